@@ -35,6 +35,7 @@ QCoro::Task<ContentDialogResult> ContentDialogHost::ShowAsync(ContentDialogReque
     dialog->setObjectName(QStringLiteral("ContentDialog"));
     dialog->setWindowTitle(request.Title);
     dialog->setModal(true);
+    dialog->setMinimumWidth(360);
 
     auto* layout = new QVBoxLayout(dialog.get());
     auto* content = new QLabel(request.Content, dialog.get());

@@ -12,7 +12,7 @@ inline QString saveScreenshot(QWidget& widget, const QString& name)
 {
     QString folder = qEnvironmentVariable("MORV_TEST_OUTPUT");
     if (folder.isEmpty())
-        folder = QDir::temp().filePath(QStringLiteral("morv-test-output"));
+        folder = QStringLiteral(MORV_TEST_OUTPUT_DIR);
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     widget.grab().save(path);

@@ -30,7 +30,8 @@ void ErrorBar::ShowError(const QString& text)
         m_message = text;
     else if (!m_message.contains(text))
         m_message += QStringLiteral("\r\n\r\n") + text;
-    m_label->setText(m_message);
+    // The message keeps the controller-style CR LF; the label wants plain line feeds.
+    m_label->setText(QString(m_message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_isOpen = true;
     show();
 }

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroSignal>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@ ListSelectionDialog::ListSelectionDialog(const ListPrompt& prompt, QWidget* pare
     setObjectName(QStringLiteral("ListSelectionDialog"));
     setWindowTitle(prompt.Prompt());
     setModal(true);
+    setMinimumWidth(320);
     m_choices->setObjectName(QStringLiteral("Choices"));
     for (const QVariant& value : prompt.Values())
         m_choices->addItem(prompt.DisplayText(value), value);
@@ -30,7 +32,17 @@ ListSelectionDialog::ListSelectionDialog(const ListPrompt& prompt, QWidget* pare
     // "Select" is enabled until the first change of the selection, then exactly while an item is selected.
     connect(m_choices, &QComboBox::currentIndexChanged, this, [this](int index) { m_select->setEnabled(index >= 0); });
 
+    // Content dialogs carry their title inside; a window title alone is easy to miss.
+    auto* title = new QLabel(prompt.Prompt(), this);
+    title->setObjectName(QStringLiteral("Title"));
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
     layout->addWidget(m_choices);
     layout->addWidget(buttons);
 }

@@ -47,6 +47,7 @@ TEST_F(SystemWindow, ErrorsCollectDistinctTextsUntilTheBarIsClosed)
     ASSERT_TRUE(waitUntil([&] { return bar->Message().contains("system"); }));
     EXPECT_EQ(bar->Message(), "Error removing chime\r\n\r\nError deleting system");
     EXPECT_TRUE(bar->IsOpen());
+    window.layout()->activate();
     TestSupport::saveScreenshot(window, "error-bar");
     bar->Close();
     bar->ShowError("Error saving");
