@@ -1,5 +1,7 @@
 #include "core/QivViewModelBase.h"
 
+#include "core/annotations/AnnotationRegistry.h"
+
 #include <QMetaProperty>
 
 namespace GUI {
@@ -167,7 +169,7 @@ void QivViewModelBase::EndEdit()
 
 QString QivViewModelBase::PropertyDisplayName(const QString& propertyName) const
 {
-    return propertyName;
+    return DataAnnotations::AnnotationRegistry::DisplayName(*metaObject(), propertyName);
 }
 
 void QivViewModelBase::AddError(const QString& propertyName, const QString& errorMessage)
