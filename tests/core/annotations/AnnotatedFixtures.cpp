@@ -155,6 +155,31 @@ const AnnotationRegistration<Trunk> trunkAnnotations{AnnotationTable{
     {"UserDomain", {.Display = DisplayAttribute{.Name = "User Domain"}, .Rules = Rules(noAtSign())}},
 }};
 
+DisplayAttribute plain(const QString& name)
+{
+    return DisplayAttribute{.Name = name};
+}
+
+ItemLookupFieldAttribute lookup(const QString& source, bool valueBinding = false)
+{
+    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = source, .UseValueBinding = valueBinding};
+}
+
+const AnnotationRegistration<EditorSample> editorAnnotations{AnnotationTable{
+    {"Level", {.Display = plain("Level")}},
+    {"Limit", {.Display = plain("Limit")}},
+    {"Big", {.Display = plain("Big")}},
+    {"Kind", {.Display = plain("Kind")}},
+    {"Summary", {.Display = plain("Summary")}},
+    {"Chosen", {.Display = plain("Chosen"), .ItemLookupField = lookup("Choices")}},
+    {"RequiredChoice", {.Display = plain("Required choice"), .ItemLookupField = lookup("Choices", true),
+                        .Rules = Rules(RequiredAttribute())}},
+    {"Broken", {.Display = plain("Broken"), .ItemLookupField = lookup("Missing")}},
+    {"NotAList", {.Display = plain("Not a list"), .ItemLookupField = lookup("Tail")}},
+    {"ValueBound", {.Display = plain("Value bound"), .ItemLookupField = lookup("Choices", true)}},
+    {"Tail", {.Display = DisplayAttribute{.Name = "Tail", .AutoGenerateField = false}}},
+}};
+
 } // namespace
 
 const Types::ResourceType testStrings(u"TestStrings", &text);

@@ -118,4 +118,38 @@ public:
     QString DisplayString() override { return QStringLiteral("Trunk"); }
 };
 
+/// One property per kind of editor, and lookups that cannot be built.
+class EditorSample : public GUI::QivViewModelBase {
+    Q_OBJECT
+    Q_PROPERTY(double Level MEMBER Level)
+    Q_PROPERTY(std::optional<int> Limit MEMBER Limit)
+    Q_PROPERTY(qint64 Big MEMBER Big)
+    Q_PROPERTY(Types::AudioVisual Kind MEMBER Kind)
+    Q_PROPERTY(QString Summary READ Summary)
+    Q_PROPERTY(QStringList Choices MEMBER Choices)
+    Q_PROPERTY(QString Chosen MEMBER Chosen)
+    Q_PROPERTY(QString RequiredChoice MEMBER RequiredChoice)
+    Q_PROPERTY(QString Broken MEMBER Broken)
+    Q_PROPERTY(QString NotAList MEMBER NotAList)
+    Q_PROPERTY(QString ValueBound MEMBER ValueBound)
+    Q_PROPERTY(QString Tail MEMBER Tail)
+
+public:
+    double Level = 0;
+    std::optional<int> Limit;
+    qint64 Big = 0;
+    Types::AudioVisual Kind = Types::AudioVisual::Audio;
+    QString Summary() const { return QStringLiteral("summary"); }
+    QStringList Choices{QStringLiteral("a"), QStringLiteral("b")};
+    QString Chosen;
+    QString RequiredChoice;
+    QString Broken;
+    QString NotAList;
+    QString ValueBound;
+    QString Tail;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override { return QStringLiteral("Editors"); }
+};
+
 } // namespace TestFixtures
