@@ -237,7 +237,8 @@ const StringCatalogue::CultureTexts& StringCatalogue::resolveLocked(const QStrin
         return *found->second;
     }
     auto texts = std::make_unique<CultureTexts>();
-    texts->culture_ = canonical;
+    // The neutral culture is named "" and never by a null QString, which means "no culture".
+    texts->culture_ = canonical.isEmpty() ? QStringLiteral("") : canonical;
     // Start from the neutral table and let each more specific table override it.
     const QStringList chain = CultureName::Chain(canonical);
     texts->texts_ = tableLocked(QString());

@@ -82,6 +82,8 @@ TEST_F(ApplicationStringsTest, AccessorsFollowTheUserInterfaceLanguageUntilACult
 
     ApplicationStrings::SetCulture(u""_s);
     EXPECT_EQ(ApplicationStrings::Culture(), u""_s);
+    EXPECT_FALSE(ApplicationStrings::Culture().isNull());
+    EXPECT_EQ(ApplicationStrings::GetString(u"NumDevices", ApplicationStrings::Culture()), u"# Devices"_s);
     EXPECT_EQ(ApplicationStrings::NumDevices(), u"# Devices"_s);
 
     ApplicationStrings::SetCulture(QString());
