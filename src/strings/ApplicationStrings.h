@@ -30,6 +30,8 @@ public:
     // The key's text in a culture ("en-US", "zh-CN", "zh-Hans", "zh-Hant", "" for neutral); a
     // null culture means the user-interface language.
     static QString GetString(QStringView key, const QString& culture);
+    static QString GetString(const QString& key) { return GetString(QStringView(key)); }
+    static QString GetString(const QString& key, const QString& culture) { return GetString(QStringView(key), culture); }
 
     // Sets the culture of the accessors; a null QString clears it, like ResetCulture().
     static void SetCulture(const QString& name);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <utility>
+
 namespace Types {
 
 // One group of a grouped list: the group's items, observable like any list of the model, and the

@@ -48,6 +48,9 @@ public:
     QString GetString(QStringView key) const;
     // The text of a key in a culture; a null culture means the user-interface language.
     QString GetString(QStringView key, const QString& culture) const;
+    // For keys given as QString or as an ASCII literal.
+    QString GetString(const QString& key) const { return GetString(QStringView(key)); }
+    QString GetString(const QString& key, const QString& culture) const { return GetString(QStringView(key), culture); }
 
     // The resolved texts of a culture (any spelling CultureName::Canonical accepts).
     const CultureTexts& TextsFor(const QString& culture) const;

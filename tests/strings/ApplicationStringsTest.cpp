@@ -52,6 +52,8 @@ TEST_F(ApplicationStringsTest, GetStringIsExactAndCaseSensitive)
 {
     EXPECT_EQ(ApplicationStrings::GetString(u"IPAddress"), u"IP Address"_s);
     EXPECT_EQ(ApplicationStrings::GetString(u"Reset"), ApplicationStrings::Reset());
+    EXPECT_EQ(ApplicationStrings::GetString("Reset"), ApplicationStrings::Reset());
+    EXPECT_EQ(ApplicationStrings::ResourceManager().GetString("Reset", ApplicationStrings::Culture()), u"Reset"_s);
     for (const QStringView missing : {u"ipaddress", u"IPADDRESS", u"NoSuchKey", u"", u"IPAddress "}) {
         EXPECT_TRUE(ApplicationStrings::GetString(missing).isNull()) << missing.toString().toStdString();
         EXPECT_TRUE(ApplicationStrings::GetString(missing, u"zh-Hans"_s).isNull());
