@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace TestSupport {
 
@@ -30,14 +31,20 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
 /// Drives a task to its end on the event loop; throws when it does not finish in time.
 /// An exception of the task reaches the caller.
 template <class T>
-T waitFor(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(5))
 {
     bool finished = false;
     std::exception_ptr failure;
-    std::optional<T> result;
+    using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+    std::optional<Stored> result;
     auto runner = [&]() -> QCoro::Task<void> {
         try {
-            result.emplace(co_await std::move(task));
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+                result.emplace(true);
+            } else {
+                result.emplace(co_await std::move(task));
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -48,26 +55,8 @@ T waitFor(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::
         throw std::runtime_error("task did not finish in time");
     if (failure)
         std::rethrow_exception(failure);
-    return std::move(*result);
-}
-
-inline void waitFor(QCoro::Task<void> task, std::chrono::milliseconds timeout = std::chrono::seconds(5))
-{
-    bool finished = false;
-    std::exception_ptr failure;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-    };
-    auto running = runner();
-    if (!waitUntil([&] { return finished; }, timeout))
-        throw std::runtime_error("task did not finish in time");
-    if (failure)
-        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }
 
 } // namespace TestSupport

@@ -1,0 +1,28 @@
+#pragma once
+// Modal content dialogs: the window shows them, the model only asks. Tests install a scripted host.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+namespace Platform {
+
+enum class ContentDialogButton { None, Primary, Secondary, Close };
+enum class ContentDialogResult { None, Primary, Secondary };
+
+struct ContentDialogRequest {
+    QString Title;
+    QString Content;
+    QString PrimaryButtonText;
+    QString SecondaryButtonText;
+    QString CloseButtonText;  // empty: no close button
+    ContentDialogButton DefaultButton = ContentDialogButton::None;
+};
+
+class IContentDialogHost {
+public:
+    virtual ~IContentDialogHost() = default;
+    /// Shows the dialog modally and completes when it closes; closing without a choice gives None.
+    virtual QCoro::Task<ContentDialogResult> ShowAsync(ContentDialogRequest request) = 0;
+};
+
+} // namespace Platform

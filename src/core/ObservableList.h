@@ -1,0 +1,207 @@
+#pragma once
+// An ordered list that tells its listeners about every change, before and after it happens.
+//
+// Configuration objects keep their children in these lists; pages bind to them through
+// ObservableListModel and to read-only views through ReadOnlyObservableList. Listeners subscribe
+// with a context object: the subscription ends when the context is destroyed, when the returned
+// handle is disconnected, or when the list goes away, whichever comes first.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace GUI {
+
+enum class ListChangeAction { Insert, Remove, Replace, Move, Reset };
+enum class ListChangePhase { Before, After };
+
+/// One change of an ObservableList. `Items` are the inserted items (Insert), the removed items
+/// (Remove), the new item (Replace) or the moved item (Move); empty for Reset.
+template <class T>
+struct ListChange {
+    ListChangeAction Action;
+    ListChangePhase Phase;
+    qsizetype Index = 0;     // first affected position (the source position of a move)
+    qsizetype NewIndex = 0;  // target position of a move
+    QList<T> Items;
+    QList<T> OldItems;       // the replaced item of a Replace
+};
+
+/// Handle of one subscription; disconnecting is idempotent and safe after the list is gone.
+class ListSubscription {
+public:
+    ListSubscription() = default;
+    explicit ListSubscription(std::weak_ptr<bool> active) : m_active(std::move(active)) {}
+    void Disconnect()
+    {
+        if (auto flag = m_active.lock())
+            *flag = false;
+    }
+    bool IsConnected() const
+    {
+        auto flag = m_active.lock();
+        return flag && *flag;
+    }
+
+private:
+    std::weak_ptr<bool> m_active;
+};
+
+template <class T>
+class ObservableList {
+public:
+    using value_type = T;
+    using const_iterator = typename QList<T>::const_iterator;
+    using Listener = std::function<void(const ListChange<T>&)>;
+
+    ObservableList() = default;
+    explicit ObservableList(QList<T> items) : m_items(std::move(items)) {}
+    ObservableList(const ObservableList&) = delete;
+    ObservableList& operator=(const ObservableList&) = delete;
+
+    // Reading.
+    qsizetype size() const { return m_items.size(); }
+    qsizetype count() const { return m_items.size(); }
+    bool isEmpty() const { return m_items.isEmpty(); }
+    const T& at(qsizetype i) const { return m_items.at(i); }
+    const T& operator[](qsizetype i) const { return m_items.at(i); }
+    const T& first() const { return m_items.first(); }
+    const T& last() const { return m_items.last(); }
+    const_iterator begin() const { return m_items.cbegin(); }
+    const_iterator end() const { return m_items.cend(); }
+    qsizetype indexOf(const T& item) const { return m_items.indexOf(item); }
+    bool contains(const T& item) const { return m_items.contains(item); }
+    const QList<T>& items() const { return m_items; }
+
+    // Changing.
+    void Append(const T& item) { Insert(m_items.size(), item); }
+    void Insert(qsizetype index, const T& item)
+    {
+        if (index < 0 || index > m_items.size())
+            throw std::out_of_range("ObservableList::Insert: index out of range");
+        ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, {item}, {}};
+        notify(change);
+        m_items.insert(index, item);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
+    void RemoveAt(qsizetype index)
+    {
+        if (index < 0 || index >= m_items.size())
+            throw std::out_of_range("ObservableList::RemoveAt: index out of range");
+        ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, {m_items.at(index)}, {}};
+        notify(change);
+        m_items.removeAt(index);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
+    /// Removes the first item equal to `item`; returns whether one was found.
+    bool Remove(const T& item)
+    {
+        const auto index = m_items.indexOf(item);
+        if (index < 0)
+            return false;
+        RemoveAt(index);
+        return true;
+    }
+    void Replace(qsizetype index, const T& item)
+    {
+        if (index < 0 || index >= m_items.size())
+            throw std::out_of_range("ObservableList::Replace: index out of range");
+        ListChange<T> change{ListChangeAction::Replace, ListChangePhase::Before, index, index, {item}, {m_items.at(index)}};
+        notify(change);
+        m_items.replace(index, item);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
+    void Move(qsizetype from, qsizetype to)
+    {
+        if (from < 0 || from >= m_items.size() || to < 0 || to >= m_items.size())
+            throw std::out_of_range("ObservableList::Move: index out of range");
+        if (from == to)
+            return;
+        ListChange<T> change{ListChangeAction::Move, ListChangePhase::Before, from, to, {m_items.at(from)}, {}};
+        notify(change);
+        m_items.move(from, to);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
+    /// Replaces the whole content with one Reset notification.
+    void Reset(QList<T> items = {})
+    {
+        ListChange<T> change{ListChangeAction::Reset, ListChangePhase::Before, 0, 0, {}, {}};
+        notify(change);
+        m_items = std::move(items);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
+    void Clear() { Reset({}); }
+
+    /// Calls `listener` for every change while `context` lives and the handle is connected.
+    ListSubscription Subscribe(const QObject* context, Listener listener) const
+    {
+        auto active = std::make_shared<bool>(true);
+        m_listeners.push_back({QPointer<const QObject>(context), context != nullptr, active, std::move(listener)});
+        return ListSubscription(active);
+    }
+
+private:
+    struct Registration {
+        QPointer<const QObject> Context;
+        bool HasContext;
+        std::shared_ptr<bool> Active;
+        Listener Callback;
+        bool alive() const { return *Active && (!HasContext || !Context.isNull()); }
+    };
+
+    void notify(const ListChange<T>& change) const
+    {
+        if (m_listeners.empty())
+            return;
+        std::erase_if(m_listeners, [](const Registration& r) { return !r.alive(); });
+        // A listener may subscribe or disconnect others while we deliver: work on a snapshot.
+        const auto snapshot = m_listeners;
+        for (const auto& registration : snapshot) {
+            if (registration.alive())
+                registration.Callback(change);
+        }
+    }
+
+    QList<T> m_items;
+    mutable std::vector<Registration> m_listeners;
+};
+
+/// A live read-only view of an ObservableList: sees every change, cannot make one.
+template <class T>
+class ReadOnlyObservableList {
+public:
+    using const_iterator = typename ObservableList<T>::const_iterator;
+    explicit ReadOnlyObservableList(const ObservableList<T>& list) : m_list(&list) {}
+
+    qsizetype size() const { return m_list->size(); }
+    qsizetype count() const { return m_list->size(); }
+    bool isEmpty() const { return m_list->isEmpty(); }
+    const T& at(qsizetype i) const { return m_list->at(i); }
+    const T& operator[](qsizetype i) const { return m_list->at(i); }
+    const_iterator begin() const { return m_list->begin(); }
+    const_iterator end() const { return m_list->end(); }
+    qsizetype indexOf(const T& item) const { return m_list->indexOf(item); }
+    bool contains(const T& item) const { return m_list->contains(item); }
+    const QList<T>& items() const { return m_list->items(); }
+    ListSubscription Subscribe(const QObject* context, typename ObservableList<T>::Listener listener) const
+    {
+        return m_list->Subscribe(context, std::move(listener));
+    }
+
+private:
+    const ObservableList<T>* m_list;
+};
+
+} // namespace GUI

@@ -1,0 +1,265 @@
+#include "core/QivViewModelBase.h"
+
+#include <QMetaProperty>
+
+namespace GUI {
+
+namespace {
+
+const QString kIsDirty = QStringLiteral("IsDirty");
+const QString kIsEditing = QStringLiteral("IsEditing");
+const QString kHasErrors = QStringLiteral("HasErrors");
+const QString kError = QStringLiteral("Error");
+
+// Whether a property's declared type is `type` or derives from it: a QObject pointer we can ask,
+// or a smart pointer whose name spells the class.
+bool isTypedWith(const QMetaProperty& property, const QMetaObject* type)
+{
+    const QMetaType metaType = property.metaType();
+    if (const QMetaObject* pointee = metaType.metaObject(); pointee && pointee->inherits(type))
+        return true;
+    const QByteArray name = metaType.name();
+    const QByteArray className = type->className();
+    for (const char* holder : {"std::shared_ptr<", "std::weak_ptr<", "QPointer<", "QSharedPointer<"}) {
+        if (name == QByteArray(holder) + className + '>')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QivViewModelBase::QivViewModelBase() = default;
+QivViewModelBase::~QivViewModelBase() = default;
+
+void QivViewModelBase::setIsDirty(bool value)
+{
+    if (m_isDirty == value)
+        return;
+    m_isDirty = value;
+    TrackPropertyChanged(false, kIsDirty);
+}
+
+void QivViewModelBase::setIsEditing(bool value)
+{
+    if (m_isEditing == value)
+        return;
+    m_isEditing = value;
+    TrackPropertyChanged(false, kIsEditing);
+}
+
+void QivViewModelBase::TrackPropertyChanged(bool makeDirty, const QString& propertyName)
+{
+    if (propertyName.isNull())
+        throwMissingName("TrackPropertyChanged");
+    if (makeDirty)
+        setIsDirty(true);
+    m_cache.remove(propertyName);
+    emit PropertyChanged(propertyName);
+}
+
+bool QivViewModelBase::GetIsDirty()
+{
+    if (m_isDirty || !m_myDeletedObjects.isEmpty())
+        return true;
+    for (const auto& child : OwnedObjects()) {
+        if (child && child->GetIsDirty())
+            return true;
+    }
+    return false;
+}
+
+ViewModelList QivViewModelBase::GetDirtyObjects()
+{
+    ViewModelList result;
+    if (!GetIsDirty())
+        return result;
+    result.append(shared_from_this());
+    for (const auto& child : OwnedObjects()) {
+        if (child)
+            result.append(child->GetDirtyObjects());
+    }
+    return result;
+}
+
+void QivViewModelBase::MarkClean()
+{
+    setIsDirty(false);
+    m_myDeletedObjects.clear();
+    const ViewModelList children = OwnedObjects();
+    for (const auto& child : children) {
+        if (child)
+            child->MarkClean();
+    }
+}
+
+void QivViewModelBase::AddDeletedObject(const ViewModelPtr& deleted)
+{
+    if (deleted && !m_myDeletedObjects.contains(deleted))
+        m_myDeletedObjects.append(deleted);
+}
+
+void QivViewModelBase::AddDeletedObjects(const ViewModelList& deleted)
+{
+    // Checked against the list as it was before the call; a repeated object is kept once.
+    const ViewModelList before = m_myDeletedObjects;
+    for (const auto& object : deleted) {
+        if (object && !before.contains(object) && !m_myDeletedObjects.contains(object))
+            m_myDeletedObjects.append(object);
+    }
+}
+
+ViewModelList QivViewModelBase::DeletedObjects()
+{
+    ViewModelList result = m_myDeletedObjects;
+    for (const auto& child : OwnedObjects()) {
+        if (child)
+            result.append(child->DeletedObjects());
+    }
+    return result;
+}
+
+void QivViewModelBase::InvalidateCache(const QString& name)
+{
+    if (name.isNull())
+        throwMissingName("InvalidateCache");
+    m_cache.remove(name);
+}
+
+bool QivViewModelBase::IsEditing()
+{
+    if (m_isEditing)
+        return true;
+    for (const auto& child : OwnedObjects()) {
+        if (child && child->IsEditing())
+            return true;
+    }
+    return false;
+}
+
+void QivViewModelBase::BeginEdit()
+{
+    if (!IsEditing())
+        setIsEditing(true);
+}
+
+void QivViewModelBase::CancelEdit()
+{
+    if (!IsEditing())
+        return;
+    for (const auto& child : OwnedObjects()) {
+        if (child)
+            child->CancelEdit();
+    }
+    setIsEditing(false);
+}
+
+void QivViewModelBase::EndEdit()
+{
+    if (!IsEditing())
+        return;
+    for (const auto& child : OwnedObjects()) {
+        if (child)
+            child->EndEdit();
+    }
+    setIsEditing(false);
+}
+
+QString QivViewModelBase::PropertyDisplayName(const QString& propertyName) const
+{
+    return propertyName;
+}
+
+void QivViewModelBase::AddError(const QString& propertyName, const QString& errorMessage)
+{
+    const QString name = propertyName.trimmed().isEmpty() ? QString(QLatin1String("")) : propertyName;
+    PropertyErrors& entry = m_errors.contains(name) ? *m_errors.find(name)
+                                                     : m_errors.entry(name, PropertyDisplayName(name));
+    if (!entry.Messages.contains(errorMessage))
+        entry.Messages.append(errorMessage);
+    TrackPropertyChanged(false, kHasErrors);
+    TrackPropertyChanged(false, kError);
+    OnErrorsChanged(name);
+}
+
+void QivViewModelBase::RemoveErrors(const QString& propertyName)
+{
+    if (propertyName.isNull())
+        throwMissingName("RemoveErrors");
+    m_errors.remove(propertyName);
+    TrackPropertyChanged(false, kHasErrors);
+    TrackPropertyChanged(false, kError);
+    OnErrorsChanged(propertyName);
+}
+
+void QivViewModelBase::ClearErrors()
+{
+    const QStringList names = m_errors.names();
+    m_errors.clear();
+    for (const auto& name : names)
+        OnErrorsChanged(name);
+    TrackPropertyChanged(false, kHasErrors);
+    TrackPropertyChanged(false, kError);
+}
+
+QStringList QivViewModelBase::GetErrors(const QString& propertyName) const
+{
+    if (propertyName.isNull())
+        return {};
+    if (const auto* entry = m_errors.find(propertyName))
+        return entry->Messages;
+    return {};
+}
+
+bool QivViewModelBase::HasErrors() const
+{
+    for (const auto& entry : m_errors) {
+        if (!entry.Messages.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString QivViewModelBase::Error() const
+{
+    QStringList lines;
+    for (const auto& entry : m_errors)
+        lines.append(entry.PropertyName + QStringLiteral(": ") + entry.Messages.join(u'\n'));
+    return lines.join(u'\n');
+}
+
+std::optional<QString> QivViewModelBase::operator[](const QString& propertyName) const
+{
+    if (propertyName.isNull())
+        throwMissingName("the error indexer");
+    if (const auto* entry = m_errors.find(propertyName))
+        return entry->Messages.join(u'\n');
+    return std::nullopt;
+}
+
+void QivViewModelBase::OnErrorsChanged(const QString& propertyName)
+{
+    emit ErrorsChanged(propertyName);
+}
+
+void QivViewModelBase::copyPropertiesTo(QObject& target, const QMetaObject& type)
+{
+    const QMetaObject* sourceType = metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < type.propertyCount(); ++i) {
+        const QMetaProperty property = type.property(i);
+        if (!property.isReadable() || !property.isWritable() || isTypedWith(property, sourceType))
+            continue;
+        // The source may be of a sibling class that lacks this property: copy what it has.
+        const int sourceIndex = sourceType->indexOfProperty(property.name());
+        if (sourceIndex < 0)
+            continue;
+        property.write(&target, sourceType->property(sourceIndex).read(this));
+    }
+}
+
+void QivViewModelBase::throwMissingName(const char* operation)
+{
+    throw std::invalid_argument(std::string(operation) + " needs a property name");
+}
+
+} // namespace GUI

@@ -1,0 +1,165 @@
+#pragma once
+// Base of every configuration object and of several view models.
+//
+// Objects are QObjects without a QObject parent, created with std::make_shared and owned through
+// std::shared_ptr by their owner's lists; the tree walks below follow OwnedObjects(), parents before
+// children. Every object lives on the UI thread; nothing here takes a lock.
+//
+// Setter convention (through SetProperty): return when the value is unchanged; otherwise store it,
+// TrackPropertyChanged(true, own name), then TrackPropertyChanged(false, ...) for each computed
+// property that depends on it.
+
+#include "core/IQivViewModelBase.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+
+#include <any>
+#include <concepts>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace GUI {
+
+class QivViewModelBase : public QObject,
+                         public IQivViewModelBase,
+                         public std::enable_shared_from_this<QivViewModelBase> {
+    Q_OBJECT
+    Q_PROPERTY(bool IsDirty READ IsDirty WRITE setIsDirty)
+    Q_PROPERTY(bool IsEditing READ IsEditing WRITE setIsEditing)
+    Q_PROPERTY(bool HasErrors READ HasErrors)
+    Q_PROPERTY(QString Error READ Error)
+
+public:
+    ~QivViewModelBase() override;
+
+    // Change tracking.
+    bool IsDirty() const { return m_isDirty; }
+    void MarkDirty() { setIsDirty(true); }
+    bool GetIsDirty() override;
+    ViewModelList GetDirtyObjects() override;
+    void MarkClean() override;
+    void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override;
+
+    // Pending deletions.
+    void AddDeletedObject(const ViewModelPtr& deleted);
+    void AddDeletedObjects(const ViewModelList& deleted);
+    const ViewModelList& MyDeletedObjects() const { return m_myDeletedObjects; }
+    ViewModelList DeletedObjects() override;
+
+    // Value cache for derived properties.
+    bool HasCachedValue(const QString& name) const { return m_cache.contains(name); }
+    template <class T>
+    T GetCachedValue(const QString& name) const;
+    template <class T>
+    T GetCachedValueStrict(const QString& name) const;
+    template <class T>
+    void SetCachedValue(const QString& name, T value);
+    void InvalidateCache(const QString& name);
+
+    // Editing.
+    bool IsEditing() override;
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    // Errors.
+    const ErrorTable& Errors() const override { return m_errors; }
+    void AddError(const QString& propertyName, const QString& errorMessage) override;
+    void RemoveErrors(const QString& propertyName) override;
+    void ClearErrors() override;
+    QStringList GetErrors(const QString& propertyName) const override;
+    bool HasErrors() const override;
+    QString Error() const;
+    /// The messages of one property joined by line breaks; nothing when it has no entry.
+    std::optional<QString> operator[](const QString& propertyName) const;
+    void OnErrorsChanged(const QString& propertyName);
+
+    /// A new T from `constructor` with every readable and writable property of T copied from this
+    /// object through T's setters, base class first, in declaration order. Values are shared, not
+    /// cloned; properties typed with this object's own class are skipped.
+    template <class T>
+    std::shared_ptr<T> DeepCopy(const std::function<std::shared_ptr<T>()>& constructor);
+
+signals:
+    void PropertyChanged(const QString& propertyName);
+    void ErrorsChanged(const QString& propertyName);
+
+protected:
+    QivViewModelBase();
+
+    /// Stores `value` in `field` and tracks the change; false when the value was already there.
+    template <class T, class U>
+    bool SetProperty(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents = {});
+
+    /// The label a form shows for a property; the error table files it beside the messages.
+    virtual QString PropertyDisplayName(const QString& propertyName) const;
+
+private:
+    void setIsDirty(bool value);
+    void setIsEditing(bool value);
+    void copyPropertiesTo(QObject& target, const QMetaObject& type);
+    [[noreturn]] static void throwMissingName(const char* operation);
+
+    QHash<QString, std::any> m_cache;
+    bool m_isEditing = false;
+    ViewModelList m_myDeletedObjects;
+    bool m_isDirty = true;
+    ErrorTable m_errors;
+};
+
+template <class T>
+T QivViewModelBase::GetCachedValue(const QString& name) const
+{
+    const auto it = m_cache.constFind(name);
+    if (it == m_cache.constEnd())
+        return T{};
+    if (const auto* value = std::any_cast<T>(&*it))
+        return *value;
+    throw std::logic_error("Cached value of " + name.toStdString() + " has another type");
+}
+
+template <class T>
+T QivViewModelBase::GetCachedValueStrict(const QString& name) const
+{
+    if (!m_cache.contains(name))
+        throw std::out_of_range("Object did not exist in cache");
+    return GetCachedValue<T>(name);
+}
+
+template <class T>
+void QivViewModelBase::SetCachedValue(const QString& name, T value)
+{
+    // A default value is never kept: derived getters compute it again on each read.
+    if constexpr (std::equality_comparable<T>) {
+        if (value == T{}) {
+            m_cache.remove(name);
+            return;
+        }
+    }
+    m_cache.insert(name, std::any(std::move(value)));
+}
+
+template <class T, class U>
+bool QivViewModelBase::SetProperty(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents)
+{
+    if (field == value)
+        return false;
+    field = std::forward<U>(value);
+    TrackPropertyChanged(true, name);
+    for (const auto& dependent : dependents)
+        TrackPropertyChanged(false, dependent);
+    return true;
+}
+
+template <class T>
+std::shared_ptr<T> QivViewModelBase::DeepCopy(const std::function<std::shared_ptr<T>()>& constructor)
+{
+    auto copy = constructor();
+    copyPropertiesTo(*copy, T::staticMetaObject);
+    return copy;
+}
+
+} // namespace GUI

@@ -1,0 +1,22 @@
+#pragma once
+// The real content dialog: a modal QDialog with up to three buttons, shown with open() and awaited.
+
+#include "core/IContentDialogHost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Platform {
+
+class ContentDialogHost : public IContentDialogHost {
+public:
+    /// Dialogs are modal to `window` (may be null: application-modal).
+    explicit ContentDialogHost(QWidget* window = nullptr) : m_window(window) {}
+
+    QCoro::Task<ContentDialogResult> ShowAsync(ContentDialogRequest request) override;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace Platform

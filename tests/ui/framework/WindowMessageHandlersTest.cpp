@@ -1,0 +1,96 @@
+#include "ui/framework/WindowMessageHandlers.h"
+
+#include "core/Messages.h"
+#include "support/Screenshots.h"
+#include "support/TaskWait.h"
+#include "ui/framework/ErrorBar.h"
+#include "ui/framework/ListSelectionDialog.h"
+#include "ui/framework/StatusFadeBox.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace GUI;
+using TestSupport::awaitTask;
+using TestSupport::findTopLevel;
+using TestSupport::waitUntil;
+
+namespace {
+
+struct SystemWindow : ::testing::Test {
+    QWidget window;
+    ErrorBar* bar = new ErrorBar(&window);
+    WindowMessageHandlers* handlers = new WindowMessageHandlers(&window, bar);
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(bar);
+        layout->addStretch();
+        window.resize(480, 200);
+        window.show();
+    }
+    ListSelectionDialog* waitForDialog()
+    {
+        ListSelectionDialog* dialog = nullptr;
+        waitUntil([&] { return (dialog = findTopLevel<ListSelectionDialog>("ListSelectionDialog")) != nullptr; });
+        return dialog;
+    }
+};
+
+TEST_F(SystemWindow, ErrorsCollectDistinctTextsUntilTheBarIsClosed)
+{
+    Messages::SendError("Error removing chime");
+    Messages::SendError("Error deleting system");
+    Messages::SendError("Error removing chime");
+    ASSERT_TRUE(waitUntil([&] { return bar->Message().contains("system"); }));
+    EXPECT_EQ(bar->Message(), "Error removing chime\r\n\r\nError deleting system");
+    EXPECT_TRUE(bar->IsOpen());
+    window.layout()->activate();
+    TestSupport::saveScreenshot(window, "error-bar");
+    bar->Close();
+    bar->ShowError("Error saving");
+    EXPECT_EQ(bar->Message(), "Error saving") << "closing empties the bar";
+}
+
+TEST_F(SystemWindow, ListQuestionIsAnsweredWithTheSelectedValue)
+{
+    auto answer = Messages::SelectFromListAsync(ListPrompt("Choose a zone", {}, {"Lobby", "Hall"}));
+    ListSelectionDialog* dialog = waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Choose a zone");
+    EXPECT_EQ(dialog->Choices()->count(), 2);
+    EXPECT_TRUE(dialog->SelectButton()->isEnabled()) << "enabled before the first change";
+    EXPECT_TRUE(dialog->SelectButton()->isDefault());
+    dialog->Choices()->setCurrentIndex(1);
+    TestSupport::saveScreenshot(*dialog, "list-selection-dialog");
+    dialog->SelectButton()->click();
+    EXPECT_EQ(awaitTask(std::move(answer)).toString(), "Hall");
+}
+
+TEST_F(SystemWindow, CancelledListQuestionAnswersNothing)
+{
+    auto answer = Messages::SelectFromListAsync(ListPrompt("Choose", {}, {1, 2}));
+    ListSelectionDialog* dialog = waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Choices()->setCurrentIndex(0);
+    dialog->Choices()->setCurrentIndex(-1);
+    EXPECT_FALSE(dialog->SelectButton()->isEnabled());
+    dialog->CancelButton()->click();
+    EXPECT_FALSE(awaitTask(std::move(answer)).isValid());
+}
+
+TEST(StatusFadeBox, ShowsStatusTextsInTurn)
+{
+    StatusFadeBox box;
+    box.SetHoldTime(20);
+    QStringList shown;
+    QObject::connect(&box, &StatusFadeBox::TextShown, [&](const QString& t) { shown.append(t); });
+    Messages::SendStatus("Loading");
+    Messages::SendStatus("Saved Configuration");
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown, (QStringList{"Loading", "Saved Configuration"}));
+}
+
+} // namespace
