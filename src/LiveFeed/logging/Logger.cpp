@@ -113,6 +113,19 @@ void writeEvent(LogLevel level, const std::optional<ExceptionFacts>& exception, 
     logger->log(spdlogLevel, spdlog::string_view_t(text.constData(), static_cast<size_t>(text.size())));
 }
 
+// The settings' configuration with the product name, passed through the caller's callback.
+LoggerConfiguration configured(LoggerConfiguration configuration, const QString& productName,
+                               const Logger::ConfigureCallback& configure)
+{
+    configuration.Properties.append(LogProperty {QStringLiteral("ProductName"), productName});
+    if (!configure)
+        return configuration;
+    std::optional<LoggerConfiguration> result = configure(std::move(configuration));
+    if (!result)
+        throw ArgumentNullException(QStringLiteral("configuration"));
+    return std::move(*result);
+}
+
 void printLoggerFailure(const QString& message) noexcept
 {
     const QByteArray line = (QStringLiteral("Error in logger: ") + message + QLatin1Char('\n')).toUtf8();
@@ -213,14 +226,8 @@ void Logger::InitializeFromConfiguration(const QString& productName, ErrorHandle
                                          const ConfigureCallback& configure)
 {
     SetErrorHandler(std::move(errorHandler));
-    LoggerConfiguration configuration = LoggerSettings::FromConfiguration(LoggerSettings::ApplicationSettingsPath());
-    configuration.Properties.append(LogProperty {QStringLiteral("ProductName"), productName});
-    if (configure) {
-        std::optional<LoggerConfiguration> configured = configure(std::move(configuration));
-        if (!configured)
-            throw ArgumentNullException(QStringLiteral("configuration"));
-        configuration = std::move(*configured);
-    }
+    const LoggerConfiguration configuration = configured(
+        LoggerSettings::FromConfiguration(LoggerSettings::ApplicationSettingsPath()), productName, configure);
     installLogger(configuration.CreateLogger());
 }
 
@@ -229,14 +236,7 @@ void Logger::InitializeFromAppSettings(const QString& productName, ErrorHandlerF
 {
     SetErrorHandler(std::move(errorHandler));
     const QString path = LoggerSettings::ApplicationSettingsPath();
-    LoggerConfiguration configuration = LoggerSettings::FromAppSettings(path);
-    configuration.Properties.append(LogProperty {QStringLiteral("ProductName"), productName});
-    if (configure) {
-        std::optional<LoggerConfiguration> configured = configure(std::move(configuration));
-        if (!configured)
-            throw ArgumentNullException(QStringLiteral("configuration"));
-        configuration = std::move(*configured);
-    }
+    LoggerConfiguration configuration = configured(LoggerSettings::FromAppSettings(path), productName, configure);
     LoggerSettings::AddLevelSubLoggers(configuration, path);
     installLogger(configuration.CreateLogger());
 }

@@ -56,69 +56,63 @@ public:
     template <class... Args>
     static void Verbose(LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Verbose, {}, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Verbose, {}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Debug(LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Debug, {}, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Debug, {}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Info(LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Information, {}, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Information, {}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Warning(LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Warning, {}, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Warning, {}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Warning(const std::exception& exception, LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Warning, {&exception, nullptr}, messageTemplate,
-              [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Warning, {&exception, nullptr}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Warning(std::exception_ptr exception, LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Warning, {nullptr, exception}, messageTemplate,
-              [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Warning, {nullptr, exception}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Error(LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Error, {}, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Error, {}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Error(const std::exception& exception, LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Error, {&exception, nullptr}, messageTemplate,
-              [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Error, {&exception, nullptr}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Error(std::exception_ptr exception, LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Error, {nullptr, exception}, messageTemplate,
-              [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Error, {nullptr, exception}, messageTemplate, std::forward<Args>(values)...);
     }
     /// The highest level (spdlog's critical).
     template <class... Args>
     static void Critical(LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Fatal, {}, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Fatal, {}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Critical(const std::exception& exception, LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Fatal, {&exception, nullptr}, messageTemplate,
-              [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Fatal, {&exception, nullptr}, messageTemplate, std::forward<Args>(values)...);
     }
     template <class... Args>
     static void Critical(std::exception_ptr exception, LogTemplate messageTemplate, Args&&... values) noexcept
     {
-        write(LogLevel::Fatal, {nullptr, exception}, messageTemplate,
-              [&] { return LogValues::List(std::forward<Args>(values)...); });
+        levelWrite(LogLevel::Fatal, {nullptr, exception}, messageTemplate, std::forward<Args>(values)...);
     }
 
     /// Error level, "Exception in {FilePath}->{MemberName}({LineNumber},{ColumnNumber})" with the
@@ -324,6 +318,13 @@ private:
         const QString& MemberName;
         ~MethodExitLine() { writeMethodLine(MethodExit, FilePath, MemberName); }
     };
+
+    template <class... Args>
+    static void levelWrite(LogLevel level, const AttachedException& exception, const LogTemplate& messageTemplate,
+                           Args&&... values) noexcept
+    {
+        write(level, exception, messageTemplate, [&] { return LogValues::List(std::forward<Args>(values)...); });
+    }
 
     template <class MakeValues>
     static void write(LogLevel level, const AttachedException& exception, const LogTemplate& messageTemplate,

@@ -115,6 +115,16 @@ std::shared_ptr<spdlog::sinks::sink> sinkOf(const QJsonObject& output, const QSt
 
 } // namespace
 
+LoggerConfiguration LoggerSettings::fromSection(const QString& settingsPath, const QString& sectionName)
+{
+    LoggerConfiguration configuration;
+    if (const auto root = readSettings(settingsPath)) {
+        const QString context = QStringLiteral("'%1' section '%2'").arg(settingsPath, sectionName);
+        Apply(section(*root, sectionName, context), QFileInfo(settingsPath).absolutePath(), context, configuration);
+    }
+    return configuration;
+}
+
 QString LoggerSettings::ApplicationSettingsPath()
 {
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
@@ -142,22 +152,12 @@ void LoggerSettings::Apply(const QJsonObject& settings, const QString& baseFolde
 
 LoggerConfiguration LoggerSettings::FromConfiguration(const QString& settingsPath)
 {
-    LoggerConfiguration configuration;
-    if (const auto root = readSettings(settingsPath)) {
-        const QString context = QStringLiteral("'%1' section '%2'").arg(settingsPath, configurationSection);
-        Apply(section(*root, configurationSection, context), QFileInfo(settingsPath).absolutePath(), context, configuration);
-    }
-    return configuration;
+    return fromSection(settingsPath, configurationSection);
 }
 
 LoggerConfiguration LoggerSettings::FromAppSettings(const QString& settingsPath)
 {
-    LoggerConfiguration configuration;
-    if (const auto root = readSettings(settingsPath)) {
-        const QString context = QStringLiteral("'%1' section '%2'").arg(settingsPath, appSettingsSection);
-        Apply(section(*root, appSettingsSection, context), QFileInfo(settingsPath).absolutePath(), context, configuration);
-    }
-    return configuration;
+    return fromSection(settingsPath, appSettingsSection);
 }
 
 void LoggerSettings::AddLevelSubLoggers(LoggerConfiguration& configuration, const QString& settingsPath)

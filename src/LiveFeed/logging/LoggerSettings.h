@@ -49,6 +49,9 @@ public:
     /// The settings of one logger (the keys MinimumLevel, Pattern, WriteTo) applied to `configuration`.
     static void Apply(const QJsonObject& settings, const QString& baseFolder, const QString& context,
                       LoggerConfiguration& configuration);
+
+private:
+    static LoggerConfiguration fromSection(const QString& settingsPath, const QString& sectionName);
 };
 
 } // namespace Logging
