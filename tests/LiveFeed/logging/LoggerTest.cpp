@@ -15,6 +15,8 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace Logging;
 using LoggingTest::CaptureSink;
@@ -183,8 +185,10 @@ TEST_F(LoggerTest, LogDataTypeRidesAlongForOneCallOnly)
     Logger::Info(LogDataType(QStringLiteral("Device")), "saved {Id}", 4);
     Logger::Error(LogDataType(7), std::runtime_error("x"), "failed");
     Logger::Info("plain");
+    Logger::Exception(LogDataType(QStringLiteral("Zone")), std::make_exception_ptr(std::runtime_error("p")));
 
-    ASSERT_EQ(sink->Lines.size(), 3u);
+    ASSERT_EQ(sink->Lines.size(), 4u);
+    EXPECT_EQ(sink->Lines[3].Event.ContextProperties, QList<LogProperty>({{QStringLiteral("LogDataType"), QStringLiteral("Zone")}}));
     EXPECT_TRUE(sink->Lines[0].Text.endsWith(QStringLiteral(": saved 4 {LogDataType: Device}"))) << sink->Lines[0].Text.toStdString();
     EXPECT_EQ(sink->Lines[1].Event.ContextProperties, QList<LogProperty>({{QStringLiteral("LogDataType"), 7}}));
     EXPECT_FALSE(sink->Lines[1].Event.Exception.isEmpty());
@@ -363,6 +367,22 @@ TEST_F(LoggerTest, LogMethodAsyncWritesExitOnceWhenTheTaskCompletes)
     EXPECT_EQ(calls.Count, 2);
     EXPECT_TRUE(sink->Texts().last().endsWith(QStringLiteral("Exit")));
     EXPECT_EQ(sink->Texts().filter(QStringLiteral("Exit")).size(), 3);
+}
+
+TEST_F(LoggerTest, WritesFromManyThreadsAtOnce)
+{
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t) {
+        writers.emplace_back([t] {
+            for (int i = 0; i < 100; ++i)
+                Logger::Info(LogTemplate(QStringLiteral("{T} {I}"), CallerInfo {QStringLiteral("dir/File%1.cpp").arg(i % 7), QStringLiteral("Run"), i, 0}), t, i);
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    ASSERT_EQ(sink->Lines.size(), 400u);
+    for (const auto& line : sink->Lines)
+        EXPECT_TRUE(line.Text.startsWith(QStringLiteral("File"))) << line.Text.toStdString();
 }
 
 TEST(LogParams, ReturnsTheValueListUnchanged)

@@ -52,7 +52,8 @@ int readPair(const QString& text, qsizetype at)
 
 QString ColorSerializer::SerializeColor(const QColor& color)
 {
-    if (color.alpha() == 0)
+    // An invalid QColor is the missing colour.
+    if (!color.isValid() || color.alpha() == 0)
         return QStringLiteral("#00000000");
     const auto pair = [](int channel) { return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')).toUpper(); };
     return QLatin1Char('#') + pair(color.alpha()) + pair(color.red()) + pair(color.green()) + pair(color.blue());

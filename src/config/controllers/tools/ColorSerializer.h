@@ -12,6 +12,7 @@ class ColorSerializer
 public:
     ColorSerializer() = delete;
 
+    /// A missing (invalid) colour is written "#00000000" like every fully transparent one.
     static QString SerializeColor(const QColor& color);
 
     /// A zero alpha gives the named colour Transparent (0, 255, 255, 255) whatever the other pairs

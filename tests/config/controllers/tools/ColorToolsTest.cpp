@@ -43,6 +43,7 @@ TEST(ColorSerializer, WritesAlphaFirstAndEveryTransparentColourAlike)
     EXPECT_EQ(ColorSerializer::SerializeColor(argb(0, 255, 0, 0)), QStringLiteral("#00000000"));
     EXPECT_EQ(ColorSerializer::SerializeColor(argb(255, 1, 171, 255)), QStringLiteral("#FF01ABFF"));
     EXPECT_EQ(ColorSerializer::SerializeColor(argb(128, 0, 15, 16)), QStringLiteral("#80000F10"));
+    EXPECT_EQ(ColorSerializer::SerializeColor(QColor()), QStringLiteral("#00000000")) << "the missing colour";
 }
 
 TEST(ColorSerializer, ReadsEitherCaseAndBlanksAndZeroAlphaAsTransparent)
