@@ -108,6 +108,12 @@ pugi::xml_document XElementExtensions::Normalize(const pugi::xml_node& element)
 
 pugi::xml_node XElementExtensions::Normalize(const pugi::xml_node& element, pugi::xml_node parent)
 {
+    // A whole document stands for its root element; any other node has no canonical form.
+    if (element.type() == pugi::node_document)
+        return Normalize(element.find_child([](const pugi::xml_node& child) { return child.type() == pugi::node_element; }),
+                         parent);
+    if (element.type() != pugi::node_element)
+        return pugi::xml_node();
     pugi::xml_node copy = parent.append_child(element.name());
     normalizeInto(element, copy);
     return copy;

@@ -19,7 +19,9 @@ public:
     /// when not empty, its text value (comments dropped).
     static pugi::xml_document Normalize(const pugi::xml_node& element);
 
-    /// The same, appended as the last child of `parent`; returns the new element.
+    /// The same, appended as the last child of `parent`; returns the new element. A document stands
+    /// for its root element; for any other node that is no element nothing is added and the result
+    /// is the null node (an empty document from the form above).
     static pugi::xml_node Normalize(const pugi::xml_node& element, pugi::xml_node parent);
 };
 

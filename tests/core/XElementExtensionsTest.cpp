@@ -73,3 +73,11 @@ TEST(XElementExtensions, NamespacesOrderByExpandedNames)
     EXPECT_EQ(normalized(xml),
               R"(<r xmlns:p="urn:a" p:z="2" b="3" m="1" xmlns="urn:d"><p:b/><a/><b/></r>)");
 }
+
+TEST(XElementExtensions, NodesThatAreNoElementsGiveNothing)
+{
+    const pugi::xml_document document = parse("<!--c--><r b='1' a='2'/>");
+    EXPECT_EQ(write(XElementExtensions::Normalize(document).document_element()), R"(<r a="2" b="1"/>)");
+    EXPECT_FALSE(XElementExtensions::Normalize(document.first_child()).first_child()) << "a comment";
+    EXPECT_FALSE(XElementExtensions::Normalize(pugi::xml_node()).first_child()) << "the null node";
+}
