@@ -9,7 +9,10 @@
 // the caller's template, with the short file name, member name and line of the call in front of
 // the caller's values; placeholders bind by position (see MessageTemplate). A write never throws:
 // a failure inside it is reported as "Error in logger: " and its message on standard output.
-// Until an initialiser runs, the logger is silent and discards everything.
+// Until an initialiser runs, the logger is silent and discards everything; at start-up the console
+// installs the logger without outputs: Logger::InitializeWith(&Logger::CreateNoOutputLogger, nullptr).
+// Exceptions of our own derive from LocatedException, so that Exception() can name where they were
+// thrown.
 
 #include "LiveFeed/logging/CallerInfo.h"
 #include "LiveFeed/logging/LogContext.h"
