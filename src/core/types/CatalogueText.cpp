@@ -1,12 +1,15 @@
 #include "core/types/CatalogueText.h"
 
+#include "strings/ApplicationStrings.h"
+
 namespace Types {
 
-std::optional<QString> CatalogueText::lookup(const QString&)
+std::optional<QString> CatalogueText::lookup(const QString& key)
 {
-    // The catalogue is not part of the build yet: every key is missing, so callers fall back to
-    // member names and keys.
-    return std::nullopt;
+    QString text = ApplicationStrings::GetString(key);
+    if (text.isNull())
+        return std::nullopt;
+    return text;
 }
 
 } // namespace Types
