@@ -147,22 +147,21 @@ void QivViewModelBase::BeginEdit()
 
 void QivViewModelBase::CancelEdit()
 {
-    if (!IsEditing())
-        return;
-    for (const auto& child : OwnedObjects()) {
-        if (child)
-            child->CancelEdit();
-    }
-    setIsEditing(false);
+    finishEdit(&QivViewModelBase::CancelEdit);
 }
 
 void QivViewModelBase::EndEdit()
+{
+    finishEdit(&QivViewModelBase::EndEdit);
+}
+
+void QivViewModelBase::finishEdit(void (QivViewModelBase::*finish)())
 {
     if (!IsEditing())
         return;
     for (const auto& child : OwnedObjects()) {
         if (child)
-            child->EndEdit();
+            ((*child).*finish)();
     }
     setIsEditing(false);
 }

@@ -101,6 +101,8 @@ protected:
 private:
     void setIsDirty(bool value);
     void setIsEditing(bool value);
+    /// Cancel and end: finish every owned object's edit the same way, then clear the own flag.
+    void finishEdit(void (QivViewModelBase::*finish)());
     void copyPropertiesTo(QObject& target, const QMetaObject& type);
     [[noreturn]] static void throwMissingName(const char* operation);
 

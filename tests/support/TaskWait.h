@@ -59,4 +59,11 @@ T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono
         return std::move(*result);
 }
 
+/// The same, for call sites that name it qualified (unqualified, QCoro::waitFor competes by ADL).
+template <class T>
+T waitFor(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+{
+    return awaitTask(std::move(task), timeout);
+}
+
 } // namespace TestSupport
