@@ -33,9 +33,10 @@ public:
     static QString DisplayName(const QMetaObject& type, const QString& propertyName);
 };
 
-/// Registers the table of T when constructed; meant as a static object beside T's definition:
+/// Registers the table of T when constructed; meant as a static object in the source file that
+/// defines T's members (so that the table is linked in whenever T is):
 ///
-///     const AnnotationRegistration<Zone> zoneAnnotations{{{"Name", {.Display = ...}}}};
+///     const AnnotationRegistration<Zone> zoneAnnotations{AnnotationTable{{"Name", {.Display = ...}}}};
 ///
 /// For a configuration class it also lets the annotation machinery reach objects held as
 /// std::shared_ptr<T> inside properties and in QList properties.
