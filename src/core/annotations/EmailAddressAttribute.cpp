@@ -17,8 +17,7 @@ ValidationResultPtr EmailAddressAttribute::IsValid(const QVariant& value, const 
     }
     if (valid)
         return nullptr;
-    return std::make_shared<ValidationResult>(FormatErrorMessage(validationContext.DisplayName),
-                                              QStringList{validationContext.MemberName});
+    return failureFor(validationContext);
 }
 
 QString EmailAddressAttribute::FormatErrorMessage(const QString& name) const

@@ -21,8 +21,7 @@ ValidationResultPtr RangeAttribute::IsValid(const QVariant& value, const Validat
     const double number = value.toDouble(&ok);
     if (ok && number >= Minimum && number <= Maximum)
         return nullptr;
-    return std::make_shared<ValidationResult>(FormatErrorMessage(validationContext.DisplayName),
-                                              QStringList{validationContext.MemberName});
+    return failureFor(validationContext);
 }
 
 QString RangeAttribute::FormatErrorMessage(const QString& name) const

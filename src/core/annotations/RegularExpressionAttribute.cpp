@@ -19,8 +19,7 @@ ValidationResultPtr RegularExpressionAttribute::IsValid(const QVariant& value, c
     const QString text = PropertyValues::textOf(value);
     if (text.isEmpty() || MatchesWhole(m_regex, text))
         return nullptr;
-    return std::make_shared<ValidationResult>(FormatErrorMessage(validationContext.DisplayName),
-                                              QStringList{validationContext.MemberName});
+    return failureFor(validationContext);
 }
 
 QString RegularExpressionAttribute::FormatErrorMessage(const QString& name) const

@@ -11,8 +11,7 @@ ValidationResultPtr RequiredAttribute::IsValid(const QVariant& value, const Vali
         valid = !value.toString().trimmed().isEmpty();
     if (valid)
         return nullptr;
-    return std::make_shared<ValidationResult>(FormatErrorMessage(validationContext.DisplayName),
-                                              QStringList{validationContext.MemberName});
+    return failureFor(validationContext);
 }
 
 QString RequiredAttribute::FormatErrorMessage(const QString& name) const

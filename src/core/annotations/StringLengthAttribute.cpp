@@ -11,8 +11,7 @@ ValidationResultPtr StringLengthAttribute::IsValid(const QVariant& value, const 
     const qsizetype length = value.toString().size();
     if (length >= MinimumLength && length <= MaximumLength)
         return nullptr;
-    return std::make_shared<ValidationResult>(FormatErrorMessage(validationContext.DisplayName),
-                                              QStringList{validationContext.MemberName});
+    return failureFor(validationContext);
 }
 
 QString StringLengthAttribute::FormatErrorMessage(const QString& name) const

@@ -30,4 +30,10 @@ QString ValidationAttribute::messageOr(const QString& standard, const QStringLis
     return standard;
 }
 
+ValidationResultPtr ValidationAttribute::failureFor(const ValidationContext& validationContext) const
+{
+    return std::make_shared<ValidationResult>(FormatErrorMessage(validationContext.DisplayName),
+                                              QStringList{validationContext.MemberName});
+}
+
 } // namespace GUI::DataAnnotations

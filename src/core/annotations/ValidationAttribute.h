@@ -39,6 +39,8 @@ protected:
     static QString formatted(QString text, const QStringList& arguments);
     /// The message of this rule: the class's replacement formatted, or `standard`.
     QString messageOr(const QString& standard, const QStringList& arguments) const;
+    /// The usual failure: this rule's message for the display name, naming the property.
+    ValidationResultPtr failureFor(const ValidationContext& validationContext) const;
 };
 
 } // namespace GUI::DataAnnotations

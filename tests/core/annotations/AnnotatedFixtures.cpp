@@ -12,6 +12,8 @@
 #include "core/annotations/UniqueInOwnerAttribute.h"
 #include "core/annotations/ValidateObjectAttribute.h"
 
+#include "support/TextTable.h"
+
 #include <QHash>
 
 namespace TestFixtures {
@@ -45,8 +47,7 @@ std::optional<QString> text(const QString& key)
         {"LocalController", "Local Controller"},
         {"BusEntryList", "Bus Entries"},
     };
-    const auto found = texts.constFind(key);
-    return found == texts.constEnd() ? std::nullopt : std::optional<QString>(*found);
+    return TestSupport::lookupText(texts, key);
 }
 
 DisplayAttribute display(const QString& key, const QString& description = {})

@@ -3,6 +3,8 @@
 #include "core/types/EnumDisplayNames.h"
 #include "core/types/Enumerations.h"
 
+#include "support/TextTable.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -23,8 +25,7 @@ std::optional<QString> sampleCatalogue(const QString& key)
         {"Bgm", "BGM"},
         {"Italic", "Italic"},
     };
-    const auto found = texts.constFind(key);
-    return found == texts.constEnd() ? std::nullopt : std::optional<QString>(*found);
+    return TestSupport::lookupText(texts, key);
 }
 
 constexpr Types::ResourceType sample(u"Sample", &sampleCatalogue);
