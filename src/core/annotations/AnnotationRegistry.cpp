@@ -15,6 +15,16 @@ QHash<const QMetaObject*, AnnotationTable>& tables()
     return registered;
 }
 
+// The bookkeeping properties of the configuration object base never become fields.
+const bool baseClassAnnotations = [] {
+    AnnotationRegistry::Register(QivViewModelBase::staticMetaObject,
+                                 AnnotationTable{{"IsDirty", {.Hidden = HiddenAttribute()}},
+                                                 {"IsEditing", {.Hidden = HiddenAttribute()}},
+                                                 {"HasErrors", {.Hidden = HiddenAttribute()}},
+                                                 {"Error", {.Hidden = HiddenAttribute()}}});
+    return true;
+}();
+
 } // namespace
 
 void AnnotationRegistry::Register(const QMetaObject& type, AnnotationTable table)

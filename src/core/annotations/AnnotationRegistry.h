@@ -39,7 +39,8 @@ public:
 ///     const AnnotationRegistration<Zone> zoneAnnotations{AnnotationTable{{"Name", {.Display = ...}}}};
 ///
 /// For a configuration class it also lets the annotation machinery reach objects held as
-/// std::shared_ptr<T> inside properties and in QList properties.
+/// std::shared_ptr<T> or std::weak_ptr<T> in properties, and as std::shared_ptr<T> in QList
+/// properties.
 template <class T>
 class AnnotationRegistration {
 public:
@@ -50,6 +51,10 @@ public:
             if (!QMetaType::hasRegisteredConverterFunction<std::shared_ptr<T>, ViewModelPtr>())
                 QMetaType::registerConverter<std::shared_ptr<T>, ViewModelPtr>(
                     [](const std::shared_ptr<T>& object) { return std::static_pointer_cast<QivViewModelBase>(object); });
+            // Back-links to owners are weak.
+            if (!QMetaType::hasRegisteredConverterFunction<std::weak_ptr<T>, ViewModelPtr>())
+                QMetaType::registerConverter<std::weak_ptr<T>, ViewModelPtr>(
+                    [](const std::weak_ptr<T>& object) { return std::static_pointer_cast<QivViewModelBase>(object.lock()); });
             using List = QList<std::shared_ptr<T>>;
             if (!QMetaType::hasRegisteredConverterFunction<List, ViewModelList>())
                 QMetaType::registerConverter<List, ViewModelList>([](const List& objects) {

@@ -70,7 +70,8 @@ bool PropertyValues::isNone(const QVariant& value)
     const QMetaType type = value.metaType();
     if (type.flags() & (QMetaType::IsPointer | QMetaType::PointerToQObject))
         return *static_cast<void* const*>(value.constData()) == nullptr;
-    if (QByteArray(type.name()).startsWith("std::shared_ptr<"))
+    const QByteArray name = type.name();
+    if (name.startsWith("std::shared_ptr<") || name.startsWith("std::weak_ptr<"))
         return asObject(value) == nullptr;
     return false;
 }

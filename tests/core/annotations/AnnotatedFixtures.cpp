@@ -196,7 +196,7 @@ std::shared_ptr<BusEntry> Controller::AddBusEntry(int busNumber)
 {
     auto entry = std::make_shared<BusEntry>();
     entry->BusNumber = busNumber;
-    entry->Owner = this;
+    entry->Owner = std::static_pointer_cast<Controller>(shared_from_this());
     BusEntries.append(entry);
     return entry;
 }

@@ -79,11 +79,12 @@ public:
 class BusEntry : public GUI::QivViewModelBase {
     Q_OBJECT
     Q_PROPERTY(int BusNumber MEMBER BusNumber)
-    Q_PROPERTY(QObject* Owner MEMBER Owner)
+    Q_PROPERTY(std::weak_ptr<TestFixtures::Controller> Owner READ owner)
 
 public:
     int BusNumber = 1;
-    QObject* Owner = nullptr;
+    std::weak_ptr<Controller> Owner;
+    std::weak_ptr<Controller> owner() const { return Owner; }
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override { return QStringLiteral("Bus ") + QString::number(BusNumber); }
