@@ -17,9 +17,14 @@ bool AnnotationValidator::TryValidateObject(QObject& instance, QList<ValidationR
 {
     const QMetaObject& type = *instance.metaObject();
     bool propertyFailed = false;
+    QStringList seen;
     for (int i = 0; i < type.propertyCount(); ++i) {
-        const QMetaProperty property = type.property(i);
-        const QString name = QString::fromLatin1(property.name());
+        const QString name = QString::fromLatin1(type.property(i).name());
+        if (seen.contains(name))
+            continue;
+        seen.append(name);
+        // A name declared again by a derived class is read through the derived declaration.
+        const QMetaProperty property = type.property(type.indexOfProperty(type.property(i).name()));
         const PropertyAnnotations* annotations = AnnotationRegistry::Find(type, name);
         if (!annotations || annotations->Rules.isEmpty())
             continue;
