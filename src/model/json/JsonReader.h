@@ -120,6 +120,8 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
                                  : sizeof(T) == 4 ? "an unsigned 32-bit integer" : "an unsigned 64-bit integer"));
     } else if constexpr (std::is_enum_v<T>) {
         out = T(readEnum(json, enumTable<T>()));
+    } else if constexpr (IsQFlags<T>::value) {
+        out = T::fromInt(readEnum(json, enumTable<typename T::enum_type>()));
     } else if constexpr (std::is_same_v<T, QString>) {
         readText(json, out);
     } else if constexpr (std::is_same_v<T, QUuid>) {

@@ -61,6 +61,8 @@ template <class T> bool JsonWriter::isDefault(const T& value)
         return value == 0;
     else if constexpr (std::is_enum_v<T>)
         return int(value) == 0;
+    else if constexpr (IsQFlags<T>::value)
+        return value.toInt() == 0;
     else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>)
         return value.Ticks() == 0;
     else if constexpr (std::is_same_v<T, QUuid> || std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>)
@@ -97,6 +99,8 @@ template <class T> void JsonWriter::writeValue(const T& value)
         m_writer.Uint64(quint64(value));
     } else if constexpr (std::is_enum_v<T>) {
         writeEnum(enumTable<T>(), int(value));
+    } else if constexpr (IsQFlags<T>::value) {
+        writeEnum(enumTable<typename T::enum_type>(), int(value.toInt()));
     } else if constexpr (std::is_same_v<T, QString>) {
         writeText(value); // a present text is a string even when Qt calls it null
     } else if constexpr (std::is_same_v<T, QUuid>) {

@@ -8,7 +8,7 @@ namespace Model {
 // A day of the week as the records store it: Sunday first, numbered from 0.
 enum class DayOfWeek : qint32 { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
 
-template <> struct EnumNames<DayOfWeek> {
+template <> struct EnumTableOf<DayOfWeek> {
     static const EnumTable& table()
     {
         static const EnumTable instance{{{0, "Sunday"}, {1, "Monday"}, {2, "Tuesday"}, {3, "Wednesday"},

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFlags>
 #include <QList>
 #include <QMetaEnum>
 #include <QString>
@@ -48,15 +49,21 @@ private:
 };
 
 // Where an enumeration's table comes from. Specialise for an enumeration without meta-object.
-template <class E> struct EnumNames {
+template <class E> struct EnumTableOf {
     static const EnumTable& table()
     {
-        static const EnumTable instance{QMetaEnum::fromType<E>()};
+        // A flag set is registered under its QFlags type.
+        static const EnumTable instance{[] {
+            if constexpr (QtPrivate::IsQEnumHelper<E>::Value)
+                return QMetaEnum::fromType<E>();
+            else
+                return QMetaEnum::fromType<QFlags<E>>();
+        }()};
         return instance;
     }
 };
 
-template <class E> const EnumTable& enumTable() { return EnumNames<E>::table(); }
+template <class E> const EnumTable& enumTable() { return EnumTableOf<E>::table(); }
 
 // Typed front ends of the table.
 template <class E> QString enumToString(E value) { return enumTable<E>().toString(int(value)); }

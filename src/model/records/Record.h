@@ -19,6 +19,7 @@
 // Q_ENUM_NS/Q_FLAG_NS (or a Model::EnumNames specialisation), QString, QUuid, QByteArray
 // (base64), Model::DateTime, Model::TimeSpan, records, Nested<record>, QList<...>,
 // QMap<QString|integer, ...>, and std::optional of any of them.
+#include <QFlags>
 #include <QList>
 #include <QMap>
 #include <QVarLengthArray>
@@ -78,6 +79,8 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsList : std::false_type {};
 template <class T> struct IsList<QList<T>> : std::true_type {};
+template <class T> struct IsQFlags : std::false_type {};
+template <class E> struct IsQFlags<QFlags<E>> : std::true_type {};
 template <class T> struct IsMap : std::false_type {};
 template <class K, class V> struct IsMap<QMap<K, V>> : std::true_type {};
 
