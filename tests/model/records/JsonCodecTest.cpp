@@ -1,5 +1,5 @@
 // The JSON form: each rule as a value, its exact text, and the value read back.
-#include "JsonTestRecords.h"
+#include "model/records/JsonTestRecords.h"
 #include "model/json/Json.h"
 #include "support/RecordCompare.h"
 

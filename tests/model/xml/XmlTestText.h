@@ -1,0 +1,23 @@
+#pragma once
+// Parses and prints small XML fixtures for the element tests.
+#include "model/xml/XmlWriterExtensions.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace XmlTest {
+
+inline pugi::xml_document parse(const char* text, unsigned options = pugi::parse_default)
+{
+    pugi::xml_document document;
+    const auto result = document.load_string(text, options);
+    EXPECT_TRUE(result) << "fixture does not parse: " << text;
+    return document;
+}
+
+inline std::string text(const pugi::xml_document& document)
+{
+    return Model::Serialization::XmlWriterExtensions::ToXmlText(document.document_element()).toStdString();
+}
+
+} // namespace XmlTest
