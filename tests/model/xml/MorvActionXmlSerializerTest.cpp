@@ -11,15 +11,8 @@ using Types::ActionDestinationTypes;
 
 namespace {
 
-std::string build(const MorvAction& action) { return XmlTest::text(MorvActionXmlSerializer(action).BuildXml()); }
-
-MorvAction load(const char* xml)
-{
-    const auto document = XmlTest::parse(xml);
-    MorvActionXmlSerializer reader;
-    reader.LoadXml(document.document_element());
-    return reader.model();
-}
+std::string build(const MorvAction& action) { return XmlTest::build<MorvActionXmlSerializer>(action); }
+MorvAction load(const char* xml) { return XmlTest::load<MorvActionXmlSerializer>(xml); }
 
 } // namespace
 

@@ -10,22 +10,8 @@
 using namespace Model::Serialization;
 using Model::TimeSpan;
 
-namespace {
-
-template <class Serializer, class Record> std::string build(const Record& record)
-{
-    return XmlTest::text(Serializer(record).BuildXml());
-}
-
-template <class Serializer> auto load(const char* xml)
-{
-    const auto document = XmlTest::parse(xml);
-    Serializer reader;
-    reader.LoadXml(document.document_element());
-    return reader.model();
-}
-
-} // namespace
+using XmlTest::build;
+using XmlTest::load;
 
 TEST(ZoneGroupXmlSerializer, WritesZonesAndRemoteGroups)
 {
