@@ -127,3 +127,19 @@ std::optional<int> EnumTable::parse(QStringView text, bool acceptNumbers) const
 }
 
 } // namespace Model
+
+namespace Model {
+
+std::optional<int> EnumTable::parseUtf8(const char* text, qsizetype length, bool acceptNumbers) const
+{
+    const QLatin1StringView view(text, length);
+    for (const Member& member : m_members)
+        if (QLatin1StringView(member.name) == view)
+            return member.value;
+    for (const Member& member : m_members)
+        if (QLatin1StringView(member.name).compare(view, Qt::CaseInsensitive) == 0)
+            return member.value;
+    return parse(QString::fromUtf8(text, length), acceptNumbers);
+}
+
+} // namespace Model
