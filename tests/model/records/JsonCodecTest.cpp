@@ -225,6 +225,12 @@ TEST(JsonReader, MalformedTextFails)
     }
 }
 
+TEST(JsonReader, DeeplyNestedUnknownMemberIsSkipped)
+{
+    const QByteArray nested = QByteArray(200'000, '[') + QByteArray(200'000, ']');
+    EXPECT_EQ(Model::Json::Read<Everything>("{\"Junk\":" + nested + ",\"Number\":1}").Number, 1);
+}
+
 TEST(JsonCodec, FullRecordRoundTrips)
 {
     Everything e;
