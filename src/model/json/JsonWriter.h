@@ -1,0 +1,137 @@
+#pragma once
+#include "model/records/DateTime.h"
+#include "model/records/EnumTable.h"
+#include "model/records/Record.h"
+#include "model/records/TimeSpan.h"
+
+#include <QByteArray>
+#include <QStringEncoder>
+#include <QUuid>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <string>
+
+namespace Model::Json {
+
+// Writes records as the compact JSON text the controller's data service exchanges: members in
+// declaration order, defaults left out (an optional only when absent), enumerations by name.
+class JsonWriter {
+public:
+    JsonWriter();
+
+    template <class T> void writeValue(const T& value);
+    QByteArray text() const { return QByteArray(m_buffer.GetString(), qsizetype(m_buffer.GetSize())); }
+
+    // Whether a field holding `value` is left out of its record's object.
+    template <class T> static bool isDefault(const T& value);
+
+private:
+    template <bool WritesDefaults> struct FieldWriter {
+        JsonWriter& writer;
+        template <class T> void operator()(std::string_view name, const T& value)
+        {
+            if constexpr (!WritesDefaults) {
+                if (isDefault(value))
+                    return;
+            }
+            writer.m_writer.Key(name.data(), rapidjson::SizeType(name.size()));
+            writer.writeValue(value);
+        }
+    };
+
+    void writeText(QStringView text);
+    void writeLatin1(const QByteArray& text);
+    void writeReal(double value);
+    void writeReal(float value);
+    void writeEnum(const EnumTable& table, int value);
+
+    rapidjson::StringBuffer m_buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> m_writer;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    std::string m_scratch; // reused for every text, so texts cost no allocation each
+};
+
+template <class T> bool JsonWriter::isDefault(const T& value)
+{
+    if constexpr (IsOptional<T>::value || IsNested<T>::value)
+        return !value.has_value();
+    else if constexpr (std::is_same_v<T, bool>)
+        return !value;
+    else if constexpr (std::is_arithmetic_v<T>)
+        return value == 0;
+    else if constexpr (std::is_enum_v<T>)
+        return int(value) == 0;
+    else if constexpr (IsQFlags<T>::value)
+        return value.toInt() == 0;
+    else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>)
+        return value.Ticks() == 0;
+    else if constexpr (std::is_same_v<T, QUuid> || std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>)
+        return value.isNull();
+    else
+        return false; // plain lists, dictionaries and records are always present
+}
+
+template <class T> void JsonWriter::writeValue(const T& value)
+{
+    if constexpr (IsOptional<T>::value || IsNested<T>::value) {
+        if (value.has_value())
+            writeValue(*value);
+        else
+            m_writer.Null();
+    } else if constexpr (Record<T>) {
+        m_writer.StartObject();
+        constexpr bool writesDefaults = [] {
+            if constexpr (requires { T::JsonWritesDefaults; })
+                return bool(T::JsonWritesDefaults);
+            else
+                return false;
+        }();
+        FieldWriter<writesDefaults> fields{*this};
+        visitFields(value, fields);
+        m_writer.EndObject();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        m_writer.Bool(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        writeReal(value);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        m_writer.Int64(qint64(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        m_writer.Uint64(quint64(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        writeEnum(enumTable<T>(), int(value));
+    } else if constexpr (IsQFlags<T>::value) {
+        writeEnum(enumTable<typename T::enum_type>(), int(value.toInt()));
+    } else if constexpr (std::is_same_v<T, QString>) {
+        writeText(value); // a present text is a string even when Qt calls it null
+    } else if constexpr (std::is_same_v<T, QUuid>) {
+        writeLatin1(value.toByteArray(QUuid::WithoutBraces));
+    } else if constexpr (std::is_same_v<T, QByteArray>) {
+        writeLatin1(value.toBase64());
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        writeLatin1(value.toIsoString().toLatin1());
+    } else if constexpr (std::is_same_v<T, TimeSpan>) {
+        writeLatin1(value.toString().toLatin1());
+    } else if constexpr (IsList<T>::value) {
+        m_writer.StartArray();
+        for (const auto& item : value)
+            writeValue(item);
+        m_writer.EndArray();
+    } else if constexpr (IsMap<T>::value) {
+        m_writer.StartObject();
+        for (auto it = value.cbegin(); it != value.cend(); ++it) {
+            if constexpr (std::is_same_v<typename T::key_type, QString>) {
+                const QByteArray key = it.key().toUtf8();
+                m_writer.Key(key.constData(), rapidjson::SizeType(key.size()));
+            } else {
+                const std::string key = std::to_string(it.key());
+                m_writer.Key(key.data(), rapidjson::SizeType(key.size()));
+            }
+            writeValue(it.value());
+        }
+        m_writer.EndObject();
+    } else {
+        static_assert(sizeof(T) == 0, "this field type has no JSON form");
+    }
+}
+
+} // namespace Model::Json

@@ -1,0 +1,79 @@
+#pragma once
+#include <QByteArray>
+#include <QFlags>
+#include <QList>
+#include <QMetaEnum>
+#include <QString>
+#include <QStringView>
+#include <initializer_list>
+#include <optional>
+#include <type_traits>
+
+namespace Model {
+
+// The members of one enumeration, by name and value, as the documents and the JSON form store
+// them: a member by its name, a flag combination as names in ascending value joined by ", ",
+// and a value that no member (or combination) covers as its number.
+class EnumTable {
+public:
+    struct Member {
+        int value;
+        QByteArray name;
+    };
+
+    EnumTable(QList<Member> members, bool isFlag, QString description);
+    // From the meta-object of a Q_ENUM_NS / Q_FLAG_NS enumeration.
+    explicit EnumTable(const QMetaEnum& meta);
+
+    bool isFlag() const { return m_isFlag; }
+    // What a member is, for error texts: "device type" for DeviceTypes.
+    const QString& description() const { return m_description; }
+    // "'Foo' is not a device type".
+    QString notAMember(QStringView text) const;
+
+    // The member's name, or the flag combination's names; absent when only a number can say it.
+    std::optional<QByteArray> name(int value) const;
+    // The name, or the number in decimal.
+    QString toString(int value) const;
+    // A member name in any case (exact case first), a flag combination joined by ","; with
+    // `acceptNumbers` also a decimal number. Absent when the text says no member.
+    std::optional<int> parse(QStringView text, bool acceptNumbers = true) const;
+
+    // The same for UTF-8 text, without building a QString when the text is one member's name.
+    std::optional<int> parseUtf8(const char* text, qsizetype length, bool acceptNumbers = true) const;
+
+private:
+    std::optional<int> parseOne(QStringView piece, bool acceptNumbers) const;
+
+    QList<Member> m_members;        // declaration order: the first of equal values names them
+    QList<qsizetype> m_byValueDown; // indexes of the nonzero members, largest value first
+    bool m_isFlag = false;
+    QString m_description;
+};
+
+// Where an enumeration's table comes from. Specialise for an enumeration without meta-object.
+template <class E> struct EnumTableOf {
+    static const EnumTable& table()
+    {
+        // A flag set is registered under its QFlags type.
+        static const EnumTable instance{[] {
+            if constexpr (QtPrivate::IsQEnumHelper<E>::Value)
+                return QMetaEnum::fromType<E>();
+            else
+                return QMetaEnum::fromType<QFlags<E>>();
+        }()};
+        return instance;
+    }
+};
+
+template <class E> const EnumTable& enumTable() { return EnumTableOf<E>::table(); }
+
+// Typed front ends of the table.
+template <class E> QString enumToString(E value) { return enumTable<E>().toString(int(value)); }
+template <class E> std::optional<E> enumParse(QStringView text, bool acceptNumbers = true)
+{
+    const auto value = enumTable<E>().parse(text, acceptNumbers);
+    return value ? std::optional<E>(E(*value)) : std::nullopt;
+}
+
+} // namespace Model

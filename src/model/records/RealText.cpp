@@ -1,0 +1,126 @@
+#include "model/records/RealText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+namespace Model {
+namespace {
+
+// Lays out the shortest scientific digits "d.ddde±x" from std::to_chars.
+std::string_view layout(const char* scientific, std::size_t length, char* buffer, RealText::Point point, int precision)
+{
+    const char* end = scientific + length;
+    const char* e = static_cast<const char*>(std::memchr(scientific, 'e', length));
+    char* out = buffer;
+    const char* p = scientific;
+    if (*p == '-')
+        *out++ = *p++;
+    char digits[24];
+    int count = 0;
+    for (; p < e; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+
+    if (exponent >= precision || exponent < -4) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            std::memcpy(out, digits + 1, count - 1);
+            out += count - 1;
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            *out++ = '0';
+        out = std::to_chars(out, out + 4, magnitude).ptr;
+    } else if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        std::memcpy(out, digits, count);
+        out += count;
+    } else {
+        for (int i = 0; i <= exponent; ++i)
+            *out++ = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            *out++ = '.';
+            std::memcpy(out, digits + exponent + 1, count - exponent - 1);
+            out += count - exponent - 1;
+        } else if (point == RealText::Point::Always) {
+            *out++ = '.';
+            *out++ = '0';
+        }
+    }
+    return std::string_view(buffer, out - buffer);
+}
+
+template <class T> std::string_view formatReal(T value, char* buffer, RealText::Point point)
+{
+    if (std::isnan(value))
+        return std::string_view(std::strcpy(buffer, "NaN"));
+    if (std::isinf(value))
+        return std::string_view(std::strcpy(buffer, value < 0 ? "-Infinity" : "Infinity"));
+    if (value == 0) {
+        const char* text = point == RealText::Point::Always ? "0.0" : "0";
+        return std::string_view(std::strcpy(buffer, std::signbit(value) ? (point == RealText::Point::Always ? "-0.0" : "-0") : text));
+    }
+    char scientific[40];
+    const auto result = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    // Fixed notation up to the digits the type holds, as the controller's own writer does.
+    constexpr int precision = std::is_same_v<T, float> ? 7 : 15;
+    return layout(scientific, std::size_t(result.ptr - scientific), buffer, point, precision);
+}
+
+template <class T> std::optional<T> parseReal(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 64)
+        return std::nullopt;
+    char ascii[65];
+    qsizetype i = 0;
+    for (; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        const bool allowed = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
+        if (!allowed)
+            return std::nullopt;
+        ascii[i] = char(c);
+    }
+    const char* begin = ascii;
+    if (*begin == '+')
+        ++begin;
+    T value{};
+    const auto result = std::from_chars(begin, ascii + i, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != ascii + i)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string_view RealText::format(double value, char* buffer, Point point) { return formatReal(value, buffer, point); }
+std::string_view RealText::format(float value, char* buffer, Point point) { return formatReal(value, buffer, point); }
+
+QString RealText::toString(double value, Point point)
+{
+    char buffer[40];
+    const auto text = format(value, buffer, point);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString RealText::toString(float value, Point point)
+{
+    char buffer[40];
+    const auto text = format(value, buffer, point);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::optional<double> RealText::parseDouble(QStringView text) { return parseReal<double>(text); }
+std::optional<float> RealText::parseFloat(QStringView text) { return parseReal<float>(text); }
+
+} // namespace Model

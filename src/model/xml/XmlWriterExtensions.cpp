@@ -1,0 +1,179 @@
+#include "model/xml/XmlWriterExtensions.h"
+
+#include "model/records/RealText.h"
+
+#include <cstring>
+#include <sstream>
+
+namespace Model::Serialization {
+namespace {
+
+void copyInto(pugi::xml_node target, pugi::xml_node source)
+{
+    for (pugi::xml_attribute attribute : source.attributes())
+        target.append_attribute(attribute.name()).set_value(attribute.value());
+    for (pugi::xml_node child : source.children()) {
+        if (child.type() == pugi::node_element)
+            copyInto(target.append_child(child.name()), child);
+        else
+            target.append_copy(child);
+    }
+}
+
+} // namespace
+
+void XmlWriterExtensions::WriteInstanceValueString(pugi::xml_node parent, const char* name,
+                                                   std::optional<qint32> instance, const std::optional<QString>& value)
+{
+    if (IsBlank(value))
+        return;
+    AppendValueElement(parent, name, *value, instance);
+}
+
+pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
+                                                       std::optional<qint32> instance)
+{
+    pugi::xml_node element = parent.append_child(name);
+    if (instance)
+        element.append_attribute("instance").set_value(QByteArray::number(*instance).constData());
+    SetAttribute(element, "value", value);
+    return element;
+}
+
+void XmlWriterExtensions::SetAttribute(pugi::xml_node element, const char* name, QStringView value)
+{
+    element.append_attribute(name).set_value(value.toUtf8().constData());
+}
+
+void XmlWriterExtensions::SetText(pugi::xml_node element, QStringView value)
+{
+    element.text().set(value.toUtf8().constData());
+}
+
+QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
+{
+    QString text;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            text += u',';
+        text += QString::number(ids[i]);
+    }
+    return text;
+}
+
+QByteArray XmlWriterExtensions::ToXmlText(pugi::xml_node node)
+{
+    std::ostringstream stream;
+    node.print(stream, "", pugi::format_raw);
+    return QByteArray::fromStdString(stream.str());
+}
+
+std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node element, const char* child,
+                                                            const char* attribute)
+{
+    const pugi::xml_node node = element.child(child);
+    if (!node)
+        return std::nullopt;
+    return ReadAttributeValue(node, attribute);
+}
+
+std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)
+{
+    const pugi::xml_attribute found = element.attribute(attribute);
+    if (!found)
+        return std::nullopt;
+    return QString::fromUtf8(found.value());
+}
+
+std::optional<QString> XmlWriterExtensions::ReadInstanceValueString(pugi::xml_node element, const char* child,
+                                                                    qint32 instance, const char* attribute)
+{
+    for (pugi::xml_node node = element.child(child); node; node = node.next_sibling(child)) {
+        const qint32 number = ReadInt(node, "instance").value_or(1);
+        if (number == instance)
+            return ReadAttributeValue(node, attribute);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint32> XmlWriterExtensions::ReadInstanceValueInt(pugi::xml_node element, const char* child,
+                                                                qint32 instance, const char* attribute)
+{
+    const auto text = ReadInstanceValueString(element, child, instance, attribute);
+    return text ? ParseInt(*text) : std::nullopt;
+}
+
+std::optional<qint32> XmlWriterExtensions::ParseInt(QStringView text)
+{
+    bool ok = false;
+    const qint32 value = text.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+std::optional<quint32> XmlWriterExtensions::ParseUint(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.startsWith(u'-'))
+        return std::nullopt;
+    bool ok = false;
+    const quint32 value = trimmed.toUInt(&ok, 10);
+    return ok ? std::optional<quint32>(value) : std::nullopt;
+}
+
+std::optional<bool> XmlWriterExtensions::ParseBool(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<float> XmlWriterExtensions::ParseFloat(QStringView text) { return RealText::parseFloat(text); }
+std::optional<double> XmlWriterExtensions::ParseDouble(QStringView text) { return RealText::parseDouble(text); }
+std::optional<DateTime> XmlWriterExtensions::ParseDateTime(QStringView text) { return DateTime::parse(text); }
+std::optional<TimeSpan> XmlWriterExtensions::ParseTimeSpan(QStringView text) { return TimeSpan::parse(text); }
+
+QList<pugi::xml_node> XmlWriterExtensions::Descendants(pugi::xml_node element, const char* name)
+{
+    QList<pugi::xml_node> found;
+    struct Walker : pugi::xml_tree_walker {
+        const char* name;
+        QList<pugi::xml_node>* found;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0)
+                found->append(node);
+            return true;
+        }
+    } walker;
+    walker.name = name;
+    walker.found = &found;
+    element.traverse(walker);
+    return found;
+}
+
+pugi::xml_node XmlWriterExtensions::FirstDescendant(pugi::xml_node element, const char* name)
+{
+    return element.find_node([name](pugi::xml_node node) {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+    });
+}
+
+QList<QStringView> XmlWriterExtensions::SplitList(QStringView text, bool skipEmpty)
+{
+    QList<QStringView> pieces;
+    for (QStringView piece : text.tokenize(u',', skipEmpty ? Qt::SkipEmptyParts : Qt::KeepEmptyParts))
+        pieces.append(piece);
+    return pieces;
+}
+
+pugi::xml_document XmlWriterExtensions::NormalizeEndTags(pugi::xml_node element)
+{
+    pugi::xml_document document;
+    copyInto(document.append_child(element.name()), element);
+    return document;
+}
+
+} // namespace Model::Serialization

@@ -1,0 +1,171 @@
+#pragma once
+// Shared helpers of the XML serializers (pugixml elements, UTF-8 names).
+//
+// Writing: a value element is an empty child named after the value that carries its text in the
+// attribute "value", optionally after an attribute "instance" that tells repeated values apart.
+//   XmlWriterExtensions::WriteInstanceValueString(el, "IP", 2, address); // left out when blank
+//   XmlWriterExtensions::AppendValueElement(el, "Desc", text);          // always written
+//   XmlWriterExtensions::SetAttribute(el, "id", QString::number(id));
+// Reading never throws on content: a missing child or attribute, or a text that does not parse,
+// gives an absent value.
+//   ReadInt(el, "ToneInterval", "value"), ReadInt(el, "id"), ReadInstanceValueString(el, "IP", 2, "value")
+// Texts are parsed in their invariant forms: decimal integers, reals with ".", booleans
+// "true"/"false" in any case, dates in ISO 8601 or the en-US general form, constant time spans.
+#include "model/records/DateTime.h"
+#include "model/records/TimeSpan.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <pugixml.hpp>
+
+namespace Model::Serialization {
+
+class XmlWriterExtensions {
+public:
+    // --- writing ---
+    // Nothing when `value` is absent, empty or only white space.
+    static void WriteInstanceValueString(pugi::xml_node parent, const char* name, std::optional<qint32> instance,
+                                         const std::optional<QString>& value);
+    static void WriteInstanceValueString(pugi::xml_node parent, const char* name, const std::optional<QString>& value)
+    {
+        WriteInstanceValueString(parent, name, std::nullopt, value);
+    }
+    // A value element whatever the text (an empty text gives value="").
+    static pugi::xml_node AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
+                                             std::optional<qint32> instance = std::nullopt);
+    static void SetAttribute(pugi::xml_node element, const char* name, QStringView value);
+    static void SetText(pugi::xml_node element, QStringView value);
+
+    // "True"/"False", as a boolean's own text; "true"/"false", the XML schema form.
+    static QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+    static QString SchemaBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    // Decimal IDs joined by "," without spaces.
+    static QString JoinIds(const QList<qint32>& ids);
+    // The decimal text of a present number, for WriteInstanceValueString.
+    template <class N> static std::optional<QString> NumberText(const std::optional<N>& value)
+    {
+        return value ? std::optional<QString>(QString::number(*value)) : std::nullopt;
+    }
+    static std::optional<QString> BoolText(const std::optional<bool>& value)
+    {
+        return value ? std::optional<QString>(BoolText(*value)) : std::nullopt;
+    }
+    static bool IsBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
+
+    // The element printed without indentation or declaration.
+    static QByteArray ToXmlText(pugi::xml_node node);
+
+    // --- reading: texts ---
+    static std::optional<QString> ReadValueString(pugi::xml_node element, const char* child, const char* attribute);
+    static std::optional<QString> ReadValueAttributeFromChildElement(pugi::xml_node element, const char* child)
+    {
+        return ReadValueString(element, child, "value");
+    }
+    static std::optional<QString> ReadAttributeValue(pugi::xml_node element, const char* attribute);
+    // Among the children named `child`, the first whose "instance" reads as `instance`; a child
+    // without a readable "instance" counts as instance 1.
+    static std::optional<QString> ReadInstanceValueString(pugi::xml_node element, const char* child, qint32 instance,
+                                                          const char* attribute);
+    static std::optional<qint32> ReadInstanceValueInt(pugi::xml_node element, const char* child, qint32 instance,
+                                                      const char* attribute);
+
+    // --- reading: typed values of a child's attribute ---
+    static std::optional<qint32> ReadInt(pugi::xml_node element, const char* child, const char* attribute)
+    {
+        return ReadValue(element, child, attribute, ParseInt);
+    }
+    static std::optional<quint32> ReadUint(pugi::xml_node element, const char* child, const char* attribute)
+    {
+        return ReadValue(element, child, attribute, ParseUint);
+    }
+    static std::optional<bool> ReadBool(pugi::xml_node element, const char* child, const char* attribute)
+    {
+        return ReadValue(element, child, attribute, ParseBool);
+    }
+    static std::optional<float> ReadFloat(pugi::xml_node element, const char* child, const char* attribute)
+    {
+        return ReadValue(element, child, attribute, ParseFloat);
+    }
+    static std::optional<double> ReadDouble(pugi::xml_node element, const char* child, const char* attribute)
+    {
+        return ReadValue(element, child, attribute, ParseDouble);
+    }
+    static std::optional<DateTime> ReadDateTime(pugi::xml_node element, const char* child, const char* attribute)
+    {
+        return ReadValue(element, child, attribute, ParseDateTime);
+    }
+
+    // --- reading: typed values of the element's own attribute ---
+    static std::optional<qint32> ReadInt(pugi::xml_node element, const char* attribute)
+    {
+        return ReadAttribute(element, attribute, ParseInt);
+    }
+    static std::optional<quint32> ReadUint(pugi::xml_node element, const char* attribute)
+    {
+        return ReadAttribute(element, attribute, ParseUint);
+    }
+    static std::optional<bool> ReadBool(pugi::xml_node element, const char* attribute)
+    {
+        return ReadAttribute(element, attribute, ParseBool);
+    }
+    static std::optional<float> ReadFloat(pugi::xml_node element, const char* attribute)
+    {
+        return ReadAttribute(element, attribute, ParseFloat);
+    }
+    static std::optional<double> ReadDouble(pugi::xml_node element, const char* attribute)
+    {
+        return ReadAttribute(element, attribute, ParseDouble);
+    }
+    static std::optional<TimeSpan> ReadTimeSpan(pugi::xml_node element, const char* attribute)
+    {
+        return ReadAttribute(element, attribute, ParseTimeSpan);
+    }
+
+    template <class Parser>
+    static auto ReadValue(pugi::xml_node element, const char* child, const char* attribute, Parser parser)
+        -> decltype(parser(QStringView()))
+    {
+        const auto text = ReadValueString(element, child, attribute);
+        return text ? parser(*text) : decltype(parser(QStringView()))();
+    }
+    template <class Parser>
+    static auto ReadAttribute(pugi::xml_node element, const char* attribute, Parser parser)
+        -> decltype(parser(QStringView()))
+    {
+        const auto text = ReadAttributeValue(element, attribute);
+        return text ? parser(*text) : decltype(parser(QStringView()))();
+    }
+
+    // The value stored under `key`, or the value type's default.
+    template <class K, class V> static V Get(const QMap<K, V>& dictionary, const K& key)
+    {
+        return dictionary.value(key, V());
+    }
+
+    // Every element named `name` below `element` at any depth, in document order.
+    static QList<pugi::xml_node> Descendants(pugi::xml_node element, const char* name);
+    static pugi::xml_node FirstDescendant(pugi::xml_node element, const char* name);
+
+    // Splits "a,b,c"; with `skipEmpty` empty pieces are dropped.
+    static QList<QStringView> SplitList(QStringView text, bool skipEmpty = false);
+
+    // --- the parsers: blank or unparsable text gives absent ---
+    static std::optional<qint32> ParseInt(QStringView text);
+    static std::optional<quint32> ParseUint(QStringView text);
+    static std::optional<bool> ParseBool(QStringView text);
+    static std::optional<float> ParseFloat(QStringView text);
+    static std::optional<double> ParseDouble(QStringView text);
+    static std::optional<DateTime> ParseDateTime(QStringView text);
+    static std::optional<TimeSpan> ParseTimeSpan(QStringView text);
+
+    // A copy of `element` whose empty child elements print in the self-closing form; the
+    // document holds the copy as its element. `element` is not changed.
+    static pugi::xml_document NormalizeEndTags(pugi::xml_node element);
+
+};
+
+} // namespace Model::Serialization
