@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <iterator>
 #include <utility>
 
 namespace Model {
@@ -19,6 +20,12 @@ public:
     class const_iterator {
     public:
         using Inner = typename QList<std::pair<K, V>>::const_iterator;
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::pair<K, V>;
+        using difference_type = qsizetype;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+        const_iterator() = default;
         explicit const_iterator(Inner inner) : m_inner(inner) {}
         const K& key() const { return m_inner->first; }
         const V& value() const { return m_inner->second; }
@@ -28,6 +35,12 @@ public:
         {
             ++m_inner;
             return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_inner;
+            return before;
         }
         friend bool operator==(const const_iterator&, const const_iterator&) = default;
 
