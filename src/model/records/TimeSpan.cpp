@@ -38,9 +38,21 @@ QString TimeSpan::toString() const
     return QString::fromLatin1(buffer, out - buffer);
 }
 
+namespace {
+
+std::optional<TimeSpan> fromMagnitude(bool negative, quint64 magnitude)
+{
+    constexpr quint64 largest = quint64(std::numeric_limits<qint64>::max());
+    if (magnitude > largest + (negative ? 1 : 0))
+        return std::nullopt;
+    return TimeSpan(negative ? qint64(quint64(0) - magnitude) : qint64(magnitude));
+}
+
+} // namespace
+
 std::optional<TimeSpan> TimeSpan::parse(QStringView text)
 {
-    constexpr qint64 MaxDays = 10'675'198; // the whole days a tick count can hold
+    constexpr qint64 MaxDays = 10'675'199; // the days a tick count can hold
     TextScanner scan(text.trimmed());
     if (scan.atEnd())
         return std::nullopt;
@@ -84,12 +96,13 @@ std::optional<TimeSpan> TimeSpan::parse(QStringView text)
         }
         if (!scan.atEnd() || days > MaxDays || hours > 23 || *minutes > 59 || seconds > 59)
             return std::nullopt;
-        const qint64 ticks = ((days * 24 + hours) * 60 + *minutes) * TicksPerMinute + seconds * TicksPerSecond + fraction;
-        return TimeSpan(negative ? -ticks : ticks);
+        return fromMagnitude(negative, quint64(days) * TicksPerDay + quint64(hours) * TicksPerHour
+                                           + quint64(*minutes) * TicksPerMinute + quint64(seconds) * TicksPerSecond
+                                           + quint64(fraction));
     }
     if (days > MaxDays)
         return std::nullopt;
-    return TimeSpan(negative ? -days * TicksPerDay : days * TicksPerDay);
+    return fromMagnitude(negative, quint64(days) * TicksPerDay);
 }
 
 } // namespace Model
