@@ -90,7 +90,7 @@ TEST(TouchMicTemplateXml, AlternateTemplatesKeepTheirOrderAndMayNotRepeat)
     const auto read = load<TouchMicTemplateXmlSerializer>(
         R"(<mic_template_M61><AlternateTemplate id="9" name="B"/><AlternateTemplate id="2"/><AlternateTemplate name="none"/></mic_template_M61>)");
     ASSERT_TRUE(read.AlternateMicTemplates);
-    QList<std::pair<qint32, QString>> entries(read.AlternateMicTemplates->begin(), read.AlternateMicTemplates->end());
+    const QList<std::pair<qint32, QString>> entries = read.AlternateMicTemplates->entries();
     EXPECT_EQ(entries, (QList<std::pair<qint32, QString>>{{9, QStringLiteral("B")}, {2, QString()}, {0, QStringLiteral("none")}}));
 
     for (const char* xml : {R"(<mic_template_M61><AlternateTemplate id="4"/><AlternateTemplate id="4"/></mic_template_M61>)",
