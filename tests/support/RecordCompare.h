@@ -1,6 +1,6 @@
 #pragma once
 // Deep comparison of two records over their field lists, for tests: on a difference it names
-// the first differing field ("Zones[2].Levels.Gain") and shows both values in their JSON form.
+// the first differing field ("Zones[2].Levels.Gain") and shows the two values there in their JSON form.
 //   EXPECT_TRUE(RecordsEqual(expected, actual));
 #include "model/json/JsonWriter.h"
 #include "model/records/Record.h"
@@ -18,11 +18,23 @@ template <class T> QString jsonOf(const T& value)
     return QString::fromUtf8(writer.text());
 }
 
-template <class T> bool findDifference(const T& a, const T& b, QString& path);
+// Where two values differ, and the two values there in their JSON form.
+struct Difference {
+    QString path;
+    QString expected;
+    QString actual;
+};
+
+template <class T> bool findDifference(const T& a, const T& b, Difference& difference);
+
+inline QString joinPath(const QString& head, const QString& tail)
+{
+    return tail.isEmpty() ? head : tail.startsWith(u'[') ? head + tail : head + u'.' + tail;
+}
 
 struct DifferenceVisitor {
     const Model::detail::FieldAddresses& other;
-    QString& path;
+    Difference& difference;
     qsizetype index = 0;
     bool different = false;
     template <class T> void operator()(std::string_view name, T& field)
@@ -30,41 +42,46 @@ struct DifferenceVisitor {
         const T& counterpart = *static_cast<const T*>(other.addresses[index++]);
         if (different)
             return;
-        QString inner;
-        if (findDifference(field, counterpart, inner)) {
+        if (findDifference(field, counterpart, difference)) {
             different = true;
-            const QString member = QString::fromUtf8(name.data(), qsizetype(name.size()));
-            path = inner.isEmpty() ? member : inner.startsWith(u'[') ? member + inner : member + u'.' + inner;
+            difference.path = joinPath(QString::fromUtf8(name.data(), qsizetype(name.size())), difference.path);
         }
     }
 };
 
-// True when a and b differ; `path` then names the place below them ("" for the values themselves).
-template <class T> bool findDifference(const T& a, const T& b, QString& path)
+// True when a and b differ; `difference.path` then names the place below them ("" for the values
+// themselves).
+template <class T> bool findDifference(const T& a, const T& b, Difference& difference)
 {
     using namespace Model;
     if constexpr (Model::Record<T>) {
         Model::detail::FieldAddresses addresses;
         visitFields(b, addresses);
-        DifferenceVisitor visitor{addresses, path};
+        DifferenceVisitor visitor{addresses, difference};
         visitFields(a, visitor);
         return visitor.different;
     } else if constexpr (IsNested<T>::value || IsOptional<T>::value) {
-        if (a.has_value() != b.has_value())
+        if (a.has_value() != b.has_value()) {
+            difference = {QString(), jsonOf(a), jsonOf(b)};
             return true;
-        return a.has_value() && findDifference(*a, *b, path);
+        }
+        return a.has_value() && findDifference(*a, *b, difference);
     } else if constexpr (IsList<T>::value) {
         for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
-            QString inner;
-            if (findDifference(a[i], b[i], inner)) {
-                const QString item = u'[' + QString::number(i) + u']';
-                path = inner.isEmpty() ? item : inner.startsWith(u'[') ? item + inner : item + u'.' + inner;
+            if (findDifference(a[i], b[i], difference)) {
+                difference.path = joinPath(u'[' + QString::number(i) + u']', difference.path);
                 return true;
             }
         }
-        return a.size() != b.size();
+        if (a.size() == b.size())
+            return false;
+        difference = {QString(), jsonOf(a), jsonOf(b)};
+        return true;
     } else {
-        return !valuesEqual(a, b);
+        if (valuesEqual(a, b))
+            return false;
+        difference = {QString(), jsonOf(a), jsonOf(b)};
+        return true;
     }
 }
 
@@ -73,13 +90,12 @@ template <class T> bool findDifference(const T& a, const T& b, QString& path)
 template <class T>
 ::testing::AssertionResult RecordsEqual(const T& expected, const T& actual)
 {
-    QString path;
-    if (!detail::findDifference(expected, actual, path))
+    detail::Difference difference;
+    if (!detail::findDifference(expected, actual, difference))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-        << "records differ at `" << (path.isEmpty() ? QStringLiteral("(whole value)") : path).toStdString()
-        << "`\n  expected: " << detail::jsonOf(expected).toStdString()
-        << "\n  actual:   " << detail::jsonOf(actual).toStdString();
+        << "records differ at `" << (difference.path.isEmpty() ? QStringLiteral("(whole value)") : difference.path).toStdString()
+        << "`\n  expected: " << difference.expected.toStdString() << "\n  actual:   " << difference.actual.toStdString();
 }
 
 } // namespace TestSupport

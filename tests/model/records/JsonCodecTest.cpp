@@ -16,6 +16,16 @@ using TestSupport::RecordsEqual;
 
 namespace {
 
+// "optional zero is written" -> "optionalzeroiswritten"
+std::string testName(const char* rule)
+{
+    std::string name;
+    for (const char* p = rule; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    return name;
+}
+
 struct WriteCase {
     const char* rule;
     std::function<void(Everything&)> set;
@@ -101,13 +111,7 @@ TEST_P(JsonWriteRule, WritesExactTextAndReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, JsonWriteRule, ::testing::ValuesIn(writeCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.rule; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param.rule); });
 
 TEST(JsonWriter, RecordThatWritesDefaultsWritesNullForAbsent)
 {
@@ -176,13 +180,7 @@ TEST_P(JsonReadRule, ReadsAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, JsonReadRule, ::testing::ValuesIn(readCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.rule; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             return name;
-                         });
+                         [](const auto& info) { return testName(info.param.rule); });
 
 TEST(JsonReader, FailuresNameTheMemberAndTheProblem)
 {

@@ -20,4 +20,19 @@ inline std::string text(const pugi::xml_document& document)
     return Model::Serialization::XmlWriterExtensions::ToXmlText(document.document_element()).toStdString();
 }
 
+// The element a serializer writes for `record`, printed.
+template <class Serializer, class Record> std::string build(const Record& record)
+{
+    return text(Serializer(record).BuildXml());
+}
+
+// A new record read by a serializer from the fixture.
+template <class Serializer> auto load(const char* xml)
+{
+    const auto document = parse(xml);
+    Serializer reader;
+    reader.LoadXml(document.document_element());
+    return reader.model();
+}
+
 } // namespace XmlTest
