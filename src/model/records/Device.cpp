@@ -1,35 +1,39 @@
 #include "model/records/Device.h"
 
 #include "model/records/Record.h"
+#include "model/records/RecordHash.h"
 
 #include <QHash>
-#include <cstring>
 #include <string_view>
 #include <type_traits>
 
 namespace Model::Devices {
 namespace {
 
-// Equal values give equal hashes; lists, dictionaries and nested records count by their size
-// only, which keeps the hash cheap and still agrees with the comparison of their contents.
-template <class T> quint32 fieldHash(const T& value)
+template <class T> struct IsOptionalList : std::false_type {};
+template <class T> struct IsOptionalList<std::optional<QList<T>>> : std::true_type {};
+template <class T> struct IsOptionalMap : std::false_type {};
+template <class K, class V> struct IsOptionalMap<std::optional<OrderedMap<K, V>>> : std::true_type {};
+
+template <class T> bool sameField(const T& a, const T& b)
 {
-    if constexpr (IsOptional<T>::value || IsNested<T>::value)
-        return value.has_value() ? fieldHash(*value) : 0u;
-    else if constexpr (std::is_same_v<T, bool>)
-        return value ? 1u : 0u;
-    else if constexpr (std::is_enum_v<T>)
-        return quint32(qint32(value));
-    else if constexpr (std::is_integral_v<T>)
-        return quint32(value);
-    else if constexpr (std::is_floating_point_v<T>)
-        return quint32(::qHash(value));
-    else if constexpr (std::is_same_v<T, QString>)
-        return quint32(::qHash(value));
-    else if constexpr (IsList<T>::value || IsMap<T>::value)
-        return quint32(value.size()) + 1u;
+    if constexpr (IsOptionalList<T>::value)
+        return RecordHash::sameList(a, b);
+    else if constexpr (IsNested<T>::value || IsOptionalMap<T>::value)
+        return valuesEqual(a, b);
     else
-        return 1u; // a nested record that is present
+        return a == b;
+}
+
+// Contents that compare by value count by presence and size, which agrees with that comparison.
+template <class T> qint32 fieldHash(const T& field)
+{
+    if constexpr (IsNested<T>::value)
+        return field.has_value() ? 1 : 0;
+    else if constexpr (IsOptionalMap<T>::value)
+        return field ? qint32(field->size()) + 1 : 0;
+    else
+        return RecordHash::of(field);
 }
 
 bool isLastCompared(std::string_view name)
@@ -47,7 +51,7 @@ struct CompareVisitor {
         const T& counterpart = *static_cast<const T*>(other.addresses[index++]);
         if (done)
             return;
-        if (!valuesEqual(field, counterpart)) {
+        if (!sameField(field, counterpart)) {
             equal = false;
             done = true;
         }
@@ -56,15 +60,16 @@ struct CompareVisitor {
 };
 
 struct HashVisitor {
-    quint32 hash = 0;
-    bool first = true;
+    std::optional<RecordHash> hash;
     bool done = false;
     template <class T> void operator()(std::string_view name, T& field)
     {
         if (done)
             return;
-        hash = first ? fieldHash(field) : (hash * 397u) ^ fieldHash(field);
-        first = false;
+        if (hash)
+            hash->add(fieldHash(field));
+        else
+            hash.emplace(fieldHash(field));
         done = isLastCompared(name);
     }
 };
@@ -86,7 +91,7 @@ qint32 Device::GetHashCode() const
 {
     HashVisitor visitor;
     visitFields(*this, visitor);
-    return qint32(visitor.hash);
+    return visitor.hash->value();
 }
 
 size_t qHash(const Device& device, size_t seed)

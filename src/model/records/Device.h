@@ -1,9 +1,27 @@
 #pragma once
 #include "core/types/Enumerations.h"
+#include "model/records/AmpSlot.h"
+#include "model/records/AudioFeed.h"
+#include "model/records/ExternalM920Zone.h"
+#include "model/records/GlimsyPlaylist.h"
+#include "model/records/IntercomButtonAction.h"
+#include "model/records/Level.h"
 #include "model/records/LogicInput.h"
+#include "model/records/MonitorTest.h"
+#include "model/records/NetworkInformation.h"
+#include "model/records/NoiseSensorGroup.h"
+#include "model/records/OrderedMap.h"
+#include "model/records/Receiver.h"
+#include "model/records/Record.h"
+#include "model/records/SipExtension.h"
+#include "model/records/SoundMaskEQ.h"
+#include "model/records/SubUnit.h"
+#include "model/records/Transmitter.h"
+#include "model/records/TtsVoice.h"
+#include "model/records/VisScreen.h"
+#include "model/records/Zone.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
@@ -27,10 +45,15 @@ struct Device {
     std::optional<QString> Location;
     std::optional<QString> DeviceName;
     std::optional<QString> SoundCardIP;
+    std::optional<QList<::Model::TtsVoice>> Voices;
     std::optional<qint32> OwnerDeviceID;
     std::optional<qint32> IntercomRequestPromptID;
     std::optional<quint16> DeviceHandle;
     std::optional<QString> LocalSipIpAddress;
+    Nested<::Model::Devices::NetworkInformation> Network;
+    std::optional<QList<::Model::Devices::SubUnit>> SubUnits;
+    std::optional<QList<::Model::Devices::SubUnit>> BackupSubUnits;
+    std::optional<QList<::Model::SoundMaskEQ>> ExternalSoundMaskChannels;
     std::optional<QString> SupervisionMethod;
     std::optional<QString> SupervisionDetails;
     std::optional<quint32> WCFPort;
@@ -48,12 +71,22 @@ struct Device {
     std::optional<qint32> TovekDeviceID;
     std::optional<qint32> BackupPelkoDeviceID;
     std::optional<bool> HasExpansion;
+    std::optional<QList<::Model::Receiver>> Receivers;
+    std::optional<QList<::Model::Transmitter>> Transmitters;
+    std::optional<QList<::Model::AudioFeed>> AudioFeeds;
+    std::optional<QList<::Model::NoiseSensorGroup>> NoiseSensorGroups;
+    std::optional<QList<::Model::AmpSlot>> AmpSlots;
+    std::optional<QList<::Model::ExternalM920Zone>> ExternalM920Zones;
     std::optional<QList<QString>> CoControllerIPs;
+    std::optional<QList<::Model::Zone>> Zones;
+    // An entry may hold no level; only those that hold one are written to the element.
+    std::optional<OrderedMap<QString, std::optional<::Model::Level>>> LevelsDictionary;
     std::optional<Types::PalloType> PalloType3;
     std::optional<Types::PalloType> PalloType2;
     std::optional<Types::PalloType> PalloType1;
     std::optional<Types::WEMBOType> WEMBOType;
     std::optional<QString> Model;
+    std::optional<QList<::Model::IntercomButtonAction>> ButtonActions;
     std::optional<qint32> IntercomAnnouncementClassID;
     std::optional<qint32> IntercomToneID;
     std::optional<qint32> IntercomChimeID;
@@ -74,6 +107,8 @@ struct Device {
     std::optional<bool> IsBGMSource;
     std::optional<qint32> BGMDeviceID;
     std::optional<qint32> DefaultChannelLevel;
+    std::optional<QList<::Model::VisScreen>> VisScreens;
+    std::optional<QList<::Model::SipExtension>> SipExtensions;
     std::optional<qint32> BitDepth;
     std::optional<qint32> SampleRate;
     std::optional<Types::RtpCodec> Codec;
@@ -114,10 +149,12 @@ struct Device {
     std::optional<bool> BackupAmpInstalled;
     std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration;
     // From here on the fields take no part in equality or the hash code.
+    Nested<::Model::Devices::MonitorTest> MonitorTest;
     std::optional<bool> IsHorizontal;
-    std::optional<QMap<qint32, qint32>> AlertImageToPlaylistID;
-    std::optional<QMap<qint32, QString>> AlertImageToDirection;
+    std::optional<OrderedMap<qint32, qint32>> AlertImageToPlaylistID;
+    std::optional<OrderedMap<qint32, std::optional<QString>>> AlertImageToDirection;
     std::optional<qint32> DefaultPlaylistID;
+    std::optional<QList<::Model::Devices::GlimsyPlaylist>> Playlists;
     std::optional<QString> DefaultSignText;
     std::optional<QString> DefaultDirection;
 
@@ -138,10 +175,15 @@ struct Device {
         v("Location", Location);
         v("DeviceName", DeviceName);
         v("SoundCardIP", SoundCardIP);
+        v("Voices", Voices);
         v("OwnerDeviceID", OwnerDeviceID);
         v("IntercomRequestPromptID", IntercomRequestPromptID);
         v("DeviceHandle", DeviceHandle);
         v("LocalSipIpAddress", LocalSipIpAddress);
+        v("Network", Network);
+        v("SubUnits", SubUnits);
+        v("BackupSubUnits", BackupSubUnits);
+        v("ExternalSoundMaskChannels", ExternalSoundMaskChannels);
         v("SupervisionMethod", SupervisionMethod);
         v("SupervisionDetails", SupervisionDetails);
         v("WCFPort", WCFPort);
@@ -159,12 +201,21 @@ struct Device {
         v("TovekDeviceID", TovekDeviceID);
         v("BackupPelkoDeviceID", BackupPelkoDeviceID);
         v("HasExpansion", HasExpansion);
+        v("Receivers", Receivers);
+        v("Transmitters", Transmitters);
+        v("AudioFeeds", AudioFeeds);
+        v("NoiseSensorGroups", NoiseSensorGroups);
+        v("AmpSlots", AmpSlots);
+        v("ExternalM920Zones", ExternalM920Zones);
         v("CoControllerIPs", CoControllerIPs);
+        v("Zones", Zones);
+        v("LevelsDictionary", LevelsDictionary);
         v("PalloType3", PalloType3);
         v("PalloType2", PalloType2);
         v("PalloType1", PalloType1);
         v("WEMBOType", WEMBOType);
         v("Model", Model);
+        v("ButtonActions", ButtonActions);
         v("IntercomAnnouncementClassID", IntercomAnnouncementClassID);
         v("IntercomToneID", IntercomToneID);
         v("IntercomChimeID", IntercomChimeID);
@@ -185,6 +236,8 @@ struct Device {
         v("IsBGMSource", IsBGMSource);
         v("BGMDeviceID", BGMDeviceID);
         v("DefaultChannelLevel", DefaultChannelLevel);
+        v("VisScreens", VisScreens);
+        v("SipExtensions", SipExtensions);
         v("BitDepth", BitDepth);
         v("SampleRate", SampleRate);
         v("Codec", Codec);
@@ -224,16 +277,20 @@ struct Device {
         v("Version", Version);
         v("BackupAmpInstalled", BackupAmpInstalled);
         v("ExternalPointsConfiguration", ExternalPointsConfiguration);
+        v("MonitorTest", MonitorTest);
         v("IsHorizontal", IsHorizontal);
         v("AlertImageToPlaylistID", AlertImageToPlaylistID);
         v("AlertImageToDirection", AlertImageToDirection);
         v("DefaultPlaylistID", DefaultPlaylistID);
+        v("Playlists", Playlists);
         v("DefaultSignText", DefaultSignText);
         v("DefaultDirection", DefaultDirection);
     }
 
-    // Value equality over the fields up to LastComparedField, in field order; lists,
-    // dictionaries and nested records compare by their contents.
+    // Value equality over the fields up to LastComparedField, in field order. Lists count by
+    // identity: two records hold the same list when one is a copy of the other and neither has
+    // changed it since. The level dictionary and the network settings, which have no shared
+    // form, compare by their contents.
     friend bool operator==(const Device& a, const Device& b);
     // Agrees with operator==: the same fields, folded as hash * 397 ^ field hash.
     qint32 GetHashCode() const;

@@ -3,6 +3,7 @@
 #include "core/types/MicLanguageCodes.h"
 #include "model/records/EnumTable.h"
 #include "model/records/RealText.h"
+#include "model/xml/ArgumentError.h"
 #include "model/xml/LogicInputXmlSerializer.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
@@ -110,9 +111,13 @@ public:
     // `instance`; a child without a readable "instance" counts as instance 1.
     std::optional<QString> instanceValue(const char* name, qint32 instance) const
     {
+        return instanceValueOf(name, instance, "value");
+    }
+    std::optional<QString> instanceValueOf(const char* name, qint32 instance, const char* attribute) const
+    {
         for (const pugi::xml_node node : all(name))
             if (X::ReadInt(node, "instance").value_or(1) == instance)
-                return X::ReadAttributeValue(node, "value");
+                return X::ReadAttributeValue(node, attribute);
         return std::nullopt;
     }
     std::optional<qint32> instanceInt(const char* name, qint32 instance) const
@@ -179,8 +184,8 @@ std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* nam
     return number;
 }
 
-// Each category of the two alert-image dictionaries once: the direction keys first, then the
-// playlist keys not seen yet.
+// Each category of the two alert-image dictionaries once, in the order the entries were added:
+// the direction keys first, then the playlist keys not seen yet.
 QList<qint32> alertImageCategories(const Device& device)
 {
     QList<qint32> categories;
@@ -198,23 +203,17 @@ void writeAlertImageEntries(pugi::xml_node element, const Device& device)
     for (const qint32 category : alertImageCategories(device)) {
         pugi::xml_node entry = element.append_child("AlertImageEntry");
         X::SetAttribute(entry, "CategoryID", QString::number(category));
-        if (device.AlertImageToPlaylistID) {
-            const auto playlist = device.AlertImageToPlaylistID->constFind(category);
-            if (playlist != device.AlertImageToPlaylistID->cend())
-                X::SetAttribute(entry, "PlaylistID", QString::number(*playlist));
-        }
-        if (device.AlertImageToDirection) {
-            const auto direction = device.AlertImageToDirection->constFind(category);
-            if (direction != device.AlertImageToDirection->cend())
-                X::SetAttribute(entry, "Direction", *direction);
-        }
+        if (const qint32* playlist = device.AlertImageToPlaylistID ? device.AlertImageToPlaylistID->get(category) : nullptr)
+            X::SetAttribute(entry, "PlaylistID", QString::number(*playlist));
+        if (const auto* direction = device.AlertImageToDirection ? device.AlertImageToDirection->get(category) : nullptr)
+            X::SetAttribute(entry, "Direction", direction->value_or(QString()));
     }
 }
 
 void readAlertImageEntries(const DeviceChildren& children, Device& device)
 {
-    QMap<qint32, qint32> playlists;
-    QMap<qint32, QString> directions;
+    ::Model::OrderedMap<qint32, qint32> playlists;
+    ::Model::OrderedMap<qint32, std::optional<QString>> directions;
     const auto duplicate = [](qint32 category, const char* attribute) {
         return XmlReadError(QStringLiteral("`AlertImageEntry` of `device`: category %1 has a `%2` twice")
                                 .arg(category)
@@ -224,21 +223,178 @@ void readAlertImageEntries(const DeviceChildren& children, Device& device)
         const auto category = X::ReadInt(entry, "CategoryID");
         if (!category)
             continue;
-        if (const auto playlist = X::ReadInt(entry, "PlaylistID")) {
-            if (playlists.contains(*category))
+        if (const auto playlist = X::ReadInt(entry, "PlaylistID"))
+            if (!playlists.add(*category, *playlist))
                 throw duplicate(*category, "PlaylistID");
-            playlists.insert(*category, *playlist);
-        }
-        if (const auto direction = X::ReadAttributeValue(entry, "Direction")) {
-            if (directions.contains(*category))
+        if (auto direction = X::ReadAttributeValue(entry, "Direction"))
+            if (!directions.add(*category, std::move(direction)))
                 throw duplicate(*category, "Direction");
-            directions.insert(*category, *direction);
-        }
     }
     if (!directions.isEmpty())
         device.AlertImageToDirection = std::move(directions);
     if (!playlists.isEmpty())
         device.AlertImageToPlaylistID = std::move(playlists);
+}
+
+// ---- addresses and sub-units ----
+
+void writeAddresses(pugi::xml_node element, const Device& device)
+{
+    QList<const ::Model::Devices::NetworkInformation*> networks;
+    if (device.Network)
+        networks.append(&*device.Network);
+    if (device.SubUnits)
+        for (const auto& subUnit : *device.SubUnits)
+            if (subUnit.Network)
+                networks.append(&*subUnit.Network);
+    // Every address carries the name of the device's own interface.
+    const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
+    for (qsizetype i = 0; i < networks.size(); ++i) {
+        const QString address = networks[i]->IpAddress.value_or(QStringLiteral("0.0.0.0"));
+        pugi::xml_node ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
+        X::SetAttribute(ip, "name", name);
+    }
+}
+
+::Model::Devices::SubUnit newCobraNetSubUnit()
+{
+    ::Model::Devices::SubUnit subUnit;
+    subUnit.Network.emplace();
+    return subUnit;
+}
+
+// The network of sub-unit `index` (from 0), the list grown to at least `count` entries.
+::Model::Devices::NetworkInformation& subUnitNetwork(Device& device, qsizetype count, qsizetype index)
+{
+    auto& subUnits = device.SubUnits ? *device.SubUnits : device.SubUnits.emplace();
+    while (subUnits.size() < count)
+        subUnits.append(newCobraNetSubUnit());
+    auto& subUnit = subUnits[index];
+    return subUnit.Network ? *subUnit.Network : subUnit.Network.emplace();
+}
+
+void readAddresses(const DeviceChildren& children, Device& device)
+{
+    auto& network = device.Network ? *device.Network : device.Network.emplace();
+    network.Name = children.instanceValueOf("IP", 1, "name");
+    network.SubnetMask = children.value("Netmask");
+    network.MacAddress = children.value("MACAddress");
+    network.Gateway = children.value("Gateway");
+
+    const QList<QString> addresses = children.consecutiveInstances("IP");
+    const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        const QString& address = addresses[i];
+        if (i == 0)
+            device.Network->IpAddress = address;
+        if (bridge) {
+            // The bridge's four interfaces alternate CobraNet and Dante; the first is also the
+            // device's own address.
+            subUnitNetwork(device, 4, 0);
+            (*device.SubUnits)[1].SubUnitType = QStringLiteral("dante");
+            (*device.SubUnits)[3].SubUnitType = QStringLiteral("dante");
+            if (i < 4)
+                subUnitNetwork(device, 4, i).IpAddress = address;
+        } else if (i > 0) {
+            subUnitNetwork(device, i, i - 1).IpAddress = address;
+        }
+    }
+    const auto& own = *device.Network;
+    if (addresses.isEmpty() && !own.SubnetMask && !own.MacAddress && !own.Gateway && !own.Name)
+        device.Network.reset();
+    if (const auto dynamic = children.boolValue("IsDynamicIP"); dynamic && device.Network)
+        device.Network->IsDynamicIp = *dynamic;
+}
+
+// ---- lists the device writes itself ----
+
+void writePlaylists(pugi::xml_node element, const Device& device)
+{
+    if (!device.Playlists)
+        return;
+    pugi::xml_node playlists = element.append_child("Playlists");
+    for (const auto& playlist : *device.Playlists) {
+        pugi::xml_node entry = playlists.append_child("Playlist");
+        X::SetAttribute(entry, "Id", QString::number(playlist.Id));
+        X::SetAttribute(entry, "Description", playlist.Description.value_or(QString()));
+        X::SetAttribute(entry, "HasText", X::BoolText(playlist.HasText));
+        X::SetAttribute(entry, "HasDirection", X::BoolText(playlist.HasDirection));
+    }
+}
+
+void readPlaylists(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node playlists = children.first("Playlists");
+    if (!playlists)
+        return;
+    QList<::Model::Devices::GlimsyPlaylist> list;
+    for (pugi::xml_node entry = playlists.child("Playlist"); entry; entry = entry.next_sibling("Playlist")) {
+        const auto id = X::ReadInt(entry, "Id");
+        if (!id)
+            continue;
+        ::Model::Devices::GlimsyPlaylist playlist;
+        playlist.Id = *id;
+        playlist.Description = X::ReadAttributeValue(entry, "Description").value_or(QString());
+        playlist.HasText = X::ReadBool(entry, "HasText").value_or(false);
+        playlist.HasDirection = X::ReadBool(entry, "HasDirection").value_or(false);
+        list.append(std::move(playlist));
+    }
+    device.Playlists = std::move(list);
+}
+
+// Letters, digits and ".-_:" with a letter, "_" or ":" first: what a level's name must be to
+// become an attribute.
+bool isAttributeName(QStringView name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const bool start = c.isLetter() || c == u'_' || c == u':';
+        const bool later = c.isDigit() || c.isMark() || c == u'-' || c == u'.';
+        if (!(start || (i > 0 && later)))
+            return false;
+    }
+    return true;
+}
+
+// A level name that cannot be an attribute would make a broken element; refuse it before
+// anything is written.
+void checkLevelNames(const Device& device)
+{
+    if (!device.LevelsDictionary)
+        return;
+    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
+        if (it.value() && !isAttributeName(it.key()))
+            throw ArgumentError(QStringLiteral("level name '%1' of device is not an XML attribute name").arg(it.key()),
+                                QStringLiteral("LevelsDictionary"));
+}
+
+void writeLevels(pugi::xml_node element, const Device& device)
+{
+    if (!device.LevelsDictionary || device.LevelsDictionary->isEmpty())
+        return;
+    pugi::xml_node levels = element.append_child("Levels");
+    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
+        if (it.value())
+            X::SetAttribute(levels, it.key().toUtf8().constData(), RealText::toString(it.value()->CurrentValue));
+}
+
+void readLevels(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node levels = children.first("Levels");
+    if (!levels)
+        return;
+    ::Model::OrderedMap<QString, std::optional<::Model::Level>> map;
+    for (const pugi::xml_attribute attribute : levels.attributes()) {
+        const QString name = QString::fromUtf8(attribute.name());
+        if (!name.endsWith(u"Level"))
+            continue;
+        ::Model::Level level;
+        level.CurrentValue = X::ParseDouble(QString::fromUtf8(attribute.value())).value_or(-20.0);
+        map.insert(name, level);
+    }
+    device.LevelsDictionary = std::move(map);
 }
 
 void writeIntercomRequestSettings(pugi::xml_node element, const Device& device)
@@ -386,6 +542,7 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
 {
     (void)withZoneDocuments;
     const Device& d = model();
+    checkLevelNames(d);
     pugi::xml_node element = parent.append_child("device");
     const auto value = [element](const char* name, const std::optional<QString>& text) {
         X::WriteInstanceValueString(element, name, text);
@@ -412,6 +569,7 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
         for (qsizetype i = 0; i < d.MicNumbers->size(); ++i)
             X::WriteInstanceValueString(element, "MicNumber", qint32(i + 1), QString::number(d.MicNumbers->at(i)));
     number("DefaultPlaylistID", d.DefaultPlaylistID);
+    writePlaylists(element, d);
     value("DefaultSignText", d.DefaultSignText);
     value("DefaultDirection", d.DefaultDirection);
     flag("BackupAmpInstalled", d.BackupAmpInstalled);
@@ -421,6 +579,10 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     number("CompanyID", d.UserGroupID);
     value("Location", d.Location);
     value("DeviceName", d.DeviceName);
+    if (d.Network) {
+        value("Netmask", d.Network->SubnetMask);
+        value("Gateway", d.Network->Gateway);
+    }
     value("SoundCardIP", d.SoundCardIP);
     flag("IsHorizontal", d.IsHorizontal);
     number("OwnerDeviceID", d.OwnerDeviceID);
@@ -451,6 +613,7 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     value("ControllerIP", d.ControllerIP);
     writeAlertImageEntries(element, d);
     value("ExternalSourceBus", d.ExternalSourceBus);
+    writeAddresses(element, d);
     value("LocalSipIp", d.LocalSipIpAddress);
     number("CommandPort", d.CommandPort);
     number("ReportPort", d.ReportPort);
@@ -469,6 +632,8 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     flag("IsBGMSource", d.IsBGMSource);
     number("FirstBGMInput", d.FirstBGMInput);
     number("BGMDeviceID", d.BGMDeviceID);
+    if (d.Network)
+        value("MACAddress", d.Network->MacAddress);
     value("Model", d.Model);
     flag("MonitorEnabled", d.MonitorEnabled);
     number("LocalReceivePort", d.LocalReceivePort);
@@ -487,6 +652,8 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     number("PhoneNoiseFloorLevel", d.PhoneNoiseFloorLevel);
     number("PhoneMenuRepeatCount", d.PhoneMenuRepeatCount);
     value("MulticastGroup", d.MulticastGroup);
+    if (d.Network)
+        flag("IsDynamicIP", d.Network->IsDynamicIp);
     number("BGMBundle", d.BGMBundle);
     if (d.BusManagerIP != QStringLiteral("0.0.0.0"))
         value("BusManagerIP", d.BusManagerIP);
@@ -507,6 +674,7 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     if (d.CoControllerIPs)
         for (const QString& address : *d.CoControllerIPs)
             X::SetAttribute(element.append_child("CoControllerIP"), "value", address);
+    writeLevels(element, d);
     writeIntercomRequestSettings(element, d);
     return element;
 }
@@ -631,8 +799,11 @@ void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
     d.Model = X::IsBlank(micModel) ? children.value("Model") : micModel;
     readIntercomRequestSettings(element, d);
 
+    readAddresses(children, d);
+    readPlaylists(children, d);
     readLogicInputs(children, d);
     readAlertImageEntries(children, d);
+    readLevels(children, d);
     readCoControllers(children, d);
 }
 
