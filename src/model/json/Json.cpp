@@ -6,7 +6,8 @@ namespace Model::Json {
 
 void parseDocument(QByteArrayView text, rapidjson::Document& document)
 {
-    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), std::size_t(text.size()));
+    // Iterative: a deeply nested text cannot exhaust the stack.
+    document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(text.data(), std::size_t(text.size()));
     if (document.HasParseError())
         throw JsonError(QStringLiteral("the JSON text is not well formed at offset %1: %2")
                             .arg(document.GetErrorOffset())

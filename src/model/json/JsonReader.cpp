@@ -167,11 +167,9 @@ double JsonReader::readReal(const rapidjson::Value& json)
 int JsonReader::readEnum(const rapidjson::Value& json, const EnumTable& table)
 {
     if (json.IsString()) {
-        QString storage;
-        const QStringView text = asciiView(json, storage);
-        if (const auto value = table.parse(text))
+        if (const auto value = table.parseUtf8(json.GetString(), qsizetype(json.GetStringLength())))
             return *value;
-        throw JsonError(table.notAMember(text));
+        throw JsonError(table.notAMember(stringOf(json)));
     }
     if (json.IsInt())
         return json.GetInt();

@@ -43,8 +43,8 @@ private:
 
 template <class R> struct JsonReader::FieldReader {
     const rapidjson::Value& object;
-    QVarLengthArray<bool, 96>& memberUsed;
-    QVarLengthArray<bool, 96>& fieldFound;
+    QVarLengthArray<bool, 256>& memberUsed;
+    QVarLengthArray<bool, 256>& fieldFound;
     bool caseInsensitivePass = false;
     rapidjson::SizeType cursor = 0;
     qsizetype fieldIndex = 0;
@@ -97,8 +97,8 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
         }
     } else if constexpr (Record<T>) {
         expect(json, json.IsObject(), "an object");
-        QVarLengthArray<bool, 96> memberUsed(json.MemberCount(), false);
-        QVarLengthArray<bool, 96> fieldFound;
+        QVarLengthArray<bool, 256> memberUsed(json.MemberCount(), false);
+        QVarLengthArray<bool, 256> fieldFound;
         FieldReader<T> fields{json, memberUsed, fieldFound};
         out.Fields(fields);
         if (fields.matched < json.MemberCount() && fields.matched < rapidjson::SizeType(fieldFound.size())) {

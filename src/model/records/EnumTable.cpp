@@ -5,14 +5,15 @@
 namespace Model {
 namespace {
 
-// "DeviceTypes" -> "device type", "AudioVisual" -> "audio visual".
+// "DeviceTypes" -> "device type", "QUELMChannelNumber" -> "quelm channel number".
 QString describe(const char* enumName)
 {
     QString words;
     for (const char* p = enumName; p && *p; ++p) {
-        const bool upper = *p >= 'A' && *p <= 'Z';
-        const bool previousLower = p != enumName && p[-1] >= 'a' && p[-1] <= 'z';
-        if (upper && previousLower)
+        auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+        auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+        // A word starts at "aB" and at the last capital of a run before lower case ("QUELMChannel").
+        if (p != enumName && isUpper(*p) && (isLower(p[-1]) || (isUpper(p[-1]) && isLower(p[1]))))
             words += u' ';
         words += QChar::fromLatin1(*p).toLower();
     }
@@ -124,6 +125,22 @@ std::optional<int> EnumTable::parse(QStringView text, bool acceptNumbers) const
         combined |= *value;
     }
     return combined;
+}
+
+} // namespace Model
+
+namespace Model {
+
+std::optional<int> EnumTable::parseUtf8(const char* text, qsizetype length, bool acceptNumbers) const
+{
+    const QLatin1StringView view(text, length);
+    for (const Member& member : m_members)
+        if (QLatin1StringView(member.name) == view)
+            return member.value;
+    for (const Member& member : m_members)
+        if (QLatin1StringView(member.name).compare(view, Qt::CaseInsensitive) == 0)
+            return member.value;
+    return parse(QString::fromUtf8(text, length), acceptNumbers);
 }
 
 } // namespace Model

@@ -39,6 +39,9 @@ public:
     // `acceptNumbers` also a decimal number. Absent when the text says no member.
     std::optional<int> parse(QStringView text, bool acceptNumbers = true) const;
 
+    // The same for UTF-8 text, without building a QString when the text is one member's name.
+    std::optional<int> parseUtf8(const char* text, qsizetype length, bool acceptNumbers = true) const;
+
 private:
     std::optional<int> parseOne(QStringView piece, bool acceptNumbers) const;
 

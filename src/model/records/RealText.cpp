@@ -3,12 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace Model {
 namespace {
 
 // Lays out the shortest scientific digits "d.ddde±x" from std::to_chars.
-std::string_view layout(const char* scientific, std::size_t length, char* buffer, RealText::Point point)
+std::string_view layout(const char* scientific, std::size_t length, char* buffer, RealText::Point point, int precision)
 {
     const char* end = scientific + length;
     const char* e = static_cast<const char*>(std::memchr(scientific, 'e', length));
@@ -24,7 +25,7 @@ std::string_view layout(const char* scientific, std::size_t length, char* buffer
     int exponent = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
 
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= precision || exponent < -4) {
         *out++ = digits[0];
         if (count > 1) {
             *out++ = '.';
@@ -71,7 +72,9 @@ template <class T> std::string_view formatReal(T value, char* buffer, RealText::
     }
     char scientific[40];
     const auto result = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
-    return layout(scientific, std::size_t(result.ptr - scientific), buffer, point);
+    // Fixed notation up to the digits the type holds, as the controller's own writer does.
+    constexpr int precision = std::is_same_v<T, float> ? 7 : 15;
+    return layout(scientific, std::size_t(result.ptr - scientific), buffer, point, precision);
 }
 
 template <class T> std::optional<T> parseReal(QStringView text)

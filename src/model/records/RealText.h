@@ -7,8 +7,8 @@
 namespace Model {
 
 // Invariant text of real numbers: the shortest digits that read back to the same value, with
-// "." as the separator whatever the locale; fixed notation for decimal exponents -5 to 14,
-// otherwise "1E+15" / "1E-05".
+// "." as the separator whatever the locale; fixed notation for decimal exponents -4 to 14
+// (-4 to 6 for single precision), otherwise "1E+15" / "1E-05".
 class RealText {
 public:
     enum class Point { AsNeeded, Always }; // Always: whole numbers get ".0" (the JSON form)

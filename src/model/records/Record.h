@@ -13,6 +13,9 @@
 // Fields() names every field in declaration order with its JSON member name; the JSON codec
 // (Model::Json::Write / Model::Json::Read), FieldsEqual() and the test comparison all walk it.
 // A visitor is any object with `template <class T> void operator()(std::string_view, T&)`.
+// A derived record lists its base's fields first: `Base::Fields(v); v("Own", Own);`.
+// A record compared by value defines
+//   friend bool operator==(const Device& a, const Device& b) { return FieldsEqual(a, b); }
 // A record that must write every field, defaults included and absent values as null, declares
 // `static constexpr bool JsonWritesDefaults = true;`.
 // Field types the codec knows: bool, every integer width, float, double, enumerations with

@@ -51,6 +51,11 @@ const WriteCase writeCases[] = {
     {"large real as exponent", [](Everything& e) { e.Real = 1e20; }, R"({"Real":1E+20})"},
     {"small real as exponent", [](Everything& e) { e.Real = -1.5e-7; }, R"({"Real":-1.5E-07})"},
     {"single precision shortest", [](Everything& e) { e.Single = 0.1f; }, R"({"Single":0.1})"},
+    {"smallest fixed real", [](Everything& e) { e.Real = 0.0001; }, R"({"Real":0.0001})"},
+    {"exponent below that", [](Everything& e) { e.Real = 0.00001; }, R"({"Real":1E-05})"},
+    {"largest fixed real", [](Everything& e) { e.Real = 123456789012345.0; }, R"({"Real":123456789012345.0})"},
+    {"single precision switches sooner", [](Everything& e) { e.Single = 1e7f; }, R"({"Single":1E+07})"},
+    {"single precision fixed", [](Everything& e) { e.Single = 1234567.0f; }, R"({"Single":1234567.0})"},
     {"optional real zero", [](Everything& e) { e.MaybeReal = 0.0; }, R"({"MaybeReal":0.0})"},
     {"empty text is not absent", [](Everything& e) { e.Text = QString(); }, R"({"Text":""})"},
     {"text escapes and UTF-8", [](Everything& e) { e.Text = QStringLiteral("\"a\\b\"\n\u00e9\u4e2d"); },
@@ -223,6 +228,12 @@ TEST(JsonReader, MalformedTextFails)
             EXPECT_TRUE(error.message().startsWith(u"the JSON text is not well formed")) << error.what();
         }
     }
+}
+
+TEST(JsonReader, DeeplyNestedUnknownMemberIsSkipped)
+{
+    const QByteArray nested = QByteArray(200'000, '[') + QByteArray(200'000, ']');
+    EXPECT_EQ(Model::Json::Read<Everything>("{\"Junk\":" + nested + ",\"Number\":1}").Number, 1);
 }
 
 TEST(JsonCodec, FullRecordRoundTrips)

@@ -248,3 +248,43 @@ TEST(RecordJson, DefaultsLeftOutAndEnumerationsByName)
         EXPECT_EQ(error.message(), QStringLiteral("member `InputType`: 'Foo' is not a device type"));
     }
 }
+
+namespace {
+
+// Shared enumerations as later records hold them: a plain set, and a flag set both as its
+// enumeration and as its QFlags.
+struct SharedEnumerations {
+    Types::AnnouncementControllerType Type = Types::AnnouncementControllerType::Drisk;
+    Types::AudioFeedType FeedType = Types::AudioFeedType::None;
+    std::optional<Types::AudioFeedTypes> Feeds;
+    template <class V> void Fields(V& v)
+    {
+        v("Type", Type);
+        v("FeedType", FeedType);
+        v("Feeds", Feeds);
+    }
+};
+
+} // namespace
+
+TEST(RecordJson, SharedEnumerationsAndFlagSets)
+{
+    SharedEnumerations record;
+    EXPECT_EQ(Json::Write(record), "{}");
+    record.FeedType = Types::AudioFeedType(int(Types::AudioFeedType::AnalogIn) | int(Types::AudioFeedType::BGM));
+    record.Feeds = Types::AudioFeedTypes(Types::AudioFeedType::None);
+    EXPECT_EQ(Json::Write(record), R"({"FeedType":"BGM, AnalogIn","Feeds":"None"})");
+    record.Feeds = Types::AudioFeedType::DanteOut | Types::AudioFeedType::VoipIn;
+    EXPECT_TRUE(RecordsEqual(record, Json::Read<SharedEnumerations>(Json::Write(record))));
+    record.Feeds = Types::AudioFeedTypes::fromInt(1024 | 1);
+    EXPECT_EQ(Json::Write(record), R"({"FeedType":"BGM, AnalogIn","Feeds":1025})");
+    EXPECT_TRUE(RecordsEqual(record, Json::Read<SharedEnumerations>(Json::Write(record))));
+
+    EXPECT_EQ(Json::Read<SharedEnumerations>(R"({"Type":"morv"})").Type, Types::AnnouncementControllerType::Morv);
+    EXPECT_EQ(Json::Read<SharedEnumerations>(R"({"type":1})").Type, Types::AnnouncementControllerType::Morv);
+
+    // What failures call a member of each set.
+    EXPECT_EQ(enumTable<Types::AudioFeedType>().notAMember(u"x"), QStringLiteral("'x' is not an audio feed type"));
+    EXPECT_EQ(enumTable<Types::QUELMChannelNumber>().description(), QStringLiteral("quelm channel number"));
+    EXPECT_EQ(enumTable<Types::ScheduleMode>().description(), QStringLiteral("schedule mode"));
+}

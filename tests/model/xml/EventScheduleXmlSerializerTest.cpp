@@ -5,7 +5,7 @@
 #include "model/xml/EventXmlSerializer.h"
 #include "model/xml/GlobalActionXmlSerializer.h"
 #include "model/xml/ScheduledActionXmlSerializer.h"
-#include "model/xml/XmlTestText.h"
+#include "support/XmlTestText.h"
 
 #include <gtest/gtest.h>
 

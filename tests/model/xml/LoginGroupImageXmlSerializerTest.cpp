@@ -5,7 +5,7 @@
 #include "model/xml/SnmpEndpointXmlSerializer.h"
 #include "model/xml/UserGroupXmlSerializer.h"
 #include "model/xml/XmlReadError.h"
-#include "model/xml/XmlTestText.h"
+#include "support/XmlTestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/xml/MorvActionXmlSerializer.h"
 
 #include "model/xml/XmlReadError.h"
-#include "model/xml/XmlTestText.h"
+#include "support/XmlTestText.h"
 
 #include <gtest/gtest.h>
 

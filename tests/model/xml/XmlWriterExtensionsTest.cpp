@@ -1,6 +1,6 @@
 #include "model/xml/XmlWriterExtensions.h"
 
-#include "model/xml/XmlTestText.h"
+#include "support/XmlTestText.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "model/xml/EmailListXmlSerializer.h"
 #include "model/xml/MorvTakeXmlSerializer.h"
 #include "model/xml/XmlReadError.h"
-#include "model/xml/XmlTestText.h"
+#include "support/XmlTestText.h"
 #include "model/xml/ZoneGroupXmlSerializer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #pragma once
-// Parses and prints small XML fixtures for the element tests.
+// Parses and prints small XML fixtures for the element tests:
+//   EXPECT_EQ(XmlTest::build<ZoneGroupXmlSerializer>(group), R"(<zonegroup id="3"/>)");
+//   auto group = XmlTest::load<ZoneGroupXmlSerializer>(R"(<zonegroup id="3"/>)");
 #include "model/xml/XmlWriterExtensions.h"
 
 #include <gtest/gtest.h>

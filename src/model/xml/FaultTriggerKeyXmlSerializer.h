@@ -1,0 +1,16 @@
+#pragma once
+#include "model/records/FaultTriggerKey.h"
+#include "model/xml/CalderixXmlSerializer.h"
+
+namespace Model::Serialization {
+
+// The "trigger" element of a relay zone: "*" stands for any value.
+class FaultTriggerKeyXmlSerializer : public CalderixXmlSerializer<::Model::FaultTriggerKey> {
+public:
+    using CalderixXmlSerializer::CalderixXmlSerializer;
+
+    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
+    void LoadXml(pugi::xml_node element) override;
+};
+
+} // namespace Model::Serialization
