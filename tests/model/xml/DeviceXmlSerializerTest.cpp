@@ -1,10 +1,11 @@
 // The device element: every value's text form and place, the reading rules, addresses and
 // sub-units, the lists the device writes itself, and the reads that fail.
+#include "model/json/Json.h"
 #include "model/xml/ArgumentError.h"
 #include "model/xml/DeviceXmlSerializer.h"
 #include "model/xml/LogicInputXmlSerializer.h"
 #include "model/xml/XmlReadError.h"
-#include "model/xml/XmlTestText.h"
+#include "support/XmlTestText.h"
 #include "support/DeviceFixtures.h"
 #include "support/RecordCompare.h"
 
@@ -551,4 +552,15 @@ TEST(LogicInputXmlSerializer, WritesAndReadsItsAttributes)
     EXPECT_EQ(read.Description, std::nullopt);
     EXPECT_EQ(read.IsSupervised, true);
     EXPECT_EQ(read.LatchSeconds, std::nullopt);
+}
+
+TEST(DeviceXmlSerializer, EveryFieldRoundTripsThroughTheElementAndJson)
+{
+    const Device full = DeviceFixtures::fullDevice();
+    for (const bool withZoneDocuments : {false, true}) {
+        const std::string element = XmlTest::text(DeviceXmlSerializer(full).BuildXml(withZoneDocuments));
+        EXPECT_TRUE(RecordsEqual(full, load<DeviceXmlSerializer>(element.c_str()))) << element;
+    }
+    const Device throughJson = Model::Json::Read<Device>(Model::Json::Write(full));
+    EXPECT_TRUE(RecordsEqual(full, load<DeviceXmlSerializer>(build<DeviceXmlSerializer>(throughJson).c_str())));
 }
