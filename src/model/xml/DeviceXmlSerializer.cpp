@@ -455,10 +455,11 @@ QList<::Model::Devices::SubUnit> readDanteModules(pugi::xml_node modules)
     return readEach<DanteModuleXmlSerializer, ::Model::Devices::SubUnit>(childrenNamed(modules, "DanteModule"));
 }
 
-void copyNetworkName(const QList<::Model::Devices::SubUnit>& from, qsizetype fromIndex, QList<::Model::Devices::SubUnit>& to,
-                     qsizetype toIndex)
+// The network name of `to[toIndex]` becomes that of `from[fromIndex]`, when both exist.
+void takeNetworkName(QList<::Model::Devices::SubUnit>& to, qsizetype toIndex, const QList<::Model::Devices::SubUnit>& from,
+                     qsizetype fromIndex)
 {
-    if (fromIndex >= from.size() || toIndex >= to.size())
+    if (toIndex >= to.size() || fromIndex >= from.size())
         return;
     const auto& name = from[fromIndex].Network ? from[fromIndex].Network->Name : std::nullopt;
     auto& target = to[toIndex];
@@ -468,21 +469,21 @@ void copyNetworkName(const QList<::Model::Devices::SubUnit>& from, qsizetype fro
 void readDanteSubUnits(const DeviceChildren& children, Device& device)
 {
     const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
-    static const QList<::Model::Devices::SubUnit> noSubUnits;
     if (const pugi::xml_node modules = children.first("DanteModules")) {
         QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
         if (!bridge) {
             device.SubUnits = std::move(read);
         } else if (device.SubUnits) {
-            // The bridge keeps the sub-units its addresses made; the modules only name them.
-            copyNetworkName(*device.SubUnits, 1, read, 0);
-            copyNetworkName(*device.SubUnits, 3, read, 1);
+            // The bridge keeps the sub-units its addresses made; its Dante interfaces (the second
+            // and the fourth) take the names of the modules.
+            takeNetworkName(*device.SubUnits, 1, read, 0);
+            takeNetworkName(*device.SubUnits, 3, read, 1);
         }
     }
     if (const pugi::xml_node modules = children.first("BackupDanteModules")) {
         QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
-        if (device.SubUnits && device.SubUnits->size() >= 4)
-            copyNetworkName(*device.SubUnits, 3, read, 0);
+        if (device.SubUnits)
+            takeNetworkName(*device.SubUnits, 3, read, 0);
         device.BackupSubUnits = std::move(read);
     }
 }

@@ -564,3 +564,240 @@ TEST(DeviceXmlSerializer, EveryFieldRoundTripsThroughTheElementAndJson)
     const Device throughJson = Model::Json::Read<Device>(Model::Json::Write(full));
     EXPECT_TRUE(RecordsEqual(full, load<DeviceXmlSerializer>(build<DeviceXmlSerializer>(throughJson).c_str())));
 }
+
+TEST(DeviceXmlSerializer, PagingStationElement)
+{
+    Device station;
+    station.ID = 12;
+    station.Type = DeviceTypes::StationM33;
+    station.SystemNumber = 1;
+    station.MicNumbers = QList<qint32>{5};
+    station.LockEnabled = true;
+    station.Description = QStringLiteral("Reception desk");
+    station.Network.emplace().IpAddress = QStringLiteral("10.0.1.12");
+    station.PalloType1 = Types::PalloType::Pallo;
+    station.Model = QStringLiteral("HFM");
+    station.MicLocal1ID = 3;
+    station.ButtonTemplateID = 2;
+    station.Language = Types::MicLanguages::French;
+    station.IntercomToneID = 1;
+    Model::IntercomButtonAction call;
+    call.ButtonNumber = 1;
+    call.ActionType = Types::IntercomButtonActionType::NormalRequest;
+    call.IntercomRequestAcknowledgementToneID = 4;
+    station.ButtonActions = QList<Model::IntercomButtonAction>{call};
+    const std::string element = build<DeviceXmlSerializer>(station);
+    EXPECT_EQ(element,
+              R"(<device id="12" disabled="False"><Type value="StationM33"/><GroupNumber value="1"/>)"
+              R"(<MicNumber instance="1" value="5"/><LockEnabled value="True"/><Desc value="Reception desk"/>)"
+              R"(<IP instance="1" value="10.0.1.12" name="primary"/><PalloType instance="1" value="Pallo"/><Model value="HFM"/>)"
+              R"(<IsDynamicIP value="False"/><MicLocalZoneGroup instance="1" value="3"/><TemplateID value="2"/>)"
+              R"(<Language value="fr-FR"/><AnnouncementRequestSettings><AnnouncementRequestSetting>)"
+              R"(<Type value="Intercom,Monitor"/><Tone value="1"/></AnnouncementRequestSetting></AnnouncementRequestSettings>)"
+              R"(<ButtonAction instance="1" value="NormalRequest" acknowledgementTone="4"/></device>)");
+    station.Network->Name = QStringLiteral("primary"); // what an unnamed interface reads back as
+    EXPECT_TRUE(RecordsEqual(station, load<DeviceXmlSerializer>(element.c_str())));
+}
+
+TEST(DeviceXmlSerializer, AmplifierFrameElement)
+{
+    Device frame;
+    frame.ID = 20;
+    frame.Type = DeviceTypes::BrantisAmpFrame;
+    frame.SystemNumber = 1;
+    frame.Start = 1;
+    frame.Total = 2;
+    frame.FrameNumber = 1;
+    frame.SubUnit = 0;
+    Model::AmpSlot second;
+    second.ID = 2;
+    second.NumChannels = 2;
+    Model::AmpSlot first;
+    first.ID = 1;
+    first.NumChannels = 1;
+    first.BackupEnabled = true;
+    first.AmpType = Types::AmpTypes::SingleChannel;
+    frame.AmpSlots = QList<Model::AmpSlot>{second, first};
+    frame.LevelsDictionary = Model::OrderedMap<QString, std::optional<Model::Level>>{{QStringLiteral("PagingLevel"), Model::Level{-6, 0}}};
+    Model::Zone zone1;
+    zone1.ID = 1;
+    zone1.IsEnabled = true;
+    zone1.Eq.emplace().ZoneID = 1;
+    Model::Zone zone2;
+    zone2.ID = 2;
+    zone2.BGMChannelIndex = 1;
+    frame.Zones = QList<Model::Zone>{zone1, zone2};
+    Model::AudioFeed analog;
+    analog.DeviceIndex = 1;
+    analog.FeedType = Types::AudioFeedType::AnalogIn;
+    Model::AudioFeed music;
+    music.DeviceIndex = 0;
+    music.FeedType = Types::AudioFeedType::BGM;
+    frame.AudioFeeds = QList<Model::AudioFeed>{analog, music};
+
+    const std::string element = build<DeviceXmlSerializer>(frame);
+    EXPECT_EQ(element,
+              R"(<device id="20" disabled="False"><Type value="BrantisAmpFrame"/><GroupNumber value="1"/>)"
+              R"(<Start value="1"/><Total value="2"/><FrameNumber value="1"/><SubUnit value="0"/>)"
+              R"(<AmpSlot ID="2" NumChannels="2" BackupEnabled="false" IsLineDriver="false"/>)"
+              R"(<AmpSlot ID="1" NumChannels="1" BackupEnabled="true" IsLineDriver="false" AmpType="SingleChannel"/>)"
+              R"(<Levels PagingLevel="-6"/><Zone ID="1" IsEnabled="True" BGMChannel="0"/><Zone ID="2" IsEnabled="False" BGMChannel="1"/>)"
+              R"(<ChannelDescription ID="0" FeedType="1"/><ChannelDescription ID="1" FeedType="4"/></device>)");
+
+    // Slots come back in slot order and feeds in input order; the zone documents stay behind.
+    const Device read = load<DeviceXmlSerializer>(element.c_str());
+    ASSERT_TRUE(read.AmpSlots);
+    EXPECT_EQ(read.AmpSlots->at(0).ID, 1);
+    EXPECT_EQ(read.AmpSlots->at(1).ID, 2);
+    ASSERT_TRUE(read.AudioFeeds);
+    EXPECT_EQ(read.AudioFeeds->at(0).DeviceIndex, 0);
+    ASSERT_TRUE(read.Zones);
+    EXPECT_FALSE(read.Zones->at(0).Eq);
+
+    // The device-configuration message carries each zone's documents.
+    const pugi::xml_document message = DeviceXmlSerializer(frame).BuildXml(true);
+    EXPECT_TRUE(message.document_element().child("Zone").child("EQ"));
+    const Device withDocuments = load<DeviceXmlSerializer>(XmlTest::text(message).c_str());
+    ASSERT_TRUE(withDocuments.Zones);
+    ASSERT_TRUE(withDocuments.Zones->at(0).Eq);
+    EXPECT_EQ(withDocuments.Zones->at(0).Eq->ZoneID, 1);
+}
+
+TEST(DeviceXmlSerializer, TelephoneInterfaceElement)
+{
+    Device phone;
+    phone.ID = 30;
+    phone.Type = DeviceTypes::TelephoneInterface;
+    phone.SystemNumber = 1;
+    phone.OwnerDeviceID = -1;
+    Model::SipExtension reception;
+    reception.ID = 1;
+    reception.Extension = 2001u;
+    reception.SipUser = QStringLiteral("reception");
+    Model::SipExtension unregistered;
+    unregistered.ID = 2;
+    unregistered.Extension = 2002u;
+    unregistered.SipUser = QStringLiteral(" ");
+    phone.SipExtensions = QList<Model::SipExtension>{reception, unregistered};
+    phone.Codec = Types::RtpCodec::PCMU;
+    phone.SampleRate = 8000;
+    phone.PhoneMenuRepeatCount = 2;
+    phone.DialoutRingingTimeoutSeconds = 45.0f;
+    EXPECT_EQ(build<DeviceXmlSerializer>(phone),
+              R"(<device id="30" disabled="False"><Type value="TelephoneInterface"/><GroupNumber value="1"/>)"
+              R"(<OwnerDeviceID value="-1"/><sip_extensions><sip_extension id="1" extension="2001" locked="False" )"
+              R"(hasaction="False" allow_outgoing="False" local="False" backup="False" user="reception"/></sip_extensions>)"
+              R"(<DialoutRingingTimeoutMS value="45000"/><PhoneMenuRepeatCount value="2"/><Codec Name="PCMU" SampleRate="8000"/></device>)");
+
+    // When no extension can be sent the wrapper stays, empty, and reads back as an empty list.
+    phone.SipExtensions = QList<Model::SipExtension>{unregistered};
+    const std::string element = build<DeviceXmlSerializer>(phone);
+    EXPECT_NE(element.find("<sip_extensions/>"), std::string::npos);
+    const auto read = load<DeviceXmlSerializer>(element.c_str()).SipExtensions;
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->isEmpty());
+}
+
+TEST(DeviceXmlSerializer, DanteModulesAndSubUnits)
+{
+    // Another type: the modules replace the sub-units that the addresses made.
+    const Device dante = load<DeviceXmlSerializer>(
+        R"(<device><Type value="GenericDanteDevice"/><IP value="10.0.0.1"/><IP instance="2" value="10.0.0.2"/>)"
+        R"(<IP instance="3" value="10.0.0.3"/><DanteModules><DanteModule Ip="10.0.0.8" Name="a"/><Other/>)"
+        R"(<DanteModule Ip="10.0.0.9" Name="b"><Transmitter Number="1"/></DanteModule></DanteModules>)"
+        R"(<Transmitter ID="4" Bundle="1" NumChannels="2"/></device>)");
+    ASSERT_TRUE(dante.SubUnits);
+    ASSERT_EQ(dante.SubUnits->size(), 2);
+    EXPECT_EQ(dante.SubUnits->at(0).SubUnitType, QStringLiteral("dante"));
+    EXPECT_EQ(dante.SubUnits->at(1).Network->IpAddress, QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(dante.Network->IpAddress, QStringLiteral("10.0.0.1"));
+    // Only the device's own transmitters are CobraNet transmitters.
+    ASSERT_TRUE(dante.Transmitters);
+    ASSERT_EQ(dante.Transmitters->size(), 1);
+    EXPECT_EQ(dante.Transmitters->at(0).ID, 4);
+
+    // The bridge keeps its four interfaces; the Dante ones take the modules' names.
+    const Device bridge = load<DeviceXmlSerializer>(
+        R"(<device><Type value="AudioBridgeCobranetDante"/><IP value="10.0.0.1" name="net"/><IP instance="2" value="10.0.0.2"/>)"
+        R"(<DanteModules><DanteModule Name="first"/><DanteModule Name="second"/></DanteModules>)"
+        R"(<BackupDanteModules><DanteModule Name="backup"/></BackupDanteModules></device>)");
+    ASSERT_TRUE(bridge.SubUnits);
+    ASSERT_EQ(bridge.SubUnits->size(), 4);
+    EXPECT_EQ(bridge.SubUnits->at(1).Network->Name, QStringLiteral("first"));
+    EXPECT_EQ(bridge.SubUnits->at(1).Network->IpAddress, QStringLiteral("10.0.0.2"));
+    // The backup module names the fourth interface after the second module did.
+    EXPECT_EQ(bridge.SubUnits->at(3).Network->Name, QStringLiteral("backup"));
+    EXPECT_EQ(bridge.SubUnits->at(0).Network->Name, std::nullopt);
+    ASSERT_TRUE(bridge.BackupSubUnits);
+    EXPECT_EQ(bridge.BackupSubUnits->at(0).Network->Name, QStringLiteral("backup"));
+
+    // Without addresses nothing is named, and the backup modules are still read.
+    const Device alone = load<DeviceXmlSerializer>(
+        R"(<device><Type value="AudioBridgeCobranetDante"/><BackupDanteModules><DanteModule Name="backup"/></BackupDanteModules></device>)");
+    EXPECT_FALSE(alone.SubUnits);
+    ASSERT_TRUE(alone.BackupSubUnits);
+    EXPECT_EQ(alone.BackupSubUnits->size(), 1);
+
+    // Only sub-units of the kind "dante", in exactly these letters, are written as modules.
+    Device written;
+    Model::Devices::SubUnit cobraNet;
+    Model::Devices::SubUnit upper;
+    upper.SubUnitType = QStringLiteral("Dante");
+    written.SubUnits = QList<Model::Devices::SubUnit>{cobraNet, upper};
+    EXPECT_EQ(build<DeviceXmlSerializer>(written).find("DanteModules"), std::string::npos);
+    written.BackupSubUnits = QList<Model::Devices::SubUnit>{DeviceFixtures::danteModule("b", "10.0.0.5")};
+    EXPECT_NE(build<DeviceXmlSerializer>(written).find("<BackupDanteModules><DanteModule "), std::string::npos);
+}
+
+TEST(DeviceXmlSerializer, ChildListsReadInTheirOrder)
+{
+    const Device d = load<DeviceXmlSerializer>(
+        R"(<device><AmpSlot ID="3"/><AmpSlot ID="1"/><AmpSlot NumChannels="8"/>)"
+        R"(<ChannelDescription ID="2"/><ChannelDescription ID="0" Description="first zero"/>)"
+        R"(<ChannelDescription ID="0" Description="second zero"/><SensorGroup ID="2"/><SensorGroup ID="x"/>)"
+        R"(<deep><ButtonAction instance="2" value="StartEvent" eventID="3"/></deep><ButtonAction instance="1" value="None"/>)"
+        R"(<soundmask_channels><EQ soundmask="true" zoneid="4"/><Other zoneid="5"/></soundmask_channels>)"
+        R"(<tts><installed_voices><voice><name>Anna</name></voice><anything/></installed_voices></tts>)"
+        R"(<VisScreens><VisScreen Width="10"/></VisScreens><logic_inputs><logic_input id="4"/><other id="5"/></logic_inputs></device>)");
+    ASSERT_TRUE(d.AmpSlots);
+    EXPECT_EQ(d.AmpSlots->at(0).NumChannels, 8);
+    EXPECT_EQ(d.AmpSlots->at(1).ID, 1);
+    EXPECT_EQ(d.AmpSlots->at(2).ID, 3);
+    ASSERT_TRUE(d.AudioFeeds);
+    ASSERT_EQ(d.AudioFeeds->size(), 3);
+    EXPECT_EQ(d.AudioFeeds->at(0).Description, QStringLiteral("first zero"));
+    EXPECT_EQ(d.AudioFeeds->at(1).Description, QStringLiteral("second zero"));
+    EXPECT_EQ(d.AudioFeeds->at(2).DeviceIndex, 2);
+    ASSERT_TRUE(d.NoiseSensorGroups);
+    EXPECT_EQ(d.NoiseSensorGroups->at(1).ID, 2);
+    ASSERT_TRUE(d.ButtonActions);
+    ASSERT_EQ(d.ButtonActions->size(), 2);
+    EXPECT_EQ(d.ButtonActions->at(0).EventIDToStart, 3);
+    ASSERT_TRUE(d.ExternalSoundMaskChannels);
+    ASSERT_EQ(d.ExternalSoundMaskChannels->size(), 2);
+    EXPECT_EQ(d.ExternalSoundMaskChannels->at(1).ZoneID, 5);
+    ASSERT_TRUE(d.Voices);
+    EXPECT_EQ(d.Voices->size(), 2);
+    EXPECT_EQ(d.Voices->at(0).Name, QStringLiteral("Anna"));
+    ASSERT_TRUE(d.VisScreens);
+    EXPECT_EQ(d.VisScreens->at(0).Width, 10);
+    ASSERT_TRUE(d.LogicInputs);
+    EXPECT_EQ(d.LogicInputs->size(), 1);
+
+    // Empty wrappers give empty lists; no children of a kind leave the list absent.
+    const Device empty = load<DeviceXmlSerializer>(
+        R"(<device><tts><installed_voices/></tts><soundmask_channels/><VisScreens/><sip_extensions/><Playlists/></device>)");
+    for (const qsizetype size : {empty.Voices ? empty.Voices->size() : -1, empty.VisScreens ? empty.VisScreens->size() : -1,
+                                 empty.ExternalSoundMaskChannels ? empty.ExternalSoundMaskChannels->size() : -1,
+                                 empty.SipExtensions ? empty.SipExtensions->size() : -1, empty.Playlists ? empty.Playlists->size() : -1})
+        EXPECT_EQ(size, 0);
+    EXPECT_FALSE(empty.Zones);
+    EXPECT_FALSE(empty.ButtonActions);
+    EXPECT_FALSE(load<DeviceXmlSerializer>(R"(<device><tts/></device>)").Voices);
+}
+
+TEST(DeviceXmlSerializer, FailureOfAChildFailsTheDevice)
+{
+    EXPECT_THROW(load<DeviceXmlSerializer>(R"(<device><DanteModules><DanteModule><Receiver/></DanteModule></DanteModules></device>)"),
+                 ArgumentError);
+}
