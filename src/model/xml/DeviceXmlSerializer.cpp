@@ -171,30 +171,30 @@ private:
     std::unordered_map<std::string_view, QList<pugi::xml_node>> m_byName;
 };
 
-// A service port; a text that is no unsigned 32-bit number fails the whole read.
-std::optional<quint32> strictPort(const DeviceChildren& children, const char* name)
+// A value that must parse when it is there: absent when missing, otherwise the whole read fails
+// on a text that is not what `kind` says.
+template <class Parser>
+auto strictValue(const std::optional<QString>& text, Parser parser, const char* name, const char* owner, const char* kind)
+    -> decltype(parser(QStringView()))
 {
-    const auto text = children.value(name);
     if (!text)
         return std::nullopt;
-    const auto port = X::ParseUint(*text);
-    if (!port)
-        throw XmlReadError(QStringLiteral("value element `%1` of `device`: '%2' is not an unsigned 32-bit number")
-                               .arg(QLatin1StringView(name), *text));
-    return port;
+    const auto value = parser(*text);
+    if (!value)
+        throw XmlReadError(QStringLiteral("value element `%1` of `%2`: '%3' is not %4")
+                               .arg(QLatin1StringView(name), QLatin1StringView(owner), *text, QLatin1StringView(kind)));
+    return value;
 }
 
-// A number of an intercom request setting: absent when missing, otherwise it must be one.
+std::optional<quint32> strictPort(const DeviceChildren& children, const char* name)
+{
+    return strictValue(children.value(name), X::ParseUint, name, "device", "an unsigned 32-bit number");
+}
+
 std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* name)
 {
-    const auto text = X::ReadValueAttributeFromChildElement(setting, name);
-    if (!text)
-        return std::nullopt;
-    const auto number = X::ParseInt(*text);
-    if (!number)
-        throw XmlReadError(QStringLiteral("value element `%1` of `AnnouncementRequestSetting`: '%2' is not an integer")
-                               .arg(QLatin1StringView(name), *text));
-    return number;
+    return strictValue(X::ReadValueAttributeFromChildElement(setting, name), X::ParseInt, name,
+                       "AnnouncementRequestSetting", "an integer");
 }
 
 // Each category of the two alert-image dictionaries once, in the order the entries were added:
