@@ -723,8 +723,8 @@ void readType(const DeviceChildren& children, Device& device)
 void readMicNumbers(const DeviceChildren& children, Device& device)
 {
     QList<qint32> numbers;
-    for (qint32 instance = 1;; ++instance) {
-        const auto number = children.instanceInt("MicNumber", instance);
+    for (const QString& text : children.consecutiveInstances("MicNumber")) {
+        const auto number = X::ParseInt(text);
         if (!number)
             break;
         numbers.append(*number);
