@@ -47,37 +47,16 @@ template <class E> std::optional<E> memberOf(const std::optional<QString>& text)
     return text ? enumParse<E>(*text) : std::nullopt;
 }
 
-struct LanguageCode {
-    Types::MicLanguages language;
-    QStringView code;
-};
-
-constexpr LanguageCode languageCodes[] = {
-    {Types::MicLanguages::English, Types::MicLanguageCodes::English},
-    {Types::MicLanguages::French, Types::MicLanguageCodes::French},
-    {Types::MicLanguages::Spanish, Types::MicLanguageCodes::Spanish},
-    {Types::MicLanguages::German, Types::MicLanguageCodes::German},
-    {Types::MicLanguages::Chinese, Types::MicLanguageCodes::Chinese},
-    {Types::MicLanguages::Korean, Types::MicLanguageCodes::Korean},
-};
-
 std::optional<QString> languageCode(const std::optional<Types::MicLanguages>& language)
 {
-    if (language)
-        for (const LanguageCode& entry : languageCodes)
-            if (entry.language == *language)
-                return entry.code.toString();
-    return std::nullopt;
+    return language ? Types::MicLanguageCodes::codeOf(*language) : std::nullopt;
 }
 
 // Stations report their language in exactly these letters; anything else is not a language.
 std::optional<Types::MicLanguages> languageOfCode(const std::optional<QString>& text)
 {
-    if (text)
-        for (const LanguageCode& entry : languageCodes)
-            if (entry.code == *text)
-                return entry.language;
-    return std::nullopt;
+    const auto language = text ? Types::MicLanguageCodes::languageOf(*text) : std::nullopt;
+    return language && Types::MicLanguageCodes::codeOf(*language) == *text ? language : std::nullopt;
 }
 
 // The dial-out timeouts travel in milliseconds.
