@@ -32,6 +32,10 @@ TEST(ZoneXmlSerializer, WritesAttributesInOrderWithLevelPairsInMapOrder)
               R"( EmergencyOffset="3" NighttimeOffset="-6" Delay="15" ActivationType="Pulsating" IsReversedPolarity="True">)"
               R"(<trigger deviceId="*" faultNumber="*" faultType="*" deviceFaultType="*"/></Zone>)");
     EXPECT_EQ(build<ZoneXmlSerializer>(Model::Zone()), R"(<Zone ID="0" IsEnabled="False" BGMChannel="0"/>)");
+
+    // A level name from the data that is no attribute name would corrupt the element.
+    zone.LevelsDictionary->insert(u"Paging=\"1\" x"_qs, Level{1.0, 0});
+    EXPECT_THROW(ZoneXmlSerializer(zone).BuildXml(), ArgumentError);
 }
 
 TEST(ZoneXmlSerializer, FullFormAddsAmbientEqAndSoundMaskingInThatOrder)
