@@ -17,6 +17,7 @@
 #include "model/xml/SoundMaskEQXmlSerializer.h"
 #include "model/xml/TtsVoiceXmlSerializer.h"
 #include "model/xml/VisScreenXmlSerializer.h"
+#include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
 #include "model/xml/ZoneXmlSerializer.h"
@@ -525,42 +526,20 @@ void readPlaylists(const DeviceChildren& children, Device& device)
     device.Playlists = std::move(list);
 }
 
-// Letters, digits and ".-_:" with a letter, "_" or ":" first: what a level's name must be to
-// become an attribute.
-bool isAttributeName(QStringView name)
-{
-    if (name.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        const bool start = c.isLetter() || c == u'_' || c == u':';
-        const bool later = c.isDigit() || c.isMark() || c == u'-' || c == u'.';
-        if (!(start || (i > 0 && later)))
-            return false;
-    }
-    return true;
-}
-
-// A level name that cannot be an attribute would make a broken element; refuse it before
-// anything is written.
-void checkLevelNames(const Device& device)
-{
-    if (!device.LevelsDictionary)
-        return;
-    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
-        if (it.value() && !isAttributeName(it.key()))
-            throw ArgumentError(QStringLiteral("level name '%1' of device is not an XML attribute name").arg(it.key()),
-                                QStringLiteral("LevelsDictionary"));
-}
-
 void writeLevels(pugi::xml_node element, const Device& device)
 {
     if (!device.LevelsDictionary || device.LevelsDictionary->isEmpty())
         return;
     pugi::xml_node levels = element.append_child("Levels");
-    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
-        if (it.value())
-            X::SetAttribute(levels, it.key().toUtf8().constData(), RealText::toString(it.value()->CurrentValue));
+    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it) {
+        if (!it.value())
+            continue;
+        // The names become attribute names: one that cannot be must not reach the document.
+        if (!XmlAttributes::IsXmlName(it.key()))
+            throw ArgumentError(QStringLiteral("the level name '%1' of device %2 is not an attribute name").arg(it.key()).arg(device.ID),
+                                QStringLiteral("LevelsDictionary"));
+        X::SetAttribute(levels, it.key().toUtf8().constData(), RealText::toString(it.value()->CurrentValue));
+    }
 }
 
 void readLevels(const DeviceChildren& children, Device& device)
@@ -661,16 +640,9 @@ void writeLogicInputs(pugi::xml_node element, const Device& device)
 
 void readLogicInputs(const DeviceChildren& children, Device& device)
 {
-    const pugi::xml_node inputs = children.first("logic_inputs");
-    if (!inputs)
-        return;
-    QList<::Model::Devices::LogicInput> list;
-    for (pugi::xml_node input = inputs.child("logic_input"); input; input = input.next_sibling("logic_input")) {
-        LogicInputXmlSerializer reader;
-        reader.LoadXml(input);
-        list.append(std::move(reader.model()));
-    }
-    device.LogicInputs = std::move(list);
+    if (const pugi::xml_node inputs = children.first("logic_inputs"))
+        device.LogicInputs =
+            readEach<LogicInputXmlSerializer, ::Model::Devices::LogicInput>(childrenNamed(inputs, "logic_input"));
 }
 
 void readCoControllers(const DeviceChildren& children, Device& device)
@@ -712,20 +684,8 @@ void readMicNumbers(const DeviceChildren& children, Device& device)
         device.MicNumbers = std::move(numbers);
 }
 
-} // namespace
-
-pugi::xml_document DeviceXmlSerializer::BuildXml(bool withZoneDocuments) const
+void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments)
 {
-    pugi::xml_document document;
-    AppendXml(document, withZoneDocuments);
-    return document;
-}
-
-pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZoneDocuments) const
-{
-    const Device& d = model();
-    checkLevelNames(d);
-    pugi::xml_node element = parent.append_child("device");
     const auto value = [element](const char* name, const std::optional<QString>& text) {
         X::WriteInstanceValueString(element, name, text);
     };
@@ -875,6 +835,27 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
         appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*d.AudioFeeds)));
     writeIntercomRequestSettings(element, d);
     appendEach<IntercomButtonActionXmlSerializer>(element, d.ButtonActions);
+}
+
+} // namespace
+
+pugi::xml_document DeviceXmlSerializer::BuildXml(bool withZoneDocuments) const
+{
+    pugi::xml_document document;
+    AppendXml(document, withZoneDocuments);
+    return document;
+}
+
+pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZoneDocuments) const
+{
+    pugi::xml_node element = parent.append_child("device");
+    try {
+        writeDevice(element, model(), withZoneDocuments);
+    } catch (...) {
+        // A part that cannot be written leaves no half-written device behind.
+        parent.remove_child(element);
+        throw;
+    }
     return element;
 }
 

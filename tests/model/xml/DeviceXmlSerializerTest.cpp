@@ -426,7 +426,7 @@ TEST(DeviceXmlSerializer, FailingReads)
     }
 }
 
-TEST(DeviceXmlSerializer, LevelNameThatIsNoAttributeNameWritesNothing)
+TEST(DeviceXmlSerializer, NameThatIsNoAttributeNameWritesNothing)
 {
     for (const char* name : {"Paging Level", "1Level", "a\"b", ""}) {
         Device d;
@@ -436,6 +436,16 @@ TEST(DeviceXmlSerializer, LevelNameThatIsNoAttributeNameWritesNothing)
         EXPECT_THROW(DeviceXmlSerializer(d).AppendXml(devices), ArgumentError) << name;
         EXPECT_FALSE(devices.first_child()) << name;
     }
+    // A zone that cannot be written leaves no half-written device either.
+    Device withZone;
+    Model::Zone zone;
+    zone.LevelsDictionary = Model::OrderedMap<QString, Model::Level>{{QStringLiteral("bad name"), {}}};
+    withZone.Zones = QList<Model::Zone>{zone};
+    pugi::xml_document document;
+    pugi::xml_node devices = document.append_child("devices");
+    EXPECT_THROW(DeviceXmlSerializer(withZone).AppendXml(devices), ArgumentError);
+    EXPECT_FALSE(devices.first_child());
+
     Device fine;
     fine.LevelsDictionary = Model::OrderedMap<QString, std::optional<Model::Level>>{{QStringLiteral("Zone_1.Level-A"), Model::Level{1, 0}}};
     EXPECT_NO_THROW(DeviceXmlSerializer(fine).BuildXml());
