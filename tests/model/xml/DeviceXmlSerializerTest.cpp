@@ -811,3 +811,12 @@ TEST(DeviceXmlSerializer, FailureOfAChildFailsTheDevice)
     EXPECT_THROW(load<DeviceXmlSerializer>(R"(<device><DanteModules><DanteModule><Receiver/></DanteModule></DanteModules></device>)"),
                  ArgumentError);
 }
+
+TEST(DeviceXmlSerializer, NoElementReadsAsANewDevice)
+{
+    Device d;
+    DeviceXmlSerializer(d).LoadXml(pugi::xml_node());
+    Device expected;
+    expected.SystemNumber = 1;
+    EXPECT_TRUE(RecordsEqual(expected, d));
+}
