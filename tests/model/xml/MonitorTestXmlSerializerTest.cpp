@@ -35,6 +35,9 @@ TEST(MonitorTestXmlSerializer, ReadsDeviceFromEitherAttribute)
     EXPECT_EQ(load<MonitorTestXmlSerializer>(R"(<montest devid="7"/>)").DeviceID, 7);
     EXPECT_EQ(load<MonitorTestXmlSerializer>(R"(<montest deviceid="x" devid="7"/>)").DeviceID, 7);
     EXPECT_EQ(load<MonitorTestXmlSerializer>(R"(<montest deviceid="5" devid="7"/>)").DeviceID, 5);
+    const auto wrapped = load<MonitorTestXmlSerializer>(R"(<response><montest devid="8"><test sequence="1"/></montest></response>)");
+    EXPECT_EQ(wrapped.DeviceID, 8);
+    EXPECT_EQ(wrapped.TestRuns->size(), 1);
 
     Model::Devices::MonitorTest kept = ZoneFamilyFixtures::monitorTest();
     const auto document = XmlTest::parse(R"(<montest external_points="yes"><points/></montest>)");
