@@ -24,6 +24,7 @@ namespace ConfigurationObjects {
 class MorvAction;
 
 namespace Interfaces {
+class IAlertImage;
 class IAlertImageCategory;
 class IAnnouncementClass;
 class IEmailList;
@@ -82,6 +83,9 @@ public:
     virtual const View<Interfaces::IScheduledAction>& ScheduledActions() = 0;
     virtual const View<Interfaces::IAnnouncementClass>& AnnouncementClasses() = 0;
     virtual const View<Interfaces::IAlertImageCategory>& AllAlertImageCategories() = 0;
+    /// The categories the operator edits; the first read makes sure the built-in slots 1 to 8 exist.
+    virtual const View<Interfaces::IAlertImageCategory>& AlertImageCategories() = 0;
+    virtual const View<Interfaces::IAlertImage>& AlertImages() = 0;
     virtual const View<MicTemplates::ITouchMicTemplate>& TouchMicTemplates() = 0;
     virtual const View<MicTemplates::IMicM33Template>& MicTemplatesM33() = 0;
     virtual const View<Telephone::ITelephoneTemplate>& TelephoneTemplates() = 0;

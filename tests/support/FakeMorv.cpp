@@ -7,6 +7,7 @@
 #include "config/interfaces/IMorvTake.h"
 #include "config/interfaces/IScheduledAction.h"
 #include "config/interfaces/IZoneGroup.h"
+#include "config/interfaces/IAlertImage.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/stations/IMicM33Template.h"
@@ -63,7 +64,15 @@ void FakeMorv::AddMicPassword(const std::shared_ptr<ConfigurationObjects::Interf
 }
 
 qint32 FakeMorv::NextDeviceID() { return largestId(DeviceStore) + 1; }
-qint32 FakeMorv::NextEventID() { return 0; }
+qint32 FakeMorv::NextEventID()
+{
+    qint32 largest = 0;
+    for (const auto& object : EventList) {
+        if (auto* event = dynamic_cast<ConfigurationObjects::Interfaces::IEvent*>(object.get()))
+            largest = std::max(largest, event->ID());
+    }
+    return largest + 1;
+}
 qint32 FakeMorv::NextGlobalActionID() { return largestId(GlobalActionStore) + 1; }
 qint32 FakeMorv::NextScheduledActionID() { return largestId(ScheduledActionStore) + 1; }
 
@@ -82,7 +91,7 @@ qint32 FakeMorv::NextZoneGroupID() { return largestId(ZoneGroupStore) + 1; }
 qint32 FakeMorv::NextTakeID() { return std::max({largestId(TakeStore), largestId(ChimeStore), largestId(TelephonePromptStore)}) + 1; }
 qint32 FakeMorv::NextEmailListID() { return largestId(EmailListStore) + 1; }
 qint32 FakeMorv::NextPasswordID() { return largestId(MicPasswordStore) + 1; }
-qint32 FakeMorv::NextImageID() { return 1; }
+qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
 qint32 FakeMorv::NextAlertImageCategoryID() { return largestId(AlertImageCategoryStore) + 1; }
 
 } // namespace TestSupport
