@@ -1,19 +1,64 @@
 #pragma once
 // The configuration root as other parts of the console see it. The root (`Morv`) implements it.
 //
-// Only the members that callers need so far are here; each later caller adds what it uses. The
-// collections are snapshots in configuration order, handed out as configuration objects so that
-// generic machinery (the uniqueness rule of the annotations) can look into them by name.
+// The untyped collections are snapshots in configuration order, handed out as configuration
+// objects so that generic machinery (the uniqueness rule of the annotations) can look into them by
+// name. The typed lists are live read-only views of the root's own lists: slot collections watch
+// them. Objects reach the root through a non-owning pointer: the root outlives everything it holds.
 
+#include "core/EntryCodeRangeEntry.h"
+#include "core/GenderLanguagePair.h"
 #include "core/IQivViewModelBase.h"
+#include "core/ObservableList.h"
+#include "core/types/Enumerations.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMetaType>
 
+#include <memory>
+#include <optional>
+
 namespace ConfigurationObjects {
+
+class AlertImage;
+class MorvAction;
+
+namespace Interfaces {
+class IAlertImageCategory;
+class IAnnouncementClass;
+class IEmailList;
+class IEvent;
+class IGlobalAction;
+class IMicPassword;
+class IMorvTake;
+class IScheduledAction;
+class IUserGroup;
+class IZoneGroup;
+} // namespace Interfaces
+namespace Devices::Interfaces {
+class IDevice;
+}
+namespace Controllers {
+class ILocalMorvController;
+}
+namespace Faults {
+class IFaultDescriptionManager;
+}
+namespace MicTemplates {
+class IMicM33Template;
+class ITouchMicTemplate;
+} // namespace MicTemplates
+namespace Telephone {
+class ITelephoneTemplate;
+}
 
 class IMorv {
 public:
+    template <class T>
+    using View = GUI::ReadOnlyObservableList<std::shared_ptr<T>>;
+    using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
+
     virtual ~IMorv() = default;
 
     /// Every controller of the configuration, the local one included.
@@ -24,45 +69,72 @@ public:
     /// as the property `AllIpAddresses`.
     virtual GUI::ViewModelList IPv4Devices() = 0;
 
-    /// The local controller, none when the configuration has none. Its mail-server settings
-    /// (`SmtpServer`, `SmtpPort`, `SmtpUserName`, `SmtpPassword`, `FromEmailAddress`) and its
-    /// address (`IP`) are read as properties.
-    virtual GUI::ViewModelPtr LocalSystem() = 0;
-    /// Whether the audio network is CobraNet.
+    // Lists.
+    /// Every configured action, whoever owns it.
+    virtual const View<MorvAction>& ActionList() = 0;
+    virtual const View<Interfaces::IEmailList>& EmailLists() = 0;
+    virtual const View<Interfaces::IZoneGroup>& ZoneGroups() = 0;
+    /// Recorded messages.
+    virtual const View<Interfaces::IMorvTake>& Takes() = 0;
+    /// Chimes and tones.
+    virtual const View<Interfaces::IMorvTake>& Chimes() = 0;
+    virtual const View<Interfaces::IMorvTake>& TelephonePrompts() = 0;
+    virtual const View<Interfaces::IGlobalAction>& GlobalActions() = 0;
+    virtual const View<Interfaces::IScheduledAction>& ScheduledActions() = 0;
+    virtual const View<Interfaces::IAnnouncementClass>& AnnouncementClasses() = 0;
+    virtual const View<Interfaces::IAlertImageCategory>& AllAlertImageCategories() = 0;
+    virtual const View<AlertImage>& AlertImages() = 0;
+    /// The categories images may be put in: slots 1 to 8 always exist, the reserved category 999
+    /// never appears.
+    virtual const View<Interfaces::IAlertImageCategory>& AlertImageCategories() = 0;
+    virtual const View<MicTemplates::ITouchMicTemplate>& TouchMicTemplates() = 0;
+    virtual const View<MicTemplates::IMicM33Template>& MicTemplatesM33() = 0;
+    virtual const View<Telephone::ITelephoneTemplate>& TelephoneTemplates() = 0;
+    /// One built-in default device per device type, carrying that type's default actions.
+    virtual QList<DevicePtr> DefaultDeviceList() = 0;
+    virtual const View<Devices::Interfaces::IDevice>& DeviceList() = 0;
+    virtual const View<Interfaces::IUserGroup>& GroupList() = 0;
+    virtual const View<Interfaces::IMicPassword>& MicPasswordList() = 0;
+    /// Devices usable as stop sources.
+    virtual const View<Devices::Interfaces::IDevice>& ActionSources() = 0;
+    /// Devices usable as alternate sources, the controller's local input (mic number 65534) included.
+    virtual const View<Devices::Interfaces::IDevice>& AlternateSources() = 0;
+    virtual const GUI::ReadOnlyObservableList<GenderLanguagePair>& GenderLanguagePairs() = 0;
+    virtual QList<Types::ScheduleMode> ScheduleModeList() = 0;
+    /// The ranges an ordinary entry code must lie in.
+    virtual QList<EntryCodeRangeEntry> EntryCodeRanges() = 0;
+
+    // Single objects and values.
+    virtual std::shared_ptr<Controllers::ILocalMorvController> LocalSystem() = 0;
+    /// The default class of the telephone interface's actions.
+    virtual std::shared_ptr<Interfaces::IAnnouncementClass> TelephoneAnnouncementClass() = 0;
+    virtual QDateTime CurrentSystemTime() = 0;
     virtual bool IsCobranet() = 0;
+    virtual Faults::IFaultDescriptionManager* FaultManager() = 0;
+    virtual std::shared_ptr<Interfaces::IMicPassword> CurrentlySelectedMicPassword() = 0;
+    virtual void SetCurrentlySelectedMicPassword(const std::shared_ptr<Interfaces::IMicPassword>& value) = 0;
+    /// Appends the login unless the list holds it already.
+    virtual void AddMicPassword(const std::shared_ptr<Interfaces::IMicPassword>& login) = 0;
 
-    virtual GUI::ViewModelList AnnouncementClasses() = 0;
-    virtual GUI::ViewModelList ZoneGroups() = 0;
-    /// Recorded messages, chimes and telephone prompts.
-    virtual GUI::ViewModelList Takes() = 0;
-    virtual GUI::ViewModelList Chimes() = 0;
-    virtual GUI::ViewModelList TelephonePrompts() = 0;
-    virtual GUI::ViewModelList EmailLists() = 0;
-    /// User groups.
-    virtual GUI::ViewModelList GroupList() = 0;
-    /// Paging-station logins.
-    virtual GUI::ViewModelList MicPasswordList() = 0;
-    /// Button/LCD, touch-screen and telephone templates; each exposes its key as `ID`.
-    virtual GUI::ViewModelList MicTemplatesM33() = 0;
-    virtual GUI::ViewModelList TouchMicTemplates() = 0;
-    virtual GUI::ViewModelList TelephoneTemplates() = 0;
-    virtual GUI::ViewModelList AlertImages() = 0;
-    virtual GUI::ViewModelList AlertImageCategories() = 0;
-    /// The `ZoneNumber` of every zone that is not a relay zone, of every device that owns zones,
-    /// in device order and zone order: the members of the built-in all-call group.
-    virtual QList<qint32> OutputZoneNumbers() = 0;
-
-    /// The lowest number from 1 to 254 that no announcement class other than `cls` uses; 1 when
-    /// all are taken.
-    virtual qint32 NextAnnouncementClassID(const GUI::QivViewModelBase* cls) = 0;
-    /// One more than the largest zone-group ID that is not a built-in one; 1 when there is none.
+    // Allocators.
+    /// The lowest positive ID no action uses; 0 when none is left.
+    virtual qint32 NextActionID() = 0;
+    virtual qint32 NextDeviceID() = 0;
+    virtual qint32 NextEventID() = 0;
+    virtual qint32 NextGlobalActionID() = 0;
+    virtual qint32 NextScheduledActionID() = 0;
+    /// The lowest number from 1 to 254 no class other than `cls` uses; 1 when all are used.
+    virtual qint32 NextAnnouncementClassID(const Interfaces::IAnnouncementClass* cls) = 0;
     virtual qint32 NextZoneGroupID() = 0;
-    /// One more than the largest ID among recorded messages, chimes and telephone prompts.
     virtual qint32 NextTakeID() = 0;
     virtual qint32 NextEmailListID() = 0;
+    virtual qint32 NextPasswordID() = 0;
     virtual qint32 NextImageID() = 0;
-    /// One more than the largest category ID other than the reserved 999.
     virtual qint32 NextAlertImageCategoryID() = 0;
+    /// The first code of the entry-code ranges no action uses; 1 when every code is taken.
+    virtual qint32 NextEntryCode() = 0;
+    /// The lowest code from 1701 to 1800 no action uses; 0 when all are taken.
+    virtual qint32 NextPromptEntryCode() = 0;
 };
 
 } // namespace ConfigurationObjects

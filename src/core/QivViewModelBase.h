@@ -24,7 +24,7 @@
 namespace GUI {
 
 class QivViewModelBase : public QObject,
-                         public IQivViewModelBase,
+                         public virtual IQivViewModelBase,
                          public std::enable_shared_from_this<QivViewModelBase> {
     Q_OBJECT
     Q_PROPERTY(bool IsDirty READ IsDirty WRITE setIsDirty)

@@ -1,115 +1,147 @@
 #pragma once
 // A configuration root for tests: it offers the collections of the root interface from plain lists
-// the test fills in, and allocates IDs over them the way the root does.
+// the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
+#include "config/interfaces/IActionOwner.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 
-#include <QVariant>
-
-#include <algorithm>
-#include <initializer_list>
 #include <memory>
 
 namespace TestSupport {
 
-class FakeMorv : public GUI::QivViewModelBase, public ConfigurationObjects::IMorv {
+class FakeMorv : public GUI::QivViewModelBase,
+                 public ConfigurationObjects::IMorv,
+                 public ConfigurationObjects::Interfaces::IActionOwner {
     Q_OBJECT
 
 public:
+    template <class T>
+    using List = GUI::ObservableList<std::shared_ptr<T>>;
+    using IDevice = ConfigurationObjects::Devices::Interfaces::IDevice;
+
     static std::shared_ptr<FakeMorv> Create() { return std::shared_ptr<FakeMorv>(new FakeMorv()); }
+    ~FakeMorv() override;
 
     GUI::ViewModelList ControllerList;
     GUI::ViewModelList EventList;
     GUI::ViewModelList IPv4DeviceList;
-    GUI::ViewModelPtr LocalController;
+
+    // The lists behind the typed views; tests fill them directly.
+    List<ConfigurationObjects::MorvAction> ActionStore;
+    List<ConfigurationObjects::Interfaces::IEmailList> EmailListStore;
+    List<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroupStore;
+    List<ConfigurationObjects::Interfaces::IMorvTake> TakeStore;
+    List<ConfigurationObjects::Interfaces::IMorvTake> ChimeStore;
+    List<ConfigurationObjects::Interfaces::IMorvTake> TelephonePromptStore;
+    List<ConfigurationObjects::Interfaces::IGlobalAction> GlobalActionStore;
+    List<ConfigurationObjects::Interfaces::IScheduledAction> ScheduledActionStore;
+    List<ConfigurationObjects::Interfaces::IAnnouncementClass> AnnouncementClassStore;
+    List<ConfigurationObjects::Interfaces::IAlertImageCategory> AlertImageCategoryStore;
+    List<ConfigurationObjects::AlertImage> AlertImageStore;
+    List<ConfigurationObjects::MicTemplates::ITouchMicTemplate> TouchMicTemplateStore;
+    List<ConfigurationObjects::MicTemplates::IMicM33Template> MicTemplateM33Store;
+    List<ConfigurationObjects::Telephone::ITelephoneTemplate> TelephoneTemplateStore;
+    QList<std::shared_ptr<IDevice>> DefaultDevices;
+    List<IDevice> DeviceStore;
+    List<ConfigurationObjects::Interfaces::IUserGroup> GroupStore;
+    List<ConfigurationObjects::Interfaces::IMicPassword> MicPasswordStore;
+    List<IDevice> ActionSourceStore;
+    List<IDevice> AlternateSourceStore;
+    GUI::ObservableList<ConfigurationObjects::GenderLanguagePair> GenderLanguagePairStore;
+    std::shared_ptr<ConfigurationObjects::Controllers::ILocalMorvController> Local;
+    std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> TelephoneClass;
+    QDateTime SystemTime;
     bool Cobranet = false;
-    GUI::ViewModelList AnnouncementClassList;
-    GUI::ViewModelList ZoneGroupList;
-    GUI::ViewModelList TakeList;
-    GUI::ViewModelList ChimeList;
-    GUI::ViewModelList TelephonePromptList;
-    GUI::ViewModelList EmailListList;
-    GUI::ViewModelList UserGroupList;
-    GUI::ViewModelList LoginList;
-    GUI::ViewModelList M33TemplateList;
-    GUI::ViewModelList TouchTemplateList;
-    GUI::ViewModelList TelephoneTemplateList;
-    GUI::ViewModelList AlertImageList;
-    GUI::ViewModelList AlertImageCategoryList;
-    QList<qint32> ZoneNumbers;
+    ConfigurationObjects::Faults::IFaultDescriptionManager* Faults = nullptr;
+    std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword> SelectedMicPassword;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
     GUI::ViewModelList Events() override { return EventList; }
     GUI::ViewModelList IPv4Devices() override { return IPv4DeviceList; }
-    GUI::ViewModelPtr LocalSystem() override { return LocalController; }
-    bool IsCobranet() override { return Cobranet; }
-    GUI::ViewModelList AnnouncementClasses() override { return AnnouncementClassList; }
-    GUI::ViewModelList ZoneGroups() override { return ZoneGroupList; }
-    GUI::ViewModelList Takes() override { return TakeList; }
-    GUI::ViewModelList Chimes() override { return ChimeList; }
-    GUI::ViewModelList TelephonePrompts() override { return TelephonePromptList; }
-    GUI::ViewModelList EmailLists() override { return EmailListList; }
-    GUI::ViewModelList GroupList() override { return UserGroupList; }
-    GUI::ViewModelList MicPasswordList() override { return LoginList; }
-    GUI::ViewModelList MicTemplatesM33() override { return M33TemplateList; }
-    GUI::ViewModelList TouchMicTemplates() override { return TouchTemplateList; }
-    GUI::ViewModelList TelephoneTemplates() override { return TelephoneTemplateList; }
-    GUI::ViewModelList AlertImages() override { return AlertImageList; }
-    GUI::ViewModelList AlertImageCategories() override { return AlertImageCategoryList; }
-    QList<qint32> OutputZoneNumbers() override { return ZoneNumbers; }
 
-    qint32 NextAnnouncementClassID(const GUI::QivViewModelBase* cls) override
-    {
-        for (qint32 candidate = 1; candidate <= 254; ++candidate) {
-            const bool used = std::any_of(AnnouncementClassList.cbegin(), AnnouncementClassList.cend(), [&](const auto& other) {
-                return other.get() != cls && idOf(other) == candidate;
-            });
-            if (!used)
-                return candidate;
-        }
-        return 1;
-    }
-    qint32 NextZoneGroupID() override
-    {
-        qint32 largest = 0;
-        for (const auto& group : ZoneGroupList) {
-            const qint32 id = idOf(group);
-            if (id != 12345 && (id < 65532 || id > 65535))
-                largest = std::max(largest, id);
-        }
-        return largest + 1;
-    }
-    qint32 NextTakeID() override { return largestId({&TakeList, &ChimeList, &TelephonePromptList}) + 1; }
-    qint32 NextEmailListID() override { return largestId({&EmailListList}) + 1; }
-    qint32 NextImageID() override { return largestId({&AlertImageList}) + 1; }
-    qint32 NextAlertImageCategoryID() override
-    {
-        qint32 largest = 0;
-        for (const auto& category : AlertImageCategoryList) {
-            if (const qint32 id = idOf(category); id != 999)
-                largest = std::max(largest, id);
-        }
-        return largest + 1;
-    }
+    const View<ConfigurationObjects::MorvAction>& ActionList() override { return m_actionView; }
+    const View<ConfigurationObjects::Interfaces::IEmailList>& EmailLists() override { return m_emailListView; }
+    const View<ConfigurationObjects::Interfaces::IZoneGroup>& ZoneGroups() override { return m_zoneGroupView; }
+    const View<ConfigurationObjects::Interfaces::IMorvTake>& Takes() override { return m_takeView; }
+    const View<ConfigurationObjects::Interfaces::IMorvTake>& Chimes() override { return m_chimeView; }
+    const View<ConfigurationObjects::Interfaces::IMorvTake>& TelephonePrompts() override { return m_promptView; }
+    const View<ConfigurationObjects::Interfaces::IGlobalAction>& GlobalActions() override { return m_globalActionView; }
+    const View<ConfigurationObjects::Interfaces::IScheduledAction>& ScheduledActions() override { return m_scheduledView; }
+    const View<ConfigurationObjects::Interfaces::IAnnouncementClass>& AnnouncementClasses() override { return m_classView; }
+    const View<ConfigurationObjects::Interfaces::IAlertImageCategory>& AllAlertImageCategories() override { return m_categoryView; }
+    const View<ConfigurationObjects::AlertImage>& AlertImages() override { return m_alertImageView; }
+    const View<ConfigurationObjects::Interfaces::IAlertImageCategory>& AlertImageCategories() override { return m_categoryView; }
+    const View<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& TouchMicTemplates() override { return m_touchView; }
+    const View<ConfigurationObjects::MicTemplates::IMicM33Template>& MicTemplatesM33() override { return m_m33View; }
+    const View<ConfigurationObjects::Telephone::ITelephoneTemplate>& TelephoneTemplates() override { return m_phoneView; }
+    QList<std::shared_ptr<IDevice>> DefaultDeviceList() override { return DefaultDevices; }
+    const View<IDevice>& DeviceList() override { return m_deviceView; }
+    const View<ConfigurationObjects::Interfaces::IUserGroup>& GroupList() override { return m_groupView; }
+    const View<ConfigurationObjects::Interfaces::IMicPassword>& MicPasswordList() override { return m_micPasswordView; }
+    const View<IDevice>& ActionSources() override { return m_actionSourceView; }
+    const View<IDevice>& AlternateSources() override { return m_alternateSourceView; }
+    const GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair>& GenderLanguagePairs() override { return m_pairView; }
+    QList<Types::ScheduleMode> ScheduleModeList() override;
+    QList<ConfigurationObjects::EntryCodeRangeEntry> EntryCodeRanges() override;
+
+    std::shared_ptr<ConfigurationObjects::Controllers::ILocalMorvController> LocalSystem() override { return Local; }
+    std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> TelephoneAnnouncementClass() override { return TelephoneClass; }
+    QDateTime CurrentSystemTime() override { return SystemTime; }
+    bool IsCobranet() override { return Cobranet; }
+    ConfigurationObjects::Faults::IFaultDescriptionManager* FaultManager() override { return Faults; }
+    std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword> CurrentlySelectedMicPassword() override { return SelectedMicPassword; }
+    void SetCurrentlySelectedMicPassword(const std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword>& value) override { SelectedMicPassword = value; }
+    void AddMicPassword(const std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword>& login) override;
+
+    qint32 NextActionID() override;
+    qint32 NextDeviceID() override;
+    qint32 NextEventID() override;
+    qint32 NextGlobalActionID() override;
+    qint32 NextScheduledActionID() override;
+    qint32 NextAnnouncementClassID(const ConfigurationObjects::Interfaces::IAnnouncementClass* cls) override;
+    qint32 NextZoneGroupID() override;
+    qint32 NextTakeID() override;
+    qint32 NextEmailListID() override;
+    qint32 NextPasswordID() override;
+    qint32 NextImageID() override;
+    qint32 NextAlertImageCategoryID() override;
+    qint32 NextEntryCode() override;
+    qint32 NextPromptEntryCode() override;
+
+    // As the owner of its own actions.
+    ConfigurationObjects::IMorv* ParentSystem() override { return this; }
+    void BuildActionSlots() override {}
+    const GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::MorvAction>>& Actions() override { return m_actionView; }
+    void AddAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action) override;
+    void RemoveAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action) override;
 
     GUI::ViewModelList OwnedObjects() override { return ControllerList + EventList; }
     QString DisplayString() override { return QStringLiteral("Test system"); }
 
-    static qint32 idOf(const GUI::ViewModelPtr& object) { return object ? object->property("ID").toInt() : 0; }
-
 private:
-    FakeMorv() = default;
+    FakeMorv();
 
-    static qint32 largestId(std::initializer_list<const GUI::ViewModelList*> lists)
-    {
-        qint32 largest = 0;
-        for (const auto* list : lists) {
-            for (const auto& object : *list)
-                largest = std::max(largest, idOf(object));
-        }
-        return largest;
-    }
+    View<ConfigurationObjects::MorvAction> m_actionView{ActionStore};
+    View<ConfigurationObjects::Interfaces::IEmailList> m_emailListView{EmailListStore};
+    View<ConfigurationObjects::Interfaces::IZoneGroup> m_zoneGroupView{ZoneGroupStore};
+    View<ConfigurationObjects::Interfaces::IMorvTake> m_takeView{TakeStore};
+    View<ConfigurationObjects::Interfaces::IMorvTake> m_chimeView{ChimeStore};
+    View<ConfigurationObjects::Interfaces::IMorvTake> m_promptView{TelephonePromptStore};
+    View<ConfigurationObjects::Interfaces::IGlobalAction> m_globalActionView{GlobalActionStore};
+    View<ConfigurationObjects::Interfaces::IScheduledAction> m_scheduledView{ScheduledActionStore};
+    View<ConfigurationObjects::Interfaces::IAnnouncementClass> m_classView{AnnouncementClassStore};
+    View<ConfigurationObjects::Interfaces::IAlertImageCategory> m_categoryView{AlertImageCategoryStore};
+    View<ConfigurationObjects::AlertImage> m_alertImageView{AlertImageStore};
+    View<ConfigurationObjects::MicTemplates::ITouchMicTemplate> m_touchView{TouchMicTemplateStore};
+    View<ConfigurationObjects::MicTemplates::IMicM33Template> m_m33View{MicTemplateM33Store};
+    View<ConfigurationObjects::Telephone::ITelephoneTemplate> m_phoneView{TelephoneTemplateStore};
+    View<IDevice> m_deviceView{DeviceStore};
+    View<ConfigurationObjects::Interfaces::IUserGroup> m_groupView{GroupStore};
+    View<ConfigurationObjects::Interfaces::IMicPassword> m_micPasswordView{MicPasswordStore};
+    View<IDevice> m_actionSourceView{ActionSourceStore};
+    View<IDevice> m_alternateSourceView{AlternateSourceStore};
+    GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair> m_pairView{GenderLanguagePairStore};
 };
 
 } // namespace TestSupport

@@ -4,7 +4,7 @@
 #include "config/actions/ObjectValidation.h"
 #include "core/annotations/AnnotationRegistry.h"
 
-#include <QVariant>
+#include "config/controllers/ILocalMorvController.h"
 
 #include <stdexcept>
 
@@ -70,8 +70,8 @@ AlertImage::CategoryPtr AlertImage::Category() const
     if (!m_categoryID || !m_parentSystem)
         return nullptr;
     for (const auto& item : m_parentSystem->AlertImageCategories()) {
-        if (auto category = std::dynamic_pointer_cast<AlertImageCategory>(item); category && category->ID() == *m_categoryID)
-            return category;
+        if (item && item->ID() == *m_categoryID)
+            return item;
     }
     return nullptr;
 }
@@ -95,9 +95,9 @@ void AlertImage::SetDescription(const std::optional<QString>& value)
     SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {QStringLiteral("DisplayString")});
 }
 
-void AlertImage::SetFileName(const QString& value)
+void AlertImage::SetFileName(const std::optional<QString>& value)
 {
-    if (SetProperty(m_fileName, BareFileName(value), QStringLiteral("FileName")))
+    if (SetProperty(m_fileName, BareFileName(value.value_or(QString())), QStringLiteral("FileName")))
         SetImageSource(QImage());
 }
 
@@ -121,12 +121,8 @@ void AlertImage::SetImageSource(const QImage& value)
 QString AlertImage::HostAbsoluteAddress() const
 {
     if (const auto local = m_parentSystem ? m_parentSystem->LocalSystem() : nullptr) {
-        const QVariant ip = local->property("IP");
-        QString text = ip.metaType() == QMetaType::fromType<std::optional<QString>>()
-                           ? ip.value<std::optional<QString>>().value_or(QString())
-                           : ip.toString();
-        if (!text.isEmpty())
-            return text;
+        if (const auto ip = local->IP(); ip && !ip->isEmpty())
+            return *ip;
     }
     return QStringLiteral("127.0.0.1");
 }

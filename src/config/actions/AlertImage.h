@@ -2,7 +2,9 @@
 // A picture that visual-alert devices show while an alert is active: an image file on the
 // controller with a description and a category (a visual-alert slot).
 
-#include "config/actions/AlertImageCategory.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "config/interfaces/IImageOwner.h"
+#include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
@@ -18,10 +20,12 @@
 
 namespace ConfigurationObjects {
 
-class AlertImage : public GUI::QivViewModelBase {
+class AlertImage : public GUI::QivViewModelBase,
+                   public Interfaces::IImageOwner,
+                   public Interfaces::IModelParser<Model::AlertImage> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::AlertImageCategory> Category READ Category WRITE SetCategory)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
     Q_PROPERTY(std::optional<qint32> CategoryID READ CategoryID WRITE SetCategoryID)
     Q_PROPERTY(QString Description READ Description WRITE SetDescription)
     Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
@@ -29,11 +33,11 @@ class AlertImage : public GUI::QivViewModelBase {
     Q_PROPERTY(std::optional<QUrl> ImageUri READ ImageUri)
     Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading)
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
-    Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
+    Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
-    using CategoryPtr = std::shared_ptr<AlertImageCategory>;
+    using CategoryPtr = std::shared_ptr<Interfaces::IAlertImageCategory>;
 
     static const QString ImageRootRelative;
     /// The controller's web-application root, shared by every image; the online context sets it
@@ -54,14 +58,14 @@ public:
     void SetCategoryID(const std::optional<qint32>& value);
     QString Description() const { return m_description; }
     void SetDescription(const std::optional<QString>& value);
-    /// The bare file name on the controller.
-    QString FileName() const { return m_fileName; }
+    /// The bare file name on the controller; never absent.
+    std::optional<QString> FileName() override { return m_fileName; }
     /// Keeps the bare file name (the last path segment); a new file forgets the loaded picture.
-    void SetFileName(const QString& value);
-    bool IsLoading() const { return m_isLoading; }
-    void SetIsLoading(bool value);
-    QImage ImageSource() const { return m_imageSource; }
-    void SetImageSource(const QImage& value);
+    void SetFileName(const std::optional<QString>& value) override;
+    bool IsLoading() override { return m_isLoading; }
+    void SetIsLoading(bool value) override;
+    QImage ImageSource() override { return m_imageSource; }
+    void SetImageSource(const QImage& value) override;
 
     /// The local controller's address; 127.0.0.1 without one.
     QString HostAbsoluteAddress() const;
@@ -79,8 +83,8 @@ public:
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override;
 
-    void ParseModel(const Model::AlertImage& m);
-    void ApplyToModel(Model::AlertImage& m);
+    void ParseModel(const Model::AlertImage& m) override;
+    void ApplyToModel(Model::AlertImage& m) override;
     std::shared_ptr<AlertImage> Clone();
 
     void BeginEdit() override;

@@ -23,10 +23,10 @@ const QString kHasStrobe = QStringLiteral("HasStrobe");
 const QColor kWhite = QColor(255, 255, 255, 255);
 
 template <class T>
-void assignWhenPresent(const std::optional<T>& value, void (AnnouncementClass::*setter)(T), AnnouncementClass& cls)
+void assignWhenPresent(const std::optional<T>& value, void (AnnouncementClass::*setter)(const std::optional<T>&), AnnouncementClass& cls)
 {
     if (value)
-        (cls.*setter)(*value);
+        (cls.*setter)(value);
 }
 
 const AnnotationRegistration<AnnouncementClass> annotations{AnnotationTable{
@@ -57,11 +57,16 @@ AnnouncementClass::AnnouncementClass(IMorv* system)
 {
 }
 
+QString AnnouncementClass::priorityText() const
+{
+    return m_priority ? QString::number(*m_priority) : QString();
+}
+
 QString AnnouncementClass::DisplayString()
 {
     if (!m_description || m_description->isEmpty())
-        return Types::StringFormat::Format(u"Announcement Class {0} (Pri:{1})", ID(), m_priority);
-    return Types::StringFormat::Format(u"{0} (Pri:{1})", *m_description, m_priority);
+        return Types::StringFormat::Format(u"Announcement Class {0} (Pri:{1})", ID(), priorityText());
+    return Types::StringFormat::Format(u"{0} (Pri:{1})", *m_description, priorityText());
 }
 
 qint32 AnnouncementClass::ID()
@@ -73,24 +78,24 @@ qint32 AnnouncementClass::ID()
 
 void AnnouncementClass::SetID(qint32 value) { SetProperty(m_id, value, kID, {kDisplayString}); }
 void AnnouncementClass::SetDescription(const std::optional<QString>& value) { SetProperty(m_description, value, kDescription, {kDisplayString}); }
-void AnnouncementClass::SetPriority(qint32 value) { SetProperty(m_priority, value, QStringLiteral("Priority")); }
-void AnnouncementClass::SetReadyTime(qint32 value) { SetProperty(m_readyTime, value, QStringLiteral("ReadyTime")); }
-void AnnouncementClass::SetWarnTime(qint32 value) { SetProperty(m_warnTime, value, QStringLiteral("WarnTime")); }
-void AnnouncementClass::SetMaxTime(qint32 value) { SetProperty(m_maxTime, value, QStringLiteral("MaxTime")); }
-void AnnouncementClass::SetPartialAct(bool value) { SetProperty(m_partialAct, value, QStringLiteral("PartialAct")); }
-void AnnouncementClass::SetPreemptAll(bool value) { SetProperty(m_preemptAll, value, QStringLiteral("PreemptAll")); }
-void AnnouncementClass::SetRecoverZones(bool value) { SetProperty(m_recoverZones, value, QStringLiteral("RecoverZones")); }
-void AnnouncementClass::SetPartialCont(bool value) { SetProperty(m_partialCont, value, QStringLiteral("PartialCont")); }
-void AnnouncementClass::SetPreemptKill(bool value) { SetProperty(m_preemptKill, value, QStringLiteral("PreemptKill")); }
-void AnnouncementClass::SetEmergencyFlag(bool value) { SetProperty(m_emergencyFlag, value, QStringLiteral("EmergencyFlag"), {kStrobeColor, kHasStrobe}); }
-void AnnouncementClass::SetGainAdj(qint32 value) { SetProperty(m_gainAdj, value, QStringLiteral("GainAdj")); }
-void AnnouncementClass::SetRequirePTT(bool value) { SetProperty(m_requirePTT, value, QStringLiteral("RequirePTT")); }
-void AnnouncementClass::SetDuck(bool value) { SetProperty(m_duck, value, QStringLiteral("Duck")); }
-void AnnouncementClass::SetMuteFlag(qint32 value) { SetProperty(m_muteFlag, value, QStringLiteral("MuteFlag")); }
+void AnnouncementClass::SetPriority(const std::optional<qint32>& value) { SetProperty(m_priority, value, QStringLiteral("Priority")); }
+void AnnouncementClass::SetReadyTime(const std::optional<qint32>& value) { SetProperty(m_readyTime, value, QStringLiteral("ReadyTime")); }
+void AnnouncementClass::SetWarnTime(const std::optional<qint32>& value) { SetProperty(m_warnTime, value, QStringLiteral("WarnTime")); }
+void AnnouncementClass::SetMaxTime(const std::optional<qint32>& value) { SetProperty(m_maxTime, value, QStringLiteral("MaxTime")); }
+void AnnouncementClass::SetPartialAct(const std::optional<bool>& value) { SetProperty(m_partialAct, value, QStringLiteral("PartialAct")); }
+void AnnouncementClass::SetPreemptAll(const std::optional<bool>& value) { SetProperty(m_preemptAll, value, QStringLiteral("PreemptAll")); }
+void AnnouncementClass::SetRecoverZones(const std::optional<bool>& value) { SetProperty(m_recoverZones, value, QStringLiteral("RecoverZones")); }
+void AnnouncementClass::SetPartialCont(const std::optional<bool>& value) { SetProperty(m_partialCont, value, QStringLiteral("PartialCont")); }
+void AnnouncementClass::SetPreemptKill(const std::optional<bool>& value) { SetProperty(m_preemptKill, value, QStringLiteral("PreemptKill")); }
+void AnnouncementClass::SetEmergencyFlag(const std::optional<bool>& value) { SetProperty(m_emergencyFlag, value, QStringLiteral("EmergencyFlag"), {kStrobeColor, kHasStrobe}); }
+void AnnouncementClass::SetGainAdj(const std::optional<qint32>& value) { SetProperty(m_gainAdj, value, QStringLiteral("GainAdj")); }
+void AnnouncementClass::SetRequirePTT(const std::optional<bool>& value) { SetProperty(m_requirePTT, value, QStringLiteral("RequirePTT")); }
+void AnnouncementClass::SetDuck(const std::optional<bool>& value) { SetProperty(m_duck, value, QStringLiteral("Duck")); }
+void AnnouncementClass::SetMuteFlag(const std::optional<qint32>& value) { SetProperty(m_muteFlag, value, QStringLiteral("MuteFlag")); }
 
-QColor AnnouncementClass::StrobeColor() const
+QColor AnnouncementClass::StrobeColor()
 {
-    if (m_strobeColor == ColorSerializer::Transparent() && m_emergencyFlag)
+    if (m_strobeColor == ColorSerializer::Transparent() && m_emergencyFlag.value_or(false))
         return kWhite;
     return m_strobeColor;
 }
@@ -105,7 +110,7 @@ void AnnouncementClass::SetStrobeColor(const QColor& value)
     SetProperty(m_strobeColor, stored, kStrobeColor, {kHasStrobe});
 }
 
-bool AnnouncementClass::HasStrobe() const
+bool AnnouncementClass::HasStrobe()
 {
     return StrobeColor() != ColorSerializer::Transparent();
 }
@@ -211,12 +216,11 @@ ValidationResultPtr AnnouncementClass::ValidateAnnouncementClass(AnnouncementCla
     if (cls.m_parentSystem) {
         const qint32 id = cls.ID();
         for (const auto& other : cls.m_parentSystem->AnnouncementClasses()) {
-            auto* otherClass = qobject_cast<AnnouncementClass*>(other.get());
-            if (otherClass && otherClass != &cls && otherClass->ID() == id)
+            if (other && other.get() != static_cast<Interfaces::IAnnouncementClass*>(&cls) && other->ID() == id)
                 return Failure(QStringLiteral("Each announcement class must have a unique ID"));
         }
     }
-    if (cls.m_priority <= 0)
+    if (!cls.m_priority || *cls.m_priority <= 0)
         return Failure(QStringLiteral("Must provide a priority"));
     return nullptr;
 }

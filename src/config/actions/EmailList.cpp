@@ -1,6 +1,7 @@
 #include "config/actions/EmailList.h"
 
 #include "config/actions/ObjectValidation.h"
+#include "config/controllers/ILocalMorvController.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
 
@@ -20,16 +21,6 @@ const AnnotationRegistration<EmailList> annotations{AnnotationTable{
         {"CurrentlySelectedEmailAddress", {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<EmailList, &EmailList::ValidateEmailList>())}};
-
-std::optional<QString> textOf(const GUI::ViewModelPtr& object, const char* name)
-{
-    const QVariant value = object->property(name);
-    if (!value.isValid())
-        return std::nullopt;
-    if (value.metaType() == QMetaType::fromType<std::optional<QString>>())
-        return value.value<std::optional<QString>>();
-    return value.toString();
-}
 
 } // namespace
 
@@ -68,7 +59,7 @@ void EmailList::SetCurrentlySelectedEmailAddress(const AddressPtr& value)
     TrackPropertyChanged(false, QStringLiteral("CurrentlySelectedEmailAddress"));
 }
 
-QString EmailList::EmailListString() const
+QString EmailList::EmailListString()
 {
     QStringList lines;
     for (const auto& address : m_emailAddresses)
@@ -137,11 +128,11 @@ void EmailList::ApplyToModel(Model::EmailList& m)
     m.ID = ID();
     m.NotifyOnFault = m_notifyOnFault;
     if (const auto local = m_parentSystem ? m_parentSystem->LocalSystem() : nullptr) {
-        m.FromEmailAddress = textOf(local, "FromEmailAddress");
-        m.SmtpPassword = textOf(local, "SmtpPassword");
-        m.SmtpPort = local->property("SmtpPort").toInt();
-        m.SmtpServer = textOf(local, "SmtpServer");
-        m.SmtpUserName = textOf(local, "SmtpUserName");
+        m.FromEmailAddress = local->FromEmailAddress();
+        m.SmtpPassword = local->SmtpPassword();
+        m.SmtpPort = local->SmtpPort();
+        m.SmtpServer = local->SmtpServer();
+        m.SmtpUserName = local->SmtpUserName();
     }
 }
 

@@ -4,6 +4,8 @@
 // carries a copy of them.
 
 #include "config/actions/EmailAddress.h"
+#include "config/interfaces/IEmailList.h"
+#include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
@@ -15,7 +17,9 @@
 
 namespace ConfigurationObjects {
 
-class EmailList : public GUI::QivViewModelBase {
+class EmailList : public GUI::QivViewModelBase,
+                  public Interfaces::IEmailList,
+                  public Interfaces::IModelParser<Model::EmailList> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
@@ -30,28 +34,28 @@ public:
     /// `system` is a non-owning back-link: the root owns its lists.
     explicit EmailList(IMorv* system);
 
-    IMorv* ParentSystem() const { return m_parentSystem; }
+    IMorv* ParentSystem() override { return m_parentSystem; }
     /// Allocates the next free list ID on the first read while unset.
-    qint32 ID();
+    qint32 ID() override;
     void SetID(qint32 value);
-    std::optional<QString> Description() const { return m_description; }
-    void SetDescription(const std::optional<QString>& value);
-    bool NotifyOnFault() const { return m_notifyOnFault; }
-    void SetNotifyOnFault(bool value);
-    AddressPtr CurrentlySelectedEmailAddress() const { return m_currentlySelectedEmailAddress; }
-    void SetCurrentlySelectedEmailAddress(const AddressPtr& value);
-    const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() const { return m_emailAddressesView; }
-    QString EmailListString() const;
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
+    bool NotifyOnFault() override { return m_notifyOnFault; }
+    void SetNotifyOnFault(bool value) override;
+    AddressPtr CurrentlySelectedEmailAddress() override { return m_currentlySelectedEmailAddress; }
+    void SetCurrentlySelectedEmailAddress(const AddressPtr& value) override;
+    const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() override { return m_emailAddressesView; }
+    QString EmailListString() override;
 
-    void AddEmailAddress(const AddressPtr& address);
-    void RemoveEmailAddress(const AddressPtr& address);
+    void AddEmailAddress(const AddressPtr& address) override;
+    void RemoveEmailAddress(const AddressPtr& address) override;
     void ClearEmailAddresses();
 
     GUI::ViewModelList OwnedObjects() override;
     QString DisplayString() override;
 
-    void ParseModel(const Model::EmailList& m);
-    void ApplyToModel(Model::EmailList& m);
+    void ParseModel(const Model::EmailList& m) override;
+    void ApplyToModel(Model::EmailList& m) override;
     /// A copy that shares this list's address objects.
     std::shared_ptr<EmailList> Clone();
 

@@ -6,8 +6,6 @@
 #include "core/annotations/DataTypeAttribute.h"
 #include "strings/ApplicationStrings.h"
 
-#include <QVariant>
-
 #include <stdexcept>
 
 namespace ConfigurationObjects {
@@ -31,25 +29,31 @@ const AnnotationRegistration<MicPassword> annotations{AnnotationTable{
     },
     Rules(ObjectValidator<MicPassword, &MicPassword::ValidatePassword>())}};
 
-qint32 idOf(const QObject* object)
-{
-    return object ? object->property("ID").toInt() : 0;
-}
-
-GUI::ViewModelPtr findByID(const GUI::ViewModelList& list, const std::optional<qint32>& id)
+template <class T>
+std::shared_ptr<T> findByID(const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& list, const std::optional<qint32>& id)
 {
     if (!id)
         return nullptr;
     for (const auto& item : list) {
-        if (item && idOf(item.get()) == *id)
+        if (item && item->ID() == *id)
             return item;
     }
     return nullptr;
 }
 
-std::optional<qint32> idOrNone(const QObject* object)
+template <class T>
+std::optional<qint32> idOrNone(const std::shared_ptr<T>& object)
 {
-    return object ? std::optional<qint32>(idOf(object)) : std::nullopt;
+    return object ? std::optional<qint32>(object->ID()) : std::nullopt;
+}
+
+/// The stored template ID, or the first template's, which is then kept.
+template <class T>
+std::optional<qint32> templateID(std::optional<qint32>& field, const GUI::ReadOnlyObservableList<std::shared_ptr<T>>* list)
+{
+    if (!field && list && !list->isEmpty() && list->at(0))
+        field = list->at(0)->ID();
+    return field;
 }
 
 } // namespace
@@ -68,11 +72,11 @@ void MicPassword::SetDescription(const std::optional<QString>& value)
     SetProperty(m_description, value, QStringLiteral("Description"), {kDisplayString});
 }
 
-QString MicPassword::Password()
+std::optional<QString> MicPassword::Password()
 {
     if (!m_password)
         m_password = Helpers::ConsoleSettings::Current().DefaultLoginPassword();
-    return *m_password;
+    return m_password;
 }
 
 void MicPassword::SetPassword(const std::optional<QString>& value) { SetProperty(m_password, value, QStringLiteral("Password")); }
@@ -84,11 +88,9 @@ void MicPassword::SetUserGroupID(const std::optional<qint32>& value)
     SetProperty(m_userGroupID, value, QStringLiteral("UserGroupID"), {QStringLiteral("UserGroup")});
 }
 
-MicPassword::UserGroupPtr MicPassword::UserGroup() const
+MicPassword::UserGroupPtr MicPassword::UserGroup()
 {
-    if (!m_parentSystem)
-        return nullptr;
-    return std::dynamic_pointer_cast<ConfigurationObjects::UserGroup>(findByID(m_parentSystem->GroupList(), m_userGroupID));
+    return m_parentSystem ? findByID(m_parentSystem->GroupList(), m_userGroupID) : nullptr;
 }
 
 void MicPassword::SetUserGroup(const UserGroupPtr& group)
@@ -97,70 +99,66 @@ void MicPassword::SetUserGroup(const UserGroupPtr& group)
     // of the login writes this property after the ID).
     if (group == UserGroup())
         return;
-    SetUserGroupID(idOrNone(group.get()));
+    SetUserGroupID(idOrNone(group));
 }
 
-std::optional<qint32> MicPassword::templateID(std::optional<qint32>& field, TemplateList list)
+std::optional<qint32> MicPassword::MicTemplateIDM33()
 {
-    if (!field && m_parentSystem) {
-        const auto templates = (m_parentSystem->*list)();
-        if (!templates.isEmpty() && templates.first())
-            field = idOf(templates.first().get());
-    }
-    return field;
+    return templateID(m_micTemplateIDM33, m_parentSystem ? &m_parentSystem->MicTemplatesM33() : nullptr);
 }
-
-GUI::ViewModelPtr MicPassword::templateFor(std::optional<qint32>& field, TemplateList list)
-{
-    const auto id = templateID(field, list);
-    return m_parentSystem ? findByID((m_parentSystem->*list)(), id) : nullptr;
-}
-
-void MicPassword::setTemplateID(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, const QString& objectName)
-{
-    SetProperty(field, value, name, {objectName});
-}
-
-std::optional<qint32> MicPassword::MicTemplateIDM33() { return templateID(m_micTemplateIDM33, &IMorv::MicTemplatesM33); }
 void MicPassword::SetMicTemplateIDM33(const std::optional<qint32>& value)
 {
-    setTemplateID(m_micTemplateIDM33, value, QStringLiteral("MicTemplateIDM33"), QStringLiteral("MicTemplateM33"));
+    SetProperty(m_micTemplateIDM33, value, QStringLiteral("MicTemplateIDM33"), {QStringLiteral("MicTemplateM33")});
 }
-GUI::ViewModelPtr MicPassword::MicTemplateM33() { return templateFor(m_micTemplateIDM33, &IMorv::MicTemplatesM33); }
-void MicPassword::SetMicTemplateM33(const GUI::ViewModelPtr& value)
+MicPassword::M33TemplatePtr MicPassword::MicTemplateM33()
+{
+    return m_parentSystem ? findByID(m_parentSystem->MicTemplatesM33(), MicTemplateIDM33()) : nullptr;
+}
+void MicPassword::SetMicTemplateM33(const M33TemplatePtr& value)
 {
     if (value != MicTemplateM33())
-        SetMicTemplateIDM33(idOrNone(value.get()));
+        SetMicTemplateIDM33(idOrNone(value));
 }
 
-std::optional<qint32> MicPassword::TouchMicTemplateID() { return templateID(m_touchMicTemplateID, &IMorv::TouchMicTemplates); }
+std::optional<qint32> MicPassword::TouchMicTemplateID()
+{
+    return templateID(m_touchMicTemplateID, m_parentSystem ? &m_parentSystem->TouchMicTemplates() : nullptr);
+}
 void MicPassword::SetTouchMicTemplateID(const std::optional<qint32>& value)
 {
-    setTemplateID(m_touchMicTemplateID, value, QStringLiteral("TouchMicTemplateID"), QStringLiteral("TouchMicTemplate"));
+    SetProperty(m_touchMicTemplateID, value, QStringLiteral("TouchMicTemplateID"), {QStringLiteral("TouchMicTemplate")});
 }
-GUI::ViewModelPtr MicPassword::TouchMicTemplate() { return templateFor(m_touchMicTemplateID, &IMorv::TouchMicTemplates); }
-void MicPassword::SetTouchMicTemplate(const GUI::ViewModelPtr& value)
+MicPassword::TouchTemplatePtr MicPassword::TouchMicTemplate()
+{
+    return m_parentSystem ? findByID(m_parentSystem->TouchMicTemplates(), TouchMicTemplateID()) : nullptr;
+}
+void MicPassword::SetTouchMicTemplate(const TouchTemplatePtr& value)
 {
     if (value != TouchMicTemplate())
-        SetTouchMicTemplateID(idOrNone(value.get()));
+        SetTouchMicTemplateID(idOrNone(value));
 }
 
-std::optional<qint32> MicPassword::PhoneTemplateID() { return templateID(m_phoneTemplateID, &IMorv::TelephoneTemplates); }
+std::optional<qint32> MicPassword::PhoneTemplateID()
+{
+    return templateID(m_phoneTemplateID, m_parentSystem ? &m_parentSystem->TelephoneTemplates() : nullptr);
+}
 void MicPassword::SetPhoneTemplateID(const std::optional<qint32>& value)
 {
-    setTemplateID(m_phoneTemplateID, value, QStringLiteral("PhoneTemplateID"), QStringLiteral("PhoneTemplate"));
+    SetProperty(m_phoneTemplateID, value, QStringLiteral("PhoneTemplateID"), {QStringLiteral("PhoneTemplate")});
 }
-GUI::ViewModelPtr MicPassword::PhoneTemplate() { return templateFor(m_phoneTemplateID, &IMorv::TelephoneTemplates); }
-void MicPassword::SetPhoneTemplate(const GUI::ViewModelPtr& value)
+MicPassword::PhoneTemplatePtr MicPassword::PhoneTemplate()
+{
+    return m_parentSystem ? findByID(m_parentSystem->TelephoneTemplates(), PhoneTemplateID()) : nullptr;
+}
+void MicPassword::SetPhoneTemplate(const PhoneTemplatePtr& value)
 {
     if (value != PhoneTemplate())
-        SetPhoneTemplateID(idOrNone(value.get()));
+        SetPhoneTemplateID(idOrNone(value));
 }
 
-bool MicPassword::PhoneTemplatesFilter(const QObject* item)
+bool MicPassword::PhoneTemplatesFilter(const std::shared_ptr<Telephone::ITelephoneTemplate>& item)
 {
-    // Telephone templates are told apart by their class until they exist as a type of their own.
-    return item && item->inherits("ConfigurationObjects::TelephoneTemplate") && idOf(item) != 999;
+    return item && item->ID() != 999;
 }
 
 void MicPassword::AddPhoneNumber(const QString& text)
@@ -185,6 +183,12 @@ void MicPassword::ReplacePhoneNumber(qsizetype index, const QString& text)
         return;
     m_phoneNumbers.Replace(index, text);
     MarkDirty();
+}
+
+void MicPassword::ReplacePhoneNumber(const QString& oldNumber, const QString& newNumber)
+{
+    if (const qsizetype index = m_phoneNumbers.indexOf(oldNumber); index >= 0)
+        ReplacePhoneNumber(index, newNumber);
 }
 
 void MicPassword::ClearPhoneNumbers()
@@ -274,7 +278,7 @@ void MicPassword::EndEdit()
 
 ValidationResultPtr MicPassword::ValidatePassword(MicPassword& login)
 {
-    const QString password = login.Password();
+    const QString password = login.Password().value_or(QString());
     if (!Helpers::ConsoleSettings::IsFourDigitPassword(password))
         return Failure(Types::ApplicationStrings::errBadPassword());
     IMorv* root = login.m_parentSystem;
@@ -285,8 +289,7 @@ ValidationResultPtr MicPassword::ValidatePassword(MicPassword& login)
     if (!login.TouchMicTemplate() && !root->TouchMicTemplates().isEmpty())
         return Failure(Types::ApplicationStrings::errNoTemplate());
     for (const auto& other : root->MicPasswordList()) {
-        auto* otherLogin = qobject_cast<MicPassword*>(other.get());
-        if (otherLogin && otherLogin != &login && otherLogin->Password() == password)
+        if (other && other.get() != static_cast<Interfaces::IMicPassword*>(&login) && other->Password() == std::optional<QString>(password))
             return Failure(Types::ApplicationStrings::errUniquePassword());
     }
     return nullptr;

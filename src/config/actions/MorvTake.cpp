@@ -27,7 +27,7 @@ const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
 
 MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system), m_takeType(takeType) {}
 
-void MorvTake::SetVolumeAdjustment(double value)
+void MorvTake::SetVolumeAdjustment(const std::optional<double>& value)
 {
     if (m_volumeAdjustment == value)
         return;
@@ -48,9 +48,16 @@ void MorvTake::SetDescription(const std::optional<QString>& value)
     SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {kDisplayString});
 }
 
-void MorvTake::SetDuration(float value) { SetProperty(m_duration, value, QStringLiteral("Duration")); }
+Model::TimeSpan MorvTake::Duration()
+{
+    return Model::TimeSpan::fromSeconds(double(m_duration)).value_or(Model::TimeSpan());
+}
 
-QString MorvTake::FileName()
+void MorvTake::SetDuration(const Model::TimeSpan& value) { SetDurationSeconds(float(value.totalSeconds())); }
+
+void MorvTake::SetDurationSeconds(float value) { SetProperty(m_duration, value, QStringLiteral("Duration")); }
+
+std::optional<QString> MorvTake::FileName()
 {
     if (!m_fileName || m_fileName->isEmpty())
         return CreateFilename(ID());
@@ -94,7 +101,7 @@ void MorvTake::ParseModel(const Model::MorvTake& m)
 {
     SetDescription(m.Description);
     SetID(qint32(quint16(m.ID & 0xFFFF)));
-    SetDuration(float(m.Duration.totalSeconds()));
+    SetDuration(m.Duration);
     SetFileName(m.FileName);
     SetVisualText(m.VisualText);
 }
@@ -103,7 +110,7 @@ void MorvTake::ApplyToModel(Model::MorvTake& m)
 {
     m.Description = m_description;
     m.ID = qint32(quint16(ID() & 0xFFFF));
-    m.Duration = Model::TimeSpan::fromSeconds(double(m_duration)).value_or(Model::TimeSpan());
+    m.Duration = Duration();
     m.FileName = FileName();
     m.VisualText = m_visualText;
 }
@@ -131,7 +138,7 @@ void MorvTake::CancelEdit()
         m_takeType = snapshot->m_takeType;
         SetID(snapshot->ID());
         SetProperty(m_fileName, snapshot->m_fileName, QStringLiteral("FileName"));
-        SetDuration(snapshot->m_duration);
+        SetDurationSeconds(snapshot->m_duration);
     }
     QivViewModelBase::CancelEdit();
 }
@@ -147,8 +154,7 @@ ValidationResultPtr MorvTake::ValidateTake(MorvTake& take)
     if (take.m_parentSystem) {
         const qint32 id = take.ID();
         for (const auto& other : take.m_parentSystem->Takes()) {
-            auto* otherTake = qobject_cast<MorvTake*>(other.get());
-            if (otherTake && otherTake != &take && otherTake->ID() == id)
+            if (other && other.get() != static_cast<Interfaces::IMorvTake*>(&take) && other->ID() == id)
                 return std::make_shared<ValidationResult>(QStringLiteral("Duplicate Take ID.  Please provide a unique Take ID"),
                                                           QStringList{QStringLiteral("ID")});
         }

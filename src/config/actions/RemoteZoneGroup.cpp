@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/actions/ZoneGroup.h"
+#include "config/controllers/IController.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include <QVariant>
@@ -52,7 +53,8 @@ GUI::ViewModelPtr RemoteZoneGroup::RemoteSystem() const
     if (!m_parentZoneGroup || !m_parentZoneGroup->ParentSystem() || !m_remoteSystemID)
         return nullptr;
     for (const auto& controller : m_parentZoneGroup->ParentSystem()->Controllers()) {
-        if (controller && controller->property("ID").toInt() == *m_remoteSystemID)
+        auto* asController = dynamic_cast<Controllers::IController*>(controller.get());
+        if (asController && asController->ID() == *m_remoteSystemID)
             return controller;
     }
     return nullptr;
@@ -64,7 +66,8 @@ void RemoteZoneGroup::SetRemoteSystem(const GUI::ViewModelPtr& controller)
     // copy of the entry writes this property after the ID).
     if (controller == RemoteSystem())
         return;
-    SetRemoteSystemID(controller ? std::optional<qint32>(controller->property("ID").toInt()) : std::nullopt);
+    auto* asController = dynamic_cast<Controllers::IController*>(controller.get());
+    SetRemoteSystemID(asController ? std::optional<qint32>(asController->ID()) : std::nullopt);
 }
 
 QString RemoteZoneGroup::RemoteSystemName() const

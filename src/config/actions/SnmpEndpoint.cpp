@@ -39,17 +39,30 @@ std::shared_ptr<SnmpEndpoint> SnmpEndpoint::NewEndpoint()
     return endpoint;
 }
 
-void SnmpEndpoint::SetIP(const Address& value) { SetProperty(m_ip, value, QStringLiteral("IP"), {kDisplayString}); }
+void SnmpEndpoint::SetIPAddress(const Address& value)
+{
+    SetProperty(m_ip, value, QStringLiteral("IP"), {QStringLiteral("IPAddress"), kDisplayString});
+}
+
+std::optional<QString> SnmpEndpoint::IP()
+{
+    return m_ip ? std::optional<QString>(m_ip->ToString()) : std::nullopt;
+}
+
+void SnmpEndpoint::SetIP(const std::optional<QString>& value)
+{
+    SetIPAddress(value ? IPv4Address::TryParse(*value) : Address());
+}
 
 QString SnmpEndpoint::IPAddressString() const { return m_ip ? m_ip->ToString() : QString(); }
 
 void SnmpEndpoint::SetIPAddressString(const QString& text)
 {
-    SetIP(IPv4Address::TryParse(text));
+    SetIPAddress(IPv4Address::TryParse(text));
     TrackPropertyChanged(true, QStringLiteral("IPAddressString"));
 }
 
-QString SnmpEndpoint::SortableIPAddress() const
+QString SnmpEndpoint::SortableIPAddress()
 {
     if (!m_ip)
         return QString();
@@ -64,15 +77,15 @@ void SnmpEndpoint::SetPort(const std::optional<qint32>& value)
     SetProperty(m_port, value, QStringLiteral("Port"), {QStringLiteral("PortString"), kDisplayString});
 }
 
-std::optional<QString> SnmpEndpoint::PortString() const
+QString SnmpEndpoint::PortString()
 {
-    return m_port ? std::optional<QString>(QString::number(*m_port)) : std::nullopt;
+    return m_port ? QString::number(*m_port) : QString();
 }
 
-void SnmpEndpoint::SetPortString(const std::optional<QString>& text)
+void SnmpEndpoint::SetPortString(const QString& text)
 {
     bool ok = false;
-    const qint32 port = text ? text->toInt(&ok) : 0;
+    const qint32 port = text.toInt(&ok);
     SetPort(ok ? std::optional<qint32>(port) : std::nullopt);
 }
 
@@ -83,20 +96,20 @@ void SnmpEndpoint::SetCommunity(const std::optional<QString>& value)
 
 QString SnmpEndpoint::DisplayString()
 {
-    return Types::StringFormat::Format(u"{0}:{1} {2}", IPAddressString(), PortString().value_or(QString()), Community());
+    return Types::StringFormat::Format(u"{0}:{1} {2}", IPAddressString(), PortString(), Community().value_or(QString()));
 }
 
 void SnmpEndpoint::ParseModel(const Model::SnmpEndpoint& m)
 {
     SetCommunity(m.Community);
-    SetIP(!m.IP || m.IP->isEmpty() ? Address() : Address(IPv4Address::Parse(*m.IP)));
+    SetIPAddress(!m.IP || m.IP->isEmpty() ? Address() : Address(IPv4Address::Parse(*m.IP)));
     SetPort(m.Port);
 }
 
-void SnmpEndpoint::ApplyToModel(Model::SnmpEndpoint& m) const
+void SnmpEndpoint::ApplyToModel(Model::SnmpEndpoint& m)
 {
     m.Community = Community();
-    m.IP = m_ip ? std::optional<QString>(m_ip->ToString()) : std::nullopt;
+    m.IP = IP();
     m.Port = m_port;
 }
 
@@ -104,7 +117,7 @@ ValidationResultPtr SnmpEndpoint::ValidateEndpoint(SnmpEndpoint& endpoint)
 {
     if (!endpoint.m_port)
         return Failure(Types::ApplicationStrings::errNoPort());
-    if (endpoint.Community().isEmpty())
+    if (endpoint.m_community.value_or(QString()).isEmpty())
         return Failure(Types::ApplicationStrings::errNoCommunity());
     if (!endpoint.m_ip)
         return Failure(Types::ApplicationStrings::ttNoIP());

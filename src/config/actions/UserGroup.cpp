@@ -47,7 +47,7 @@ void UserGroup::ParseModel(const Model::UserGroup& m)
     SetName(m.Name);
 }
 
-void UserGroup::ApplyToModel(Model::UserGroup& m) const
+void UserGroup::ApplyToModel(Model::UserGroup& m)
 {
     m.Name = m_name;
     m.Abbreviation = m_abbreviation;
@@ -94,7 +94,7 @@ ValidationResultPtr UserGroup::ValidateGroup(UserGroup& group)
     if (group.m_parentSystem) {
         qsizetype sharing = 0;
         for (const auto& other : group.m_parentSystem->GroupList()) {
-            if (other && other->property("ID").toInt() == group.m_id)
+            if (other && other->ID() == group.m_id)
                 ++sharing;
         }
         if (sharing > 1)

@@ -1,6 +1,8 @@
 #pragma once
 // A named group, with a short abbreviation, to which logins and devices are assigned by its ID.
 
+#include "config/interfaces/IUserGroup.h"
+#include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
@@ -11,7 +13,9 @@
 
 namespace ConfigurationObjects {
 
-class UserGroup : public GUI::QivViewModelBase {
+class UserGroup : public GUI::QivViewModelBase,
+                  public Interfaces::IUserGroup,
+                  public Interfaces::IModelParser<Model::UserGroup> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
@@ -23,19 +27,19 @@ public:
     explicit UserGroup(IMorv* system);
     UserGroup(qint32 id, IMorv* system);
 
-    IMorv* ParentSystem() const { return m_parentSystem; }
-    qint32 ID() const { return m_id; }
-    void SetID(qint32 value);
-    std::optional<QString> Name() const { return m_name; }
-    void SetName(const std::optional<QString>& value);
-    std::optional<QString> Abbreviation() const { return m_abbreviation; }
-    void SetAbbreviation(const std::optional<QString>& value);
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    qint32 ID() override { return m_id; }
+    void SetID(qint32 value) override;
+    std::optional<QString> Name() override { return m_name; }
+    void SetName(const std::optional<QString>& value) override;
+    std::optional<QString> Abbreviation() override { return m_abbreviation; }
+    void SetAbbreviation(const std::optional<QString>& value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override;
 
-    void ParseModel(const Model::UserGroup& m);
-    void ApplyToModel(Model::UserGroup& m) const;
+    void ParseModel(const Model::UserGroup& m) override;
+    void ApplyToModel(Model::UserGroup& m) override;
     std::shared_ptr<UserGroup> Clone();
 
     void BeginEdit() override;

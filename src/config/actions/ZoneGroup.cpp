@@ -1,6 +1,9 @@
 #include "config/actions/ZoneGroup.h"
 
 #include "config/actions/ObjectValidation.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IRelayZone.h"
+#include "config/devices/interfaces/IZoneOwner.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
 
@@ -125,16 +128,44 @@ void ZoneGroup::SetDescription(const std::optional<QString>& value)
     SetProperty(m_description, value, kDescription, {kDisplayString});
 }
 
-QList<qint32> ZoneGroup::ZoneNumbers()
+QList<qint32> ZoneGroup::currentOutputZones()
 {
-    if (ID() != AllCall || !m_parentSystem)
-        return m_zoneNumbers.items();
     QList<qint32> numbers;
-    for (const qint32 number : m_parentSystem->OutputZoneNumbers()) {
-        if (!numbers.contains(number))
-            numbers.append(number);
+    for (const auto& device : m_parentSystem->DeviceList()) {
+        auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get());
+        if (!owner)
+            continue;
+        for (const auto& zone : owner->Zones()) {
+            if (!zone || dynamic_cast<Devices::Interfaces::IRelayZone*>(zone.get()))
+                continue;
+            if (const qint32 number = zone->ZoneNumber(); !numbers.contains(number))
+                numbers.append(number);
+        }
     }
     return numbers;
+}
+
+const GUI::ReadOnlyObservableList<qint32>& ZoneGroup::ZoneNumbers()
+{
+    if (ID() == AllCall && m_parentSystem) {
+        // Derived from the devices, never added to: a zone that is gone leaves the list, and the
+        // group is no more changed than the devices are.
+        QList<qint32> current = currentOutputZones();
+        if (current != m_zoneNumbers.items())
+            m_zoneNumbers.Reset(std::move(current));
+    }
+    return m_zoneNumbersView;
+}
+
+bool ZoneGroup::OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device)
+{
+    auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get());
+    if (!owner)
+        return false;
+    const auto type = device->Type();
+    if (type == Types::DeviceTypes::YAVIK || type == Types::DeviceTypes::TEBRO || type == Types::DeviceTypes::Display)
+        return false;
+    return !device->IsIpSpeaker() && !owner->Zones().isEmpty();
 }
 
 qint32 ZoneGroup::ZoneCount() { return qint32(ZoneNumbers().size()); }
@@ -142,7 +173,7 @@ qint32 ZoneGroup::ZoneCount() { return qint32(ZoneNumbers().size()); }
 QString ZoneGroup::ZoneString()
 {
     QStringList parts;
-    for (const qint32 number : ZoneNumbers())
+    for (const qint32 number : ZoneNumbers().items())
         parts.append(QString::number(number));
     return parts.join(u',');
 }
@@ -245,7 +276,7 @@ void ZoneGroup::ApplyToModel(Model::ZoneGroup& m)
 {
     m.Description = Description();
     m.ID = ID();
-    m.ZoneNumbers = ZoneNumbers();
+    m.ZoneNumbers = ZoneNumbers().items();
     QList<Model::RemoteZoneGroup> remotes;
     for (const auto& remote : m_remoteZoneGroups) {
         Model::RemoteZoneGroup record;
@@ -313,8 +344,7 @@ ValidationResultPtr ZoneGroup::ValidateZoneGroup(ZoneGroup& zoneGroup)
     if (zoneGroup.m_parentSystem) {
         const qint32 id = zoneGroup.ID();
         for (const auto& other : zoneGroup.m_parentSystem->ZoneGroups()) {
-            auto* otherGroup = qobject_cast<ZoneGroup*>(other.get());
-            if (otherGroup && otherGroup != &zoneGroup && otherGroup->ID() == id)
+            if (other && other.get() != static_cast<Interfaces::IZoneGroup*>(&zoneGroup) && other->ID() == id)
                 return Failure(Types::ApplicationStrings::errZoneGroupUnique());
         }
     }

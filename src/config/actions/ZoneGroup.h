@@ -5,6 +5,8 @@
 // local-microphone groups.
 
 #include "config/actions/RemoteZoneGroup.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
@@ -17,11 +19,13 @@
 
 namespace ConfigurationObjects {
 
-class ZoneGroup : public GUI::QivViewModelBase {
+class ZoneGroup : public GUI::QivViewModelBase,
+                  public Interfaces::IZoneGroup,
+                  public Interfaces::IModelParser<Model::ZoneGroup> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumbers)
+    Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumberItems)
     Q_PROPERTY(qint32 ZoneCount READ ZoneCount)
     Q_PROPERTY(QString ZoneString READ ZoneString)
     Q_PROPERTY(QString RemoteZoneGroupString READ RemoteZoneGroupString)
@@ -43,39 +47,41 @@ public:
     explicit ZoneGroup(IMorv* system);
     ZoneGroup(IMorv* system, qint32 id, const std::optional<QString>& description);
 
-    IMorv* ParentSystem() const { return m_parentSystem; }
+    IMorv* ParentSystem() override { return m_parentSystem; }
 
     /// Allocates the next free ID on the first read while unset.
-    qint32 ID();
+    qint32 ID() override;
     /// Throws std::logic_error "Cannot use Special IDs" when a group that has an ID is given a
     /// built-in one; a group without an ID takes any.
     void SetID(qint32 value);
     /// Built-in groups answer their fixed names.
-    std::optional<QString> Description();
-    void SetDescription(const std::optional<QString>& value);
+    std::optional<QString> Description() override;
+    void SetDescription(const std::optional<QString>& value) override;
 
-    /// The group's zone numbers; for the all-call group every output zone the system has now.
-    QList<qint32> ZoneNumbers();
-    /// The zones as entered, for editors that watch the list.
-    const GUI::ReadOnlyObservableList<qint32>& ZoneNumberList() const { return m_zoneNumbersView; }
-    const GUI::ReadOnlyObservableList<RemotePtr>& RemoteZoneGroups() const { return m_remoteZoneGroupsView; }
+    /// The group's zone numbers. The all-call group's list follows the output zones the system
+    /// has now: a read brings it in line with them (when they differ) and marks nothing changed.
+    const GUI::ReadOnlyObservableList<qint32>& ZoneNumbers() override;
+    QList<qint32> ZoneNumberItems() { return ZoneNumbers().items(); }
+    const GUI::ReadOnlyObservableList<RemotePtr>& RemoteZoneGroups() override { return m_remoteZoneGroupsView; }
+    /// The devices whose zones the zone picker offers.
+    bool OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device) override;
     qint32 ZoneCount();
     QString ZoneString();
     QString RemoteZoneGroupString();
     QString RemoteZoneGroupEditString();
 
-    void AddZone(qint32 zoneNumber);
-    void RemoveZone(qint32 zoneNumber);
-    void ClearZones();
-    void AddRemoteZoneGroup(const RemotePtr& remote);
-    void RemoveRemoteZoneGroup(const RemotePtr& remote);
-    void ClearRemoteZoneGroups();
+    void AddZone(qint32 zoneNumber) override;
+    void RemoveZone(qint32 zoneNumber) override;
+    void ClearZones() override;
+    void AddRemoteZoneGroup(const RemotePtr& remote) override;
+    void RemoveRemoteZoneGroup(const RemotePtr& remote) override;
+    void ClearRemoteZoneGroups() override;
 
     GUI::ViewModelList OwnedObjects() override;
     QString DisplayString() override;
 
-    void ParseModel(const Model::ZoneGroup& m);
-    void ApplyToModel(Model::ZoneGroup& m);
+    void ParseModel(const Model::ZoneGroup& m) override;
+    void ApplyToModel(Model::ZoneGroup& m) override;
 
     void BeginEdit() override;
     void CancelEdit() override;
@@ -85,6 +91,7 @@ public:
 
 private:
     void storeID(qint32 value);
+    QList<qint32> currentOutputZones();
     void watchRemote(const RemotePtr& remote);
     void remoteListChanged();
 

@@ -1,0 +1,26 @@
+#pragma once
+// An alert-image category as actions and devices see it.
+
+#include "core/IQivViewModelBase.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Interfaces {
+
+class IAlertImageCategory : public virtual GUI::IQivViewModelBase {
+public:
+    virtual IMorv* ParentSystem() = 0;
+    virtual qint32 ID() = 0;
+    virtual void SetID(qint32 value) = 0;
+    virtual std::optional<QString> Name() = 0;
+    virtual void SetName(const std::optional<QString>& value) = 0;
+    virtual bool CanHaveAlertImages() = 0;
+};
+
+} // namespace ConfigurationObjects::Interfaces

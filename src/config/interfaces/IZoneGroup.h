@@ -1,0 +1,41 @@
+#pragma once
+// A zone group as actions and devices see it.
+
+#include "config/interfaces/ISlottable.h"
+#include "core/IQivViewModelBase.h"
+#include "core/ObservableList.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+class IMorv;
+class RemoteZoneGroup;
+} // namespace ConfigurationObjects
+
+namespace ConfigurationObjects::Devices::Interfaces {
+class IDevice;
+}
+
+namespace ConfigurationObjects::Interfaces {
+
+class IZoneGroup : public ISlottable, public virtual GUI::IQivViewModelBase {
+public:
+    virtual IMorv* ParentSystem() = 0;
+    virtual std::optional<QString> Description() = 0;
+    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    virtual const GUI::ReadOnlyObservableList<qint32>& ZoneNumbers() = 0;
+    virtual const GUI::ReadOnlyObservableList<std::shared_ptr<RemoteZoneGroup>>& RemoteZoneGroups() = 0;
+    /// Whether a device may offer its zones to this group.
+    virtual bool OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device) = 0;
+    virtual void ClearRemoteZoneGroups() = 0;
+    virtual void AddRemoteZoneGroup(const std::shared_ptr<RemoteZoneGroup>& group) = 0;
+    virtual void ClearZones() = 0;
+    virtual void AddZone(qint32 zoneNumber) = 0;
+    virtual void RemoveZone(qint32 zoneNumber) = 0;
+    virtual void RemoveRemoteZoneGroup(const std::shared_ptr<RemoteZoneGroup>& group) = 0;
+};
+
+} // namespace ConfigurationObjects::Interfaces

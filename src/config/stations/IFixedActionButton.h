@@ -1,0 +1,20 @@
+#pragma once
+// The fixed intercom or monitor button of an intercom/monitor page.
+
+#include "config/stations/ITouchMicTemplateObject.h"
+
+#include <memory>
+
+namespace ConfigurationObjects {
+class MorvAction;
+}
+
+namespace ConfigurationObjects::MicTemplates {
+
+class IFixedActionButton : public virtual ITouchMicTemplateObject {
+public:
+    /// The root's action whose ID is the button's action ID, or none.
+    virtual std::shared_ptr<MorvAction> ButtonAction() = 0;
+};
+
+} // namespace ConfigurationObjects::MicTemplates

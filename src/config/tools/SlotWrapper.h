@@ -1,0 +1,39 @@
+#pragma once
+// One picker of a column of references (a slot): it names one item of a list by its ID, 0 for none.
+
+#include "core/QivViewModelBase.h"
+
+#include <memory>
+
+namespace ConfigurationObjects {
+class MorvAction;
+}
+
+namespace ConfigurationObjects::Tools {
+
+class SlotWrapper : public GUI::QivViewModelBase {
+    Q_OBJECT
+    Q_PROPERTY(int ItemID READ ItemID WRITE SetItemID)
+
+public:
+    qint32 ItemID() const { return m_itemId; }
+    void SetItemID(qint32 value);
+
+    /// Whether an item of the source answers to the ID.
+    virtual bool HasSelectedItem() = 0;
+    /// The text that names the selected item.
+    virtual QString ItemDisplayString() = 0;
+
+    QString DisplayString() override { return QStringLiteral("Slot Wrapper"); }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+protected:
+    SlotWrapper() = default;
+    /// The text of a slot whose item is missing or unset.
+    QString fallbackDisplayString() const;
+
+private:
+    qint32 m_itemId = 0;
+};
+
+} // namespace ConfigurationObjects::Tools
