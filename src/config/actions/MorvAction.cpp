@@ -1,10 +1,318 @@
 #include "config/actions/MorvAction.h"
 
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/ISipExtensionOwner.h"
+#include "config/interfaces/IActionOwner.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "config/interfaces/IAnnouncementClass.h"
+#include "config/interfaces/IEvent.h"
+#include "config/interfaces/IGlobalAction.h"
+#include "config/interfaces/IScheduledAction.h"
+#include "config/stations/IActionButton.h"
+#include "config/stations/IButtonPage4ZoneGroupPicker.h"
+#include "config/stations/IButtonPageIntercomMonitor.h"
+#include "config/stations/IFixedActionButton.h"
+#include "config/stations/ITouchMicTemplate.h"
 #include "core/IMorv.h"
+#include "core/Messages.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/CustomValidationAttribute.h"
+#include "core/types/EnumDisplayNames.h"
+#include "core/types/EnumNames.h"
+#include "strings/ApplicationStrings.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ConfigurationObjects {
 
-MorvAction::MorvAction(IMorv* system, Interfaces::IActionOwner* parent) : m_system(system), m_parent(parent) {}
+namespace {
+
+using Types::ActionDestinationTypes;
+using Types::ActionTypes;
+using Types::DeviceTypes;
+using GUI::DataAnnotations::ValidationResult;
+using GUI::DataAnnotations::ValidationResultPtr;
+
+using A = ActionTypes;
+
+constexpr std::initializer_list<ActionTypes> playGate{A::Delayed, A::DelayedFromAlternateSource, A::Prerecorded,
+                                                      A::PrerecordedCustom, A::TTS};
+constexpr std::initializer_list<ActionTypes> chimeTypes{
+    A::Delayed, A::Intercom, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource,
+    A::DelayedFromAlternateSource, A::LiveOrDelayed, A::Monitor, A::Prerecorded, A::PrerecordedCustom, A::TTS};
+constexpr std::initializer_list<ActionTypes> signGate{
+    A::Delayed, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource, A::DelayedFromAlternateSource,
+    A::Mute, A::MuteAll, A::Prerecorded, A::PrerecordedCustom, A::TTS};
+constexpr std::initializer_list<ActionTypes> visualGate{
+    A::Delayed, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource, A::DelayedFromAlternateSource,
+    A::Mute, A::MuteAll, A::Prerecorded, A::PrerecordedCustom, A::TTS, A::VisualAlert};
+constexpr std::initializer_list<ActionTypes> blankingGate{
+    A::Delayed, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource, A::DelayedFromAlternateSource,
+    A::LiveOrDelayed, A::Prerecorded, A::PrerecordedCustom, A::TTS};
+constexpr std::initializer_list<ActionTypes> emailGate{
+    A::Delayed, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource, A::DelayedFromAlternateSource,
+    A::LiveOrDelayed, A::Mute, A::MuteAll, A::Prerecorded, A::PrerecordedCustom, A::SMS, A::TTS};
+constexpr std::initializer_list<ActionTypes> alternateGate{A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource,
+                                                           A::DelayedFromAlternateSource};
+constexpr std::initializer_list<ActionTypes> singleZoneTypes{A::Intercom, A::Monitor};
+constexpr std::initializer_list<ActionTypes> faultGate{A::FaultSet, A::FaultClear};
+constexpr std::initializer_list<ActionTypes> noDestinationTypes{A::Unused, A::Event, A::FaultSet, A::FaultClear,
+                                                                A::MuteAll, A::RecordTake, A::StopAnnc};
+constexpr std::initializer_list<ActionTypes> zoneTypes{
+    A::Delayed, A::Intercom, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource,
+    A::DelayedFromAlternateSource, A::LiveOrDelayed, A::Monitor, A::Mute, A::Prerecorded, A::PrerecordedCustom,
+    A::TTS, A::VisualAlert, A::AcknowledgeEvent, A::ActivateGlobalActionZones, A::DeactivateGlobalActionZones};
+constexpr std::initializer_list<DeviceTypes> touchStations{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
+                                                           DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
+
+constexpr qint32 firstPromptEntryCode = 1701;
+constexpr qint32 lastPromptEntryCode = 1800;
+
+bool contains(std::initializer_list<ActionTypes> types, ActionTypes type)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+bool isPrompting(const std::optional<ActionDestinationTypes>& destination)
+{
+    return destination == ActionDestinationTypes::PromptForZone || destination == ActionDestinationTypes::PromptForZoneGroup
+        || destination == ActionDestinationTypes::PromptForAccessCode;
+}
+
+bool isPromptEntryCode(qint32 code)
+{
+    return code >= firstPromptEntryCode && code <= lastPromptEntryCode;
+}
+
+bool isBlank(const std::optional<QString>& text)
+{
+    return !text || text->trimmed().isEmpty();
+}
+
+bool isEmpty(const std::optional<QString>& text)
+{
+    return !text || text->isEmpty();
+}
+
+template <class T>
+std::optional<T> gated(bool open, const std::optional<T>& value)
+{
+    return open ? value : std::nullopt;
+}
+
+template <class List, class Match>
+auto findIn(const List& list, Match match) -> std::decay_t<decltype(*list.begin())>
+{
+    for (const auto& item : list) {
+        if (item && match(item))
+            return item;
+    }
+    return nullptr;
+}
+
+std::optional<qint32> parseInt(const QString& text)
+{
+    bool ok = false;
+    const qint32 value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+/// The numbers of a custom take list. Pieces that are not numbers are left out: validation reports
+/// them before a save, and a save must not stop half-way over one.
+QList<qint32> parseTakesText(const QString& text)
+{
+    QList<qint32> numbers;
+    for (const auto& piece : text.split(u',')) {
+        if (const auto number = parseInt(piece))
+            numbers.append(*number);
+    }
+    return numbers;
+}
+
+QString joinNumbers(const QList<qint32>& numbers, QStringView separator)
+{
+    QStringList texts;
+    for (const qint32 number : numbers)
+        texts.append(QString::number(number));
+    return texts.join(separator);
+}
+
+ValidationResultPtr fail(const QString& message, const QString& member = {})
+{
+    return std::make_shared<ValidationResult>(message, member.isEmpty() ? QStringList{} : QStringList{member});
+}
+
+const GUI::DataAnnotations::AnnotationRegistration<MorvAction> actionAnnotations{GUI::DataAnnotations::AnnotationTable{
+    {},
+    {std::make_shared<GUI::DataAnnotations::CustomValidationAttribute>(
+        [](const QVariant& value, const GUI::DataAnnotations::ValidationContext&) -> ValidationResultPtr {
+            auto* action = qobject_cast<MorvAction*>(value.value<QObject*>());
+            return action ? MorvAction::ValidateAction(*action) : nullptr;
+        })}}};
+
+} // namespace
+
+// ---- Construction ----
+
+MorvAction::MorvAction(IMorv* system, IActionOwner* parent) : m_system(system)
+{
+    SetType(ActionTypes::Unused);
+    m_takeIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            idListChanged(*m_addTakeCommand, QStringLiteral("TakeIDs"));
+    });
+    m_zoneNumbers.Subscribe(this, [this](const GUI::ListChange<qint32>& change) { zoneNumbersChanged(change); });
+    m_zoneGroupIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            idListChanged(*m_addZoneGroupCommand, QStringLiteral("ZoneGroupIDs"));
+    });
+    m_emailListIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            idListChanged(*m_addEmailListCommand, QStringLiteral("EmailListIDs"));
+    });
+
+    m_emailLists = std::make_shared<EmailListSlots>(this, &m_system->EmailLists(), &m_emailListIds);
+    m_emailLists->SetRemoveCleared(true);
+    m_zoneGroups = std::make_shared<ZoneGroupSlots>(this, &m_system->ZoneGroups(), &m_zoneGroupIds);
+    m_zoneGroups->SetRemoveCleared(true);
+    m_takes = std::make_shared<TakeSlots>(this, &m_system->Takes(), &m_takeIds);
+    m_takes->SetRemoveCleared(true);
+
+    m_chimeSlot = std::make_shared<Tools::TakeSlotWrapper>(this, &m_system->Chimes(), nullptr);
+    connect(m_chimeSlot.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+        if (name == QLatin1String("ItemID"))
+            TrackPropertyChanged(true, QStringLiteral("ChimeId"));
+    });
+
+    m_addTakeCommand = std::make_unique<GUI::RelayCommand>(
+        [this] { addEmptySlot<Tools::TakeSlotWrapper>(*m_takes, &m_system->Takes()); },
+        [this] { return everySlotFilled(*m_takes); });
+    m_addZoneGroupCommand = std::make_unique<GUI::RelayCommand>(
+        [this] { addEmptySlot<Tools::ZoneGroupSlotWrapper>(*m_zoneGroups, &m_system->ZoneGroups()); },
+        [this] { return everySlotFilled(*m_zoneGroups); });
+    m_addEmailListCommand = std::make_unique<GUI::RelayCommand>(
+        [this] { addEmptySlot<Tools::EmailListSlotWrapper>(*m_emailLists, &m_system->EmailLists()); },
+        [this] { return everySlotFilled(*m_emailLists); });
+
+    SetParent(parent);
+    if (auto* device = ownerDevice()) {
+        if (device->IsDefault())
+            m_inputType = device->Type();
+        else
+            m_deviceId = device->ID();
+    }
+}
+
+MorvAction::MorvAction(IMorv* system, IActionOwner* parent, std::optional<qint32> entryCode) : MorvAction(system, parent)
+{
+    SetEntryCode(entryCode);
+}
+
+MorvAction::~MorvAction() = default;
+
+template <class W, class Slots>
+void MorvAction::addEmptySlot(Slots& column, const typename Slots::Source* source)
+{
+    column.AddSlot(std::make_shared<W>(this, source, nullptr), true);
+}
+
+template <class Slots>
+bool MorvAction::everySlotFilled(const Slots& collection)
+{
+    const auto& column = collection.TypedSlots();
+    return std::all_of(column.begin(), column.end(), [](const auto& slot) { return slot->HasSelectedItem(); });
+}
+
+void MorvAction::idListChanged(GUI::RelayCommand& command, const QString& property)
+{
+    command.RaiseCanExecuteChanged();
+    TrackPropertyChanged(true, property);
+}
+
+void MorvAction::zoneNumbersChanged(const GUI::ListChange<qint32>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After || change.Action != GUI::ListChangeAction::Insert)
+        return;
+    if (!typeIn(singleZoneTypes) || m_zoneNumbers.size() <= 1)
+        return;
+    // The newest zone replaces the old one once the current change has finished.
+    const qint32 newest = change.Items.first();
+    QMetaObject::invokeMethod(
+        this,
+        [this, newest] {
+            m_zoneNumbers.Clear();
+            m_zoneNumbers.Append(newest);
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- Owner helpers ----
+
+bool MorvAction::typeIn(std::initializer_list<ActionTypes> types) const
+{
+    return contains(types, m_type);
+}
+
+Devices::Interfaces::IDevice* MorvAction::ownerDevice() const
+{
+    return dynamic_cast<IDevice*>(m_parent);
+}
+
+std::optional<DeviceTypes> MorvAction::ownerDeviceType() const
+{
+    auto* device = ownerDevice();
+    return device ? device->Type() : std::nullopt;
+}
+
+bool MorvAction::ownerIs(DeviceTypes type) const
+{
+    return ownerDeviceType() == type;
+}
+
+bool MorvAction::ownerIsTouchStation() const
+{
+    const auto type = ownerDeviceType();
+    return type && std::find(touchStations.begin(), touchStations.end(), *type) != touchStations.end();
+}
+
+bool MorvAction::ownerIsGlobalAction() const
+{
+    return dynamic_cast<Interfaces::IGlobalAction*>(m_parent) != nullptr;
+}
+
+bool MorvAction::ownerIsScheduledOrEvent() const
+{
+    return dynamic_cast<Interfaces::IScheduledAction*>(m_parent) || dynamic_cast<Interfaces::IEvent*>(m_parent);
+}
+
+void MorvAction::SetParent(IActionOwner* owner)
+{
+    if (m_parent == owner)
+        return;
+    m_parent = owner;
+    TrackPropertyChanged(false, QStringLiteral("Parent"));
+}
+
+bool MorvAction::IsDefaultAction()
+{
+    auto* device = ownerDevice();
+    return device && device->IsDefault();
+}
+
+void MorvAction::SetInputType(const std::optional<DeviceTypes>& value)
+{
+    SetProperty(m_inputType, value, QStringLiteral("InputType"));
+}
+
+void MorvAction::SetDeviceID(const std::optional<qint32>& value)
+{
+    SetProperty(m_deviceId, value, QStringLiteral("DeviceID"));
+}
+
+// ---- Identity and type ----
 
 qint32 MorvAction::ID()
 {
@@ -13,6 +321,1450 @@ qint32 MorvAction::ID()
         m_id = m_system->NextActionID();
     }
     return m_id;
+}
+
+void MorvAction::SetID(qint32 value)
+{
+    SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString")});
+}
+
+void MorvAction::SetDescription(const std::optional<QString>& value)
+{
+    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(m_parent); scheduled && !isBlank(value))
+        scheduled->SetDescription(value);
+    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+}
+
+void MorvAction::SetType(ActionTypes value)
+{
+    if (m_typeSet && value == m_type)
+        return;
+    m_typeSet = true;
+    m_type = value;
+    if (typeIn(singleZoneTypes))
+        ClearZoneGroupIds();
+    if (!HasDestinations()) {
+        ClearZoneGroupIds();
+        ClearZoneNumbers();
+    }
+    if (value == ActionTypes::Prerecorded || value == ActionTypes::PrerecordedCustom) {
+        m_takesText = QString(QLatin1String(""));
+        ClearTakeIds();
+    }
+    TrackPropertyChanged(false, QStringLiteral("AvailableDestinationTypes"));
+    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(true, QStringLiteral("Type"));
+    for (const char* name : {"ExtraInfo", "ZoneNumbers", "SingleZoneSelection", "Takes", "DestinationType", "AvFlag"})
+        TrackPropertyChanged(false, QString::fromLatin1(name));
+    raiseTypeChangeOnOwner();
+}
+
+void MorvAction::raiseTypeChangeOnOwner()
+{
+    auto* device = ownerDevice();
+    if (!device)
+        return;
+    const QString actionString = QStringLiteral("ActionString");
+    device->TrackPropertyChanged(false, actionString);
+    if (!device->IsDefault() || !m_system)
+        return;
+    const auto type = device->Type();
+    for (const auto& other : m_system->DeviceList()) {
+        if (other && other->Type() == type)
+            other->TrackPropertyChanged(false, actionString);
+    }
+}
+
+bool MorvAction::HasDestinations() const
+{
+    return !typeIn(noDestinationTypes);
+}
+
+bool MorvAction::SingleZoneSelection() const
+{
+    return typeIn(singleZoneTypes);
+}
+
+// ---- Gated settings ----
+
+std::optional<qint32> MorvAction::FaultNumber() const { return gated(typeIn(faultGate), m_faultNumber); }
+void MorvAction::SetFaultNumber(const std::optional<qint32>& value) { SetProperty(m_faultNumber, value, QStringLiteral("FaultNumber")); }
+std::optional<qint32> MorvAction::FaultType() const { return gated(typeIn(faultGate), m_faultType); }
+void MorvAction::SetFaultType(const std::optional<qint32>& value) { SetProperty(m_faultType, value, QStringLiteral("FaultType")); }
+
+std::optional<quint8> MorvAction::PlayCount()
+{
+    if (!typeIn(playGate))
+        return std::nullopt;
+    if (!m_playCount)
+        m_playCount = 1;
+    return m_playCount;
+}
+
+void MorvAction::SetPlayCount(const std::optional<quint8>& value)
+{
+    const std::optional<quint8> stored = value == quint8(0) ? std::optional<quint8>(IndefinitePlayCount) : value;
+    SetProperty(m_playCount, stored, QStringLiteral("PlayCount"),
+                {QStringLiteral("IsPlayCountIndefinite"), QStringLiteral("PlayCountString")});
+}
+
+bool MorvAction::IsPlayCountIndefinite()
+{
+    return PlayCount() == IndefinitePlayCount;
+}
+
+void MorvAction::SetIsPlayCountIndefinite(bool value)
+{
+    if (value)
+        SetPlayCount(IndefinitePlayCount);
+    else if (PlayCount() == IndefinitePlayCount)
+        SetPlayCount(quint8(1));
+}
+
+std::optional<QString> MorvAction::PlayCountString()
+{
+    const auto count = PlayCount();
+    return count ? std::optional<QString>(QString::number(*count)) : std::nullopt;
+}
+
+void MorvAction::SetPlayCountString(const std::optional<QString>& value)
+{
+    if (isEmpty(value)) {
+        SetPlayCount(std::nullopt);
+        return;
+    }
+    bool ok = false;
+    const uint parsed = value->toUInt(&ok);
+    if (ok && parsed <= 255)
+        SetPlayCount(quint8(parsed));
+}
+
+std::optional<qint32> MorvAction::RepeatInterval() const { return gated(typeIn(playGate), m_repeatInterval); }
+void MorvAction::SetRepeatInterval(const std::optional<qint32>& value)
+{
+    SetProperty(m_repeatInterval, value, QStringLiteral("RepeatInterval"), {QStringLiteral("RepeatIntervalString")});
+}
+
+std::optional<QString> MorvAction::RepeatIntervalString() const
+{
+    const auto interval = RepeatInterval();
+    return interval ? std::optional<QString>(QString::number(*interval)) : std::nullopt;
+}
+
+void MorvAction::SetRepeatIntervalString(const std::optional<QString>& value)
+{
+    if (isEmpty(value))
+        SetRepeatInterval(std::nullopt);
+    else if (const auto parsed = parseInt(*value))
+        SetRepeatInterval(parsed);
+}
+
+std::optional<qint32> MorvAction::ChimeId() const
+{
+    const qint32 id = m_chimeSlot->ItemID();
+    return id == 0 ? std::nullopt : std::optional<qint32>(id);
+}
+
+void MorvAction::SetChimeId(const std::optional<qint32>& value)
+{
+    m_chimeSlot->SetItemID(value.value_or(0));
+}
+
+const std::shared_ptr<Tools::TakeSlotWrapper>& MorvAction::ChimeSlot()
+{
+    if (!typeIn(chimeTypes))
+        m_chimeSlot->SetItemID(0);
+    return m_chimeSlot;
+}
+
+std::optional<qint32> MorvAction::ActivatedEntryCode() const { return gated(m_type == A::ActivateEntryCode, m_activatedEntryCode); }
+void MorvAction::SetActivatedEntryCode(const std::optional<qint32>& value) { SetProperty(m_activatedEntryCode, value, QStringLiteral("ActivatedEntryCode")); }
+std::optional<qint32> MorvAction::ToneID() const { return gated(typeIn(singleZoneTypes), m_toneId); }
+void MorvAction::SetToneID(const std::optional<qint32>& value) { SetProperty(m_toneId, value, QStringLiteral("ToneID"), {QStringLiteral("Tone")}); }
+std::optional<qint32> MorvAction::DialoutToneID() const { return gated(typeIn(singleZoneTypes), m_dialoutToneId); }
+void MorvAction::SetDialoutToneID(const std::optional<qint32>& value) { SetProperty(m_dialoutToneId, value, QStringLiteral("DialoutToneID"), {QStringLiteral("DialoutTone")}); }
+std::optional<qint32> MorvAction::AlternateMicNumber() const { return gated(typeIn(alternateGate), m_alternateMicNumber); }
+void MorvAction::SetAlternateMicNumber(const std::optional<qint32>& value) { SetProperty(m_alternateMicNumber, value, QStringLiteral("AlternateMicNumber"), {QStringLiteral("AlternateSource")}); }
+std::optional<qint32> MorvAction::EventID() const { return gated(m_type == A::Event, m_eventId); }
+void MorvAction::SetEventID(const std::optional<qint32>& value) { SetProperty(m_eventId, value, QStringLiteral("EventID"), {QStringLiteral("Event")}); }
+
+std::optional<QString> MorvAction::SignText()
+{
+    if (!typeIn(signGate))
+        return std::nullopt;
+    if (!m_signText)
+        m_signText = QString(QLatin1String(""));
+    return m_signText;
+}
+
+void MorvAction::SetSignText(const std::optional<QString>& value) { SetProperty(m_signText, value, QStringLiteral("SignText"), {QStringLiteral("AvFlag")}); }
+std::optional<QString> MorvAction::TTSText() const { return gated(m_type == A::TTS, m_ttsText); }
+void MorvAction::SetTTSText(const std::optional<QString>& value) { SetProperty(m_ttsText, value, QStringLiteral("TTSText"), {QStringLiteral("AvFlag")}); }
+std::optional<Types::Genders> MorvAction::TTSGender() const { return gated(m_type == A::TTS, m_ttsGender); }
+void MorvAction::SetTTSGender(const std::optional<Types::Genders>& value) { SetProperty(m_ttsGender, value, QStringLiteral("TTSGender"), {QStringLiteral("TtsLanguageAndGender")}); }
+std::optional<QString> MorvAction::TTSLanguageCode() const { return gated(m_type == A::TTS, m_ttsLanguageCode); }
+void MorvAction::SetTTSLanguageCode(const std::optional<QString>& value) { SetProperty(m_ttsLanguageCode, value, QStringLiteral("TTSLanguageCode"), {QStringLiteral("TtsLanguageAndGender")}); }
+std::optional<qint32> MorvAction::BlankingZGID() const { return gated(typeIn(blankingGate), m_blankingZgId); }
+void MorvAction::SetBlankingZGID(const std::optional<qint32>& value) { SetProperty(m_blankingZgId, value, QStringLiteral("BlankingZGID"), {QStringLiteral("BlankingZG")}); }
+std::optional<qint32> MorvAction::ToneInterval() const { return gated(typeIn(singleZoneTypes), m_toneInterval); }
+void MorvAction::SetToneInterval(const std::optional<qint32>& value) { SetProperty(m_toneInterval, value, QStringLiteral("ToneInterval"), {QStringLiteral("ToneIntervalString")}); }
+
+std::optional<QString> MorvAction::ToneIntervalString() const
+{
+    const auto interval = ToneInterval();
+    return interval ? std::optional<QString>(QString::number(*interval)) : std::nullopt;
+}
+
+void MorvAction::SetToneIntervalString(const std::optional<QString>& value)
+{
+    SetToneInterval(isBlank(value) ? std::nullopt : parseInt(*value));
+}
+
+void MorvAction::SetDefaultZoneGroupID(const std::optional<qint32>& value) { SetProperty(m_defaultZoneGroupId, value, QStringLiteral("DefaultZoneGroupID"), {QStringLiteral("DefaultZoneGroup")}); }
+
+std::optional<Types::LogicStates> MorvAction::LogicState()
+{
+    using Types::LogicStates;
+    auto* device = ownerDevice();
+    const bool inverted = ownerIs(DeviceTypes::BrantisLogicIo) || ownerIs(DeviceTypes::BrantisNoiseLogicRelay);
+    if (!m_qc) {
+        if (inverted || ownerIs(DeviceTypes::ExtM920))
+            m_qc = 1;
+        else if (device && device->IsLogicDevice())
+            m_qc = 0;
+        else
+            return std::nullopt;
+    }
+    if (inverted)
+        return *m_qc == 1 ? LogicStates::Off : LogicStates::On;
+    return *m_qc == 0 ? LogicStates::Off : LogicStates::On;
+}
+
+void MorvAction::SetLogicState(const std::optional<Types::LogicStates>& value)
+{
+    if (value == LogicState())
+        return;
+    const bool inverted = ownerIs(DeviceTypes::BrantisLogicIo) || ownerIs(DeviceTypes::BrantisNoiseLogicRelay);
+    if (!value)
+        m_qc = std::nullopt;
+    else if (inverted)
+        m_qc = *value == Types::LogicStates::On ? 0 : 1;
+    else
+        m_qc = *value == Types::LogicStates::On ? 1 : 0;
+    TrackPropertyChanged(true, QStringLiteral("LogicState"));
+}
+
+std::optional<qint32> MorvAction::VisualDurationOverrideSeconds() const { return gated(typeIn(visualGate), m_visualDurationOverrideSeconds); }
+void MorvAction::SetVisualDurationOverrideSeconds(const std::optional<qint32>& value) { SetProperty(m_visualDurationOverrideSeconds, value, QStringLiteral("VisualDurationOverrideSeconds")); }
+
+std::optional<bool> MorvAction::UseTakeText()
+{
+    const bool prerecorded = m_type == A::Prerecorded;
+    const bool custom = m_type == A::PrerecordedCustom;
+    if (!prerecorded && !custom)
+        return std::nullopt;
+    if (m_takes->Items().isEmpty() && !(custom && m_takesText))
+        return std::nullopt;
+    if (!m_useTakeText)
+        m_useTakeText = isBlank(SignText());
+    return m_useTakeText;
+}
+
+void MorvAction::SetUseTakeText(const std::optional<bool>& value) { SetProperty(m_useTakeText, value, QStringLiteral("UseTakeText"), {QStringLiteral("SignText"), QStringLiteral("VisualTextPreview")}); }
+std::optional<double> MorvAction::DelayAudioSeconds() const { return gated(typeIn(playGate), m_delayAudioSeconds); }
+void MorvAction::SetDelayAudioSeconds(const std::optional<double>& value) { SetProperty(m_delayAudioSeconds, value, QStringLiteral("DelayAudioSeconds")); }
+
+void MorvAction::SetLogicID(const std::optional<qint32>& value)
+{
+    if (!SetProperty(m_logicId, value, QStringLiteral("LogicID")))
+        return;
+    if (auto* device = ownerDevice(); device && device->IsLogicDevice())
+        SetEntryCode(value);
+}
+
+std::optional<Types::AudioVisual> MorvAction::AvFlag()
+{
+    if (!m_avFlag)
+        m_avFlag = Types::AudioVisual::Both;
+    return m_avFlag;
+}
+
+void MorvAction::SetAvFlag(const std::optional<Types::AudioVisual>& value) { SetProperty(m_avFlag, value, QStringLiteral("AvFlag")); }
+std::optional<qint32> MorvAction::StopMicNumber() const { return gated(m_type == A::StopAnnc, m_stopMicNumber); }
+void MorvAction::SetStopMicNumber(const std::optional<qint32>& value) { SetProperty(m_stopMicNumber, value, QStringLiteral("StopMicNumber"), {QStringLiteral("StopMic"), QStringLiteral("StopActionList")}); }
+std::optional<qint32> MorvAction::StopActionID() const { return gated(m_type == A::StopAnnc, m_stopActionId); }
+void MorvAction::SetStopActionID(const std::optional<qint32>& value) { SetProperty(m_stopActionId, value, QStringLiteral("StopActionID"), {QStringLiteral("StopAction"), QStringLiteral("ExtraInfo")}); }
+bool MorvAction::PromptForEvent() { return CanPromptForEvent() && m_promptForEvent; }
+void MorvAction::SetPromptForEvent(bool value) { SetProperty(m_promptForEvent, value, QStringLiteral("PromptForEvent")); }
+void MorvAction::SetLogin(const std::optional<qint32>& value) { SetProperty(m_login, value, QStringLiteral("Login")); }
+void MorvAction::SetLoginPromptID(const std::optional<qint32>& value) { SetProperty(m_loginPromptId, value, QStringLiteral("LoginPromptID")); }
+void MorvAction::SetIp(const QString& value) { SetProperty(m_ip, std::optional<QString>(value), QStringLiteral("Ip")); }
+void MorvAction::SetStartDelay(const std::optional<qint32>& value) { SetProperty(m_startDelay, value, QStringLiteral("StartDelay"), {QStringLiteral("StartDelayString")}); }
+QString MorvAction::StartDelayString() const { return QString::number(m_startDelay.value_or(0)); }
+
+void MorvAction::SetStartDelayString(const std::optional<QString>& value)
+{
+    if (isEmpty(value))
+        SetStartDelay(std::nullopt);
+    else if (const auto parsed = parseInt(*value))
+        SetStartDelay(parsed);
+}
+
+void MorvAction::SetEntryCode(const std::optional<qint32>& value)
+{
+    SetProperty(m_entryCode, value, QStringLiteral("EntryCode"),
+                {QStringLiteral("ButtonNumber"), QStringLiteral("DestinationType"), QStringLiteral("AvailableDestinationTypes")});
+}
+
+void MorvAction::SetEndEntryCode(const std::optional<qint32>& value) { SetProperty(m_endEntryCode, value, QStringLiteral("EndEntryCode")); }
+
+std::optional<qint32> MorvAction::AnncClassID()
+{
+    if (!m_anncClassId && ownerIs(DeviceTypes::TelephoneInterface) && m_system) {
+        if (const auto telephoneClass = m_system->TelephoneAnnouncementClass())
+            m_anncClassId = telephoneClass->ID();
+    }
+    const auto raw = static_cast<qint32>(m_type);
+    const bool open = (raw >= qint32(A::Delayed) && raw <= qint32(A::RecordTake) && !typeIn({A::Event, A::FaultSet, A::FaultClear}))
+        || m_type == A::TTS;
+    return gated(open, m_anncClassId);
+}
+
+void MorvAction::SetAnncClassID(const std::optional<qint32>& value) { SetProperty(m_anncClassId, value, QStringLiteral("AnncClassID"), {QStringLiteral("AnncClass")}); }
+void MorvAction::SetActionGroupID(const std::optional<qint32>& value) { SetProperty(m_actionGroupId, value, QStringLiteral("ActionGroupID")); }
+void MorvAction::SetAlertCategoryID(const std::optional<qint32>& value) { SetProperty(m_alertCategoryId, value, QStringLiteral("AlertCategoryID"), {QStringLiteral("AlertCategory"), QStringLiteral("AvFlag")}); }
+std::optional<QString> MorvAction::EmailBody() const { return gated(typeIn(emailGate), m_emailBody); }
+void MorvAction::SetEmailBody(const std::optional<QString>& value) { SetProperty(m_emailBody, value, QStringLiteral("EmailBody")); }
+std::optional<QString> MorvAction::TakesText() const { return gated(m_type == A::PrerecordedCustom, m_takesText); }
+void MorvAction::SetTakesText(const std::optional<QString>& value) { SetProperty(m_takesText, value, QStringLiteral("TakesText")); }
+std::optional<qint32> MorvAction::RecordTakeID() const { return gated(m_type == A::RecordTake, m_recordTakeId); }
+void MorvAction::SetRecordTakeID(const std::optional<qint32>& value) { SetProperty(m_recordTakeId, value, QStringLiteral("RecordTakeID"), {QStringLiteral("RecordTake")}); }
+std::optional<qint32> MorvAction::GlobalActionID() const { return gated(typeIn({A::ActivateGlobalActionZones, A::DeactivateGlobalActionZones}), m_globalActionId); }
+void MorvAction::SetGlobalActionID(const std::optional<qint32>& value) { SetProperty(m_globalActionId, value, QStringLiteral("GlobalActionID"), {QStringLiteral("GlobalAction")}); }
+
+// ---- Resolved references ----
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> byId(const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& list, const std::optional<qint32>& id)
+{
+    if (!id)
+        return nullptr;
+    return findIn(list, [&](const auto& item) { return item->ID() == *id; });
+}
+
+template <class T>
+std::optional<qint32> idOf(const std::shared_ptr<T>& object)
+{
+    return object ? std::optional<qint32>(object->ID()) : std::nullopt;
+}
+
+} // namespace
+
+std::shared_ptr<Interfaces::IMorvTake> MorvAction::Tone() const { return byId(m_system->Chimes(), ToneID()); }
+void MorvAction::SetTone(const std::shared_ptr<Interfaces::IMorvTake>& take) { SetToneID(idOf(take)); }
+std::shared_ptr<Interfaces::IMorvTake> MorvAction::DialoutTone() const { return byId(m_system->Chimes(), DialoutToneID()); }
+void MorvAction::SetDialoutTone(const std::shared_ptr<Interfaces::IMorvTake>& take) { SetDialoutToneID(idOf(take)); }
+std::shared_ptr<Interfaces::IMorvTake> MorvAction::RecordTake() const { return byId(m_system->Takes(), RecordTakeID()); }
+void MorvAction::SetRecordTake(const std::shared_ptr<Interfaces::IMorvTake>& take) { SetRecordTakeID(idOf(take)); }
+
+std::shared_ptr<Devices::Interfaces::IDevice> MorvAction::AlternateSource() const
+{
+    const auto number = AlternateMicNumber();
+    if (!number)
+        return nullptr;
+    return findIn(m_system->AlternateSources(), [&](const auto& device) { return device->MicNumber() == number; });
+}
+
+void MorvAction::SetAlternateSource(const std::shared_ptr<IDevice>& device) { SetAlternateMicNumber(device ? device->MicNumber() : std::nullopt); }
+
+std::shared_ptr<Devices::Interfaces::IDevice> MorvAction::StopMic() const
+{
+    const auto number = StopMicNumber();
+    if (!number)
+        return nullptr;
+    return findIn(m_system->ActionSources(), [&](const auto& device) { return device->MicNumber() == number; });
+}
+
+void MorvAction::SetStopMic(const std::shared_ptr<IDevice>& device) { SetStopMicNumber(device ? device->MicNumber() : std::nullopt); }
+
+std::shared_ptr<Interfaces::IEvent> MorvAction::Event() const
+{
+    const auto id = EventID();
+    if (!id)
+        return nullptr;
+    for (const auto& object : m_system->Events()) {
+        auto event = std::dynamic_pointer_cast<Interfaces::IEvent>(object);
+        if (event && event->ID() == *id)
+            return event;
+    }
+    return nullptr;
+}
+
+void MorvAction::SetEvent(const std::shared_ptr<Interfaces::IEvent>& event) { SetEventID(idOf(event)); }
+std::shared_ptr<Interfaces::IAnnouncementClass> MorvAction::AnncClass() { return byId(m_system->AnnouncementClasses(), AnncClassID()); }
+void MorvAction::SetAnncClass(const std::shared_ptr<Interfaces::IAnnouncementClass>& cls) { SetAnncClassID(idOf(cls)); }
+std::shared_ptr<Interfaces::IZoneGroup> MorvAction::BlankingZG() const { return byId(m_system->ZoneGroups(), BlankingZGID()); }
+void MorvAction::SetBlankingZG(const std::shared_ptr<Interfaces::IZoneGroup>& group) { SetBlankingZGID(idOf(group)); }
+
+std::shared_ptr<Interfaces::IZoneGroup> MorvAction::DefaultZoneGroup() const
+{
+    if (!typeIn({A::Prerecorded, A::PrerecordedCustom}))
+        return nullptr;
+    return byId(m_system->ZoneGroups(), m_defaultZoneGroupId);
+}
+
+void MorvAction::SetDefaultZoneGroup(const std::shared_ptr<Interfaces::IZoneGroup>& group) { SetDefaultZoneGroupID(idOf(group)); }
+std::shared_ptr<Interfaces::IAlertImageCategory> MorvAction::AlertCategory() const { return byId(m_system->AllAlertImageCategories(), m_alertCategoryId); }
+void MorvAction::SetAlertCategory(const std::shared_ptr<Interfaces::IAlertImageCategory>& category) { SetAlertCategoryID(idOf(category)); }
+std::shared_ptr<Interfaces::IGlobalAction> MorvAction::GlobalAction() const { return byId(m_system->GlobalActions(), GlobalActionID()); }
+void MorvAction::SetGlobalAction(const std::shared_ptr<Interfaces::IGlobalAction>& action) { SetGlobalActionID(idOf(action)); }
+
+std::shared_ptr<MorvAction> MorvAction::StopAction()
+{
+    const auto id = StopActionID();
+    if (!id)
+        return nullptr;
+    const auto candidates = StopActionList();
+    return findIn(candidates, [&](const auto& action) { return action->ID() == *id; });
+}
+
+void MorvAction::SetStopAction(const std::shared_ptr<MorvAction>& action) { SetStopActionID(action ? std::optional<qint32>(action->ID()) : std::nullopt); }
+
+QList<std::shared_ptr<MorvAction>> MorvAction::StopActionList()
+{
+    QList<std::shared_ptr<MorvAction>> result;
+    const auto stopMic = StopMic();
+    const auto used = [](const std::shared_ptr<MorvAction>& action) { return action && action->Type() != A::Unused; };
+    if (stopMic) {
+        for (const auto& action : stopMic->EffectiveActions())
+            if (used(action))
+                result.append(action);
+    } else {
+        for (const auto& action : m_system->ActionList())
+            if (used(action))
+                result.append(action);
+    }
+    const auto stopType = stopMic ? stopMic->Type() : std::nullopt;
+    if (stopType && std::find(touchStations.begin(), touchStations.end(), *stopType) != touchStations.end()) {
+        // The template buttons of that station type sit on its default device.
+        for (const auto& device : m_system->DefaultDeviceList()) {
+            if (!device || device->Type() != stopType)
+                continue;
+            if (auto* owner = dynamic_cast<IActionOwner*>(device.get())) {
+                for (const auto& action : owner->Actions())
+                    if (used(action) && action->EntryCode() != 0)
+                        result.append(action);
+            }
+            break;
+        }
+    }
+    return result;
+}
+
+std::optional<GenderLanguagePair> MorvAction::TtsLanguageAndGender() const
+{
+    const auto gender = TTSGender();
+    const auto language = TTSLanguageCode();
+    if (!gender)
+        return std::nullopt;
+    for (const auto& pair : m_system->GenderLanguagePairs()) {
+        if (!pair.Language.trimmed().isEmpty() && pair.Gender == *gender && language && pair.Language == *language)
+            return pair;
+    }
+    return std::nullopt;
+}
+
+void MorvAction::SetTtsLanguageAndGender(const std::optional<GenderLanguagePair>& pair)
+{
+    SetTTSGender(pair ? std::optional<Types::Genders>(pair->Gender) : std::nullopt);
+    SetTTSLanguageCode(pair ? std::optional<QString>(pair->Language) : std::nullopt);
+}
+
+std::shared_ptr<Interfaces::IActionOwner> MorvAction::findDefaultOwner(IDevice*& defaultDevice)
+{
+    defaultDevice = nullptr;
+    auto* device = ownerDevice();
+    if (!device || device->IsDefault() || !m_system)
+        return nullptr;
+    for (const auto& candidate : m_system->DefaultDeviceList()) {
+        if (candidate && candidate->Type() == device->Type()) {
+            auto owner = std::dynamic_pointer_cast<IActionOwner>(candidate);
+            if (!owner || owner.get() == m_parent)
+                return nullptr;
+            defaultDevice = candidate.get();
+            return owner;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<MorvAction> MorvAction::findOverriddenAction(bool create)
+{
+    IDevice* defaultDevice = nullptr;
+    const auto owner = findDefaultOwner(defaultDevice);
+    if (!owner)
+        return nullptr;
+    if (create)
+        owner->BuildActionSlots();
+    const auto logicState = LogicState();
+    for (const auto& action : owner->Actions()) {
+        if (action && action.get() != this && action->EntryCode() == m_entryCode && action->LogicID() == m_logicId
+            && action->LogicState() == logicState)
+            return action;
+    }
+    if (!create)
+        return nullptr;
+    auto counterpart = std::make_shared<MorvAction>(m_system, owner.get(), m_entryCode);
+    counterpart->SetType(A::Unused);
+    counterpart->SetLogicID(m_logicId);
+    counterpart->SetLogicState(logicState);
+    owner->AddAction(counterpart);
+    return counterpart;
+}
+
+std::shared_ptr<MorvAction> MorvAction::OverriddenAction() { return findOverriddenAction(false); }
+std::shared_ptr<MorvAction> MorvAction::EnsureOverriddenAction() { return findOverriddenAction(true); }
+
+bool MorvAction::OverridesDefaultAction()
+{
+    const auto overridden = OverriddenAction();
+    return overridden && overridden->Type() != A::Unused;
+}
+
+// ---- Lists ----
+
+const GUI::ReadOnlyObservableList<qint32>& MorvAction::ZoneNumbers()
+{
+    if (typeIn(singleZoneTypes)) {
+        while (m_zoneNumbers.size() > 1)
+            m_zoneNumbers.RemoveAt(0);
+    }
+    return m_zoneNumberView;
+}
+
+MorvAction::TakeSlots& MorvAction::Takes()
+{
+    if (m_takes->TypedSlots().isEmpty()) {
+        addEmptySlot<Tools::TakeSlotWrapper>(*m_takes, &m_system->Takes());
+        TrackPropertyChanged(false, QStringLiteral("Takes"));
+    }
+    return *m_takes;
+}
+
+MorvAction::ZoneGroupSlots& MorvAction::ZoneGroups()
+{
+    if (m_zoneGroups->TypedSlots().isEmpty() && DestinationType() == ActionDestinationTypes::ZoneGroup)
+        addEmptySlot<Tools::ZoneGroupSlotWrapper>(*m_zoneGroups, &m_system->ZoneGroups());
+    return *m_zoneGroups;
+}
+
+MorvAction::EmailListSlots& MorvAction::EmailLists()
+{
+    if (m_emailLists->TypedSlots().isEmpty())
+        addEmptySlot<Tools::EmailListSlotWrapper>(*m_emailLists, &m_system->EmailLists());
+    return *m_emailLists;
+}
+
+void MorvAction::SetCurrentlySelectedEmailSlot(const std::shared_ptr<Tools::EmailListSlotWrapper>& slot)
+{
+    SetProperty(m_selectedEmailSlot, slot, QStringLiteral("CurrentlySelectedEmailSlot"));
+}
+
+bool MorvAction::EmailListAvailable(const std::shared_ptr<Interfaces::IEmailList>& list)
+{
+    return list && !EmailLists().Items().contains(list);
+}
+
+void MorvAction::AddZone(qint32 number)
+{
+    if (!m_zoneNumbers.contains(number)) {
+        m_zoneNumbers.Append(number);
+        MarkDirty();
+    }
+}
+
+void MorvAction::RemoveZone(qint32 number)
+{
+    if (m_zoneNumbers.Remove(number))
+        MarkDirty();
+}
+
+namespace {
+
+bool clearList(GUI::ObservableList<qint32>& list)
+{
+    if (list.isEmpty())
+        return false;
+    list.Clear();
+    return true;
+}
+
+} // namespace
+
+void MorvAction::ClearZoneNumbers() { if (clearList(m_zoneNumbers)) MarkDirty(); }
+void MorvAction::ClearZoneGroupIds() { if (clearList(m_zoneGroupIds)) MarkDirty(); }
+void MorvAction::ClearTakeIds() { if (clearList(m_takeIds)) MarkDirty(); }
+void MorvAction::ClearEmailListIds() { if (clearList(m_emailListIds)) MarkDirty(); }
+
+void MorvAction::AddZoneGroup(qint32 id)
+{
+    if (!m_zoneGroupIds.contains(id)) {
+        m_zoneGroupIds.Append(id);
+        MarkDirty();
+    }
+}
+
+void MorvAction::AddEmailListId(qint32 id)
+{
+    if (!m_emailListIds.contains(id)) {
+        m_emailListIds.Append(id);
+        MarkDirty();
+    }
+}
+
+void MorvAction::AddTakeId(qint32 id)
+{
+    m_takeIds.Append(id);
+    MarkDirty();
+}
+
+void MorvAction::RemoveTakeId(qint32 id)
+{
+    if (m_takeIds.Remove(id))
+        MarkDirty();
+}
+
+void MorvAction::RemoveTake(qint32 id)
+{
+    if (m_takeIds.contains(id))
+        RemoveTakeId(id);
+}
+
+// ---- Destinations, prompts and entry codes ----
+
+QList<ActionDestinationTypes> MorvAction::AvailableDestinationTypes()
+{
+    QList<ActionDestinationTypes> types;
+    if (CanHaveZoneGroups())
+        types.append(ActionDestinationTypes::ZoneGroup);
+    if (CanHaveZones())
+        types.append(ActionDestinationTypes::Zone);
+    if (CanPromptForZoneGroup())
+        types.append(ActionDestinationTypes::PromptForZoneGroup);
+    if (CanPromptForZone())
+        types.append(ActionDestinationTypes::PromptForZone);
+    if (CanPromptForAccessCode())
+        types.append(ActionDestinationTypes::PromptForAccessCode);
+    return types;
+}
+
+std::optional<ActionDestinationTypes> MorvAction::DestinationType()
+{
+    if (m_type == A::Unused)
+        return std::nullopt;
+    if (OwnedByZoneGroupPickerButton())
+        return m_destinationType = ActionDestinationTypes::PromptForZoneGroup;
+    if (OwnedByAccessCodePickerButton())
+        return m_destinationType = ActionDestinationTypes::PromptForAccessCode;
+    const auto available = AvailableDestinationTypes();
+    if (m_destinationType)
+        return available.contains(*m_destinationType) ? m_destinationType : std::nullopt;
+    if (available.isEmpty())
+        return std::nullopt;
+    return m_destinationType = available.first();
+}
+
+void MorvAction::SetDestinationType(const std::optional<ActionDestinationTypes>& value)
+{
+    if (value == m_destinationType)
+        return;
+    const auto previous = m_destinationType;
+    m_destinationType = value;
+    auto* device = ownerDevice();
+    if (previous && isPrompting(previous) != isPrompting(value) && device && device->IsDigitalMicStation()
+        && !ownerIs(DeviceTypes::TelephoneInterface))
+        UpdateEntryCodeForZoneGroups();
+    TrackPropertyChanged(true, QStringLiteral("DestinationType"));
+    TrackPropertyChanged(false, QStringLiteral("DefaultZoneGroup"));
+    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+}
+
+bool MorvAction::CanHaveZones()
+{
+    return !ownerIsGlobalAction() && typeIn(zoneTypes);
+}
+
+bool MorvAction::CanHaveZoneGroups()
+{
+    return CanHaveZones() && !typeIn(singleZoneTypes);
+}
+
+bool MorvAction::telephoneExclusion()
+{
+    if (!ownerIs(DeviceTypes::TelephoneInterface))
+        return false;
+    auto* extensions = dynamic_cast<Devices::Interfaces::ISipExtensionOwner*>(m_parent);
+    if (!extensions)
+        return false;
+    const qint32 id = ID();
+    const auto list = extensions->SIPExtensions();
+    return std::any_of(list.begin(), list.end(), [&](const auto& extension) { return extension && extension->DefinedActionID() == id; });
+}
+
+bool MorvAction::promptExcludedByDevice(IDevice* device) const
+{
+    if (!device)
+        return false;
+    if (device->IsLogicDevice() || (device->IsDigitalMicStation() && m_entryCode == 0))
+        return true;
+    if (!m_entryCode)
+        return false;
+    for (const auto& codes : {Devices::Interfaces::Pallo1EntryCodes, Devices::Interfaces::Pallo2EntryCodes,
+                              Devices::Interfaces::Pallo3EntryCodes}) {
+        if (std::find(codes.begin(), codes.end(), *m_entryCode) != codes.end())
+            return true;
+    }
+    return false;
+}
+
+bool MorvAction::CanPromptForZone()
+{
+    if (ownerIsGlobalAction() || ownerIsScheduledOrEvent())
+        return false;
+    auto* device = ownerDevice();
+    if (telephoneExclusion() || promptExcludedByDevice(device))
+        return false;
+    return (ownerIs(DeviceTypes::TelephoneInterface) || ownerIs(DeviceTypes::StationM33)) && CanHaveZones();
+}
+
+bool MorvAction::CanPromptForZoneGroup()
+{
+    if (ownerIsGlobalAction() || ownerIsScheduledOrEvent())
+        return false;
+    if (OwnedByZoneGroupPickerButton())
+        return true;
+    if (telephoneExclusion() || promptExcludedByDevice(ownerDevice()))
+        return false;
+    return (ownerIs(DeviceTypes::TelephoneInterface) || ownerIs(DeviceTypes::StationM33)) && CanHaveZoneGroups();
+}
+
+bool MorvAction::CanPromptForAccessCode()
+{
+    if (ownerIsGlobalAction() || !ownerDevice())
+        return false;
+    if (OwnedByAccessCodePickerButton())
+        return true;
+    if (telephoneExclusion())
+        return false;
+    return (ownerIs(DeviceTypes::TelephoneInterface) || ownerIs(DeviceTypes::StationM33)) && typeIn(singleZoneTypes);
+}
+
+bool MorvAction::CanPromptForEvent()
+{
+    auto* device = ownerDevice();
+    return device && device->IsDefault() && ownerIs(DeviceTypes::TelephoneInterface) && !telephoneExclusion()
+        && m_type == A::Event;
+}
+
+bool MorvAction::pickerButtonRunsThis(bool zoneGroupPicker)
+{
+    if (!ownerIsTouchStation() || !m_system)
+        return false;
+    for (const auto& station : m_system->TouchMicTemplates()) {
+        if (!station)
+            continue;
+        for (const auto& page : station->Pages()) {
+            const bool kind = zoneGroupPicker ? dynamic_cast<MicTemplates::IButtonPage4ZoneGroupPicker*>(page.get()) != nullptr
+                                              : dynamic_cast<MicTemplates::IButtonPageIntercomMonitor*>(page.get()) != nullptr;
+            if (!kind)
+                continue;
+            for (const auto& object : page->Objects()) {
+                std::shared_ptr<MorvAction> runs;
+                if (zoneGroupPicker) {
+                    if (auto* button = dynamic_cast<MicTemplates::IActionButton*>(object.get()))
+                        runs = button->ButtonAction();
+                } else if (auto* button = dynamic_cast<MicTemplates::IFixedActionButton*>(object.get())) {
+                    runs = button->ButtonAction();
+                }
+                if (runs.get() == this)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MorvAction::OwnedByZoneGroupPickerButton() { return pickerButtonRunsThis(true); }
+bool MorvAction::OwnedByAccessCodePickerButton() { return pickerButtonRunsThis(false); }
+
+void MorvAction::UpdateEntryCodeForZoneGroups()
+{
+    if (!m_system)
+        return;
+    if (!ownerDevice()) {
+        if (m_entryCode == -1)
+            SetEntryCode(m_system->NextEntryCode());
+        return;
+    }
+    const bool prompting = isPrompting(m_destinationType) || (CanPromptForEvent() && m_promptForEvent);
+    bool renumber = false;
+    if (ownerIs(DeviceTypes::StationM33)) {
+        if (prompting)
+            renumber = m_entryCode && !isPromptEntryCode(*m_entryCode);
+        else
+            renumber = m_entryCode && (isPromptEntryCode(*m_entryCode) || *m_entryCode < 0);
+    } else {
+        renumber = m_entryCode == -1;
+    }
+    if (!renumber)
+        return;
+    const bool promptRange = prompting && ownerIs(DeviceTypes::StationM33);
+    const auto next = [&] { return promptRange ? m_system->NextPromptEntryCode() : m_system->NextEntryCode(); };
+    try {
+        SetEntryCode(next());
+    } catch (const std::exception&) {
+        SetEntryCode(next());
+    }
+}
+
+QString MorvAction::ButtonNumber()
+{
+    const auto type = ownerDeviceType();
+    if (type && m_entryCode) {
+        const qint32 code = *m_entryCode;
+        static const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+        if (*type == DeviceTypes::StationM33) {
+            if (code == 0)
+                return QStringLiteral("PTT");
+            if (code >= 32756 && code <= 32767)
+                return letters.at((code - 32756) % 4);
+        }
+        if (ownerIsTouchStation() && code == 0)
+            return QStringLiteral("PTT");
+        if ((*type == DeviceTypes::StationM19 || *type == DeviceTypes::NomraButtonStation || *type == DeviceTypes::NomraPttStation)
+            && code >= 0 && code <= 4)
+            return code == 0 ? QStringLiteral("PTT") : letters.at(code - 1);
+    }
+    return m_entryCode ? QString::number(*m_entryCode) : QString(QLatin1String(""));
+}
+
+void MorvAction::SetButtonNumber(const QString& text)
+{
+    if (const auto number = parseInt(text)) {
+        SetEntryCode(number);
+        return;
+    }
+    const auto type = ownerDeviceType();
+    if (!type)
+        return;
+    if (*type == DeviceTypes::StationM33 || ownerIsTouchStation()) {
+        if (text.compare(QLatin1String("PTT"), Qt::CaseInsensitive) == 0)
+            SetEntryCode(0);
+        return;
+    }
+    if (*type == DeviceTypes::StationM19 || *type == DeviceTypes::NomraButtonStation || *type == DeviceTypes::NomraPttStation) {
+        static const QStringList names{QStringLiteral("PTT"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                       QStringLiteral("D")};
+        const auto index = names.indexOf(text.toUpper());
+        if (index >= 0)
+            SetEntryCode(qint32(index));
+    }
+}
+
+// ---- Texts ----
+
+QString MorvAction::DisplayString()
+{
+    QString text;
+    auto* device = ownerDevice();
+    if (device && device->IsDefault() && m_entryCode != 0) {
+        if (ownerIs(DeviceTypes::TouchStationM61))
+            text = QStringLiteral("Touchscreen Template Button: ");
+        else if (ownerIs(DeviceTypes::NomraTouchStation))
+            text = QStringLiteral("StationM58 Action: ");
+        else if (ownerIs(DeviceTypes::StationM36Dante))
+            text = QStringLiteral("StationM36Dante Action: ");
+        else if (ownerIs(DeviceTypes::StationM36Cobranet))
+            text = QStringLiteral("StationM36Cobranet Action: ");
+    }
+    text += isEmpty(m_description) ? QString::number(ID()) : *m_description;
+
+    QString detail;
+    if (device && device->IsLogicDevice()) {
+        const auto state = LogicState();
+        detail += QStringLiteral("Logic #:") + (m_logicId ? QString::number(*m_logicId) : QString()) + u' '
+            + (state ? Types::EnumNames::toName(*state) : QString()) + u' ';
+    } else if (m_entryCode) {
+        detail += QStringLiteral("EC:") + QString::number(*m_entryCode) + u' ';
+    }
+    if (!m_zoneGroupIds.isEmpty()) {
+        detail += m_zoneGroupIds.size() <= 4 ? QStringLiteral("ZG:") + joinNumbers(m_zoneGroupIds.items(), u",")
+                                             : QStringLiteral("ZG: ") + QString::number(m_zoneGroupIds.size());
+        detail += u' ';
+    } else if (!m_zoneNumbers.isEmpty()) {
+        detail += m_zoneNumbers.size() <= 4 ? QStringLiteral("Zones:") + joinNumbers(m_zoneNumbers.items(), u",")
+                                            : QStringLiteral("NumZones: ") + QString::number(m_zoneNumbers.size());
+        detail += u' ';
+    }
+    if (const auto event = Event())
+        detail += QStringLiteral("Evt:") + event->DisplayString() + u' ';
+    detail = detail.trimmed();
+    if (!detail.isEmpty())
+        text += QStringLiteral(" (") + detail + u')';
+    return text;
+}
+
+QString MorvAction::ConvertEnum(ActionTypes value)
+{
+    return Types::EnumDisplayNames::friendlyName(value);
+}
+
+QString MorvAction::ExtraInfo()
+{
+    QStringList parts;
+    parts.append(QStringLiteral("Type: ") + ConvertEnum(m_type));
+    const auto cls = AnncClass();
+    if (cls)
+        parts.append(QStringLiteral("Pri: ") + (cls->Priority() ? QString::number(*cls->Priority()) : QString()));
+    if (!isBlank(m_ip))
+        parts.append(QStringLiteral("IP: ") + *m_ip);
+    if (const auto state = LogicState())
+        parts.append(QStringLiteral("Logic State: ") + Types::EnumNames::toName(*state));
+    if (cls)
+        parts.append(QStringLiteral("AC: ") + cls->DisplayString());
+    if (const auto count = PlayCount())
+        parts.append(QStringLiteral("Play Count: ")
+                     + (*count == IndefinitePlayCount ? QStringLiteral("Indefinite") : QString::number(*count)));
+    if (typeIn(playGate) && RepeatInterval())
+        parts.append(QStringLiteral("Repeat Interval: ") + QString::number(*RepeatInterval()));
+    const auto& emailSlots = m_emailLists->TypedSlots();
+    const auto selectedLists = std::count_if(emailSlots.begin(), emailSlots.end(), [](const auto& slot) { return slot->HasSelectedItem(); });
+    if (selectedLists > 0)
+        parts.append(QStringLiteral("E-Mail Lists: ") + QString::number(selectedLists));
+    if (const auto stopMic = StopMic())
+        parts.append(QStringLiteral("Stop Mic: ") + stopMic->DisplayString());
+    if (const auto stopAction = StopAction())
+        parts.append(QStringLiteral("Stop Action: ") + stopAction->DisplayString());
+    if (const auto takes = m_takes->Items(); !takes.isEmpty()) {
+        QStringList names;
+        for (const auto& take : takes)
+            names.append(take->DisplayString());
+        parts.append(QStringLiteral("Recorded Message: ") + names.join(u'-'));
+    }
+    if (const auto flag = AvFlag())
+        parts.append(QStringLiteral("AV: ") + Types::EnumNames::toName(*flag));
+    if (typeIn(faultGate)) {
+        if (m_faultType)
+            parts.append(QStringLiteral("Fault Type: ") + QString::number(*m_faultType));
+        if (m_faultNumber)
+            parts.append(QStringLiteral("Fault Number: ") + QString::number(*m_faultNumber));
+    }
+    if (const auto event = Event())
+        parts.append(QStringLiteral("Event: ") + event->DisplayString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString MorvAction::ToString()
+{
+    if (m_inputType)
+        return QString::number(ID()) + QStringLiteral(": Default Action for ") + Types::EnumNames::toName(*m_inputType);
+    auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(m_parent);
+    if (!owner)
+        return QString::number(ID());
+    return QString::number(ID()) + QStringLiteral(": Owned by ") + owner->DisplayString();
+}
+
+QString MorvAction::ActionSlotString()
+{
+    if (auto* device = ownerDevice()) {
+        if (device->IsDefault() && device->Type())
+            return QStringLiteral("Default action for all ") + device->DeviceTypeName() + u's';
+        if (!device->IsDefault())
+            return QStringLiteral("Action specific to device: ") + device->DisplayString();
+        return QString(QLatin1String(""));
+    }
+    if (auto* event = dynamic_cast<Interfaces::IEvent*>(m_parent))
+        return QStringLiteral("Action belonging to event: ") + event->DisplayString();
+    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(m_parent))
+        return QStringLiteral("Action for scheduled action: ") + scheduled->DisplayString();
+    return QString(QLatin1String(""));
+}
+
+QString MorvAction::OverriddenActionSlotString()
+{
+    const auto overridden = OverriddenAction();
+    return overridden ? QStringLiteral("Overrides default action: ") + overridden->DisplayString() : QString(QLatin1String(""));
+}
+
+QString MorvAction::OverriddenActionInfo()
+{
+    const auto overridden = OverriddenAction();
+    if (!overridden || overridden->Type() == A::Unused)
+        return QString(QLatin1String(""));
+    return u'(' + Types::EnumNames::toName(overridden->Type()) + QStringLiteral(") ") + overridden->DisplayString()
+        + QStringLiteral(": ") + overridden->ExtraInfo();
+}
+
+QString MorvAction::VisualTextPreview()
+{
+    const auto useTakeText = UseTakeText();
+    const auto takes = m_takes->Items();
+    if (useTakeText == true) {
+        QString text;
+        bool any = false;
+        for (const auto& take : takes) {
+            const auto visual = take->VisualText();
+            if (visual && !visual->isEmpty())
+                any = true;
+            text += visual.value_or(QString());
+        }
+        return any ? text : QStringLiteral("*No Visual Text Provided with Takes*");
+    }
+    if (useTakeText == false || !takes.isEmpty())
+        return SignText().value_or(QString());
+    return QString(QLatin1String(""));
+}
+
+// ---- Validation ----
+
+ValidationResultPtr MorvAction::ValidateAction(MorvAction& action)
+{
+    using S = Types::ApplicationStrings;
+    const auto type = action.Type();
+    if (type == A::Unused)
+        return nullptr;
+    auto* device = action.ownerDevice();
+    const auto playCount = action.PlayCount();
+    const auto repeat = action.RepeatInterval();
+
+    if (dynamic_cast<Interfaces::IScheduledAction*>(action.m_parent) && playCount && *playCount != 1) {
+        if (!repeat)
+            return fail(S::ttNoRepeatInterval(), QStringLiteral("RepeatInterval"));
+        if (*repeat <= 0)
+            return fail(S::ttRepeatIntervalPositive(), QStringLiteral("RepeatInterval"));
+    }
+    if (device && (device->IsLogicDevice() || action.ownerIs(DeviceTypes::ExtM920)) && !action.LogicState())
+        return fail(S::ttNoLogicState(), QStringLiteral("LogicState"));
+    if (playCount && *playCount != 1 && !repeat)
+        return fail(S::ttNoRepeatInterval(), QStringLiteral("RepeatInterval"));
+    if (const auto blanking = action.BlankingZG()) {
+        for (const auto& slot : action.m_zoneGroups->TypedSlots()) {
+            if (slot->TypedSelectedItem() == blanking)
+                return fail(S::ttBlankingZoneGroupCannotBePresent(), QStringLiteral("BlankingZG"));
+        }
+    }
+    if (device && !device->IsLogicDevice()) {
+        const qint32 id = action.ID();
+        for (const auto& other : action.m_parent->Actions()) {
+            if (other && other.get() != &action && other->ID() != id && other->EntryCode() == action.EntryCode())
+                return fail(Types::ApplicationStrings::GetString(QStringLiteral("errDuplicateEntryCodes")), QStringLiteral("EntryCode"));
+        }
+    }
+    const auto code = action.EntryCode();
+    if (action.ownerIs(DeviceTypes::StationM33) && code != 0) {
+        bool valid = false;
+        if (isPrompting(action.DestinationType()) && action.CanChangeDestination()) {
+            valid = code && isPromptEntryCode(*code);
+        } else if (code) {
+            const auto ranges = action.m_system->EntryCodeRanges();
+            valid = std::any_of(ranges.begin(), ranges.end(), [&](const auto& range) { return range.Contains(*code); });
+        }
+        if (!valid)
+            return fail(S::errBadEntryCode(), QStringLiteral("EntryCode"));
+    }
+    if (code && action.EndEntryCode() && *code >= *action.EndEntryCode())
+        return fail(S::errBadEntryCodeRange(), QStringLiteral("EntryCode"));
+
+    const auto needsClass = [&]() -> ValidationResultPtr {
+        return action.AnncClass() ? nullptr : fail(S::ttNoAnnouncementClass(), QStringLiteral("AnncClass"));
+    };
+    const auto noContent = [&](bool noTakes) {
+        return noTakes && isEmpty(action.SignText()) && !action.AlertCategoryID() && isEmpty(action.EmailBody());
+    };
+    const auto takeIds = action.m_takeIds.items();
+    switch (type) {
+    case A::Delayed:
+        if (!action.AnncClass())
+            return fail(S::ttNoAnnouncementClass());
+        break;
+    case A::Intercom:
+    case A::Live:
+    case A::LiveOrDelayed:
+    case A::Monitor:
+    case A::Mute:
+    case A::MuteAll:
+        if (auto result = needsClass())
+            return result;
+        break;
+    case A::LiveFromAlternateSource:
+    case A::LiveOrDelayedFromAlternateSource:
+    case A::DelayedFromAlternateSource:
+        if (auto result = needsClass())
+            return result;
+        if (!action.AlternateMicNumber())
+            return fail(QStringLiteral("Must provide an alternate source."), QStringLiteral("AlternateMicNumber"));
+        break;
+    case A::Prerecorded:
+        if (auto result = needsClass())
+            return result;
+        if (noContent(std::all_of(takeIds.begin(), takeIds.end(), [](qint32 id) { return id == 0; })))
+            return fail(S::ttNoTakeList(), QStringLiteral("Takes"));
+        break;
+    case A::PrerecordedCustom:
+        if (auto result = needsClass())
+            return result;
+        if (noContent(isEmpty(action.TakesText())))
+            return fail(S::ttNoTakeList(), QStringLiteral("Takes"));
+        break;
+    case A::RecordTake:
+        if (auto result = needsClass())
+            return result;
+        if (!action.RecordTakeID())
+            return fail(S::ttNoTake(), QStringLiteral("RecordTake"));
+        break;
+    case A::StopAnnc:
+        if (!action.StopActionID() && !action.StopMic())
+            return fail(S::ttNoStopEntryCode(), QStringLiteral("StopAction"));
+        break;
+    case A::TTS: {
+        if (auto result = needsClass())
+            return result;
+        if (isEmpty(action.TTSText()))
+            return fail(S::ttNoTTSText(), QStringLiteral("TTSText"));
+        const auto gender = action.TTSGender();
+        const auto language = action.TTSLanguageCode();
+        if (!gender || !language)
+            return fail(S::ttNoTTSVoice(), QStringLiteral("TtsLanguageAndGender"));
+        const auto local = action.m_system->LocalSystem();
+        bool found = false;
+        if (local) {
+            for (const auto& voice : local->TtsVoices())
+                found = found || (voice && voice->Gender() == gender && voice->LanguageCode() == *language);
+        }
+        if (!found)
+            return fail(S::ttNoTTSVoice());
+        break;
+    }
+    case A::SMS:
+        if (isEmpty(action.EmailBody()))
+            return fail(S::ttNoEmailBody());
+        if (action.m_emailListIds.isEmpty())
+            return fail(S::ttNoEmailList(), QStringLiteral("EmailLists"));
+        break;
+    case A::Event:
+        if (!action.Event() && !action.PromptForEvent())
+            return fail(S::ttNoEvent(), QStringLiteral("Event"));
+        break;
+    case A::VisualAlert:
+        if (!action.AlertCategory())
+            return fail(S::ttNoVisualAlert(), QStringLiteral("AlertCategory"));
+        break;
+    case A::FaultSet:
+    case A::FaultClear:
+        if (!action.FaultNumber())
+            return fail(QStringLiteral("Must provide a fault number"), QStringLiteral("FaultNumber"));
+        if (!action.FaultType())
+            return fail(QStringLiteral("Must provide a fault type"), QStringLiteral("FaultType"));
+        break;
+    default:
+        break;
+    }
+
+    if (type == A::Prerecorded) {
+        for (const qint32 id : takeIds) {
+            if (id != 0 && !byId(action.m_system->Takes(), id))
+                return fail(QStringLiteral("Invalid takes in list.  Please add valid takes from the take library before proceeding."),
+                            QStringLiteral("Takes"));
+        }
+    }
+    if (type == A::PrerecordedCustom) {
+        // An absent text is checked as the empty text, which the format does not allow.
+        static const QRegularExpression takesFormat(QStringLiteral("^\\d+(,\\d+)*$"));
+        if (!takesFormat.match(action.TakesText().value_or(QString())).hasMatch())
+            return fail(QStringLiteral("Invalid takes list formatting.  Please define takes using language numbers and take "
+                                       "numbers separated by commas i.e. 49152,1,2,3,4 before proceeding."),
+                        QStringLiteral("TakesText"));
+    }
+    const auto destination = action.DestinationType();
+    if (!action.AvailableDestinationTypes().isEmpty() && !destination)
+        return fail(QStringLiteral("Must provide Destination Type"), QStringLiteral("DestinationType"));
+    if (destination == ActionDestinationTypes::Zone) {
+        const auto& zones = action.ZoneNumbers();
+        if (std::all_of(zones.begin(), zones.end(), [](qint32 zone) { return zone == 0; }))
+            return fail(QStringLiteral("Must provide at least one zone"), QStringLiteral("ZoneNumbers"));
+    }
+    if (destination == ActionDestinationTypes::ZoneGroup) {
+        const auto& column = action.m_zoneGroups->TypedSlots();
+        if (std::all_of(column.begin(), column.end(), [](const auto& slot) { return slot->ItemID() == 0; }))
+            return fail(QStringLiteral("Must provide at least one zone group"), QStringLiteral("ZoneGroups"));
+    }
+    return nullptr;
+}
+
+// ---- Records ----
+
+void MorvAction::ParseModel(const Model::MorvAction& record)
+{
+    SetID(record.ID);
+    m_deviceId = record.DeviceID;
+    m_inputType = record.InputType;
+    SetEntryCode(record.EntryCode);
+    SetEndEntryCode(record.EndEntryCode);
+    m_type = record.Type;
+    SetDestinationType(record.DestinationType);
+    SetDescription(record.Description);
+    SetAvFlag(record.AVFlag);
+    SetActionGroupID(record.ActionGroupID);
+    SetActivatedEntryCode(record.ActivatedEntryCode);
+    SetAlertCategoryID(record.AlertCategoryID);
+    SetAlternateMicNumber(record.AlternateMicNumber);
+    SetAnncClassID(record.AnncClassID);
+    SetBlankingZGID(record.BlankingZoneGroupID);
+    m_chimeSlot->SetItemID(record.ChimeID.value_or(0));
+    SetDelayAudioSeconds(record.AudioDelaySeconds);
+    SetDefaultZoneGroupID(record.DefaultZoneGroupID);
+    SetDialoutToneID(record.DialoutToneID);
+    SetEmailBody(record.EmailBody);
+    if (record.EmailListIDs) {
+        ClearEmailListIds();
+        for (const qint32 id : *record.EmailListIDs)
+            AddEmailListId(id);
+    }
+    SetGlobalActionID(record.GlobalActionID);
+    SetEventID(record.EventID);
+    SetFaultType(record.FaultType);
+    SetFaultNumber(record.FaultNumber);
+    SetIp(record.IP.value_or(QString()));
+    SetLogicID(record.LogicID);
+    SetLogin(record.Login);
+    SetLoginPromptID(record.LoginPromptID);
+    SetPromptForEvent(record.PromptForEvent);
+    SetPlayCount(record.PlayCount);
+    m_qc = record.QueryCode;
+    SetRepeatInterval(record.RepeatInterval);
+    SetSignText(record.SignText);
+    SetStartDelay(record.StartDelay);
+    SetStopActionID(record.StopActionID);
+    SetStopMicNumber(record.StopMicNumber);
+    SetTTSGender(record.TTSGender);
+    SetTTSLanguageCode(record.TTSLanguageCode);
+    SetTTSText(record.TTSText);
+    if (record.TakeIDs) {
+        if (m_type == A::RecordTake) {
+            SetRecordTakeID(record.TakeIDs->isEmpty() ? 0 : record.TakeIDs->first());
+        } else {
+            ClearTakeIds();
+            for (const qint32 id : *record.TakeIDs) {
+                if (id >= FirstLanguageNumber && m_type == A::Prerecorded)
+                    SetType(A::PrerecordedCustom);
+                AddTakeId(id);
+            }
+        }
+    }
+    // A custom list keeps its whole text, the takes before the language number included; a
+    // record without a list leaves the text as it is.
+    if (m_type == A::PrerecordedCustom && record.TakeIDs)
+        SetTakesText(joinNumbers(*record.TakeIDs, u","));
+    SetToneID(record.ToneID);
+    SetToneInterval(record.ToneInterval);
+    if (record.ZoneGroupIDs) {
+        ClearZoneGroupIds();
+        for (const qint32 id : *record.ZoneGroupIDs)
+            AddZoneGroup(id);
+    }
+    SetUseTakeText(record.UseTakeText);
+    SetVisualDurationOverrideSeconds(record.VisualDurationOverrideSeconds);
+    if (record.ZoneNumbers) {
+        ClearZoneNumbers();
+        for (const qint32 zone : *record.ZoneNumbers)
+            AddZoneNumber(zone);
+    }
+}
+
+void MorvAction::ApplyToModel(Model::MorvAction& record)
+{
+    record.Description = m_description;
+    record.AVFlag = AvFlag();
+    record.ActionGroupID = m_actionGroupId;
+    record.ActivatedEntryCode = ActivatedEntryCode();
+    record.AlertCategoryID = m_alertCategoryId;
+    record.AlternateMicNumber = AlternateMicNumber();
+    record.AudioDelaySeconds = DelayAudioSeconds();
+    record.AnncClassID = AnncClassID();
+    record.BlankingZoneGroupID = BlankingZGID();
+    record.ChimeID = m_chimeSlot->ItemID() == 0 ? std::nullopt : std::optional<qint32>(m_chimeSlot->ItemID());
+    record.DefaultZoneGroupID = m_defaultZoneGroupId;
+    record.DestinationType = DestinationType();
+    record.DeviceID = m_deviceId;
+    record.DialoutToneID = DialoutToneID();
+    record.EmailBody = EmailBody();
+    QList<qint32> emailLists;
+    for (const qint32 id : m_emailListIds)
+        if (id != 0)
+            emailLists.append(id);
+    record.EmailListIDs = emailLists;
+    record.EntryCode = m_entryCode;
+    record.EndEntryCode = m_endEntryCode;
+    record.EventID = EventID();
+    record.FaultType = FaultType();
+    record.FaultNumber = FaultNumber();
+    record.GlobalActionID = GlobalActionID();
+    record.ID = ID();
+    record.IP = Ip();
+    record.InputType = m_inputType;
+    record.LogicID = m_logicId;
+    record.Login = m_login;
+    record.LoginPromptID = m_loginPromptId;
+    record.PromptForEvent = PromptForEvent();
+    record.PlayCount = PlayCount();
+    record.QueryCode = m_qc;
+    record.RepeatInterval = RepeatInterval();
+    record.SignText = SignText();
+    record.StartDelay = m_startDelay.value_or(0);
+    record.StopActionID = StopActionID();
+    const auto stopAction = StopAction();
+    record.StopEntryCode = stopAction ? stopAction->EntryCode() : std::nullopt;
+    record.StopMicNumber = StopMicNumber();
+    record.TTSGender = TTSGender();
+    record.TTSLanguageCode = TTSLanguageCode();
+    record.TTSText = TTSText();
+    switch (m_type) {
+    case A::RecordTake:
+        record.TakeIDs = m_recordTakeId ? std::optional<QList<qint32>>(QList<qint32>{*m_recordTakeId}) : std::nullopt;
+        break;
+    case A::Prerecorded:
+        record.TakeIDs = m_takeIds.items();
+        break;
+    case A::PrerecordedCustom:
+        record.TakeIDs = isEmpty(m_takesText) ? QList<qint32>{} : parseTakesText(*m_takesText);
+        break;
+    default:
+        record.TakeIDs = std::nullopt;
+        break;
+    }
+    record.Type = m_type;
+    record.ToneID = ToneID();
+    record.ToneInterval = ToneInterval();
+    record.UseTakeText = UseTakeText();
+    record.VisualDurationOverrideSeconds = VisualDurationOverrideSeconds();
+    record.ZoneGroupIDs = m_zoneGroupIds.items();
+    record.ZoneNumbers = ZoneNumbers().items();
+}
+
+// ---- Copies and edits ----
+
+std::shared_ptr<MorvAction> MorvAction::Clone()
+{
+    auto copy = DeepCopy<MorvAction>([this] { return std::make_shared<MorvAction>(m_system, m_parent, m_entryCode); });
+    copy->SetID(0);
+    copy->SetEntryCode(std::nullopt);
+    copy->SetEndEntryCode(std::nullopt);
+    copy->ClearZoneGroupIds();
+    for (const qint32 id : m_zoneGroupIds)
+        copy->AddZoneGroup(id);
+    copy->ClearEmailListIds();
+    for (const qint32 id : m_emailListIds)
+        copy->AddEmailListId(id);
+    for (const qint32 zone : ZoneNumbers())
+        copy->AddZoneNumber(zone);
+    for (const qint32 id : m_takeIds)
+        copy->AddTakeId(id);
+    copy->SetChimeId(ChimeId());
+    copy->SetToneID(ToneID());
+    if (const auto text = TakesText(); !isEmpty(text)) {
+        const auto numbers = parseTakesText(*text);
+        if (!numbers.isEmpty()) {
+            copy->ClearTakeIds();
+            for (const qint32 id : numbers)
+                copy->AddTakeId(id);
+        }
+    }
+    return copy;
+}
+
+void MorvAction::MergeFrom(MorvAction& other)
+{
+    try {
+        SetActionGroupID(other.ActionGroupID());
+        SetActivatedEntryCode(other.ActivatedEntryCode());
+        SetAlternateMicNumber(other.AlternateMicNumber());
+        SetAnncClass(other.AnncClass());
+        SetAlertCategoryID(other.AlertCategoryID());
+        SetBlankingZG(other.BlankingZG());
+        SetChimeId(other.ChimeId());
+        m_chimeSlot->SetItemID(other.m_chimeSlot->ItemID());
+        SetDefaultZoneGroup(other.DefaultZoneGroup());
+        SetDelayAudioSeconds(other.DelayAudioSeconds());
+        SetDescription(other.Description());
+        SetDestinationType(other.DestinationType());
+        SetEntryCode(other.EntryCode());
+        SetEndEntryCode(other.EndEntryCode());
+        SetEvent(other.Event());
+        SetPromptForEvent(other.PromptForEvent());
+        SetFaultNumber(other.FaultNumber());
+        SetFaultType(other.FaultType());
+        SetIp(other.Ip());
+        SetLogin(other.Login());
+        SetLoginPromptID(other.LoginPromptID());
+        SetPlayCount(other.PlayCount());
+        SetRecordTakeID(other.RecordTakeID());
+        SetRepeatInterval(other.RepeatInterval());
+        SetSignText(other.SignText());
+        SetStartDelay(other.StartDelay());
+        SetEmailBody(other.EmailBody());
+        SetStopAction(other.StopAction());
+        SetStopMic(other.StopMic());
+        SetTTSGender(other.TTSGender());
+        SetTTSLanguageCode(other.TTSLanguageCode());
+        SetTTSText(other.TTSText());
+        SetToneID(other.ToneID());
+        SetUseTakeText(other.UseTakeText());
+        SetDialoutToneID(other.DialoutToneID());
+        SetToneInterval(other.ToneInterval());
+        SetType(other.m_type);
+        SetVisualDurationOverrideSeconds(other.VisualDurationOverrideSeconds());
+        ClearZoneGroupIds();
+        for (const qint32 id : other.m_zoneGroupIds)
+            AddZoneGroup(id);
+        ClearEmailListIds();
+        for (const qint32 id : other.m_emailListIds)
+            AddEmailListId(id);
+        ClearTakeIds();
+        for (const qint32 id : other.m_takeIds)
+            AddTakeId(id);
+        SetTakesText(other.TakesText());
+        ClearZoneNumbers();
+        for (const qint32 zone : other.m_zoneNumbers)
+            AddZoneNumber(zone);
+    } catch (const std::exception& failure) {
+        GUI::Messages::SendError(QStringLiteral("Error merging action: ") + QString::fromUtf8(failure.what()));
+    }
+}
+
+void MorvAction::BeginEdit()
+{
+    if (!m_snapshot) {
+        m_snapshot = Clone();
+        m_snapshot->SetID(123456);
+        m_snapshot->SetEntryCode(m_entryCode);
+    }
+    GUI::QivViewModelBase::BeginEdit();
+}
+
+void MorvAction::CancelEdit()
+{
+    if (m_snapshot)
+        MergeFrom(*m_snapshot);
+    GUI::QivViewModelBase::CancelEdit();
+    m_snapshot.reset();
+}
+
+void MorvAction::EndEdit()
+{
+    GUI::QivViewModelBase::EndEdit();
+    m_snapshot.reset();
 }
 
 } // namespace ConfigurationObjects
