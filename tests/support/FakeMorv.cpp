@@ -65,7 +65,15 @@ void FakeMorv::AddMicPassword(const std::shared_ptr<ConfigurationObjects::Interf
 }
 
 qint32 FakeMorv::NextDeviceID() { return largestId(DeviceStore) + 1; }
-qint32 FakeMorv::NextEventID() { return 0; }
+qint32 FakeMorv::NextEventID()
+{
+    qint32 largest = 0;
+    for (const auto& event : EventList) {
+        if (auto* asEvent = dynamic_cast<ConfigurationObjects::Interfaces::IEvent*>(event.get()))
+            largest = std::max(largest, asEvent->ID());
+    }
+    return largest + 1;
+}
 qint32 FakeMorv::NextGlobalActionID() { return largestId(GlobalActionStore) + 1; }
 qint32 FakeMorv::NextScheduledActionID() { return largestId(ScheduledActionStore) + 1; }
 
