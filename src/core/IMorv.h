@@ -21,10 +21,10 @@
 
 namespace ConfigurationObjects {
 
-class AlertImage;
 class MorvAction;
 
 namespace Interfaces {
+class IAlertImage;
 class IAlertImageCategory;
 class IAnnouncementClass;
 class IEmailList;
@@ -83,10 +83,9 @@ public:
     virtual const View<Interfaces::IScheduledAction>& ScheduledActions() = 0;
     virtual const View<Interfaces::IAnnouncementClass>& AnnouncementClasses() = 0;
     virtual const View<Interfaces::IAlertImageCategory>& AllAlertImageCategories() = 0;
-    virtual const View<AlertImage>& AlertImages() = 0;
-    /// The categories images may be put in: slots 1 to 8 always exist, the reserved category 999
-    /// never appears.
+    /// The categories the operator edits; the first read makes sure the built-in slots 1 to 8 exist.
     virtual const View<Interfaces::IAlertImageCategory>& AlertImageCategories() = 0;
+    virtual const View<Interfaces::IAlertImage>& AlertImages() = 0;
     virtual const View<MicTemplates::ITouchMicTemplate>& TouchMicTemplates() = 0;
     virtual const View<MicTemplates::IMicM33Template>& MicTemplatesM33() = 0;
     virtual const View<Telephone::ITelephoneTemplate>& TelephoneTemplates() = 0;

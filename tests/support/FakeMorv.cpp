@@ -1,7 +1,5 @@
 #include "support/FakeMorv.h"
 
-#include "config/actions/AlertImage.h"
-
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/IEmailList.h"
 #include "config/interfaces/IGlobalAction.h"
@@ -9,6 +7,7 @@
 #include "config/interfaces/IMorvTake.h"
 #include "config/interfaces/IScheduledAction.h"
 #include "config/interfaces/IZoneGroup.h"
+#include "config/interfaces/IAlertImage.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/stations/IMicM33Template.h"
@@ -68,9 +67,9 @@ qint32 FakeMorv::NextDeviceID() { return largestId(DeviceStore) + 1; }
 qint32 FakeMorv::NextEventID()
 {
     qint32 largest = 0;
-    for (const auto& event : EventList) {
-        if (auto* asEvent = dynamic_cast<ConfigurationObjects::Interfaces::IEvent*>(event.get()))
-            largest = std::max(largest, asEvent->ID());
+    for (const auto& object : EventList) {
+        if (auto* event = dynamic_cast<ConfigurationObjects::Interfaces::IEvent*>(object.get()))
+            largest = std::max(largest, event->ID());
     }
     return largest + 1;
 }

@@ -38,7 +38,7 @@ public:
     List<ConfigurationObjects::Interfaces::IScheduledAction> ScheduledActionStore;
     List<ConfigurationObjects::Interfaces::IAnnouncementClass> AnnouncementClassStore;
     List<ConfigurationObjects::Interfaces::IAlertImageCategory> AlertImageCategoryStore;
-    List<ConfigurationObjects::AlertImage> AlertImageStore;
+    List<ConfigurationObjects::Interfaces::IAlertImage> AlertImageStore;
     List<ConfigurationObjects::MicTemplates::ITouchMicTemplate> TouchMicTemplateStore;
     List<ConfigurationObjects::MicTemplates::IMicM33Template> MicTemplateM33Store;
     List<ConfigurationObjects::Telephone::ITelephoneTemplate> TelephoneTemplateStore;
@@ -70,8 +70,8 @@ public:
     const View<ConfigurationObjects::Interfaces::IScheduledAction>& ScheduledActions() override { return m_scheduledView; }
     const View<ConfigurationObjects::Interfaces::IAnnouncementClass>& AnnouncementClasses() override { return m_classView; }
     const View<ConfigurationObjects::Interfaces::IAlertImageCategory>& AllAlertImageCategories() override { return m_categoryView; }
-    const View<ConfigurationObjects::AlertImage>& AlertImages() override { return m_alertImageView; }
     const View<ConfigurationObjects::Interfaces::IAlertImageCategory>& AlertImageCategories() override { return m_categoryView; }
+    const View<ConfigurationObjects::Interfaces::IAlertImage>& AlertImages() override { return m_imageView; }
     const View<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& TouchMicTemplates() override { return m_touchView; }
     const View<ConfigurationObjects::MicTemplates::IMicM33Template>& MicTemplatesM33() override { return m_m33View; }
     const View<ConfigurationObjects::Telephone::ITelephoneTemplate>& TelephoneTemplates() override { return m_phoneView; }
@@ -132,7 +132,7 @@ private:
     View<ConfigurationObjects::Interfaces::IScheduledAction> m_scheduledView{ScheduledActionStore};
     View<ConfigurationObjects::Interfaces::IAnnouncementClass> m_classView{AnnouncementClassStore};
     View<ConfigurationObjects::Interfaces::IAlertImageCategory> m_categoryView{AlertImageCategoryStore};
-    View<ConfigurationObjects::AlertImage> m_alertImageView{AlertImageStore};
+    View<ConfigurationObjects::Interfaces::IAlertImage> m_imageView{AlertImageStore};
     View<ConfigurationObjects::MicTemplates::ITouchMicTemplate> m_touchView{TouchMicTemplateStore};
     View<ConfigurationObjects::MicTemplates::IMicM33Template> m_m33View{MicTemplateM33Store};
     View<ConfigurationObjects::Telephone::ITelephoneTemplate> m_phoneView{TelephoneTemplateStore};

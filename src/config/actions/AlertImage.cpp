@@ -65,7 +65,7 @@ qint32 AlertImage::ID()
 
 void AlertImage::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
-AlertImage::CategoryPtr AlertImage::Category() const
+AlertImage::CategoryPtr AlertImage::Category()
 {
     if (!m_categoryID || !m_parentSystem)
         return nullptr;
@@ -118,7 +118,9 @@ void AlertImage::SetImageSource(const QImage& value)
     TrackPropertyChanged(false, kImageSource);
 }
 
-QString AlertImage::HostAbsoluteAddress() const
+QString AlertImage::HostAbsoluteAddress() { return host(); }
+
+QString AlertImage::host() const
 {
     if (const auto local = m_parentSystem ? m_parentSystem->LocalSystem() : nullptr) {
         if (const auto ip = local->IP(); ip && !ip->isEmpty())
@@ -137,16 +139,16 @@ QString AlertImage::addressPath(const QString& root, const QString& folder) cons
     return path;
 }
 
-std::optional<QUrl> AlertImage::ImageUri() const
+QUrl AlertImage::ImageUri()
 {
     if (m_fileName.isEmpty())
-        return std::nullopt;
-    return QUrl(QStringLiteral("http://") + HostAbsoluteAddress() + u'/' + addressPath(QStringLiteral("ClientImages"), QString()));
+        return QUrl();
+    return QUrl(QStringLiteral("http://") + host() + u'/' + addressPath(QStringLiteral("ClientImages"), QString()));
 }
 
-QUrl AlertImage::ClientUri() const
+QUrl AlertImage::ClientUri()
 {
-    return QUrl(QStringLiteral("https://") + HostAbsoluteAddress() + u'/' + addressPath(WebAppRelativeRoot(), ImageRootRelative));
+    return QUrl(QStringLiteral("https://") + host() + u'/' + addressPath(WebAppRelativeRoot(), ImageRootRelative));
 }
 
 void AlertImage::SetClientUri(const std::optional<QUrl>& address)

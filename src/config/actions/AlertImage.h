@@ -2,6 +2,7 @@
 // A picture that visual-alert devices show while an alert is active: an image file on the
 // controller with a description and a category (a visual-alert slot).
 
+#include "config/interfaces/IAlertImage.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/interfaces/IImageOwner.h"
 #include "core/IModelParser.h"
@@ -21,16 +22,17 @@
 namespace ConfigurationObjects {
 
 class AlertImage : public GUI::QivViewModelBase,
+                   public Interfaces::IAlertImage,
                    public Interfaces::IImageOwner,
                    public Interfaces::IModelParser<Model::AlertImage> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
     Q_PROPERTY(std::optional<qint32> CategoryID READ CategoryID WRITE SetCategoryID)
-    Q_PROPERTY(QString Description READ Description WRITE SetDescription)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
     Q_PROPERTY(QUrl ClientUri READ ClientUri)
-    Q_PROPERTY(std::optional<QUrl> ImageUri READ ImageUri)
+    Q_PROPERTY(QUrl ImageUri READ ImageUri)
     Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading)
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
@@ -50,14 +52,15 @@ public:
 
     IMorv* ParentSystem() const { return m_parentSystem; }
     /// Allocates the next free image ID on the first read while unset.
-    qint32 ID();
-    void SetID(qint32 value);
-    CategoryPtr Category() const;
-    void SetCategory(const CategoryPtr& category);
-    std::optional<qint32> CategoryID() const { return m_categoryID; }
-    void SetCategoryID(const std::optional<qint32>& value);
-    QString Description() const { return m_description; }
-    void SetDescription(const std::optional<QString>& value);
+    qint32 ID() override;
+    void SetID(qint32 value) override;
+    CategoryPtr Category() override;
+    void SetCategory(const CategoryPtr& category) override;
+    std::optional<qint32> CategoryID() override { return m_categoryID; }
+    void SetCategoryID(const std::optional<qint32>& value) override;
+    /// Never absent: an absent description reads as the empty text.
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
     /// The bare file name on the controller; never absent.
     std::optional<QString> FileName() override { return m_fileName; }
     /// Keeps the bare file name (the last path segment); a new file forgets the loaded picture.
@@ -68,17 +71,17 @@ public:
     void SetImageSource(const QImage& value) override;
 
     /// The local controller's address; 127.0.0.1 without one.
-    QString HostAbsoluteAddress() const;
-    /// The picture in the controller's image folder; none without a file name.
-    std::optional<QUrl> ImageUri() const;
+    QString HostAbsoluteAddress() override;
+    /// The picture in the controller's image folder; an empty address without a file name.
+    QUrl ImageUri() override;
     /// The picture under the controller's web application.
-    QUrl ClientUri() const;
+    QUrl ClientUri() override;
     /// Takes the file name from an address; no notification, the picture stays.
     void SetClientUri(const std::optional<QUrl>& address);
 
     /// Decodes the picture and shows it; a picture that does not decode fails the task and
     /// leaves the one shown.
-    QCoro::Task<> LoadImageBytesAsync(QByteArray bytes);
+    QCoro::Task<> LoadImageBytesAsync(QByteArray bytes) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override;
@@ -95,6 +98,7 @@ public:
 
 private:
     QString addressPath(const QString& root, const QString& folder) const;
+    QString host() const;
 
     IMorv* m_parentSystem;
     qint32 m_id = -1;

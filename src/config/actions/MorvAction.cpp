@@ -654,6 +654,15 @@ std::shared_ptr<T> byId(const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& l
     return findIn(list, [&](const auto& item) { return item->ID() == *id; });
 }
 
+/// The first device whose mic number is the given one; none for no number.
+std::shared_ptr<Devices::Interfaces::IDevice> byMicNumber(const IMorv::View<Devices::Interfaces::IDevice>& devices,
+                                                          const std::optional<qint32>& number)
+{
+    if (!number)
+        return nullptr;
+    return findIn(devices, [&](const auto& device) { return device->MicNumber() == number; });
+}
+
 template <class T>
 std::optional<qint32> idOf(const std::shared_ptr<T>& object)
 {
@@ -669,23 +678,11 @@ void MorvAction::SetDialoutTone(const std::shared_ptr<Interfaces::IMorvTake>& ta
 std::shared_ptr<Interfaces::IMorvTake> MorvAction::RecordTake() const { return byId(m_system->Takes(), RecordTakeID()); }
 void MorvAction::SetRecordTake(const std::shared_ptr<Interfaces::IMorvTake>& take) { SetRecordTakeID(idOf(take)); }
 
-std::shared_ptr<Devices::Interfaces::IDevice> MorvAction::AlternateSource() const
-{
-    const auto number = AlternateMicNumber();
-    if (!number)
-        return nullptr;
-    return findIn(m_system->AlternateSources(), [&](const auto& device) { return device->MicNumber() == number; });
-}
+std::shared_ptr<Devices::Interfaces::IDevice> MorvAction::AlternateSource() const { return byMicNumber(m_system->AlternateSources(), AlternateMicNumber()); }
 
 void MorvAction::SetAlternateSource(const std::shared_ptr<IDevice>& device) { SetAlternateMicNumber(device ? device->MicNumber() : std::nullopt); }
 
-std::shared_ptr<Devices::Interfaces::IDevice> MorvAction::StopMic() const
-{
-    const auto number = StopMicNumber();
-    if (!number)
-        return nullptr;
-    return findIn(m_system->ActionSources(), [&](const auto& device) { return device->MicNumber() == number; });
-}
+std::shared_ptr<Devices::Interfaces::IDevice> MorvAction::StopMic() const { return byMicNumber(m_system->ActionSources(), StopMicNumber()); }
 
 void MorvAction::SetStopMic(const std::shared_ptr<IDevice>& device) { SetStopMicNumber(device ? device->MicNumber() : std::nullopt); }
 

@@ -64,14 +64,14 @@ TEST_F(AlertImageTest, IdsAreAllocatedOnceFromTheRoot)
 TEST_F(AlertImageTest, AddressesUseTheBareEncodedFileName)
 {
     auto image = add(1);
-    EXPECT_FALSE(image->ImageUri().has_value());
+    EXPECT_TRUE(image->ImageUri().isEmpty());
     EXPECT_TRUE(image->ClientUri().toString().endsWith(QStringLiteral("Images/")));
     EXPECT_EQ(image->HostAbsoluteAddress(), QStringLiteral("127.0.0.1"));
 
     root->Local = std::make_shared<EntityFakes::FakeController>(1, QStringLiteral("Local"), QStringLiteral("10.0.0.5"));
     image->SetFileName(QStringLiteral("../../secret/fire exit#1.png"));
     EXPECT_EQ(image->FileName(), QStringLiteral("fire exit#1.png"));
-    EXPECT_EQ(image->ImageUri()->toString(QUrl::FullyEncoded), QStringLiteral("http://10.0.0.5/ClientImages/fire%20exit%231.png"));
+    EXPECT_EQ(image->ImageUri().toString(QUrl::FullyEncoded), QStringLiteral("http://10.0.0.5/ClientImages/fire%20exit%231.png"));
     EXPECT_EQ(image->ClientUri().toString(QUrl::FullyEncoded), QStringLiteral("https://10.0.0.5/Orn/Images/fire%20exit%231.png"));
 
     image->SetClientUri(QUrl(QStringLiteral("https://10.0.0.5/Orn/Images/stairs%20up.png")));

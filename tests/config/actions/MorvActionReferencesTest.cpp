@@ -67,6 +67,21 @@ TEST_F(ReferencesTest, DisplayStringNamesTheCodeAndTheDestinations)
     EXPECT_EQ(logic->DisplayString(), QStringLiteral("Door (Logic #:4 Off)"));
 }
 
+TEST_F(ReferencesTest, AnEventActionNamesItsEvent)
+{
+    auto event = std::make_shared<TestSupport::FakeEvent>(root.get(), 2, QStringLiteral("Evacuate"));
+    root->EventList.append(event);
+    const auto action = rootAction(A::Event);
+    action->SetDescription(QStringLiteral("Go"));
+    action->SetEvent(event);
+    EXPECT_EQ(action->EventID(), 2);
+    EXPECT_EQ(action->DisplayString(), QStringLiteral("Go (Evt:Evacuate)"));
+    EXPECT_TRUE(action->ExtraInfo().endsWith(QStringLiteral(", Event: Evacuate")));
+    EXPECT_EQ(MorvAction::ValidateAction(*action), nullptr);
+    action->SetType(A::Live);
+    EXPECT_EQ(action->Event(), nullptr) << "only event actions resolve their event";
+}
+
 TEST_F(ReferencesTest, ExtraInfoSummarisesWhatIsSet)
 {
     const auto action = rootAction(A::Prerecorded);

@@ -143,6 +143,20 @@ TEST_F(TypeRulesTest, ChangingTheTypeClearsWhatTheNewTypeCannotUse)
     EXPECT_EQ(action->TakesText(), QString());
 }
 
+TEST_F(TypeRulesTest, TheChimeIsHeldInItsSlotAndDroppedByTypesWithoutChimes)
+{
+    const auto action = rootAction(A::Live);
+    action->MarkClean();
+    action->SetChimeId(21);
+    EXPECT_TRUE(action->IsDirty());
+    EXPECT_EQ(action->ChimeSlot()->ItemDisplayString(), QStringLiteral("Ding"));
+    action->SetType(A::Intercom);
+    EXPECT_EQ(action->ChimeSlot()->ItemID(), 21);
+    action->SetType(A::SMS);
+    EXPECT_EQ(action->ChimeSlot()->ItemID(), 0);
+    EXPECT_EQ(action->ChimeId(), std::nullopt);
+}
+
 TEST_F(TypeRulesTest, SingleZoneTypesKeepTheNewestZone)
 {
     const auto action = rootAction(A::Intercom);
