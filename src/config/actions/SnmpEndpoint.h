@@ -17,7 +17,7 @@ class SnmpEndpoint : public GUI::QivViewModelBase,
                      public Interfaces::ISnmpEndpoint,
                      public Interfaces::IModelParser<Model::SnmpEndpoint> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<ConfigurationObjects::Tools::IPv4Address> IPAddress READ IPAddress WRITE SetIPAddress)
+    Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
     Q_PROPERTY(QString IPAddressString READ IPAddressString WRITE SetIPAddressString)
     Q_PROPERTY(QString SortableIPAddress READ SortableIPAddress)
     Q_PROPERTY(std::optional<qint32> Port READ Port WRITE SetPort)
