@@ -1,12 +1,12 @@
 #include "config/actions/AlertImage.h"
 
 #include "config/actions/BareFileName.h"
+#include "config/actions/ImageDecoding.h"
 #include "config/actions/ObjectValidation.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include "config/controllers/ILocalMorvController.h"
 
-#include <stdexcept>
 
 namespace ConfigurationObjects {
 
@@ -112,7 +112,7 @@ void AlertImage::SetIsLoading(bool value)
 
 void AlertImage::SetImageSource(const QImage& value)
 {
-    if (m_imageSource.isNull() == value.isNull() && m_imageSource.cacheKey() == value.cacheKey())
+    if (SameImage(m_imageSource, value))
         return;
     m_imageSource = value;
     TrackPropertyChanged(false, kImageSource);
@@ -160,10 +160,7 @@ void AlertImage::SetClientUri(const std::optional<QUrl>& address)
 
 QCoro::Task<> AlertImage::LoadImageBytesAsync(QByteArray bytes)
 {
-    QImage decoded;
-    if (!decoded.loadFromData(bytes))
-        throw std::runtime_error("The image data could not be decoded");
-    SetImageSource(decoded);
+    SetImageSource(DecodeImage(bytes));
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "config/actions/Event.h"
 
 #include "config/actions/MorvAction.h"
+#include "config/actions/ImageDecoding.h"
 #include "config/actions/ObjectValidation.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/controllers/tools/ColorHelper.h"
@@ -12,7 +13,6 @@
 
 #include <QHash>
 
-#include <stdexcept>
 
 namespace ConfigurationObjects {
 
@@ -145,7 +145,7 @@ void Event::SetIsLoading(bool value)
 
 void Event::SetImageSource(const QImage& value)
 {
-    if (m_imageSource.isNull() == value.isNull() && m_imageSource.cacheKey() == value.cacheKey())
+    if (SameImage(m_imageSource, value))
         return;
     m_imageSource = value;
     TrackPropertyChanged(false, kImageSource);
@@ -153,10 +153,7 @@ void Event::SetImageSource(const QImage& value)
 
 QCoro::Task<void> Event::LoadImageBytesAsync(QByteArray bytes)
 {
-    QImage decoded;
-    if (!decoded.loadFromData(bytes))
-        throw std::runtime_error("The image data could not be decoded");
-    SetImageSource(decoded);
+    SetImageSource(DecodeImage(bytes));
     co_return;
 }
 
