@@ -26,6 +26,7 @@ class AlertImage : public GUI::QivViewModelBase,
                    public Interfaces::IImageOwner,
                    public Interfaces::IModelParser<Model::AlertImage> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
     Q_PROPERTY(std::optional<qint32> CategoryID READ CategoryID WRITE SetCategoryID)

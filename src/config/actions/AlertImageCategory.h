@@ -15,6 +15,7 @@ class AlertImageCategory : public GUI::QivViewModelBase,
                            public Interfaces::IAlertImageCategory,
                            public Interfaces::IModelParser<Model::AlertImageCategory> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
     Q_PROPERTY(bool CanHaveAlertImages READ CanHaveAlertImages)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace ConfigurationObjects {
 
 /// The text after the last "/" or "\" (the whole text when it holds neither); "." and ".."

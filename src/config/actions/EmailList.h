@@ -21,6 +21,7 @@ class EmailList : public GUI::QivViewModelBase,
                   public Interfaces::IEmailList,
                   public Interfaces::IModelParser<Model::EmailList> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(bool NotifyOnFault READ NotifyOnFault WRITE SetNotifyOnFault)

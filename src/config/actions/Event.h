@@ -27,6 +27,7 @@ class Event : public GUI::QivViewModelBase,
               public Interfaces::IImageOwner,
               public Interfaces::IModelParser<Model::Event> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)

@@ -20,6 +20,7 @@ class GlobalAction : public GUI::QivViewModelBase,
                      public Interfaces::IActionOwner,
                      public Interfaces::IModelParser<Model::GlobalAction> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(QString DisplayString READ DisplayString)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)

@@ -23,6 +23,7 @@ class MicPassword : public GUI::QivViewModelBase,
                     public Interfaces::IMicPassword,
                     public Interfaces::IModelParser<Model::MicPassword> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(std::optional<QString> Password READ Password WRITE SetPassword)

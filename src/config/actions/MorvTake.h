@@ -19,6 +19,7 @@ class MorvTake : public GUI::QivViewModelBase,
                  public Interfaces::IMorvTake,
                  public Interfaces::IModelParser<Model::MorvTake> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(Types::TakeTypes TakeType READ TakeType)
     Q_PROPERTY(std::optional<double> VolumeAdjustment READ VolumeAdjustment WRITE SetVolumeAdjustment)
     Q_PROPERTY(std::optional<QString> VisualText READ VisualText WRITE SetVisualText)

@@ -1,9 +1,9 @@
 #include "config/actions/ScheduledAction.h"
 
 #include "config/actions/MorvAction.h"
+#include "config/actions/ObjectValidation.h"
 #include "core/Messages.h"
 #include "core/annotations/AnnotationRegistry.h"
-#include "core/annotations/CustomValidationAttribute.h"
 #include "core/types/EnumNames.h"
 #include "strings/ApplicationStrings.h"
 #include "strings/StringFormat.h"
@@ -91,10 +91,7 @@ const AnnotationRegistration<ScheduledAction> annotations{AnnotationTable{
         {"Action", {.Hidden = HiddenAttribute()}},
         {"ActionID", {.Hidden = HiddenAttribute()}},
     },
-    Rules(CustomValidationAttribute([](const QVariant& value, const ValidationContext&) -> ValidationResultPtr {
-        auto* schedule = qobject_cast<ScheduledAction*>(value.value<QObject*>());
-        return schedule ? ScheduledAction::ValidateScheduledAction(*schedule) : nullptr;
-    }))}};
+    Rules(ObjectValidator<ScheduledAction, &ScheduledAction::ValidateScheduledAction>())}};
 
 } // namespace
 

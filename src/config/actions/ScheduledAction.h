@@ -28,6 +28,7 @@ class ScheduledAction : public GUI::QivViewModelBase,
                         public Interfaces::IActionOwner,
                         public Interfaces::IModelParser<Model::ScheduledAction> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Types::ScheduleMode Mode READ Mode WRITE SetMode)

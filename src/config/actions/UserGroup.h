@@ -17,6 +17,7 @@ class UserGroup : public GUI::QivViewModelBase,
                   public Interfaces::IUserGroup,
                   public Interfaces::IModelParser<Model::UserGroup> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
     Q_PROPERTY(std::optional<QString> Abbreviation READ Abbreviation WRITE SetAbbreviation)

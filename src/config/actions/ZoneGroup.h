@@ -23,6 +23,7 @@ class ZoneGroup : public GUI::QivViewModelBase,
                   public Interfaces::IZoneGroup,
                   public Interfaces::IModelParser<Model::ZoneGroup> {
     Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumberItems)

@@ -2,6 +2,7 @@
 
 #include "config/actions/GlobalAction.h"
 #include "config/actions/MorvAction.h"
+#include "core/annotations/AnnotationValidator.h"
 #include "support/FakeMorv.h"
 #include "support/RecordCompare.h"
 
@@ -89,6 +90,11 @@ TEST_F(EventTest, ValidationNeedsANameAndAnActionInUse)
     EXPECT_EQ(failure(*empty), QStringLiteral("Must provide at least one action|Actions"));
     event->AddAction(action(Types::ActionTypes::Event));
     EXPECT_EQ(failure(*event), QString());
+
+    empty->SetID(1);
+    const auto duplicate = GUI::DataAnnotations::AnnotationValidator::Validate(*event);
+    ASSERT_FALSE(duplicate.isEmpty()) << "event numbers are unique among the root's events";
+    EXPECT_EQ(duplicate[0]->MemberNames(), QStringList{QStringLiteral("ID")});
 }
 
 TEST_F(EventTest, ARecordRoundTrips)
