@@ -123,6 +123,22 @@ TEST_F(ScheduledActionTest, TheScheduleInWords)
     EXPECT_EQ(schedule->ScheduleDescription(), QStringLiteral("Once per year, on March 09, at 6:30:00 AM"));
 }
 
+TEST_F(ScheduledActionTest, MonthNamesAndTimesFollowTheCurrentCulture)
+{
+    auto schedule = make();
+    schedule->SetMode(ScheduleMode::Yearly);
+    schedule->SetOneTime(true);
+    schedule->SetStartDay(QDate(2026, 3, 9));
+    schedule->SetStartTimeOfDay(TimeSpan::fromHms(18, 5, 0));
+    const QLocale pinned;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString german = schedule->ScheduleDescription();
+    QLocale::setDefault(pinned);
+    EXPECT_TRUE(german.contains(QStringLiteral("M\u00e4rz 09"))) << german.toStdString();
+    EXPECT_TRUE(german.contains(QStringLiteral("18:05:00"))) << german.toStdString();
+    EXPECT_EQ(schedule->ScheduleDescription(), QStringLiteral("Once per year, on March 09, at 6:05:00 PM"));
+}
+
 TEST_F(ScheduledActionTest, ValidationRules)
 {
     auto schedule = make();
