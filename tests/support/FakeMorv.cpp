@@ -87,11 +87,30 @@ qint32 FakeMorv::NextAnnouncementClassID(const ConfigurationObjects::Interfaces:
     return 1;
 }
 
-qint32 FakeMorv::NextZoneGroupID() { return largestId(ZoneGroupStore) + 1; }
+qint32 FakeMorv::NextZoneGroupID()
+{
+    // The built-in groups (all-call and the four local-microphone groups) do not count.
+    qint32 largest = 0;
+    for (const auto& group : ZoneGroupStore) {
+        const qint32 id = group->ID();
+        if (id != 12345 && (id < 65532 || id > 65535))
+            largest = std::max(largest, id);
+    }
+    return largest + 1;
+}
 qint32 FakeMorv::NextTakeID() { return std::max({largestId(TakeStore), largestId(ChimeStore), largestId(TelephonePromptStore)}) + 1; }
 qint32 FakeMorv::NextEmailListID() { return largestId(EmailListStore) + 1; }
 qint32 FakeMorv::NextPasswordID() { return largestId(MicPasswordStore) + 1; }
 qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
-qint32 FakeMorv::NextAlertImageCategoryID() { return largestId(AlertImageCategoryStore) + 1; }
+qint32 FakeMorv::NextAlertImageCategoryID()
+{
+    // The reserved category 999 does not count.
+    qint32 largest = 0;
+    for (const auto& category : AlertImageCategoryStore) {
+        if (const qint32 id = category->ID(); id != 999)
+            largest = std::max(largest, id);
+    }
+    return largest + 1;
+}
 
 } // namespace TestSupport

@@ -1,0 +1,232 @@
+#include "config/actions/AlertImage.h"
+
+#include "config/actions/BareFileName.h"
+#include "config/actions/ImageDecoding.h"
+#include "config/actions/ObjectValidation.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+#include "config/controllers/ILocalMorvController.h"
+
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const QString kImageSource = QStringLiteral("ImageSource");
+
+QString& webAppRoot()
+{
+    static QString root = QStringLiteral("/Orn/");
+    return root;
+}
+
+// Joins like a platform path: a separator is added unless the first part ends with one.
+QString joinPath(const QString& first, const QString& second)
+{
+    if (first.isEmpty())
+        return second;
+    if (first.endsWith(u'/') || first.endsWith(u'\\'))
+        return first + second;
+    return first + u'/' + second;
+}
+
+const AnnotationRegistration<AlertImage> annotations{AnnotationTable{
+    {
+        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {"CategoryID", {.Hidden = HiddenAttribute()}},
+        {"HostAbsoluteAddress", {.Hidden = HiddenAttribute()}},
+        {"ClientUri", {.Hidden = HiddenAttribute()}},
+        {"ImageUri", {.Hidden = HiddenAttribute()}},
+        {"IsLoading", {.Hidden = HiddenAttribute()}},
+        {"ImageSource", {.Hidden = HiddenAttribute()}},
+    },
+    Rules(ObjectValidator<AlertImage, &AlertImage::ValidateImage>())}};
+
+} // namespace
+
+const QString AlertImage::ImageRootRelative = QStringLiteral("Images");
+
+QString AlertImage::WebAppRelativeRoot() { return webAppRoot(); }
+void AlertImage::SetWebAppRelativeRoot(const QString& root) { webAppRoot() = root; }
+
+AlertImage::AlertImage(IMorv* system) : m_parentSystem(system) {}
+
+qint32 AlertImage::ID()
+{
+    if (m_id == -1) {
+        // -2 while the root scans keeps this image out of its count.
+        m_id = -2;
+        m_id = m_parentSystem ? m_parentSystem->NextImageID() : 0;
+    }
+    return m_id;
+}
+
+void AlertImage::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
+
+AlertImage::CategoryPtr AlertImage::Category()
+{
+    if (!m_categoryID || !m_parentSystem)
+        return nullptr;
+    for (const auto& item : m_parentSystem->AlertImageCategories()) {
+        if (item && item->ID() == *m_categoryID)
+            return item;
+    }
+    return nullptr;
+}
+
+void AlertImage::SetCategory(const CategoryPtr& category)
+{
+    // Choosing the category already in effect keeps the ID, even one that matches no category
+    // (a copy of the image writes this property before the ID).
+    if (category == Category())
+        return;
+    SetCategoryID(category ? std::optional<qint32>(category->ID()) : std::nullopt);
+}
+
+void AlertImage::SetCategoryID(const std::optional<qint32>& value)
+{
+    SetProperty(m_categoryID, value, QStringLiteral("CategoryID"), {QStringLiteral("Category")});
+}
+
+void AlertImage::SetDescription(const std::optional<QString>& value)
+{
+    SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+}
+
+void AlertImage::SetFileName(const std::optional<QString>& value)
+{
+    if (SetProperty(m_fileName, BareFileName(value.value_or(QString())), QStringLiteral("FileName")))
+        SetImageSource(QImage());
+}
+
+void AlertImage::SetIsLoading(bool value)
+{
+    if (m_isLoading == value)
+        return;
+    m_isLoading = value;
+    TrackPropertyChanged(false, QStringLiteral("IsLoading"));
+    TrackPropertyChanged(false, kImageSource);
+}
+
+void AlertImage::SetImageSource(const QImage& value)
+{
+    if (SameImage(m_imageSource, value))
+        return;
+    m_imageSource = value;
+    TrackPropertyChanged(false, kImageSource);
+}
+
+QString AlertImage::HostAbsoluteAddress() { return host(); }
+
+QString AlertImage::host() const
+{
+    if (const auto local = m_parentSystem ? m_parentSystem->LocalSystem() : nullptr) {
+        if (const auto ip = local->IP(); ip && !ip->isEmpty())
+            return *ip;
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+QString AlertImage::addressPath(const QString& root, const QString& folder) const
+{
+    const QString encodedName = QString::fromLatin1(QUrl::toPercentEncoding(m_fileName));
+    QString path = joinPath(joinPath(root, folder), encodedName);
+    path.replace(u'\\', u'/');
+    if (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return path;
+}
+
+QUrl AlertImage::ImageUri()
+{
+    if (m_fileName.isEmpty())
+        return QUrl();
+    return QUrl(QStringLiteral("http://") + host() + u'/' + addressPath(QStringLiteral("ClientImages"), QString()));
+}
+
+QUrl AlertImage::ClientUri()
+{
+    return QUrl(QStringLiteral("https://") + host() + u'/' + addressPath(WebAppRelativeRoot(), ImageRootRelative));
+}
+
+void AlertImage::SetClientUri(const std::optional<QUrl>& address)
+{
+    if (!address)
+        return;
+    m_fileName = BareFileName(address->path(QUrl::FullyDecoded));
+}
+
+QCoro::Task<> AlertImage::LoadImageBytesAsync(QByteArray bytes)
+{
+    SetImageSource(DecodeImage(bytes));
+    co_return;
+}
+
+QString AlertImage::DisplayString()
+{
+    if (!m_description.isEmpty())
+        return m_description;
+    return QStringLiteral("#  ") + QString::number(ID());
+}
+
+void AlertImage::ParseModel(const Model::AlertImage& m)
+{
+    if (m.ID)
+        SetID(*m.ID);
+    SetCategoryID(m.CategoryID);
+    SetDescription(m.Description);
+    if (m.ImageUri)
+        SetFileName(*m.ImageUri);
+}
+
+void AlertImage::ApplyToModel(Model::AlertImage& m)
+{
+    m.ID = ID();
+    m.CategoryID = m_categoryID;
+    m.Description = m_description;
+    m.ImageUri = m_fileName;
+}
+
+std::shared_ptr<AlertImage> AlertImage::Clone()
+{
+    return DeepCopy<AlertImage>([this] { return std::make_shared<AlertImage>(m_parentSystem); });
+}
+
+void AlertImage::BeginEdit()
+{
+    QivViewModelBase::BeginEdit();
+    if (!m_snapshot)
+        m_snapshot = Clone();
+}
+
+void AlertImage::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    const auto snapshot = std::move(m_snapshot);
+    if (!snapshot)
+        return;
+    SetCategoryID(snapshot->m_categoryID);
+    SetIsLoading(snapshot->m_isLoading);
+    SetDescription(snapshot->m_description);
+    SetFileName(snapshot->m_fileName);
+    SetID(snapshot->m_id);
+}
+
+void AlertImage::EndEdit()
+{
+    QivViewModelBase::EndEdit();
+    m_snapshot.reset();
+}
+
+ValidationResultPtr AlertImage::ValidateImage(AlertImage& image)
+{
+    if (image.m_fileName.isEmpty())
+        return Failure(QStringLiteral("Must provide a path"));
+    if (!image.Category())
+        return Failure(QStringLiteral("Must provide a category"));
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,114 @@
+#pragma once
+// A picture that visual-alert devices show while an alert is active: an image file on the
+// controller with a description and a category (a visual-alert slot).
+
+#include "config/interfaces/IAlertImage.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "config/interfaces/IImageOwner.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/AlertImage.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QImage>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class AlertImage : public GUI::QivViewModelBase,
+                   public Interfaces::IAlertImage,
+                   public Interfaces::IImageOwner,
+                   public Interfaces::IModelParser<Model::AlertImage> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
+    Q_PROPERTY(std::optional<qint32> CategoryID READ CategoryID WRITE SetCategoryID)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
+    Q_PROPERTY(QUrl ClientUri READ ClientUri)
+    Q_PROPERTY(QUrl ImageUri READ ImageUri)
+    Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading)
+    Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
+    Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using CategoryPtr = std::shared_ptr<Interfaces::IAlertImageCategory>;
+
+    static const QString ImageRootRelative;
+    /// The controller's web-application root, shared by every image; the online context sets it
+    /// from the controller's settings.
+    static QString WebAppRelativeRoot();
+    static void SetWebAppRelativeRoot(const QString& root);
+
+    /// `system` is a non-owning back-link: the root owns its images.
+    explicit AlertImage(IMorv* system);
+
+    IMorv* ParentSystem() const { return m_parentSystem; }
+    /// Allocates the next free image ID on the first read while unset.
+    qint32 ID() override;
+    void SetID(qint32 value) override;
+    CategoryPtr Category() override;
+    void SetCategory(const CategoryPtr& category) override;
+    std::optional<qint32> CategoryID() override { return m_categoryID; }
+    void SetCategoryID(const std::optional<qint32>& value) override;
+    /// Never absent: an absent description reads as the empty text.
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
+    /// The bare file name on the controller; never absent.
+    std::optional<QString> FileName() override { return m_fileName; }
+    /// Keeps the bare file name (the last path segment); a new file forgets the loaded picture.
+    void SetFileName(const std::optional<QString>& value) override;
+    bool IsLoading() override { return m_isLoading; }
+    void SetIsLoading(bool value) override;
+    QImage ImageSource() override { return m_imageSource; }
+    void SetImageSource(const QImage& value) override;
+
+    /// The local controller's address; 127.0.0.1 without one.
+    QString HostAbsoluteAddress() override;
+    /// The picture in the controller's image folder; an empty address without a file name.
+    QUrl ImageUri() override;
+    /// The picture under the controller's web application.
+    QUrl ClientUri() override;
+    /// Takes the file name from an address; no notification, the picture stays.
+    void SetClientUri(const std::optional<QUrl>& address);
+
+    /// Decodes the picture and shows it; a picture that does not decode fails the task and
+    /// leaves the one shown.
+    QCoro::Task<> LoadImageBytesAsync(QByteArray bytes) override;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::AlertImage& m) override;
+    void ApplyToModel(Model::AlertImage& m) override;
+    std::shared_ptr<AlertImage> Clone();
+
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateImage(AlertImage& image);
+
+private:
+    QString addressPath(const QString& root, const QString& folder) const;
+    QString host() const;
+
+    IMorv* m_parentSystem;
+    qint32 m_id = -1;
+    std::optional<qint32> m_categoryID;
+    QString m_description;
+    QString m_fileName;
+    bool m_isLoading = false;
+    QImage m_imageSource;
+    std::shared_ptr<AlertImage> m_snapshot;
+};
+
+} // namespace ConfigurationObjects

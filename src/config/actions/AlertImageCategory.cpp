@@ -1,0 +1,58 @@
+#include "config/actions/AlertImageCategory.h"
+
+#include "core/annotations/AnnotationRegistry.h"
+#include "strings/StringFormat.h"
+
+namespace ConfigurationObjects {
+
+namespace {
+
+const QString kDisplayString = QStringLiteral("DisplayString");
+
+const GUI::DataAnnotations::AnnotationRegistration<AlertImageCategory> annotations{GUI::DataAnnotations::AnnotationTable{
+    {"ID", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},
+    {"Name", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Name")}},
+}};
+
+} // namespace
+
+AlertImageCategory::AlertImageCategory(IMorv* system) : m_parentSystem(system) {}
+
+qint32 AlertImageCategory::ID()
+{
+    if (m_id == -1) {
+        // -2 while the root scans keeps this category out of its count.
+        m_id = -2;
+        m_id = m_parentSystem ? m_parentSystem->NextAlertImageCategoryID() : 0;
+    }
+    return m_id;
+}
+
+void AlertImageCategory::SetID(qint32 value)
+{
+    SetProperty(m_id, value, QStringLiteral("ID"), {kDisplayString, QStringLiteral("CanHaveAlertImages")});
+}
+
+void AlertImageCategory::SetName(const std::optional<QString>& value)
+{
+    SetProperty(m_name, value, QStringLiteral("Name"), {kDisplayString});
+}
+
+QString AlertImageCategory::DisplayString()
+{
+    return Types::StringFormat::Format(u"{0}: {1}", ID(), m_name.value_or(QString()));
+}
+
+void AlertImageCategory::ParseModel(const Model::AlertImageCategory& m)
+{
+    SetID(m.ID);
+    SetName(m.Name);
+}
+
+void AlertImageCategory::ApplyToModel(Model::AlertImageCategory& m)
+{
+    m.Name = m_name;
+    m.ID = ID();
+}
+
+} // namespace ConfigurationObjects

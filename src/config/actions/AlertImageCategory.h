@@ -1,0 +1,52 @@
+#pragma once
+// A visual-alert slot: signs and screens map one alert image to each. Slots 1 to 8 always exist.
+
+#include "config/interfaces/IAlertImageCategory.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/AlertImageCategory.h"
+
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class AlertImageCategory : public GUI::QivViewModelBase,
+                           public Interfaces::IAlertImageCategory,
+                           public Interfaces::IModelParser<Model::AlertImageCategory> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
+    Q_PROPERTY(bool CanHaveAlertImages READ CanHaveAlertImages)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// The reserved category the root never keeps in its list.
+    static constexpr qint32 OmbraAlertCategoryId = 999;
+
+    /// `system` is a non-owning back-link: the root owns its categories.
+    explicit AlertImageCategory(IMorv* system);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    void SetParentSystem(IMorv* system) { m_parentSystem = system; }
+    /// Allocates the next free category ID on the first read while unset.
+    qint32 ID() override;
+    void SetID(qint32 value) override;
+    std::optional<QString> Name() override { return m_name; }
+    void SetName(const std::optional<QString>& value) override;
+    bool CanHaveAlertImages() override { return ID() <= 8; }
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::AlertImageCategory& m) override;
+    void ApplyToModel(Model::AlertImageCategory& m) override;
+
+private:
+    IMorv* m_parentSystem;
+    qint32 m_id = -1;
+    std::optional<QString> m_name;
+};
+
+} // namespace ConfigurationObjects

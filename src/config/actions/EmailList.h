@@ -1,0 +1,80 @@
+#pragma once
+// A named distribution list of e-mail addresses that actions send to and that may also receive
+// fault notices. The mail-server settings belong to the local controller; each list's record
+// carries a copy of them.
+
+#include "config/actions/EmailAddress.h"
+#include "config/interfaces/IEmailList.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/EmailList.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class EmailList : public GUI::QivViewModelBase,
+                  public Interfaces::IEmailList,
+                  public Interfaces::IModelParser<Model::EmailList> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(bool NotifyOnFault READ NotifyOnFault WRITE SetNotifyOnFault)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::EmailAddress> CurrentlySelectedEmailAddress READ CurrentlySelectedEmailAddress WRITE SetCurrentlySelectedEmailAddress)
+    Q_PROPERTY(QString EmailListString READ EmailListString)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using AddressPtr = std::shared_ptr<EmailAddress>;
+
+    /// `system` is a non-owning back-link: the root owns its lists.
+    explicit EmailList(IMorv* system);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    /// Allocates the next free list ID on the first read while unset.
+    qint32 ID() override;
+    void SetID(qint32 value);
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
+    bool NotifyOnFault() override { return m_notifyOnFault; }
+    void SetNotifyOnFault(bool value) override;
+    AddressPtr CurrentlySelectedEmailAddress() override { return m_currentlySelectedEmailAddress; }
+    void SetCurrentlySelectedEmailAddress(const AddressPtr& value) override;
+    const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() override { return m_emailAddressesView; }
+    QString EmailListString() override;
+
+    void AddEmailAddress(const AddressPtr& address) override;
+    void RemoveEmailAddress(const AddressPtr& address) override;
+    void ClearEmailAddresses();
+
+    GUI::ViewModelList OwnedObjects() override;
+    QString DisplayString() override;
+
+    void ParseModel(const Model::EmailList& m) override;
+    void ApplyToModel(Model::EmailList& m) override;
+    /// A copy that shares this list's address objects.
+    std::shared_ptr<EmailList> Clone();
+
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateEmailList(EmailList& list);
+
+private:
+    IMorv* m_parentSystem;
+    qint32 m_id = 0;
+    std::optional<QString> m_description;
+    bool m_notifyOnFault = false;
+    AddressPtr m_currentlySelectedEmailAddress;
+    GUI::ObservableList<AddressPtr> m_emailAddresses;
+    GUI::ReadOnlyObservableList<AddressPtr> m_emailAddressesView{m_emailAddresses};
+    std::shared_ptr<EmailList> m_snapshot;
+};
+
+} // namespace ConfigurationObjects

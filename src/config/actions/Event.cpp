@@ -1,0 +1,297 @@
+#include "config/actions/Event.h"
+
+#include "config/actions/MorvAction.h"
+#include "config/actions/ImageDecoding.h"
+#include "config/actions/ObjectValidation.h"
+#include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/tools/ColorHelper.h"
+#include "core/annotations/AllValidAttribute.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/UniqueInOwnerAttribute.h"
+#include "strings/ApplicationStrings.h"
+#include "strings/StringFormat.h"
+
+#include <QHash>
+
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const QString kDisplayString = QStringLiteral("DisplayString");
+const QString kActions = QStringLiteral("Actions");
+const QString kImageSource = QStringLiteral("ImageSource");
+const QString kShortIdentifier = QStringLiteral("DefaultShortIdentifier");
+const QString kShortIdentifierColor = QStringLiteral("DefaultShortIdentifierColor");
+
+QStringList wordsOf(const QString& text)
+{
+    return text.split(u' ', Qt::SkipEmptyParts);
+}
+
+const AnnotationRegistration<Event> annotations{AnnotationTable{
+    {
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"),
+                .Rules = Rules(UniqueInOwnerAttribute(QStringLiteral("ParentSystem"), {QStringLiteral("Events")}))}},
+        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {"ShowOnPagingConsole", {.Display = DisplayAttribute::FromCatalogue("ShowOnPagingConsole")}},
+        {"RequiresAcknowledgement", {.Display = DisplayAttribute::FromCatalogue("RequiresAcknowledgement")}},
+        {"CurrentlySelectedAction", {.Hidden = HiddenAttribute()}},
+        {"Actions", {.Display = DisplayAttribute::FromCatalogue("Actions"), .Rules = Rules(AllValidAttribute())}},
+        {"HostAbsoluteAddress", {.Hidden = HiddenAttribute()}},
+        {"FileName", {.Hidden = HiddenAttribute()}},
+        {"IsLoading", {.Hidden = HiddenAttribute()}},
+        {"ImageSource", {.Hidden = HiddenAttribute()}},
+        {"DefaultShortIdentifier", {.Hidden = HiddenAttribute()}},
+        {"DefaultShortIdentifierColor", {.Hidden = HiddenAttribute()}},
+    },
+    Rules(ObjectValidator<Event, &Event::ValidateEvent>())}};
+
+} // namespace
+
+const QString Event::ImageRootRelative = QStringLiteral("Images");
+
+Event::Event(IMorv* system) : m_parentSystem(system) {}
+
+Interfaces::IActionOwner* Event::rootOwner() const
+{
+    return dynamic_cast<Interfaces::IActionOwner*>(m_parentSystem);
+}
+
+QString Event::HostAbsoluteAddress()
+{
+    if (const auto local = m_parentSystem ? m_parentSystem->LocalSystem() : nullptr) {
+        if (const auto ip = local->IP())
+            return *ip;
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+qint32 Event::ID()
+{
+    if (m_id == 0) {
+        // -1 while the root scans keeps this event from allocating twice.
+        m_id = -1;
+        m_id = m_parentSystem ? m_parentSystem->NextEventID() : 0;
+    }
+    return m_id;
+}
+
+void Event::SetID(qint32 value)
+{
+    SetProperty(m_id, value, QStringLiteral("ID"), {kShortIdentifierColor, kDisplayString});
+}
+
+std::optional<QString> Event::Description()
+{
+    if (!m_description)
+        m_description = QString();
+    return m_description;
+}
+
+void Event::SetDescription(const std::optional<QString>& value)
+{
+    SetProperty(m_description, value, QStringLiteral("Description"), {kShortIdentifierColor, kShortIdentifier, kDisplayString});
+}
+
+void Event::SetShowOnPagingConsole(bool value) { SetProperty(m_showOnPagingConsole, value, QStringLiteral("ShowOnPagingConsole")); }
+void Event::SetRequiresAcknowledgement(bool value) { SetProperty(m_requiresAcknowledgement, value, QStringLiteral("RequiresAcknowledgement")); }
+
+void Event::SetCurrentlySelectedAction(const ActionPtr& value)
+{
+    if (m_currentlySelectedAction == value)
+        return;
+    m_currentlySelectedAction = value;
+    TrackPropertyChanged(false, QStringLiteral("CurrentlySelectedAction"));
+}
+
+const GUI::ReadOnlyObservableList<Event::ActionPtr>& Event::Actions()
+{
+    QList<ActionPtr> resolved;
+    if (m_parentSystem) {
+        const auto& all = m_parentSystem->ActionList();
+        for (const qint32 id : m_actionIDs) {
+            for (const auto& action : all) {
+                if (action && action->ID() == id) {
+                    resolved.append(action);
+                    break;
+                }
+            }
+        }
+    }
+    if (resolved != m_actions.items())
+        m_actions.Reset(std::move(resolved));
+    return m_actionsView;
+}
+
+void Event::SetFileName(const std::optional<QString>& value)
+{
+    if (SetProperty(m_fileName, value, QStringLiteral("FileName"))) {
+        SetImageSource(QImage());
+        TrackPropertyChanged(false, kImageSource);
+    }
+}
+
+void Event::SetIsLoading(bool value)
+{
+    if (m_isLoading == value)
+        return;
+    m_isLoading = value;
+    TrackPropertyChanged(false, QStringLiteral("IsLoading"));
+    TrackPropertyChanged(false, kImageSource);
+}
+
+void Event::SetImageSource(const QImage& value)
+{
+    if (SameImage(m_imageSource, value))
+        return;
+    m_imageSource = value;
+    TrackPropertyChanged(false, kImageSource);
+}
+
+QCoro::Task<void> Event::LoadImageBytesAsync(QByteArray bytes)
+{
+    SetImageSource(DecodeImage(bytes));
+    co_return;
+}
+
+QString Event::DefaultShortIdentifier()
+{
+    QStringList pool;
+    if (m_parentSystem) {
+        for (const auto& event : m_parentSystem->Events()) {
+            if (auto* other = dynamic_cast<Interfaces::IEvent*>(event.get()))
+                pool += wordsOf(other->Description().value_or(QString()));
+        }
+    }
+    const QStringList candidates = wordsOf(Description().value_or(QString()));
+    if (candidates.isEmpty())
+        return QStringLiteral("?");
+    QString kept;
+    qsizetype fewest = -1;
+    for (const auto& candidate : candidates) {
+        const auto count = std::count_if(pool.cbegin(), pool.cend(), [&](const QString& word) {
+            return word.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (fewest < 0 || count < fewest) {
+            fewest = count;
+            kept = candidate;
+        }
+    }
+    return kept.left(1);
+}
+
+QColor Event::DefaultShortIdentifierColor()
+{
+    const qint32 hash = qint32(qHash(DisplayString()));
+    return Tools::ColorHelper::HsvToRgb(double(hash % 360), 0.5, 0.5);
+}
+
+void Event::AddAction(const ActionPtr& action)
+{
+    if (!action)
+        return;
+    if (auto* root = rootOwner(); root && !m_parentSystem->ActionList().contains(action))
+        root->AddAction(action);
+    if (const qint32 id = action->ID(); !m_actionIDs.contains(id)) {
+        m_actionIDs.Append(id);
+        MarkDirty();
+    }
+    action->SetParent(this);
+    TrackPropertyChanged(true, kActions);
+}
+
+void Event::RemoveAction(const ActionPtr& action)
+{
+    if (!action)
+        return;
+    m_actionIDs.Remove(action->ID());
+    if (auto* root = rootOwner(); root && m_parentSystem->ActionList().contains(action))
+        root->RemoveAction(action);
+    TrackPropertyChanged(true, kActions);
+}
+
+QString Event::DisplayString()
+{
+    const QString description = Description().value_or(QString());
+    if (description.isEmpty())
+        return QString::number(ID());
+    return Types::StringFormat::Format(u"{0} - {1}", ID(), description);
+}
+
+void Event::ParseModel(const Model::Event& m)
+{
+    SetDescription(m.Description);
+    if (m.ActionIDs) {
+        m_actionIDs.Reset(*m.ActionIDs);
+        MarkDirty();
+    }
+    SetFileName(m.FileName);
+    SetID(m.ID);
+    SetShowOnPagingConsole(m.ShowOnPagingConsole);
+    SetRequiresAcknowledgement(m.RequiresAcknowledgement);
+}
+
+void Event::ApplyToModel(Model::Event& m)
+{
+    m.Description = Description();
+    m.ActionIDs = m_actionIDs.items();
+    m.FileName = m_fileName;
+    m.ID = ID();
+    m.ShowOnPagingConsole = m_showOnPagingConsole;
+    m.RequiresAcknowledgement = m_requiresAcknowledgement;
+}
+
+void Event::BeginEdit()
+{
+    QivViewModelBase::BeginEdit();
+    if (m_snapshot)
+        return;
+    m_snapshot = DeepCopy<Event>([this] { return std::make_shared<Event>(m_parentSystem); });
+    m_snapshot->m_actionIDs.Reset(m_actionIDs.items());
+}
+
+void Event::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    const auto snapshot = std::move(m_snapshot);
+    if (!snapshot)
+        return;
+    SetDescription(snapshot->m_description.value_or(QString()));
+    SetID(snapshot->m_id);
+    SetShowOnPagingConsole(snapshot->m_showOnPagingConsole);
+    SetRequiresAcknowledgement(snapshot->m_requiresAcknowledgement);
+    SetFileName(snapshot->m_fileName);
+    m_actionIDs.Reset(snapshot->m_actionIDs.items());
+    TrackPropertyChanged(true, kActions);
+}
+
+void Event::EndEdit()
+{
+    QivViewModelBase::EndEdit();
+    const auto snapshot = std::move(m_snapshot);
+    if (!snapshot || !m_parentSystem || snapshot->m_id == ID())
+        return;
+    // Actions that start this event follow it to its new number.
+    for (const auto& action : m_parentSystem->ActionList()) {
+        if (action && action->Type() == Types::ActionTypes::Event && action->EventID() == snapshot->m_id)
+            action->SetEventID(ID());
+    }
+}
+
+ValidationResultPtr Event::ValidateEvent(Event& event)
+{
+    if (event.Description().value_or(QString()).trimmed().isEmpty())
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::errNoDescription(), QStringList{QStringLiteral("Description")});
+    const auto& actions = event.Actions();
+    const bool anyInUse = std::any_of(actions.begin(), actions.end(), [](const ActionPtr& action) {
+        return action->Type() != Types::ActionTypes::Unused;
+    });
+    if (!anyInUse)
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::errNoAction(), QStringList{kActions});
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,121 @@
+#pragma once
+// A named, numbered list of configured actions that the controller runs together when the event
+// is started: by an action, an intercom button or the operator at the paging console.
+
+#include "config/interfaces/IActionOwner.h"
+#include "config/interfaces/IEvent.h"
+#include "config/interfaces/IImageOwner.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/Event.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class Event : public GUI::QivViewModelBase,
+              public Interfaces::IEvent,
+              public Interfaces::IActionOwner,
+              public Interfaces::IImageOwner,
+              public Interfaces::IModelParser<Model::Event> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(bool ShowOnPagingConsole READ ShowOnPagingConsole WRITE SetShowOnPagingConsole)
+    Q_PROPERTY(bool RequiresAcknowledgement READ RequiresAcknowledgement WRITE SetRequiresAcknowledgement)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> CurrentlySelectedAction READ CurrentlySelectedAction WRITE SetCurrentlySelectedAction)
+    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::MorvAction>> Actions READ ActionItems)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
+    Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading)
+    Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
+    Q_PROPERTY(QString DefaultShortIdentifier READ DefaultShortIdentifier)
+    Q_PROPERTY(QColor DefaultShortIdentifierColor READ DefaultShortIdentifierColor)
+
+public:
+    using ActionPtr = std::shared_ptr<MorvAction>;
+
+    static const QString ImageRootRelative;
+
+    /// `system` is a non-owning back-link: the root owns its events.
+    explicit Event(IMorv* system);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    const GUI::ReadOnlyObservableList<qint32>& ActionIDs() override { return m_actionIDsView; }
+    /// The local controller's address; 127.0.0.1 without one.
+    QString HostAbsoluteAddress() override;
+    /// Allocates the next event number on the first read while unset.
+    qint32 ID() override;
+    void SetID(qint32 value) override;
+    /// Never absent: an absent description is stored as the empty text when read.
+    std::optional<QString> Description() override;
+    void SetDescription(const std::optional<QString>& value) override;
+    bool ShowOnPagingConsole() override { return m_showOnPagingConsole; }
+    void SetShowOnPagingConsole(bool value) override;
+    bool RequiresAcknowledgement() override { return m_requiresAcknowledgement; }
+    void SetRequiresAcknowledgement(bool value) override;
+    ActionPtr CurrentlySelectedAction() override { return m_currentlySelectedAction; }
+    void SetCurrentlySelectedAction(const ActionPtr& value) override;
+    /// The event's actions that the root knows, in running order; brought in line with the IDs
+    /// on every read.
+    const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
+    QList<ActionPtr> ActionItems() { return Actions().items(); }
+    std::optional<QString> FileName() override { return m_fileName; }
+    /// A new file forgets the loaded picture.
+    void SetFileName(const std::optional<QString>& value) override;
+    bool IsLoading() override { return m_isLoading; }
+    void SetIsLoading(bool value) override;
+    QImage ImageSource() override { return m_imageSource; }
+    void SetImageSource(const QImage& value) override;
+    /// One character that tells this event apart from the others: the first letter of its rarest
+    /// word among all event names; "?" without a word.
+    QString DefaultShortIdentifier() override;
+    QColor DefaultShortIdentifierColor() override;
+    QCoro::Task<void> LoadImageBytesAsync(QByteArray bytes) override;
+
+    void BuildActionSlots() override {}
+    void AddAction(const ActionPtr& action) override;
+    void RemoveAction(const ActionPtr& action) override;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::Event& m) override;
+    void ApplyToModel(Model::Event& m) override;
+
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateEvent(Event& event);
+
+private:
+    Interfaces::IActionOwner* rootOwner() const;
+
+    IMorv* m_parentSystem;
+    qint32 m_id = 0;
+    std::optional<QString> m_description;
+    bool m_showOnPagingConsole = false;
+    bool m_requiresAcknowledgement = false;
+    ActionPtr m_currentlySelectedAction;
+    std::optional<QString> m_fileName;
+    bool m_isLoading = false;
+    QImage m_imageSource;
+    GUI::ObservableList<qint32> m_actionIDs;
+    GUI::ReadOnlyObservableList<qint32> m_actionIDsView{m_actionIDs};
+    GUI::ObservableList<ActionPtr> m_actions;
+    GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+    std::shared_ptr<Event> m_snapshot;
+};
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,118 @@
+#include "config/actions/GlobalAction.h"
+
+#include "config/actions/MorvAction.h"
+#include "config/actions/ObjectValidation.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+namespace ConfigurationObjects {
+
+namespace {
+
+const GUI::DataAnnotations::AnnotationRegistration<GlobalAction> annotations{GUI::DataAnnotations::AnnotationTable{
+    {"ID", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},
+    {"Description", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Description")}},
+    {"ActionID", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {"OwnedAction", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+}};
+
+} // namespace
+
+GlobalAction::GlobalAction(IMorv* system) : m_parentSystem(system)
+{
+    BuildActionSlots();
+}
+
+qint32 GlobalAction::ID()
+{
+    if (m_id == 0) {
+        // -1 while the root scans keeps this global action from allocating twice.
+        m_id = -1;
+        m_id = m_parentSystem ? m_parentSystem->NextGlobalActionID() : 0;
+    }
+    return m_id;
+}
+
+void GlobalAction::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
+
+void GlobalAction::SetDescription(const std::optional<QString>& value)
+{
+    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+}
+
+void GlobalAction::SetActionID(qint32 value)
+{
+    SetProperty(m_actionID, value, QStringLiteral("ActionID"), {QStringLiteral("OwnedAction")});
+}
+
+GlobalAction::ActionPtr GlobalAction::OwnedAction()
+{
+    if (!m_parentSystem || m_actionID == 0)
+        return nullptr;
+    for (const auto& action : m_parentSystem->ActionList()) {
+        if (action && action->ID() == m_actionID)
+            return action;
+    }
+    return nullptr;
+}
+
+void GlobalAction::SetOwnedAction(const ActionPtr& action)
+{
+    // Choosing the action already in effect keeps the ID, even one that matches no action (a
+    // copy of the global action writes this property after the ID).
+    if (action == OwnedAction())
+        return;
+    SetActionID(action ? action->ID() : 0);
+}
+
+const GUI::ReadOnlyObservableList<GlobalAction::ActionPtr>& GlobalAction::Actions()
+{
+    QList<ActionPtr> resolved;
+    if (auto owned = OwnedAction())
+        resolved.append(owned);
+    if (resolved != m_actions.items())
+        m_actions.Reset(std::move(resolved));
+    return m_actionsView;
+}
+
+void GlobalAction::BuildActionSlots()
+{
+    if (OwnedAction() || !m_parentSystem)
+        return;
+    auto action = std::make_shared<MorvAction>(m_parentSystem, this);
+    if (auto* root = dynamic_cast<Interfaces::IActionOwner*>(m_parentSystem))
+        root->AddAction(action);
+    SetActionID(action->ID());
+}
+
+void GlobalAction::AddAction(const ActionPtr& action)
+{
+    if (action)
+        SetActionID(action->ID());
+}
+
+void GlobalAction::RemoveAction(const ActionPtr& action)
+{
+    if (action && action->ID() == m_actionID)
+        SetActionID(0);
+}
+
+QString GlobalAction::DisplayString()
+{
+    return IsBlank(m_description) ? QStringLiteral("GA - Unnamed") : QStringLiteral("GA - ") + *m_description;
+}
+
+void GlobalAction::ParseModel(const Model::GlobalAction& m)
+{
+    SetActionID(m.ActionID);
+    SetID(m.ID);
+    SetDescription(m.Description);
+}
+
+void GlobalAction::ApplyToModel(Model::GlobalAction& m)
+{
+    m.ActionID = m_actionID;
+    m.ID = ID();
+    m.Description = m_description;
+}
+
+} // namespace ConfigurationObjects

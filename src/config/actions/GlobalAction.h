@@ -1,0 +1,70 @@
+#pragma once
+// A numbered, system-wide holder of exactly one configured action, which actions and intercom
+// buttons switch on and off by the global action's ID.
+
+#include "config/interfaces/IActionOwner.h"
+#include "config/interfaces/IGlobalAction.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/GlobalAction.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class GlobalAction : public GUI::QivViewModelBase,
+                     public Interfaces::IGlobalAction,
+                     public Interfaces::IActionOwner,
+                     public Interfaces::IModelParser<Model::GlobalAction> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(qint32 ActionID READ ActionID WRITE SetActionID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> OwnedAction READ OwnedAction WRITE SetOwnedAction)
+
+public:
+    using ActionPtr = std::shared_ptr<MorvAction>;
+
+    /// `system` is a non-owning back-link: the root owns its global actions. A new global action
+    /// starts with an unused action of its own in the root's action list.
+    explicit GlobalAction(IMorv* system);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    /// Allocates the next global-action number on the first read while unset.
+    qint32 ID() override;
+    void SetID(qint32 value) override;
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
+    qint32 ActionID() override { return m_actionID; }
+    void SetActionID(qint32 value) override;
+    /// The root's action with ActionID; none when nothing matches.
+    ActionPtr OwnedAction() override;
+    void SetOwnedAction(const ActionPtr& action);
+
+    /// The owned action when it resolves, else nothing; brought in line on every read.
+    const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
+    void BuildActionSlots() override;
+    void AddAction(const ActionPtr& action) override;
+    void RemoveAction(const ActionPtr& action) override;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::GlobalAction& m) override;
+    void ApplyToModel(Model::GlobalAction& m) override;
+
+private:
+    IMorv* m_parentSystem;
+    qint32 m_id = 0;
+    std::optional<QString> m_description;
+    qint32 m_actionID = 0;
+    GUI::ObservableList<ActionPtr> m_actions;
+    GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+};
+
+} // namespace ConfigurationObjects

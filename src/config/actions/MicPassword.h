@@ -1,0 +1,124 @@
+#pragma once
+// A paging-station login: the four-digit password entered at a station or on the telephone, the
+// caller IDs that belong to it, its user group and the templates shown after the login.
+
+#include "config/interfaces/IMicPassword.h"
+#include "config/interfaces/IUserGroup.h"
+#include "config/stations/IMicM33Template.h"
+#include "config/stations/ITouchMicTemplate.h"
+#include "config/telephone/ITelephoneTemplate.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/MicPassword.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class MicPassword : public GUI::QivViewModelBase,
+                    public Interfaces::IMicPassword,
+                    public Interfaces::IModelParser<Model::MicPassword> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(std::optional<QString> Password READ Password WRITE SetPassword)
+    Q_PROPERTY(QStringList PhoneNumbers READ PhoneNumberTexts)
+    Q_PROPERTY(bool AcceptPhoneLogin READ AcceptPhoneLogin WRITE SetAcceptPhoneLogin)
+    Q_PROPERTY(std::optional<qint32> UserGroupID READ UserGroupID WRITE SetUserGroupID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> UserGroup READ UserGroup WRITE SetUserGroup)
+    Q_PROPERTY(std::optional<qint32> MicTemplateIDM33 READ MicTemplateIDM33 WRITE SetMicTemplateIDM33)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template> MicTemplateM33 READ MicTemplateM33 WRITE SetMicTemplateM33)
+    Q_PROPERTY(std::optional<qint32> TouchMicTemplateID READ TouchMicTemplateID WRITE SetTouchMicTemplateID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate> TouchMicTemplate READ TouchMicTemplate WRITE SetTouchMicTemplate)
+    Q_PROPERTY(std::optional<qint32> PhoneTemplateID READ PhoneTemplateID WRITE SetPhoneTemplateID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate> PhoneTemplate READ PhoneTemplate WRITE SetPhoneTemplate)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using UserGroupPtr = std::shared_ptr<Interfaces::IUserGroup>;
+    using M33TemplatePtr = std::shared_ptr<MicTemplates::IMicM33Template>;
+    using TouchTemplatePtr = std::shared_ptr<MicTemplates::ITouchMicTemplate>;
+    using PhoneTemplatePtr = std::shared_ptr<Telephone::ITelephoneTemplate>;
+
+    /// `system` is a non-owning back-link: the root owns its logins.
+    explicit MicPassword(IMorv* system);
+    MicPassword(qint32 id, IMorv* system);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    qint32 ID() override { return m_id; }
+    void SetID(qint32 value) override;
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
+    /// The stored password; while none is stored, the installation's default login password,
+    /// which is then kept. Never absent.
+    std::optional<QString> Password() override;
+    void SetPassword(const std::optional<QString>& value) override;
+    const GUI::ReadOnlyObservableList<QString>& PhoneNumbers() override { return m_phoneNumbersView; }
+    QStringList PhoneNumberTexts() const { return m_phoneNumbers.items(); }
+    bool AcceptPhoneLogin() override { return m_acceptPhoneLogin; }
+    void SetAcceptPhoneLogin(bool value) override;
+
+    std::optional<qint32> UserGroupID() override { return m_userGroupID; }
+    void SetUserGroupID(const std::optional<qint32>& value) override;
+    UserGroupPtr UserGroup() override;
+    void SetUserGroup(const UserGroupPtr& group) override;
+    /// The template IDs fall back to the first template of the root's list, which is then kept.
+    std::optional<qint32> MicTemplateIDM33() override;
+    void SetMicTemplateIDM33(const std::optional<qint32>& value) override;
+    M33TemplatePtr MicTemplateM33() override;
+    void SetMicTemplateM33(const M33TemplatePtr& value) override;
+    std::optional<qint32> TouchMicTemplateID() override;
+    void SetTouchMicTemplateID(const std::optional<qint32>& value) override;
+    TouchTemplatePtr TouchMicTemplate() override;
+    void SetTouchMicTemplate(const TouchTemplatePtr& value) override;
+    std::optional<qint32> PhoneTemplateID() override;
+    void SetPhoneTemplateID(const std::optional<qint32>& value) override;
+    PhoneTemplatePtr PhoneTemplate() override;
+    void SetPhoneTemplate(const PhoneTemplatePtr& value) override;
+
+    /// The telephone templates a login may use: all but the one chosen by password (ID 999).
+    static bool PhoneTemplatesFilter(const std::shared_ptr<Telephone::ITelephoneTemplate>& item);
+
+    void AddPhoneNumber(const QString& text) override;
+    void RemovePhoneNumber(const QString& text) override;
+    /// Puts `text` where `index` is; throws std::invalid_argument for a negative index, and an
+    /// index past the end changes nothing.
+    void ReplacePhoneNumber(qsizetype index, const QString& text);
+    /// Puts `newNumber` where `oldNumber` first stands; nothing when it is not in the list.
+    void ReplacePhoneNumber(const QString& oldNumber, const QString& newNumber) override;
+    void ClearPhoneNumbers();
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::MicPassword& m) override;
+    void ApplyToModel(Model::MicPassword& m) override;
+
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidatePassword(MicPassword& login);
+
+private:
+
+    IMorv* m_parentSystem;
+    qint32 m_id = 0;
+    std::optional<QString> m_description;
+    std::optional<QString> m_password;
+    GUI::ObservableList<QString> m_phoneNumbers;
+    GUI::ReadOnlyObservableList<QString> m_phoneNumbersView{m_phoneNumbers};
+    bool m_acceptPhoneLogin = false;
+    std::optional<qint32> m_userGroupID;
+    std::optional<qint32> m_micTemplateIDM33;
+    std::optional<qint32> m_touchMicTemplateID;
+    std::optional<qint32> m_phoneTemplateID;
+    std::shared_ptr<MicPassword> m_snapshot;
+};
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,167 @@
+#include "config/actions/MorvTake.h"
+
+#include "config/actions/BareFileName.h"
+#include "config/actions/ObjectValidation.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "strings/StringFormat.h"
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const QString kDisplayString = QStringLiteral("DisplayString");
+
+const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
+    {
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {"VisualText", {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
+        {"TakeType", {.Hidden = HiddenAttribute()}},
+        {"VolumeAdjustment", {.Hidden = HiddenAttribute()}},
+    },
+    Rules(ObjectValidator<MorvTake, &MorvTake::ValidateTake>())}};
+
+} // namespace
+
+MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system), m_takeType(takeType) {}
+
+void MorvTake::SetVolumeAdjustment(const std::optional<double>& value)
+{
+    if (m_volumeAdjustment == value)
+        return;
+    m_volumeAdjustment = value;
+    emit PropertyChanged(QStringLiteral("VolumeAdjustment"));
+}
+
+void MorvTake::SetVisualText(const std::optional<QString>& value)
+{
+    if (m_visualText == value)
+        return;
+    m_visualText = value;
+    emit PropertyChanged(QStringLiteral("VisualText"));
+}
+
+void MorvTake::SetDescription(const std::optional<QString>& value)
+{
+    SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {kDisplayString});
+}
+
+Model::TimeSpan MorvTake::Duration()
+{
+    return Model::TimeSpan::fromSeconds(double(m_duration)).value_or(Model::TimeSpan());
+}
+
+void MorvTake::SetDuration(const Model::TimeSpan& value) { SetDurationSeconds(float(value.totalSeconds())); }
+
+void MorvTake::SetDurationSeconds(float value) { SetProperty(m_duration, value, QStringLiteral("Duration")); }
+
+std::optional<QString> MorvTake::FileName()
+{
+    if (!m_fileName || m_fileName->isEmpty())
+        return CreateFilename(ID());
+    return *m_fileName;
+}
+
+void MorvTake::SetFileName(const std::optional<QString>& value)
+{
+    const std::optional<QString> bare = value ? std::optional<QString>(BareFileName(*value)) : std::nullopt;
+    SetProperty(m_fileName, bare, QStringLiteral("FileName"));
+}
+
+qint32 MorvTake::ID()
+{
+    if (!m_id) {
+        // Zero while the root scans keeps this take out of its count.
+        m_id = 0;
+        m_id = m_parentSystem ? m_parentSystem->NextTakeID() : 0;
+    }
+    return *m_id;
+}
+
+void MorvTake::SetID(qint32 value)
+{
+    SetProperty(m_id, std::optional<qint32>(value), QStringLiteral("ID"), {kDisplayString});
+}
+
+QString MorvTake::CreateFilename(qint32 id)
+{
+    return Types::StringFormat::Format(u"TAKE{0:0000}.wav", id);
+}
+
+QString MorvTake::DisplayString()
+{
+    if (m_description.trimmed().isEmpty())
+        return Types::StringFormat::Format(u"[Take {0}]", ID());
+    return Types::StringFormat::Format(u"{0} - [Take {1}]", m_description, ID());
+}
+
+void MorvTake::ParseModel(const Model::MorvTake& m)
+{
+    SetDescription(m.Description);
+    SetID(qint32(quint16(m.ID & 0xFFFF)));
+    SetDuration(m.Duration);
+    SetFileName(m.FileName);
+    SetVisualText(m.VisualText);
+}
+
+void MorvTake::ApplyToModel(Model::MorvTake& m)
+{
+    m.Description = m_description;
+    m.ID = qint32(quint16(ID() & 0xFFFF));
+    m.Duration = Duration();
+    m.FileName = FileName();
+    m.VisualText = m_visualText;
+}
+
+std::shared_ptr<MorvTake> MorvTake::Clone()
+{
+    return DeepCopy<MorvTake>([this] { return std::make_shared<MorvTake>(m_parentSystem, m_takeType); });
+}
+
+void MorvTake::BeginEdit()
+{
+    if (!m_snapshot) {
+        m_snapshot = Clone();
+        m_snapshot->m_fileName = m_fileName;
+    }
+    QivViewModelBase::BeginEdit();
+}
+
+void MorvTake::CancelEdit()
+{
+    if (m_snapshot) {
+        const auto snapshot = std::move(m_snapshot);
+        SetDescription(snapshot->m_description);
+        SetVisualText(snapshot->m_visualText);
+        m_takeType = snapshot->m_takeType;
+        SetID(snapshot->ID());
+        SetProperty(m_fileName, snapshot->m_fileName, QStringLiteral("FileName"));
+        SetDurationSeconds(snapshot->m_duration);
+    }
+    QivViewModelBase::CancelEdit();
+}
+
+void MorvTake::EndEdit()
+{
+    m_snapshot.reset();
+    QivViewModelBase::EndEdit();
+}
+
+ValidationResultPtr MorvTake::ValidateTake(MorvTake& take)
+{
+    if (take.m_parentSystem) {
+        const qint32 id = take.ID();
+        for (const auto& other : take.m_parentSystem->Takes()) {
+            if (other && other.get() != static_cast<Interfaces::IMorvTake*>(&take) && other->ID() == id)
+                return std::make_shared<ValidationResult>(QStringLiteral("Duplicate Take ID.  Please provide a unique Take ID"),
+                                                          QStringList{QStringLiteral("ID")});
+        }
+    }
+    if (take.m_description.isEmpty())
+        return std::make_shared<ValidationResult>(QStringLiteral("Must provide a Description"), QStringList{QStringLiteral("Description")});
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,89 @@
+#pragma once
+// A recorded message, chime or telephone prompt: an audio file on the controller known to the
+// configuration by its ID, description, file name, duration and the text visual signs show.
+
+#include "config/interfaces/IMorvTake.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "core/types/Enumerations.h"
+#include "model/records/MorvTake.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class MorvTake : public GUI::QivViewModelBase,
+                 public Interfaces::IMorvTake,
+                 public Interfaces::IModelParser<Model::MorvTake> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(Types::TakeTypes TakeType READ TakeType)
+    Q_PROPERTY(std::optional<double> VolumeAdjustment READ VolumeAdjustment WRITE SetVolumeAdjustment)
+    Q_PROPERTY(std::optional<QString> VisualText READ VisualText WRITE SetVisualText)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(Model::TimeSpan Duration READ Duration WRITE SetDuration)
+    Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `system` is a non-owning back-link: the root owns its takes.
+    explicit MorvTake(IMorv* system, Types::TakeTypes takeType = Types::TakeTypes(0));
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    Types::TakeTypes TakeType() override { return m_takeType; }
+    void SetTakeType(Types::TakeTypes value) { m_takeType = value; }
+    std::optional<double> VolumeAdjustment() override { return m_volumeAdjustment; }
+    /// Not part of the configuration: changes nothing the console would save.
+    void SetVolumeAdjustment(const std::optional<double>& value);
+    std::optional<QString> VisualText() override { return m_visualText; }
+    /// Not part of what marks the take changed.
+    void SetVisualText(const std::optional<QString>& value);
+    /// Never absent: an absent description reads as the empty text.
+    std::optional<QString> Description() override { return m_description; }
+    void SetDescription(const std::optional<QString>& value);
+    /// The length of the recording, kept to the precision of a 32-bit real number of seconds.
+    Model::TimeSpan Duration() override;
+    void SetDuration(const Model::TimeSpan& value);
+    float DurationSeconds() const { return m_duration; }
+    void SetDurationSeconds(float value);
+    /// The stored name, else the default name for the ID; never absent.
+    std::optional<QString> FileName() override;
+    /// Keeps the bare file name (the last path segment).
+    void SetFileName(const std::optional<QString>& value);
+    /// Allocates the next free take ID on the first read while unset.
+    qint32 ID() override;
+    void SetID(qint32 value);
+
+    /// "TAKE" and the ID padded to four digits, ".wav".
+    static QString CreateFilename(qint32 id);
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::MorvTake& m) override;
+    void ApplyToModel(Model::MorvTake& m) override;
+    std::shared_ptr<MorvTake> Clone();
+
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateTake(MorvTake& take);
+
+private:
+    IMorv* m_parentSystem;
+    Types::TakeTypes m_takeType;
+    std::optional<double> m_volumeAdjustment = 0.0;
+    std::optional<QString> m_visualText;
+    QString m_description;
+    float m_duration = 0;
+    std::optional<QString> m_fileName;
+    std::optional<qint32> m_id;
+    std::shared_ptr<MorvTake> m_snapshot;
+};
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,127 @@
+#include "config/actions/SnmpEndpoint.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "core/ConsoleSettings.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "strings/ApplicationStrings.h"
+#include "strings/StringFormat.h"
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+using Tools::IPv4Address;
+
+namespace {
+
+const QString kDisplayString = QStringLiteral("DisplayString");
+constexpr IPv4Address kLoopback(127, 0, 0, 1);
+
+const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
+    {
+        {"IP", {.Hidden = HiddenAttribute()}},
+        {"IPAddressString", {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
+        {"SortableIPAddress", {.Hidden = HiddenAttribute()}},
+        {"Port", {.Hidden = HiddenAttribute()}},
+        {"PortString", {.Display = DisplayAttribute::FromCatalogue("Port")}},
+        {"Community", {.Display = DisplayAttribute::FromCatalogue("Community")}},
+    },
+    Rules(ObjectValidator<SnmpEndpoint, &SnmpEndpoint::ValidateEndpoint>())}};
+
+} // namespace
+
+SnmpEndpoint::SnmpEndpoint() : m_ip(kLoopback) {}
+
+std::shared_ptr<SnmpEndpoint> SnmpEndpoint::NewEndpoint()
+{
+    auto endpoint = std::make_shared<SnmpEndpoint>();
+    endpoint->SetCommunity(Helpers::ConsoleSettings::Current().DefaultSnmpCommunity());
+    endpoint->SetPort(0);
+    return endpoint;
+}
+
+void SnmpEndpoint::SetIPAddress(const Address& value)
+{
+    SetProperty(m_ip, value, QStringLiteral("IP"), {QStringLiteral("IPAddress"), kDisplayString});
+}
+
+std::optional<QString> SnmpEndpoint::IP()
+{
+    return m_ip ? std::optional<QString>(m_ip->ToString()) : std::nullopt;
+}
+
+void SnmpEndpoint::SetIP(const std::optional<QString>& value)
+{
+    SetIPAddress(value ? IPv4Address::TryParse(*value) : Address());
+}
+
+QString SnmpEndpoint::IPAddressString() const { return m_ip ? m_ip->ToString() : QString(); }
+
+void SnmpEndpoint::SetIPAddressString(const QString& text)
+{
+    SetIPAddress(IPv4Address::TryParse(text));
+    TrackPropertyChanged(true, QStringLiteral("IPAddressString"));
+}
+
+QString SnmpEndpoint::SortableIPAddress()
+{
+    if (!m_ip)
+        return QString();
+    QString text;
+    for (const quint8 byte : m_ip->GetAddressBytes())
+        text += QStringLiteral("%1").arg(byte, 3, 10, QLatin1Char('0'));
+    return text;
+}
+
+void SnmpEndpoint::SetPort(const std::optional<qint32>& value)
+{
+    SetProperty(m_port, value, QStringLiteral("Port"), {QStringLiteral("PortString"), kDisplayString});
+}
+
+QString SnmpEndpoint::PortString()
+{
+    return m_port ? QString::number(*m_port) : QString();
+}
+
+void SnmpEndpoint::SetPortString(const QString& text)
+{
+    bool ok = false;
+    const qint32 port = text.toInt(&ok);
+    SetPort(ok ? std::optional<qint32>(port) : std::nullopt);
+}
+
+void SnmpEndpoint::SetCommunity(const std::optional<QString>& value)
+{
+    SetProperty(m_community, value, QStringLiteral("Community"), {kDisplayString});
+}
+
+QString SnmpEndpoint::DisplayString()
+{
+    return Types::StringFormat::Format(u"{0}:{1} {2}", IPAddressString(), PortString(), Community().value_or(QString()));
+}
+
+void SnmpEndpoint::ParseModel(const Model::SnmpEndpoint& m)
+{
+    SetCommunity(m.Community);
+    SetIPAddress(!m.IP || m.IP->isEmpty() ? Address() : Address(IPv4Address::Parse(*m.IP)));
+    SetPort(m.Port);
+}
+
+void SnmpEndpoint::ApplyToModel(Model::SnmpEndpoint& m)
+{
+    m.Community = Community();
+    m.IP = IP();
+    m.Port = m_port;
+}
+
+ValidationResultPtr SnmpEndpoint::ValidateEndpoint(SnmpEndpoint& endpoint)
+{
+    if (!endpoint.m_port)
+        return Failure(Types::ApplicationStrings::errNoPort());
+    if (endpoint.m_community.value_or(QString()).isEmpty())
+        return Failure(Types::ApplicationStrings::errNoCommunity());
+    if (!endpoint.m_ip)
+        return Failure(Types::ApplicationStrings::ttNoIP());
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects

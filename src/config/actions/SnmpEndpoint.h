@@ -1,0 +1,71 @@
+#pragma once
+// A receiver of the SNMP traps the controller sends for faults: address, port and community.
+
+#include "config/controllers/tools/IPv4Address.h"
+#include "config/interfaces/ISnmpEndpoint.h"
+#include "core/IModelParser.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/SnmpEndpoint.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class SnmpEndpoint : public GUI::QivViewModelBase,
+                     public Interfaces::ISnmpEndpoint,
+                     public Interfaces::IModelParser<Model::SnmpEndpoint> {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
+    Q_PROPERTY(QString IPAddressString READ IPAddressString WRITE SetIPAddressString)
+    Q_PROPERTY(QString SortableIPAddress READ SortableIPAddress)
+    Q_PROPERTY(std::optional<qint32> Port READ Port WRITE SetPort)
+    Q_PROPERTY(QString PortString READ PortString WRITE SetPortString)
+    Q_PROPERTY(std::optional<QString> Community READ Community WRITE SetCommunity)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using Address = std::optional<Tools::IPv4Address>;
+
+    /// An endpoint at 127.0.0.1 with no port and no community.
+    SnmpEndpoint();
+    /// What the SNMP page adds: 127.0.0.1, port 0 and the installation's default community.
+    static std::shared_ptr<SnmpEndpoint> NewEndpoint();
+
+    Address IPAddress() const { return m_ip; }
+    void SetIPAddress(const Address& value);
+    /// The address in its standard text form; absent without one.
+    std::optional<QString> IP() override;
+    /// A text that is no address clears the address.
+    void SetIP(const std::optional<QString>& value) override;
+    QString IPAddressString() const;
+    /// A text that is no address clears the address; marks the endpoint changed in any case.
+    void SetIPAddressString(const QString& text);
+    QString SortableIPAddress() override;
+    std::optional<qint32> Port() override { return m_port; }
+    void SetPort(const std::optional<qint32>& value) override;
+    /// The port in decimal; the empty text without one.
+    QString PortString() override;
+    /// A text that is no 32-bit number clears the port.
+    void SetPortString(const QString& text) override;
+    /// Never absent: an absent community reads as the empty text.
+    std::optional<QString> Community() override { return m_community.value_or(QString()); }
+    void SetCommunity(const std::optional<QString>& value) override;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    /// Throws when the record's address is not an IP address.
+    void ParseModel(const Model::SnmpEndpoint& m) override;
+    void ApplyToModel(Model::SnmpEndpoint& m) override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateEndpoint(SnmpEndpoint& endpoint);
+
+private:
+    Address m_ip;
+    std::optional<qint32> m_port;
+    std::optional<QString> m_community;
+};
+
+} // namespace ConfigurationObjects

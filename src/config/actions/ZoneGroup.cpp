@@ -1,0 +1,354 @@
+#include "config/actions/ZoneGroup.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IRelayZone.h"
+#include "config/devices/interfaces/IZoneOwner.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "strings/ApplicationStrings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const QString kID = QStringLiteral("ID");
+const QString kDescription = QStringLiteral("Description");
+const QString kDisplayString = QStringLiteral("DisplayString");
+
+std::optional<QString> builtInName(qint32 id)
+{
+    switch (id) {
+    case ZoneGroup::AllCall: return QStringLiteral("Built-In All-Call");
+    case ZoneGroup::MicLocal1: return QStringLiteral("Mic Local 1");
+    case ZoneGroup::MicLocal2: return QStringLiteral("Mic Local 2");
+    case ZoneGroup::MicLocal3: return QStringLiteral("Mic Local 3");
+    case ZoneGroup::MicLocal4: return QStringLiteral("Mic Local 4");
+    default: return std::nullopt;
+    }
+}
+
+const AnnotationRegistration<ZoneGroup> annotations{AnnotationTable{
+    {
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+    },
+    Rules(ObjectValidator<ZoneGroup, &ZoneGroup::ValidateZoneGroup>())}};
+
+} // namespace
+
+bool ZoneGroup::IsSpecialID(qint32 id)
+{
+    return std::find(SpecialIDs.begin(), SpecialIDs.end(), id) != SpecialIDs.end();
+}
+
+ZoneGroup::ZoneGroup(IMorv* system) : m_parentSystem(system)
+{
+    m_zoneNumbers.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        TrackPropertyChanged(false, QStringLiteral("ZoneNumbers"));
+        TrackPropertyChanged(false, QStringLiteral("ZoneCount"));
+        TrackPropertyChanged(false, QStringLiteral("ZoneString"));
+        TrackPropertyChanged(false, kDisplayString);
+    });
+    m_remoteZoneGroups.Subscribe(this, [this](const GUI::ListChange<RemotePtr>& change) {
+        if (change.Phase == GUI::ListChangePhase::Before) {
+            if (change.Action == GUI::ListChangeAction::Remove || change.Action == GUI::ListChangeAction::Reset) {
+                const QList<RemotePtr> leaving = change.Action == GUI::ListChangeAction::Reset ? m_remoteZoneGroups.items() : change.Items;
+                for (const auto& remote : leaving)
+                    QObject::disconnect(remote.get(), nullptr, this, nullptr);
+            }
+            return;
+        }
+        if (change.Action == GUI::ListChangeAction::Insert) {
+            for (const auto& remote : change.Items)
+                watchRemote(remote);
+        }
+        remoteListChanged();
+    });
+}
+
+ZoneGroup::ZoneGroup(IMorv* system, qint32 id, const std::optional<QString>& description) : ZoneGroup(system)
+{
+    SetID(id);
+    SetDescription(description);
+}
+
+void ZoneGroup::watchRemote(const RemotePtr& remote)
+{
+    if (remote)
+        QObject::connect(remote.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString&) { remoteListChanged(); });
+}
+
+void ZoneGroup::remoteListChanged()
+{
+    TrackPropertyChanged(false, QStringLiteral("RemoteZoneGroupString"));
+    TrackPropertyChanged(false, QStringLiteral("RemoteZoneGroupEditString"));
+    TrackPropertyChanged(false, kDisplayString);
+}
+
+qint32 ZoneGroup::ID()
+{
+    if (m_id == 0) {
+        // A built-in ID while the root scans keeps this group out of its count.
+        m_id = MicLocal1;
+        m_id = m_parentSystem ? m_parentSystem->NextZoneGroupID() : 0;
+    }
+    return m_id;
+}
+
+void ZoneGroup::SetID(qint32 value)
+{
+    if (m_id == value)
+        return;
+    if (m_id != 0 && IsSpecialID(value))
+        throw std::logic_error("Cannot use Special IDs");
+    storeID(value);
+}
+
+void ZoneGroup::storeID(qint32 value)
+{
+    SetProperty(m_id, value, kID, {kDisplayString});
+}
+
+std::optional<QString> ZoneGroup::Description()
+{
+    if (auto name = builtInName(ID()))
+        return name;
+    return m_description;
+}
+
+void ZoneGroup::SetDescription(const std::optional<QString>& value)
+{
+    SetProperty(m_description, value, kDescription, {kDisplayString});
+}
+
+QList<qint32> ZoneGroup::currentOutputZones()
+{
+    QList<qint32> numbers;
+    for (const auto& device : m_parentSystem->DeviceList()) {
+        auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get());
+        if (!owner)
+            continue;
+        for (const auto& zone : owner->Zones()) {
+            if (!zone || dynamic_cast<Devices::Interfaces::IRelayZone*>(zone.get()))
+                continue;
+            if (const qint32 number = zone->ZoneNumber(); !numbers.contains(number))
+                numbers.append(number);
+        }
+    }
+    return numbers;
+}
+
+const GUI::ReadOnlyObservableList<qint32>& ZoneGroup::ZoneNumbers()
+{
+    if (ID() == AllCall && m_parentSystem) {
+        // Derived from the devices, never added to: a zone that is gone leaves the list, and the
+        // group is no more changed than the devices are.
+        QList<qint32> current = currentOutputZones();
+        if (current != m_zoneNumbers.items())
+            m_zoneNumbers.Reset(std::move(current));
+    }
+    return m_zoneNumbersView;
+}
+
+bool ZoneGroup::OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device)
+{
+    auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get());
+    if (!owner)
+        return false;
+    const auto type = device->Type();
+    if (type == Types::DeviceTypes::YAVIK || type == Types::DeviceTypes::TEBRO || type == Types::DeviceTypes::Display)
+        return false;
+    return !device->IsIpSpeaker() && !owner->Zones().isEmpty();
+}
+
+qint32 ZoneGroup::ZoneCount() { return qint32(ZoneNumbers().size()); }
+
+QString ZoneGroup::ZoneString()
+{
+    QStringList parts;
+    for (const qint32 number : ZoneNumbers().items())
+        parts.append(QString::number(number));
+    return parts.join(u',');
+}
+
+QString ZoneGroup::RemoteZoneGroupString()
+{
+    if (m_remoteZoneGroups.isEmpty())
+        return QStringLiteral("None...");
+    QString text;
+    for (const auto& remote : m_remoteZoneGroups) {
+        const auto id = remote->RemoteZoneGroupID();
+        text += remote->RemoteSystemName() + u':' + (id ? QString::number(*id) : QString()) + u'\n';
+    }
+    return text.trimmed();
+}
+
+QString ZoneGroup::RemoteZoneGroupEditString()
+{
+    return QStringLiteral("Edit Remote Zone Groups (") + RemoteZoneGroupString() + u')';
+}
+
+void ZoneGroup::AddZone(qint32 zoneNumber)
+{
+    if (m_zoneNumbers.contains(zoneNumber))
+        return;
+    m_zoneNumbers.Append(zoneNumber);
+    MarkDirty();
+}
+
+void ZoneGroup::RemoveZone(qint32 zoneNumber)
+{
+    if (m_zoneNumbers.Remove(zoneNumber))
+        MarkDirty();
+}
+
+void ZoneGroup::ClearZones()
+{
+    if (m_zoneNumbers.isEmpty())
+        return;
+    m_zoneNumbers.Clear();
+    MarkDirty();
+}
+
+void ZoneGroup::AddRemoteZoneGroup(const RemotePtr& remote)
+{
+    if (!remote || m_remoteZoneGroups.contains(remote))
+        return;
+    m_remoteZoneGroups.Append(remote);
+    MarkDirty();
+}
+
+void ZoneGroup::RemoveRemoteZoneGroup(const RemotePtr& remote)
+{
+    if (m_remoteZoneGroups.Remove(remote))
+        MarkDirty();
+}
+
+void ZoneGroup::ClearRemoteZoneGroups()
+{
+    if (m_remoteZoneGroups.isEmpty())
+        return;
+    m_remoteZoneGroups.Clear();
+    MarkDirty();
+}
+
+GUI::ViewModelList ZoneGroup::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& remote : m_remoteZoneGroups)
+        owned.append(remote);
+    return owned;
+}
+
+QString ZoneGroup::DisplayString()
+{
+    const qint32 id = ID();
+    if (auto name = builtInName(id))
+        return *name;
+    if (!m_description || m_description->isEmpty())
+        return QStringLiteral("Zone Group ") + QString::number(id);
+    return *m_description + QStringLiteral(" (") + QString::number(id) + u')';
+}
+
+void ZoneGroup::ParseModel(const Model::ZoneGroup& m)
+{
+    SetDescription(m.Description);
+    SetID(m.ID);
+    ClearZones();
+    for (const qint32 number : m.ZoneNumbers.value_or(QList<qint32>()))
+        AddZone(number);
+    ClearRemoteZoneGroups();
+    for (const auto& record : m.RemoteZoneGroups.value_or(QList<Model::RemoteZoneGroup>())) {
+        auto remote = std::make_shared<RemoteZoneGroup>(this);
+        remote->ParseModel(record);
+        AddRemoteZoneGroup(remote);
+    }
+}
+
+void ZoneGroup::ApplyToModel(Model::ZoneGroup& m)
+{
+    m.Description = Description();
+    m.ID = ID();
+    m.ZoneNumbers = ZoneNumbers().items();
+    QList<Model::RemoteZoneGroup> remotes;
+    for (const auto& remote : m_remoteZoneGroups) {
+        Model::RemoteZoneGroup record;
+        remote->ApplyToModel(record);
+        remotes.append(record);
+    }
+    m.RemoteZoneGroups = remotes;
+}
+
+void ZoneGroup::BeginEdit()
+{
+    QivViewModelBase::BeginEdit();
+    if (m_snapshot)
+        return;
+    auto snapshot = std::make_shared<ZoneGroup>(m_parentSystem);
+    snapshot->m_id = ID();
+    snapshot->m_description = m_description;
+    for (const auto& remote : m_remoteZoneGroups)
+        snapshot->m_remoteZoneGroups.Append(remote->Clone());
+    snapshot->m_zoneNumbers.Reset(m_zoneNumbers.items());
+    m_snapshot = std::move(snapshot);
+}
+
+void ZoneGroup::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    if (!m_snapshot)
+        return;
+    const auto snapshot = std::move(m_snapshot);
+    SetDescription(snapshot->m_description);
+    // Back to the ID the group had, built-in ones included.
+    storeID(snapshot->m_id);
+    ClearRemoteZoneGroups();
+    for (const auto& remote : snapshot->m_remoteZoneGroups)
+        AddRemoteZoneGroup(remote);
+    ClearZones();
+    for (const qint32 number : snapshot->m_zoneNumbers)
+        AddZone(number);
+}
+
+void ZoneGroup::EndEdit()
+{
+    QivViewModelBase::EndEdit();
+    m_snapshot.reset();
+}
+
+ValidationResultPtr ZoneGroup::ValidateZoneGroup(ZoneGroup& zoneGroup)
+{
+    if (IsBlank(zoneGroup.Description()))
+        return Failure(Types::ApplicationStrings::errNoDescription());
+    if (zoneGroup.ZoneNumbers().isEmpty() && zoneGroup.m_remoteZoneGroups.isEmpty())
+        return Failure(Types::ApplicationStrings::errEmptyZoneList());
+    const auto& remotes = zoneGroup.m_remoteZoneGroups.items();
+    for (const auto& remote : remotes) {
+        if (!remote->RemoteSystem())
+            return Failure(Types::ApplicationStrings::errNoRemoteSystem());
+        if (remote->RemoteZoneGroupID() && *remote->RemoteZoneGroupID() < 1)
+            return Failure(Types::ApplicationStrings::errRemoteZGID());
+        const bool shared = std::any_of(remotes.cbegin(), remotes.cend(), [&](const RemotePtr& other) {
+            return other != remote && other->RemoteSystemID() == remote->RemoteSystemID();
+        });
+        if (shared)
+            return Failure(QStringLiteral("There may only be one remote zone group per remote system present in a local zone group."));
+    }
+    if (zoneGroup.m_parentSystem) {
+        const qint32 id = zoneGroup.ID();
+        for (const auto& other : zoneGroup.m_parentSystem->ZoneGroups()) {
+            if (other && other.get() != static_cast<Interfaces::IZoneGroup*>(&zoneGroup) && other->ID() == id)
+                return Failure(Types::ApplicationStrings::errZoneGroupUnique());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,109 @@
+#pragma once
+// A named set of output zones, referred to by its ID from actions, pickers, bells and the paging
+// console. It may also hold zone groups of other controllers. Five IDs belong to built-in groups:
+// the all-call group, whose zones are always every output zone of the system, and the four
+// local-microphone groups.
+
+#include "config/actions/RemoteZoneGroup.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/ZoneGroup.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class ZoneGroup : public GUI::QivViewModelBase,
+                  public Interfaces::IZoneGroup,
+                  public Interfaces::IModelParser<Model::ZoneGroup> {
+    Q_OBJECT
+    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumberItems)
+    Q_PROPERTY(qint32 ZoneCount READ ZoneCount)
+    Q_PROPERTY(QString ZoneString READ ZoneString)
+    Q_PROPERTY(QString RemoteZoneGroupString READ RemoteZoneGroupString)
+    Q_PROPERTY(QString RemoteZoneGroupEditString READ RemoteZoneGroupEditString)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using RemotePtr = std::shared_ptr<RemoteZoneGroup>;
+
+    static constexpr qint32 AllCall = 12345;
+    static constexpr qint32 MicLocal1 = 65535;
+    static constexpr qint32 MicLocal2 = 65534;
+    static constexpr qint32 MicLocal3 = 65533;
+    static constexpr qint32 MicLocal4 = 65532;
+    static constexpr std::array<qint32, 5> SpecialIDs{AllCall, MicLocal1, MicLocal2, MicLocal3, MicLocal4};
+    static bool IsSpecialID(qint32 id);
+
+    /// `system` is a non-owning back-link: the root owns its zone groups.
+    explicit ZoneGroup(IMorv* system);
+    ZoneGroup(IMorv* system, qint32 id, const std::optional<QString>& description);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+
+    /// Allocates the next free ID on the first read while unset.
+    qint32 ID() override;
+    /// Throws std::logic_error "Cannot use Special IDs" when a group that has an ID is given a
+    /// built-in one; a group without an ID takes any.
+    void SetID(qint32 value);
+    /// Built-in groups answer their fixed names.
+    std::optional<QString> Description() override;
+    void SetDescription(const std::optional<QString>& value) override;
+
+    /// The group's zone numbers. The all-call group's list follows the output zones the system
+    /// has now: a read brings it in line with them (when they differ) and marks nothing changed.
+    const GUI::ReadOnlyObservableList<qint32>& ZoneNumbers() override;
+    QList<qint32> ZoneNumberItems() { return ZoneNumbers().items(); }
+    const GUI::ReadOnlyObservableList<RemotePtr>& RemoteZoneGroups() override { return m_remoteZoneGroupsView; }
+    /// The devices whose zones the zone picker offers.
+    bool OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device) override;
+    qint32 ZoneCount();
+    QString ZoneString();
+    QString RemoteZoneGroupString();
+    QString RemoteZoneGroupEditString();
+
+    void AddZone(qint32 zoneNumber) override;
+    void RemoveZone(qint32 zoneNumber) override;
+    void ClearZones() override;
+    void AddRemoteZoneGroup(const RemotePtr& remote) override;
+    void RemoveRemoteZoneGroup(const RemotePtr& remote) override;
+    void ClearRemoteZoneGroups() override;
+
+    GUI::ViewModelList OwnedObjects() override;
+    QString DisplayString() override;
+
+    void ParseModel(const Model::ZoneGroup& m) override;
+    void ApplyToModel(Model::ZoneGroup& m) override;
+
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateZoneGroup(ZoneGroup& zoneGroup);
+
+private:
+    void storeID(qint32 value);
+    QList<qint32> currentOutputZones();
+    void watchRemote(const RemotePtr& remote);
+    void remoteListChanged();
+
+    IMorv* m_parentSystem;
+    qint32 m_id = 0;
+    std::optional<QString> m_description;
+    GUI::ObservableList<qint32> m_zoneNumbers;
+    GUI::ReadOnlyObservableList<qint32> m_zoneNumbersView{m_zoneNumbers};
+    GUI::ObservableList<RemotePtr> m_remoteZoneGroups;
+    GUI::ReadOnlyObservableList<RemotePtr> m_remoteZoneGroupsView{m_remoteZoneGroups};
+    std::shared_ptr<ZoneGroup> m_snapshot;
+};
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,84 @@
+#include "core/ConsoleSettings.h"
+
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include <stdexcept>
+
+namespace Helpers {
+
+namespace {
+
+const QString kLoginPasswordKey = QStringLiteral("Defaults/LoginPassword");
+const QString kSnmpCommunityKey = QStringLiteral("Defaults/SnmpCommunity");
+// The community the controller's trap receivers are shipped with.
+const QString kShippedSnmpCommunity = QStringLiteral("sulbra");
+
+std::shared_ptr<ConsoleSettings>& installed()
+{
+    static std::shared_ptr<ConsoleSettings> settings;
+    return settings;
+}
+
+} // namespace
+
+ConsoleSettings::ConsoleSettings(std::unique_ptr<QSettings> store) : m_store(std::move(store))
+{
+    if (!m_store)
+        throw std::invalid_argument("ConsoleSettings needs a settings store");
+}
+
+ConsoleSettings::~ConsoleSettings() = default;
+
+ConsoleSettings& ConsoleSettings::Current()
+{
+    if (auto& settings = installed())
+        return *settings;
+    static ConsoleSettings application(std::make_unique<QSettings>());
+    return application;
+}
+
+void ConsoleSettings::SetCurrent(std::shared_ptr<ConsoleSettings> settings)
+{
+    installed() = std::move(settings);
+}
+
+bool ConsoleSettings::IsFourDigitPassword(const QString& text)
+{
+    if (text.size() != 4)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+QString ConsoleSettings::DefaultLoginPassword()
+{
+    const QString stored = m_store->value(kLoginPasswordKey).toString();
+    if (IsFourDigitPassword(stored))
+        return stored;
+    const QString drawn = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'));
+    m_store->setValue(kLoginPasswordKey, drawn);
+    return drawn;
+}
+
+void ConsoleSettings::SetDefaultLoginPassword(const QString& password)
+{
+    if (!IsFourDigitPassword(password))
+        throw std::invalid_argument("The default login password must be four decimal digits");
+    m_store->setValue(kLoginPasswordKey, password);
+}
+
+QString ConsoleSettings::DefaultSnmpCommunity() const
+{
+    return m_store->value(kSnmpCommunityKey, kShippedSnmpCommunity).toString();
+}
+
+void ConsoleSettings::SetDefaultSnmpCommunity(const QString& community)
+{
+    m_store->setValue(kSnmpCommunityKey, community);
+}
+
+} // namespace Helpers

@@ -1,0 +1,45 @@
+#pragma once
+// Installation settings of the console that the configuration objects consult: the credentials
+// that new objects start with. They live in a QSettings store, never in the code that uses them,
+// and are never logged.
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace Helpers {
+
+class ConsoleSettings {
+public:
+    /// Settings over `store`; tests pass a store of their own (an ini file in a temporary folder).
+    explicit ConsoleSettings(std::unique_ptr<QSettings> store);
+    ~ConsoleSettings();
+    ConsoleSettings(const ConsoleSettings&) = delete;
+    ConsoleSettings& operator=(const ConsoleSettings&) = delete;
+
+    /// The settings the console runs with: those installed with SetCurrent, else the
+    /// application's own QSettings store.
+    static ConsoleSettings& Current();
+    /// Replaces the settings Current answers with; none goes back to the application's store.
+    static void SetCurrent(std::shared_ptr<ConsoleSettings> settings);
+
+    /// The password a new paging-station login starts with: four decimal digits. No value ships
+    /// with the console: while the store holds no usable one, a random one is drawn once and kept.
+    QString DefaultLoginPassword();
+    /// Throws std::invalid_argument unless `password` is four decimal digits.
+    void SetDefaultLoginPassword(const QString& password);
+
+    /// The community of the built-in SNMP trap endpoint and of new endpoints.
+    QString DefaultSnmpCommunity() const;
+    void SetDefaultSnmpCommunity(const QString& community);
+
+    /// Whether `text` is exactly four decimal digits.
+    static bool IsFourDigitPassword(const QString& text);
+
+private:
+    std::unique_ptr<QSettings> m_store;
+};
+
+} // namespace Helpers
