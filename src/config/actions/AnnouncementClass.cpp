@@ -29,25 +29,6 @@ void assignWhenPresent(const std::optional<T>& value, void (AnnouncementClass::*
         (cls.*setter)(value);
 }
 
-// The range rules read numbers through QVariant; an optional number converts to its value, and
-// an absent one converts to nothing.
-const bool optionalNumbersConvert = [] {
-    const QMetaType from = QMetaType::fromType<std::optional<qint32>>();
-    const QMetaType to = QMetaType::fromType<double>();
-    if (!QMetaType::hasRegisteredConverterFunction(from, to)) {
-        QMetaType::registerConverterFunction(
-            [](const void* source, void* target) {
-                const auto& value = *static_cast<const std::optional<qint32>*>(source);
-                if (!value)
-                    return false;
-                *static_cast<double*>(target) = double(*value);
-                return true;
-            },
-            from, to);
-    }
-    return true;
-}();
-
 const AnnotationRegistration<AnnouncementClass> annotations{AnnotationTable{
     {
         {"ID", {.Display = DisplayAttribute::FromCatalogue("AnnouncementClass", "ttAnnouncementClass"),

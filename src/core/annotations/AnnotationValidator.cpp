@@ -28,7 +28,7 @@ bool AnnotationValidator::TryValidateObject(QObject& instance, QList<ValidationR
         const PropertyAnnotations* annotations = AnnotationRegistry::Find(type, name);
         if (!annotations || annotations->Rules.isEmpty())
             continue;
-        const QVariant value = property.read(&instance);
+        const QVariant value = PropertyValues::ruleValue(property.read(&instance));
         const ValidationContext context = ContextFor(instance, name);
 
         // Required rules first: a missing value makes the other rules of the property moot.

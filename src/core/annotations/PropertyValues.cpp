@@ -37,6 +37,17 @@ bool isText(const QVariant& value)
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
 }
 
+// An optional value as the rules see it: its value, or no value at all when it is empty.
+template <class T>
+bool unwrapOptional(QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<std::optional<T>>())
+        return false;
+    const auto& optional = *static_cast<const std::optional<T>*>(value.constData());
+    value = optional ? QVariant::fromValue(*optional) : QVariant();
+    return true;
+}
+
 } // namespace
 
 std::optional<QMetaProperty> PropertyValues::property(const QObject& object, const QString& name)
@@ -60,7 +71,14 @@ std::optional<QVariant> PropertyValues::read(const QObject& object, const QStrin
     const auto found = property(object, name);
     if (!found || !found->isReadable())
         return std::nullopt;
-    return found->read(&object);
+    return ruleValue(found->read(&object));
+}
+
+QVariant PropertyValues::ruleValue(QVariant value)
+{
+    (void)(unwrapOptional<qint32>(value) || unwrapOptional<qint64>(value) || unwrapOptional<double>(value)
+           || unwrapOptional<bool>(value) || unwrapOptional<QString>(value));
+    return value;
 }
 
 bool PropertyValues::isNone(const QVariant& value)

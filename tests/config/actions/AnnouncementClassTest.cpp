@@ -136,6 +136,16 @@ TEST_F(AnnouncementClassTest, TheAnnotationsCheckTheRangesAndThenTheClassRule)
     EXPECT_EQ(duplicate[0]->ErrorMessage(), QStringLiteral("Each announcement class must have a unique ID"));
 }
 
+TEST_F(AnnouncementClassTest, AnAbsentRequiredNumberFailsItsRequiredRule)
+{
+    auto cls = add(1);
+    cls->SetPriority(std::nullopt);
+    const auto results = GUI::DataAnnotations::AnnotationValidator::Validate(*cls);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0]->MemberNames(), QStringList{QStringLiteral("Priority")});
+    EXPECT_TRUE(results[0]->ErrorMessage().contains(QStringLiteral("required"))) << results[0]->ErrorMessage().toStdString();
+}
+
 TEST_F(AnnouncementClassTest, ARecordRoundTripsAndAPartialRecordKeepsTheRest)
 {
     auto cls = add(9);
