@@ -1,7 +1,7 @@
 #include "config/actions/DayNightEntry.h"
 
 #include "core/annotations/AnnotationRegistry.h"
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "strings/StringFormat.h"
 
 namespace ConfigurationObjects {
@@ -68,7 +68,7 @@ void DayNightEntry::SetEnabled(bool value)
 
 QString DayNightEntry::DisplayString()
 {
-    const QString day = Model::enumToString(m_weekDay);
+    const QString day = Types::enumToString(m_weekDay);
     return Types::StringFormat::Format(u"{0}: {1}-{2}", day, m_dayStart.toString(), m_nightStart.toString());
 }
 

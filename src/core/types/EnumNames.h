@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/types/EnumTable.h"
+
 #include <QFlags>
 #include <QList>
 #include <QMetaEnum>
@@ -11,12 +13,10 @@
 
 namespace Types {
 
-/// Name to value and back for every enumeration registered with the meta-object system.
-///
-/// A single member is written as its name. A flag set is written as the names of its members in
-/// ascending value joined by ", " (zero as the name of its zero member). A value that no member (or
-/// no combination of members) spells is written as its number, so data the console does not know
-/// survives a round trip. Reading accepts the same forms, plus a plain number for any enumeration.
+/// Name to value and back for every enumeration registered with the meta-object system, in the
+/// stored forms of EnumTable: a member by its name, a flag set as its members' names in ascending
+/// value joined by ", ", a value no member spells as its number. Reading always accepts a plain
+/// number too, and matches names exactly unless told to ignore case.
 class EnumNames {
 public:
     /// The stored form of `value` of the enumeration `meta`.
@@ -36,33 +36,26 @@ public:
     static std::optional<QString> memberName(const QMetaEnum& meta, qint32 value);
 
     /// The meta enum of E; for a flag set, the one registered under its QFlags type.
-    template <class E>
-    static QMetaEnum metaEnumOf()
-    {
-        if constexpr (QtPrivate::IsQEnumHelper<E>::Value)
-            return QMetaEnum::fromType<E>();
-        else
-            return QMetaEnum::fromType<QFlags<E>>();
-    }
+    template <class E> static QMetaEnum metaEnumOf() { return Types::metaEnumOf<E>(); }
 
     template <class E>
         requires std::is_enum_v<E>
     static QString toName(E value)
     {
-        return nameOf(metaEnumOf<E>(), static_cast<qint32>(value));
+        return enumTable<E>().toString(static_cast<qint32>(value));
     }
 
     template <class E>
     static QString toName(QFlags<E> value)
     {
-        return nameOf(metaEnumOf<E>(), static_cast<qint32>(value.toInt()));
+        return enumTable<E>().toString(static_cast<qint32>(value.toInt()));
     }
 
     template <class E>
         requires std::is_enum_v<E>
     static std::optional<E> parse(QStringView text, bool ignoreCase = false)
     {
-        if (const auto value = valueOf(metaEnumOf<E>(), text, ignoreCase))
+        if (const auto value = valueOf(enumTable<E>(), text, ignoreCase))
             return static_cast<E>(*value);
         return std::nullopt;
     }
@@ -80,24 +73,28 @@ public:
         requires std::is_enum_v<E>
     static bool isMember(E value)
     {
-        return isMember(metaEnumOf<E>(), static_cast<qint32>(value));
+        return enumTable<E>().memberName(static_cast<qint32>(value)).has_value();
     }
 
     template <class E>
         requires std::is_enum_v<E>
     static QList<E> declaredValues()
     {
-        return typed<E>(declaredValues(metaEnumOf<E>()));
+        return typed<E>(declaredValues(enumTable<E>()));
     }
 
     template <class E>
         requires std::is_enum_v<E>
     static QList<E> valuesByUnsignedValue()
     {
-        return typed<E>(valuesByUnsignedValue(metaEnumOf<E>()));
+        return typed<E>(valuesByUnsignedValue(enumTable<E>()));
     }
 
 private:
+    static std::optional<qint32> valueOf(const EnumTable& table, QStringView text, bool ignoreCase);
+    static QList<qint32> declaredValues(const EnumTable& table);
+    static QList<qint32> valuesByUnsignedValue(const EnumTable& table);
+
     template <class E>
     static QList<E> typed(const QList<qint32>& values)
     {

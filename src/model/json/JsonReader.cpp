@@ -164,7 +164,7 @@ double JsonReader::readReal(const rapidjson::Value& json)
     return 0;
 }
 
-int JsonReader::readEnum(const rapidjson::Value& json, const EnumTable& table)
+int JsonReader::readEnum(const rapidjson::Value& json, const Types::EnumTable& table)
 {
     if (json.IsString()) {
         if (const auto value = table.parseUtf8(json.GetString(), qsizetype(json.GetStringLength())))

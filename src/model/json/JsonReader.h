@@ -1,7 +1,7 @@
 #pragma once
 #include "model/json/JsonError.h"
 #include "model/records/DateTime.h"
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/records/Record.h"
 #include "model/records/TimeSpan.h"
 
@@ -31,7 +31,7 @@ private:
     static qint64 readSigned(const rapidjson::Value& json, qint64 minimum, qint64 maximum, const char* kind);
     static quint64 readUnsigned(const rapidjson::Value& json, quint64 maximum, const char* kind);
     static double readReal(const rapidjson::Value& json);
-    static int readEnum(const rapidjson::Value& json, const EnumTable& table);
+    static int readEnum(const rapidjson::Value& json, const Types::EnumTable& table);
     static void readText(const rapidjson::Value& json, QString& out);
     static QUuid readGuid(const rapidjson::Value& json);
     static QByteArray readBytes(const rapidjson::Value& json);
@@ -119,9 +119,9 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
                              sizeof(T) == 1 ? "an unsigned 8-bit integer" : sizeof(T) == 2 ? "an unsigned 16-bit integer"
                                  : sizeof(T) == 4 ? "an unsigned 32-bit integer" : "an unsigned 64-bit integer"));
     } else if constexpr (std::is_enum_v<T>) {
-        out = T(readEnum(json, enumTable<T>()));
+        out = T(readEnum(json, Types::enumTable<T>()));
     } else if constexpr (IsQFlags<T>::value) {
-        out = T::fromInt(readEnum(json, enumTable<typename T::enum_type>()));
+        out = T::fromInt(readEnum(json, Types::enumTable<typename T::enum_type>()));
     } else if constexpr (std::is_same_v<T, QString>) {
         readText(json, out);
     } else if constexpr (std::is_same_v<T, QUuid>) {

@@ -40,7 +40,7 @@ void JsonWriter::writeReal(float value)
         m_writer.String(text.data(), rapidjson::SizeType(text.size()));
 }
 
-void JsonWriter::writeEnum(const EnumTable& table, int value)
+void JsonWriter::writeEnum(const Types::EnumTable& table, int value)
 {
     if (const auto name = table.name(value))
         writeLatin1(*name);

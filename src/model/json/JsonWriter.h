@@ -1,6 +1,6 @@
 #pragma once
 #include "model/records/DateTime.h"
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/records/Record.h"
 #include "model/records/TimeSpan.h"
 
@@ -43,7 +43,7 @@ private:
     void writeLatin1(const QByteArray& text);
     void writeReal(double value);
     void writeReal(float value);
-    void writeEnum(const EnumTable& table, int value);
+    void writeEnum(const Types::EnumTable& table, int value);
 
     rapidjson::StringBuffer m_buffer;
     rapidjson::Writer<rapidjson::StringBuffer> m_writer;
@@ -98,9 +98,9 @@ template <class T> void JsonWriter::writeValue(const T& value)
     } else if constexpr (std::is_integral_v<T>) {
         m_writer.Uint64(quint64(value));
     } else if constexpr (std::is_enum_v<T>) {
-        writeEnum(enumTable<T>(), int(value));
+        writeEnum(Types::enumTable<T>(), int(value));
     } else if constexpr (IsQFlags<T>::value) {
-        writeEnum(enumTable<typename T::enum_type>(), int(value.toInt()));
+        writeEnum(Types::enumTable<typename T::enum_type>(), int(value.toInt()));
     } else if constexpr (std::is_same_v<T, QString>) {
         writeText(value); // a present text is a string even when Qt calls it null
     } else if constexpr (std::is_same_v<T, QUuid>) {

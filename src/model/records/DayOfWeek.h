@@ -1,5 +1,5 @@
 #pragma once
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 
 #include <QtGlobal>
 
@@ -8,7 +8,9 @@ namespace Model {
 // A day of the week as the records store it: Sunday first, numbered from 0.
 enum class DayOfWeek : qint32 { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
 
-template <> struct EnumTableOf<DayOfWeek> {
+} // namespace Model
+
+template <> struct Types::EnumTableOf<Model::DayOfWeek> {
     static const EnumTable& table()
     {
         static const EnumTable instance{{{0, "Sunday"}, {1, "Monday"}, {2, "Tuesday"}, {3, "Wednesday"},
@@ -18,5 +20,3 @@ template <> struct EnumTableOf<DayOfWeek> {
         return instance;
     }
 };
-
-} // namespace Model

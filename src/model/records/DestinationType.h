@@ -1,5 +1,5 @@
 #pragma once
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 
 #include <QtGlobal>
 
@@ -14,9 +14,7 @@ enum class DestinationType : qint32 {
 
 } // namespace Model::MicTemplates
 
-namespace Model {
-
-template <> struct EnumTableOf<MicTemplates::DestinationType> {
+template <> struct Types::EnumTableOf<Model::MicTemplates::DestinationType> {
     static const EnumTable& table()
     {
         static const EnumTable instance{{{0, "ZoneGroup"}, {1, "Zone"}, {2, "AccessCode"}},
@@ -25,5 +23,3 @@ template <> struct EnumTableOf<MicTemplates::DestinationType> {
         return instance;
     }
 };
-
-} // namespace Model

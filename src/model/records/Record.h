@@ -19,7 +19,7 @@
 // A record that must write every field, defaults included and absent values as null, declares
 // `static constexpr bool JsonWritesDefaults = true;`.
 // Field types the codec knows: bool, every integer width, float, double, enumerations with
-// Q_ENUM_NS/Q_FLAG_NS (or a Model::EnumNames specialisation), QString, QUuid, QByteArray
+// Q_ENUM_NS/Q_FLAG_NS (or a Types::EnumTableOf specialisation), QString, QUuid, QByteArray
 // (base64), Model::DateTime, Model::TimeSpan, records, Nested<record>, QList<...>,
 // QMap<QString|integer, ...>, and std::optional of any of them.
 #include <QFlags>

@@ -77,7 +77,7 @@ void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
     ambient.SensorThreshold = X::ReadInt(element, "Threshold");
     ambient.LimitGainRange = X::ReadInt(element, "LimitGainRange");
     if (const auto text = X::ReadAttributeValue(element, "Mode"))
-        if (const auto mode = enumParse<Types::AmbientMode>(*text))
+        if (const auto mode = Types::enumParse<Types::AmbientMode>(*text))
             ambient.Mode = *mode;
     ambient.SlaveDeviceID = X::ReadInt(element, "SlaveDeviceID");
     ambient.SlaveZoneID = X::ReadInt(element, "SlaveZoneID");

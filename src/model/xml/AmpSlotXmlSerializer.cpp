@@ -24,7 +24,7 @@ void AmpSlotXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& slot = model();
     const auto type = X::ReadAttributeValue(element, "AmpType");
-    slot.AmpType = X::IsBlank(type) ? std::nullopt : enumParse<Types::AmpTypes>(*type);
+    slot.AmpType = X::IsBlank(type) ? std::nullopt : Types::enumParse<Types::AmpTypes>(*type);
     if (const auto id = X::ReadInt(element, "ID"))
         slot.ID = *id;
     slot.NumChannels = X::ReadInt(element, "NumChannels").value_or(0);

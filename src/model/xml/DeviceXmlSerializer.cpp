@@ -1,7 +1,7 @@
 #include "model/xml/DeviceXmlSerializer.h"
 
 #include "core/types/MicLanguageCodes.h"
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
 #include "model/xml/AmpSlotXmlSerializer.h"
 #include "model/xml/ArgumentError.h"
@@ -39,13 +39,13 @@ namespace {
 
 template <class E> std::optional<QString> nameText(const std::optional<E>& value)
 {
-    return value ? std::optional<QString>(enumToString(*value)) : std::nullopt;
+    return value ? std::optional<QString>(Types::enumToString(*value)) : std::nullopt;
 }
 
 // A member name in any case, or a number.
 template <class E> std::optional<E> memberOf(const std::optional<QString>& text)
 {
-    return text ? enumParse<E>(*text) : std::nullopt;
+    return text ? Types::enumParse<E>(*text) : std::nullopt;
 }
 
 std::optional<QString> languageCode(const std::optional<Types::MicLanguages>& language)
@@ -611,7 +611,7 @@ void writeCodec(pugi::xml_node element, const Device& device)
 {
     if (device.Codec && device.SampleRate) {
         pugi::xml_node codec = element.append_child("Codec");
-        X::SetAttribute(codec, "Name", enumToString(*device.Codec));
+        X::SetAttribute(codec, "Name", Types::enumToString(*device.Codec));
         X::SetAttribute(codec, "SampleRate", QString::number(*device.SampleRate));
     } else {
         X::WriteInstanceValueString(element, "SampleRate", X::NumberText(device.SampleRate));
@@ -701,7 +701,7 @@ void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments
     if (d.Type) {
         const bool cobraNetGroup = *d.Type == DeviceTypes::CobraNetGroup;
         const bool endpointGroup = *d.Type == DeviceTypes::IPEndpointGroup;
-        value("Type", cobraNetGroup || endpointGroup ? QStringLiteral("BroadcastGroup") : enumToString(*d.Type));
+        value("Type", cobraNetGroup || endpointGroup ? QStringLiteral("BroadcastGroup") : Types::enumToString(*d.Type));
         if (cobraNetGroup || endpointGroup)
             value("AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
     }

@@ -1,6 +1,6 @@
 #include "model/xml/FaultDescriptionXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/XmlElementText.h"
 #include "model/xml/XmlWriterExtensions.h"
 
@@ -17,7 +17,7 @@ pugi::xml_node FaultDescriptionXmlSerializer::AppendXml(pugi::xml_node parent) c
     if (description.FaultNumber)
         X::SetAttribute(element, "faultNumber", QString::number(*description.FaultNumber));
     if (description.DeviceFaultType)
-        X::SetAttribute(element, "deviceFaultType", enumToString(*description.DeviceFaultType));
+        X::SetAttribute(element, "deviceFaultType", Types::enumToString(*description.DeviceFaultType));
     if (description.FaultDeviceID)
         X::SetAttribute(element, "deviceId", QString::number(TranslateDeviceToFileDeviceID(*description.FaultDeviceID)));
     if (description.Description)
@@ -34,7 +34,7 @@ void FaultDescriptionXmlSerializer::LoadXml(pugi::xml_node element)
     description.Description = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     description.FaultType = X::ReadInt(element, "faultType");
     const auto deviceType = X::ReadAttributeValue(element, "deviceFaultType");
-    description.DeviceFaultType = deviceType ? enumParse<Types::DeviceTypes>(*deviceType) : std::nullopt;
+    description.DeviceFaultType = deviceType ? Types::enumParse<Types::DeviceTypes>(*deviceType) : std::nullopt;
     description.FaultNumber = X::ReadInt(element, "faultNumber");
     const auto device = X::ReadInt(element, "deviceId");
     description.FaultDeviceID = device ? std::optional<qint32>(TranslateFileToDeviceID(*device)) : std::nullopt;

@@ -1,6 +1,6 @@
 #include "model/xml/FaultTriggerKeyXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/FaultDescriptionXmlSerializer.h"
 #include "model/xml/XmlWriterExtensions.h"
 
@@ -28,7 +28,7 @@ pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) co
                                  : anyValue);
     X::SetAttribute(element, "faultNumber", numberOrAny(key.FaultNumber));
     X::SetAttribute(element, "faultType", numberOrAny(key.FaultType));
-    X::SetAttribute(element, "deviceFaultType", key.DeviceFaultType ? enumToString(*key.DeviceFaultType) : anyValue);
+    X::SetAttribute(element, "deviceFaultType", key.DeviceFaultType ? Types::enumToString(*key.DeviceFaultType) : anyValue);
     return element;
 }
 
@@ -42,7 +42,7 @@ void FaultTriggerKeyXmlSerializer::LoadXml(pugi::xml_node element)
     key.FaultType = X::ReadInt(element, "faultType");
     key.FaultNumber = X::ReadInt(element, "faultNumber");
     const auto deviceType = X::ReadAttributeValue(element, "deviceFaultType");
-    key.DeviceFaultType = deviceType ? enumParse<Types::DeviceTypes>(*deviceType) : std::nullopt;
+    key.DeviceFaultType = deviceType ? Types::enumParse<Types::DeviceTypes>(*deviceType) : std::nullopt;
 }
 
 } // namespace Model::Serialization

@@ -18,8 +18,8 @@ template <class E> std::optional<E> exactMember(pugi::xml_node element, const ch
         return std::nullopt;
     if (const auto number = X::ParseInt(*text))
         return E(*number);
-    const auto value = enumParse<E>(*text, false);
-    if (!value || enumTable<E>().name(int(*value)) != text->trimmed().toLatin1())
+    const auto value = Types::enumParse<E>(*text, false);
+    if (!value || Types::enumTable<E>().name(int(*value)) != text->trimmed().toLatin1())
         return std::nullopt;
     return value;
 }

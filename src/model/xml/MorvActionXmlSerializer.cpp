@@ -1,6 +1,6 @@
 #include "model/xml/MorvActionXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
@@ -16,7 +16,7 @@ QString promptMarker(qint32 number) { return QStringLiteral("Prompt_") + QString
 
 template <class E> std::optional<QString> nameText(const std::optional<E>& value)
 {
-    return value ? std::optional<QString>(enumToString(*value)) : std::nullopt;
+    return value ? std::optional<QString>(Types::enumToString(*value)) : std::nullopt;
 }
 
 // Each ID once, first occurrence kept; with `dropZeros` the zeros go too.
@@ -32,10 +32,10 @@ QList<qint32> distinct(const QList<qint32>& ids, bool dropZeros)
 // The member that a value element names; no such member fails the document.
 template <class E> E requireMember(const QString& text, const char* child)
 {
-    if (const auto value = enumParse<E>(text))
+    if (const auto value = Types::enumParse<E>(text))
         return *value;
     throw XmlReadError(QStringLiteral("value element `%1` of `action`: %2")
-                           .arg(QLatin1StringView(child), enumTable<E>().notAMember(text)));
+                           .arg(QLatin1StringView(child), Types::enumTable<E>().notAMember(text)));
 }
 
 // A number after every "Prompt_" is removed.
@@ -54,7 +54,7 @@ pugi::xml_node MorvActionXmlSerializer::AppendXml(pugi::xml_node parent) const
     if (action.DeviceID)
         X::SetAttribute(element, "DeviceID", QString::number(*action.DeviceID));
     if (action.InputType)
-        X::SetAttribute(element, "InputType", enumToString(*action.InputType));
+        X::SetAttribute(element, "InputType", Types::enumToString(*action.InputType));
     if (action.EntryCode)
         X::SetAttribute(element, "EC", QString::number(*action.EntryCode));
     if (action.EndEntryCode)
@@ -76,7 +76,7 @@ pugi::xml_node MorvActionXmlSerializer::AppendXml(pugi::xml_node parent) const
     }
     X::WriteInstanceValueString(element, "DestinationType", nameText(action.DestinationType));
     X::WriteInstanceValueString(element, "CombineActionGroupID", X::NumberText(action.ActionGroupID));
-    X::WriteInstanceValueString(element, "Type", enumToString(action.Type));
+    X::WriteInstanceValueString(element, "Type", Types::enumToString(action.Type));
     X::WriteInstanceValueString(element, "SignText", action.SignText);
     X::WriteInstanceValueString(element, "UseTakeText", X::BoolText(action.UseTakeText));
     X::WriteInstanceValueString(element, "TTSText", action.TTSText);
@@ -154,7 +154,7 @@ void MorvActionXmlSerializer::LoadXml(pugi::xml_node element)
     else if (const auto input = X::ReadInt(element, "inputID"))
         action.DeviceID = input;
     if (const auto inputType = X::ReadAttributeValue(element, "InputType"); !X::IsBlank(inputType))
-        if (const auto type = enumParse<Types::DeviceTypes>(*inputType))
+        if (const auto type = Types::enumParse<Types::DeviceTypes>(*inputType))
             action.InputType = type;
     if (const auto code = X::ReadInt(element, "EC"))
         action.EntryCode = code;
@@ -204,7 +204,7 @@ void MorvActionXmlSerializer::LoadXml(pugi::xml_node element)
 
     action.Type = Types::ActionTypes{};
     if (const auto type = X::ReadValueAttributeFromChildElement(element, "Type"))
-        action.Type = enumParse<Types::ActionTypes>(*type).value_or(Types::ActionTypes{});
+        action.Type = Types::enumParse<Types::ActionTypes>(*type).value_or(Types::ActionTypes{});
 
     readText("SignText", action.SignText);
     readText("TTSText", action.TTSText);

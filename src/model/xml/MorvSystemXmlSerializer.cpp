@@ -1,6 +1,6 @@
 #include "model/xml/MorvSystemXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/BusEntryXmlSerializer.h"
 #include "model/xml/RtpTransmitterXmlSerializer.h"
 #include "model/xml/TtsVoiceXmlSerializer.h"
@@ -32,7 +32,7 @@ template <class E> void readMember(pugi::xml_node element, const char* name, E& 
     const auto text = X::ReadValueAttributeFromChildElement(element, name);
     if (X::IsBlank(text))
         return;
-    if (const auto value = enumParse<E>(*text))
+    if (const auto value = Types::enumParse<E>(*text))
         target = *value;
 }
 
@@ -63,7 +63,7 @@ pugi::xml_node MorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const
     };
 
     value("Desc", c.Description);
-    value("Type", enumToString(c.Type));
+    value("Type", Types::enumToString(c.Type));
     if (local || (c.Type != AnnouncementControllerType::OZDSkerrit && c.Type != AnnouncementControllerType::MorvSkerrit))
         value("SystemNumber", QString::number(c.SystemNumber));
     value("IsMe", X::BoolText(local));
@@ -116,7 +116,7 @@ pugi::xml_node MorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const
         value("KillSkerrit", X::BoolText(c.KillSkerrit));
         value("UseMultiM87K", X::BoolText(c.UseMultiM87K));
     }
-    value("AudioTransport", enumToString(c.AudioTransport));
+    value("AudioTransport", Types::enumToString(c.AudioTransport));
     value("AudioBusId", X::NumberText(c.AudioBusId));
     value("PushTake", X::BoolText(c.PushTakes));
     value("PushTakes", X::BoolText(c.PushTakes));

@@ -1,6 +1,6 @@
 #include "model/xml/ScheduledActionXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/XmlWriterExtensions.h"
 
 #include <cmath>
@@ -63,7 +63,7 @@ pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) co
     case ScheduleMode::Weekly:
     case ScheduleMode::Monthly:
     case ScheduleMode::Yearly:
-        X::AppendValueElement(element, "Mode", enumToString(scheduled.Mode));
+        X::AppendValueElement(element, "Mode", Types::enumToString(scheduled.Mode));
         break;
     case ScheduleMode::Relative: // the documents know it as "Monthly" with a week number
         X::AppendValueElement(element, "Mode", u"Monthly");
@@ -108,7 +108,7 @@ void ScheduledActionXmlSerializer::LoadXml(pugi::xml_node element)
     if (!X::IsBlank(mode)) {
         if (*mode == u"Monthly" && !scheduled.MonthlyDayNumber && scheduled.MonthlyWeek)
             scheduled.Mode = ScheduleMode::Relative;
-        else if (const auto parsed = enumParse<ScheduleMode>(*mode, false))
+        else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode, false))
             scheduled.Mode = *parsed;
     }
 

@@ -87,7 +87,7 @@ pugi::xml_node SoundMaskEQXmlSerializer::AppendXml(pugi::xml_node parent) const
     if (eq.GainRampEnd)
         insert("gain_ramp_end", rampEndText(*eq.GainRampEnd));
     if (eq.NoiseType)
-        insert("noise_type", enumToString(*eq.NoiseType));
+        insert("noise_type", Types::enumToString(*eq.NoiseType));
     return element;
 }
 
@@ -114,7 +114,7 @@ void SoundMaskEQXmlSerializer::LoadXml(pugi::xml_node given)
         eq.GainRampEnd = end;
     }
     if (const auto text = X::ReadAttributeValue(element, "noise_type")) {
-        const auto type = enumParse<Types::NoiseTypes>(*text);
+        const auto type = Types::enumParse<Types::NoiseTypes>(*text);
         if (!type)
             throw badAttribute("noise_type", *text, QStringLiteral("a noise type"));
         eq.NoiseType = type;

@@ -1,6 +1,6 @@
 #include "model/xml/TouchMicTemplateActionIconXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/XmlWriterExtensions.h"
 
 #include <limits>
@@ -14,7 +14,7 @@ pugi::xml_node TouchMicTemplateActionIconXmlSerializer::AppendXml(pugi::xml_node
     const auto& icon = model();
     pugi::xml_node element = parent.append_child("icon");
     if (icon.IconType)
-        X::SetAttribute(element, "type", enumToString(*icon.IconType));
+        X::SetAttribute(element, "type", Types::enumToString(*icon.IconType));
     if (icon.Caption)
         X::SetAttribute(element, "caption", *icon.Caption);
     X::SetAttribute(element, "refresh_ms", QString::number(icon.RefreshMs));
@@ -37,7 +37,7 @@ void TouchMicTemplateActionIconXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& icon = model();
     if (const auto type = X::ReadAttributeValue(element, "type"))
-        if (const auto parsed = enumParse<Types::IconVisualTypes>(*type))
+        if (const auto parsed = Types::enumParse<Types::IconVisualTypes>(*type))
             icon.IconType = parsed;
     if (const auto caption = X::ReadAttributeValue(element, "caption"))
         icon.Caption = caption;

@@ -1,6 +1,6 @@
 #include "model/xml/TouchMicTemplateZonePickerXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/XmlElementText.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
@@ -45,7 +45,7 @@ pugi::xml_node TouchMicTemplateZonePickerXmlSerializer::AppendXml(pugi::xml_node
     if (picker.ZoneIDs)
         X::SetAttribute(element, "zoneids_csv", X::JoinIds(*picker.ZoneIDs));
     if (picker.DestinationType)
-        X::SetAttribute(element, "destination_type", enumToString(*picker.DestinationType));
+        X::SetAttribute(element, "destination_type", Types::enumToString(*picker.DestinationType));
     X::SetAttribute(element, "multiselect", X::SchemaBool(picker.MultiSelect));
     appendTexts(element, "zg_names", "zg_name", picker.ZoneGroupNames);
     if (picker.AccessCodes) {
@@ -81,7 +81,7 @@ void TouchMicTemplateZonePickerXmlSerializer::LoadXml(pugi::xml_node element)
         picker.ZoneIDs = std::move(ids);
     }
     if (const auto type = X::ReadAttributeValue(element, "destination_type"))
-        if (const auto parsed = enumParse<::Model::MicTemplates::DestinationType>(*type))
+        if (const auto parsed = Types::enumParse<::Model::MicTemplates::DestinationType>(*type))
             picker.DestinationType = parsed;
     if (auto names = readTexts(element, "zg_names", "zg_name"))
         picker.ZoneGroupNames = std::move(names);

@@ -1,6 +1,6 @@
 #include "model/xml/TtsVoiceXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
 
@@ -52,7 +52,7 @@ pugi::xml_node TtsVoiceXmlSerializer::AppendXml(pugi::xml_node parent) const
     if (!X::IsBlank(voice.LanguageCode))
         appendText(element, "language", *voice.LanguageCode);
     if (voice.Gender)
-        appendText(element, "gender", enumToString(*voice.Gender));
+        appendText(element, "gender", Types::enumToString(*voice.Gender));
     appendNumber(element, "volume", voice.Volume);
     appendNumber(element, "sample_rate", voice.SampleRate);
     appendNumber(element, "speed", voice.Speed);
@@ -67,9 +67,9 @@ void TtsVoiceXmlSerializer::LoadXml(pugi::xml_node element)
     voice.LanguageCode = childText(element, "language");
     voice.Gender.reset();
     if (const auto text = childText(element, "gender")) {
-        voice.Gender = enumParse<Types::Genders>(*text);
+        voice.Gender = Types::enumParse<Types::Genders>(*text);
         if (!voice.Gender)
-            throw XmlReadError(QStringLiteral("`gender` of a `voice`: %1").arg(enumTable<Types::Genders>().notAMember(*text)));
+            throw XmlReadError(QStringLiteral("`gender` of a `voice`: %1").arg(Types::enumTable<Types::Genders>().notAMember(*text)));
     }
     voice.Volume = childNumber(element, "volume");
     voice.SampleRate = childNumber(element, "sample_rate");

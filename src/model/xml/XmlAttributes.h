@@ -13,7 +13,7 @@
 // Reading the strict forms that fail a document:
 //   XmlAttributes::ParseStrictBool(text)  // "true"/"false"/"1"/"0", case and white space aside
 //   XmlAttributes::ParseSchemaReal(text)  // decimal with "." or "INF"/"-INF"/"NaN"
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
 #include "model/xml/XmlWriterExtensions.h"
 
@@ -61,7 +61,7 @@ public:
     // The member's name, or its number when no member has the value.
     template <class E> static void SetName(pugi::xml_node element, const char* name, E value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, enumToString(value));
+        XmlWriterExtensions::SetAttribute(element, name, Types::enumToString(value));
     }
     // Invariant decimal text that reads back to the same value.
     static void SetReal(pugi::xml_node element, const char* name, double value)

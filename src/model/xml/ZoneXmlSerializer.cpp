@@ -117,11 +117,11 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
     zone.DelayMS = X::ReadInt(element, "Delay");
     zone.IsEnabled = X::ReadBool(element, "IsEnabled").value_or(false);
     if (const auto text = X::ReadAttributeValue(element, "ActivationType")) {
-        const auto type = enumParse<Types::RelayTypes>(*text);
+        const auto type = Types::enumParse<Types::RelayTypes>(*text);
         if (!type)
             throw XmlReadError(QStringLiteral("attribute `ActivationType` of `Zone` %1: %2")
                                    .arg(zone.ID)
-                                   .arg(enumTable<Types::RelayTypes>().notAMember(*text)));
+                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(*text)));
         zone.ActivationType = type;
     }
     zone.IsReversedPolarity = X::ReadBool(element, "IsReversedPolarity");

@@ -284,7 +284,7 @@ TEST(RecordJson, SharedEnumerationsAndFlagSets)
     EXPECT_EQ(Json::Read<SharedEnumerations>(R"({"type":1})").Type, Types::AnnouncementControllerType::Morv);
 
     // What failures call a member of each set.
-    EXPECT_EQ(enumTable<Types::AudioFeedType>().notAMember(u"x"), QStringLiteral("'x' is not an audio feed type"));
-    EXPECT_EQ(enumTable<Types::QUELMChannelNumber>().description(), QStringLiteral("quelm channel number"));
-    EXPECT_EQ(enumTable<Types::ScheduleMode>().description(), QStringLiteral("schedule mode"));
+    EXPECT_EQ(Types::enumTable<Types::AudioFeedType>().notAMember(u"x"), QStringLiteral("'x' is not an audio feed type"));
+    EXPECT_EQ(Types::enumTable<Types::QUELMChannelNumber>().description(), QStringLiteral("quelm channel number"));
+    EXPECT_EQ(Types::enumTable<Types::ScheduleMode>().description(), QStringLiteral("schedule mode"));
 }

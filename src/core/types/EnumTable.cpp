@@ -1,8 +1,8 @@
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 
 #include <algorithm>
 
-namespace Model {
+namespace Types {
 namespace {
 
 // "DeviceTypes" -> "device type", "QUELMChannelNumber" -> "quelm channel number".
@@ -53,11 +53,18 @@ QString EnumTable::notAMember(QStringView text) const
     return QStringLiteral("'%1' is not %2 %3").arg(text, vowel ? u"an" : u"a", m_description);
 }
 
-std::optional<QByteArray> EnumTable::name(int value) const
+std::optional<QByteArray> EnumTable::memberName(int value) const
 {
     for (const Member& member : m_members)
         if (member.value == value)
             return member.name;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> EnumTable::name(int value) const
+{
+    if (auto single = memberName(value))
+        return single;
     if (!m_isFlag || value == 0)
         return std::nullopt;
     // Largest members first take their bits, then the names go out in ascending value.
@@ -90,7 +97,7 @@ QString EnumTable::toString(int value) const
     return QString::number(value);
 }
 
-std::optional<int> EnumTable::parseOne(QStringView piece, bool acceptNumbers) const
+std::optional<int> EnumTable::parseOne(QStringView piece, bool acceptNumbers, Qt::CaseSensitivity nameCase) const
 {
     piece = piece.trimmed();
     if (piece.isEmpty())
@@ -98,9 +105,10 @@ std::optional<int> EnumTable::parseOne(QStringView piece, bool acceptNumbers) co
     for (const Member& member : m_members)
         if (QLatin1StringView(member.name) == piece)
             return member.value;
-    for (const Member& member : m_members)
-        if (QLatin1StringView(member.name).compare(piece, Qt::CaseInsensitive) == 0)
-            return member.value;
+    if (nameCase == Qt::CaseInsensitive)
+        for (const Member& member : m_members)
+            if (QLatin1StringView(member.name).compare(piece, Qt::CaseInsensitive) == 0)
+                return member.value;
     if (acceptNumbers) {
         const QChar first = piece.front();
         if (first.isDigit() || first == u'-' || first == u'+') {
@@ -113,23 +121,19 @@ std::optional<int> EnumTable::parseOne(QStringView piece, bool acceptNumbers) co
     return std::nullopt;
 }
 
-std::optional<int> EnumTable::parse(QStringView text, bool acceptNumbers) const
+std::optional<int> EnumTable::parse(QStringView text, bool acceptNumbers, Qt::CaseSensitivity nameCase) const
 {
     if (!m_isFlag || !text.contains(u','))
-        return parseOne(text, acceptNumbers);
+        return parseOne(text, acceptNumbers, nameCase);
     int combined = 0;
     for (QStringView piece : text.tokenize(u',')) {
-        const auto value = parseOne(piece, acceptNumbers);
+        const auto value = parseOne(piece, acceptNumbers, nameCase);
         if (!value)
             return std::nullopt;
         combined |= *value;
     }
     return combined;
 }
-
-} // namespace Model
-
-namespace Model {
 
 std::optional<int> EnumTable::parseUtf8(const char* text, qsizetype length, bool acceptNumbers) const
 {
@@ -143,4 +147,4 @@ std::optional<int> EnumTable::parseUtf8(const char* text, qsizetype length, bool
     return parse(QString::fromUtf8(text, length), acceptNumbers);
 }
 
-} // namespace Model
+} // namespace Types
