@@ -10,14 +10,12 @@
 namespace Model::Devices {
 namespace {
 
-template <class T> struct IsOptionalList : std::false_type {};
-template <class T> struct IsOptionalList<std::optional<QList<T>>> : std::true_type {};
 template <class T> struct IsOptionalMap : std::false_type {};
 template <class K, class V> struct IsOptionalMap<std::optional<OrderedMap<K, V>>> : std::true_type {};
 
 template <class T> bool sameField(const T& a, const T& b)
 {
-    if constexpr (IsOptionalList<T>::value)
+    if constexpr (RecordHash::IsOptionalList<T>::value)
         return RecordHash::sameList(a, b);
     else if constexpr (IsNested<T>::value || IsOptionalMap<T>::value)
         return valuesEqual(a, b);
@@ -60,16 +58,13 @@ struct CompareVisitor {
 };
 
 struct HashVisitor {
-    std::optional<RecordHash> hash;
+    RecordHash hash;
     bool done = false;
     template <class T> void operator()(std::string_view name, T& field)
     {
         if (done)
             return;
-        if (hash)
-            hash->add(fieldHash(field));
-        else
-            hash.emplace(fieldHash(field));
+        hash.add(fieldHash(field));
         done = isLastCompared(name);
     }
 };
@@ -91,7 +86,7 @@ qint32 Device::GetHashCode() const
 {
     HashVisitor visitor;
     visitFields(*this, visitor);
-    return visitor.hash->value();
+    return visitor.hash.value();
 }
 
 size_t qHash(const Device& device, size_t seed)

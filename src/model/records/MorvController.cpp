@@ -6,9 +6,6 @@
 namespace Model {
 namespace {
 
-template <class T> struct IsOptionalList : std::false_type {};
-template <class T> struct IsOptionalList<std::optional<QList<T>>> : std::true_type {};
-
 struct ControllerFieldsEqual {
     const detail::FieldAddresses& other;
     qsizetype index = 0;
@@ -18,7 +15,7 @@ struct ControllerFieldsEqual {
         const T& counterpart = *static_cast<const T*>(other.addresses[index++]);
         if (!equal)
             return;
-        if constexpr (IsOptionalList<T>::value)
+        if constexpr (RecordHash::IsOptionalList<T>::value)
             equal = RecordHash::sameList(field, counterpart);
         else
             equal = field == counterpart;
@@ -26,14 +23,8 @@ struct ControllerFieldsEqual {
 };
 
 struct ControllerFieldsHash {
-    std::optional<RecordHash> hash;
-    template <class T> void operator()(std::string_view, T& field)
-    {
-        if (hash)
-            hash->add(field);
-        else
-            hash.emplace(field);
-    }
+    RecordHash hash;
+    template <class T> void operator()(std::string_view, T& field) { hash.add(field); }
 };
 
 } // namespace
@@ -53,7 +44,7 @@ qint32 MorvController::GetHashCode() const
 {
     ControllerFieldsHash visitor;
     visitFields(*this, visitor);
-    return visitor.hash->value();
+    return visitor.hash.value();
 }
 
 } // namespace Model

@@ -23,6 +23,8 @@ namespace Model {
 
 class RecordHash {
 public:
+    // Before the first field: folding into 0 leaves the first field's hash as it is.
+    RecordHash() = default;
     template <class T> explicit RecordHash(const T& first) : m_hash(of(first)) {}
 
     template <class T> RecordHash& add(const T& field)
@@ -31,6 +33,9 @@ public:
         return *this;
     }
     qint32 value() const { return m_hash; }
+
+    template <class T> struct IsOptionalList : std::false_type {};
+    template <class T> struct IsOptionalList<std::optional<QList<T>>> : std::true_type {};
 
     // Both absent, or both present and sharing the very same list data.
     template <class T> static bool sameList(const std::optional<QList<T>>& a, const std::optional<QList<T>>& b)
@@ -77,7 +82,7 @@ public:
     }
 
 private:
-    qint32 m_hash;
+    qint32 m_hash = 0;
 };
 
 } // namespace Model
