@@ -1,0 +1,810 @@
+#include "model/xml/DeviceXmlSerializer.h"
+
+#include "core/types/MicLanguageCodes.h"
+#include "model/records/EnumTable.h"
+#include "model/records/RealText.h"
+#include "model/xml/ArgumentError.h"
+#include "model/xml/LogicInputXmlSerializer.h"
+#include "model/xml/XmlReadError.h"
+#include "model/xml/XmlWriterExtensions.h"
+
+#include <QHash>
+#include <QSet>
+#include <string_view>
+#include <unordered_map>
+
+namespace Model::Serialization::Devices {
+
+using X = XmlWriterExtensions;
+using ::Model::Devices::Device;
+using Types::DeviceTypes;
+
+namespace {
+
+// ---- text forms ----
+
+template <class E> std::optional<QString> nameText(const std::optional<E>& value)
+{
+    return value ? std::optional<QString>(enumToString(*value)) : std::nullopt;
+}
+
+// A member name in any case, or a number.
+template <class E> std::optional<E> memberOf(const std::optional<QString>& text)
+{
+    return text ? enumParse<E>(*text) : std::nullopt;
+}
+
+struct LanguageCode {
+    Types::MicLanguages language;
+    QStringView code;
+};
+
+constexpr LanguageCode languageCodes[] = {
+    {Types::MicLanguages::English, Types::MicLanguageCodes::English},
+    {Types::MicLanguages::French, Types::MicLanguageCodes::French},
+    {Types::MicLanguages::Spanish, Types::MicLanguageCodes::Spanish},
+    {Types::MicLanguages::German, Types::MicLanguageCodes::German},
+    {Types::MicLanguages::Chinese, Types::MicLanguageCodes::Chinese},
+    {Types::MicLanguages::Korean, Types::MicLanguageCodes::Korean},
+};
+
+std::optional<QString> languageCode(const std::optional<Types::MicLanguages>& language)
+{
+    if (language)
+        for (const LanguageCode& entry : languageCodes)
+            if (entry.language == *language)
+                return entry.code.toString();
+    return std::nullopt;
+}
+
+// Stations report their language in exactly these letters; anything else is not a language.
+std::optional<Types::MicLanguages> languageOfCode(const std::optional<QString>& text)
+{
+    if (text)
+        for (const LanguageCode& entry : languageCodes)
+            if (entry.code == *text)
+                return entry.language;
+    return std::nullopt;
+}
+
+// The dial-out timeouts travel in milliseconds.
+std::optional<QString> millisecondsText(const std::optional<float>& seconds)
+{
+    return seconds ? std::optional<QString>(RealText::toString(*seconds * 1000.0f)) : std::nullopt;
+}
+
+// ---- reading the device's own children ----
+
+// The element's direct children by name, gathered in one pass, so that reading the hundred-odd
+// values of a device costs the same however many zones or feeds it holds.
+class DeviceChildren {
+public:
+    explicit DeviceChildren(pugi::xml_node element)
+    {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element)
+                m_byName[std::string_view(child.name())].append(child);
+    }
+
+    const QList<pugi::xml_node>& all(const char* name) const
+    {
+        static const QList<pugi::xml_node> none;
+        const auto found = m_byName.find(std::string_view(name));
+        return found == m_byName.end() ? none : found->second;
+    }
+    pugi::xml_node first(const char* name) const
+    {
+        const auto& nodes = all(name);
+        return nodes.isEmpty() ? pugi::xml_node() : nodes.first();
+    }
+
+    // The "value" of the first child of that name; absent when either is missing.
+    std::optional<QString> value(const char* name) const
+    {
+        const pugi::xml_node node = first(name);
+        return node ? X::ReadAttributeValue(node, "value") : std::nullopt;
+    }
+    std::optional<qint32> intValue(const char* name) const { return parsed(value(name), X::ParseInt); }
+    std::optional<bool> boolValue(const char* name) const { return parsed(value(name), X::ParseBool); }
+
+    // Among the children of that name, the "value" of the first whose "instance" reads as
+    // `instance`; a child without a readable "instance" counts as instance 1.
+    std::optional<QString> instanceValue(const char* name, qint32 instance) const
+    {
+        return instanceValueOf(name, instance, "value");
+    }
+    std::optional<QString> instanceValueOf(const char* name, qint32 instance, const char* attribute) const
+    {
+        for (const pugi::xml_node node : all(name))
+            if (X::ReadInt(node, "instance").value_or(1) == instance)
+                return X::ReadAttributeValue(node, attribute);
+        return std::nullopt;
+    }
+    std::optional<qint32> instanceInt(const char* name, qint32 instance) const
+    {
+        return parsed(instanceValue(name, instance), X::ParseInt);
+    }
+
+    // The "value" of every instance 1, 2, 3, ... up to the first that is missing, each found
+    // once however many there are.
+    QList<QString> consecutiveInstances(const char* name) const
+    {
+        QHash<qint32, pugi::xml_node> byInstance;
+        for (const pugi::xml_node node : all(name)) {
+            const qint32 instance = X::ReadInt(node, "instance").value_or(1);
+            if (!byInstance.contains(instance))
+                byInstance.insert(instance, node);
+        }
+        QList<QString> values;
+        for (qint32 instance = 1;; ++instance) {
+            const auto found = byInstance.constFind(instance);
+            if (found == byInstance.cend())
+                break;
+            auto text = X::ReadAttributeValue(*found, "value");
+            if (!text)
+                break;
+            values.append(std::move(*text));
+        }
+        return values;
+    }
+
+private:
+    template <class Parser>
+    static auto parsed(const std::optional<QString>& text, Parser parser) -> decltype(parser(QStringView()))
+    {
+        return text ? parser(*text) : decltype(parser(QStringView()))();
+    }
+
+    std::unordered_map<std::string_view, QList<pugi::xml_node>> m_byName;
+};
+
+// A service port; a text that is no unsigned 32-bit number fails the whole read.
+std::optional<quint32> strictPort(const DeviceChildren& children, const char* name)
+{
+    const auto text = children.value(name);
+    if (!text)
+        return std::nullopt;
+    const auto port = X::ParseUint(*text);
+    if (!port)
+        throw XmlReadError(QStringLiteral("value element `%1` of `device`: '%2' is not an unsigned 32-bit number")
+                               .arg(QLatin1StringView(name), *text));
+    return port;
+}
+
+// A number of an intercom request setting: absent when missing, otherwise it must be one.
+std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* name)
+{
+    const auto text = X::ReadValueAttributeFromChildElement(setting, name);
+    if (!text)
+        return std::nullopt;
+    const auto number = X::ParseInt(*text);
+    if (!number)
+        throw XmlReadError(QStringLiteral("value element `%1` of `AnnouncementRequestSetting`: '%2' is not an integer")
+                               .arg(QLatin1StringView(name), *text));
+    return number;
+}
+
+// Each category of the two alert-image dictionaries once, in the order the entries were added:
+// the direction keys first, then the playlist keys not seen yet.
+QList<qint32> alertImageCategories(const Device& device)
+{
+    QList<qint32> categories;
+    if (device.AlertImageToDirection)
+        categories = device.AlertImageToDirection->keys();
+    if (device.AlertImageToPlaylistID)
+        for (auto it = device.AlertImageToPlaylistID->cbegin(); it != device.AlertImageToPlaylistID->cend(); ++it)
+            if (!device.AlertImageToDirection || !device.AlertImageToDirection->contains(it.key()))
+                categories.append(it.key());
+    return categories;
+}
+
+void writeAlertImageEntries(pugi::xml_node element, const Device& device)
+{
+    for (const qint32 category : alertImageCategories(device)) {
+        pugi::xml_node entry = element.append_child("AlertImageEntry");
+        X::SetAttribute(entry, "CategoryID", QString::number(category));
+        if (const qint32* playlist = device.AlertImageToPlaylistID ? device.AlertImageToPlaylistID->get(category) : nullptr)
+            X::SetAttribute(entry, "PlaylistID", QString::number(*playlist));
+        if (const auto* direction = device.AlertImageToDirection ? device.AlertImageToDirection->get(category) : nullptr)
+            X::SetAttribute(entry, "Direction", direction->value_or(QString()));
+    }
+}
+
+void readAlertImageEntries(const DeviceChildren& children, Device& device)
+{
+    ::Model::OrderedMap<qint32, qint32> playlists;
+    ::Model::OrderedMap<qint32, std::optional<QString>> directions;
+    const auto duplicate = [](qint32 category, const char* attribute) {
+        return XmlReadError(QStringLiteral("`AlertImageEntry` of `device`: category %1 has a `%2` twice")
+                                .arg(category)
+                                .arg(QLatin1StringView(attribute)));
+    };
+    for (const pugi::xml_node entry : children.all("AlertImageEntry")) {
+        const auto category = X::ReadInt(entry, "CategoryID");
+        if (!category)
+            continue;
+        if (const auto playlist = X::ReadInt(entry, "PlaylistID"))
+            if (!playlists.add(*category, *playlist))
+                throw duplicate(*category, "PlaylistID");
+        if (auto direction = X::ReadAttributeValue(entry, "Direction"))
+            if (!directions.add(*category, std::move(direction)))
+                throw duplicate(*category, "Direction");
+    }
+    if (!directions.isEmpty())
+        device.AlertImageToDirection = std::move(directions);
+    if (!playlists.isEmpty())
+        device.AlertImageToPlaylistID = std::move(playlists);
+}
+
+// ---- addresses and sub-units ----
+
+void writeAddresses(pugi::xml_node element, const Device& device)
+{
+    QList<const ::Model::Devices::NetworkInformation*> networks;
+    if (device.Network)
+        networks.append(&*device.Network);
+    if (device.SubUnits)
+        for (const auto& subUnit : *device.SubUnits)
+            if (subUnit.Network)
+                networks.append(&*subUnit.Network);
+    // Every address carries the name of the device's own interface.
+    const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
+    for (qsizetype i = 0; i < networks.size(); ++i) {
+        const QString address = networks[i]->IpAddress.value_or(QStringLiteral("0.0.0.0"));
+        pugi::xml_node ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
+        X::SetAttribute(ip, "name", name);
+    }
+}
+
+::Model::Devices::SubUnit newCobraNetSubUnit()
+{
+    ::Model::Devices::SubUnit subUnit;
+    subUnit.Network.emplace();
+    return subUnit;
+}
+
+// The network of sub-unit `index` (from 0), the list grown to at least `count` entries.
+::Model::Devices::NetworkInformation& subUnitNetwork(Device& device, qsizetype count, qsizetype index)
+{
+    auto& subUnits = device.SubUnits ? *device.SubUnits : device.SubUnits.emplace();
+    while (subUnits.size() < count)
+        subUnits.append(newCobraNetSubUnit());
+    auto& subUnit = subUnits[index];
+    return subUnit.Network ? *subUnit.Network : subUnit.Network.emplace();
+}
+
+void readAddresses(const DeviceChildren& children, Device& device)
+{
+    auto& network = device.Network ? *device.Network : device.Network.emplace();
+    network.Name = children.instanceValueOf("IP", 1, "name");
+    network.SubnetMask = children.value("Netmask");
+    network.MacAddress = children.value("MACAddress");
+    network.Gateway = children.value("Gateway");
+
+    const QList<QString> addresses = children.consecutiveInstances("IP");
+    const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        const QString& address = addresses[i];
+        if (i == 0)
+            device.Network->IpAddress = address;
+        if (bridge) {
+            // The bridge's four interfaces alternate CobraNet and Dante; the first is also the
+            // device's own address.
+            subUnitNetwork(device, 4, 0);
+            (*device.SubUnits)[1].SubUnitType = QStringLiteral("dante");
+            (*device.SubUnits)[3].SubUnitType = QStringLiteral("dante");
+            if (i < 4)
+                subUnitNetwork(device, 4, i).IpAddress = address;
+        } else if (i > 0) {
+            subUnitNetwork(device, i, i - 1).IpAddress = address;
+        }
+    }
+    const auto& own = *device.Network;
+    if (addresses.isEmpty() && !own.SubnetMask && !own.MacAddress && !own.Gateway && !own.Name)
+        device.Network.reset();
+    if (const auto dynamic = children.boolValue("IsDynamicIP"); dynamic && device.Network)
+        device.Network->IsDynamicIp = *dynamic;
+}
+
+// ---- lists the device writes itself ----
+
+void writePlaylists(pugi::xml_node element, const Device& device)
+{
+    if (!device.Playlists)
+        return;
+    pugi::xml_node playlists = element.append_child("Playlists");
+    for (const auto& playlist : *device.Playlists) {
+        pugi::xml_node entry = playlists.append_child("Playlist");
+        X::SetAttribute(entry, "Id", QString::number(playlist.Id));
+        X::SetAttribute(entry, "Description", playlist.Description.value_or(QString()));
+        X::SetAttribute(entry, "HasText", X::BoolText(playlist.HasText));
+        X::SetAttribute(entry, "HasDirection", X::BoolText(playlist.HasDirection));
+    }
+}
+
+void readPlaylists(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node playlists = children.first("Playlists");
+    if (!playlists)
+        return;
+    QList<::Model::Devices::GlimsyPlaylist> list;
+    for (pugi::xml_node entry = playlists.child("Playlist"); entry; entry = entry.next_sibling("Playlist")) {
+        const auto id = X::ReadInt(entry, "Id");
+        if (!id)
+            continue;
+        ::Model::Devices::GlimsyPlaylist playlist;
+        playlist.Id = *id;
+        playlist.Description = X::ReadAttributeValue(entry, "Description").value_or(QString());
+        playlist.HasText = X::ReadBool(entry, "HasText").value_or(false);
+        playlist.HasDirection = X::ReadBool(entry, "HasDirection").value_or(false);
+        list.append(std::move(playlist));
+    }
+    device.Playlists = std::move(list);
+}
+
+// Letters, digits and ".-_:" with a letter, "_" or ":" first: what a level's name must be to
+// become an attribute.
+bool isAttributeName(QStringView name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const bool start = c.isLetter() || c == u'_' || c == u':';
+        const bool later = c.isDigit() || c.isMark() || c == u'-' || c == u'.';
+        if (!(start || (i > 0 && later)))
+            return false;
+    }
+    return true;
+}
+
+// A level name that cannot be an attribute would make a broken element; refuse it before
+// anything is written.
+void checkLevelNames(const Device& device)
+{
+    if (!device.LevelsDictionary)
+        return;
+    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
+        if (it.value() && !isAttributeName(it.key()))
+            throw ArgumentError(QStringLiteral("level name '%1' of device is not an XML attribute name").arg(it.key()),
+                                QStringLiteral("LevelsDictionary"));
+}
+
+void writeLevels(pugi::xml_node element, const Device& device)
+{
+    if (!device.LevelsDictionary || device.LevelsDictionary->isEmpty())
+        return;
+    pugi::xml_node levels = element.append_child("Levels");
+    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
+        if (it.value())
+            X::SetAttribute(levels, it.key().toUtf8().constData(), RealText::toString(it.value()->CurrentValue));
+}
+
+void readLevels(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node levels = children.first("Levels");
+    if (!levels)
+        return;
+    ::Model::OrderedMap<QString, std::optional<::Model::Level>> map;
+    for (const pugi::xml_attribute attribute : levels.attributes()) {
+        const QString name = QString::fromUtf8(attribute.name());
+        if (!name.endsWith(u"Level"))
+            continue;
+        ::Model::Level level;
+        level.CurrentValue = X::ParseDouble(QString::fromUtf8(attribute.value())).value_or(-20.0);
+        map.insert(name, level);
+    }
+    device.LevelsDictionary = std::move(map);
+}
+
+void writeIntercomRequestSettings(pugi::xml_node element, const Device& device)
+{
+    if (!device.IntercomChimeID && !device.IntercomToneID && !device.IntercomAnnouncementClassID)
+        return;
+    pugi::xml_node setting = element.append_child("AnnouncementRequestSettings").append_child("AnnouncementRequestSetting");
+    X::WriteInstanceValueString(setting, "Type", QStringLiteral("Intercom,Monitor"));
+    X::WriteInstanceValueString(setting, "Chime", X::NumberText(device.IntercomChimeID));
+    X::WriteInstanceValueString(setting, "Tone", X::NumberText(device.IntercomToneID));
+    X::WriteInstanceValueString(setting, "AnncID", X::NumberText(device.IntercomAnnouncementClassID));
+}
+
+// Every setting at any depth whose type names intercom or monitor calls sets all three values;
+// a later one overwrites an earlier one.
+void readIntercomRequestSettings(pugi::xml_node element, Device& device)
+{
+    for (const pugi::xml_node setting : X::Descendants(element, "AnnouncementRequestSetting")) {
+        const auto type = X::ReadValueAttributeFromChildElement(setting, "Type");
+        if (!type || !(type->contains(u"Intercom") || type->contains(u"Monitor")))
+            continue;
+        device.IntercomChimeID = strictSettingValue(setting, "Chime");
+        device.IntercomToneID = strictSettingValue(setting, "Tone");
+        device.IntercomAnnouncementClassID = strictSettingValue(setting, "AnncID");
+    }
+}
+
+void writeEmergencyPaging(pugi::xml_node element, const Device& device)
+{
+    if (!device.EmergencyPagingEnabled)
+        return;
+    pugi::xml_node paging = element.append_child("EmergencyPaging");
+    X::SetAttribute(paging, "Enabled", X::BoolText(*device.EmergencyPagingEnabled));
+    if (device.EmergencyPagingBundle)
+        X::SetAttribute(paging, "Bundle", QString::number(*device.EmergencyPagingBundle));
+    if (device.EmergencyPagingButtonNumber)
+        X::SetAttribute(paging, "ButtonNum", QString::number(*device.EmergencyPagingButtonNumber));
+    if (device.EmergencyPagingEntryCode)
+        X::SetAttribute(paging, "ButtonEC", QString::number(*device.EmergencyPagingEntryCode));
+}
+
+void readEmergencyPaging(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node paging = children.first("EmergencyPaging");
+    device.EmergencyPagingEnabled = paging ? X::ReadBool(paging, "Enabled") : std::nullopt;
+    device.EmergencyPagingBundle = paging ? X::ReadInt(paging, "Bundle") : std::nullopt;
+    device.EmergencyPagingButtonNumber = paging ? X::ReadInt(paging, "ButtonNum") : std::nullopt;
+    device.EmergencyPagingEntryCode = paging ? X::ReadInt(paging, "ButtonEC") : std::nullopt;
+}
+
+void writeCodec(pugi::xml_node element, const Device& device)
+{
+    if (device.Codec && device.SampleRate) {
+        pugi::xml_node codec = element.append_child("Codec");
+        X::SetAttribute(codec, "Name", enumToString(*device.Codec));
+        X::SetAttribute(codec, "SampleRate", QString::number(*device.SampleRate));
+    } else {
+        X::WriteInstanceValueString(element, "SampleRate", X::NumberText(device.SampleRate));
+    }
+}
+
+void readCodec(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node codec = children.first("Codec");
+    if (const auto name = codec ? memberOf<Types::RtpCodec>(X::ReadAttributeValue(codec, "Name")) : std::nullopt) {
+        device.Codec = name;
+        device.SampleRate = X::ReadInt(codec, "SampleRate");
+    } else {
+        device.SampleRate = children.intValue("SampleRate");
+    }
+}
+
+void writeLogicInputs(pugi::xml_node element, const Device& device)
+{
+    if (!device.LogicInputs)
+        return;
+    pugi::xml_node inputs = element.append_child("logic_inputs");
+    for (const auto& input : *device.LogicInputs)
+        LogicInputXmlSerializer(input).AppendXml(inputs);
+}
+
+void readLogicInputs(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node inputs = children.first("logic_inputs");
+    if (!inputs)
+        return;
+    QList<::Model::Devices::LogicInput> list;
+    for (pugi::xml_node input = inputs.child("logic_input"); input; input = input.next_sibling("logic_input")) {
+        LogicInputXmlSerializer reader;
+        reader.LoadXml(input);
+        list.append(std::move(reader.model()));
+    }
+    device.LogicInputs = std::move(list);
+}
+
+void readCoControllers(const DeviceChildren& children, Device& device)
+{
+    const auto& nodes = children.all("CoControllerIP");
+    if (nodes.isEmpty())
+        return;
+    QList<QString> addresses;
+    for (const pugi::xml_node node : nodes)
+        if (auto address = X::ReadAttributeValue(node, "value"))
+            addresses.append(std::move(*address));
+    device.CoControllerIPs = std::move(addresses);
+}
+
+void readType(const DeviceChildren& children, Device& device)
+{
+    if (const auto type = memberOf<DeviceTypes>(children.value("Type")))
+        device.Type = type;
+    // The two group types are written as a broadcast group with their audio transport.
+    if (device.Type != DeviceTypes::BroadcastGroup)
+        return;
+    const auto transport = memberOf<Types::AudioTransportType>(children.value("AudioTransport"));
+    if (transport == Types::AudioTransportType::CNet)
+        device.Type = DeviceTypes::CobraNetGroup;
+    else if (transport == Types::AudioTransportType::RTP)
+        device.Type = DeviceTypes::IPEndpointGroup;
+}
+
+void readMicNumbers(const DeviceChildren& children, Device& device)
+{
+    QList<qint32> numbers;
+    for (qint32 instance = 1;; ++instance) {
+        const auto number = children.instanceInt("MicNumber", instance);
+        if (!number)
+            break;
+        numbers.append(*number);
+    }
+    if (!numbers.isEmpty())
+        device.MicNumbers = std::move(numbers);
+}
+
+} // namespace
+
+pugi::xml_document DeviceXmlSerializer::BuildXml(bool withZoneDocuments) const
+{
+    pugi::xml_document document;
+    AppendXml(document, withZoneDocuments);
+    return document;
+}
+
+pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZoneDocuments) const
+{
+    (void)withZoneDocuments;
+    const Device& d = model();
+    checkLevelNames(d);
+    pugi::xml_node element = parent.append_child("device");
+    const auto value = [element](const char* name, const std::optional<QString>& text) {
+        X::WriteInstanceValueString(element, name, text);
+    };
+    const auto number = [element](const char* name, const auto& field) {
+        X::WriteInstanceValueString(element, name, X::NumberText(field));
+    };
+    const auto flag = [element](const char* name, const std::optional<bool>& field) {
+        X::WriteInstanceValueString(element, name, X::BoolText(field));
+    };
+
+    X::SetAttribute(element, "id", QString::number(d.ID));
+    X::SetAttribute(element, "disabled", X::BoolText(d.Disabled));
+    if (d.Type) {
+        const bool cobraNetGroup = *d.Type == DeviceTypes::CobraNetGroup;
+        const bool endpointGroup = *d.Type == DeviceTypes::IPEndpointGroup;
+        value("Type", cobraNetGroup || endpointGroup ? QStringLiteral("BroadcastGroup") : enumToString(*d.Type));
+        if (cobraNetGroup || endpointGroup)
+            value("AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
+    }
+    value("WEMBOType", nameText(d.WEMBOType));
+    value("GroupNumber", QString::number(d.SystemNumber));
+    if (d.MicNumbers)
+        for (qsizetype i = 0; i < d.MicNumbers->size(); ++i)
+            X::WriteInstanceValueString(element, "MicNumber", qint32(i + 1), QString::number(d.MicNumbers->at(i)));
+    number("DefaultPlaylistID", d.DefaultPlaylistID);
+    writePlaylists(element, d);
+    value("DefaultSignText", d.DefaultSignText);
+    value("DefaultDirection", d.DefaultDirection);
+    flag("BackupAmpInstalled", d.BackupAmpInstalled);
+    flag("IsOutputDevice", d.IsOutputDevice);
+    flag("LockEnabled", d.LockEnabled);
+    flag("TestMicCapsule", d.TestMicCapsule);
+    number("CompanyID", d.UserGroupID);
+    value("Location", d.Location);
+    value("DeviceName", d.DeviceName);
+    if (d.Network) {
+        value("Netmask", d.Network->SubnetMask);
+        value("Gateway", d.Network->Gateway);
+    }
+    value("SoundCardIP", d.SoundCardIP);
+    flag("IsHorizontal", d.IsHorizontal);
+    number("OwnerDeviceID", d.OwnerDeviceID);
+    number("IntercomRequestPromptID", d.IntercomRequestPromptID);
+    number("IntercomRequestAcknowledgementToneID", d.IntercomRequestAcknowledgementToneID);
+    number("DeviceHandle", d.DeviceHandle);
+    number("Start", d.Start);
+    number("Total", d.Total);
+    number("LoginTimeout", d.LoginTimeout);
+    value("Desc", d.Description);
+    number("RecordZone", d.RecordZone);
+    number("VOSKELBus", d.VOSKELBus);
+    flag("Pullup", d.PullUpResistor);
+    value("ExternalSource", d.ExternalSource);
+    flag("NonQivDdc", d.NonQivDdc);
+    value("EnhancedVisualPagingEndpoint", d.EnhancedVisualPagingEndpoint);
+    flag("IsM347", d.IsM347);
+    value("SupervisionMethod", d.SupervisionMethod);
+    value("SupervisionDetails", d.SupervisionDetails);
+    number("WCFPort", d.WCFPort);
+    number("ControllerWCFPort", d.ControllerWCFPort);
+    flag("HasExpansion", d.HasExpansion);
+    value("ExternalPointsConfiguration", nameText(d.ExternalPointsConfiguration));
+    number("BackupPelkoDeviceID", d.BackupPelkoDeviceID);
+    number("TovekDeviceID", d.TovekDeviceID);
+    value("TovekIpAddress", d.TovekIPAddress);
+    value("BackupPelkoIpAddress", d.BackupPelkoIPAddress);
+    value("ControllerIP", d.ControllerIP);
+    writeAlertImageEntries(element, d);
+    value("ExternalSourceBus", d.ExternalSourceBus);
+    writeAddresses(element, d);
+    value("LocalSipIp", d.LocalSipIpAddress);
+    number("CommandPort", d.CommandPort);
+    number("ReportPort", d.ReportPort);
+    number("PollRate", d.PollRate);
+    flag("PushTakes", d.PushTakes);
+    flag("PushTake", d.PushTakes);
+    flag("TTSEnabled", d.TTSEnabled);
+    X::WriteInstanceValueString(element, "PalloType", 1, nameText(d.PalloType1));
+    X::WriteInstanceValueString(element, "PalloType", 2, nameText(d.PalloType2));
+    X::WriteInstanceValueString(element, "PalloType", 3, nameText(d.PalloType3));
+    value("WEMBOType", nameText(d.WEMBOType));
+    number("NumChannels", d.NumChannels);
+    number("FrameNumber", d.FrameNumber);
+    number("SubUnit", d.SubUnit);
+    number("DefaultChannelLevel", d.DefaultChannelLevel);
+    flag("IsBGMSource", d.IsBGMSource);
+    number("FirstBGMInput", d.FirstBGMInput);
+    number("BGMDeviceID", d.BGMDeviceID);
+    if (d.Network)
+        value("MACAddress", d.Network->MacAddress);
+    value("Model", d.Model);
+    flag("MonitorEnabled", d.MonitorEnabled);
+    number("LocalReceivePort", d.LocalReceivePort);
+    number("RemoteReceivePort", d.RemoteReceivePort);
+    flag("RTPMode", d.RTPMode);
+    number("TimeSlice", d.TimeSlice);
+    if (d.InputOutputChannel)
+        value("Channel", QString::number(qint32(*d.InputOutputChannel)));
+    number("Bus", d.Bus);
+    number("NodeID", d.NodeID);
+    number("NodeIDOffset", d.NodeIDOffset);
+    number("AccessCode", d.AccessCode);
+    value("DialoutRingingTimeoutMS", millisecondsText(d.DialoutRingingTimeoutSeconds));
+    value("DialoutUserInactivityTimeoutMS", millisecondsText(d.DialoutUserInactivityTimeoutSeconds));
+    number("PhoneEchoCancellationTimeMS", d.PhoneEchoCancellationTimeMS);
+    number("PhoneNoiseFloorLevel", d.PhoneNoiseFloorLevel);
+    number("PhoneMenuRepeatCount", d.PhoneMenuRepeatCount);
+    value("MulticastGroup", d.MulticastGroup);
+    if (d.Network)
+        flag("IsDynamicIP", d.Network->IsDynamicIp);
+    number("BGMBundle", d.BGMBundle);
+    if (d.BusManagerIP != QStringLiteral("0.0.0.0"))
+        value("BusManagerIP", d.BusManagerIP);
+    number("MasterDeviceID", d.MasterDeviceID);
+    number("ExternalSourceID", d.ExternalSourceID);
+    number("InputTransmitter", d.InputTransmitter);
+    writeCodec(element, d);
+    number("BitDepth", d.BitDepth);
+    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 1, X::NumberText(d.MicLocal1ID));
+    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 2, X::NumberText(d.MicLocal2ID));
+    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 3, X::NumberText(d.MicLocal3ID));
+    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 4, X::NumberText(d.MicLocal4ID));
+    value("Version", d.Version);
+    number("TemplateID", d.ButtonTemplateID);
+    value("Language", languageCode(d.Language));
+    writeEmergencyPaging(element, d);
+    writeLogicInputs(element, d);
+    if (d.CoControllerIPs)
+        for (const QString& address : *d.CoControllerIPs)
+            X::SetAttribute(element.append_child("CoControllerIP"), "value", address);
+    writeLevels(element, d);
+    writeIntercomRequestSettings(element, d);
+    return element;
+}
+
+void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    Device& d = model();
+    const DeviceChildren children(element);
+
+    if (d.ID == 0)
+        if (const auto id = X::ReadInt(element, "id"))
+            d.ID = *id;
+    if (const auto disabled = X::ReadBool(element, "disabled"))
+        d.Disabled = *disabled;
+    readType(children, d);
+    if (const auto wembo = memberOf<Types::WEMBOType>(children.value("WEMBOType")))
+        d.WEMBOType = wembo;
+    d.SystemNumber = children.intValue("GroupNumber").value_or(1);
+    readMicNumbers(children, d);
+
+    d.IsOutputDevice = children.boolValue("IsOutputDevice");
+    d.BackupAmpInstalled = children.boolValue("BackupAmpInstalled");
+    d.IsHorizontal = children.boolValue("IsHorizontal");
+    d.LockEnabled = children.boolValue("LockEnabled");
+    d.TestMicCapsule = children.boolValue("TestMicCapsule");
+    d.HasExpansion = children.boolValue("HasExpansion");
+    d.PullUpResistor = children.boolValue("Pullup");
+    d.IsM347 = children.boolValue("IsM347");
+    d.TTSEnabled = children.boolValue("TTSEnabled");
+    d.RTPMode = children.boolValue("RTPMode");
+    d.PushTakes = children.boolValue("PushTakes");
+    d.IsBGMSource = children.boolValue("IsBGMSource");
+    d.MonitorEnabled = children.boolValue("MonitorEnabled");
+    d.NonQivDdc = children.boolValue("NonQivDdc");
+    if (const auto points = memberOf<Types::ExternalPointsConfiguration>(children.value("ExternalPointsConfiguration")))
+        d.ExternalPointsConfiguration = points;
+
+    d.BackupPelkoDeviceID = children.intValue("BackupPelkoDeviceID");
+    d.TovekDeviceID = children.intValue("TovekDeviceID");
+    d.LoginTimeout = children.intValue("LoginTimeout");
+    d.UserGroupID = children.intValue("CompanyID");
+    d.IntercomRequestAcknowledgementToneID = children.intValue("IntercomRequestAcknowledgementToneID");
+    d.BGMBundle = children.intValue("BGMBundle");
+    d.Start = children.intValue("Start");
+    d.Total = children.intValue("Total");
+    d.RecordZone = children.intValue("RecordZone");
+    d.VOSKELBus = children.intValue("VOSKELBus");
+    d.OwnerDeviceID = children.intValue("OwnerDeviceID");
+    d.IntercomRequestPromptID = children.intValue("IntercomRequestPromptID");
+    d.CommandPort = children.intValue("CommandPort");
+    d.ReportPort = children.intValue("ReportPort");
+    d.DefaultPlaylistID = children.intValue("DefaultPlaylistID");
+    d.PollRate = children.intValue("PollRate");
+    d.NumChannels = children.intValue("NumChannels");
+    d.FrameNumber = children.intValue("FrameNumber");
+    d.SubUnit = children.intValue("SubUnit");
+    d.LocalReceivePort = children.intValue("LocalReceivePort");
+    d.RemoteReceivePort = children.intValue("RemoteReceivePort");
+    d.TimeSlice = children.intValue("TimeSlice");
+    d.InputTransmitter = children.intValue("InputTransmitter");
+    d.NodeID = children.intValue("NodeID");
+    d.NodeIDOffset = children.intValue("NodeIDOffset");
+    d.AccessCode = children.intValue("AccessCode");
+    d.PhoneEchoCancellationTimeMS = children.intValue("PhoneEchoCancellationTimeMS");
+    d.PhoneNoiseFloorLevel = children.intValue("PhoneNoiseFloorLevel");
+    d.PhoneMenuRepeatCount = children.intValue("PhoneMenuRepeatCount");
+    d.BitDepth = children.intValue("BitDepth");
+    d.DefaultChannelLevel = children.intValue("DefaultChannelLevel");
+    d.BGMDeviceID = children.intValue("BGMDeviceID");
+    d.FirstBGMInput = children.intValue("FirstBGMInput");
+    d.Bus = children.intValue("Bus");
+    d.MasterDeviceID = children.intValue("MasterDeviceID");
+    d.ExternalSourceID = children.intValue("ExternalSourceID");
+    d.ButtonTemplateID = children.intValue("TemplateID");
+    d.MicLocal1ID = children.instanceInt("MicLocalZoneGroup", 1);
+    d.MicLocal2ID = children.instanceInt("MicLocalZoneGroup", 2);
+    d.MicLocal3ID = children.instanceInt("MicLocalZoneGroup", 3);
+    d.MicLocal4ID = children.instanceInt("MicLocalZoneGroup", 4);
+
+    d.TovekIPAddress = children.value("TovekIpAddress");
+    d.BackupPelkoIPAddress = children.value("BackupPelkoIpAddress");
+    d.Location = children.value("Location");
+    d.DeviceName = children.value("DeviceName");
+    d.MulticastGroup = children.value("MulticastGroup");
+    d.ControllerIP = children.value("ControllerIP");
+    d.Description = children.value("Desc");
+    d.ExternalSource = children.value("ExternalSource");
+    d.ExternalSourceBus = children.value("ExternalSourceBus");
+    d.SupervisionDetails = children.value("SupervisionDetails");
+    d.SupervisionMethod = children.value("SupervisionMethod");
+    d.DefaultSignText = children.value("DefaultSignText");
+    d.DefaultDirection = children.value("DefaultDirection");
+    d.EnhancedVisualPagingEndpoint = children.value("EnhancedVisualPagingEndpoint");
+    d.SoundCardIP = children.value("SoundCardIP");
+    d.Version = children.value("Version");
+    if (auto address = children.value("LocalSipIp"))
+        d.LocalSipIpAddress = std::move(address);
+    if (auto address = children.value("BusManagerIP"))
+        d.BusManagerIP = std::move(address);
+
+    d.ControllerWCFPort = strictPort(children, "ControllerWCFPort");
+    d.WCFPort = strictPort(children, "WCFPort");
+    const auto handle = children.intValue("DeviceHandle");
+    d.DeviceHandle = handle ? std::optional<quint16>(quint16(*handle)) : std::nullopt;
+    if (const auto language = languageOfCode(children.value("Language")))
+        d.Language = language;
+    const auto channel = children.intValue("Channel");
+    d.InputOutputChannel = channel ? std::optional(Types::QUELMChannelNumber(*channel)) : std::nullopt;
+    if (const auto ms = children.intValue("DialoutRingingTimeoutMS"))
+        d.DialoutRingingTimeoutSeconds = float(*ms) / 1000.0f;
+    if (const auto ms = children.intValue("DialoutUserInactivityTimeoutMS"))
+        d.DialoutUserInactivityTimeoutSeconds = float(*ms) / 1000.0f;
+    readCodec(children, d);
+    readEmergencyPaging(children, d);
+    if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 1)))
+        d.PalloType1 = pallo;
+    if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 2)))
+        d.PalloType2 = pallo;
+    if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 3)))
+        d.PalloType3 = pallo;
+    const auto micModel = children.value("MicModel");
+    d.Model = X::IsBlank(micModel) ? children.value("Model") : micModel;
+    readIntercomRequestSettings(element, d);
+
+    readAddresses(children, d);
+    readPlaylists(children, d);
+    readLogicInputs(children, d);
+    readAlertImageEntries(children, d);
+    readLevels(children, d);
+    readCoControllers(children, d);
+}
+
+} // namespace Model::Serialization::Devices
