@@ -1,0 +1,49 @@
+#include "model/xml/EQBandXmlSerializer.h"
+
+#include "model/xml/XmlAttributes.h"
+
+#include <cmath>
+
+namespace Model::Serialization {
+
+using A = XmlAttributes;
+using X = XmlWriterExtensions;
+
+pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const
+{
+    const auto& band = model();
+    pugi::xml_node element = parent.append_child("band");
+    A::SetNumber(element, "type", band.Type);
+    A::SetNumber(element, "id", band.ID);
+    A::SetOptional(element, "center_frequency", band.CenterFrequency);
+    if (band.Gain)
+        A::SetReal(element, "gain", *band.Gain);
+    if (band.Bandwidth)
+        A::SetReal(element, "bandwidth", *band.Bandwidth);
+    if (band.Class)
+        A::SetNumber(element, "class", *band.Class);
+    A::SetOptional(element, "slope", band.Slope);
+    return element;
+}
+
+void EQBandXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    auto& band = model();
+    if (const auto id = X::ReadInt(element, "id"))
+        band.ID = *id;
+    if (const auto type = A::ReadRange(element, "type", 0, 255))
+        band.Type = Types::EQType(*type);
+    if (const auto frequency = X::ReadDouble(element, "center_frequency");
+        frequency && std::isfinite(*frequency) && std::abs(*frequency) < 2147483648.0)
+        band.CenterFrequency = qint32(std::trunc(*frequency));
+    if (const auto gain = X::ReadDouble(element, "gain"))
+        band.Gain = gain;
+    if (const auto bandwidth = X::ReadDouble(element, "bandwidth"))
+        band.Bandwidth = bandwidth;
+    if (const auto family = A::ReadRange(element, "class", 0, 255))
+        band.Class = Types::EQClass(*family);
+    if (const auto slope = X::ReadInt(element, "slope"))
+        band.Slope = slope;
+}
+
+} // namespace Model::Serialization

@@ -1,0 +1,158 @@
+#include "model/xml/ZoneXmlSerializer.h"
+
+#include "model/xml/AmbientXmlSerializer.h"
+#include "model/xml/EQXmlSerializer.h"
+#include "model/xml/FaultTriggerKeyXmlSerializer.h"
+#include "model/xml/SoundMaskEQXmlSerializer.h"
+#include "model/xml/XmlAttributes.h"
+#include "model/xml/XmlReadError.h"
+
+#include <cmath>
+
+namespace Model::Serialization {
+
+using A = XmlAttributes;
+using X = XmlWriterExtensions;
+
+namespace {
+
+QString boostName(QString levelName) { return levelName.replace(QStringLiteral("Level"), QStringLiteral("Boost")); }
+QString levelName(QString boostName) { return boostName.replace(QStringLiteral("Boost"), QStringLiteral("Level")); }
+
+} // namespace
+
+std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text)
+{
+    // Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose
+    // the level. Halves go to the even neighbour, as the platform's own conversion does.
+    const auto value = X::ParseDouble(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    const double nearest = std::round(*value); // halves away from zero
+    if (std::abs(*value - std::trunc(*value)) == 0.5)
+        return 2.0 * std::round(*value / 2.0);
+    return nearest;
+}
+
+pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
+{
+    pugi::xml_document document;
+    AppendXml(document, fullForm);
+    return document;
+}
+
+pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm) const
+{
+    const auto& zone = model();
+    pugi::xml_node element = parent.append_child("Zone");
+    A::SetNumber(element, "ID", zone.ID);
+    A::SetBool(element, "IsEnabled", zone.IsEnabled);
+    A::SetOptional(element, "Number", zone.Number);
+    A::SetText(element, "Description", zone.Description);
+    if (zone.LevelsDictionary)
+        for (auto it = zone.LevelsDictionary->cbegin(); it != zone.LevelsDictionary->cend(); ++it) {
+            A::SetReal(element, it.key().toUtf8().constData(), it.value().CurrentValue);
+            A::SetNumber(element, boostName(it.key()).toUtf8().constData(), it.value().CurrentBoost);
+        }
+    A::SetNumber(element, "BGMChannel", zone.BGMChannelIndex);
+    if (zone.BGMEnable)
+        A::SetBool(element, "BGMEnable", *zone.BGMEnable);
+    A::SetOptional(element, "EmergencyOffset", zone.EmergencyOffset);
+    A::SetOptional(element, "NighttimeOffset", zone.NightTimeOffset);
+    A::SetOptional(element, "Delay", zone.DelayMS);
+    if (zone.ActivationType)
+        A::SetName(element, "ActivationType", *zone.ActivationType);
+    if (zone.IsReversedPolarity)
+        A::SetBool(element, "IsReversedPolarity", *zone.IsReversedPolarity);
+
+    if (zone.FaultTriggerKeys)
+        for (const auto& key : *zone.FaultTriggerKeys)
+            FaultTriggerKeyXmlSerializer(key).AppendXml(element);
+    if (fullForm) {
+        if (zone.Ambient)
+            Devices::AmbientXmlSerializer(*zone.Ambient).AppendXml(element);
+        if (zone.Eq)
+            EQXmlSerializer(*zone.Eq).AppendXml(element);
+        if (zone.SoundMaskEq)
+            SoundMaskEQXmlSerializer(*zone.SoundMaskEq).AppendXml(element);
+    }
+    return element;
+}
+
+void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    auto& zone = model();
+    zone.ID = X::ReadInt(element, "ID").value_or(0);
+    zone.Number = X::ReadInt(element, "Number");
+
+    OrderedMap<QString, ::Model::Level> levels;
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const QString name = QString::fromUtf8(attribute.name());
+        if (name.endsWith(u"Level"))
+            levels.insert(name, {ParseLevel(QString::fromUtf8(attribute.value())).value_or(0.0), 0});
+    }
+    if (!levels.isEmpty())
+        zone.LevelsDictionary = std::move(levels);
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const QString name = QString::fromUtf8(attribute.name());
+        if (!name.endsWith(u"Boost") || !zone.LevelsDictionary)
+            continue;
+        if (auto* level = zone.LevelsDictionary->get(levelName(name)))
+            level->CurrentBoost = X::ParseInt(QString::fromUtf8(attribute.value())).value_or(0);
+    }
+
+    zone.Description = X::ReadAttributeValue(element, "Description");
+    zone.BGMEnable = X::ReadBool(element, "BGMEnable");
+    zone.BGMChannelIndex = X::ReadInt(element, "BGMChannel").value_or(0);
+    zone.EmergencyOffset = X::ReadInt(element, "EmergencyOffset");
+    zone.NightTimeOffset = X::ReadInt(element, "NighttimeOffset");
+    zone.DelayMS = X::ReadInt(element, "Delay");
+    zone.IsEnabled = X::ReadBool(element, "IsEnabled").value_or(false);
+    if (const auto text = X::ReadAttributeValue(element, "ActivationType")) {
+        const auto type = enumParse<Types::RelayTypes>(*text);
+        if (!type)
+            throw XmlReadError(QStringLiteral("attribute `ActivationType` of `Zone` %1: %2")
+                                   .arg(zone.ID)
+                                   .arg(enumTable<Types::RelayTypes>().notAMember(*text)));
+        zone.ActivationType = type;
+    }
+    zone.IsReversedPolarity = X::ReadBool(element, "IsReversedPolarity");
+
+    QList<::Model::FaultTriggerKey> keys;
+    for (const pugi::xml_node trigger : element.children("trigger")) {
+        FaultTriggerKeyXmlSerializer reader;
+        reader.LoadXml(trigger);
+        keys.append(std::move(reader.model()));
+    }
+    if (!keys.isEmpty())
+        zone.FaultTriggerKeys = std::move(keys);
+
+    if (const pugi::xml_node ambient = element.child("Ambient")) {
+        Devices::AmbientXmlSerializer reader;
+        reader.LoadXml(ambient);
+        zone.Ambient = std::move(reader.model());
+    }
+    for (const pugi::xml_node eq : element.children("EQ")) {
+        bool soundMask = false;
+        if (const auto text = X::ReadAttributeValue(eq, "soundmask")) {
+            const auto flag = A::ParseStrictBool(*text);
+            if (!flag)
+                throw XmlReadError(QStringLiteral("attribute `soundmask` of an `EQ` in `Zone` %1: '%2' is not a boolean")
+                                       .arg(zone.ID)
+                                       .arg(*text));
+            soundMask = *flag;
+        }
+        if (soundMask) {
+            ::Model::SoundMaskEQ read;
+            SoundMaskEQXmlSerializer reader(read);
+            reader.LoadXml(eq);
+            zone.SoundMaskEq = std::move(read);
+        } else {
+            EQXmlSerializer reader;
+            reader.LoadXml(eq);
+            zone.Eq = std::move(reader.model());
+        }
+    }
+}
+
+} // namespace Model::Serialization

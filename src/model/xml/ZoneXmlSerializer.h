@@ -1,0 +1,23 @@
+#pragma once
+#include "model/records/Zone.h"
+#include "model/xml/CalderixXmlSerializer.h"
+
+namespace Model::Serialization {
+
+// The "Zone" element. The full form adds the zone's ambient, EQ and sound-masking EQ documents,
+// which only the device-configuration message carries; the root document has the plain form.
+class ZoneXmlSerializer : public CalderixXmlSerializer<::Model::Zone> {
+public:
+    using CalderixXmlSerializer::CalderixXmlSerializer;
+    using CalderixXmlSerializer::BuildXml;
+
+    pugi::xml_node AppendXml(pugi::xml_node parent) const override { return AppendXml(parent, false); }
+    pugi::xml_node AppendXml(pugi::xml_node parent, bool fullForm) const;
+    pugi::xml_document BuildXml(bool fullForm) const;
+    void LoadXml(pugi::xml_node element) override;
+
+    // A level read from its attribute: the nearest whole number, halves to even.
+    static std::optional<double> ParseLevel(QStringView text);
+};
+
+} // namespace Model::Serialization
