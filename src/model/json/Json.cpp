@@ -64,17 +64,19 @@ public:
         double value = 0;
         const auto result = std::from_chars(text, end, value);
         if (result.ec == std::errc::result_out_of_range) {
-            m_badNumber = true;
+            m_refusal = QStringLiteral("the number %1 is beyond the range of reals")
+                            .arg(QString::fromLatin1(text, qMin<qsizetype>(length, 40)) + (length > 40 ? QStringLiteral("...") : QString()));
             return false;
         }
         return result.ec == std::errc() && m_document.Double(value);
     }
 
-    bool badNumber() const { return m_badNumber; }
+    // Why the handler stopped the parse, when it did.
+    const QString& refusal() const { return m_refusal; }
 
 private:
     rapidjson::Document& m_document;
-    bool m_badNumber = false;
+    QString m_refusal;
 };
 
 } // namespace
@@ -87,14 +89,16 @@ void parseDocument(QByteArrayView text, rapidjson::Document& document)
         rapidjson::Reader reader;
         rapidjson::MemoryStream bytes(text.data(), std::size_t(text.size()));
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes); // skips a BOM
-        // Iterative: a deeply nested text cannot exhaust the stack.
-        result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, handler);
+        // Iterative: a deeply nested text cannot exhaust the stack. Texts must be valid UTF-8.
+        result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag
+                              | rapidjson::kParseValidateEncodingFlag>(stream, handler);
         return bool(result);
     };
     document.Populate(generate);
     if (!result) {
-        const QString problem = handler.badNumber() ? QStringLiteral("a number beyond the range of reals")
-                                                    : QString::fromLatin1(rapidjson::GetParseError_En(result.Code()));
+        const QString problem = !handler.refusal().isEmpty()
+                                    ? handler.refusal()
+                                    : QString::fromLatin1(rapidjson::GetParseError_En(result.Code()));
         throw JsonError(
             QStringLiteral("the JSON text is not well formed at offset %1: %2").arg(result.Offset()).arg(problem));
     }

@@ -178,10 +178,14 @@ constexpr const char* gatheredNames[GatheredCount] = {
 
 using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
 
+// The readers of the nested elements (a telephone menu's nodes) recurse once per level.
+constexpr int MaxDepth = 256;
+
 GatheredElements gatherItems(pugi::xml_node root)
 {
     GatheredElements gathered;
     pugi::xml_node node = root.first_child();
+    int depth = 1;
     while (node) {
         if (node.type() == pugi::node_element) {
             const char* name = node.name();
@@ -192,11 +196,17 @@ GatheredElements gatherItems(pugi::xml_node root)
                 }
         }
         if (pugi::xml_node child = node.first_child()) {
+            if (++depth > MaxDepth)
+                throw XmlReadError(QStringLiteral("`%1`: the document nests deeper than %2 levels")
+                                       .arg(QLatin1String(RootName))
+                                       .arg(MaxDepth));
             node = child;
             continue;
         }
-        while (node && node != root && !node.next_sibling())
+        while (node && node != root && !node.next_sibling()) {
             node = node.parent();
+            --depth;
+        }
         if (!node || node == root)
             break;
         node = node.next_sibling();
