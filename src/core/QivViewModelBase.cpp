@@ -1,5 +1,7 @@
 #include "core/QivViewModelBase.h"
 
+#include "core/annotations/AnnotationRegistry.h"
+
 #include <QMetaProperty>
 
 namespace GUI {
@@ -166,7 +168,7 @@ void QivViewModelBase::finishEdit(void (QivViewModelBase::*finish)())
 
 QString QivViewModelBase::PropertyDisplayName(const QString& propertyName) const
 {
-    return propertyName;
+    return DataAnnotations::AnnotationRegistry::DisplayName(*metaObject(), propertyName);
 }
 
 void QivViewModelBase::AddError(const QString& propertyName, const QString& errorMessage)

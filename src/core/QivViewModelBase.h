@@ -94,7 +94,8 @@ protected:
     template <class T, class U>
     bool SetProperty(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents = {});
 
-    /// The label a form shows for a property; the error table files it beside the messages.
+    /// The label a form shows for a property (its display annotation, else its name); the error
+    /// table files it beside the messages.
     virtual QString PropertyDisplayName(const QString& propertyName) const;
 
 private:

@@ -48,6 +48,32 @@ int daysInMonth(int year, int month)
 }
 
 // "hh:mm" of an offset, or "Z" of UTC, at the scanner's position.
+// "h:mm[:ss[.fffffff]]", the hour with `hourMinDigits` to 2 digits.
+bool readClock(TextScanner& scan, int hourMinDigits, qint64& hour, qint64& minute, qint64& second, qint64& fraction)
+{
+    const auto h = scan.number(2, hourMinDigits);
+    if (!h || !scan.accept(u':'))
+        return false;
+    const auto m = scan.number(2, 2);
+    if (!m)
+        return false;
+    hour = *h;
+    minute = *m;
+    if (!scan.accept(u':'))
+        return true;
+    const auto s = scan.number(2, 2);
+    if (!s)
+        return false;
+    second = *s;
+    if (!scan.accept(u'.'))
+        return true;
+    const auto f = scan.fraction();
+    if (!f)
+        return false;
+    fraction = *f;
+    return true;
+}
+
 bool readZone(TextScanner& scan, DateTime::Kind& kind, qint32& offsetMinutes)
 {
     if (scan.accept(u'Z') || scan.accept(u'z')) {
@@ -177,26 +203,8 @@ std::optional<DateTime> DateTime::parseIso(QStringView text)
     Kind kind = Kind::Unspecified;
     qint32 offset = 0;
     if (scan.accept(u'T') || scan.accept(u't') || scan.accept(u' ')) {
-        const auto h = scan.number(2, 2);
-        if (!h || !scan.accept(u':'))
+        if (!readClock(scan, 2, hour, minute, second, fraction))
             return std::nullopt;
-        const auto m = scan.number(2, 2);
-        if (!m)
-            return std::nullopt;
-        hour = *h;
-        minute = *m;
-        if (scan.accept(u':')) {
-            const auto s = scan.number(2, 2);
-            if (!s)
-                return std::nullopt;
-            second = *s;
-            if (scan.accept(u'.')) {
-                const auto f = scan.fraction();
-                if (!f)
-                    return std::nullopt;
-                fraction = *f;
-            }
-        }
         if (!scan.atEnd() && !readZone(scan, kind, offset))
             return std::nullopt;
     }
@@ -220,26 +228,8 @@ std::optional<DateTime> DateTime::parseUsGeneral(QStringView text)
     qint64 hour = 0, minute = 0, second = 0, fraction = 0;
     scan.skipSpaces();
     if (!scan.atEnd()) {
-        const auto h = scan.number(2);
-        if (!h || !scan.accept(u':'))
+        if (!readClock(scan, 1, hour, minute, second, fraction))
             return std::nullopt;
-        const auto m = scan.number(2, 2);
-        if (!m)
-            return std::nullopt;
-        hour = *h;
-        minute = *m;
-        if (scan.accept(u':')) {
-            const auto s = scan.number(2, 2);
-            if (!s)
-                return std::nullopt;
-            second = *s;
-            if (scan.accept(u'.')) {
-                const auto f = scan.fraction();
-                if (!f)
-                    return std::nullopt;
-                fraction = *f;
-            }
-        }
         scan.skipSpaces();
         if (scan.acceptWord(u"AM")) {
             if (hour < 1 || hour > 12)

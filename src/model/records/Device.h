@@ -289,8 +289,9 @@ struct Device {
 
     // Value equality over the fields up to LastComparedField, in field order. Lists count by
     // identity: two records hold the same list when one is a copy of the other and neither has
-    // changed it since. The level dictionary and the network settings, which have no shared
-    // form, compare by their contents.
+    // changed it since (an empty list that never held data counts as the same as any other).
+    // The level dictionary and the network settings, which have no shared form, compare by
+    // their contents.
     friend bool operator==(const Device& a, const Device& b);
     // Agrees with operator==: the same fields, folded as hash * 397 ^ field hash.
     qint32 GetHashCode() const;

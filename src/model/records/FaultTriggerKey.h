@@ -1,14 +1,13 @@
 #pragma once
 #include "core/types/Enumerations.h"
 
-#include <QList>
-#include <QString>
 #include <QtGlobal>
 #include <optional>
 
 namespace Model {
 
-// A pattern that selects faults; a field without a value matches any value.
+// A pattern that selects faults; an unset number matches any value. DeviceID 2147483647 is the
+// controller's own device.
 struct FaultTriggerKey {
     std::optional<qint32> FaultType;
     std::optional<qint32> DeviceID;

@@ -111,6 +111,9 @@ public:
         return result;
     }
 
+    // The entries as (key, value) pairs, in insertion order.
+    const QList<std::pair<K, V>>& entries() const { return m_entries; }
+
     const_iterator cbegin() const { return const_iterator(m_entries.cbegin()); }
     const_iterator cend() const { return const_iterator(m_entries.cend()); }
     const_iterator begin() const { return cbegin(); }

@@ -1,32 +1,17 @@
 #include "model/xml/DanteReceiverXmlSerializer.h"
 
-#include "model/xml/ArgumentError.h"
-#include "model/xml/XmlAttributes.h"
-
-#include <cstring>
+#include "model/xml/DanteChannelAttributes.h"
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
-
 pugi::xml_node DanteReceiverXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    pugi::xml_node element = parent.append_child("Receiver");
-    A::SetNumber(element, "Number", model().Number);
-    A::SetText(element, "Name", model().Name);
-    return element;
+    return DanteChannelAttributes::Append(parent, "Receiver", model());
 }
 
 void DanteReceiverXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    if (std::strcmp(element.name(), "Receiver") != 0)
-        throw ArgumentError(QStringLiteral("Incorrect node name"), QStringLiteral("el"));
-    const auto number = X::ReadInt(element, "Number");
-    if (!number)
-        throw ArgumentError(QStringLiteral("Must provide Number attribute"), QStringLiteral("el"));
-    model().Number = *number;
-    model().Name = X::ReadAttributeValue(element, "Name");
+    DanteChannelAttributes::Load(element, "Receiver", "Incorrect node name", model());
 }
 
 } // namespace Model::Serialization::Devices

@@ -3,13 +3,27 @@
 #include "core/types/MicLanguageCodes.h"
 #include "model/records/EnumTable.h"
 #include "model/records/RealText.h"
+#include "model/xml/AmpSlotXmlSerializer.h"
 #include "model/xml/ArgumentError.h"
+#include "model/xml/AudioFeedXmlSerializer.h"
+#include "model/xml/CobranetReceiverXmlSerializer.h"
+#include "model/xml/CobranetTransmitterXmlSerializer.h"
+#include "model/xml/DanteModuleXmlSerializer.h"
+#include "model/xml/ExternalM920ZoneXmlSerializer.h"
+#include "model/xml/IntercomButtonActionXmlSerializer.h"
 #include "model/xml/LogicInputXmlSerializer.h"
+#include "model/xml/NoiseSensorGroupXmlSerializer.h"
+#include "model/xml/SipExtensionXmlSerializer.h"
+#include "model/xml/SoundMaskEQXmlSerializer.h"
+#include "model/xml/TtsVoiceXmlSerializer.h"
+#include "model/xml/VisScreenXmlSerializer.h"
+#include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
+#include "model/xml/ZoneXmlSerializer.h"
 
 #include <QHash>
-#include <QSet>
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -34,37 +48,16 @@ template <class E> std::optional<E> memberOf(const std::optional<QString>& text)
     return text ? enumParse<E>(*text) : std::nullopt;
 }
 
-struct LanguageCode {
-    Types::MicLanguages language;
-    QStringView code;
-};
-
-constexpr LanguageCode languageCodes[] = {
-    {Types::MicLanguages::English, Types::MicLanguageCodes::English},
-    {Types::MicLanguages::French, Types::MicLanguageCodes::French},
-    {Types::MicLanguages::Spanish, Types::MicLanguageCodes::Spanish},
-    {Types::MicLanguages::German, Types::MicLanguageCodes::German},
-    {Types::MicLanguages::Chinese, Types::MicLanguageCodes::Chinese},
-    {Types::MicLanguages::Korean, Types::MicLanguageCodes::Korean},
-};
-
 std::optional<QString> languageCode(const std::optional<Types::MicLanguages>& language)
 {
-    if (language)
-        for (const LanguageCode& entry : languageCodes)
-            if (entry.language == *language)
-                return entry.code.toString();
-    return std::nullopt;
+    return language ? Types::MicLanguageCodes::codeOf(*language) : std::nullopt;
 }
 
 // Stations report their language in exactly these letters; anything else is not a language.
 std::optional<Types::MicLanguages> languageOfCode(const std::optional<QString>& text)
 {
-    if (text)
-        for (const LanguageCode& entry : languageCodes)
-            if (entry.code == *text)
-                return entry.language;
-    return std::nullopt;
+    const auto language = text ? Types::MicLanguageCodes::languageOf(*text) : std::nullopt;
+    return language && Types::MicLanguageCodes::codeOf(*language) == *text ? language : std::nullopt;
 }
 
 // The dial-out timeouts travel in milliseconds.
@@ -158,30 +151,30 @@ private:
     std::unordered_map<std::string_view, QList<pugi::xml_node>> m_byName;
 };
 
-// A service port; a text that is no unsigned 32-bit number fails the whole read.
-std::optional<quint32> strictPort(const DeviceChildren& children, const char* name)
+// A value that must parse when it is there: absent when missing, otherwise the whole read fails
+// on a text that is not what `kind` says.
+template <class Parser>
+auto strictValue(const std::optional<QString>& text, Parser parser, const char* name, const char* owner, const char* kind)
+    -> decltype(parser(QStringView()))
 {
-    const auto text = children.value(name);
     if (!text)
         return std::nullopt;
-    const auto port = X::ParseUint(*text);
-    if (!port)
-        throw XmlReadError(QStringLiteral("value element `%1` of `device`: '%2' is not an unsigned 32-bit number")
-                               .arg(QLatin1StringView(name), *text));
-    return port;
+    const auto value = parser(*text);
+    if (!value)
+        throw XmlReadError(QStringLiteral("value element `%1` of `%2`: '%3' is not %4")
+                               .arg(QLatin1StringView(name), QLatin1StringView(owner), *text, QLatin1StringView(kind)));
+    return value;
 }
 
-// A number of an intercom request setting: absent when missing, otherwise it must be one.
+std::optional<quint32> strictPort(const DeviceChildren& children, const char* name)
+{
+    return strictValue(children.value(name), X::ParseUint, name, "device", "an unsigned 32-bit number");
+}
+
 std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* name)
 {
-    const auto text = X::ReadValueAttributeFromChildElement(setting, name);
-    if (!text)
-        return std::nullopt;
-    const auto number = X::ParseInt(*text);
-    if (!number)
-        throw XmlReadError(QStringLiteral("value element `%1` of `AnnouncementRequestSetting`: '%2' is not an integer")
-                               .arg(QLatin1StringView(name), *text));
-    return number;
+    return strictValue(X::ReadValueAttributeFromChildElement(setting, name), X::ParseInt, name,
+                       "AnnouncementRequestSetting", "an integer");
 }
 
 // Each category of the two alert-image dictionaries once, in the order the entries were added:
@@ -306,6 +299,197 @@ void readAddresses(const DeviceChildren& children, Device& device)
         device.Network->IsDynamicIp = *dynamic;
 }
 
+// ---- lists written by their own serializers ----
+
+template <class T> bool hasEntry(const std::optional<QList<T>>& list) { return list && !list->isEmpty(); }
+
+// One element per item, directly in `parent`.
+template <class Serializer, class T> void appendEach(pugi::xml_node parent, const std::optional<QList<T>>& list)
+{
+    if (list)
+        for (const T& item : *list)
+            Serializer(item).AppendXml(parent);
+}
+
+// A new record read by its serializer from each element, in the given order.
+template <class Serializer, class T> QList<T> readEach(const QList<pugi::xml_node>& elements)
+{
+    QList<T> records;
+    records.reserve(elements.size());
+    for (const pugi::xml_node element : elements) {
+        T record{};
+        Serializer(record).LoadXml(element);
+        records.append(std::move(record));
+    }
+    return records;
+}
+
+QList<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
+{
+    QList<pugi::xml_node> found;
+    for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+        found.append(child);
+    return found;
+}
+
+QList<pugi::xml_node> childElements(pugi::xml_node parent)
+{
+    QList<pugi::xml_node> found;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            found.append(child);
+    return found;
+}
+
+// Ordered by their "ID" attribute (0 when it is no number); equal IDs keep document order.
+QList<pugi::xml_node> sortedById(QList<pugi::xml_node> elements)
+{
+    std::stable_sort(elements.begin(), elements.end(), [](pugi::xml_node a, pugi::xml_node b) {
+        return X::ReadInt(a, "ID").value_or(0) < X::ReadInt(b, "ID").value_or(0);
+    });
+    return elements;
+}
+
+// In ascending input index; equal indexes keep their order.
+QList<::Model::AudioFeed> sortedByIndex(QList<::Model::AudioFeed> feeds)
+{
+    std::stable_sort(feeds.begin(), feeds.end(),
+                     [](const ::Model::AudioFeed& a, const ::Model::AudioFeed& b) { return a.DeviceIndex < b.DeviceIndex; });
+    return feeds;
+}
+
+void writeVoices(pugi::xml_node element, const Device& device)
+{
+    if (!hasEntry(device.Voices))
+        return;
+    pugi::xml_node voices = element.append_child("tts").append_child("installed_voices");
+    appendEach<TtsVoiceXmlSerializer>(voices, device.Voices);
+}
+
+void readVoices(const DeviceChildren& children, Device& device)
+{
+    const pugi::xml_node voices = children.first("tts").child("installed_voices");
+    if (voices)
+        device.Voices = readEach<TtsVoiceXmlSerializer, ::Model::TtsVoice>(childElements(voices));
+}
+
+void writeSoundMaskChannels(pugi::xml_node element, const Device& device)
+{
+    if (hasEntry(device.ExternalSoundMaskChannels))
+        appendEach<SoundMaskEQXmlSerializer>(element.append_child("soundmask_channels"), device.ExternalSoundMaskChannels);
+}
+
+void readSoundMaskChannels(const DeviceChildren& children, Device& device)
+{
+    if (const pugi::xml_node channels = children.first("soundmask_channels"))
+        device.ExternalSoundMaskChannels = readEach<SoundMaskEQXmlSerializer, ::Model::SoundMaskEQ>(childElements(channels));
+}
+
+// An extension without a number or a SIP user cannot register, so it is not sent.
+void writeSipExtensions(pugi::xml_node element, const Device& device)
+{
+    if (!hasEntry(device.SipExtensions))
+        return;
+    pugi::xml_node extensions = element.append_child("sip_extensions");
+    for (const auto& extension : *device.SipExtensions)
+        if (extension.Extension && !X::IsBlank(extension.SipUser))
+            SipExtensionXmlSerializer(extension).AppendXml(extensions);
+}
+
+void readSipExtensions(const DeviceChildren& children, Device& device)
+{
+    if (const pugi::xml_node extensions = children.first("sip_extensions"))
+        device.SipExtensions =
+            readEach<SipExtensionXmlSerializer, ::Model::SipExtension>(childrenNamed(extensions, "sip_extension"));
+}
+
+void writeVisScreens(pugi::xml_node element, const Device& device)
+{
+    if (hasEntry(device.VisScreens))
+        appendEach<VisScreenXmlSerializer>(element.append_child("VisScreens"), device.VisScreens);
+}
+
+void readVisScreens(const DeviceChildren& children, Device& device)
+{
+    if (const pugi::xml_node screens = children.first("VisScreens"))
+        device.VisScreens = readEach<VisScreenXmlSerializer, ::Model::VisScreen>(childrenNamed(screens, "VisScreen"));
+}
+
+// Only the Dante entries of a sub-unit list become modules.
+void writeDanteModules(pugi::xml_node element, const char* name, const std::optional<QList<::Model::Devices::SubUnit>>& subUnits)
+{
+    if (!subUnits)
+        return;
+    pugi::xml_node modules;
+    for (const auto& subUnit : *subUnits) {
+        if (subUnit.SubUnitType != QStringLiteral("dante"))
+            continue;
+        if (!modules)
+            modules = element.append_child(name);
+        DanteModuleXmlSerializer(subUnit).AppendXml(modules);
+    }
+}
+
+QList<::Model::Devices::SubUnit> readDanteModules(pugi::xml_node modules)
+{
+    return readEach<DanteModuleXmlSerializer, ::Model::Devices::SubUnit>(childrenNamed(modules, "DanteModule"));
+}
+
+// The network name of `to[toIndex]` becomes that of `from[fromIndex]`, when both exist.
+void takeNetworkName(QList<::Model::Devices::SubUnit>& to, qsizetype toIndex, const QList<::Model::Devices::SubUnit>& from,
+                     qsizetype fromIndex)
+{
+    if (toIndex >= to.size() || fromIndex >= from.size())
+        return;
+    const auto& name = from[fromIndex].Network ? from[fromIndex].Network->Name : std::nullopt;
+    auto& target = to[toIndex];
+    (target.Network ? *target.Network : target.Network.emplace()).Name = name;
+}
+
+void readDanteSubUnits(const DeviceChildren& children, Device& device)
+{
+    const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
+    if (const pugi::xml_node modules = children.first("DanteModules")) {
+        QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
+        if (!bridge) {
+            device.SubUnits = std::move(read);
+        } else if (device.SubUnits) {
+            // The bridge keeps the sub-units its addresses made; its Dante interfaces (the second
+            // and the fourth) take the names of the modules.
+            takeNetworkName(*device.SubUnits, 1, read, 0);
+            takeNetworkName(*device.SubUnits, 3, read, 1);
+        }
+    }
+    if (const pugi::xml_node modules = children.first("BackupDanteModules")) {
+        QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
+        if (device.SubUnits)
+            takeNetworkName(*device.SubUnits, 3, read, 0);
+        device.BackupSubUnits = std::move(read);
+    }
+}
+
+void readListChildren(pugi::xml_node element, const DeviceChildren& children, Device& device)
+{
+    QList<::Model::IntercomButtonAction> buttons =
+        readEach<IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction>(X::Descendants(element, "ButtonAction"));
+    if (!buttons.isEmpty())
+        device.ButtonActions = std::move(buttons);
+    if (const auto& zones = children.all("Zone"); !zones.isEmpty())
+        device.Zones = readEach<ZoneXmlSerializer, ::Model::Zone>(zones);
+    if (const auto& ampSlots = children.all("AmpSlot"); !ampSlots.isEmpty())
+        device.AmpSlots = readEach<AmpSlotXmlSerializer, ::Model::AmpSlot>(sortedById(ampSlots));
+    if (const auto& external = children.all("ExtM920Zone"); !external.isEmpty())
+        device.ExternalM920Zones = readEach<ExternalM920ZoneXmlSerializer, ::Model::ExternalM920Zone>(sortedById(external));
+    if (const auto& sensors = children.all("SensorGroup"); !sensors.isEmpty())
+        device.NoiseSensorGroups = readEach<NoiseSensorGroupXmlSerializer, ::Model::NoiseSensorGroup>(sortedById(sensors));
+    if (const auto& feeds = children.all("ChannelDescription"); !feeds.isEmpty())
+        device.AudioFeeds = sortedByIndex(readEach<AudioFeedXmlSerializer, ::Model::AudioFeed>(feeds));
+    if (const auto& transmitters = children.all("Transmitter"); !transmitters.isEmpty())
+        device.Transmitters = readEach<CobranetTransmitterXmlSerializer, ::Model::Transmitter>(transmitters);
+    if (const auto& receivers = children.all("Receiver"); !receivers.isEmpty())
+        device.Receivers = readEach<CobranetReceiverXmlSerializer, ::Model::Receiver>(receivers);
+}
+
 // ---- lists the device writes itself ----
 
 void writePlaylists(pugi::xml_node element, const Device& device)
@@ -342,42 +526,20 @@ void readPlaylists(const DeviceChildren& children, Device& device)
     device.Playlists = std::move(list);
 }
 
-// Letters, digits and ".-_:" with a letter, "_" or ":" first: what a level's name must be to
-// become an attribute.
-bool isAttributeName(QStringView name)
-{
-    if (name.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        const bool start = c.isLetter() || c == u'_' || c == u':';
-        const bool later = c.isDigit() || c.isMark() || c == u'-' || c == u'.';
-        if (!(start || (i > 0 && later)))
-            return false;
-    }
-    return true;
-}
-
-// A level name that cannot be an attribute would make a broken element; refuse it before
-// anything is written.
-void checkLevelNames(const Device& device)
-{
-    if (!device.LevelsDictionary)
-        return;
-    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
-        if (it.value() && !isAttributeName(it.key()))
-            throw ArgumentError(QStringLiteral("level name '%1' of device is not an XML attribute name").arg(it.key()),
-                                QStringLiteral("LevelsDictionary"));
-}
-
 void writeLevels(pugi::xml_node element, const Device& device)
 {
     if (!device.LevelsDictionary || device.LevelsDictionary->isEmpty())
         return;
     pugi::xml_node levels = element.append_child("Levels");
-    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it)
-        if (it.value())
-            X::SetAttribute(levels, it.key().toUtf8().constData(), RealText::toString(it.value()->CurrentValue));
+    for (auto it = device.LevelsDictionary->cbegin(); it != device.LevelsDictionary->cend(); ++it) {
+        if (!it.value())
+            continue;
+        // The names become attribute names: one that cannot be must not reach the document.
+        if (!XmlAttributes::IsXmlName(it.key()))
+            throw ArgumentError(QStringLiteral("the level name '%1' of device %2 is not an attribute name").arg(it.key()).arg(device.ID),
+                                QStringLiteral("LevelsDictionary"));
+        X::SetAttribute(levels, it.key().toUtf8().constData(), RealText::toString(it.value()->CurrentValue));
+    }
 }
 
 void readLevels(const DeviceChildren& children, Device& device)
@@ -478,16 +640,9 @@ void writeLogicInputs(pugi::xml_node element, const Device& device)
 
 void readLogicInputs(const DeviceChildren& children, Device& device)
 {
-    const pugi::xml_node inputs = children.first("logic_inputs");
-    if (!inputs)
-        return;
-    QList<::Model::Devices::LogicInput> list;
-    for (pugi::xml_node input = inputs.child("logic_input"); input; input = input.next_sibling("logic_input")) {
-        LogicInputXmlSerializer reader;
-        reader.LoadXml(input);
-        list.append(std::move(reader.model()));
-    }
-    device.LogicInputs = std::move(list);
+    if (const pugi::xml_node inputs = children.first("logic_inputs"))
+        device.LogicInputs =
+            readEach<LogicInputXmlSerializer, ::Model::Devices::LogicInput>(childrenNamed(inputs, "logic_input"));
 }
 
 void readCoControllers(const DeviceChildren& children, Device& device)
@@ -519,8 +674,8 @@ void readType(const DeviceChildren& children, Device& device)
 void readMicNumbers(const DeviceChildren& children, Device& device)
 {
     QList<qint32> numbers;
-    for (qint32 instance = 1;; ++instance) {
-        const auto number = children.instanceInt("MicNumber", instance);
+    for (const QString& text : children.consecutiveInstances("MicNumber")) {
+        const auto number = X::ParseInt(text);
         if (!number)
             break;
         numbers.append(*number);
@@ -529,21 +684,8 @@ void readMicNumbers(const DeviceChildren& children, Device& device)
         device.MicNumbers = std::move(numbers);
 }
 
-} // namespace
-
-pugi::xml_document DeviceXmlSerializer::BuildXml(bool withZoneDocuments) const
+void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments)
 {
-    pugi::xml_document document;
-    AppendXml(document, withZoneDocuments);
-    return document;
-}
-
-pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZoneDocuments) const
-{
-    (void)withZoneDocuments;
-    const Device& d = model();
-    checkLevelNames(d);
-    pugi::xml_node element = parent.append_child("device");
     const auto value = [element](const char* name, const std::optional<QString>& text) {
         X::WriteInstanceValueString(element, name, text);
     };
@@ -585,6 +727,7 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     }
     value("SoundCardIP", d.SoundCardIP);
     flag("IsHorizontal", d.IsHorizontal);
+    writeVoices(element, d);
     number("OwnerDeviceID", d.OwnerDeviceID);
     number("IntercomRequestPromptID", d.IntercomRequestPromptID);
     number("IntercomRequestAcknowledgementToneID", d.IntercomRequestAcknowledgementToneID);
@@ -611,7 +754,12 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     value("TovekIpAddress", d.TovekIPAddress);
     value("BackupPelkoIpAddress", d.BackupPelkoIPAddress);
     value("ControllerIP", d.ControllerIP);
+    writeSoundMaskChannels(element, d);
+    writeSipExtensions(element, d);
     writeAlertImageEntries(element, d);
+    writeVisScreens(element, d);
+    writeDanteModules(element, "DanteModules", d.SubUnits);
+    writeDanteModules(element, "BackupDanteModules", d.BackupSubUnits);
     value("ExternalSourceBus", d.ExternalSourceBus);
     writeAddresses(element, d);
     value("LocalSipIp", d.LocalSipIpAddress);
@@ -671,11 +819,43 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     value("Language", languageCode(d.Language));
     writeEmergencyPaging(element, d);
     writeLogicInputs(element, d);
+    appendEach<CobranetTransmitterXmlSerializer>(element, d.Transmitters);
+    appendEach<CobranetReceiverXmlSerializer>(element, d.Receivers);
     if (d.CoControllerIPs)
         for (const QString& address : *d.CoControllerIPs)
             X::SetAttribute(element.append_child("CoControllerIP"), "value", address);
+    appendEach<ExternalM920ZoneXmlSerializer>(element, d.ExternalM920Zones);
+    appendEach<AmpSlotXmlSerializer>(element, d.AmpSlots);
     writeLevels(element, d);
+    if (d.Zones)
+        for (const auto& zone : *d.Zones)
+            ZoneXmlSerializer(zone).AppendXml(element, withZoneDocuments);
+    appendEach<NoiseSensorGroupXmlSerializer>(element, d.NoiseSensorGroups);
+    if (d.AudioFeeds)
+        appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*d.AudioFeeds)));
     writeIntercomRequestSettings(element, d);
+    appendEach<IntercomButtonActionXmlSerializer>(element, d.ButtonActions);
+}
+
+} // namespace
+
+pugi::xml_document DeviceXmlSerializer::BuildXml(bool withZoneDocuments) const
+{
+    pugi::xml_document document;
+    AppendXml(document, withZoneDocuments);
+    return document;
+}
+
+pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZoneDocuments) const
+{
+    pugi::xml_node element = parent.append_child("device");
+    try {
+        writeDevice(element, model(), withZoneDocuments);
+    } catch (...) {
+        // A part that cannot be written leaves no half-written device behind.
+        parent.remove_child(element);
+        throw;
+    }
     return element;
 }
 
@@ -800,11 +980,17 @@ void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
     readIntercomRequestSettings(element, d);
 
     readAddresses(children, d);
+    readSoundMaskChannels(children, d);
     readPlaylists(children, d);
     readLogicInputs(children, d);
     readAlertImageEntries(children, d);
+    readSipExtensions(children, d);
+    readDanteSubUnits(children, d);
+    readVisScreens(children, d);
     readLevels(children, d);
     readCoControllers(children, d);
+    readListChildren(element, children, d);
+    readVoices(children, d);
 }
 
 } // namespace Model::Serialization::Devices

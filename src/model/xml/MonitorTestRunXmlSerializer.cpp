@@ -14,19 +14,6 @@ using ::Model::Devices::MonitorTestMeasurement;
 
 namespace {
 
-bool isXmlName(const std::optional<QString>& name)
-{
-    if (!name || name->isEmpty())
-        return false;
-    const QChar first = name->front();
-    if (!(first.isLetter() || first == u'_' || first == u':'))
-        return false;
-    for (const QChar c : *name)
-        if (!(c.isLetterOrNumber() || c == u'_' || c == u':' || c == u'-' || c == u'.'))
-            return false;
-    return true;
-}
-
 XmlReadError badValue(const char* attribute, const char* element, QStringView text, const char* what)
 {
     return XmlReadError(QStringLiteral("attribute `%1` of `%2` in a monitor test run: '%3' is not %4")
@@ -72,7 +59,7 @@ pugi::xml_node MonitorTestRunXmlSerializer::AppendXml(pugi::xml_node parent) con
     const auto& run = model();
     if (run.Measurements)
         for (const auto& measurement : *run.Measurements)
-            if (!isXmlName(measurement.PointName))
+            if (!measurement.PointName || !A::IsXmlName(*measurement.PointName))
                 throw ArgumentError(QStringLiteral("the point name '%1' of zone %2 is not an element name")
                                         .arg(measurement.PointName.value_or(QString()))
                                         .arg(measurement.ZoneId),

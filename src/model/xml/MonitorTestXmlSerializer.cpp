@@ -4,6 +4,8 @@
 #include "model/xml/MonitorTestRunXmlSerializer.h"
 #include "model/xml/XmlAttributes.h"
 
+#include <cstring>
+
 namespace Model::Serialization::Devices {
 
 using A = XmlAttributes;
@@ -31,8 +33,13 @@ pugi::xml_node MonitorTestXmlSerializer::AppendXml(pugi::xml_node parent) const
     return element;
 }
 
-void MonitorTestXmlSerializer::LoadXml(pugi::xml_node element)
+void MonitorTestXmlSerializer::LoadXml(pugi::xml_node given)
 {
+    // Like the other per-device documents it may come inside a "response" wrapper; read as the
+    // document itself, the wrapper would lose every run.
+    pugi::xml_node element = given;
+    if (element && std::strcmp(element.name(), "response") == 0)
+        element = element.child("montest");
     if (!element)
         return;
     auto& test = model();

@@ -101,7 +101,7 @@ void TouchMicTemplateXmlSerializer::LoadXml(pugi::xml_node element)
         ::Model::OrderedMap<qint32, QString> alternates;
         for (const pugi::xml_node alternate : element.children("AlternateTemplate")) {
             const qint32 id = X::ReadInt(alternate, "id").value_or(0);
-            if (!alternates.insert(id, X::ReadAttributeValue(alternate, "name").value_or(QString())))
+            if (!alternates.add(id, X::ReadAttributeValue(alternate, "name").value_or(QString())))
                 throw XmlReadError(
                     QStringLiteral("`AlternateTemplate` of `mic_template_M61`: the template ID %1 is listed twice").arg(id));
         }

@@ -92,6 +92,20 @@ public:
             return std::numeric_limits<double>::quiet_NaN();
         return RealText::parseDouble(trimmed);
     }
+    // Whether `name` can stand as an element or attribute name (letters, digits, "_", ":", "-",
+    // "." and no digit, "-" or "." first); a name made from data is checked before writing.
+    static bool IsXmlName(QStringView name)
+    {
+        if (name.isEmpty())
+            return false;
+        const QChar first = name.front();
+        if (!(first.isLetter() || first == u'_' || first == u':'))
+            return false;
+        for (const QChar c : name)
+            if (!(c.isLetterOrNumber() || c == u'_' || c == u':' || c == u'-' || c == u'.'))
+                return false;
+        return true;
+    }
     static std::optional<bool> ParseStrictBool(QStringView text)
     {
         const QStringView trimmed = text.trimmed();

@@ -1,6 +1,7 @@
 #include "model/xml/ZoneXmlSerializer.h"
 
 #include "model/xml/AmbientXmlSerializer.h"
+#include "model/xml/ArgumentError.h"
 #include "model/xml/EQXmlSerializer.h"
 #include "model/xml/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/SoundMaskEQXmlSerializer.h"
@@ -44,6 +45,13 @@ pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
 pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm) const
 {
     const auto& zone = model();
+    // The level names become attribute names: a name that cannot be one must not reach the document.
+    if (zone.LevelsDictionary)
+        for (auto it = zone.LevelsDictionary->cbegin(); it != zone.LevelsDictionary->cend(); ++it)
+            if (!A::IsXmlName(it.key()))
+                throw ArgumentError(
+                    QStringLiteral("the level name '%1' of zone %2 is not an attribute name").arg(it.key()).arg(zone.ID),
+                    QStringLiteral("LevelsDictionary"));
     pugi::xml_node element = parent.append_child("Zone");
     A::SetNumber(element, "ID", zone.ID);
     A::SetBool(element, "IsEnabled", zone.IsEnabled);

@@ -1,0 +1,62 @@
+#include "core/dataform/ItemValidation.h"
+
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/AnnotationValidator.h"
+#include "core/annotations/PropertyValues.h"
+
+namespace GUI::DataForm {
+
+namespace {
+
+using namespace DataAnnotations;
+
+// Whether a failure of `propertyName` is shown: the property exists and its controlling member,
+// when it names one, is true.
+bool isRecorded(QivViewModelBase& item, const QString& propertyName)
+{
+    if (!PropertyValues::property(item, propertyName))
+        return false;
+    const PropertyAnnotations* annotations = AnnotationRegistry::Find(*item.metaObject(), propertyName);
+    if (!annotations || !annotations->VisibilityControlled || annotations->VisibilityControlled->MemberName.isEmpty())
+        return true;
+    const auto controlling = PropertyValues::read(item, annotations->VisibilityControlled->MemberName);
+    return controlling && controlling->toBool();
+}
+
+} // namespace
+
+ItemValidation::Outcome ItemValidation::ValidateItem(QivViewModelBase& item, bool overrideValidation)
+{
+    QList<ValidationResultPtr> failures;
+    if (overrideValidation) {
+        AnnotationValidator::TryValidateObject(item, failures, true);
+        item.ClearErrors();
+        for (const ValidationResultPtr& failure : failures) {
+            if (failure->MemberNames().isEmpty()) {
+                item.AddError(QString(), failure->ErrorMessage());
+                continue;
+            }
+            for (const QString& member : failure->MemberNames())
+                if (isRecorded(item, member))
+                    item.AddError(member, failure->ErrorMessage());
+        }
+    } else {
+        item.ClearErrors();
+        if (AnnotationValidator::TryValidateObject(item, failures, false))
+            return {};
+        for (const ValidationResultPtr& failure : failures) {
+            if (failure->MemberNames().isEmpty())
+                item.AddError(QString(), failure->ErrorMessage());
+            for (const QString& member : failure->MemberNames())
+                item.AddError(member, failure->ErrorMessage());
+        }
+    }
+
+    Outcome outcome;
+    for (const PropertyErrors& entry : item.Errors())
+        outcome.Summary.append(entry);
+    outcome.Valid = outcome.Summary.isEmpty();
+    return outcome;
+}
+
+} // namespace GUI::DataForm

@@ -1,0 +1,70 @@
+// The shared enumerations against the real string catalogue.
+#include "config/tools/EnumHelper.h"
+#include "core/types/EnumDisplayNames.h"
+#include "core/types/Enumerations.h"
+#include "strings/ApplicationStrings.h"
+
+#include <gtest/gtest.h>
+
+using Types::EnumDisplayNames;
+
+namespace {
+
+TEST(EnumCatalogueTexts, EveryDisplayKeyIsInTheCatalogue)
+{
+    int annotated = 0;
+    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
+        const QMetaEnum meta = Types::staticMetaObject.enumerator(e);
+        for (int i = 0; i < meta.keyCount(); ++i) {
+            const auto key = EnumDisplayNames::displayKey(meta, meta.value(i));
+            if (!key)
+                continue;
+            ++annotated;
+            EXPECT_FALSE(Types::ApplicationStrings::GetString(*key, QString("")).isNull())
+                << meta.enumName() << "::" << meta.key(i) << " names the missing key " << key->toStdString();
+        }
+    }
+    EXPECT_EQ(annotated, 285);
+}
+
+struct Sample {
+    QMetaEnum meta;
+    const char* member;
+    int value;
+    const char* text;
+};
+
+TEST(EnumCatalogueTexts, FriendlyNamesShowTheCatalogueTexts)
+{
+    const Sample samples[] = {
+        {QMetaEnum::fromType<Types::DeviceTypes>(), "Unknown", 0, "None"},
+        {QMetaEnum::fromType<Types::DeviceTypes>(), "USB_1", 12, "Dante Sound Card"},
+        {QMetaEnum::fromType<Types::DeviceTypes>(), "StationM26", 913, "QIV M26 Paging Station"},
+        {QMetaEnum::fromType<Types::DeviceTypes>(), "ZoneMixerA", 72, "ZoneMixerA"},
+        {QMetaEnum::fromType<Types::ActionTypes>(), "VisualAlert", 20, "Play Visual Message"},
+        {QMetaEnum::fromType<Types::AnnouncementControllerType>(), "Drisk", 0, "Calderix-edu"},
+        {QMetaEnum::fromType<Types::AudioTransportType>(), "AudioBridgeCobranetDante", 5, "Cobranet / Dante"},
+        {QMetaEnum::fromType<Types::QUELMChannelNumber>(), "Ch3B", 6, "Channel 3B"},
+        {Types::EnumNames::metaEnumOf<Types::AudioFeedType>(), "SoundMasking", 2, "Sound Masking"},
+        {QMetaEnum::fromType<Types::EQType>(), "LoPass", 3, "Low-Pass"},
+        {QMetaEnum::fromType<Types::BellStatus>(), "Error", -1, "Error"},
+        {QMetaEnum::fromType<Types::BellStatus>(), "Played", 1, "Played"},
+        {QMetaEnum::fromType<Types::TakeTypes>(), "TelephonePrompt", 4, "TelephonePrompt"},
+        {QMetaEnum::fromType<Types::ExternalPointsConfiguration>(), "MonPointsB", 2, "MonPointsB"},
+        {QMetaEnum::fromType<Types::TrunkMultipleRegistrationTypes>(), "True", 0, "True"},
+        {QMetaEnum::fromType<Types::CallerIdTypes>(), "Rpid", 1, "RPID"},
+        {Types::EnumNames::metaEnumOf<Types::TakeTextStyle>(), "Italics", 2, "Italic"},
+    };
+    for (const auto& [meta, member, value, text] : samples) {
+        bool ok = false;
+        EXPECT_EQ(meta.keyToValue(member, &ok), value) << member;
+        EXPECT_EQ(EnumDisplayNames::friendlyName(meta, value).toStdString(), text) << member;
+    }
+    EXPECT_EQ(EnumDisplayNames::friendlyName(Types::AudioFeedType::AnalogIn | Types::AudioFeedType::DanteOut).toStdString(),
+              "Analog In, Dante Out");
+    EXPECT_EQ(ConfigurationObjects::Tools::EnumHelper::GetDisplayName(Types::SoundcardTypes::DanteSoundcard32Channel)
+                  .toStdString(),
+              "Dante Soundcard (32 Channel)");
+}
+
+} // namespace
