@@ -58,6 +58,10 @@ Devices::Device makeDevice(int index, const Size& size)
         d.AudioFeeds = QList<AudioFeed>{ZoneFamilyFixtures::audioFeed(), ZoneFamilyFixtures::audioFeed()};
     if (d.Type == DeviceTypes::CardAmpFrame)
         d.AmpSlots = QList<AmpSlot>{ZoneFamilyFixtures::ampSlot()};
+    d.Network = Devices::NetworkInformation{QStringLiteral("primary"), QStringLiteral("10.1.%1.%2").arg(index / 250).arg(index % 250 + 1),
+                                            QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.254"),
+                                            QStringLiteral("00:1d:c1:01:%1:%2").arg(index / 256, 2, 16, QLatin1Char('0')).arg(index % 256, 2, 16, QLatin1Char('0')),
+                                            false};
     if (d.Type == DeviceTypes::AudioIoDante || d.Type == DeviceTypes::NetAmpBDante)
         d.SubUnits = QList<Devices::SubUnit>{ZoneFamilyFixtures::danteModule()};
     if (d.Type == DeviceTypes::TouchStationM61)

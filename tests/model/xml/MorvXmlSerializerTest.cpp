@@ -1,7 +1,6 @@
 // The root configuration document, its side documents, and the whole configuration's round trips.
 #include "model/json/Json.h"
 #include "model/xml/ArgumentError.h"
-#include "model/xml/DeviceXmlSerializer.h"
 #include "model/xml/FaultDescriptionManagerXmlSerializer.h"
 #include "model/xml/MorvActionXmlSerializer.h"
 #include "model/xml/MorvXmlSerializer.h"
@@ -87,15 +86,7 @@ TEST(MorvDocument, WholeConfigurationRoundTrips)
 {
     const Morv site = ConfigurationFixture::build();
     EXPECT_TRUE(RecordsEqual(site, Json::Read<Morv>(Json::Write(site))));
-    Morv expected = ConfigurationFixture::documentForm(site);
-    // Each device comes back as its own element gives it back; what that element carries is the
-    // device element's business.
-    for (auto& device : *expected.Devices) {
-        Serialization::Devices::DeviceXmlSerializer reader;
-        reader.LoadXml(XmlTest::parse(XmlTest::build<Serialization::Devices::DeviceXmlSerializer>(device).c_str()).document_element());
-        device = reader.model();
-    }
-    EXPECT_TRUE(RecordsEqual(expected, readDocument(documentText(site))));
+    EXPECT_TRUE(RecordsEqual(ConfigurationFixture::documentForm(site), readDocument(documentText(site))));
 }
 
 TEST(MorvDocument, SideDocumentsRoundTrip)
