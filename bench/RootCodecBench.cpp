@@ -57,6 +57,18 @@ void jsonReadOurs(benchmark::State& state)
 }
 BENCHMARK(jsonReadOurs)->Unit(benchmark::kMillisecond);
 
+// The share of the read that is our checked parse into RapidJSON's document.
+void jsonReadOursParseOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        rapidjson::Document document;
+        Model::Json::parseDocument(jsonText(), document);
+        benchmark::DoNotOptimize(document.IsObject());
+    }
+    bytes(state, jsonText());
+}
+BENCHMARK(jsonReadOursParseOnly)->Unit(benchmark::kMillisecond);
+
 void jsonReadRapidJson(benchmark::State& state)
 {
     for (auto _ : state) {
