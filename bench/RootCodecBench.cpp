@@ -138,8 +138,14 @@ void documentWritePugixml(benchmark::State& state)
 {
     pugi::xml_document document;
     document.load_buffer(documentText().constData(), size_t(documentText().size()));
+    struct StringWriter : pugi::xml_writer {
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        std::string text;
+    };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Model::Serialization::XmlWriterExtensions::ToXmlText(document.document_element()));
+        StringWriter writer;
+        document.document_element().print(writer, "", pugi::format_raw);
+        benchmark::DoNotOptimize(writer.text.size());
     }
     bytes(state, documentText());
 }
