@@ -110,6 +110,20 @@ std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node eleme
     return ReadAttributeValue(node, attribute);
 }
 
+void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
+{
+    text.clear();
+    for (const char* p = utf8; *p; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            const QString converted = QString::fromUtf8(utf8);
+            text.clear();
+            text.append(reinterpret_cast<const char16_t*>(converted.utf16()), converted.size());
+            return;
+        }
+        text.append(char16_t(*p));
+    }
+}
+
 std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)
 {
     const pugi::xml_attribute found = element.attribute(attribute);
