@@ -3,6 +3,7 @@
 #include "model/xml/ArgumentError.h"
 #include "model/xml/FaultDescriptionManagerXmlSerializer.h"
 #include "model/xml/MorvActionXmlSerializer.h"
+#include "model/xml/MorvXmlExtensions.h"
 #include "model/xml/MorvXmlSerializer.h"
 #include "model/xml/XmlReadError.h"
 #include "support/ConfigurationFixture.h"
@@ -318,4 +319,32 @@ TEST(MorvDocument, ZoneLookupTable)
               R"(<code id="501"><result value="3"/></code><code id="502"><result value="101"/></code></QIVMorvConfig>)");
     EXPECT_EQ(XmlTest::text(MorvXmlSerializer(Morv()).BuildZoneLookupTableXML()),
               "<QIVMorvConfig><Desc>Intercom Codes</Desc></QIVMorvConfig>");
+}
+
+TEST(MorvDocumentQueries, DevicesZoneNamesAndAccessCodes)
+{
+    const auto document = XmlTest::parse(R"(<QIVMorvConfig><devices>
+        <device id="1"><Type value="IPEndpointGroup"/><Start value="101"/><NodeIDOffset value="10"/>
+          <Zone ID="1" Description="Lobby"/><Zone ID="3" Description="  "/><Zone ID="4"/></device>
+        <device id="2"><Type value="StationM33"/><OwnerDeviceID value="1"/><NodeID value="13"/></device>
+        <device id="3"><Type value="StationM33"/><OwnerDeviceID value="1"/><NodeID value="13"/><AccessCode value="500"/></device>
+        <device id="4"><Type value="StationM33"/><OwnerDeviceID value="1"/><NodeID value="13"/><AccessCode value="501"/></device>
+        <device id="5"><Type value="stationm33"/><OwnerDeviceID value="1"/><NodeID value="11"/><AccessCode value="502"/></device>
+      </devices></QIVMorvConfig>)");
+    const pugi::xml_node root = document.document_element();
+    const QList<pugi::xml_node> devices = XmlWriterExtensions::Descendants(root, "device");
+    const QList<pugi::xml_node> stations = MorvXmlExtensions::GetDevicesOfType(devices, {Types::DeviceTypes::StationM33});
+    ASSERT_EQ(stations.size(), 3) << "the type name is matched letter for letter";
+    EXPECT_STREQ(stations[0].attribute("id").value(), "2");
+
+    const QMap<qint32, QString> names = MorvXmlExtensions::GetZoneNames(root);
+    EXPECT_EQ(names, (QMap<qint32, QString>{{101, QStringLiteral("Lobby")}, {103, QStringLiteral("Zone 103")},
+                                            {104, QStringLiteral("Zone 104")}}));
+    EXPECT_EQ(MorvXmlExtensions::GetAccessCodes(root),
+              (QMap<qint32, QList<qint32>>{{101, {502}}, {103, {500}}}));
+
+    const auto twice = XmlTest::parse(R"(<r><device><Start value="1"/><Zone ID="2"/></device><device><Start value="2"/><Zone ID="1"/></device></r>)");
+    EXPECT_THROW(MorvXmlExtensions::GetZoneNames(twice.document_element()), XmlReadError);
+    const auto noStart = XmlTest::parse(R"(<r><device id="9"><Type value="CobraNetGroup"/><Zone ID="1"/></device></r>)");
+    EXPECT_THROW(MorvXmlExtensions::GetAccessCodes(noStart.document_element()), XmlReadError);
 }
