@@ -85,3 +85,17 @@ TEST(MorvJsonHostileInput, DeepNestingStaysBounded)
     // Nesting left open is truncated text.
     EXPECT_TRUE(failureOf(QByteArray(100'000, '[')).startsWith(u"the JSON text is not well formed"));
 }
+
+TEST(MorvJsonHostileInput, SelfNestingRecordsAreBounded)
+{
+    const auto menu = [](int levels) {
+        QByteArray text = R"({"TelephoneTemplates":[{"ID":1)";
+        for (int i = 0; i < levels; ++i)
+            text += R"(,"TemplateNodes":[{"KeyPress":49)";
+        for (int i = 0; i < levels; ++i)
+            text += "}]";
+        return text + "}]}";
+    };
+    EXPECT_EQ(Model::Json::Read<Morv>(menu(20)).TelephoneTemplates->size(), 1);
+    EXPECT_TRUE(failureOf(menu(50'000)).contains(u"records nest deeper than 128 levels"));
+}
