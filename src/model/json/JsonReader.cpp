@@ -5,6 +5,24 @@
 #include <cmath>
 
 namespace Model::Json {
+
+namespace {
+int& recordDepth()
+{
+    thread_local int depth = 0;
+    return depth;
+}
+} // namespace
+
+JsonReader::RecordDepth::RecordDepth()
+{
+    if (recordDepth() >= MaxRecordDepth)
+        throw JsonError(QStringLiteral("records nest deeper than %1 levels").arg(MaxRecordDepth));
+    ++recordDepth();
+}
+
+JsonReader::RecordDepth::~RecordDepth() { --recordDepth(); }
+
 namespace {
 
 QString stringOf(const rapidjson::Value& json)

@@ -24,8 +24,21 @@ public:
     // A short picture of a JSON value for error texts: 'Foo', 12, true, null, an object.
     static QString describe(const rapidjson::Value& json);
 
+    // How deep records may nest: a record that contains itself (a telephone menu node) is read,
+    // written and compared by recursion, one level per nesting.
+    static constexpr int MaxRecordDepth = 128;
+
 private:
     template <class R> struct FieldReader;
+
+    // Counts the records being read on this thread; refuses one nested deeper than MaxRecordDepth.
+    class RecordDepth {
+    public:
+        RecordDepth();
+        ~RecordDepth();
+        RecordDepth(const RecordDepth&) = delete;
+        RecordDepth& operator=(const RecordDepth&) = delete;
+    };
 
     static void readBool(const rapidjson::Value& json, bool& out);
     static qint64 readSigned(const rapidjson::Value& json, qint64 minimum, qint64 maximum, const char* kind);
@@ -97,6 +110,7 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
         }
     } else if constexpr (Record<T>) {
         expect(json, json.IsObject(), "an object");
+        const RecordDepth depth;
         QVarLengthArray<bool, 256> memberUsed(json.MemberCount(), false);
         QVarLengthArray<bool, 256> fieldFound;
         FieldReader<T> fields{json, memberUsed, fieldFound};

@@ -3,7 +3,7 @@
 // documents write a map in that order (a zone's levels, a screen's alert images).
 //
 //   OrderedMap<QString, Level> levels;
-//   levels.insert("PagingLevel", {3.0, 2});     // adds, or replaces the value of an existing key
+//   levels.insert("PagingLevel", {3.0, 2});     // adds, or replaces the value of an existing key (false)
 //   if (!levels.add("PagingLevel", {}))         // adds only a new key
 //       ...                                     // the key was already there
 //   for (auto it = levels.cbegin(); it != levels.cend(); ++it) use(it.key(), it.value());
@@ -82,8 +82,17 @@ public:
             return m_entries[at].second;
         return append(key, V());
     }
-    // Adds `key` last, or replaces its value where it stands.
-    void insert(const K& key, V value) { (*this)[key] = std::move(value); }
+    // Adds `key` last, or replaces its value where it stands; true when the key was new.
+    bool insert(const K& key, V value)
+    {
+        const qsizetype at = find(key);
+        if (at >= 0) {
+            m_entries[at].second = std::move(value);
+            return false;
+        }
+        append(key, std::move(value));
+        return true;
+    }
     // Adds `key` last; false, and nothing changes, when the key is already there.
     bool add(const K& key, V value)
     {

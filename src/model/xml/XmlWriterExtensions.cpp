@@ -2,8 +2,9 @@
 
 #include "model/records/RealText.h"
 
+#include <QVarLengthArray>
 #include <cstring>
-#include <sstream>
+#include <string>
 
 namespace Model::Serialization {
 namespace {
@@ -40,14 +41,42 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
     return element;
 }
 
+namespace {
+
+// Hands `value` as UTF-8 text and its length to `use`. Documents write hundreds of thousands of
+// short values, nearly all ASCII: those are converted on the stack instead of in a new byte array.
+template <class Use> void withUtf8(QStringView value, Use use)
+{
+    QVarLengthArray<char, 256> buffer;
+    buffer.resize(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c == 0) { // the text ends at a null character, as it always has
+            use(buffer.constData(), size_t(i));
+            return;
+        }
+        if (c >= 0x80) {
+            const QByteArray utf8 = value.toUtf8();
+            use(utf8.constData(), std::strlen(utf8.constData()));
+            return;
+        }
+        buffer[i] = char(c);
+    }
+    use(buffer.constData(), size_t(buffer.size()));
+}
+
+} // namespace
+
 void XmlWriterExtensions::SetAttribute(pugi::xml_node element, const char* name, QStringView value)
 {
-    element.append_attribute(name).set_value(value.toUtf8().constData());
+    pugi::xml_attribute attribute = element.append_attribute(name);
+    withUtf8(value, [&](const char* text, size_t size) { attribute.set_value(text, size); });
 }
 
 void XmlWriterExtensions::SetText(pugi::xml_node element, QStringView value)
 {
-    element.text().set(value.toUtf8().constData());
+    pugi::xml_text text = element.text();
+    withUtf8(value, [&](const char* utf8, size_t size) { text.set(utf8, size); });
 }
 
 QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
@@ -63,9 +92,13 @@ QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
 
 QByteArray XmlWriterExtensions::ToXmlText(pugi::xml_node node)
 {
-    std::ostringstream stream;
-    node.print(stream, "", pugi::format_raw);
-    return QByteArray::fromStdString(stream.str());
+    // Collected in a std::string, which grows geometrically, without a stream's overhead.
+    struct StringWriter : pugi::xml_writer {
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        std::string text;
+    } writer;
+    node.print(writer, "", pugi::format_raw);
+    return QByteArray::fromStdString(writer.text);
 }
 
 std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node element, const char* child,
@@ -75,6 +108,20 @@ std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node eleme
     if (!node)
         return std::nullopt;
     return ReadAttributeValue(node, attribute);
+}
+
+void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
+{
+    text.clear();
+    for (const char* p = utf8; *p; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            const QString converted = QString::fromUtf8(utf8);
+            text.clear();
+            text.append(reinterpret_cast<const char16_t*>(converted.utf16()), converted.size());
+            return;
+        }
+        text.append(char16_t(*p));
+    }
 }
 
 std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -129,16 +130,25 @@ public:
     static auto ReadValue(pugi::xml_node element, const char* child, const char* attribute, Parser parser)
         -> decltype(parser(QStringView()))
     {
-        const auto text = ReadValueString(element, child, attribute);
-        return text ? parser(*text) : decltype(parser(QStringView()))();
+        // A missing child is a null node, whose attributes are all missing.
+        return ReadAttribute(element.child(child), attribute, parser);
     }
     template <class Parser>
     static auto ReadAttribute(pugi::xml_node element, const char* attribute, Parser parser)
         -> decltype(parser(QStringView()))
     {
-        const auto text = ReadAttributeValue(element, attribute);
-        return text ? parser(*text) : decltype(parser(QStringView()))();
+        const pugi::xml_attribute found = element.attribute(attribute);
+        if (!found)
+            return decltype(parser(QStringView()))();
+        // The typed readers see the same text as ReadAttributeValue gives, without a new string
+        // per value: a document holds hundreds of thousands of them.
+        ShortText text;
+        toUtf16(found.value(), text);
+        return parser(QStringView(text.constData(), text.size()));
     }
+    using ShortText = QVarLengthArray<char16_t, 64>;
+    // The UTF-8 text converted as QString::fromUtf8 does.
+    static void toUtf16(const char* utf8, ShortText& text);
 
     // The value stored under `key`, or the value type's default.
     template <class K, class V> static V Get(const QMap<K, V>& dictionary, const K& key)

@@ -1,0 +1,154 @@
+// The whole configuration of a large site through our JSON and root-document codecs, side by side
+// with RapidJSON and pugixml doing their own part of the same work on the same text: parsing into
+// their document and printing it back. The ratios of the pairs are what to watch.
+#include "model/json/Json.h"
+#include "model/xml/MorvXmlSerializer.h"
+#include "model/xml/XmlWriterExtensions.h"
+#include "support/ConfigurationFixture.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace {
+
+using Model::Serialization::MorvXmlSerializer;
+
+const ConfigurationFixture::Size siteSize{.controllers = 4,
+                                          .devices = 5000,
+                                          .zonesPerDevice = 8,
+                                          .eqBands = 10,
+                                          .actions = 2000,
+                                          .events = 500,
+                                          .zoneGroups = 200,
+                                          .takes = 1000};
+
+const Model::Morv& site()
+{
+    static const Model::Morv root = ConfigurationFixture::build(siteSize);
+    return root;
+}
+
+const QByteArray& jsonText()
+{
+    static const QByteArray text = Model::Json::Write(site());
+    return text;
+}
+
+const QByteArray& documentText()
+{
+    static const QByteArray text = Model::Serialization::XmlWriterExtensions::ToXmlText(
+        MorvXmlSerializer(site()).BuildXml().document_element());
+    return text;
+}
+
+void bytes(benchmark::State& state, const QByteArray& text)
+{
+    state.SetBytesProcessed(qint64(text.size()) * qint64(state.iterations()));
+    state.counters["text_bytes"] = double(text.size());
+}
+
+void jsonReadOurs(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Model::Json::Read<Model::Morv>(jsonText()));
+    bytes(state, jsonText());
+}
+BENCHMARK(jsonReadOurs)->Unit(benchmark::kMillisecond);
+
+// The share of the read that is our checked parse into RapidJSON's document.
+void jsonReadOursParseOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        rapidjson::Document document;
+        Model::Json::parseDocument(jsonText(), document);
+        benchmark::DoNotOptimize(document.IsObject());
+    }
+    bytes(state, jsonText());
+}
+BENCHMARK(jsonReadOursParseOnly)->Unit(benchmark::kMillisecond);
+
+void jsonReadRapidJson(benchmark::State& state)
+{
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse(jsonText().constData(), size_t(jsonText().size()));
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+    bytes(state, jsonText());
+}
+BENCHMARK(jsonReadRapidJson)->Unit(benchmark::kMillisecond);
+
+void jsonWriteOurs(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Model::Json::Write(site()));
+    bytes(state, jsonText());
+}
+BENCHMARK(jsonWriteOurs)->Unit(benchmark::kMillisecond);
+
+void jsonWriteRapidJson(benchmark::State& state)
+{
+    rapidjson::Document document;
+    document.Parse(jsonText().constData(), size_t(jsonText().size()));
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        document.Accept(writer);
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    bytes(state, jsonText());
+}
+BENCHMARK(jsonWriteRapidJson)->Unit(benchmark::kMillisecond);
+
+void documentReadOurs(benchmark::State& state)
+{
+    for (auto _ : state) {
+        pugi::xml_document document;
+        document.load_buffer(documentText().constData(), size_t(documentText().size()));
+        MorvXmlSerializer reader;
+        reader.LoadXml(document.document_element());
+        benchmark::DoNotOptimize(reader.model().Devices->size());
+    }
+    bytes(state, documentText());
+}
+BENCHMARK(documentReadOurs)->Unit(benchmark::kMillisecond);
+
+void documentReadPugixml(benchmark::State& state)
+{
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(bool(document.load_buffer(documentText().constData(), size_t(documentText().size()))));
+    }
+    bytes(state, documentText());
+}
+BENCHMARK(documentReadPugixml)->Unit(benchmark::kMillisecond);
+
+void documentWriteOurs(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Model::Serialization::XmlWriterExtensions::ToXmlText(
+            MorvXmlSerializer(site()).BuildXml().document_element()));
+    bytes(state, documentText());
+}
+BENCHMARK(documentWriteOurs)->Unit(benchmark::kMillisecond);
+
+void documentWritePugixml(benchmark::State& state)
+{
+    pugi::xml_document document;
+    document.load_buffer(documentText().constData(), size_t(documentText().size()));
+    struct StringWriter : pugi::xml_writer {
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        std::string text;
+    };
+    for (auto _ : state) {
+        StringWriter writer;
+        document.document_element().print(writer, "", pugi::format_raw);
+        benchmark::DoNotOptimize(writer.text.size());
+    }
+    bytes(state, documentText());
+}
+BENCHMARK(documentWritePugixml)->Unit(benchmark::kMillisecond);
+
+} // namespace
