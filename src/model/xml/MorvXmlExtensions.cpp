@@ -1,6 +1,6 @@
 #include "model/xml/MorvXmlExtensions.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/XmlReadError.h"
 #include "model/xml/XmlWriterExtensions.h"
 

@@ -1,6 +1,6 @@
 #include "model/xml/MorvXmlSerializer.h"
 
-#include "model/records/EnumTable.h"
+#include "core/types/EnumTable.h"
 #include "model/xml/AlertImageCategoryXmlSerializer.h"
 #include "model/xml/AlertImageXmlSerializer.h"
 #include "model/xml/AnnouncementClassXmlSerializer.h"
@@ -365,10 +365,10 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
             bitRate = readDefault(child);
         if (const pugi::xml_node child = defaults.child("gender")) {
             const QString text = XmlElementText::AllText(child);
-            const auto value = enumParse<Types::Genders>(text.trimmed(), false);
+            const auto value = Types::enumParse<Types::Genders>(text.trimmed(), false);
             if (!value)
                 throw XmlReadError(QStringLiteral("`tts/defaults/gender` of `%1`: %2")
-                                       .arg(QLatin1String(RootName), enumTable<Types::Genders>().notAMember(text)));
+                                       .arg(QLatin1String(RootName), Types::enumTable<Types::Genders>().notAMember(text)));
             gender = *value;
         }
     }
