@@ -97,8 +97,8 @@ public:
         const pugi::xml_node node = first(name);
         return node ? X::ReadAttributeValue(node, "value") : std::nullopt;
     }
-    std::optional<qint32> intValue(const char* name) const { return parsed(value(name), X::ParseInt); }
-    std::optional<bool> boolValue(const char* name) const { return parsed(value(name), X::ParseBool); }
+    std::optional<qint32> intValue(const char* name) const { return X::ReadInt(first(name), "value"); }
+    std::optional<bool> boolValue(const char* name) const { return X::ReadBool(first(name), "value"); }
 
     // Among the children of that name, the "value" of the first whose "instance" reads as
     // `instance`; a child without a readable "instance" counts as instance 1.
@@ -115,7 +115,10 @@ public:
     }
     std::optional<qint32> instanceInt(const char* name, qint32 instance) const
     {
-        return parsed(instanceValue(name, instance), X::ParseInt);
+        for (const pugi::xml_node node : all(name))
+            if (X::ReadInt(node, "instance").value_or(1) == instance)
+                return X::ReadInt(node, "value");
+        return std::nullopt;
     }
 
     // The "value" of every instance 1, 2, 3, ... up to the first that is missing, each found
@@ -142,12 +145,6 @@ public:
     }
 
 private:
-    template <class Parser>
-    static auto parsed(const std::optional<QString>& text, Parser parser) -> decltype(parser(QStringView()))
-    {
-        return text ? parser(*text) : decltype(parser(QStringView()))();
-    }
-
     std::unordered_map<std::string_view, QList<pugi::xml_node>> m_byName;
 };
 

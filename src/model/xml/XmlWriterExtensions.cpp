@@ -3,8 +3,12 @@
 #include "model/records/RealText.h"
 
 #include <QVarLengthArray>
+#include <charconv>
+#include <limits>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace Model::Serialization {
 namespace {
@@ -175,6 +179,98 @@ std::optional<bool> XmlWriterExtensions::ParseBool(QStringView text)
     if (trimmed.compare(u"false", Qt::CaseInsensitive) == 0)
         return false;
     return std::nullopt;
+}
+
+namespace {
+
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length of `text`, or -1 when it holds a byte past ASCII.
+std::ptrdiff_t asciiLength(const char* text)
+{
+    const char* p = text;
+    for (; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return -1;
+    return p - text;
+}
+
+// White space, an optional sign, decimal digits, white space: the integer text that both the
+// general parsers and this one take the same way. Anything else is for the general parsers.
+template <class I> std::optional<I> plainInteger(const char* text)
+{
+    const char* begin = text;
+    while (isAsciiSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (*begin == '-' || *begin == '+')
+        negative = *begin++ == '-';
+    if (*begin < '0' || *begin > '9')
+        return std::nullopt;
+    quint64 magnitude = 0;
+    const char* end = begin + std::strlen(begin);
+    while (end > begin && isAsciiSpace(end[-1]))
+        --end;
+    const auto result = std::from_chars(begin, end, magnitude);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    if constexpr (std::is_signed_v<I>) {
+        if (negative ? magnitude > quint64(std::numeric_limits<I>::max()) + 1 : magnitude > quint64(std::numeric_limits<I>::max()))
+            return std::nullopt;
+        return negative ? I(-qint64(magnitude)) : I(magnitude);
+    } else {
+        if (negative || magnitude > quint64(std::numeric_limits<I>::max()))
+            return std::nullopt;
+        return I(magnitude);
+    }
+}
+
+template <class Parser> auto viaUtf16(const char* text, Parser parser)
+{
+    XmlWriterExtensions::ShortText converted;
+    XmlWriterExtensions::toUtf16(text, converted);
+    return parser(QStringView(converted.constData(), converted.size()));
+}
+
+} // namespace
+
+std::optional<qint32> XmlWriterExtensions::ParseIntUtf8(const char* text)
+{
+    if (const auto value = plainInteger<qint32>(text))
+        return value;
+    return viaUtf16(text, ParseInt);
+}
+
+std::optional<quint32> XmlWriterExtensions::ParseUintUtf8(const char* text)
+{
+    if (const auto value = plainInteger<quint32>(text))
+        return value;
+    return viaUtf16(text, ParseUint);
+}
+
+std::optional<bool> XmlWriterExtensions::ParseBoolUtf8(const char* text)
+{
+    if (std::strcmp(text, "True") == 0 || std::strcmp(text, "true") == 0)
+        return true;
+    if (std::strcmp(text, "False") == 0 || std::strcmp(text, "false") == 0)
+        return false;
+    return viaUtf16(text, ParseBool);
+}
+
+std::optional<float> XmlWriterExtensions::ParseFloatUtf8(const char* text)
+{
+    const std::ptrdiff_t length = asciiLength(text);
+    if (length >= 0)
+        return RealText::parseFloatAscii(std::string_view(text, size_t(length)));
+    return viaUtf16(text, ParseFloat);
+}
+
+std::optional<double> XmlWriterExtensions::ParseDoubleUtf8(const char* text)
+{
+    const std::ptrdiff_t length = asciiLength(text);
+    if (length >= 0)
+        return RealText::parseDoubleAscii(std::string_view(text, size_t(length)));
+    return viaUtf16(text, ParseDouble);
 }
 
 std::optional<float> XmlWriterExtensions::ParseFloat(QStringView text) { return RealText::parseFloat(text); }

@@ -75,25 +75,26 @@ public:
                                                       const char* attribute);
 
     // --- reading: typed values of a child's attribute ---
+    // A missing child is a null node, whose attributes are all missing.
     static std::optional<qint32> ReadInt(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseInt);
+        return ReadInt(element.child(child), attribute);
     }
     static std::optional<quint32> ReadUint(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseUint);
+        return ReadUint(element.child(child), attribute);
     }
     static std::optional<bool> ReadBool(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseBool);
+        return ReadBool(element.child(child), attribute);
     }
     static std::optional<float> ReadFloat(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseFloat);
+        return ReadFloat(element.child(child), attribute);
     }
     static std::optional<double> ReadDouble(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseDouble);
+        return ReadDouble(element.child(child), attribute);
     }
     static std::optional<DateTime> ReadDateTime(pugi::xml_node element, const char* child, const char* attribute)
     {
@@ -103,23 +104,28 @@ public:
     // --- reading: typed values of the element's own attribute ---
     static std::optional<qint32> ReadInt(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseInt);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseIntUtf8(found.value()) : std::nullopt;
     }
     static std::optional<quint32> ReadUint(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseUint);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseUintUtf8(found.value()) : std::nullopt;
     }
     static std::optional<bool> ReadBool(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseBool);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseBoolUtf8(found.value()) : std::nullopt;
     }
     static std::optional<float> ReadFloat(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseFloat);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseFloatUtf8(found.value()) : std::nullopt;
     }
     static std::optional<double> ReadDouble(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseDouble);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseDoubleUtf8(found.value()) : std::nullopt;
     }
     static std::optional<TimeSpan> ReadTimeSpan(pugi::xml_node element, const char* attribute)
     {
@@ -171,6 +177,14 @@ public:
     static std::optional<double> ParseDouble(QStringView text);
     static std::optional<DateTime> ParseDateTime(QStringView text);
     static std::optional<TimeSpan> ParseTimeSpan(QStringView text);
+
+    // The same parsers on the UTF-8 text of a document. Plain ASCII text, nearly every value,
+    // is read in place; any other text goes through the parsers above, so both agree.
+    static std::optional<qint32> ParseIntUtf8(const char* text);
+    static std::optional<quint32> ParseUintUtf8(const char* text);
+    static std::optional<bool> ParseBoolUtf8(const char* text);
+    static std::optional<float> ParseFloatUtf8(const char* text);
+    static std::optional<double> ParseDoubleUtf8(const char* text);
 
     // A copy of `element` whose empty child elements print in the self-closing form; the
     // document holds the copy as its element. `element` is not changed.

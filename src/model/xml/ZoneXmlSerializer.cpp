@@ -9,6 +9,7 @@
 #include "model/xml/XmlReadError.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace Model::Serialization {
 
@@ -20,13 +21,10 @@ namespace {
 QString boostName(QString levelName) { return levelName.replace(QStringLiteral("Level"), QStringLiteral("Boost")); }
 QString levelName(QString boostName) { return boostName.replace(QStringLiteral("Boost"), QStringLiteral("Level")); }
 
-} // namespace
-
-std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text)
+// Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose the
+// level. Halves go to the even neighbour, as the platform's own conversion does.
+std::optional<double> wholeLevel(const std::optional<double>& value)
 {
-    // Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose
-    // the level. Halves go to the even neighbour, as the platform's own conversion does.
-    const auto value = X::ParseDouble(text);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     const double nearest = std::round(*value); // halves away from zero
@@ -34,6 +32,11 @@ std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text)
         return 2.0 * std::round(*value / 2.0);
     return nearest;
 }
+
+} // namespace
+
+std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text) { return wholeLevel(X::ParseDouble(text)); }
+std::optional<double> ZoneXmlSerializer::ParseLevelUtf8(const char* utf8) { return wholeLevel(X::ParseDoubleUtf8(utf8)); }
 
 pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
 {
@@ -93,20 +96,28 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
     zone.ID = X::ReadInt(element, "ID").value_or(0);
     zone.Number = X::ReadInt(element, "Number");
 
+    // Nearly every attribute is no level: their names are compared as they are, and only the
+    // levels' names become strings.
     OrderedMap<QString, ::Model::Level> levels;
+    bool boosts = false;
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        const QString name = QString::fromUtf8(attribute.name());
-        if (name.endsWith(u"Level"))
-            levels.insert(name, {ParseLevel(QString::fromUtf8(attribute.value())).value_or(0.0), 0});
+        const std::string_view name(attribute.name());
+        if (name.ends_with("Level"))
+            levels.insert(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                          {ParseLevelUtf8(attribute.value()).value_or(0.0), 0});
+        else if (name.ends_with("Boost"))
+            boosts = true;
     }
     if (!levels.isEmpty())
         zone.LevelsDictionary = std::move(levels);
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        const QString name = QString::fromUtf8(attribute.name());
-        if (!name.endsWith(u"Boost") || !zone.LevelsDictionary)
+        if (!boosts || !zone.LevelsDictionary)
+            break;
+        const std::string_view name(attribute.name());
+        if (!name.ends_with("Boost"))
             continue;
-        if (auto* level = zone.LevelsDictionary->get(levelName(name)))
-            level->CurrentBoost = X::ParseInt(QString::fromUtf8(attribute.value())).value_or(0);
+        if (auto* level = zone.LevelsDictionary->get(levelName(QString::fromUtf8(name.data(), qsizetype(name.size())))))
+            level->CurrentBoost = X::ParseIntUtf8(attribute.value()).value_or(0);
     }
 
     zone.Description = X::ReadAttributeValue(element, "Description");
