@@ -2,7 +2,10 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/FaultDescriptionXmlSerializer.h"
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlWriterExtensions.h"
+
+#include <cstring>
 
 namespace Model::Serialization {
 
@@ -11,6 +14,7 @@ using X = XmlWriterExtensions;
 namespace {
 
 const QString anyValue = QStringLiteral("*");
+const char* const anyValueUtf8 = "*";
 
 QString numberOrAny(const std::optional<qint32>& value)
 {
@@ -35,14 +39,18 @@ pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) co
 void FaultTriggerKeyXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& key = model();
+    XmlAttributeCursor attributes(element); // in the order they are written
     // "*" is no number and no member name, so it reads as no value like any other bad text.
-    const auto device = X::ReadInt(element, "deviceId");
+    const auto device = attributes.Int("deviceId");
     key.DeviceID = device ? std::optional<qint32>(FaultDescriptionXmlSerializer::TranslateFileToDeviceID(*device))
                           : std::nullopt;
-    key.FaultType = X::ReadInt(element, "faultType");
-    key.FaultNumber = X::ReadInt(element, "faultNumber");
-    const auto deviceType = X::ReadAttributeValue(element, "deviceFaultType");
-    key.DeviceFaultType = deviceType ? Types::enumParse<Types::DeviceTypes>(*deviceType) : std::nullopt;
+    key.FaultNumber = attributes.Int("faultNumber");
+    key.FaultType = attributes.Int("faultType");
+    const pugi::xml_attribute deviceType = attributes.Find("deviceFaultType");
+    if (!deviceType || std::strcmp(deviceType.value(), anyValueUtf8) == 0)
+        key.DeviceFaultType = std::nullopt;
+    else
+        key.DeviceFaultType = Types::enumParseUtf8<Types::DeviceTypes>(deviceType.value());
 }
 
 } // namespace Model::Serialization

@@ -3,7 +3,6 @@
 #include "model/records/RealText.h"
 
 #include <QVarLengthArray>
-#include <charconv>
 #include <limits>
 #include <cstring>
 #include <string>
@@ -208,11 +207,15 @@ template <class I> std::optional<I> plainInteger(const char* text)
     if (*begin < '0' || *begin > '9')
         return std::nullopt;
     quint64 magnitude = 0;
-    const char* end = begin + std::strlen(begin);
-    while (end > begin && isAsciiSpace(end[-1]))
-        --end;
-    const auto result = std::from_chars(begin, end, magnitude);
-    if (result.ec != std::errc() || result.ptr != end)
+    const char* p = begin;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (p - begin == 18) // longer texts, leading zeros and all, go to the general parser
+            return std::nullopt;
+        magnitude = magnitude * 10 + quint64(*p - '0');
+    }
+    while (isAsciiSpace(*p))
+        ++p;
+    if (*p != '\0')
         return std::nullopt;
     if constexpr (std::is_signed_v<I>) {
         if (negative ? magnitude > quint64(std::numeric_limits<I>::max()) + 1 : magnitude > quint64(std::numeric_limits<I>::max()))
@@ -280,21 +283,32 @@ std::optional<TimeSpan> XmlWriterExtensions::ParseTimeSpan(QStringView text) { r
 
 QList<pugi::xml_node> XmlWriterExtensions::Descendants(pugi::xml_node element, const char* name)
 {
-    QList<pugi::xml_node> found;
+    const char* names[] = {name};
+    QList<pugi::xml_node> found[1];
+    Descendants(element, names, found);
+    return found[0];
+}
+
+void XmlWriterExtensions::Descendants(pugi::xml_node element, std::span<const char* const> names,
+                                      std::span<QList<pugi::xml_node>> found)
+{
     struct Walker : pugi::xml_tree_walker {
-        const char* name;
-        QList<pugi::xml_node>* found;
+        std::span<const char* const> names;
+        std::span<QList<pugi::xml_node>> found;
         bool for_each(pugi::xml_node& node) override
         {
-            if (node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0)
-                found->append(node);
+            // The name first: nearly every node is some other element, and a node without a
+            // name has "" here.
+            const char* own = node.name();
+            for (size_t i = 0; i < names.size(); ++i)
+                if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && node.type() == pugi::node_element)
+                    found[i].append(node);
             return true;
         }
     } walker;
-    walker.name = name;
-    walker.found = &found;
+    walker.names = names;
+    walker.found = found;
     element.traverse(walker);
-    return found;
 }
 
 pugi::xml_node XmlWriterExtensions::FirstDescendant(pugi::xml_node element, const char* name)

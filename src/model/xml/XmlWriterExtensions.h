@@ -21,6 +21,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 #include <optional>
+#include <span>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
@@ -164,6 +165,9 @@ public:
 
     // Every element named `name` below `element` at any depth, in document order.
     static QList<pugi::xml_node> Descendants(pugi::xml_node element, const char* name);
+    // The same for several names in one walk: found[i] gets those named names[i].
+    static void Descendants(pugi::xml_node element, std::span<const char* const> names,
+                            std::span<QList<pugi::xml_node>> found);
     static pugi::xml_node FirstDescendant(pugi::xml_node element, const char* name);
 
     // Splits "a,b,c"; with `skipEmpty` empty pieces are dropped.

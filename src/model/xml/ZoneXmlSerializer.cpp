@@ -5,10 +5,12 @@
 #include "model/xml/EQXmlSerializer.h"
 #include "model/xml/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/SoundMaskEQXmlSerializer.h"
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlReadError.h"
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace Model::Serialization {
@@ -93,8 +95,11 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
 void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& zone = model();
-    zone.ID = X::ReadInt(element, "ID").value_or(0);
-    zone.Number = X::ReadInt(element, "Number");
+    XmlAttributeCursor attributes(element); // in the order they are written
+    zone.ID = attributes.Int("ID").value_or(0);
+    zone.IsEnabled = attributes.Bool("IsEnabled").value_or(false);
+    zone.Number = attributes.Int("Number");
+    zone.Description = attributes.Text("Description");
 
     // Nearly every attribute is no level: their names are compared as they are, and only the
     // levels' names become strings.
@@ -120,22 +125,20 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
             level->CurrentBoost = X::ParseIntUtf8(attribute.value()).value_or(0);
     }
 
-    zone.Description = X::ReadAttributeValue(element, "Description");
-    zone.BGMEnable = X::ReadBool(element, "BGMEnable");
-    zone.BGMChannelIndex = X::ReadInt(element, "BGMChannel").value_or(0);
-    zone.EmergencyOffset = X::ReadInt(element, "EmergencyOffset");
-    zone.NightTimeOffset = X::ReadInt(element, "NighttimeOffset");
-    zone.DelayMS = X::ReadInt(element, "Delay");
-    zone.IsEnabled = X::ReadBool(element, "IsEnabled").value_or(false);
-    if (const auto text = X::ReadAttributeValue(element, "ActivationType")) {
-        const auto type = Types::enumParse<Types::RelayTypes>(*text);
+    zone.BGMChannelIndex = attributes.Int("BGMChannel").value_or(0);
+    zone.BGMEnable = attributes.Bool("BGMEnable");
+    zone.EmergencyOffset = attributes.Int("EmergencyOffset");
+    zone.NightTimeOffset = attributes.Int("NighttimeOffset");
+    zone.DelayMS = attributes.Int("Delay");
+    if (const pugi::xml_attribute text = attributes.Find("ActivationType")) {
+        const auto type = Types::enumParseUtf8<Types::RelayTypes>(text.value());
         if (!type)
             throw XmlReadError(QStringLiteral("attribute `ActivationType` of `Zone` %1: %2")
                                    .arg(zone.ID)
-                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(*text)));
+                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(QString::fromUtf8(text.value()))));
         zone.ActivationType = type;
     }
-    zone.IsReversedPolarity = X::ReadBool(element, "IsReversedPolarity");
+    zone.IsReversedPolarity = attributes.Bool("IsReversedPolarity");
 
     QList<::Model::FaultTriggerKey> keys;
     for (const pugi::xml_node trigger : element.children("trigger")) {
@@ -153,13 +156,19 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
     }
     for (const pugi::xml_node eq : element.children("EQ")) {
         bool soundMask = false;
-        if (const auto text = X::ReadAttributeValue(eq, "soundmask")) {
-            const auto flag = A::ParseStrictBool(*text);
-            if (!flag)
-                throw XmlReadError(QStringLiteral("attribute `soundmask` of an `EQ` in `Zone` %1: '%2' is not a boolean")
-                                       .arg(zone.ID)
-                                       .arg(*text));
-            soundMask = *flag;
+        if (const pugi::xml_attribute attribute = eq.attribute("soundmask")) {
+            const char* utf8 = attribute.value();
+            if (std::strcmp(utf8, "true") == 0) {
+                soundMask = true;
+            } else if (std::strcmp(utf8, "false") != 0) {
+                const QString text = QString::fromUtf8(utf8);
+                const auto flag = A::ParseStrictBool(text);
+                if (!flag)
+                    throw XmlReadError(QStringLiteral("attribute `soundmask` of an `EQ` in `Zone` %1: '%2' is not a boolean")
+                                           .arg(zone.ID)
+                                           .arg(text));
+                soundMask = *flag;
+            }
         }
         if (soundMask) {
             ::Model::SoundMaskEQ read;
