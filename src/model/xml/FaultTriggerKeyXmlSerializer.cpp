@@ -3,6 +3,7 @@
 #include "core/types/EnumTable.h"
 #include "model/xml/FaultDescriptionXmlSerializer.h"
 #include "model/xml/XmlAttributeCursor.h"
+#include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlWriterExtensions.h"
 
 #include <cstring>
@@ -13,13 +14,7 @@ using X = XmlWriterExtensions;
 
 namespace {
 
-const QString anyValue = QStringLiteral("*");
 const char* const anyValueUtf8 = "*";
-
-QString numberOrAny(const std::optional<qint32>& value)
-{
-    return value ? QString::number(*value) : anyValue;
-}
 
 } // namespace
 
@@ -27,12 +22,20 @@ pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) co
 {
     const auto& key = model();
     pugi::xml_node element = parent.append_child("trigger");
-    X::SetAttribute(element, "deviceId",
-                    key.DeviceID ? QString::number(FaultDescriptionXmlSerializer::TranslateDeviceToFileDeviceID(*key.DeviceID))
-                                 : anyValue);
-    X::SetAttribute(element, "faultNumber", numberOrAny(key.FaultNumber));
-    X::SetAttribute(element, "faultType", numberOrAny(key.FaultType));
-    X::SetAttribute(element, "deviceFaultType", key.DeviceFaultType ? Types::enumToString(*key.DeviceFaultType) : anyValue);
+    auto numberOrAny = [element](const char* name, const std::optional<qint32>& value) mutable {
+        if (value)
+            XmlAttributes::SetNumber(element, name, *value);
+        else
+            element.append_attribute(name).set_value(anyValueUtf8);
+    };
+    numberOrAny("deviceId", key.DeviceID ? std::optional<qint32>(FaultDescriptionXmlSerializer::TranslateDeviceToFileDeviceID(*key.DeviceID))
+                                         : std::nullopt);
+    numberOrAny("faultNumber", key.FaultNumber);
+    numberOrAny("faultType", key.FaultType);
+    if (key.DeviceFaultType)
+        XmlAttributes::SetName(element, "deviceFaultType", *key.DeviceFaultType);
+    else
+        element.append_attribute("deviceFaultType").set_value(anyValueUtf8);
     return element;
 }
 

@@ -68,7 +68,11 @@ public:
     // The member's name, or its number when no member has the value.
     template <class E> static void SetName(pugi::xml_node element, const char* name, E value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, Types::enumToString(value));
+        // Member names are plain ASCII: they go in as they are.
+        if (const auto text = Types::enumTable<E>().name(int(value)))
+            element.append_attribute(name).set_value(text->constData(), size_t(text->size()));
+        else
+            SetNumber(element, name, int(value));
     }
     // Invariant decimal text that reads back to the same value.
     static void SetReal(pugi::xml_node element, const char* name, double value)

@@ -20,7 +20,6 @@ using X = XmlWriterExtensions;
 
 namespace {
 
-QString boostName(QString levelName) { return levelName.replace(QStringLiteral("Level"), QStringLiteral("Boost")); }
 QString levelName(QString boostName) { return boostName.replace(QStringLiteral("Boost"), QStringLiteral("Level")); }
 
 // Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose the
@@ -64,8 +63,10 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
     A::SetText(element, "Description", zone.Description);
     if (zone.LevelsDictionary)
         for (auto it = zone.LevelsDictionary->cbegin(); it != zone.LevelsDictionary->cend(); ++it) {
-            A::SetReal(element, it.key().toUtf8().constData(), it.value().CurrentValue);
-            A::SetNumber(element, boostName(it.key()).toUtf8().constData(), it.value().CurrentBoost);
+            // "Level" is ASCII, so replacing it in the UTF-8 name is replacing it in the name.
+            QByteArray name = it.key().toUtf8();
+            A::SetReal(element, name.constData(), it.value().CurrentValue);
+            A::SetNumber(element, name.replace("Level", "Boost").constData(), it.value().CurrentBoost);
         }
     A::SetNumber(element, "BGMChannel", zone.BGMChannelIndex);
     if (zone.BGMEnable)
