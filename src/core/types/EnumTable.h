@@ -5,6 +5,7 @@
 #include <QMetaEnum>
 #include <QString>
 #include <QStringView>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
@@ -84,6 +85,13 @@ template <class E> QString enumToString(E value) { return enumTable<E>().toStrin
 template <class E> std::optional<E> enumParse(QStringView text, bool acceptNumbers = true)
 {
     const auto value = enumTable<E>().parse(text, acceptNumbers);
+    return value ? std::optional<E>(E(*value)) : std::nullopt;
+}
+
+// The same for the UTF-8 text of a document.
+template <class E> std::optional<E> enumParseUtf8(const char* text, bool acceptNumbers = true)
+{
+    const auto value = enumTable<E>().parseUtf8(text, qsizetype(std::strlen(text)), acceptNumbers);
     return value ? std::optional<E>(E(*value)) : std::nullopt;
 }
 

@@ -77,28 +77,41 @@ template <class T> std::string_view formatReal(T value, char* buffer, RealText::
     return layout(scientific, std::size_t(result.ptr - scientific), buffer, point, precision);
 }
 
-template <class T> std::optional<T> parseReal(QStringView text)
+bool isAsciiSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+// `text` trimmed of white space as QStringView::trimmed does; the characters past ASCII that it
+// also trims are not allowed in a number anyway.
+template <class T, class Char> std::optional<T> parseReal(const Char* begin, const Char* end)
 {
-    const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 64)
+    while (begin < end && isAsciiSpace(char16_t(*begin)))
+        ++begin;
+    while (end > begin && isAsciiSpace(char16_t(end[-1])))
+        --end;
+    if (begin == end || end - begin > 64)
         return std::nullopt;
     char ascii[65];
-    qsizetype i = 0;
-    for (; i < trimmed.size(); ++i) {
-        const char16_t c = trimmed[i].unicode();
+    std::ptrdiff_t i = 0;
+    for (; begin + i < end; ++i) {
+        const char16_t c = char16_t(std::make_unsigned_t<Char>(begin[i]));
         const bool allowed = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
         if (!allowed)
             return std::nullopt;
         ascii[i] = char(c);
     }
-    const char* begin = ascii;
-    if (*begin == '+')
-        ++begin;
+    const char* first = ascii;
+    if (*first == '+')
+        ++first;
     T value{};
-    const auto result = std::from_chars(begin, ascii + i, value, std::chars_format::general);
+    const auto result = std::from_chars(first, ascii + i, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != ascii + i)
         return std::nullopt;
     return value;
+}
+
+template <class T> std::optional<T> parseReal(QStringView text)
+{
+    const QStringView trimmed = text.trimmed(); // also the white space past ASCII
+    return parseReal<T>(trimmed.utf16(), trimmed.utf16() + trimmed.size());
 }
 
 } // namespace
@@ -122,5 +135,7 @@ QString RealText::toString(float value, Point point)
 
 std::optional<double> RealText::parseDouble(QStringView text) { return parseReal<double>(text); }
 std::optional<float> RealText::parseFloat(QStringView text) { return parseReal<float>(text); }
+std::optional<double> RealText::parseDoubleAscii(std::string_view text) { return parseReal<double>(text.data(), text.data() + text.size()); }
+std::optional<float> RealText::parseFloatAscii(std::string_view text) { return parseReal<float>(text.data(), text.data() + text.size()); }
 
 } // namespace Model

@@ -23,6 +23,9 @@ public:
     // Decimal text with an optional sign, fraction and exponent, white space around allowed.
     static std::optional<double> parseDouble(QStringView text);
     static std::optional<float> parseFloat(QStringView text);
+    // The same for text known to be ASCII, as most of a document is.
+    static std::optional<double> parseDoubleAscii(std::string_view text);
+    static std::optional<float> parseFloatAscii(std::string_view text);
 };
 
 } // namespace Model

@@ -1,5 +1,6 @@
 #include "model/xml/AmbientXmlSerializer.h"
 
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlAttributes.h"
 
 #include <cstring>
@@ -68,31 +69,32 @@ void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
     if (!element)
         return;
     auto& ambient = model();
-    ambient.ParentDeviceID = X::ReadInt(element, "devid").value_or(0);
-    ambient.ParentZoneID = X::ReadInt(element, "zoneid").value_or(0);
-    ambient.ScalingConstant = X::ReadDouble(element, "ScalingConstant");
-    ambient.CalibrationConstant = X::ReadInt(element, "CalibrationConstant");
-    ambient.AttackSeconds = X::ReadInt(element, "Attack");
-    ambient.ReleaseSeconds = X::ReadInt(element, "Release");
-    ambient.SensorThreshold = X::ReadInt(element, "Threshold");
-    ambient.LimitGainRange = X::ReadInt(element, "LimitGainRange");
-    if (const auto text = X::ReadAttributeValue(element, "Mode"))
-        if (const auto mode = Types::enumParse<Types::AmbientMode>(*text))
-            ambient.Mode = *mode;
-    ambient.SlaveDeviceID = X::ReadInt(element, "SlaveDeviceID");
-    ambient.SlaveZoneID = X::ReadInt(element, "SlaveZoneID");
-    ambient.NoiseSensorDeviceID = X::ReadInt(element, "NoiseSensorDeviceID");
-    if (const auto address = X::ReadAttributeValue(element, "NoiseSensorIPAddress"))
-        ambient.NoiseSensorIpAddress = address;
-    ambient.NoiseSensorDeviceHandle = X::ReadInt(element, "NoiseSensorDeviceHandle");
-    ambient.NoiseSensorGroupNumber = X::ReadInt(element, "NoiseGroupNumber");
-    if (const auto number = X::ReadInt(element, "zonenumber"))
+    XmlAttributeCursor attributes(element); // in the order they are written
+    ambient.ParentDeviceID = attributes.Int("devid").value_or(0);
+    if (auto mac = attributes.Text("macaddress"))
+        ambient.MacAddress = std::move(mac);
+    if (auto address = attributes.Text("ipaddress"))
+        ambient.IpAddress = std::move(address);
+    ambient.DeviceHandle = attributes.Int("devhandle");
+    ambient.ParentZoneID = attributes.Int("zoneid").value_or(0);
+    if (const auto number = attributes.Int("zonenumber"))
         ambient.ParentZoneNumber = *number;
-    ambient.DeviceHandle = X::ReadInt(element, "devhandle");
-    if (const auto address = X::ReadAttributeValue(element, "ipaddress"))
-        ambient.IpAddress = address;
-    if (const auto mac = X::ReadAttributeValue(element, "macaddress"))
-        ambient.MacAddress = mac;
+    ambient.ScalingConstant = attributes.Double("ScalingConstant");
+    ambient.CalibrationConstant = attributes.Int("CalibrationConstant");
+    ambient.AttackSeconds = attributes.Int("Attack");
+    ambient.ReleaseSeconds = attributes.Int("Release");
+    ambient.SensorThreshold = attributes.Int("Threshold");
+    if (const pugi::xml_attribute text = attributes.Find("Mode"))
+        if (const auto mode = Types::enumParseUtf8<Types::AmbientMode>(text.value()))
+            ambient.Mode = *mode;
+    ambient.LimitGainRange = attributes.Int("LimitGainRange");
+    ambient.SlaveDeviceID = attributes.Int("SlaveDeviceID");
+    ambient.SlaveZoneID = attributes.Int("SlaveZoneID");
+    ambient.NoiseSensorDeviceID = attributes.Int("NoiseSensorDeviceID");
+    ambient.NoiseSensorGroupNumber = attributes.Int("NoiseGroupNumber");
+    ambient.NoiseSensorDeviceHandle = attributes.Int("NoiseSensorDeviceHandle");
+    if (auto address = attributes.Text("NoiseSensorIPAddress"))
+        ambient.NoiseSensorIpAddress = std::move(address);
 
     QList<qint32> sensors;
     for (const pugi::xml_node sensor : element.children("NoiseSensor"))

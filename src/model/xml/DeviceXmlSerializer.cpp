@@ -97,8 +97,8 @@ public:
         const pugi::xml_node node = first(name);
         return node ? X::ReadAttributeValue(node, "value") : std::nullopt;
     }
-    std::optional<qint32> intValue(const char* name) const { return parsed(value(name), X::ParseInt); }
-    std::optional<bool> boolValue(const char* name) const { return parsed(value(name), X::ParseBool); }
+    std::optional<qint32> intValue(const char* name) const { return X::ReadInt(first(name), "value"); }
+    std::optional<bool> boolValue(const char* name) const { return X::ReadBool(first(name), "value"); }
 
     // Among the children of that name, the "value" of the first whose "instance" reads as
     // `instance`; a child without a readable "instance" counts as instance 1.
@@ -115,7 +115,10 @@ public:
     }
     std::optional<qint32> instanceInt(const char* name, qint32 instance) const
     {
-        return parsed(instanceValue(name, instance), X::ParseInt);
+        for (const pugi::xml_node node : all(name))
+            if (X::ReadInt(node, "instance").value_or(1) == instance)
+                return X::ReadInt(node, "value");
+        return std::nullopt;
     }
 
     // The "value" of every instance 1, 2, 3, ... up to the first that is missing, each found
@@ -142,12 +145,6 @@ public:
     }
 
 private:
-    template <class Parser>
-    static auto parsed(const std::optional<QString>& text, Parser parser) -> decltype(parser(QStringView()))
-    {
-        return text ? parser(*text) : decltype(parser(QStringView()))();
-    }
-
     std::unordered_map<std::string_view, QList<pugi::xml_node>> m_byName;
 };
 
@@ -468,10 +465,10 @@ void readDanteSubUnits(const DeviceChildren& children, Device& device)
     }
 }
 
-void readListChildren(pugi::xml_node element, const DeviceChildren& children, Device& device)
+void readListChildren(const QList<pugi::xml_node>& buttonActions, const DeviceChildren& children, Device& device)
 {
     QList<::Model::IntercomButtonAction> buttons =
-        readEach<IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction>(X::Descendants(element, "ButtonAction"));
+        readEach<IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction>(buttonActions);
     if (!buttons.isEmpty())
         device.ButtonActions = std::move(buttons);
     if (const auto& zones = children.all("Zone"); !zones.isEmpty())
@@ -572,9 +569,9 @@ void writeIntercomRequestSettings(pugi::xml_node element, const Device& device)
 
 // Every setting at any depth whose type names intercom or monitor calls sets all three values;
 // a later one overwrites an earlier one.
-void readIntercomRequestSettings(pugi::xml_node element, Device& device)
+void readIntercomRequestSettings(const QList<pugi::xml_node>& settings, Device& device)
 {
-    for (const pugi::xml_node setting : X::Descendants(element, "AnnouncementRequestSetting")) {
+    for (const pugi::xml_node setting : settings) {
         const auto type = X::ReadValueAttributeFromChildElement(setting, "Type");
         if (!type || !(type->contains(u"Intercom") || type->contains(u"Monitor")))
             continue;
@@ -863,6 +860,10 @@ void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
 {
     Device& d = model();
     const DeviceChildren children(element);
+    // The elements found at any depth, all in one walk of the device.
+    const char* const deepNames[] = {"ButtonAction", "AnnouncementRequestSetting"};
+    QList<pugi::xml_node> deep[std::size(deepNames)];
+    X::Descendants(element, deepNames, deep);
 
     if (d.ID == 0)
         if (const auto id = X::ReadInt(element, "id"))
@@ -977,7 +978,7 @@ void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
         d.PalloType3 = pallo;
     const auto micModel = children.value("MicModel");
     d.Model = X::IsBlank(micModel) ? children.value("Model") : micModel;
-    readIntercomRequestSettings(element, d);
+    readIntercomRequestSettings(deep[1], d);
 
     readAddresses(children, d);
     readSoundMaskChannels(children, d);
@@ -989,7 +990,7 @@ void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
     readVisScreens(children, d);
     readLevels(children, d);
     readCoControllers(children, d);
-    readListChildren(element, children, d);
+    readListChildren(deep[0], children, d);
     readVoices(children, d);
 }
 

@@ -1,5 +1,6 @@
 #include "model/xml/EQBandXmlSerializer.h"
 
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlAttributes.h"
 
 #include <cmath>
@@ -29,20 +30,21 @@ pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const
 void EQBandXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& band = model();
-    if (const auto id = X::ReadInt(element, "id"))
-        band.ID = *id;
-    if (const auto type = A::ReadRange(element, "type", 0, 255))
+    XmlAttributeCursor attributes(element); // in the order they are written
+    if (const auto type = attributes.Range("type", 0, 255))
         band.Type = Types::EQType(*type);
-    if (const auto frequency = X::ReadDouble(element, "center_frequency");
+    if (const auto id = attributes.Int("id"))
+        band.ID = *id;
+    if (const auto frequency = attributes.Double("center_frequency");
         frequency && std::isfinite(*frequency) && std::abs(*frequency) < 2147483648.0)
         band.CenterFrequency = qint32(std::trunc(*frequency));
-    if (const auto gain = X::ReadDouble(element, "gain"))
+    if (const auto gain = attributes.Double("gain"))
         band.Gain = gain;
-    if (const auto bandwidth = X::ReadDouble(element, "bandwidth"))
+    if (const auto bandwidth = attributes.Double("bandwidth"))
         band.Bandwidth = bandwidth;
-    if (const auto family = A::ReadRange(element, "class", 0, 255))
+    if (const auto family = attributes.Range("class", 0, 255))
         band.Class = Types::EQClass(*family);
-    if (const auto slope = X::ReadInt(element, "slope"))
+    if (const auto slope = attributes.Int("slope"))
         band.Slope = slope;
 }
 

@@ -1,6 +1,7 @@
 #include "model/xml/EQXmlSerializer.h"
 
 #include "model/xml/EQBandXmlSerializer.h"
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlAttributes.h"
 
 #include <cstring>
@@ -41,20 +42,25 @@ void EQXmlSerializer::LoadXml(pugi::xml_node given)
     if (!element)
         return;
     auto& eq = model();
-    eq.Tag = X::ReadAttributeValue(element, "tag");
-    eq.Bypass = X::ReadBool(element, "bypass").value_or(false);
-    eq.Gain = X::ReadDouble(element, "gain").value_or(0.0);
-    if (const auto device = X::ReadInt(element, "devid"))
+    XmlAttributeCursor attributes(element); // in the order they are written
+    eq.Tag = attributes.Text("tag");
+    if (const auto device = attributes.Int("devid"))
         eq.DeviceID = *device;
-    if (const auto zone = X::ReadInt(element, "zoneid"))
-        eq.ZoneID = *zone;
-    if (const auto mac = X::ReadAttributeValue(element, "macaddress"))
-        eq.MacAddress = mac;
-    if (const auto handle = A::ReadRange(element, "devhandle", 0, 65535))
+    if (auto mac = attributes.Text("macaddress"))
+        eq.MacAddress = std::move(mac);
+    if (auto ip = attributes.Text("ipaddress"))
+        eq.IP = std::move(ip);
+    if (const auto handle = attributes.Range("devhandle", 0, 65535))
         eq.DeviceHandle = quint16(*handle);
-    if (const auto ip = X::ReadAttributeValue(element, "ipaddress"))
-        eq.IP = ip;
+    if (const auto zone = attributes.Int("zoneid"))
+        eq.ZoneID = *zone;
+    eq.Bypass = attributes.Bool("bypass").value_or(false);
+    eq.Gain = attributes.Double("gain").value_or(0.0);
     QList<::Model::EQBand> bands;
+    qsizetype count = 0;
+    for (pugi::xml_node band = element.child("band"); band; band = band.next_sibling("band"))
+        ++count;
+    bands.reserve(count);
     for (const pugi::xml_node bandElement : element.children("band")) {
         EQBandXmlSerializer reader;
         reader.LoadXml(bandElement);

@@ -187,14 +187,15 @@ GatheredElements gatherItems(pugi::xml_node root)
     pugi::xml_node node = root.first_child();
     int depth = 1;
     while (node) {
-        if (node.type() == pugi::node_element) {
-            const char* name = node.name();
-            for (size_t i = 0; i < GatheredCount; ++i)
-                if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
+        // The name first: nearly every node is some other element, and a node without a name
+        // has "" here.
+        const char* name = node.name();
+        for (size_t i = 0; i < GatheredCount; ++i)
+            if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
+                if (node.type() == pugi::node_element)
                     gathered[i].push_back(node);
-                    break;
-                }
-        }
+                break;
+            }
         if (pugi::xml_node child = node.first_child()) {
             if (++depth > MaxDepth)
                 throw XmlReadError(QStringLiteral("`%1`: the document nests deeper than %2 levels")

@@ -1,5 +1,6 @@
 #include "model/xml/SoundMaskEQXmlSerializer.h"
 
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlReadError.h"
 
@@ -99,24 +100,26 @@ void SoundMaskEQXmlSerializer::LoadXml(pugi::xml_node given)
     if (!element)
         return;
     auto& eq = model();
-    if (const auto description = X::ReadAttributeValue(element, "description"))
-        eq.Description = description;
-    if (const auto text = X::ReadAttributeValue(element, "id")) {
-        const auto index = X::ParseInt(*text);
+    XmlAttributeCursor attributes(element); // in the order they are written
+    const pugi::xml_attribute id = attributes.Find("id");
+    if (auto description = attributes.Text("description"))
+        eq.Description = std::move(description);
+    if (id) {
+        const auto index = X::ParseIntUtf8(id.value());
         if (!index)
-            throw badAttribute("id", *text, QStringLiteral("an integer"));
+            throw badAttribute("id", QString::fromUtf8(id.value()), QStringLiteral("an integer"));
         eq.Index = index;
     }
-    if (const auto text = X::ReadAttributeValue(element, "gain_ramp_end")) {
+    if (const auto text = attributes.Text("gain_ramp_end")) {
         const auto end = X::ParseDateTime(*text);
         if (!end)
             throw badAttribute("gain_ramp_end", *text, QStringLiteral("a date and time"));
         eq.GainRampEnd = end;
     }
-    if (const auto text = X::ReadAttributeValue(element, "noise_type")) {
-        const auto type = Types::enumParse<Types::NoiseTypes>(*text);
+    if (const pugi::xml_attribute text = attributes.Find("noise_type")) {
+        const auto type = Types::enumParseUtf8<Types::NoiseTypes>(text.value());
         if (!type)
-            throw badAttribute("noise_type", *text, QStringLiteral("a noise type"));
+            throw badAttribute("noise_type", QString::fromUtf8(text.value()), QStringLiteral("a noise type"));
         eq.NoiseType = type;
     }
 }

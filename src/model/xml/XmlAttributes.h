@@ -18,6 +18,8 @@
 #include "model/xml/XmlWriterExtensions.h"
 
 #include <QString>
+#include <charconv>
+#include <string_view>
 #include <limits>
 #include <type_traits>
 #include <optional>
@@ -30,10 +32,15 @@ public:
     template <class N> static void SetNumber(pugi::xml_node element, const char* name, N value)
     {
         static_assert(std::is_integral_v<N> || std::is_enum_v<N>, "reals have SetReal and SetSchemaReal");
+        char buffer[24];
+        std::to_chars_result written;
         if constexpr (std::is_enum_v<N>)
-            XmlWriterExtensions::SetAttribute(element, name, QString::number(qint64(value)));
+            written = std::to_chars(buffer, buffer + sizeof buffer, qint64(value));
+        else if constexpr (std::is_same_v<N, bool> || sizeof(N) == 1)
+            written = std::to_chars(buffer, buffer + sizeof buffer, int(value)); // digits, not a character
         else
-            XmlWriterExtensions::SetAttribute(element, name, QString::number(value));
+            written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        element.append_attribute(name).set_value(buffer, size_t(written.ptr - buffer));
     }
     template <class N> static void SetOptional(pugi::xml_node element, const char* name, const std::optional<N>& value)
     {
@@ -52,21 +59,27 @@ public:
     }
     static void SetBool(pugi::xml_node element, const char* name, bool value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, XmlWriterExtensions::BoolText(value));
+        element.append_attribute(name).set_value(value ? "True" : "False");
     }
     static void SetSchemaBool(pugi::xml_node element, const char* name, bool value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, XmlWriterExtensions::SchemaBool(value));
+        element.append_attribute(name).set_value(value ? "true" : "false");
     }
     // The member's name, or its number when no member has the value.
     template <class E> static void SetName(pugi::xml_node element, const char* name, E value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, Types::enumToString(value));
+        // Member names are plain ASCII: they go in as they are.
+        if (const auto text = Types::enumTable<E>().name(int(value)))
+            element.append_attribute(name).set_value(text->constData(), size_t(text->size()));
+        else
+            SetNumber(element, name, int(value));
     }
     // Invariant decimal text that reads back to the same value.
     static void SetReal(pugi::xml_node element, const char* name, double value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, RealText::toString(value));
+        char buffer[40];
+        const std::string_view text = RealText::format(value, buffer);
+        element.append_attribute(name).set_value(text.data(), text.size());
     }
     static void SetSchemaReal(pugi::xml_node element, const char* name, double value)
     {

@@ -3,8 +3,11 @@
 #include "model/records/RealText.h"
 
 #include <QVarLengthArray>
+#include <limits>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace Model::Serialization {
 namespace {
@@ -177,6 +180,102 @@ std::optional<bool> XmlWriterExtensions::ParseBool(QStringView text)
     return std::nullopt;
 }
 
+namespace {
+
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length of `text`, or -1 when it holds a byte past ASCII.
+std::ptrdiff_t asciiLength(const char* text)
+{
+    const char* p = text;
+    for (; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return -1;
+    return p - text;
+}
+
+// White space, an optional sign, decimal digits, white space: the integer text that both the
+// general parsers and this one take the same way. Anything else is for the general parsers.
+template <class I> std::optional<I> plainInteger(const char* text)
+{
+    const char* begin = text;
+    while (isAsciiSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (*begin == '-' || *begin == '+')
+        negative = *begin++ == '-';
+    if (*begin < '0' || *begin > '9')
+        return std::nullopt;
+    quint64 magnitude = 0;
+    const char* p = begin;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (p - begin == 18) // longer texts, leading zeros and all, go to the general parser
+            return std::nullopt;
+        magnitude = magnitude * 10 + quint64(*p - '0');
+    }
+    while (isAsciiSpace(*p))
+        ++p;
+    if (*p != '\0')
+        return std::nullopt;
+    if constexpr (std::is_signed_v<I>) {
+        if (negative ? magnitude > quint64(std::numeric_limits<I>::max()) + 1 : magnitude > quint64(std::numeric_limits<I>::max()))
+            return std::nullopt;
+        return negative ? I(-qint64(magnitude)) : I(magnitude);
+    } else {
+        if (negative || magnitude > quint64(std::numeric_limits<I>::max()))
+            return std::nullopt;
+        return I(magnitude);
+    }
+}
+
+template <class Parser> auto viaUtf16(const char* text, Parser parser)
+{
+    XmlWriterExtensions::ShortText converted;
+    XmlWriterExtensions::toUtf16(text, converted);
+    return parser(QStringView(converted.constData(), converted.size()));
+}
+
+} // namespace
+
+std::optional<qint32> XmlWriterExtensions::ParseIntUtf8(const char* text)
+{
+    if (const auto value = plainInteger<qint32>(text))
+        return value;
+    return viaUtf16(text, ParseInt);
+}
+
+std::optional<quint32> XmlWriterExtensions::ParseUintUtf8(const char* text)
+{
+    if (const auto value = plainInteger<quint32>(text))
+        return value;
+    return viaUtf16(text, ParseUint);
+}
+
+std::optional<bool> XmlWriterExtensions::ParseBoolUtf8(const char* text)
+{
+    if (std::strcmp(text, "True") == 0 || std::strcmp(text, "true") == 0)
+        return true;
+    if (std::strcmp(text, "False") == 0 || std::strcmp(text, "false") == 0)
+        return false;
+    return viaUtf16(text, ParseBool);
+}
+
+std::optional<float> XmlWriterExtensions::ParseFloatUtf8(const char* text)
+{
+    const std::ptrdiff_t length = asciiLength(text);
+    if (length >= 0)
+        return RealText::parseFloatAscii(std::string_view(text, size_t(length)));
+    return viaUtf16(text, ParseFloat);
+}
+
+std::optional<double> XmlWriterExtensions::ParseDoubleUtf8(const char* text)
+{
+    const std::ptrdiff_t length = asciiLength(text);
+    if (length >= 0)
+        return RealText::parseDoubleAscii(std::string_view(text, size_t(length)));
+    return viaUtf16(text, ParseDouble);
+}
+
 std::optional<float> XmlWriterExtensions::ParseFloat(QStringView text) { return RealText::parseFloat(text); }
 std::optional<double> XmlWriterExtensions::ParseDouble(QStringView text) { return RealText::parseDouble(text); }
 std::optional<DateTime> XmlWriterExtensions::ParseDateTime(QStringView text) { return DateTime::parse(text); }
@@ -184,21 +283,32 @@ std::optional<TimeSpan> XmlWriterExtensions::ParseTimeSpan(QStringView text) { r
 
 QList<pugi::xml_node> XmlWriterExtensions::Descendants(pugi::xml_node element, const char* name)
 {
-    QList<pugi::xml_node> found;
+    const char* names[] = {name};
+    QList<pugi::xml_node> found[1];
+    Descendants(element, names, found);
+    return found[0];
+}
+
+void XmlWriterExtensions::Descendants(pugi::xml_node element, std::span<const char* const> names,
+                                      std::span<QList<pugi::xml_node>> found)
+{
     struct Walker : pugi::xml_tree_walker {
-        const char* name;
-        QList<pugi::xml_node>* found;
+        std::span<const char* const> names;
+        std::span<QList<pugi::xml_node>> found;
         bool for_each(pugi::xml_node& node) override
         {
-            if (node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0)
-                found->append(node);
+            // The name first: nearly every node is some other element, and a node without a
+            // name has "" here.
+            const char* own = node.name();
+            for (size_t i = 0; i < names.size(); ++i)
+                if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && node.type() == pugi::node_element)
+                    found[i].append(node);
             return true;
         }
     } walker;
-    walker.name = name;
-    walker.found = &found;
+    walker.names = names;
+    walker.found = found;
     element.traverse(walker);
-    return found;
 }
 
 pugi::xml_node XmlWriterExtensions::FirstDescendant(pugi::xml_node element, const char* name)

@@ -21,6 +21,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 #include <optional>
+#include <span>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
@@ -75,25 +76,26 @@ public:
                                                       const char* attribute);
 
     // --- reading: typed values of a child's attribute ---
+    // A missing child is a null node, whose attributes are all missing.
     static std::optional<qint32> ReadInt(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseInt);
+        return ReadInt(element.child(child), attribute);
     }
     static std::optional<quint32> ReadUint(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseUint);
+        return ReadUint(element.child(child), attribute);
     }
     static std::optional<bool> ReadBool(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseBool);
+        return ReadBool(element.child(child), attribute);
     }
     static std::optional<float> ReadFloat(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseFloat);
+        return ReadFloat(element.child(child), attribute);
     }
     static std::optional<double> ReadDouble(pugi::xml_node element, const char* child, const char* attribute)
     {
-        return ReadValue(element, child, attribute, ParseDouble);
+        return ReadDouble(element.child(child), attribute);
     }
     static std::optional<DateTime> ReadDateTime(pugi::xml_node element, const char* child, const char* attribute)
     {
@@ -103,23 +105,28 @@ public:
     // --- reading: typed values of the element's own attribute ---
     static std::optional<qint32> ReadInt(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseInt);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseIntUtf8(found.value()) : std::nullopt;
     }
     static std::optional<quint32> ReadUint(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseUint);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseUintUtf8(found.value()) : std::nullopt;
     }
     static std::optional<bool> ReadBool(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseBool);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseBoolUtf8(found.value()) : std::nullopt;
     }
     static std::optional<float> ReadFloat(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseFloat);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseFloatUtf8(found.value()) : std::nullopt;
     }
     static std::optional<double> ReadDouble(pugi::xml_node element, const char* attribute)
     {
-        return ReadAttribute(element, attribute, ParseDouble);
+        const pugi::xml_attribute found = element.attribute(attribute);
+        return found ? ParseDoubleUtf8(found.value()) : std::nullopt;
     }
     static std::optional<TimeSpan> ReadTimeSpan(pugi::xml_node element, const char* attribute)
     {
@@ -158,6 +165,9 @@ public:
 
     // Every element named `name` below `element` at any depth, in document order.
     static QList<pugi::xml_node> Descendants(pugi::xml_node element, const char* name);
+    // The same for several names in one walk: found[i] gets those named names[i].
+    static void Descendants(pugi::xml_node element, std::span<const char* const> names,
+                            std::span<QList<pugi::xml_node>> found);
     static pugi::xml_node FirstDescendant(pugi::xml_node element, const char* name);
 
     // Splits "a,b,c"; with `skipEmpty` empty pieces are dropped.
@@ -171,6 +181,14 @@ public:
     static std::optional<double> ParseDouble(QStringView text);
     static std::optional<DateTime> ParseDateTime(QStringView text);
     static std::optional<TimeSpan> ParseTimeSpan(QStringView text);
+
+    // The same parsers on the UTF-8 text of a document. Plain ASCII text, nearly every value,
+    // is read in place; any other text goes through the parsers above, so both agree.
+    static std::optional<qint32> ParseIntUtf8(const char* text);
+    static std::optional<quint32> ParseUintUtf8(const char* text);
+    static std::optional<bool> ParseBoolUtf8(const char* text);
+    static std::optional<float> ParseFloatUtf8(const char* text);
+    static std::optional<double> ParseDoubleUtf8(const char* text);
 
     // A copy of `element` whose empty child elements print in the self-closing form; the
     // document holds the copy as its element. `element` is not changed.

@@ -5,10 +5,13 @@
 #include "model/xml/EQXmlSerializer.h"
 #include "model/xml/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/SoundMaskEQXmlSerializer.h"
+#include "model/xml/XmlAttributeCursor.h"
 #include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlReadError.h"
 
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace Model::Serialization {
 
@@ -17,16 +20,12 @@ using X = XmlWriterExtensions;
 
 namespace {
 
-QString boostName(QString levelName) { return levelName.replace(QStringLiteral("Level"), QStringLiteral("Boost")); }
 QString levelName(QString boostName) { return boostName.replace(QStringLiteral("Boost"), QStringLiteral("Level")); }
 
-} // namespace
-
-std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text)
+// Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose the
+// level. Halves go to the even neighbour, as the platform's own conversion does.
+std::optional<double> wholeLevel(const std::optional<double>& value)
 {
-    // Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose
-    // the level. Halves go to the even neighbour, as the platform's own conversion does.
-    const auto value = X::ParseDouble(text);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     const double nearest = std::round(*value); // halves away from zero
@@ -34,6 +33,11 @@ std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text)
         return 2.0 * std::round(*value / 2.0);
     return nearest;
 }
+
+} // namespace
+
+std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text) { return wholeLevel(X::ParseDouble(text)); }
+std::optional<double> ZoneXmlSerializer::ParseLevelUtf8(const char* utf8) { return wholeLevel(X::ParseDoubleUtf8(utf8)); }
 
 pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
 {
@@ -59,8 +63,10 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
     A::SetText(element, "Description", zone.Description);
     if (zone.LevelsDictionary)
         for (auto it = zone.LevelsDictionary->cbegin(); it != zone.LevelsDictionary->cend(); ++it) {
-            A::SetReal(element, it.key().toUtf8().constData(), it.value().CurrentValue);
-            A::SetNumber(element, boostName(it.key()).toUtf8().constData(), it.value().CurrentBoost);
+            // "Level" is ASCII, so replacing it in the UTF-8 name is replacing it in the name.
+            QByteArray name = it.key().toUtf8();
+            A::SetReal(element, name.constData(), it.value().CurrentValue);
+            A::SetNumber(element, name.replace("Level", "Boost").constData(), it.value().CurrentBoost);
         }
     A::SetNumber(element, "BGMChannel", zone.BGMChannelIndex);
     if (zone.BGMEnable)
@@ -90,41 +96,50 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
 void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& zone = model();
-    zone.ID = X::ReadInt(element, "ID").value_or(0);
-    zone.Number = X::ReadInt(element, "Number");
+    XmlAttributeCursor attributes(element); // in the order they are written
+    zone.ID = attributes.Int("ID").value_or(0);
+    zone.IsEnabled = attributes.Bool("IsEnabled").value_or(false);
+    zone.Number = attributes.Int("Number");
+    zone.Description = attributes.Text("Description");
 
+    // Nearly every attribute is no level: their names are compared as they are, and only the
+    // levels' names become strings.
     OrderedMap<QString, ::Model::Level> levels;
+    bool boosts = false;
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        const QString name = QString::fromUtf8(attribute.name());
-        if (name.endsWith(u"Level"))
-            levels.insert(name, {ParseLevel(QString::fromUtf8(attribute.value())).value_or(0.0), 0});
+        const std::string_view name(attribute.name());
+        if (name.ends_with("Level"))
+            levels.insert(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                          {ParseLevelUtf8(attribute.value()).value_or(0.0), 0});
+        else if (name.ends_with("Boost"))
+            boosts = true;
     }
     if (!levels.isEmpty())
         zone.LevelsDictionary = std::move(levels);
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        const QString name = QString::fromUtf8(attribute.name());
-        if (!name.endsWith(u"Boost") || !zone.LevelsDictionary)
+        if (!boosts || !zone.LevelsDictionary)
+            break;
+        const std::string_view name(attribute.name());
+        if (!name.ends_with("Boost"))
             continue;
-        if (auto* level = zone.LevelsDictionary->get(levelName(name)))
-            level->CurrentBoost = X::ParseInt(QString::fromUtf8(attribute.value())).value_or(0);
+        if (auto* level = zone.LevelsDictionary->get(levelName(QString::fromUtf8(name.data(), qsizetype(name.size())))))
+            level->CurrentBoost = X::ParseIntUtf8(attribute.value()).value_or(0);
     }
 
-    zone.Description = X::ReadAttributeValue(element, "Description");
-    zone.BGMEnable = X::ReadBool(element, "BGMEnable");
-    zone.BGMChannelIndex = X::ReadInt(element, "BGMChannel").value_or(0);
-    zone.EmergencyOffset = X::ReadInt(element, "EmergencyOffset");
-    zone.NightTimeOffset = X::ReadInt(element, "NighttimeOffset");
-    zone.DelayMS = X::ReadInt(element, "Delay");
-    zone.IsEnabled = X::ReadBool(element, "IsEnabled").value_or(false);
-    if (const auto text = X::ReadAttributeValue(element, "ActivationType")) {
-        const auto type = Types::enumParse<Types::RelayTypes>(*text);
+    zone.BGMChannelIndex = attributes.Int("BGMChannel").value_or(0);
+    zone.BGMEnable = attributes.Bool("BGMEnable");
+    zone.EmergencyOffset = attributes.Int("EmergencyOffset");
+    zone.NightTimeOffset = attributes.Int("NighttimeOffset");
+    zone.DelayMS = attributes.Int("Delay");
+    if (const pugi::xml_attribute text = attributes.Find("ActivationType")) {
+        const auto type = Types::enumParseUtf8<Types::RelayTypes>(text.value());
         if (!type)
             throw XmlReadError(QStringLiteral("attribute `ActivationType` of `Zone` %1: %2")
                                    .arg(zone.ID)
-                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(*text)));
+                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(QString::fromUtf8(text.value()))));
         zone.ActivationType = type;
     }
-    zone.IsReversedPolarity = X::ReadBool(element, "IsReversedPolarity");
+    zone.IsReversedPolarity = attributes.Bool("IsReversedPolarity");
 
     QList<::Model::FaultTriggerKey> keys;
     for (const pugi::xml_node trigger : element.children("trigger")) {
@@ -142,13 +157,19 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
     }
     for (const pugi::xml_node eq : element.children("EQ")) {
         bool soundMask = false;
-        if (const auto text = X::ReadAttributeValue(eq, "soundmask")) {
-            const auto flag = A::ParseStrictBool(*text);
-            if (!flag)
-                throw XmlReadError(QStringLiteral("attribute `soundmask` of an `EQ` in `Zone` %1: '%2' is not a boolean")
-                                       .arg(zone.ID)
-                                       .arg(*text));
-            soundMask = *flag;
+        if (const pugi::xml_attribute attribute = eq.attribute("soundmask")) {
+            const char* utf8 = attribute.value();
+            if (std::strcmp(utf8, "true") == 0) {
+                soundMask = true;
+            } else if (std::strcmp(utf8, "false") != 0) {
+                const QString text = QString::fromUtf8(utf8);
+                const auto flag = A::ParseStrictBool(text);
+                if (!flag)
+                    throw XmlReadError(QStringLiteral("attribute `soundmask` of an `EQ` in `Zone` %1: '%2' is not a boolean")
+                                           .arg(zone.ID)
+                                           .arg(text));
+                soundMask = *flag;
+            }
         }
         if (soundMask) {
             ::Model::SoundMaskEQ read;

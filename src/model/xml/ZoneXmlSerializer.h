@@ -18,6 +18,7 @@ public:
 
     // A level read from its attribute: the nearest whole number, halves to even.
     static std::optional<double> ParseLevel(QStringView text);
+    static std::optional<double> ParseLevelUtf8(const char* utf8);
 };
 
 } // namespace Model::Serialization

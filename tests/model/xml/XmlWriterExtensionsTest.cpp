@@ -83,6 +83,27 @@ TEST(XmlWriterExtensions, TypedParsersNeverFailAndGiveAbsentForBadText)
     EXPECT_EQ(X::ReadInt(document.document_element(), "Missing", "value"), std::nullopt);
 }
 
+// The readers of document text take their own way for plain ASCII; every text must read as the
+// general parsers read it.
+TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
+{
+    const char* const texts[] = {
+        "", " ", "0", "-0", "+0", "007", " 42 ", "\t-7\n", "+3", "+-3", "-", "+", "--1", "1 2", "12a", "0x10",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296", "99999999999999999999",
+        "True", "true", "TRUE", " true ", "False", "false", "fAlse", "yes", "1",
+        "2.5", "-2.5", "+2.5", ".5", "5.", "1E-05", "1e400", "-1e400", "1,5", "NaN", "INF", "e5",
+        "\xc2\xa0" "7" "\xc2\xa0", "\xef\xbc\x97", "\xc3\xa9", "7\xc3\xa9",
+    };
+    for (const char* text : texts) {
+        const QString general = QString::fromUtf8(text);
+        EXPECT_EQ(X::ParseIntUtf8(text), X::ParseInt(general)) << text;
+        EXPECT_EQ(X::ParseUintUtf8(text), X::ParseUint(general)) << text;
+        EXPECT_EQ(X::ParseBoolUtf8(text), X::ParseBool(general)) << text;
+        EXPECT_EQ(X::ParseDoubleUtf8(text), X::ParseDouble(general)) << text;
+        EXPECT_EQ(X::ParseFloatUtf8(text), X::ParseFloat(general)) << text;
+    }
+}
+
 // Documents are read the same whatever the operator's regional settings.
 TEST(XmlWriterExtensions, DatesTimesAndRealsIgnoreTheLocale)
 {
