@@ -144,6 +144,15 @@ std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* nam
     return children;
 }
 
+// Every element of that name below `parent`, at any depth, in document order.
+std::vector<pugi::xml_node> descendantsNamed(pugi::xml_node parent, const char* name)
+{
+    std::vector<pugi::xml_node> found;
+    for (const pugi::xml_node node : X::Descendants(parent, name))
+        found.push_back(node);
+    return found;
+}
+
 template <class T, class Key = decltype(byID)> void sortBy(QList<T>& list, Key key = byID)
 {
     const auto projection = [&key](const T& item) { return key(item); };
@@ -519,10 +528,7 @@ pugi::xml_document MorvXmlSerializer::BuildGroupXML() const
 
 void MorvXmlSerializer::LoadGroupXML(pugi::xml_node element)
 {
-    std::vector<pugi::xml_node> elements;
-    for (const pugi::xml_node found : X::Descendants(element, "company"))
-        elements.push_back(found);
-    model().UserGroups = readItems<UserGroupXmlSerializer>(elements);
+    model().UserGroups = readItems<UserGroupXmlSerializer>(descendantsNamed(element, "company"));
 }
 
 pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
@@ -538,10 +544,7 @@ pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
 
 void MorvXmlSerializer::LoadMicPasswordXML(pugi::xml_node element)
 {
-    std::vector<pugi::xml_node> elements;
-    for (const pugi::xml_node found : X::Descendants(element, "Password"))
-        elements.push_back(found);
-    model().MicPasswords = readItems<MicPasswordXmlSerializer>(elements);
+    model().MicPasswords = readItems<MicPasswordXmlSerializer>(descendantsNamed(element, "Password"));
 }
 
 pugi::xml_document MorvXmlSerializer::BuildToneScheduleXML() const
