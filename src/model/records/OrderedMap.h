@@ -50,6 +50,7 @@ public:
     }
 
     qsizetype size() const { return m_entries.size(); }
+    void reserve(qsizetype size) { m_entries.reserve(size); }
     bool isEmpty() const { return m_entries.isEmpty(); }
     void clear()
     {

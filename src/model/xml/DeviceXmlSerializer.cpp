@@ -25,7 +25,8 @@
 #include <QHash>
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <span>
+#include <vector>
 
 namespace Model::Serialization::Devices {
 
@@ -68,52 +69,79 @@ std::optional<QString> millisecondsText(const std::optional<float>& seconds)
 
 // ---- reading the device's own children ----
 
-// The element's direct children by name, gathered in one pass, so that reading the hundred-odd
-// values of a device costs the same however many zones or feeds it holds.
+// A child element's name with its hash, worked out when the program is compiled: the reader asks
+// for a hundred-odd names per device, nearly all of them missing.
+struct ChildName {
+    static constexpr quint32 hashOf(std::string_view text)
+    {
+        quint32 hash = 2166136261u; // FNV-1a
+        for (const char c : text)
+            hash = (hash ^ quint32(static_cast<unsigned char>(c))) * 16777619u;
+        return hash;
+    }
+    consteval ChildName(const char* name) : text(name), hash(hashOf(name)) {}
+
+    std::string_view text;
+    quint32 hash;
+};
+
+// The element's direct children by name, gathered in one pass and kept ordered by the name's
+// hash (document order within a name), so that reading the values of a device costs the same
+// however many zones or feeds it holds, and looking a name up allocates nothing.
 class DeviceChildren {
 public:
     explicit DeviceChildren(pugi::xml_node element)
     {
+        std::vector<std::pair<Key, pugi::xml_node>> entries;
+        entries.reserve(32);
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element)
-                m_byName[std::string_view(child.name())].append(child);
+            if (child.type() == pugi::node_element) {
+                const std::string_view name(child.name());
+                entries.push_back({Key{ChildName::hashOf(name), name}, child});
+            }
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_keys.reserve(entries.size());
+        m_nodes.reserve(entries.size());
+        for (const auto& [key, node] : entries) {
+            m_keys.push_back(key);
+            m_nodes.push_back(node);
+        }
     }
 
-    const QList<pugi::xml_node>& all(const char* name) const
+    std::span<const pugi::xml_node> all(ChildName name) const
     {
-        static const QList<pugi::xml_node> none;
-        const auto found = m_byName.find(std::string_view(name));
-        return found == m_byName.end() ? none : found->second;
+        const auto [from, to] = std::equal_range(m_keys.begin(), m_keys.end(), Key{name.hash, name.text});
+        return std::span<const pugi::xml_node>(m_nodes).subspan(size_t(from - m_keys.begin()), size_t(to - from));
     }
-    pugi::xml_node first(const char* name) const
+    pugi::xml_node first(ChildName name) const
     {
-        const auto& nodes = all(name);
-        return nodes.isEmpty() ? pugi::xml_node() : nodes.first();
+        const auto nodes = all(name);
+        return nodes.empty() ? pugi::xml_node() : nodes.front();
     }
 
     // The "value" of the first child of that name; absent when either is missing.
-    std::optional<QString> value(const char* name) const
+    std::optional<QString> value(ChildName name) const
     {
         const pugi::xml_node node = first(name);
         return node ? X::ReadAttributeValue(node, "value") : std::nullopt;
     }
-    std::optional<qint32> intValue(const char* name) const { return X::ReadInt(first(name), "value"); }
-    std::optional<bool> boolValue(const char* name) const { return X::ReadBool(first(name), "value"); }
+    std::optional<qint32> intValue(ChildName name) const { return X::ReadInt(first(name), "value"); }
+    std::optional<bool> boolValue(ChildName name) const { return X::ReadBool(first(name), "value"); }
 
     // Among the children of that name, the "value" of the first whose "instance" reads as
     // `instance`; a child without a readable "instance" counts as instance 1.
-    std::optional<QString> instanceValue(const char* name, qint32 instance) const
+    std::optional<QString> instanceValue(ChildName name, qint32 instance) const
     {
         return instanceValueOf(name, instance, "value");
     }
-    std::optional<QString> instanceValueOf(const char* name, qint32 instance, const char* attribute) const
+    std::optional<QString> instanceValueOf(ChildName name, qint32 instance, const char* attribute) const
     {
         for (const pugi::xml_node node : all(name))
             if (X::ReadInt(node, "instance").value_or(1) == instance)
                 return X::ReadAttributeValue(node, attribute);
         return std::nullopt;
     }
-    std::optional<qint32> instanceInt(const char* name, qint32 instance) const
+    std::optional<qint32> instanceInt(ChildName name, qint32 instance) const
     {
         for (const pugi::xml_node node : all(name))
             if (X::ReadInt(node, "instance").value_or(1) == instance)
@@ -123,7 +151,7 @@ public:
 
     // The "value" of every instance 1, 2, 3, ... up to the first that is missing, each found
     // once however many there are.
-    QList<QString> consecutiveInstances(const char* name) const
+    QList<QString> consecutiveInstances(ChildName name) const
     {
         QHash<qint32, pugi::xml_node> byInstance;
         for (const pugi::xml_node node : all(name)) {
@@ -145,7 +173,14 @@ public:
     }
 
 private:
-    std::unordered_map<std::string_view, QList<pugi::xml_node>> m_byName;
+    // Ordered by hash first, so that a lookup compares names only where the hashes agree.
+    struct Key {
+        quint32 hash;
+        std::string_view name;
+        friend bool operator<(const Key& a, const Key& b) { return a.hash != b.hash ? a.hash < b.hash : a.name < b.name; }
+    };
+    std::vector<Key> m_keys;
+    std::vector<pugi::xml_node> m_nodes;
 };
 
 // A value that must parse when it is there: absent when missing, otherwise the whole read fails
@@ -163,9 +198,9 @@ auto strictValue(const std::optional<QString>& text, Parser parser, const char* 
     return value;
 }
 
-std::optional<quint32> strictPort(const DeviceChildren& children, const char* name)
+std::optional<quint32> strictPort(const DeviceChildren& children, ChildName name)
 {
-    return strictValue(children.value(name), X::ParseUint, name, "device", "an unsigned 32-bit number");
+    return strictValue(children.value(name), X::ParseUint, name.text.data(), "device", "an unsigned 32-bit number");
 }
 
 std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* name)
@@ -309,10 +344,10 @@ template <class Serializer, class T> void appendEach(pugi::xml_node parent, cons
 }
 
 // A new record read by its serializer from each element, in the given order.
-template <class Serializer, class T> QList<T> readEach(const QList<pugi::xml_node>& elements)
+template <class Serializer, class T, class Elements> QList<T> readEach(const Elements& elements)
 {
     QList<T> records;
-    records.reserve(elements.size());
+    records.reserve(qsizetype(std::size(elements)));
     for (const pugi::xml_node element : elements) {
         T record{};
         Serializer(record).LoadXml(element);
@@ -339,8 +374,9 @@ QList<pugi::xml_node> childElements(pugi::xml_node parent)
 }
 
 // Ordered by their "ID" attribute (0 when it is no number); equal IDs keep document order.
-QList<pugi::xml_node> sortedById(QList<pugi::xml_node> elements)
+QList<pugi::xml_node> sortedById(std::span<const pugi::xml_node> children)
 {
+    QList<pugi::xml_node> elements(children.begin(), children.end());
     std::stable_sort(elements.begin(), elements.end(), [](pugi::xml_node a, pugi::xml_node b) {
         return X::ReadInt(a, "ID").value_or(0) < X::ReadInt(b, "ID").value_or(0);
     });
@@ -471,19 +507,19 @@ void readListChildren(const QList<pugi::xml_node>& buttonActions, const DeviceCh
         readEach<IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction>(buttonActions);
     if (!buttons.isEmpty())
         device.ButtonActions = std::move(buttons);
-    if (const auto& zones = children.all("Zone"); !zones.isEmpty())
+    if (const auto zones = children.all("Zone"); !zones.empty())
         device.Zones = readEach<ZoneXmlSerializer, ::Model::Zone>(zones);
-    if (const auto& ampSlots = children.all("AmpSlot"); !ampSlots.isEmpty())
+    if (const auto ampSlots = children.all("AmpSlot"); !ampSlots.empty())
         device.AmpSlots = readEach<AmpSlotXmlSerializer, ::Model::AmpSlot>(sortedById(ampSlots));
-    if (const auto& external = children.all("ExtM920Zone"); !external.isEmpty())
+    if (const auto external = children.all("ExtM920Zone"); !external.empty())
         device.ExternalM920Zones = readEach<ExternalM920ZoneXmlSerializer, ::Model::ExternalM920Zone>(sortedById(external));
-    if (const auto& sensors = children.all("SensorGroup"); !sensors.isEmpty())
+    if (const auto sensors = children.all("SensorGroup"); !sensors.empty())
         device.NoiseSensorGroups = readEach<NoiseSensorGroupXmlSerializer, ::Model::NoiseSensorGroup>(sortedById(sensors));
-    if (const auto& feeds = children.all("ChannelDescription"); !feeds.isEmpty())
+    if (const auto feeds = children.all("ChannelDescription"); !feeds.empty())
         device.AudioFeeds = sortedByIndex(readEach<AudioFeedXmlSerializer, ::Model::AudioFeed>(feeds));
-    if (const auto& transmitters = children.all("Transmitter"); !transmitters.isEmpty())
+    if (const auto transmitters = children.all("Transmitter"); !transmitters.empty())
         device.Transmitters = readEach<CobranetTransmitterXmlSerializer, ::Model::Transmitter>(transmitters);
-    if (const auto& receivers = children.all("Receiver"); !receivers.isEmpty())
+    if (const auto receivers = children.all("Receiver"); !receivers.empty())
         device.Receivers = readEach<CobranetReceiverXmlSerializer, ::Model::Receiver>(receivers);
 }
 
@@ -644,8 +680,8 @@ void readLogicInputs(const DeviceChildren& children, Device& device)
 
 void readCoControllers(const DeviceChildren& children, Device& device)
 {
-    const auto& nodes = children.all("CoControllerIP");
-    if (nodes.isEmpty())
+    const auto nodes = children.all("CoControllerIP");
+    if (nodes.empty())
         return;
     QList<QString> addresses;
     for (const pugi::xml_node node : nodes)

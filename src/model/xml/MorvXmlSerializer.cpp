@@ -17,6 +17,7 @@
 #include "model/xml/MorvActionXmlSerializer.h"
 #include "model/xml/MorvSystemXmlSerializer.h"
 #include "model/xml/MorvTakeXmlSerializer.h"
+#include "model/xml/ParallelRead.h"
 #include "model/xml/ScheduledActionXmlSerializer.h"
 #include "model/xml/TelephoneTemplateXmlSerializer.h"
 #include "model/xml/ToneTemplateXmlSerializer.h"
@@ -120,19 +121,20 @@ template <class Serializer> auto readItem(pugi::xml_node element)
     return std::move(reader.model());
 }
 
-// Reads every element with its serializer; a refusal names the element it came from.
+// Reads every element with its serializer, each into a new record; a refusal names the element it
+// came from. Long lists are read on several threads (the document is only read meanwhile).
 template <class Serializer> auto readItems(const std::vector<pugi::xml_node>& elements)
 {
     using Item = std::remove_cvref_t<decltype(std::declval<Serializer&>().model())>;
-    QList<Item> items;
-    items.reserve(qsizetype(elements.size()));
-    for (size_t i = 0; i < elements.size(); ++i) {
+    QList<Item> items(qsizetype(elements.size()));
+    Item* const records = items.data(); // detached once here, not per thread
+    ParallelRead::forEachIndex(elements.size(), [&](size_t i) {
         try {
-            items.append(readItem<Serializer>(elements[i]));
+            Serializer(records[i]).LoadXml(elements[i]);
         } catch (const XmlReadError& error) {
             throw XmlReadError(placeOf(elements[i], qsizetype(i)) + QStringLiteral(": ") + error.message());
         }
-    }
+    });
     return items;
 }
 

@@ -9,6 +9,9 @@
 #include "model/xml/XmlAttributes.h"
 #include "model/xml/XmlReadError.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -93,69 +96,172 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
     return element;
 }
 
+QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
+{
+    // The names the controller uses for nearly every zone share one string each.
+    static const std::array<std::pair<std::string_view, QString>, 6> common = {{
+        {"PagingLevel", QStringLiteral("PagingLevel")},
+        {"BGMLevel", QStringLiteral("BGMLevel")},
+        {"EmergencyLevel", QStringLiteral("EmergencyLevel")},
+        {"NightLevel", QStringLiteral("NightLevel")},
+        {"InputLevel", QStringLiteral("InputLevel")},
+        {"OutputLevel", QStringLiteral("OutputLevel")},
+    }};
+    for (const auto& [name, key] : common)
+        if (name == utf8)
+            return key;
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+namespace {
+
+// The zone's own attributes, each taken from its first occurrence.
+enum ZoneAttribute : int {
+    AttrID,
+    AttrIsEnabled,
+    AttrNumber,
+    AttrDescription,
+    AttrBGMChannel,
+    AttrBGMEnable,
+    AttrEmergencyOffset,
+    AttrNighttimeOffset,
+    AttrDelay,
+    AttrActivationType,
+    AttrIsReversedPolarity,
+    ZoneAttributeCount
+};
+
+constexpr std::array<std::string_view, ZoneAttributeCount> zoneAttributeNames = {
+    "ID", "IsEnabled", "Number", "Description", "BGMChannel", "BGMEnable", "EmergencyOffset",
+    "NighttimeOffset", "Delay", "ActivationType", "IsReversedPolarity",
+};
+
+int zoneAttributeOf(std::string_view name)
+{
+    for (int i = 0; i < ZoneAttributeCount; ++i)
+        if (zoneAttributeNames[size_t(i)] == name)
+            return i;
+    return -1;
+}
+
+struct ReadLevel {
+    std::string_view name; // UTF-8, as in the document
+    double value = 0;
+    qint32 boost = 0;
+};
+
+} // namespace
+
 void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& zone = model();
-    XmlAttributeCursor attributes(element); // in the order they are written
-    zone.ID = attributes.Int("ID").value_or(0);
-    zone.IsEnabled = attributes.Bool("IsEnabled").value_or(false);
-    zone.Number = attributes.Int("Number");
-    zone.Description = attributes.Text("Description");
 
-    // Nearly every attribute is no level: their names are compared as they are, and only the
-    // levels' names become strings.
-    OrderedMap<QString, ::Model::Level> levels;
-    bool boosts = false;
-    for (const pugi::xml_attribute attribute : element.attributes()) {
+    // One pass over the attributes: the zone's own by name, the levels and boosts by their ending.
+    std::array<const char*, ZoneAttributeCount> own{};
+    QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order, the last value kept
+    QVarLengthArray<pugi::xml_attribute, 8> boosts;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view name(attribute.name());
-        if (name.ends_with("Level"))
-            levels.insert(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                          {ParseLevelUtf8(attribute.value()).value_or(0.0), 0});
-        else if (name.ends_with("Boost"))
-            boosts = true;
+        if (name.ends_with("Level")) {
+            const double value = ParseLevelUtf8(attribute.value()).value_or(0.0);
+            auto same = std::find_if(levels.begin(), levels.end(), [&](const ReadLevel& level) { return level.name == name; });
+            if (same != levels.end())
+                same->value = value;
+            else
+                levels.append({name, value, 0});
+        } else if (name.ends_with("Boost")) {
+            boosts.append(attribute);
+        } else if (const int which = zoneAttributeOf(name); which >= 0 && !own[size_t(which)]) {
+            own[size_t(which)] = attribute.value();
+        }
     }
-    if (!levels.isEmpty())
-        zone.LevelsDictionary = std::move(levels);
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (!boosts || !zone.LevelsDictionary)
-            break;
-        const std::string_view name(attribute.name());
-        if (!name.ends_with("Boost"))
+    const auto intOf = [&own](ZoneAttribute which) {
+        return own[which] ? X::ParseIntUtf8(own[which]) : std::nullopt;
+    };
+    const auto boolOf = [&own](ZoneAttribute which) {
+        return own[which] ? X::ParseBoolUtf8(own[which]) : std::nullopt;
+    };
+
+    zone.ID = intOf(AttrID).value_or(0);
+    zone.IsEnabled = boolOf(AttrIsEnabled).value_or(false);
+    zone.Number = intOf(AttrNumber);
+    zone.Description = own[AttrDescription] ? std::optional<QString>(QString::fromUtf8(own[AttrDescription])) : std::nullopt;
+
+    // A boost belongs to the level named like it with every "Boost" made "Level" (both ASCII and
+    // of one length, so the name can be changed in place).
+    for (const pugi::xml_attribute attribute : boosts) {
+        if (levels.isEmpty()) {
+            // No levels here: the boosts go to the levels the record already has, if any.
+            if (zone.LevelsDictionary)
+                if (auto* level = zone.LevelsDictionary->get(levelName(QString::fromUtf8(attribute.name()))))
+                    level->CurrentBoost = X::ParseIntUtf8(attribute.value()).value_or(0);
             continue;
-        if (auto* level = zone.LevelsDictionary->get(levelName(QString::fromUtf8(name.data(), qsizetype(name.size())))))
-            level->CurrentBoost = X::ParseIntUtf8(attribute.value()).value_or(0);
+        }
+        QVarLengthArray<char, 64> name;
+        const std::string_view boostName(attribute.name());
+        name.append(boostName.data(), qsizetype(boostName.size()));
+        for (qsizetype at = 0; at + 5 <= name.size();) {
+            if (std::memcmp(name.data() + at, "Boost", 5) == 0) {
+                std::memcpy(name.data() + at, "Level", 5);
+                at += 5;
+            } else {
+                ++at;
+            }
+        }
+        const std::string_view levelName(name.data(), size_t(name.size()));
+        for (ReadLevel& level : levels)
+            if (level.name == levelName)
+                level.boost = X::ParseIntUtf8(attribute.value()).value_or(0);
+    }
+    if (!levels.isEmpty()) {
+        OrderedMap<QString, ::Model::Level> map;
+        map.reserve(levels.size());
+        for (const ReadLevel& level : levels)
+            map.add(LevelKey(level.name), {level.value, level.boost});
+        zone.LevelsDictionary = std::move(map);
     }
 
-    zone.BGMChannelIndex = attributes.Int("BGMChannel").value_or(0);
-    zone.BGMEnable = attributes.Bool("BGMEnable");
-    zone.EmergencyOffset = attributes.Int("EmergencyOffset");
-    zone.NightTimeOffset = attributes.Int("NighttimeOffset");
-    zone.DelayMS = attributes.Int("Delay");
-    if (const pugi::xml_attribute text = attributes.Find("ActivationType")) {
-        const auto type = Types::enumParseUtf8<Types::RelayTypes>(text.value());
+    zone.BGMChannelIndex = intOf(AttrBGMChannel).value_or(0);
+    zone.BGMEnable = boolOf(AttrBGMEnable);
+    zone.EmergencyOffset = intOf(AttrEmergencyOffset);
+    zone.NightTimeOffset = intOf(AttrNighttimeOffset);
+    zone.DelayMS = intOf(AttrDelay);
+    if (const char* text = own[AttrActivationType]) {
+        const auto type = Types::enumParseUtf8<Types::RelayTypes>(text);
         if (!type)
             throw XmlReadError(QStringLiteral("attribute `ActivationType` of `Zone` %1: %2")
                                    .arg(zone.ID)
-                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(QString::fromUtf8(text.value()))));
+                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(QString::fromUtf8(text))));
         zone.ActivationType = type;
     }
-    zone.IsReversedPolarity = attributes.Bool("IsReversedPolarity");
+    zone.IsReversedPolarity = boolOf(AttrIsReversedPolarity);
 
-    QList<::Model::FaultTriggerKey> keys;
-    for (const pugi::xml_node trigger : element.children("trigger")) {
-        FaultTriggerKeyXmlSerializer reader;
-        reader.LoadXml(trigger);
-        keys.append(std::move(reader.model()));
+    // One pass over the children: the fault triggers, the ambient document and the EQs.
+    QVarLengthArray<pugi::xml_node, 8> triggers;
+    pugi::xml_node ambient;
+    QVarLengthArray<pugi::xml_node, 2> eqs;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        if (std::strcmp(name, "trigger") == 0)
+            triggers.append(child);
+        else if (std::strcmp(name, "EQ") == 0)
+            eqs.append(child);
+        else if (!ambient && std::strcmp(name, "Ambient") == 0)
+            ambient = child;
     }
-    if (!keys.isEmpty())
+
+    if (!triggers.isEmpty()) {
+        QList<::Model::FaultTriggerKey> keys(triggers.size());
+        for (qsizetype i = 0; i < triggers.size(); ++i)
+            FaultTriggerKeyXmlSerializer(keys[i]).LoadXml(triggers[i]);
         zone.FaultTriggerKeys = std::move(keys);
-
-    if (const pugi::xml_node ambient = element.child("Ambient")) {
-        Devices::AmbientXmlSerializer reader;
-        reader.LoadXml(ambient);
-        zone.Ambient = std::move(reader.model());
     }
-    for (const pugi::xml_node eq : element.children("EQ")) {
+
+    if (ambient)
+        Devices::AmbientXmlSerializer(zone.Ambient.emplace()).LoadXml(ambient);
+    for (const pugi::xml_node eq : eqs) {
         bool soundMask = false;
         if (const pugi::xml_attribute attribute = eq.attribute("soundmask")) {
             const char* utf8 = attribute.value();
@@ -177,9 +283,9 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
             reader.LoadXml(eq);
             zone.SoundMaskEq = std::move(read);
         } else {
-            EQXmlSerializer reader;
-            reader.LoadXml(eq);
-            zone.Eq = std::move(reader.model());
+            ::Model::EQ read;
+            EQXmlSerializer(read).LoadXml(eq);
+            zone.Eq = std::move(read);
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "model/records/Zone.h"
 #include "model/xml/CalderixXmlSerializer.h"
 
+#include <string_view>
+
 namespace Model::Serialization {
 
 // The "Zone" element. The full form adds the zone's ambient, EQ and sound-masking EQ documents,
@@ -19,6 +21,8 @@ public:
     // A level read from its attribute: the nearest whole number, halves to even.
     static std::optional<double> ParseLevel(QStringView text);
     static std::optional<double> ParseLevelUtf8(const char* utf8);
+    // The dictionary key for a level attribute's name; the common names share one string each.
+    static QString LevelKey(std::string_view utf8);
 };
 
 } // namespace Model::Serialization

@@ -348,3 +348,30 @@ TEST(MorvDocumentQueries, DevicesZoneNamesAndAccessCodes)
     const auto noStart = XmlTest::parse(R"(<r><device id="9"><Type value="CobraNetGroup"/><Zone ID="1"/></device></r>)");
     EXPECT_THROW(MorvXmlExtensions::GetAccessCodes(noStart.document_element()), XmlReadError);
 }
+
+// A large site's devices are read on several threads: the record and the first refusal are the
+// ones a plain loop gives.
+TEST(MorvDocument, LargeSitesReadAsTheyWereWritten)
+{
+    const Morv site = ConfigurationFixture::build({.devices = 700, .zonesPerDevice = 2, .actions = 300});
+    EXPECT_TRUE(RecordsEqual(ConfigurationFixture::documentForm(site), readDocument(documentText(site))));
+
+    QByteArray text = "<QIVMorvConfig><devices>";
+    for (int id = 1; id <= 700; ++id) {
+        text += QByteArray("<device id=\"") + QByteArray::number(id) + "\"><Type value=\"NetAmpA\"/>";
+        if (id == 250 || id == 480 || id == 699)
+            text += QByteArray("<ControllerWCFPort value=\"port ") + QByteArray::number(id) + "\"/>";
+        text += "</device>";
+    }
+    text += "</devices></QIVMorvConfig>";
+    for (int run = 0; run < 5; ++run) {
+        Morv held = site;
+        try {
+            readDocument(text, held);
+            ADD_FAILURE() << "the document was read";
+        } catch (const XmlReadError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("`device` #250 (id \"250\"): value element `ControllerWCFPort` of "
+                                                      "`device`: 'port 250' is not an unsigned 32-bit number"));
+        }
+    }
+}

@@ -67,6 +67,24 @@ TEST(ZoneXmlSerializer, ReadsLevelsBoostsAndDefaults)
     EXPECT_EQ(zone.LevelsDictionary->value(u"BGMLevel"_qs).CurrentBoost, 4);
 
     EXPECT_EQ(load<ZoneXmlSerializer>(R"(<Zone ID="1" PagingBoost="3"/>)").LevelsDictionary, std::nullopt);
+
+    // A repeated level keeps its first place and its last value; every "Boost" of a boost's name
+    // stands for "Level".
+    const auto odd = load<ZoneXmlSerializer>(
+        R"(<Zone A_LevelLevel="1" PagingLevel="2" A_LevelLevel="3" A_BoostBoost="5" PagingBoost="oops"/>)");
+    ASSERT_TRUE(odd.LevelsDictionary);
+    EXPECT_EQ(odd.LevelsDictionary->keys(), (QList<QString>{u"A_LevelLevel"_qs, u"PagingLevel"_qs}));
+    EXPECT_EQ(odd.LevelsDictionary->value(u"A_LevelLevel"_qs).CurrentValue, 3.0);
+    EXPECT_EQ(odd.LevelsDictionary->value(u"A_LevelLevel"_qs).CurrentBoost, 5);
+    EXPECT_EQ(odd.LevelsDictionary->value(u"PagingLevel"_qs).CurrentBoost, 0);
+
+    // Without level attributes the boosts go to the levels the record already holds.
+    Model::Zone held;
+    held.LevelsDictionary = Model::OrderedMap<QString, Model::Level>{{u"PagingLevel"_qs, {4.0, 0}}};
+    const auto boostOnly = XmlTest::parse(R"(<Zone ID="1" PagingBoost="6"/>)");
+    ZoneXmlSerializer(held).LoadXml(boostOnly.document_element());
+    EXPECT_EQ(held.LevelsDictionary->value(u"PagingLevel"_qs).CurrentValue, 4.0);
+    EXPECT_EQ(held.LevelsDictionary->value(u"PagingLevel"_qs).CurrentBoost, 6);
 }
 
 // Levels are written as reals; a fraction used to read back as 0.
