@@ -47,25 +47,43 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
 namespace {
 
 // Hands `value` as UTF-8 text and its length to `use`. Documents write hundreds of thousands of
-// short values, nearly all ASCII: those are converted on the stack instead of in a new byte array.
+// short values: they are converted on the stack instead of in a new byte array. The text ends at
+// a null character, as it always has; a lone surrogate becomes "?", as QString::toUtf8 makes it.
 template <class Use> void withUtf8(QStringView value, Use use)
 {
     QVarLengthArray<char, 256> buffer;
-    buffer.resize(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t c = value[i].unicode();
-        if (c == 0) { // the text ends at a null character, as it always has
-            use(buffer.constData(), size_t(i));
-            return;
+    buffer.resize(value.size() * 3);
+    char* out = buffer.data();
+    const char16_t* p = value.utf16();
+    const char16_t* const end = p + value.size();
+    while (p != end) {
+        const char32_t c = *p++;
+        if (c == 0)
+            break;
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
         }
-        if (c >= 0x80) {
-            const QByteArray utf8 = value.toUtf8();
-            use(utf8.constData(), std::strlen(utf8.constData()));
-            return;
+        char32_t code = c;
+        if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
+            code = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF) {
+            *out++ = '?';
+            continue;
         }
-        buffer[i] = char(c);
+        if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        }
+        *out++ = char(0x80 | (code & 0x3F));
     }
-    use(buffer.constData(), size_t(buffer.size()));
+    use(buffer.constData(), size_t(out - buffer.constData()));
 }
 
 } // namespace

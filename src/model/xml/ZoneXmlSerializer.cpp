@@ -65,11 +65,31 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
     A::SetOptional(element, "Number", zone.Number);
     A::SetText(element, "Description", zone.Description);
     if (zone.LevelsDictionary)
-        for (auto it = zone.LevelsDictionary->cbegin(); it != zone.LevelsDictionary->cend(); ++it) {
-            // "Level" is ASCII, so replacing it in the UTF-8 name is replacing it in the name.
-            QByteArray name = it.key().toUtf8();
-            A::SetReal(element, name.constData(), it.value().CurrentValue);
-            A::SetNumber(element, name.replace("Level", "Boost").constData(), it.value().CurrentBoost);
+        for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+            QVarLengthArray<char, 64> name;
+            for (const QChar c : key) {
+                if (c.unicode() >= 0x80) {
+                    name.clear();
+                    break;
+                }
+                name.append(char(c.unicode()));
+            }
+            if (name.isEmpty()) {
+                const QByteArray utf8 = key.toUtf8();
+                name.append(utf8.constData(), utf8.size());
+            }
+            name.append('\0');
+            A::SetReal(element, name.constData(), level.CurrentValue);
+            // "Level" is ASCII and as long as "Boost": each is replaced where it stands.
+            for (qsizetype at = 0; at + 5 < name.size();) {
+                if (std::memcmp(name.data() + at, "Level", 5) == 0) {
+                    std::memcpy(name.data() + at, "Boost", 5);
+                    at += 5;
+                } else {
+                    ++at;
+                }
+            }
+            A::SetNumber(element, name.constData(), level.CurrentBoost);
         }
     A::SetNumber(element, "BGMChannel", zone.BGMChannelIndex);
     if (zone.BGMEnable)

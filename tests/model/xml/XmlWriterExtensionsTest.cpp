@@ -128,3 +128,24 @@ TEST(XmlWriterExtensions, NormalizeEndTagsPrintsEmptyElementsSelfClosingAndKeeps
     EXPECT_EQ(XmlTest::text(copy), R"(<root a="1" b=""><empty/>text<!--note--><full x="y"><inner/></full></root>)");
     EXPECT_EQ(original.first_child().name(), std::string("empty")); // the original is untouched
 }
+
+// Texts go into the document as UTF-8 the way QString::toUtf8 makes it, up to a null character.
+TEST(XmlWriterExtensions, AttributeTextsAreUtf8UpToANullCharacter)
+{
+    const QString texts[] = {
+        QStringLiteral("Zone 1.1 étage"),
+        QString::fromUtf8("分区 ✓ \xF0\x9F\x94\x8A"), // three-byte characters and a surrogate pair
+        QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00), // lone surrogates
+        QString(300, u'é'),                            // longer than the stack buffer's first guess
+    };
+    for (const QString& text : texts) {
+        pugi::xml_document document;
+        pugi::xml_node root = document.append_child("r");
+        X::SetAttribute(root, "a", text);
+        EXPECT_EQ(QByteArray(root.attribute("a").value()), text.toUtf8()) << text.toStdString();
+    }
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("r");
+    X::SetAttribute(root, "a", QStringView(u"before\0after", 12));
+    EXPECT_STREQ(root.attribute("a").value(), "before");
+}
