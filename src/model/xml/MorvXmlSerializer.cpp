@@ -192,28 +192,59 @@ using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
 // The readers of the nested elements (a telephone menu's nodes) recurse once per level.
 constexpr int MaxDepth = 256;
 
-GatheredElements gatherItems(pugi::xml_node root)
+void gatherNode(pugi::xml_node node, GatheredElements& gathered)
 {
-    GatheredElements gathered;
+    // The name first: nearly every node is some other element, and a node without a name has ""
+    // here.
+    const char* name = node.name();
+    for (size_t i = 0; i < GatheredCount; ++i)
+        if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
+            if (node.type() == pugi::node_element)
+                gathered[i].push_back(node);
+            return;
+        }
+}
+
+[[noreturn]] void tooDeep()
+{
+    throw XmlReadError(
+        QStringLiteral("`%1`: the document nests deeper than %2 levels").arg(QLatin1String(RootName)).arg(MaxDepth));
+}
+
+// A section with this many children (the devices of a large site) is walked on several threads.
+constexpr size_t ParallelFrom = 512;
+constexpr size_t ChildrenPerPart = 64;
+
+bool hasManyChildren(pugi::xml_node node)
+{
+    size_t count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (++count >= ParallelFrom)
+            return true;
+    return false;
+}
+
+void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered);
+
+// Everything below `root` in document order; its children stand at `childDepth`.
+void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered)
+{
     pugi::xml_node node = root.first_child();
-    int depth = 1;
+    if (node && childDepth > MaxDepth)
+        tooDeep();
+    int depth = childDepth;
     while (node) {
-        // The name first: nearly every node is some other element, and a node without a name
-        // has "" here.
-        const char* name = node.name();
-        for (size_t i = 0; i < GatheredCount; ++i)
-            if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
-                if (node.type() == pugi::node_element)
-                    gathered[i].push_back(node);
-                break;
+        gatherNode(node, gathered);
+        if (node.first_child()) {
+            if (depth + 1 > MaxDepth)
+                tooDeep();
+            if (depth == 1 && hasManyChildren(node)) {
+                gatherChildren(node, depth + 1, gathered);
+            } else {
+                node = node.first_child();
+                ++depth;
+                continue;
             }
-        if (pugi::xml_node child = node.first_child()) {
-            if (++depth > MaxDepth)
-                throw XmlReadError(QStringLiteral("`%1`: the document nests deeper than %2 levels")
-                                       .arg(QLatin1String(RootName))
-                                       .arg(MaxDepth));
-            node = child;
-            continue;
         }
         while (node && node != root && !node.next_sibling()) {
             node = node.parent();
@@ -223,6 +254,35 @@ GatheredElements gatherItems(pugi::xml_node root)
             break;
         node = node.next_sibling();
     }
+}
+
+// The children of a long section and what lies below them, in parts read side by side and put
+// together in document order.
+void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        children.push_back(child);
+    std::vector<GatheredElements> parts((children.size() + ChildrenPerPart - 1) / ChildrenPerPart);
+    ParallelRead::forEachIndex(
+        parts.size(),
+        [&](size_t part) {
+            const size_t end = std::min(children.size(), (part + 1) * ChildrenPerPart);
+            for (size_t i = part * ChildrenPerPart; i < end; ++i) {
+                gatherNode(children[i], parts[part]);
+                gatherBelow(children[i], childDepth + 1, parts[part]);
+            }
+        },
+        1);
+    for (const GatheredElements& part : parts)
+        for (size_t i = 0; i < GatheredCount; ++i)
+            gathered[i].insert(gathered[i].end(), part[i].begin(), part[i].end());
+}
+
+GatheredElements gatherItems(pugi::xml_node root)
+{
+    GatheredElements gathered;
+    gatherBelow(root, 1, gathered);
     return gathered;
 }
 

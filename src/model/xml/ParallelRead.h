@@ -41,15 +41,17 @@ inline size_t usableProcessors()
     return std::max<size_t>(1, std::thread::hardware_concurrency());
 }
 
-inline size_t threadsFor(size_t count)
+inline size_t threadsFor(size_t count, size_t itemsPerThread = ItemsPerThread)
 {
     static const size_t cores = usableProcessors();
-    return std::clamp<size_t>(count / ItemsPerThread, 1, std::min(cores, MaxThreads));
+    return std::clamp<size_t>(count / std::max<size_t>(1, itemsPerThread), 1, std::min(cores, MaxThreads));
 }
 
-template <class Visit> void forEachIndex(size_t count, Visit&& visit)
+// `itemsPerThread`: how many items make a thread worth starting (fewer for items that are
+// themselves large).
+template <class Visit> void forEachIndex(size_t count, Visit&& visit, size_t itemsPerThread = ItemsPerThread)
 {
-    const size_t threads = threadsFor(count);
+    const size_t threads = threadsFor(count, itemsPerThread);
     if (threads <= 1) {
         for (size_t i = 0; i < count; ++i)
             visit(i);

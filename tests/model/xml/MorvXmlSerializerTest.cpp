@@ -364,6 +364,24 @@ TEST(MorvDocument, LargeSitesReadAsTheyWereWritten)
         text += "</device>";
     }
     text += "</devices></QIVMorvConfig>";
+    // Items found inside a long section keep their place in document order among the others
+    // (equal IDs keep that order).
+    QByteArray nested = "<QIVMorvConfig><devices>";
+    for (int id = 1; id <= 700; ++id) {
+        nested += QByteArray("<device id=\"") + QByteArray::number(id) + "\">";
+        if (id == 10 || id == 600)
+            nested += QByteArray("<x><zonegroup id=\"5\"><Desc value=\"in device ") + QByteArray::number(id) + "\"/></zonegroup></x>";
+        nested += "</device>";
+    }
+    nested += R"(</devices><zonegroups><zonegroup id="5"><Desc value="listed"/></zonegroup></zonegroups></QIVMorvConfig>)";
+    const Morv read = readDocument(nested);
+    ASSERT_TRUE(read.ZoneGroups);
+    QStringList descriptions;
+    for (const auto& group : *read.ZoneGroups)
+        descriptions.append(group.Description.value_or(QString()));
+    EXPECT_EQ(descriptions, (QStringList{u"in device 10"_qs, u"in device 600"_qs, u"listed"_qs}));
+    EXPECT_EQ(read.Devices->size(), 700);
+
     for (int run = 0; run < 5; ++run) {
         Morv held = site;
         try {
