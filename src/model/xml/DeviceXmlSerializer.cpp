@@ -722,11 +722,19 @@ void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments
     const auto value = [element](const char* name, const std::optional<QString>& text) {
         X::WriteInstanceValueString(element, name, text);
     };
+    // Whole numbers and flags go into the document without a text in between.
     const auto number = [element](const char* name, const auto& field) {
-        X::WriteInstanceValueString(element, name, X::NumberText(field));
+        using N = typename std::remove_cvref_t<decltype(field)>::value_type;
+        if constexpr (std::is_integral_v<N>) {
+            if (field)
+                XmlAttributes::SetNumber(pugi::xml_node(element).append_child(name), "value", *field);
+        } else {
+            X::WriteInstanceValueString(element, name, X::NumberText(field));
+        }
     };
     const auto flag = [element](const char* name, const std::optional<bool>& field) {
-        X::WriteInstanceValueString(element, name, X::BoolText(field));
+        if (field)
+            XmlAttributes::SetBool(pugi::xml_node(element).append_child(name), "value", *field);
     };
 
     X::SetAttribute(element, "id", QString::number(d.ID));

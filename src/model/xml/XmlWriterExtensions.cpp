@@ -3,8 +3,9 @@
 #include "model/records/RealText.h"
 
 #include <QVarLengthArray>
-#include <limits>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,7 +40,11 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
 {
     pugi::xml_node element = parent.append_child(name);
     if (instance)
-        element.append_attribute("instance").set_value(QByteArray::number(*instance).constData());
+    {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, *instance);
+        element.append_attribute("instance").set_value(digits, size_t(written.ptr - digits));
+    }
     SetAttribute(element, "value", value);
     return element;
 }

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <pugixml.hpp>
@@ -56,7 +57,10 @@ public:
     {
         return value ? std::optional<QString>(BoolText(*value)) : std::nullopt;
     }
-    static bool IsBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
+    static bool IsBlank(const std::optional<QString>& text)
+    {
+        return !text || std::all_of(text->cbegin(), text->cend(), [](QChar c) { return c.isSpace(); });
+    }
 
     // The element printed without indentation or declaration.
     static QByteArray ToXmlText(pugi::xml_node node);
