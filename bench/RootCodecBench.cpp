@@ -45,6 +45,13 @@ const QByteArray& documentText()
     return text;
 }
 
+// The site and its texts are made once, before the first timed iteration of any benchmark.
+void prepare()
+{
+    jsonText();
+    documentText();
+}
+
 void bytes(benchmark::State& state, const QByteArray& text)
 {
     state.SetBytesProcessed(qint64(text.size()) * qint64(state.iterations()));
@@ -53,6 +60,7 @@ void bytes(benchmark::State& state, const QByteArray& text)
 
 void jsonReadOurs(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state) {
         auto root = std::make_unique<Model::Morv>(Model::Json::Read<Model::Morv>(jsonText()));
         benchmark::DoNotOptimize(root->Devices->size());
@@ -66,6 +74,7 @@ BENCHMARK(jsonReadOurs)->Unit(benchmark::kMillisecond);
 
 void jsonReadOursWithTeardown(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state)
         benchmark::DoNotOptimize(Model::Json::Read<Model::Morv>(jsonText()));
     bytes(state, jsonText());
@@ -75,6 +84,7 @@ BENCHMARK(jsonReadOursWithTeardown)->Unit(benchmark::kMillisecond);
 // The share of the read that is our checked parse into RapidJSON's document.
 void jsonReadOursParseOnly(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state) {
         rapidjson::Document document;
         Model::Json::parseDocument(jsonText(), document);
@@ -86,6 +96,7 @@ BENCHMARK(jsonReadOursParseOnly)->Unit(benchmark::kMillisecond);
 
 void jsonReadRapidJson(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state) {
         rapidjson::Document document;
         document.Parse(jsonText().constData(), size_t(jsonText().size()));
@@ -97,6 +108,7 @@ BENCHMARK(jsonReadRapidJson)->Unit(benchmark::kMillisecond);
 
 void jsonWriteOurs(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state)
         benchmark::DoNotOptimize(Model::Json::Write(site()));
     bytes(state, jsonText());
@@ -105,6 +117,7 @@ BENCHMARK(jsonWriteOurs)->Unit(benchmark::kMillisecond);
 
 void jsonWriteRapidJson(benchmark::State& state)
 {
+    prepare();
     rapidjson::Document document;
     document.Parse(jsonText().constData(), size_t(jsonText().size()));
     for (auto _ : state) {
@@ -122,6 +135,7 @@ BENCHMARK(jsonWriteRapidJson)->Unit(benchmark::kMillisecond);
 // threads as the process may use; `taskset -c 0` gives the one-thread figure.
 void documentReadOurs(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state) {
         pugi::xml_document document;
         document.load_buffer(documentText().constData(), size_t(documentText().size()));
@@ -139,6 +153,7 @@ BENCHMARK(documentReadOurs)->Unit(benchmark::kMillisecond);
 
 void documentReadOursWithTeardown(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state) {
         pugi::xml_document document;
         document.load_buffer(documentText().constData(), size_t(documentText().size()));
@@ -152,6 +167,7 @@ BENCHMARK(documentReadOursWithTeardown)->Unit(benchmark::kMillisecond);
 
 void documentReadPugixml(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state) {
         pugi::xml_document document;
         benchmark::DoNotOptimize(bool(document.load_buffer(documentText().constData(), size_t(documentText().size()))));
@@ -162,6 +178,7 @@ BENCHMARK(documentReadPugixml)->Unit(benchmark::kMillisecond);
 
 void documentWriteOurs(benchmark::State& state)
 {
+    prepare();
     for (auto _ : state)
         benchmark::DoNotOptimize(Model::Serialization::XmlWriterExtensions::ToXmlText(
             MorvXmlSerializer(site()).BuildXml().document_element()));
@@ -171,6 +188,7 @@ BENCHMARK(documentWriteOurs)->Unit(benchmark::kMillisecond);
 
 void documentWritePugixml(benchmark::State& state)
 {
+    prepare();
     pugi::xml_document document;
     document.load_buffer(documentText().constData(), size_t(documentText().size()));
     struct StringWriter : pugi::xml_writer {
