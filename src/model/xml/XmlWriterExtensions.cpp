@@ -260,10 +260,25 @@ template <class Parser> auto viaUtf16(const char* text, Parser parser)
 
 } // namespace
 
+namespace {
+
+// Whether `text` is plain ASCII without a single digit ("*", "none"): no parser takes that as a number.
+bool asciiWithoutDigits(const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        if ((*p >= '0' && *p <= '9') || static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<qint32> XmlWriterExtensions::ParseIntUtf8(const char* text)
 {
     if (const auto value = plainInteger<qint32>(text))
         return value;
+    if (asciiWithoutDigits(text))
+        return std::nullopt;
     return viaUtf16(text, ParseInt);
 }
 
@@ -271,6 +286,8 @@ std::optional<quint32> XmlWriterExtensions::ParseUintUtf8(const char* text)
 {
     if (const auto value = plainInteger<quint32>(text))
         return value;
+    if (asciiWithoutDigits(text))
+        return std::nullopt;
     return viaUtf16(text, ParseUint);
 }
 

@@ -156,12 +156,30 @@ constexpr std::array<std::string_view, ZoneAttributeCount> zoneAttributeNames = 
     "NighttimeOffset", "Delay", "ActivationType", "IsReversedPolarity",
 };
 
+// By length and first letter, which tell the names apart, then one comparison.
 int zoneAttributeOf(std::string_view name)
 {
-    for (int i = 0; i < ZoneAttributeCount; ++i)
-        if (zoneAttributeNames[size_t(i)] == name)
-            return i;
-    return -1;
+    int candidate = -1;
+    switch (name.size()) {
+    case 2: candidate = AttrID; break;
+    case 5: candidate = AttrDelay; break;
+    case 6: candidate = AttrNumber; break;
+    case 9: candidate = name[0] == 'I' ? AttrIsEnabled : AttrBGMEnable; break;
+    case 10: candidate = AttrBGMChannel; break;
+    case 11: candidate = AttrDescription; break;
+    case 14: candidate = AttrActivationType; break;
+    case 15: candidate = name[0] == 'E' ? AttrEmergencyOffset : AttrNighttimeOffset; break;
+    case 18: candidate = AttrIsReversedPolarity; break;
+    default: return -1;
+    }
+    const std::string_view known = zoneAttributeNames[size_t(candidate)];
+    return std::memcmp(name.data(), known.data(), known.size()) == 0 ? candidate : -1;
+}
+
+// Whether `name` ends with the five letters of `suffix` ("Level", "Boost").
+bool endsWith5(std::string_view name, const char (&suffix)[6])
+{
+    return name.size() >= 5 && name.back() == suffix[4] && std::memcmp(name.data() + name.size() - 5, suffix, 5) == 0;
 }
 
 struct ReadLevel {
@@ -182,14 +200,14 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
     QVarLengthArray<pugi::xml_attribute, 8> boosts;
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view name(attribute.name());
-        if (name.ends_with("Level")) {
+        if (endsWith5(name, "Level")) {
             const double value = ParseLevelUtf8(attribute.value()).value_or(0.0);
             auto same = std::find_if(levels.begin(), levels.end(), [&](const ReadLevel& level) { return level.name == name; });
             if (same != levels.end())
                 same->value = value;
             else
                 levels.append({name, value, 0});
-        } else if (name.ends_with("Boost")) {
+        } else if (endsWith5(name, "Boost")) {
             boosts.append(attribute);
         } else if (const int which = zoneAttributeOf(name); which >= 0 && !own[size_t(which)]) {
             own[size_t(which)] = attribute.value();
