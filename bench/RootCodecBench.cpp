@@ -8,6 +8,7 @@
 #include "support/ConfigurationFixture.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -46,8 +47,19 @@ const QByteArray& documentText()
 }
 
 // The site and its texts are made once, before the first timed iteration of any benchmark.
+//
+// Freed memory stays in the process between iterations. Otherwise glibc hands a large document's
+// pages back to the system after each iteration, the next one pays a page fault per 4 KiB, and the
+// figures depend on which benchmarks ran before (glibc raises its thresholds on its own once a
+// large block has been freed). Ours and the libraries' run under the same setting.
 void prepare()
 {
+    static const bool tuned = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    benchmark::DoNotOptimize(tuned);
     jsonText();
     documentText();
 }
@@ -149,7 +161,7 @@ void documentReadOurs(benchmark::State& state)
     bytes(state, documentText());
     state.counters["threads"] = double(Model::Serialization::ParallelRead::threadsFor(5000));
 }
-BENCHMARK(documentReadOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(documentReadOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void documentReadOursWithTeardown(benchmark::State& state)
 {
@@ -163,7 +175,7 @@ void documentReadOursWithTeardown(benchmark::State& state)
     }
     bytes(state, documentText());
 }
-BENCHMARK(documentReadOursWithTeardown)->Unit(benchmark::kMillisecond);
+BENCHMARK(documentReadOursWithTeardown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void documentReadPugixml(benchmark::State& state)
 {
@@ -176,7 +188,18 @@ void documentReadPugixml(benchmark::State& state)
 }
 BENCHMARK(documentReadPugixml)->Unit(benchmark::kMillisecond);
 
+// Record to text; the devices of the site are built and printed on several threads.
 void documentWriteOurs(benchmark::State& state)
+{
+    prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MorvXmlSerializer(site()).ToXmlText());
+    bytes(state, documentText());
+}
+BENCHMARK(documentWriteOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Record to document, then the document printed: all on one thread.
+void documentWriteOursThroughDocument(benchmark::State& state)
 {
     prepare();
     for (auto _ : state)
@@ -184,7 +207,7 @@ void documentWriteOurs(benchmark::State& state)
             MorvXmlSerializer(site()).BuildXml().document_element()));
     bytes(state, documentText());
 }
-BENCHMARK(documentWriteOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(documentWriteOursThroughDocument)->Unit(benchmark::kMillisecond);
 
 void documentWritePugixml(benchmark::State& state)
 {

@@ -363,7 +363,62 @@ std::optional<QList<MorvTake>> readTakes(pugi::xml_node root, const char* sectio
 
 // ---- the root document ----
 
-pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const
+pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const { return appendRoot(parent, true); }
+
+namespace {
+
+// Stands in the printed document for the device elements, which ToXmlText prints on their own.
+// No text of the document can hold it: "<" is always escaped in texts and values.
+constexpr char DevicesPlaceholder[] = "morv-devices-here";
+constexpr qsizetype DevicesPrintedApartFrom = 256;
+constexpr size_t DevicesPerPart = 64;
+
+} // namespace
+
+QByteArray MorvXmlSerializer::ToXmlText() const
+{
+    const auto& morv = model();
+    if (!morv.Devices || morv.Devices->size() < DevicesPrintedApartFrom)
+        return X::ToXmlText(BuildXml().document_element());
+
+    // Everything but the devices, with the placeholder where they go.
+    pugi::xml_document skeleton;
+    appendRoot(skeleton, false);
+    const QByteArray outline = X::ToXmlText(skeleton.document_element());
+    const QByteArray placeholder = QByteArray("<") + DevicesPlaceholder + "/>";
+    const qsizetype at = outline.indexOf(placeholder);
+    if (at < 0 || outline.indexOf(placeholder, at + 1) >= 0)
+        return X::ToXmlText(BuildXml().document_element());
+
+    // The devices in their order, built and printed in parts side by side; each part has its
+    // own document, so no two threads touch one.
+    const std::vector<const Device*> devices = sortedBy(*morv.Devices, byID);
+    std::vector<std::string> parts((devices.size() + DevicesPerPart - 1) / DevicesPerPart);
+    ParallelRead::forEachIndex(
+        parts.size(),
+        [&](size_t part) {
+            pugi::xml_document document;
+            const size_t end = std::min(devices.size(), (part + 1) * DevicesPerPart);
+            for (size_t i = part * DevicesPerPart; i < end; ++i)
+                Devices::DeviceXmlSerializer(*devices[i]).AppendXml(document);
+            for (pugi::xml_node device = document.first_child(); device; device = device.next_sibling())
+                X::AppendXmlText(device, parts[part]);
+        },
+        1);
+
+    qsizetype size = outline.size() - placeholder.size();
+    for (const std::string& part : parts)
+        size += qsizetype(part.size());
+    QByteArray text;
+    text.reserve(size);
+    text.append(outline.constData(), at);
+    for (const std::string& part : parts)
+        text.append(part.data(), qsizetype(part.size()));
+    text.append(outline.constData() + at + placeholder.size(), outline.size() - at - placeholder.size());
+    return text;
+}
+
+pugi::xml_node MorvXmlSerializer::appendRoot(pugi::xml_node parent, bool withDevices) const
 {
     const auto& morv = model();
     pugi::xml_node root = parent.append_child(RootName);
@@ -397,7 +452,10 @@ pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const
     appendSection<AlertImageCategoryXmlSerializer>(root, "alertimagecategories", morv.AlertImageCategories);
     appendSection<AlertImageXmlSerializer>(root, "alertimages", morv.AlertImages);
     appendSection<EmailListXmlSerializer>(root, "sms_lists", morv.EmailLists);
-    appendSection<Devices::DeviceXmlSerializer>(root, "devices", morv.Devices);
+    if (withDevices)
+        appendSection<Devices::DeviceXmlSerializer>(root, "devices", morv.Devices);
+    else if (morv.Devices)
+        root.append_child("devices").append_child(DevicesPlaceholder);
     if (morv.Actions) {
         pugi::xml_node section = root.append_child("actions");
         for (const MorvAction* action : sortedBy(*morv.Actions, byID))

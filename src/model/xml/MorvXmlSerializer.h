@@ -18,6 +18,9 @@ public:
     using CalderixXmlSerializer::CalderixXmlSerializer;
 
     pugi::xml_node AppendXml(pugi::xml_node parent) const override;
+    // The root document as text, the same bytes as printing BuildXml() without indentation; the
+    // devices of a large site are built and printed on several threads.
+    QByteArray ToXmlText() const;
     // Removes the attributes of `element` first. Raises XmlReadError for a "uid" that is no GUID,
     // a text-to-speech default that is no integer or no gender, an announcement priority that is
     // no integer, and whatever the item readers raise.
@@ -43,6 +46,9 @@ public:
     {
         return XmlWriterExtensions::NormalizeEndTags(element);
     }
+
+private:
+    pugi::xml_node appendRoot(pugi::xml_node parent, bool withDevices) const;
 };
 
 } // namespace Model::Serialization

@@ -118,13 +118,21 @@ QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
 
 QByteArray XmlWriterExtensions::ToXmlText(pugi::xml_node node)
 {
-    // Collected in a std::string, which grows geometrically, without a stream's overhead.
+    // Collected in a std::string, which grows geometrically (a QByteArray grown piece by piece
+    // proved twice as slow), without a stream's overhead.
+    std::string text;
+    AppendXmlText(node, text);
+    return QByteArray::fromStdString(text);
+}
+
+void XmlWriterExtensions::AppendXmlText(pugi::xml_node node, std::string& text)
+{
     struct StringWriter : pugi::xml_writer {
+        explicit StringWriter(std::string& text) : text(text) {}
         void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-        std::string text;
-    } writer;
+        std::string& text;
+    } writer(text);
     node.print(writer, "", pugi::format_raw);
-    return QByteArray::fromStdString(writer.text);
 }
 
 std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node element, const char* child,

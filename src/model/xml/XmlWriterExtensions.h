@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
@@ -64,6 +65,8 @@ public:
 
     // The element printed without indentation or declaration.
     static QByteArray ToXmlText(pugi::xml_node node);
+    // The same text, appended to `text`.
+    static void AppendXmlText(pugi::xml_node node, std::string& text);
 
     // --- reading: texts ---
     static std::optional<QString> ReadValueString(pugi::xml_node element, const char* child, const char* attribute);

@@ -393,3 +393,39 @@ TEST(MorvDocument, LargeSitesReadAsTheyWereWritten)
         }
     }
 }
+
+// The text of a large site is put together from devices printed on several threads: the same
+// bytes as the whole document printed, and the same refusal.
+TEST(MorvDocument, TextOfALargeSiteIsThePrintedDocument)
+{
+    for (const int devices : {30, 700}) {
+        const Morv site = ConfigurationFixture::build({.devices = devices, .zonesPerDevice = 2});
+        EXPECT_EQ(MorvXmlSerializer(site).ToXmlText(), documentText(site)) << devices << " devices";
+    }
+    Morv unlisted = ConfigurationFixture::build({.devices = 2});
+    unlisted.Devices->clear();
+    EXPECT_EQ(MorvXmlSerializer(unlisted).ToXmlText(), documentText(unlisted));
+    unlisted.Devices.reset();
+    EXPECT_EQ(MorvXmlSerializer(unlisted).ToXmlText(), documentText(unlisted));
+
+    Morv bad = ConfigurationFixture::build({.devices = 700, .zonesPerDevice = 1});
+    for (const int at : {650, 300}) {
+        auto& zone = (*(*bad.Devices)[at].Zones)[0];
+        zone.LevelsDictionary = OrderedMap<QString, Level>{{QStringLiteral("bad name %1").arg(at), {}}};
+    }
+    QString fromDocument;
+    try {
+        MorvXmlSerializer(bad).BuildXml();
+    } catch (const ArgumentError& error) {
+        fromDocument = error.message();
+    }
+    EXPECT_TRUE(fromDocument.contains(u"bad name 300"_qs)) << fromDocument.toStdString();
+    for (int run = 0; run < 5; ++run) {
+        try {
+            MorvXmlSerializer(bad).ToXmlText();
+            ADD_FAILURE() << "the text was made";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(error.message(), fromDocument);
+        }
+    }
+}
