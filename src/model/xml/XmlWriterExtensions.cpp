@@ -39,8 +39,7 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
                                                        std::optional<qint32> instance)
 {
     pugi::xml_node element = parent.append_child(name);
-    if (instance)
-    {
+    if (instance) {
         char digits[16];
         const auto written = std::to_chars(digits, digits + sizeof digits, *instance);
         element.append_attribute("instance").set_value(digits, size_t(written.ptr - digits));
@@ -52,43 +51,12 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
 namespace {
 
 // Hands `value` as UTF-8 text and its length to `use`. Documents write hundreds of thousands of
-// short values: they are converted on the stack instead of in a new byte array. The text ends at
-// a null character, as it always has; a lone surrogate becomes "?", as QString::toUtf8 makes it.
+// short values: they are converted on the stack instead of in a new byte array.
 template <class Use> void withUtf8(QStringView value, Use use)
 {
-    QVarLengthArray<char, 256> buffer;
-    buffer.resize(value.size() * 3);
-    char* out = buffer.data();
-    const char16_t* p = value.utf16();
-    const char16_t* const end = p + value.size();
-    while (p != end) {
-        const char32_t c = *p++;
-        if (c == 0)
-            break;
-        if (c < 0x80) {
-            *out++ = char(c);
-            continue;
-        }
-        char32_t code = c;
-        if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF)
-            code = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-        else if (c >= 0xD800 && c <= 0xDFFF) {
-            *out++ = '?';
-            continue;
-        }
-        if (code < 0x800) {
-            *out++ = char(0xC0 | (code >> 6));
-        } else if (code < 0x10000) {
-            *out++ = char(0xE0 | (code >> 12));
-            *out++ = char(0x80 | ((code >> 6) & 0x3F));
-        } else {
-            *out++ = char(0xF0 | (code >> 18));
-            *out++ = char(0x80 | ((code >> 12) & 0x3F));
-            *out++ = char(0x80 | ((code >> 6) & 0x3F));
-        }
-        *out++ = char(0x80 | (code & 0x3F));
-    }
-    use(buffer.constData(), size_t(out - buffer.constData()));
+    XmlWriterExtensions::ShortUtf8 buffer;
+    XmlWriterExtensions::toUtf8(value, buffer);
+    use(buffer.constData(), size_t(buffer.size()));
 }
 
 } // namespace
@@ -156,6 +124,42 @@ void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
         }
         text.append(char16_t(*p));
     }
+}
+
+void XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
+{
+    utf8.resize(text.size() * 3);
+    char* out = utf8.data();
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p != end) {
+        const char32_t c = *p++;
+        if (c == 0) // the text ends at a null character, as it always has
+            break;
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        char32_t code = c;
+        if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) {
+            code = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            *out++ = '?';
+            continue;
+        }
+        if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        }
+        *out++ = char(0x80 | (code & 0x3F));
+    }
+    utf8.resize(out - utf8.data());
 }
 
 std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)

@@ -163,6 +163,10 @@ public:
     using ShortText = QVarLengthArray<char16_t, 64>;
     // The UTF-8 text converted as QString::fromUtf8 does.
     static void toUtf16(const char* utf8, ShortText& text);
+    using ShortUtf8 = QVarLengthArray<char, 256>;
+    // The text as UTF-8 (no terminating null), converted on the stack as far as it fits: up to
+    // a null character, a lone surrogate as "?", as QString::toUtf8 makes it.
+    static void toUtf8(QStringView text, ShortUtf8& utf8);
 
     // The value stored under `key`, or the value type's default.
     template <class K, class V> static V Get(const QMap<K, V>& dictionary, const K& key)

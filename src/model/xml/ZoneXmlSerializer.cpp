@@ -23,7 +23,26 @@ using X = XmlWriterExtensions;
 
 namespace {
 
-QString levelName(QString boostName) { return boostName.replace(QStringLiteral("Boost"), QStringLiteral("Level")); }
+// Every `from` in the UTF-8 name made `to`, in place: both are five ASCII letters ("Level",
+// "Boost"), so a level's name and its boost's name differ only there.
+void replaceWord(X::ShortUtf8& name, const char (&from)[6], const char (&to)[6])
+{
+    for (qsizetype at = 0; at + 5 <= name.size();) {
+        if (std::memcmp(name.data() + at, from, 5) == 0) {
+            std::memcpy(name.data() + at, to, 5);
+            at += 5;
+        } else {
+            ++at;
+        }
+    }
+}
+
+X::ShortUtf8 utf8Of(std::string_view text)
+{
+    X::ShortUtf8 utf8;
+    utf8.append(text.data(), qsizetype(text.size()));
+    return utf8;
+}
 
 // Levels are kept as whole numbers, but the attribute is a real: a fraction must not lose the
 // level. Halves go to the even neighbour, as the platform's own conversion does.
@@ -66,29 +85,11 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
     A::SetText(element, "Description", zone.Description);
     if (zone.LevelsDictionary)
         for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
-            QVarLengthArray<char, 64> name;
-            for (const QChar c : key) {
-                if (c.unicode() >= 0x80) {
-                    name.clear();
-                    break;
-                }
-                name.append(char(c.unicode()));
-            }
-            if (name.isEmpty()) {
-                const QByteArray utf8 = key.toUtf8();
-                name.append(utf8.constData(), utf8.size());
-            }
+            X::ShortUtf8 name;
+            X::toUtf8(key, name);
             name.append('\0');
             A::SetReal(element, name.constData(), level.CurrentValue);
-            // "Level" is ASCII and as long as "Boost": each is replaced where it stands.
-            for (qsizetype at = 0; at + 5 < name.size();) {
-                if (std::memcmp(name.data() + at, "Level", 5) == 0) {
-                    std::memcpy(name.data() + at, "Boost", 5);
-                    at += 5;
-                } else {
-                    ++at;
-                }
-            }
+            replaceWord(name, "Level", "Boost");
             A::SetNumber(element, name.constData(), level.CurrentBoost);
         }
     A::SetNumber(element, "BGMChannel", zone.BGMChannelIndex);
@@ -228,28 +229,20 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
     // A boost belongs to the level named like it with every "Boost" made "Level" (both ASCII and
     // of one length, so the name can be changed in place).
     for (const pugi::xml_attribute attribute : boosts) {
+        X::ShortUtf8 name = utf8Of(attribute.name());
+        replaceWord(name, "Boost", "Level");
+        const std::string_view levelName(name.data(), size_t(name.size()));
+        const qint32 boost = X::ParseIntUtf8(attribute.value()).value_or(0);
         if (levels.isEmpty()) {
             // No levels here: the boosts go to the levels the record already has, if any.
             if (zone.LevelsDictionary)
-                if (auto* level = zone.LevelsDictionary->get(levelName(QString::fromUtf8(attribute.name()))))
-                    level->CurrentBoost = X::ParseIntUtf8(attribute.value()).value_or(0);
+                if (auto* level = zone.LevelsDictionary->get(QString::fromUtf8(name.data(), name.size())))
+                    level->CurrentBoost = boost;
             continue;
         }
-        QVarLengthArray<char, 64> name;
-        const std::string_view boostName(attribute.name());
-        name.append(boostName.data(), qsizetype(boostName.size()));
-        for (qsizetype at = 0; at + 5 <= name.size();) {
-            if (std::memcmp(name.data() + at, "Boost", 5) == 0) {
-                std::memcpy(name.data() + at, "Level", 5);
-                at += 5;
-            } else {
-                ++at;
-            }
-        }
-        const std::string_view levelName(name.data(), size_t(name.size()));
         for (ReadLevel& level : levels)
             if (level.name == levelName)
-                level.boost = X::ParseIntUtf8(attribute.value()).value_or(0);
+                level.boost = boost;
     }
     if (!levels.isEmpty()) {
         OrderedMap<QString, ::Model::Level> map;
