@@ -1,5 +1,5 @@
 // Writing and reading the "devices" section of a site: many amplifier frames with their zones.
-#include "model/xml/DeviceXmlSerializer.h"
+#include "model/xml/devices/DeviceXmlSerializer.h"
 
 #include <benchmark/benchmark.h>
 

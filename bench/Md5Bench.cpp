@@ -1,5 +1,5 @@
 // Digest speed over image-sized inputs (touch-screen template backgrounds are hashed on every copy).
-#include "config/controllers/tools/Md5.h"
+#include "config/tools/Md5.h"
 
 #include <benchmark/benchmark.h>
 

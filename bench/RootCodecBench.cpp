@@ -2,9 +2,9 @@
 // with RapidJSON and pugixml doing their own part of the same work on the same text: parsing into
 // their document and printing it back. The ratios of the pairs are what to watch.
 #include "model/json/Json.h"
-#include "model/xml/MorvXmlSerializer.h"
-#include "model/xml/ParallelRead.h"
-#include "model/xml/XmlWriterExtensions.h"
+#include "model/xml/root/MorvXmlSerializer.h"
+#include "model/xml/common/ParallelRead.h"
+#include "model/xml/common/XmlWriterExtensions.h"
 #include "support/ConfigurationFixture.h"
 
 #include <benchmark/benchmark.h>

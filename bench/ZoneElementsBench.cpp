@@ -1,6 +1,6 @@
 // Writing and reading the zone elements of a site: thousands of zones with their levels and,
 // in the full form, their EQ, sound-masking and ambient documents.
-#include "model/xml/ZoneXmlSerializer.h"
+#include "model/xml/devices/ZoneXmlSerializer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Any text given to the root document reader, and to the readers of its side documents, either
 // reads or raises one of the readers' errors; nothing else may happen.
-#include "model/xml/ArgumentError.h"
-#include "model/xml/MorvXmlSerializer.h"
-#include "model/xml/XmlReadError.h"
+#include "model/xml/common/ArgumentError.h"
+#include "model/xml/root/MorvXmlSerializer.h"
+#include "model/xml/common/XmlReadError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Parses and prints small XML fixtures for the element tests:
 //   EXPECT_EQ(XmlTest::build<ZoneGroupXmlSerializer>(group), R"(<zonegroup id="3"/>)");
 //   auto group = XmlTest::load<ZoneGroupXmlSerializer>(R"(<zonegroup id="3"/>)");
-#include "model/xml/XmlWriterExtensions.h"
+#include "model/xml/common/XmlWriterExtensions.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A receiver of the SNMP traps the controller sends for faults: address, port and community.
 
-#include "config/controllers/tools/IPv4Address.h"
+#include "config/tools/IPv4Address.h"
 #include "config/interfaces/ISnmpEndpoint.h"
 #include "core/IModelParser.h"
 #include "core/QivViewModelBase.h"

@@ -3,7 +3,7 @@
 #include "model/records/MorvController.h"
 #include "model/records/OrderedMap.h"
 #include "model/records/SoundMaskEQ.h"
-#include "model/xml/MorvSystemXmlSerializer.h"
+#include "model/xml/controllers/MorvSystemXmlSerializer.h"
 #include "support/XmlTestText.h"
 #include "support/ZoneFamilyFixtures.h"
 

@@ -1,0 +1,25 @@
+#pragma once
+// Stepping, ordering and subnet tests of IPv4 addresses (the IP-range checks before a save).
+
+#include "config/tools/IPv4Address.h"
+
+namespace ConfigurationObjects::Tools {
+
+class IPAddressExtensions
+{
+public:
+    IPAddressExtensions() = delete;
+
+    /// The next address; a byte never steps to 255: 254 and 255 become 0 and carry into the byte
+    /// before. Throws Logging::LocatedException "Max IP Address value cannot be incremented" when
+    /// the first byte would have to carry.
+    static IPv4Address Increment(const IPv4Address& address);
+
+    static bool IsInSubnet(const IPv4Address& address, const IPv4Address& network, const IPv4Address& mask);
+
+    /// Byte by byte from the first; equal addresses are not less.
+    static bool LessThan(const IPv4Address& a, const IPv4Address& b);
+    static bool GreaterThan(const IPv4Address& a, const IPv4Address& b);
+};
+
+} // namespace ConfigurationObjects::Tools

@@ -1,0 +1,69 @@
+#pragma once
+// MD5 message digest (RFC 1321) of a text or a byte array, as 32 upper-case hexadecimal digits.
+// Fingerprints the background images of touch-screen station templates.
+
+#include "config/tools/Digest.h"
+#include "config/tools/Md5ChangedEventArgs.h"
+#include "config/tools/Md5ChangingEventArgs.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace ConfigurationObjects::Tools {
+
+/// Keeps its last input and digest. Not for use by several threads at once.
+/// Byte arrays are Qt values: what a caller hands in or gets back is never shared with the object.
+class Md5 : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Already holds the digest of zero bytes.
+    Md5();
+
+    /// The last input, one character per byte (code 0-255).
+    QString Value() const;
+    /// Takes the low 8 bits of every UTF-16 code unit; a null text counts as the empty text.
+    void SetValue(const QString& value);
+
+    QByteArray ValueAsByte() const;
+    void SetValueAsByte(const QByteArray& value);
+
+    /// The digest of the last input.
+    QString FingerPrint() const;
+
+    /// RFC 1321 over the current input.
+    Digest CalculateMd5Value();
+
+    /// The RFC 1321 sine table; step i (1-based) uses element i - 1.
+    static const std::array<quint32, 64> T;
+
+    /// The low byte of every UTF-16 code unit.
+    static QByteArray LowBytes(const QString& text);
+
+signals:
+    /// Before the new input is taken: FingerPrint() still gives the old digest.
+    void OnValueChanging(ConfigurationObjects::Tools::Md5* sender,
+                         const ConfigurationObjects::Tools::Md5ChangingEventArgs& e);
+    /// After the new digest is computed.
+    void OnValueChanged(ConfigurationObjects::Tools::Md5* sender,
+                        const ConfigurationObjects::Tools::Md5ChangedEventArgs& e);
+
+private:
+    void TransF(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    void TransG(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    void TransH(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    void TransI(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    void PerformTransformation(quint32& A, quint32& B, quint32& C, quint32& D) const;
+    QByteArray CreatePaddedBuffer() const;
+    void CopyBlock(const QByteArray& buffer, qsizetype block);
+
+    Digest DgFingerPrint;
+    QByteArray MByteInput;
+    std::array<quint32, 16> X {};
+};
+
+} // namespace ConfigurationObjects::Tools

@@ -1,0 +1,388 @@
+#include "model/xml/common/XmlWriterExtensions.h"
+
+#include "model/records/RealText.h"
+
+#include <QVarLengthArray>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Model::Serialization {
+namespace {
+
+void copyInto(pugi::xml_node target, pugi::xml_node source)
+{
+    for (pugi::xml_attribute attribute : source.attributes())
+        target.append_attribute(attribute.name()).set_value(attribute.value());
+    for (pugi::xml_node child : source.children()) {
+        if (child.type() == pugi::node_element)
+            copyInto(target.append_child(child.name()), child);
+        else
+            target.append_copy(child);
+    }
+}
+
+} // namespace
+
+void XmlWriterExtensions::WriteInstanceValueString(pugi::xml_node parent, const char* name,
+                                                   std::optional<qint32> instance, const std::optional<QString>& value)
+{
+    if (IsBlank(value))
+        return;
+    AppendValueElement(parent, name, *value, instance);
+}
+
+pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
+                                                       std::optional<qint32> instance)
+{
+    pugi::xml_node element = parent.append_child(name);
+    if (instance) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, *instance);
+        element.append_attribute("instance").set_value(digits, size_t(written.ptr - digits));
+    }
+    SetAttribute(element, "value", value);
+    return element;
+}
+
+namespace {
+
+// Hands `value` as UTF-8 text and its length to `use`. Documents write hundreds of thousands of
+// short values: they are converted on the stack instead of in a new byte array.
+template <class Use> void withUtf8(QStringView value, Use use)
+{
+    XmlWriterExtensions::ShortUtf8 buffer;
+    XmlWriterExtensions::toUtf8(value, buffer);
+    use(buffer.constData(), size_t(buffer.size()));
+}
+
+} // namespace
+
+void XmlWriterExtensions::SetAttribute(pugi::xml_node element, const char* name, QStringView value)
+{
+    pugi::xml_attribute attribute = element.append_attribute(name);
+    withUtf8(value, [&](const char* text, size_t size) { attribute.set_value(text, size); });
+}
+
+void XmlWriterExtensions::SetText(pugi::xml_node element, QStringView value)
+{
+    pugi::xml_text text = element.text();
+    withUtf8(value, [&](const char* utf8, size_t size) { text.set(utf8, size); });
+}
+
+QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
+{
+    QString text;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            text += u',';
+        text += QString::number(ids[i]);
+    }
+    return text;
+}
+
+QByteArray XmlWriterExtensions::ToXmlText(pugi::xml_node node)
+{
+    // Collected in a std::string, which grows geometrically (a QByteArray grown piece by piece
+    // proved twice as slow), without a stream's overhead.
+    std::string text;
+    AppendXmlText(node, text);
+    return QByteArray::fromStdString(text);
+}
+
+void XmlWriterExtensions::AppendXmlText(pugi::xml_node node, std::string& text)
+{
+    struct StringWriter : pugi::xml_writer {
+        explicit StringWriter(std::string& text) : text(text) {}
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        std::string& text;
+    } writer(text);
+    node.print(writer, "", pugi::format_raw);
+}
+
+std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node element, const char* child,
+                                                            const char* attribute)
+{
+    const pugi::xml_node node = element.child(child);
+    if (!node)
+        return std::nullopt;
+    return ReadAttributeValue(node, attribute);
+}
+
+void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
+{
+    text.clear();
+    for (const char* p = utf8; *p; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            const QString converted = QString::fromUtf8(utf8);
+            text.clear();
+            text.append(reinterpret_cast<const char16_t*>(converted.utf16()), converted.size());
+            return;
+        }
+        text.append(char16_t(*p));
+    }
+}
+
+void XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
+{
+    utf8.resize(text.size() * 3);
+    char* out = utf8.data();
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p != end) {
+        const char32_t c = *p++;
+        if (c == 0) // the text ends at a null character, as it always has
+            break;
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        char32_t code = c;
+        if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) {
+            code = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            *out++ = '?';
+            continue;
+        }
+        if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        }
+        *out++ = char(0x80 | (code & 0x3F));
+    }
+    utf8.resize(out - utf8.data());
+}
+
+std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)
+{
+    const pugi::xml_attribute found = element.attribute(attribute);
+    if (!found)
+        return std::nullopt;
+    return QString::fromUtf8(found.value());
+}
+
+std::optional<QString> XmlWriterExtensions::ReadInstanceValueString(pugi::xml_node element, const char* child,
+                                                                    qint32 instance, const char* attribute)
+{
+    for (pugi::xml_node node = element.child(child); node; node = node.next_sibling(child)) {
+        const qint32 number = ReadInt(node, "instance").value_or(1);
+        if (number == instance)
+            return ReadAttributeValue(node, attribute);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint32> XmlWriterExtensions::ReadInstanceValueInt(pugi::xml_node element, const char* child,
+                                                                qint32 instance, const char* attribute)
+{
+    const auto text = ReadInstanceValueString(element, child, instance, attribute);
+    return text ? ParseInt(*text) : std::nullopt;
+}
+
+std::optional<qint32> XmlWriterExtensions::ParseInt(QStringView text)
+{
+    bool ok = false;
+    const qint32 value = text.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+std::optional<quint32> XmlWriterExtensions::ParseUint(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.startsWith(u'-'))
+        return std::nullopt;
+    bool ok = false;
+    const quint32 value = trimmed.toUInt(&ok, 10);
+    return ok ? std::optional<quint32>(value) : std::nullopt;
+}
+
+std::optional<bool> XmlWriterExtensions::ParseBool(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+namespace {
+
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length of `text`, or -1 when it holds a byte past ASCII.
+std::ptrdiff_t asciiLength(const char* text)
+{
+    const char* p = text;
+    for (; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return -1;
+    return p - text;
+}
+
+// White space, an optional sign, decimal digits, white space: the integer text that both the
+// general parsers and this one take the same way. Anything else is for the general parsers.
+template <class I> std::optional<I> plainInteger(const char* text)
+{
+    const char* begin = text;
+    while (isAsciiSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (*begin == '-' || *begin == '+')
+        negative = *begin++ == '-';
+    if (*begin < '0' || *begin > '9')
+        return std::nullopt;
+    quint64 magnitude = 0;
+    const char* p = begin;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (p - begin == 18) // longer texts, leading zeros and all, go to the general parser
+            return std::nullopt;
+        magnitude = magnitude * 10 + quint64(*p - '0');
+    }
+    while (isAsciiSpace(*p))
+        ++p;
+    if (*p != '\0')
+        return std::nullopt;
+    if constexpr (std::is_signed_v<I>) {
+        if (negative ? magnitude > quint64(std::numeric_limits<I>::max()) + 1 : magnitude > quint64(std::numeric_limits<I>::max()))
+            return std::nullopt;
+        return negative ? I(-qint64(magnitude)) : I(magnitude);
+    } else {
+        if (negative || magnitude > quint64(std::numeric_limits<I>::max()))
+            return std::nullopt;
+        return I(magnitude);
+    }
+}
+
+template <class Parser> auto viaUtf16(const char* text, Parser parser)
+{
+    XmlWriterExtensions::ShortText converted;
+    XmlWriterExtensions::toUtf16(text, converted);
+    return parser(QStringView(converted.constData(), converted.size()));
+}
+
+} // namespace
+
+namespace {
+
+// Whether `text` is plain ASCII without a single digit ("*", "none"): no parser takes that as a number.
+bool asciiWithoutDigits(const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        if ((*p >= '0' && *p <= '9') || static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<qint32> XmlWriterExtensions::ParseIntUtf8(const char* text)
+{
+    if (const auto value = plainInteger<qint32>(text))
+        return value;
+    if (asciiWithoutDigits(text))
+        return std::nullopt;
+    return viaUtf16(text, ParseInt);
+}
+
+std::optional<quint32> XmlWriterExtensions::ParseUintUtf8(const char* text)
+{
+    if (const auto value = plainInteger<quint32>(text))
+        return value;
+    if (asciiWithoutDigits(text))
+        return std::nullopt;
+    return viaUtf16(text, ParseUint);
+}
+
+std::optional<bool> XmlWriterExtensions::ParseBoolUtf8(const char* text)
+{
+    if (std::strcmp(text, "True") == 0 || std::strcmp(text, "true") == 0)
+        return true;
+    if (std::strcmp(text, "False") == 0 || std::strcmp(text, "false") == 0)
+        return false;
+    return viaUtf16(text, ParseBool);
+}
+
+std::optional<float> XmlWriterExtensions::ParseFloatUtf8(const char* text)
+{
+    const std::ptrdiff_t length = asciiLength(text);
+    if (length >= 0)
+        return RealText::parseFloatAscii(std::string_view(text, size_t(length)));
+    return viaUtf16(text, ParseFloat);
+}
+
+std::optional<double> XmlWriterExtensions::ParseDoubleUtf8(const char* text)
+{
+    const std::ptrdiff_t length = asciiLength(text);
+    if (length >= 0)
+        return RealText::parseDoubleAscii(std::string_view(text, size_t(length)));
+    return viaUtf16(text, ParseDouble);
+}
+
+std::optional<float> XmlWriterExtensions::ParseFloat(QStringView text) { return RealText::parseFloat(text); }
+std::optional<double> XmlWriterExtensions::ParseDouble(QStringView text) { return RealText::parseDouble(text); }
+std::optional<DateTime> XmlWriterExtensions::ParseDateTime(QStringView text) { return DateTime::parse(text); }
+std::optional<TimeSpan> XmlWriterExtensions::ParseTimeSpan(QStringView text) { return TimeSpan::parse(text); }
+
+QList<pugi::xml_node> XmlWriterExtensions::Descendants(pugi::xml_node element, const char* name)
+{
+    const char* names[] = {name};
+    QList<pugi::xml_node> found[1];
+    Descendants(element, names, found);
+    return found[0];
+}
+
+void XmlWriterExtensions::Descendants(pugi::xml_node element, std::span<const char* const> names,
+                                      std::span<QList<pugi::xml_node>> found)
+{
+    struct Walker : pugi::xml_tree_walker {
+        std::span<const char* const> names;
+        std::span<QList<pugi::xml_node>> found;
+        bool for_each(pugi::xml_node& node) override
+        {
+            // The name first: nearly every node is some other element, and a node without a
+            // name has "" here.
+            const char* own = node.name();
+            for (size_t i = 0; i < names.size(); ++i)
+                if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && node.type() == pugi::node_element)
+                    found[i].append(node);
+            return true;
+        }
+    } walker;
+    walker.names = names;
+    walker.found = found;
+    element.traverse(walker);
+}
+
+pugi::xml_node XmlWriterExtensions::FirstDescendant(pugi::xml_node element, const char* name)
+{
+    return element.find_node([name](pugi::xml_node node) {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+    });
+}
+
+QList<QStringView> XmlWriterExtensions::SplitList(QStringView text, bool skipEmpty)
+{
+    QList<QStringView> pieces;
+    for (QStringView piece : text.tokenize(u',', skipEmpty ? Qt::SkipEmptyParts : Qt::KeepEmptyParts))
+        pieces.append(piece);
+    return pieces;
+}
+
+pugi::xml_document XmlWriterExtensions::NormalizeEndTags(pugi::xml_node element)
+{
+    pugi::xml_document document;
+    copyInto(document.append_child(element.name()), element);
+    return document;
+}
+
+} // namespace Model::Serialization

@@ -1,0 +1,14 @@
+#include "model/xml/devices/CobranetTransmitterXmlSerializer.h"
+
+#include "model/xml/devices/CobranetBundleAttributes.h"
+
+namespace Model::Serialization::Devices {
+
+pugi::xml_node CobranetTransmitterXmlSerializer::AppendXml(pugi::xml_node parent) const
+{
+    return CobranetBundleAttributes::Append(parent, "Transmitter", model());
+}
+
+void CobranetTransmitterXmlSerializer::LoadXml(pugi::xml_node element) { CobranetBundleAttributes::Load(element, model()); }
+
+} // namespace Model::Serialization::Devices

@@ -1,0 +1,28 @@
+#pragma once
+#include "model/records/Zone.h"
+#include "model/xml/common/CalderixXmlSerializer.h"
+
+#include <string_view>
+
+namespace Model::Serialization {
+
+// The "Zone" element. The full form adds the zone's ambient, EQ and sound-masking EQ documents,
+// which only the device-configuration message carries; the root document has the plain form.
+class ZoneXmlSerializer : public CalderixXmlSerializer<::Model::Zone> {
+public:
+    using CalderixXmlSerializer::CalderixXmlSerializer;
+    using CalderixXmlSerializer::BuildXml;
+
+    pugi::xml_node AppendXml(pugi::xml_node parent) const override { return AppendXml(parent, false); }
+    pugi::xml_node AppendXml(pugi::xml_node parent, bool fullForm) const;
+    pugi::xml_document BuildXml(bool fullForm) const;
+    void LoadXml(pugi::xml_node element) override;
+
+    // A level read from its attribute: the nearest whole number, halves to even.
+    static std::optional<double> ParseLevel(QStringView text);
+    static std::optional<double> ParseLevelUtf8(const char* utf8);
+    // The dictionary key for a level attribute's name; the common names share one string each.
+    static QString LevelKey(std::string_view utf8);
+};
+
+} // namespace Model::Serialization

@@ -1,0 +1,711 @@
+#include "model/xml/root/MorvXmlSerializer.h"
+
+#include "core/types/EnumTable.h"
+#include "model/xml/actions/AlertImageCategoryXmlSerializer.h"
+#include "model/xml/actions/AlertImageXmlSerializer.h"
+#include "model/xml/actions/AnnouncementClassXmlSerializer.h"
+#include "model/xml/common/ArgumentError.h"
+#include "model/xml/actions/DayNightEntryXmlSerializer.h"
+#include "model/xml/schedules/DayScheduleXmlSerializer.h"
+#include "model/xml/devices/DeviceXmlSerializer.h"
+#include "model/xml/actions/EmailListXmlSerializer.h"
+#include "model/xml/actions/EventXmlSerializer.h"
+#include "model/xml/actions/GlobalActionXmlSerializer.h"
+#include "model/xml/root/LanguageEntryXmlSerializer.h"
+#include "model/xml/templates/MicM33TemplateXmlSerializer.h"
+#include "model/xml/actions/MicPasswordXmlSerializer.h"
+#include "model/xml/actions/MorvActionXmlSerializer.h"
+#include "model/xml/controllers/MorvSystemXmlSerializer.h"
+#include "model/xml/actions/MorvTakeXmlSerializer.h"
+#include "model/xml/common/ParallelRead.h"
+#include "model/xml/actions/ScheduledActionXmlSerializer.h"
+#include "model/xml/telephone/TelephoneTemplateXmlSerializer.h"
+#include "model/xml/schedules/ToneTemplateXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateXmlSerializer.h"
+#include "model/xml/telephone/TrunkXmlSerializer.h"
+#include "model/xml/actions/UserGroupXmlSerializer.h"
+#include "model/xml/common/XmlElementText.h"
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/actions/ZoneGroupXmlSerializer.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace Model::Serialization {
+
+using X = XmlWriterExtensions;
+using ::Model::Devices::Device;
+using Types::DeviceTypes;
+
+namespace {
+
+constexpr const char* RootName = "QIVMorvConfig";
+
+// ---- writing ----
+
+// The items of a list in ascending key order; items of equal keys keep their order, and absent
+// optional keys come first. Sorting addresses leaves the record untouched and copies nothing.
+template <class T, class Key> std::vector<const T*> sortedBy(const QList<T>& list, Key key)
+{
+    std::vector<const T*> items;
+    items.reserve(size_t(list.size()));
+    for (const T& item : list)
+        items.push_back(&item);
+    std::ranges::stable_sort(items, {}, [&key](const T* item) { return key(*item); });
+    return items;
+}
+
+constexpr auto byID = [](const auto& item) { return item.ID; };
+
+// A section of one wrapper element holding an element per item, written only when the list is
+// present (an empty list gives an empty wrapper).
+template <class Serializer, class T, class Key = decltype(byID)>
+void appendSection(pugi::xml_node root, const char* name, const std::optional<QList<T>>& list, Key key = byID)
+{
+    if (!list)
+        return;
+    pugi::xml_node section = root.append_child(name);
+    for (const T* item : sortedBy(*list, key))
+        Serializer(*item).AppendXml(section);
+}
+
+void appendTextElement(pugi::xml_node parent, const char* name, const QString& text)
+{
+    X::SetText(parent.append_child(name), text);
+}
+
+// An unused action stays in the document only where a touch-screen station owns it.
+bool writesAction(const MorvAction& action)
+{
+    return action.Type != Types::ActionTypes::Unused || action.InputType == DeviceTypes::TouchStationM61
+           || action.InputType == DeviceTypes::NomraTouchStation;
+}
+
+// The stations whose unused actions survive a read.
+bool keepsReadAction(const MorvAction& action)
+{
+    if (action.Type != Types::ActionTypes::Unused)
+        return true;
+    switch (action.InputType.value_or(DeviceTypes::Unknown)) {
+    case DeviceTypes::TouchStationM61:
+    case DeviceTypes::NomraTouchStation:
+    case DeviceTypes::StationM36Dante:
+    case DeviceTypes::StationM36Cobranet:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- reading ----
+
+QString nameOf(pugi::xml_node element) { return QString::fromUtf8(element.name()); }
+
+// Where an item's element stands, for the error of a reader that refused it.
+QString placeOf(pugi::xml_node element, qsizetype index)
+{
+    QString place = QStringLiteral("`%1` #%2").arg(nameOf(element)).arg(index + 1);
+    if (const auto id = X::ReadAttributeValue(element, "id"))
+        place += QStringLiteral(" (id \"%1\")").arg(*id);
+    return place;
+}
+
+template <class Serializer> auto readItem(pugi::xml_node element)
+{
+    Serializer reader;
+    reader.LoadXml(element);
+    return std::move(reader.model());
+}
+
+// Reads every element with its serializer, each into a new record; a refusal names the element it
+// came from. Long lists are read on several threads (the document is only read meanwhile).
+template <class Serializer> auto readItems(const std::vector<pugi::xml_node>& elements)
+{
+    using Item = std::remove_cvref_t<decltype(std::declval<Serializer&>().model())>;
+    QList<Item> items(qsizetype(elements.size()));
+    Item* const records = items.data(); // detached once here, not per thread
+    ParallelRead::forEachIndex(elements.size(), [&](size_t i) {
+        try {
+            Serializer(records[i]).LoadXml(elements[i]);
+        } catch (const XmlReadError& error) {
+            throw XmlReadError(placeOf(elements[i], qsizetype(i)) + QStringLiteral(": ") + error.message());
+        }
+    });
+    return items;
+}
+
+std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : parent.children(name))
+        children.push_back(child);
+    return children;
+}
+
+// Every element of that name below `parent`, at any depth, in document order.
+std::vector<pugi::xml_node> descendantsNamed(pugi::xml_node parent, const char* name)
+{
+    std::vector<pugi::xml_node> found;
+    for (const pugi::xml_node node : X::Descendants(parent, name))
+        found.push_back(node);
+    return found;
+}
+
+template <class T, class Key = decltype(byID)> void sortBy(QList<T>& list, Key key = byID)
+{
+    const auto projection = [&key](const T& item) { return key(item); };
+    if (!std::ranges::is_sorted(list, {}, projection))
+        std::ranges::stable_sort(list, {}, projection);
+}
+
+// The item elements that the root reader takes from anywhere in the document, gathered in one
+// walk over it: the document of a large site has hundreds of thousands of elements.
+enum Gathered : size_t {
+    FoundDayNightEntries,
+    FoundTelephoneTemplates,
+    FoundAlertImageCategories,
+    FoundAlertImages,
+    FoundSystems,
+    FoundAnnouncements,
+    FoundZoneGroups,
+    FoundEvents,
+    FoundGlobalActions,
+    FoundSmsLists,
+    FoundActions,
+    FoundDevices,
+    FoundScheduledActions,
+    GatheredCount
+};
+
+constexpr const char* gatheredNames[GatheredCount] = {
+    "day_night_entry", "telephone_template", "alertimagecategory", "alertimage", "system",
+    "announcement",    "zonegroup",          "event",              "global_action", "sms_list",
+    "action",          "device",             "scheduled_action",
+};
+
+using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
+
+// The readers of the nested elements (a telephone menu's nodes) recurse once per level.
+constexpr int MaxDepth = 256;
+
+void gatherNode(pugi::xml_node node, GatheredElements& gathered)
+{
+    // The name first: nearly every node is some other element, and a node without a name has ""
+    // here.
+    const char* name = node.name();
+    for (size_t i = 0; i < GatheredCount; ++i)
+        if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
+            if (node.type() == pugi::node_element)
+                gathered[i].push_back(node);
+            return;
+        }
+}
+
+[[noreturn]] void tooDeep()
+{
+    throw XmlReadError(
+        QStringLiteral("`%1`: the document nests deeper than %2 levels").arg(QLatin1String(RootName)).arg(MaxDepth));
+}
+
+// A section with this many children (the devices of a large site) is walked on several threads.
+constexpr size_t ParallelFrom = 512;
+constexpr size_t ChildrenPerPart = 64;
+
+bool hasManyChildren(pugi::xml_node node)
+{
+    size_t count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (++count >= ParallelFrom)
+            return true;
+    return false;
+}
+
+void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered);
+
+// Everything below `root` in document order; its children stand at `childDepth`.
+void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered)
+{
+    pugi::xml_node node = root.first_child();
+    if (node && childDepth > MaxDepth)
+        tooDeep();
+    int depth = childDepth;
+    while (node) {
+        gatherNode(node, gathered);
+        if (node.first_child()) {
+            if (depth + 1 > MaxDepth)
+                tooDeep();
+            if (depth == 1 && hasManyChildren(node)) {
+                gatherChildren(node, depth + 1, gathered);
+            } else {
+                node = node.first_child();
+                ++depth;
+                continue;
+            }
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node.next_sibling();
+    }
+}
+
+// The children of a long section and what lies below them, in parts read side by side and put
+// together in document order.
+void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        children.push_back(child);
+    std::vector<GatheredElements> parts((children.size() + ChildrenPerPart - 1) / ChildrenPerPart);
+    ParallelRead::forEachIndex(
+        parts.size(),
+        [&](size_t part) {
+            const size_t end = std::min(children.size(), (part + 1) * ChildrenPerPart);
+            for (size_t i = part * ChildrenPerPart; i < end; ++i) {
+                gatherNode(children[i], parts[part]);
+                gatherBelow(children[i], childDepth + 1, parts[part]);
+            }
+        },
+        1);
+    for (const GatheredElements& part : parts)
+        for (size_t i = 0; i < GatheredCount; ++i)
+            gathered[i].insert(gathered[i].end(), part[i].begin(), part[i].end());
+}
+
+GatheredElements gatherItems(pugi::xml_node root)
+{
+    GatheredElements gathered;
+    gatherBelow(root, 1, gathered);
+    return gathered;
+}
+
+// The whole text of a text-to-speech default as a 32-bit integer, surrounding white space allowed.
+qint32 readDefault(pugi::xml_node element)
+{
+    const QString text = XmlElementText::AllText(element);
+    const auto value = X::ParseInt(text);
+    if (!value)
+        throw XmlReadError(QStringLiteral("`tts/defaults/%1` of `%2`: '%3' is not an integer")
+                               .arg(nameOf(element), QLatin1String(RootName), text));
+    return *value;
+}
+
+std::optional<QUuid> readUId(pugi::xml_node root)
+{
+    const auto text = X::ReadValueAttributeFromChildElement(root, "uid");
+    if (X::IsBlank(text))
+        return std::nullopt;
+    const QString trimmed = text->trimmed();
+    const QUuid uid = QUuid::fromString(trimmed);
+    // fromString gives the null GUID for a text it cannot read, so only zeros may give it.
+    const QStringView digits = trimmed.startsWith(u'{') && trimmed.endsWith(u'}')
+                                   ? QStringView(trimmed).sliced(1, trimmed.size() - 2)
+                                   : QStringView(trimmed);
+    if (uid.isNull() && digits != u"00000000-0000-0000-0000-000000000000")
+        throw XmlReadError(
+            QStringLiteral("`uid` of `%1`: '%2' is not a GUID").arg(QLatin1String(RootName), trimmed));
+    return uid;
+}
+
+// Announcements are read in the order of their priorities, a missing one counting as 0.
+std::vector<pugi::xml_node> byPriority(const std::vector<pugi::xml_node>& announcements)
+{
+    std::vector<std::pair<qint32, pugi::xml_node>> ranked;
+    ranked.reserve(announcements.size());
+    for (size_t i = 0; i < announcements.size(); ++i) {
+        const pugi::xml_node element = announcements[i];
+        qint32 priority = 0;
+        if (const auto text = X::ReadValueAttributeFromChildElement(element, "Priority")) {
+            const auto value = X::ParseInt(*text);
+            if (!value)
+                throw XmlReadError(placeOf(element, qsizetype(i))
+                                   + QStringLiteral(": the priority '%1' is not an integer").arg(*text));
+            priority = *value;
+        }
+        ranked.emplace_back(priority, element);
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<qint32, pugi::xml_node>::first);
+    std::vector<pugi::xml_node> ordered;
+    ordered.reserve(ranked.size());
+    for (const auto& entry : ranked)
+        ordered.push_back(entry.second);
+    return ordered;
+}
+
+pugi::xml_node firstChildElement(pugi::xml_node parent)
+{
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return child;
+    return {};
+}
+
+// The takes of one of the three recording lists: its wrapper's own "take" children, by ID.
+std::optional<QList<MorvTake>> readTakes(pugi::xml_node root, const char* section,
+                                         const std::optional<QList<MorvTake>>& current)
+{
+    const pugi::xml_node wrapper = root.child(section);
+    if (!wrapper)
+        return current;
+    QList<MorvTake> takes = readItems<MorvTakeXmlSerializer>(childrenNamed(wrapper, "take"));
+    sortBy(takes);
+    return takes;
+}
+
+} // namespace
+
+// ---- the root document ----
+
+pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const { return appendRoot(parent, true); }
+
+namespace {
+
+// Stands in the printed document for the device elements, which ToXmlText prints on their own.
+// No text of the document can hold it: "<" is always escaped in texts and values.
+constexpr char DevicesPlaceholder[] = "morv-devices-here";
+constexpr qsizetype DevicesPrintedApartFrom = 256;
+constexpr size_t DevicesPerPart = 64;
+
+} // namespace
+
+QByteArray MorvXmlSerializer::ToXmlText() const
+{
+    const auto& morv = model();
+    if (!morv.Devices || morv.Devices->size() < DevicesPrintedApartFrom)
+        return X::ToXmlText(BuildXml().document_element());
+
+    // Everything but the devices, with the placeholder where they go.
+    pugi::xml_document skeleton;
+    appendRoot(skeleton, false);
+    const QByteArray outline = X::ToXmlText(skeleton.document_element());
+    const QByteArray placeholder = QByteArray("<") + DevicesPlaceholder + "/>";
+    const qsizetype at = outline.indexOf(placeholder);
+    if (at < 0 || outline.indexOf(placeholder, at + 1) >= 0)
+        return X::ToXmlText(BuildXml().document_element());
+
+    // The devices in their order, built and printed in parts side by side; each part has its
+    // own document, so no two threads touch one.
+    const std::vector<const Device*> devices = sortedBy(*morv.Devices, byID);
+    std::vector<std::string> parts((devices.size() + DevicesPerPart - 1) / DevicesPerPart);
+    ParallelRead::forEachIndex(
+        parts.size(),
+        [&](size_t part) {
+            pugi::xml_document document;
+            const size_t end = std::min(devices.size(), (part + 1) * DevicesPerPart);
+            for (size_t i = part * DevicesPerPart; i < end; ++i)
+                Devices::DeviceXmlSerializer(*devices[i]).AppendXml(document);
+            for (pugi::xml_node device = document.first_child(); device; device = device.next_sibling())
+                X::AppendXmlText(device, parts[part]);
+        },
+        1);
+
+    qsizetype size = outline.size() - placeholder.size();
+    for (const std::string& part : parts)
+        size += qsizetype(part.size());
+    QByteArray text;
+    text.reserve(size);
+    text.append(outline.constData(), at);
+    for (const std::string& part : parts)
+        text.append(part.data(), qsizetype(part.size()));
+    text.append(outline.constData() + at + placeholder.size(), outline.size() - at - placeholder.size());
+    return text;
+}
+
+pugi::xml_node MorvXmlSerializer::appendRoot(pugi::xml_node parent, bool withDevices) const
+{
+    const auto& morv = model();
+    pugi::xml_node root = parent.append_child(RootName);
+    if (morv.UId)
+        X::WriteInstanceValueString(root, "uid", morv.UId->toString(QUuid::WithoutBraces));
+    appendSection<MorvTakeXmlSerializer>(root, "takes", morv.Takes);
+    appendSection<MorvTakeXmlSerializer>(root, "chimes", morv.Chimes);
+    appendSection<MorvTakeXmlSerializer>(root, "telephone_prompts", morv.TelephonePrompts);
+    if (morv.SipConfiguration)
+        TrunkXmlSerializer(*morv.SipConfiguration).AppendXml(root.append_child("sip_configuration"));
+
+    pugi::xml_node defaults = root.append_child("tts").append_child("defaults");
+    appendTextElement(defaults, "speed", QString::number(morv.DefaultTTSSpeed));
+    appendTextElement(defaults, "volume", QString::number(morv.DefaultTTSVolume));
+    appendTextElement(defaults, "sample_rate", QString::number(morv.DefaultTTSSampleRate));
+    appendTextElement(defaults, "bit_rate", QString::number(morv.DefaultTTSBitRate));
+    appendTextElement(defaults, "gender", enumToString(morv.DefaultTTSGender));
+
+    appendSection<LanguageEntryXmlSerializer>(root, "languages", morv.Languages,
+                                              [](const LanguageEntry& language) { return language.QIVCode; });
+    appendSection<DayNightEntryXmlSerializer>(root, "day_night_schedule", morv.DayNightSchedule,
+                                              [](const DayNightEntry& entry) { return int(entry.WeekDay); });
+    appendSection<MorvSystemXmlSerializer>(root, "systems", morv.Controllers);
+    appendSection<AnnouncementClassXmlSerializer>(root, "announcements", morv.AnnouncementClasses);
+    if (morv.MicM33Templates) {
+        pugi::xml_node section = root.append_child("templates");
+        for (const auto* buttonTemplate : sortedBy(*morv.MicM33Templates, byID))
+            MicTemplates::MicM33TemplateXmlSerializer(*buttonTemplate).AppendCondensedXml(section);
+    }
+    appendSection<TelephoneTemplateXmlSerializer>(root, "telephone_templates", morv.TelephoneTemplates);
+    appendSection<AlertImageCategoryXmlSerializer>(root, "alertimagecategories", morv.AlertImageCategories);
+    appendSection<AlertImageXmlSerializer>(root, "alertimages", morv.AlertImages);
+    appendSection<EmailListXmlSerializer>(root, "sms_lists", morv.EmailLists);
+    if (withDevices)
+        appendSection<Devices::DeviceXmlSerializer>(root, "devices", morv.Devices);
+    else if (morv.Devices)
+        root.append_child("devices").append_child(DevicesPlaceholder);
+    if (morv.Actions) {
+        pugi::xml_node section = root.append_child("actions");
+        for (const MorvAction* action : sortedBy(*morv.Actions, byID))
+            if (writesAction(*action))
+                MorvActionXmlSerializer(*action).AppendXml(section);
+    }
+    appendSection<ZoneGroupXmlSerializer>(root, "zonegroups", morv.ZoneGroups);
+    appendSection<EventXmlSerializer>(root, "events", morv.Events);
+    appendSection<GlobalActionXmlSerializer>(root, "global_actions", morv.GlobalActions);
+    appendSection<ScheduledActionXmlSerializer>(root, "scheduled_actions", morv.ScheduledActions);
+    appendSection<MicTemplates::TouchMicTemplateXmlSerializer>(root, "mic_templates_M61", morv.TouchMicTemplates);
+    return root;
+}
+
+void MorvXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    auto& morv = model();
+    while (pugi::xml_attribute attribute = element.first_attribute())
+        element.remove_attribute(attribute);
+
+    // Everything is read into locals first, so that a refused value leaves the record as it was.
+    const std::optional<QUuid> uid = readUId(element);
+
+    Types::Genders gender = morv.DefaultTTSGender;
+    qint32 speed = morv.DefaultTTSSpeed;
+    qint32 volume = morv.DefaultTTSVolume;
+    qint32 sampleRate = morv.DefaultTTSSampleRate;
+    qint32 bitRate = morv.DefaultTTSBitRate;
+    if (const pugi::xml_node defaults = element.child("tts").child("defaults")) {
+        if (const pugi::xml_node child = defaults.child("speed"))
+            speed = readDefault(child);
+        if (const pugi::xml_node child = defaults.child("volume"))
+            volume = readDefault(child);
+        if (const pugi::xml_node child = defaults.child("sample_rate"))
+            sampleRate = readDefault(child);
+        if (const pugi::xml_node child = defaults.child("bit_rate"))
+            bitRate = readDefault(child);
+        if (const pugi::xml_node child = defaults.child("gender")) {
+            const QString text = XmlElementText::AllText(child);
+            const auto value = Types::enumParse<Types::Genders>(text.trimmed(), false);
+            if (!value)
+                throw XmlReadError(QStringLiteral("`tts/defaults/gender` of `%1`: %2")
+                                       .arg(QLatin1String(RootName), Types::enumTable<Types::Genders>().notAMember(text)));
+            gender = *value;
+        }
+    }
+
+    auto takes = readTakes(element, "takes", morv.Takes);
+    auto chimes = readTakes(element, "chimes", morv.Chimes);
+    auto prompts = readTakes(element, "telephone_prompts", morv.TelephonePrompts);
+
+    std::optional<Trunk> sip;
+    if (const pugi::xml_node first = firstChildElement(element.child("sip_configuration"))) {
+        try {
+            sip = readItem<TrunkXmlSerializer>(first);
+        } catch (const XmlReadError& error) {
+            throw XmlReadError(QStringLiteral("`sip_configuration`: ") + error.message());
+        }
+    }
+
+    std::optional<QList<LanguageEntry>> languages = morv.Languages;
+    if (const pugi::xml_node section = element.child("languages")) {
+        languages = readItems<LanguageEntryXmlSerializer>(childrenNamed(section, "Language"));
+        sortBy(*languages, [](const LanguageEntry& language) { return language.QIVCode; });
+    }
+
+    const GatheredElements gathered = gatherItems(element);
+    auto dayNight = readItems<DayNightEntryXmlSerializer>(gathered[FoundDayNightEntries]);
+    sortBy(dayNight, [](const DayNightEntry& entry) { return int(entry.WeekDay); });
+    auto telephoneTemplates = readItems<TelephoneTemplateXmlSerializer>(gathered[FoundTelephoneTemplates]);
+    sortBy(telephoneTemplates);
+    auto categories = readItems<AlertImageCategoryXmlSerializer>(gathered[FoundAlertImageCategories]);
+    sortBy(categories);
+    auto images = readItems<AlertImageXmlSerializer>(gathered[FoundAlertImages]);
+    sortBy(images);
+    auto controllers = readItems<MorvSystemXmlSerializer>(gathered[FoundSystems]);
+    sortBy(controllers);
+    auto announcements = readItems<AnnouncementClassXmlSerializer>(byPriority(gathered[FoundAnnouncements]));
+    sortBy(announcements);
+    auto zoneGroups = readItems<ZoneGroupXmlSerializer>(gathered[FoundZoneGroups]);
+    sortBy(zoneGroups);
+    auto events = readItems<EventXmlSerializer>(gathered[FoundEvents]);
+    sortBy(events);
+    auto globalActions = readItems<GlobalActionXmlSerializer>(gathered[FoundGlobalActions]);
+    sortBy(globalActions);
+    auto emailLists = readItems<EmailListXmlSerializer>(gathered[FoundSmsLists]);
+    sortBy(emailLists);
+    auto actions = readItems<MorvActionXmlSerializer>(gathered[FoundActions]);
+    actions.removeIf([](const MorvAction& action) { return !keepsReadAction(action); });
+    sortBy(actions);
+    auto devices = readItems<Devices::DeviceXmlSerializer>(gathered[FoundDevices]);
+    sortBy(devices);
+    auto scheduledActions = readItems<ScheduledActionXmlSerializer>(gathered[FoundScheduledActions]);
+    sortBy(scheduledActions);
+
+    std::optional<QList<::Model::MicTemplates::MicM33Template>> buttonTemplates = morv.MicM33Templates;
+    if (const pugi::xml_node section = element.child("templates")) {
+        std::vector<pugi::xml_node> elements;
+        for (const pugi::xml_node found : X::Descendants(section, "template"))
+            elements.push_back(found);
+        buttonTemplates = readItems<MicTemplates::MicM33TemplateXmlSerializer>(elements);
+        sortBy(*buttonTemplates);
+    }
+    std::optional<QList<::Model::MicTemplates::TouchMicTemplate>> touchTemplates = morv.TouchMicTemplates;
+    if (const pugi::xml_node section = element.child("mic_templates_M61")) {
+        touchTemplates =
+            readItems<MicTemplates::TouchMicTemplateXmlSerializer>(childrenNamed(section, "mic_template_M61"));
+        sortBy(*touchTemplates);
+    }
+
+    if (uid)
+        morv.UId = uid;
+    morv.DefaultTTSGender = gender;
+    morv.DefaultTTSSpeed = speed;
+    morv.DefaultTTSVolume = volume;
+    morv.DefaultTTSSampleRate = sampleRate;
+    morv.DefaultTTSBitRate = bitRate;
+    morv.Takes = std::move(takes);
+    morv.Chimes = std::move(chimes);
+    morv.TelephonePrompts = std::move(prompts);
+    if (sip)
+        morv.SipConfiguration = std::move(*sip);
+    morv.Languages = std::move(languages);
+    morv.DayNightSchedule = std::move(dayNight);
+    morv.TelephoneTemplates = std::move(telephoneTemplates);
+    morv.AlertImageCategories = std::move(categories);
+    morv.AlertImages = std::move(images);
+    morv.Controllers = std::move(controllers);
+    morv.AnnouncementClasses = std::move(announcements);
+    morv.ZoneGroups = std::move(zoneGroups);
+    morv.Events = std::move(events);
+    morv.GlobalActions = std::move(globalActions);
+    morv.EmailLists = std::move(emailLists);
+    morv.Actions = std::move(actions);
+    morv.Devices = std::move(devices);
+    morv.ScheduledActions = std::move(scheduledActions);
+    morv.MicM33Templates = std::move(buttonTemplates);
+    morv.TouchMicTemplates = std::move(touchTemplates);
+}
+
+// ---- side documents ----
+
+pugi::xml_document MorvXmlSerializer::BuildZoneLookupTableXML() const
+{
+    const auto& morv = model();
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(RootName);
+    appendTextElement(root, "Desc", QStringLiteral("Intercom Codes"));
+    if (!morv.Devices)
+        return document;
+    const QList<Device>& devices = *morv.Devices;
+
+    QHash<qint32, const Device*> firstWithID;
+    firstWithID.reserve(devices.size());
+    for (const Device& device : devices)
+        if (!firstWithID.contains(device.ID))
+            firstWithID.insert(device.ID, &device);
+
+    QSet<qint32> written;
+    for (const Device& device : devices) {
+        if (!device.AccessCode || written.contains(*device.AccessCode) || !device.OwnerDeviceID)
+            continue;
+        const Device* owner = firstWithID.value(*device.OwnerDeviceID);
+        if (!owner || !owner->Zones || !device.NodeID || !owner->NodeIDOffset)
+            continue;
+        const qint32 zoneID = *device.NodeID - *owner->NodeIDOffset;
+        const auto zone = std::ranges::find(*owner->Zones, zoneID, &Zone::ID);
+        if (zone == owner->Zones->cend())
+            continue;
+        pugi::xml_node code = root.append_child("code");
+        X::SetAttribute(code, "id", QString::number(*device.AccessCode));
+        X::AppendValueElement(code, "result", QString::number(owner->Start.value_or(1) - 1 + zone->ID));
+        written.insert(*device.AccessCode);
+    }
+    return document;
+}
+
+pugi::xml_document MorvXmlSerializer::BuildGroupXML() const
+{
+    const auto& morv = model();
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(RootName);
+    if (morv.UserGroups) {
+        appendTextElement(root, "Desc", QStringLiteral("Companies Lookups"));
+        for (const UserGroup& group : *morv.UserGroups)
+            UserGroupXmlSerializer(group).AppendXml(root);
+    }
+    return document;
+}
+
+void MorvXmlSerializer::LoadGroupXML(pugi::xml_node element)
+{
+    model().UserGroups = readItems<UserGroupXmlSerializer>(descendantsNamed(element, "company"));
+}
+
+pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
+{
+    const auto& morv = model();
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(RootName);
+    if (morv.MicPasswords)
+        for (const MicPassword& login : *morv.MicPasswords)
+            MicPasswordXmlSerializer(login).AppendXml(root);
+    return document;
+}
+
+void MorvXmlSerializer::LoadMicPasswordXML(pugi::xml_node element)
+{
+    model().MicPasswords = readItems<MicPasswordXmlSerializer>(descendantsNamed(element, "Password"));
+}
+
+pugi::xml_document MorvXmlSerializer::BuildToneScheduleXML() const
+{
+    const auto& morv = model();
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("schedule_data");
+    pugi::xml_node templates = root.append_child("tone_templates");
+    if (morv.ToneTemplates)
+        for (const auto& toneTemplate : *morv.ToneTemplates)
+            ToneSchedules::ToneTemplateXmlSerializer::AppendXml(templates, toneTemplate);
+    pugi::xml_node days = root.append_child("day_schedules");
+    const auto hasItems = [](const auto& list) { return list && !list->isEmpty(); };
+    if (morv.ToneScheduleDays)
+        for (const auto& day : *morv.ToneScheduleDays)
+            if (hasItems(day.DayTemplates) || hasItems(day.Tones) || hasItems(day.ToneEvents))
+                ToneSchedules::DayScheduleXmlSerializer::AppendXml(days, day);
+    return document;
+}
+
+void MorvXmlSerializer::LoadToneScheduleXML(pugi::xml_node element)
+{
+    if (std::strcmp(element.name(), "schedule_data") != 0)
+        throw ArgumentError(QStringLiteral("Incorrect node"), QStringLiteral("el"));
+    auto& morv = model();
+    std::optional<QList<::Model::ToneSchedules::ToneTemplate>> templates;
+    if (const pugi::xml_node section = element.child("tone_templates")) {
+        templates.emplace();
+        for (const pugi::xml_node child : section.children("tone_template"))
+            ToneSchedules::ToneTemplateXmlSerializer::LoadXml(templates->emplace_back(), child);
+    }
+    std::optional<QList<::Model::ToneSchedules::DaySchedule>> days;
+    if (const pugi::xml_node section = element.child("day_schedules")) {
+        days.emplace();
+        for (const pugi::xml_node child : section.children("day"))
+            ToneSchedules::DayScheduleXmlSerializer::LoadXml(days->emplace_back(), child);
+    }
+    if (templates)
+        morv.ToneTemplates = std::move(templates);
+    if (days)
+        morv.ToneScheduleDays = std::move(days);
+}
+
+} // namespace Model::Serialization

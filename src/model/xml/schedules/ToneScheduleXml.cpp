@@ -1,0 +1,24 @@
+#include "model/xml/schedules/ToneScheduleXml.h"
+
+#include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/XmlWriterExtensions.h"
+
+#include <cstring>
+
+namespace Model::Serialization::ToneSchedules {
+
+void ToneScheduleXml::SetOptionalInt(pugi::xml_node element, const char* name, const std::optional<qint32>& value)
+{
+    if (value)
+        XmlWriterExtensions::SetAttribute(element, name, QString::number(*value));
+}
+
+void ToneScheduleXml::CheckName(pugi::xml_node element, const char* expected)
+{
+    if (std::strcmp(element.name(), expected) != 0)
+        throw ArgumentError(QStringLiteral("expected a `%1` element, not `%2`")
+                                .arg(QLatin1String(expected), QString::fromUtf8(element.name())),
+                            QStringLiteral("el"));
+}
+
+} // namespace Model::Serialization::ToneSchedules

@@ -1,0 +1,151 @@
+#include "model/xml/common/XmlWriterExtensions.h"
+
+#include "support/XmlTestText.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using Model::Serialization::XmlWriterExtensions;
+using X = XmlWriterExtensions;
+
+TEST(XmlWriterExtensions, ValueElementsLeaveOutBlankTextsAndPutInstanceFirst)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("r");
+    X::WriteInstanceValueString(root, "A", std::optional<QString>());
+    X::WriteInstanceValueString(root, "B", QString());
+    X::WriteInstanceValueString(root, "C", QStringLiteral("   "));
+    X::WriteInstanceValueString(root, "IP", 2, QStringLiteral("10.0.0.2"));
+    X::WriteInstanceValueString(root, "D", QStringLiteral(" x & \"y\" "));
+    EXPECT_EQ(XmlTest::text(document), R"(<r><IP instance="2" value="10.0.0.2"/><D value=" x &amp; &quot;y&quot; "/></r>)");
+}
+
+TEST(XmlWriterExtensions, InstanceLookupCountsUnnumberedAndUnreadableAsOne)
+{
+    const auto document = XmlTest::parse(
+        R"(<d><IP value="first"/><IP instance="2" value="second"/><IP instance="x" value="third"/></d>)");
+    const pugi::xml_node d = document.document_element();
+    EXPECT_EQ(X::ReadInstanceValueString(d, "IP", 1, "value"), QStringLiteral("first"));
+    EXPECT_EQ(X::ReadInstanceValueString(d, "IP", 2, "value"), QStringLiteral("second"));
+    EXPECT_EQ(X::ReadInstanceValueString(d, "IP", 3, "value"), std::nullopt);
+
+    const auto unreadable = XmlTest::parse(R"(<d><IP instance="one" value="a"/><IP instance="2" value="b"/></d>)");
+    EXPECT_EQ(X::ReadInstanceValueString(unreadable.document_element(), "IP", 1, "value"), QStringLiteral("a"));
+    EXPECT_EQ(X::ReadInstanceValueInt(XmlTest::parse(R"(<d><N instance="2" value=" 7 "/></d>)").document_element(), "N", 2,
+                                      "value"),
+              7);
+}
+
+TEST(XmlWriterExtensions, PlainReadersTakeTheFirstChild)
+{
+    const auto document = XmlTest::parse(R"(<d><V value="1"/><V value="2"/><E/></d>)");
+    const pugi::xml_node d = document.document_element();
+    EXPECT_EQ(X::ReadInt(d, "V", "value"), 1);
+    EXPECT_EQ(X::ReadValueAttributeFromChildElement(d, "E"), std::nullopt);
+    EXPECT_EQ(X::ReadValueAttributeFromChildElement(d, "Missing"), std::nullopt);
+}
+
+TEST(XmlWriterExtensions, TypedParsersNeverFailAndGiveAbsentForBadText)
+{
+    struct Case {
+        const char* text;
+        std::optional<qint32> integer;
+        std::optional<bool> boolean;
+        std::optional<double> real;
+    };
+    const Case cases[] = {
+        {"", {}, {}, {}},
+        {"   ", {}, {}, {}},
+        {"12a", {}, {}, {}},
+        {" 42 ", 42, {}, 42.0},
+        {"-7", -7, {}, -7.0},
+        {"+3", 3, {}, 3.0},
+        {"2147483648", {}, {}, 2147483648.0},
+        {"True", {}, true, {}},
+        {"true", {}, true, {}},
+        {" TRUE ", {}, true, {}},
+        {"False", {}, false, {}},
+        {"yes", {}, {}, {}},
+        {"2.5", {}, {}, 2.5},
+        {"1,5", {}, {}, {}},
+        {"1E-05", {}, {}, 1e-05},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(X::ParseInt(text), c.integer) << c.text;
+        EXPECT_EQ(X::ParseBool(text), c.boolean) << c.text;
+        EXPECT_EQ(X::ParseDouble(text), c.real) << c.text;
+    }
+    const auto document = XmlTest::parse(R"(<d><A value=""/><B value="12x"/><C value=" 12 "/></d>)");
+    EXPECT_EQ(X::ReadInt(document.document_element(), "A", "value"), std::nullopt);
+    EXPECT_EQ(X::ReadInt(document.document_element(), "B", "value"), std::nullopt);
+    EXPECT_EQ(X::ReadInt(document.document_element(), "C", "value"), 12);
+    EXPECT_EQ(X::ReadInt(document.document_element(), "Missing", "value"), std::nullopt);
+}
+
+// The readers of document text take their own way for plain ASCII; every text must read as the
+// general parsers read it.
+TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
+{
+    const char* const texts[] = {
+        "", " ", "0", "-0", "+0", "007", " 42 ", "\t-7\n", "+3", "+-3", "-", "+", "--1", "1 2", "12a", "0x10",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296", "99999999999999999999",
+        "True", "true", "TRUE", " true ", "False", "false", "fAlse", "yes", "1",
+        "2.5", "-2.5", "+2.5", ".5", "5.", "1E-05", "1e400", "-1e400", "1,5", "NaN", "INF", "e5",
+        "\xc2\xa0" "7" "\xc2\xa0", "\xef\xbc\x97", "\xc3\xa9", "7\xc3\xa9",
+    };
+    for (const char* text : texts) {
+        const QString general = QString::fromUtf8(text);
+        EXPECT_EQ(X::ParseIntUtf8(text), X::ParseInt(general)) << text;
+        EXPECT_EQ(X::ParseUintUtf8(text), X::ParseUint(general)) << text;
+        EXPECT_EQ(X::ParseBoolUtf8(text), X::ParseBool(general)) << text;
+        EXPECT_EQ(X::ParseDoubleUtf8(text), X::ParseDouble(general)) << text;
+        EXPECT_EQ(X::ParseFloatUtf8(text), X::ParseFloat(general)) << text;
+    }
+}
+
+// Documents are read the same whatever the operator's regional settings.
+TEST(XmlWriterExtensions, DatesTimesAndRealsIgnoreTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto document = XmlTest::parse(R"(<d t="7:30" r="2.5"><S value="1/1/0001 8:00:00 AM"/><I value="2024-03-05T06:07:08Z"/></d>)");
+    const pugi::xml_node d = document.document_element();
+    EXPECT_EQ(X::ReadTimeSpan(d, "t"), Model::TimeSpan::fromHms(7, 30, 0));
+    EXPECT_EQ(X::ReadDouble(d, "r"), 2.5);
+    EXPECT_EQ(X::ReadDateTime(d, "S", "value"), Model::DateTime::fromParts(1, 1, 1, 8, 0, 0));
+    EXPECT_EQ(X::ReadDateTime(d, "I", "value"),
+              Model::DateTime::fromParts(2024, 3, 5, 6, 7, 8, 0, Model::DateTime::Kind::Utc));
+    QLocale::setDefault(previous);
+}
+
+TEST(XmlWriterExtensions, NormalizeEndTagsPrintsEmptyElementsSelfClosingAndKeepsText)
+{
+    const auto document = XmlTest::parse(R"(<root a="1" b=""><empty></empty>text<!--note--><full x="y"><inner></inner></full></root>)",
+                                      pugi::parse_default | pugi::parse_comments);
+    const pugi::xml_node original = document.document_element();
+    const auto copy = X::NormalizeEndTags(original);
+    EXPECT_EQ(XmlTest::text(copy), R"(<root a="1" b=""><empty/>text<!--note--><full x="y"><inner/></full></root>)");
+    EXPECT_EQ(original.first_child().name(), std::string("empty")); // the original is untouched
+}
+
+// Texts go into the document as UTF-8 the way QString::toUtf8 makes it, up to a null character.
+TEST(XmlWriterExtensions, AttributeTextsAreUtf8UpToANullCharacter)
+{
+    const QString texts[] = {
+        QStringLiteral("Zone 1.1 étage"),
+        QString::fromUtf8("分区 ✓ \xF0\x9F\x94\x8A"), // three-byte characters and a surrogate pair
+        QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00), // lone surrogates
+        QString(300, u'é'),                            // longer than the stack buffer's first guess
+    };
+    for (const QString& text : texts) {
+        pugi::xml_document document;
+        pugi::xml_node root = document.append_child("r");
+        X::SetAttribute(root, "a", text);
+        EXPECT_EQ(QByteArray(root.attribute("a").value()), text.toUtf8()) << text.toStdString();
+    }
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("r");
+    X::SetAttribute(root, "a", QStringView(u"before\0after", 12));
+    EXPECT_STREQ(root.attribute("a").value(), "before");
+}
