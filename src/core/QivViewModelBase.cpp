@@ -4,6 +4,8 @@
 
 #include <QMetaProperty>
 
+#include <utility>
+
 namespace GUI {
 
 namespace {
@@ -141,6 +143,12 @@ bool QivViewModelBase::IsEditing()
 
 void QivViewModelBase::BeginEdit()
 {
+    if (!m_editSnapshot) {
+        QList<QVariant> values;
+        for (const QMetaProperty& property : EditedProperties())
+            values.append(property.read(this));
+        m_editSnapshot = std::move(values);
+    }
     if (!IsEditing())
         setIsEditing(true);
 }
@@ -148,11 +156,39 @@ void QivViewModelBase::BeginEdit()
 void QivViewModelBase::CancelEdit()
 {
     finishEdit(&QivViewModelBase::CancelEdit);
+    if (auto snapshot = std::exchange(m_editSnapshot, std::nullopt)) {
+        const QList<QMetaProperty> properties = EditedProperties();
+        for (qsizetype i = 0; i < properties.size() && i < snapshot->size(); ++i)
+            properties[i].write(this, snapshot->at(i));
+    }
 }
 
 void QivViewModelBase::EndEdit()
 {
     finishEdit(&QivViewModelBase::EndEdit);
+    m_editSnapshot.reset();
+}
+
+void QivViewModelBase::MergeFrom(QivViewModelBase& other)
+{
+    const QMetaObject* sourceType = other.metaObject();
+    for (const QMetaProperty& property : EditedProperties()) {
+        const int sourceIndex = sourceType->indexOfProperty(property.name());
+        if (sourceIndex >= 0)
+            property.write(this, sourceType->property(sourceIndex).read(&other));
+    }
+}
+
+QList<QMetaProperty> QivViewModelBase::EditedProperties() const
+{
+    const QMetaObject* type = metaObject();
+    QList<QMetaProperty> properties;
+    for (int i = QivViewModelBase::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        if (property.isReadable() && property.isWritable())
+            properties.append(property);
+    }
+    return properties;
 }
 
 void QivViewModelBase::finishEdit(void (QivViewModelBase::*finish)())

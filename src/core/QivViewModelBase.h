@@ -12,13 +12,17 @@
 #include "core/IQivViewModelBase.h"
 
 #include <QHash>
+#include <QList>
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QObject>
+#include <QVariant>
 
 #include <any>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 namespace GUI {
@@ -59,11 +63,17 @@ public:
     void SetCachedValue(const QString& name, T value);
     void InvalidateCache(const QString& name);
 
-    // Editing.
+    // Editing. BeginEdit keeps the value of every edited property (EditedProperties); CancelEdit
+    // writes them back through the setters in declared order, after the owned objects have cancelled
+    // theirs; EndEdit forgets them. A second BeginEdit before either keeps the first snapshot.
     bool IsEditing() override;
     void BeginEdit() override;
     void CancelEdit() override;
     void EndEdit() override;
+    /// Copies every edited property of `other` into this object through the setters, in declared
+    /// order; properties `other` lacks are left alone. Classes with copies a property cannot say
+    /// (child lists, slots) add them after calling this.
+    virtual void MergeFrom(QivViewModelBase& other);
 
     // Errors.
     const ErrorTable& Errors() const override { return m_errors; }
@@ -94,6 +104,15 @@ protected:
     template <class T, class U>
     bool SetProperty(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents = {});
 
+    /// Like SetProperty for view state (a selection): raised, but the object does not become dirty.
+    template <class T, class U>
+    bool SetViewState(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents = {});
+
+    /// The properties an edit snapshot keeps and MergeFrom copies: every readable and writable
+    /// property declared below this base, base classes first, in declared order. Override to leave
+    /// one out or to change the order where a setter's side effects need it.
+    virtual QList<QMetaProperty> EditedProperties() const;
+
     /// The label a form shows for a property (its display annotation, else its name); the error
     /// table files it beside the messages.
     virtual QString PropertyDisplayName(const QString& propertyName) const;
@@ -108,6 +127,8 @@ private:
 
     QHash<QString, std::any> m_cache;
     bool m_isEditing = false;
+    /// The edited properties' values at BeginEdit, in EditedProperties order.
+    std::optional<QList<QVariant>> m_editSnapshot;
     ViewModelList m_myDeletedObjects;
     bool m_isDirty = true;
     ErrorTable m_errors;
@@ -152,6 +173,18 @@ bool QivViewModelBase::SetProperty(T& field, U&& value, const QString& name, std
         return false;
     field = std::forward<U>(value);
     TrackPropertyChanged(true, name);
+    for (const auto& dependent : dependents)
+        TrackPropertyChanged(false, dependent);
+    return true;
+}
+
+template <class T, class U>
+bool QivViewModelBase::SetViewState(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents)
+{
+    if (field == value)
+        return false;
+    field = std::forward<U>(value);
+    TrackPropertyChanged(false, name);
     for (const auto& dependent : dependents)
         TrackPropertyChanged(false, dependent);
     return true;

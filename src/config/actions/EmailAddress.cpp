@@ -12,11 +12,6 @@ const GUI::DataAnnotations::AnnotationRegistration<EmailAddress> annotations{GUI
 
 } // namespace
 
-void EmailAddress::SetAddress(const std::optional<QString>& value)
-{
-    SetProperty(m_address, value, QStringLiteral("Address"), {QStringLiteral("DisplayString")});
-}
-
 void EmailAddress::BeginEdit()
 {
     QivViewModelBase::BeginEdit();
@@ -28,7 +23,7 @@ void EmailAddress::CancelEdit()
 {
     QivViewModelBase::CancelEdit();
     if (const auto snapshot = std::move(m_snapshot))
-        SetAddress(snapshot->m_address);
+        SetAddress(snapshot->m_Address);
 }
 
 void EmailAddress::EndEdit()

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/controllers/ILocalMorvController.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
 
@@ -24,8 +25,18 @@ const AnnotationRegistration<EmailList> annotations{AnnotationTable{
 
 } // namespace
 
-EmailList::EmailList(IMorv* system) : m_parentSystem(system), m_description(QStringLiteral("New E-Mail List"))
+// The mail-server fields come from the local controller: the list's own record only carries a copy.
+const GUI::RecordBinding<EmailList, Model::EmailList> EmailList::recordBinding{
+    GUI::Bind("Description", &Model::EmailList::Description),
+    GUI::Step("EmailAddresses", &EmailList::parseAddresses, &EmailList::applyAddresses),
+    GUI::Bind("ID", &Model::EmailList::ID),
+    GUI::Bind("NotifyOnFault", &Model::EmailList::NotifyOnFault),
+    GUI::ApplyStep("mail server", &EmailList::applyMailServer),
+};
+
+EmailList::EmailList(IMorv* system) : m_parentSystem(system)
 {
+    m_Description = QStringLiteral("New E-Mail List");
     m_emailAddresses.Subscribe(this, [this](const GUI::ListChange<AddressPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             TrackPropertyChanged(false, QStringLiteral("EmailListString"));
@@ -43,21 +54,6 @@ qint32 EmailList::ID()
 }
 
 void EmailList::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
-
-void EmailList::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
-}
-
-void EmailList::SetNotifyOnFault(bool value) { SetProperty(m_notifyOnFault, value, QStringLiteral("NotifyOnFault")); }
-
-void EmailList::SetCurrentlySelectedEmailAddress(const AddressPtr& value)
-{
-    if (m_currentlySelectedEmailAddress == value)
-        return;
-    m_currentlySelectedEmailAddress = value;
-    TrackPropertyChanged(false, QStringLiteral("CurrentlySelectedEmailAddress"));
-}
 
 QString EmailList::EmailListString()
 {
@@ -99,25 +95,25 @@ GUI::ViewModelList EmailList::OwnedObjects()
 
 QString EmailList::DisplayString()
 {
-    return IsBlank(m_description) ? QStringLiteral("Unnamed Email List") : *m_description;
+    return IsBlank(m_Description) ? QStringLiteral("Unnamed Email List") : *m_Description;
 }
 
-void EmailList::ParseModel(const Model::EmailList& m)
+void EmailList::ParseModel(const Model::EmailList& m) { recordBinding.Parse(*this, m); }
+
+void EmailList::ApplyToModel(Model::EmailList& m) { recordBinding.Apply(*this, m); }
+
+void EmailList::parseAddresses(const Model::EmailList& m)
 {
-    SetDescription(m.Description);
     ClearEmailAddresses();
     for (const auto& record : m.EmailAddresses.value_or(QList<Model::EmailAddress>())) {
         auto address = std::make_shared<EmailAddress>();
         address->SetAddress(record.Address);
         AddEmailAddress(address);
     }
-    SetID(m.ID);
-    SetNotifyOnFault(m.NotifyOnFault);
 }
 
-void EmailList::ApplyToModel(Model::EmailList& m)
+void EmailList::applyAddresses(Model::EmailList& m)
 {
-    m.Description = m_description;
     QList<Model::EmailAddress> addresses;
     for (const auto& address : m_emailAddresses) {
         Model::EmailAddress record;
@@ -125,8 +121,10 @@ void EmailList::ApplyToModel(Model::EmailList& m)
         addresses.append(record);
     }
     m.EmailAddresses = addresses;
-    m.ID = ID();
-    m.NotifyOnFault = m_notifyOnFault;
+}
+
+void EmailList::applyMailServer(Model::EmailList& m)
+{
     if (const auto local = m_parentSystem ? m_parentSystem->LocalSystem() : nullptr) {
         m.FromEmailAddress = local->FromEmailAddress();
         m.SmtpPassword = local->SmtpPassword();
@@ -136,44 +134,50 @@ void EmailList::ApplyToModel(Model::EmailList& m)
     }
 }
 
+void EmailList::replaceAddresses(const QList<AddressPtr>& addresses)
+{
+    ClearEmailAddresses();
+    for (const auto& address : addresses)
+        AddEmailAddress(address);
+}
+
 std::shared_ptr<EmailList> EmailList::Clone()
 {
     auto copy = DeepCopy<EmailList>([this] { return std::make_shared<EmailList>(m_parentSystem); });
-    for (const auto& address : m_emailAddresses)
-        copy->AddEmailAddress(address);
+    copy->replaceAddresses(QList<AddressPtr>(m_emailAddresses.begin(), m_emailAddresses.end()));
     return copy;
 }
 
 void EmailList::BeginEdit()
 {
+    if (!m_addressesAtEdit)
+        m_addressesAtEdit = QList<AddressPtr>(m_emailAddresses.begin(), m_emailAddresses.end());
     QivViewModelBase::BeginEdit();
-    if (!m_snapshot)
-        m_snapshot = Clone();
 }
 
 void EmailList::CancelEdit()
 {
     QivViewModelBase::CancelEdit();
-    const auto snapshot = std::move(m_snapshot);
-    if (!snapshot)
-        return;
-    SetDescription(snapshot->m_description);
-    SetID(snapshot->m_id);
-    SetNotifyOnFault(snapshot->m_notifyOnFault);
-    ClearEmailAddresses();
-    for (const auto& address : snapshot->m_emailAddresses)
-        AddEmailAddress(address);
+    if (const auto addresses = std::exchange(m_addressesAtEdit, std::nullopt))
+        replaceAddresses(*addresses);
 }
 
 void EmailList::EndEdit()
 {
     QivViewModelBase::EndEdit();
-    m_snapshot.reset();
+    m_addressesAtEdit.reset();
+}
+
+void EmailList::MergeFrom(GUI::QivViewModelBase& other)
+{
+    QivViewModelBase::MergeFrom(other);
+    if (auto* list = qobject_cast<EmailList*>(&other))
+        replaceAddresses(QList<AddressPtr>(list->m_emailAddresses.begin(), list->m_emailAddresses.end()));
 }
 
 ValidationResultPtr EmailList::ValidateEmailList(EmailList& list)
 {
-    if (IsBlank(list.m_description))
+    if (IsBlank(list.m_Description))
         return Failure(Types::ApplicationStrings::errNoDescription());
     if (list.m_emailAddresses.isEmpty())
         return Failure(Types::ApplicationStrings::errNoEmailAddress());

@@ -8,12 +8,18 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/EmailList.h"
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -23,9 +29,9 @@ class EmailList : public GUI::QivViewModelBase,
     Q_OBJECT
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(bool NotifyOnFault READ NotifyOnFault WRITE SetNotifyOnFault)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::EmailAddress> CurrentlySelectedEmailAddress READ CurrentlySelectedEmailAddress WRITE SetCurrentlySelectedEmailAddress)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(bool, NotifyOnFault)
+    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::EmailAddress>, CurrentlySelectedEmailAddress)
     Q_PROPERTY(QString EmailListString READ EmailListString)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
@@ -39,12 +45,6 @@ public:
     /// Allocates the next free list ID on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value);
-    std::optional<QString> Description() override { return m_description; }
-    void SetDescription(const std::optional<QString>& value) override;
-    bool NotifyOnFault() override { return m_notifyOnFault; }
-    void SetNotifyOnFault(bool value) override;
-    AddressPtr CurrentlySelectedEmailAddress() override { return m_currentlySelectedEmailAddress; }
-    void SetCurrentlySelectedEmailAddress(const AddressPtr& value) override;
     const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() override { return m_emailAddressesView; }
     QString EmailListString() override;
 
@@ -63,18 +63,23 @@ public:
     void BeginEdit() override;
     void CancelEdit() override;
     void EndEdit() override;
+    void MergeFrom(GUI::QivViewModelBase& other) override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateEmailList(EmailList& list);
 
 private:
+    static const GUI::RecordBinding<EmailList, Model::EmailList> recordBinding;
+    void parseAddresses(const Model::EmailList& m);
+    void applyAddresses(Model::EmailList& m);
+    void applyMailServer(Model::EmailList& m);
+    void replaceAddresses(const QList<AddressPtr>& addresses);
+
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    std::optional<QString> m_description;
-    bool m_notifyOnFault = false;
-    AddressPtr m_currentlySelectedEmailAddress;
     GUI::ObservableList<AddressPtr> m_emailAddresses;
     GUI::ReadOnlyObservableList<AddressPtr> m_emailAddressesView{m_emailAddresses};
-    std::shared_ptr<EmailList> m_snapshot;
+    /// The addresses at BeginEdit; the base keeps the properties.
+    std::optional<QList<AddressPtr>> m_addressesAtEdit;
 };
 
 } // namespace ConfigurationObjects

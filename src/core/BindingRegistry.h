@@ -1,0 +1,42 @@
+#pragma once
+// Every configuration class that binds its properties to a record, as the generic tests see it.
+// Entries are added while the program starts (by each class's RecordBinding) and only read after.
+
+#include "core/IQivViewModelBase.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace GUI {
+
+class QivViewModelBase;
+
+class BindingRegistry {
+public:
+    struct Entry {
+        const QMetaObject* Type = nullptr;
+        /// The bound properties, in row order.
+        QStringList BoundProperties;
+        /// A new object of the class in `system`; empty when the class has no such constructor
+        /// (the generic tests then skip what needs one).
+        std::function<std::shared_ptr<QivViewModelBase>(ConfigurationObjects::IMorv* system)> Create;
+        /// Fills a record with a sample value in every bound field, parses it into `object`, applies
+        /// the object to a fresh record and names the bound fields that came back different.
+        std::function<QStringList(QivViewModelBase& object)> RoundTrip;
+    };
+
+    static void Register(Entry entry);
+    static const QList<Entry>& All();
+    /// The entry of `type`; nullptr when it registered none.
+    static const Entry* Find(const QMetaObject& type);
+};
+
+} // namespace GUI

@@ -1,0 +1,58 @@
+#pragma once
+// One line declares a plain configuration property: its Q_PROPERTY, getter, setter and member.
+//
+//     class EmailList : public GUI::QivViewModelBase, public Interfaces::IEmailList {
+//         Q_OBJECT
+//         QIV_PROPERTY_OVERRIDE(bool, NotifyOnFault)
+//         QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
+//     public:
+//         ...
+//
+// yields `Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)`,
+// `std::optional<QString> Description()`, `void SetDescription(const std::optional<QString>&)` going
+// through QivViewModelBase::SetProperty (so the setter convention holds: nothing happens for the
+// value already there, the property itself is tracked dirty, each name after the member is raised as
+// a dependent), and the member `m_Description`, value-initialised (give another start value in the
+// constructor's initialiser list). moc expands the macro like any other, so the property takes its
+// place in the class's declared order.
+//
+// The `_OVERRIDE` form overrides a getter and a setter an interface declares (non-const, as the
+// interfaces declare them); the plain form gives a const getter. A type with a comma needs an alias.
+// Both leave the class at `public:`. Properties whose getter allocates an ID or repairs a value, or
+// whose setter does more than store, stay hand-written.
+
+#include <QString>
+
+#include <initializer_list>
+#include <type_traits>
+
+namespace GUI {
+/// How a declared setter takes its value: scalars (numbers, flags, enumerations) by value, the rest by
+/// reference to const, as the interfaces declare them.
+template <class T>
+using PropertyParameter = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+} // namespace GUI
+
+#define QIV_PROPERTY_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, ...)                                   \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
+public:                                                                                                          \
+    Type Name() GetterQualifier { return m_##Name; }                                                             \
+    void Set##Name(GUI::PropertyParameter<Type> value) SetterQualifier                                                    \
+    {                                                                                                            \
+        Store(m_##Name, value, QStringLiteral(#Name), std::initializer_list<QString>{__VA_ARGS__});              \
+    }                                                                                                            \
+                                                                                                                 \
+private:                                                                                                         \
+    Type m_##Name{};                                                                                             \
+                                                                                                                 \
+public:
+
+/// A property of the class's own: a const getter and a setter.
+#define QIV_PROPERTY(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, __VA_ARGS__)
+/// A property an interface of the class declares, getter and setter both.
+#define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, override, override, SetProperty, __VA_ARGS__)
+/// What a page has selected in one of the object's lists: raised like a property but never makes the
+/// object dirty (QivViewModelBase::SetViewState).
+#define QIV_SELECTION(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetViewState, __VA_ARGS__)
+#define QIV_SELECTION_OVERRIDE(Type, Name, ...)                                                                   \
+    QIV_PROPERTY_IMPL(Type, Name, override, override, SetViewState, __VA_ARGS__)

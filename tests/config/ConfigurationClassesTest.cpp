@@ -1,0 +1,139 @@
+// What every configuration class gets by binding its properties to its record: the record comes back
+// through the object unchanged, a cancelled edit restores every property it could change, a merge
+// copies them all, and every annotation row names a real property.
+
+#include "core/BindingRegistry.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "support/FakeMorv.h"
+#include "support/PropertyMutation.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaProperty>
+
+namespace {
+
+using GUI::BindingRegistry;
+
+std::vector<const BindingRegistry::Entry*> boundClasses()
+{
+    std::vector<const BindingRegistry::Entry*> entries;
+    for (const auto& entry : BindingRegistry::All())
+        entries.push_back(&entry);
+    return entries;
+}
+
+class BoundClass : public ::testing::TestWithParam<const BindingRegistry::Entry*> {
+protected:
+    std::shared_ptr<GUI::QivViewModelBase> create()
+    {
+        if (!GetParam()->Create)
+            return nullptr;
+        return GetParam()->Create(root.get());
+    }
+
+    /// The values of the object's edited properties, by name.
+    static QList<std::pair<QByteArray, QVariant>> editedValues(GUI::QivViewModelBase& object)
+    {
+        QList<std::pair<QByteArray, QVariant>> values;
+        const QMetaObject* type = object.metaObject();
+        for (int i = GUI::QivViewModelBase::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+            const QMetaProperty property = type->property(i);
+            if (property.isReadable() && property.isWritable())
+                values.append({property.name(), property.read(&object)});
+        }
+        return values;
+    }
+
+    /// Gives every edited property a value unlike its current one; names the ones it could not change.
+    static QStringList changeEveryProperty(GUI::QivViewModelBase& object)
+    {
+        QStringList unchanged;
+        for (const auto& [name, value] : editedValues(object)) {
+            const auto changed = TestSupport::ChangedValue(value);
+            if (!changed) {
+                if (!TestSupport::IsObjectReference(value.metaType()))
+                    unchanged.append(QString::fromLatin1(name) + " (" + value.metaType().name() + ")");
+                continue;
+            }
+            object.setProperty(name.constData(), *changed);
+        }
+        return unchanged;
+    }
+
+    std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();
+};
+
+std::string className(const ::testing::TestParamInfo<const BindingRegistry::Entry*>& info)
+{
+    std::string name = info.param->Type->className();
+    std::replace(name.begin(), name.end(), ':', '_');
+    return name;
+}
+
+TEST(ConfigurationClasses, TheClassesRegisterTheirBindings)
+{
+    EXPECT_FALSE(BindingRegistry::All().isEmpty());
+}
+
+TEST_P(BoundClass, TheRecordComesBackThroughTheObject)
+{
+    const auto object = create();
+    if (!object)
+        GTEST_SKIP() << "no constructor from a system";
+    EXPECT_EQ(GetParam()->RoundTrip(*object), QStringList());
+}
+
+TEST_P(BoundClass, CancelWithoutAnEditChangesNothing)
+{
+    const auto object = create();
+    if (!object)
+        GTEST_SKIP() << "no constructor from a system";
+    const auto before = editedValues(*object);
+    object->BeginEdit();
+    object->CancelEdit();
+    EXPECT_EQ(editedValues(*object), before);
+}
+
+TEST_P(BoundClass, CancelRestoresEveryEditedProperty)
+{
+    const auto object = create();
+    if (!object)
+        GTEST_SKIP() << "no constructor from a system";
+    const auto before = editedValues(*object);
+    object->BeginEdit();
+    EXPECT_EQ(changeEveryProperty(*object), QStringList()) << "types without a rule in PropertyMutation.cpp";
+    object->CancelEdit();
+    const auto after = editedValues(*object);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(after[i].second == before[i].second) << before[i].first.constData();
+}
+
+TEST_P(BoundClass, MergeCopiesEveryEditedProperty)
+{
+    const auto source = create();
+    const auto target = create();
+    if (!source || !target)
+        GTEST_SKIP() << "no constructor from a system";
+    changeEveryProperty(*source);
+    target->MergeFrom(*source);
+    const auto expected = editedValues(*source);
+    const auto merged = editedValues(*target);
+    ASSERT_EQ(merged.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(merged[i].second == expected[i].second) << expected[i].first.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, BoundClass, ::testing::ValuesIn(boundClasses()), className);
+
+TEST(ConfigurationClasses, EveryAnnotationRowNamesAProperty)
+{
+    for (const QMetaObject* type : GUI::DataAnnotations::AnnotationRegistry::RegisteredTypes()) {
+        for (const auto& [name, annotations] : GUI::DataAnnotations::AnnotationRegistry::TableOf(*type)->Properties())
+            EXPECT_GE(type->indexOfProperty(name.toLatin1().constData()), 0) << type->className() << "." << name.toStdString();
+    }
+}
+
+} // namespace
