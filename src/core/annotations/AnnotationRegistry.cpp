@@ -32,6 +32,11 @@ void AnnotationRegistry::Register(const QMetaObject& type, AnnotationTable table
     tables().insert(&type, std::move(table));
 }
 
+QList<const QMetaObject*> AnnotationRegistry::AnnotatedClasses()
+{
+    return tables().keys();
+}
+
 const AnnotationTable* AnnotationRegistry::TableOf(const QMetaObject& type)
 {
     const auto found = tables().constFind(&type);

@@ -20,6 +20,8 @@ class AnnotationRegistry {
 public:
     static void Register(const QMetaObject& type, AnnotationTable table);
 
+    /// Every class that registered a table, in no particular order.
+    static QList<const QMetaObject*> AnnotatedClasses();
     /// The table the class itself registered; nullptr when it registered none.
     static const AnnotationTable* TableOf(const QMetaObject& type);
     /// The annotations of a property, from the most derived class of `type` that annotates it.

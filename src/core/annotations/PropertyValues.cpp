@@ -1,6 +1,7 @@
 #include "core/annotations/PropertyValues.h"
 
 #include "core/IMorv.h"
+#include "core/OptionalValues.h"
 #include "core/QivViewModelBase.h"
 
 #include <QMetaObject>
@@ -37,17 +38,6 @@ bool isText(const QVariant& value)
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
 }
 
-// An optional value as the rules see it: its value, or no value at all when it is empty.
-template <class T>
-bool unwrapOptional(QVariant& value)
-{
-    if (value.metaType() != QMetaType::fromType<std::optional<T>>())
-        return false;
-    const auto& optional = *static_cast<const std::optional<T>*>(value.constData());
-    value = optional ? QVariant::fromValue(*optional) : QVariant();
-    return true;
-}
-
 } // namespace
 
 std::optional<QMetaProperty> PropertyValues::property(const QObject& object, const QString& name)
@@ -76,9 +66,7 @@ std::optional<QVariant> PropertyValues::read(const QObject& object, const QStrin
 
 QVariant PropertyValues::ruleValue(QVariant value)
 {
-    (void)(unwrapOptional<qint32>(value) || unwrapOptional<qint64>(value) || unwrapOptional<double>(value)
-           || unwrapOptional<bool>(value) || unwrapOptional<QString>(value));
-    return value;
+    return GUI::OptionalValues::Unwrapped(std::move(value));
 }
 
 bool PropertyValues::isNone(const QVariant& value)
