@@ -1,6 +1,7 @@
 #include "core/annotations/PropertyValues.h"
 
 #include "core/IMorv.h"
+#include "core/ObjectHolders.h"
 #include "core/OptionalValues.h"
 #include "core/QivViewModelBase.h"
 
@@ -84,21 +85,9 @@ bool PropertyValues::isNone(const QVariant& value)
 
 QObject* PropertyValues::asObject(const QVariant& value)
 {
-    if (!value.isValid())
-        return nullptr;
-    const QMetaType type = value.metaType();
-    if (type.flags() & QMetaType::PointerToQObject)
-        return *static_cast<QObject* const*>(value.constData());
-    if (type == QMetaType::fromType<ConfigurationObjects::IMorv*>())
+    if (value.metaType() == QMetaType::fromType<ConfigurationObjects::IMorv*>())
         return dynamic_cast<QObject*>(value.value<ConfigurationObjects::IMorv*>());
-    if (type == QMetaType::fromType<ViewModelPtr>())
-        return value.value<ViewModelPtr>().get();
-    if (QMetaType::canConvert(type, QMetaType::fromType<ViewModelPtr>())) {
-        ViewModelPtr converted;
-        if (QMetaType::convert(type, value.constData(), QMetaType::fromType<ViewModelPtr>(), &converted))
-            return converted.get();
-    }
-    return nullptr;
+    return GUI::ObjectHolders::HeldObject(value);
 }
 
 std::optional<QVariantList> PropertyValues::asSequence(const QVariant& value)
