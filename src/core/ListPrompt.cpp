@@ -1,5 +1,8 @@
 #include "core/ListPrompt.h"
 
+#include "core/ObjectHolders.h"
+#include "core/OptionalValues.h"
+
 #include <QObject>
 
 namespace GUI {
@@ -7,12 +10,12 @@ namespace GUI {
 QString ListPrompt::DisplayText(const QVariant& value) const
 {
     if (!m_displayMemberPath.trimmed().isEmpty()) {
-        if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
-            if (const QObject* object = value.value<QObject*>()) {
-                const QVariant member = object->property(m_displayMemberPath.toUtf8().constData());
-                if (member.isValid())
-                    return member.toString();
-            }
+        // Configuration objects travel as shared pointers of their own class or of the base; the
+        // member is read through the meta-object of the object itself.
+        if (const QObject* object = ObjectHolders::HeldObject(value)) {
+            const QVariant member = object->property(m_displayMemberPath.toUtf8().constData());
+            if (member.isValid())
+                return OptionalValues::Unwrapped(member).toString();
         } else if (value.metaType().id() == QMetaType::QVariantMap) {
             const QVariantMap map = value.toMap();
             if (map.contains(m_displayMemberPath))

@@ -1,9 +1,11 @@
 #include "core/QivViewModelBase.h"
 
+#include "core/ObjectHolders.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <utility>
 
 namespace GUI {
@@ -15,13 +17,13 @@ const QString kIsEditing = QStringLiteral("IsEditing");
 const QString kHasErrors = QStringLiteral("HasErrors");
 const QString kError = QStringLiteral("Error");
 
-// Whether a property's declared type is `type` or derives from it: a QObject pointer we can ask,
-// or a smart pointer whose name spells the class.
+// Whether a property's declared type is `type` or derives from it: a QObject pointer or a registered
+// holder names its class; an unregistered smart pointer is matched by the spelling of the class.
 bool isTypedWith(const QMetaProperty& property, const QMetaObject* type)
 {
     const QMetaType metaType = property.metaType();
-    if (const QMetaObject* pointee = metaType.metaObject(); pointee && pointee->inherits(type))
-        return true;
+    if (const QMetaObject* held = ObjectHolders::HeldClass(metaType))
+        return held->inherits(type);
     const QByteArray name = metaType.name();
     const QByteArray className = type->className();
     for (const char* holder : {"std::shared_ptr<", "std::weak_ptr<", "QPointer<", "QSharedPointer<"}) {
@@ -29,6 +31,12 @@ bool isTypedWith(const QMetaProperty& property, const QMetaObject* type)
             return true;
     }
     return false;
+}
+
+// Whether `list` holds an object equal to `object` by the listed objects' own equality.
+bool holdsEqual(const ViewModelList& list, const QivViewModelBase& object)
+{
+    return std::any_of(list.begin(), list.end(), [&](const ViewModelPtr& held) { return held && held->Equals(object); });
 }
 
 } // namespace
@@ -99,18 +107,16 @@ void QivViewModelBase::MarkClean()
 
 void QivViewModelBase::AddDeletedObject(const ViewModelPtr& deleted)
 {
-    if (deleted && !m_myDeletedObjects.contains(deleted))
+    if (deleted && !holdsEqual(m_myDeletedObjects, *deleted))
         m_myDeletedObjects.append(deleted);
 }
 
 void QivViewModelBase::AddDeletedObjects(const ViewModelList& deleted)
 {
-    // Checked against the list as it was before the call; a repeated object is kept once.
-    const ViewModelList before = m_myDeletedObjects;
-    for (const auto& object : deleted) {
-        if (object && !before.contains(object) && !m_myDeletedObjects.contains(object))
-            m_myDeletedObjects.append(object);
-    }
+    // An object the list held before the call is not added; of equal objects given together, the
+    // first is kept.
+    for (const auto& object : deleted)
+        AddDeletedObject(object);
 }
 
 ViewModelList QivViewModelBase::DeletedObjects()

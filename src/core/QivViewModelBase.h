@@ -48,6 +48,9 @@ public:
     void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override;
 
     // Pending deletions.
+    /// The objects' equality: identity, unless a class defines an equality of its own. The deletion
+    /// list holds equal objects once.
+    virtual bool Equals(const QivViewModelBase& other) const { return this == &other; }
     void AddDeletedObject(const ViewModelPtr& deleted);
     void AddDeletedObjects(const ViewModelList& deleted);
     const ViewModelList& MyDeletedObjects() const { return m_myDeletedObjects; }
@@ -89,7 +92,8 @@ public:
 
     /// A new T from `constructor` with every readable and writable property of T copied from this
     /// object through T's setters, base class first, in declaration order. Values are shared, not
-    /// cloned; properties typed with this object's own class are skipped.
+    /// cloned; properties typed with this object's own class or a class derived from it are skipped
+    /// (a holder type's class is known once the class is registered with ObjectHolders).
     template <class T>
     std::shared_ptr<T> DeepCopy(const std::function<std::shared_ptr<T>()>& constructor);
 

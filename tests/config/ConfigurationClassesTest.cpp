@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Registered, BoundClass, ::testing::ValuesIn(boundClasse
 
 TEST(ConfigurationClasses, EveryAnnotationRowNamesAProperty)
 {
-    for (const QMetaObject* type : GUI::DataAnnotations::AnnotationRegistry::RegisteredTypes()) {
+    for (const QMetaObject* type : GUI::DataAnnotations::AnnotationRegistry::AnnotatedClasses()) {
         for (const auto& [name, annotations] : GUI::DataAnnotations::AnnotationRegistry::TableOf(*type)->Properties())
             EXPECT_GE(type->indexOfProperty(name.toLatin1().constData()), 0) << type->className() << "." << name.toStdString();
     }

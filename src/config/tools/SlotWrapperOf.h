@@ -47,11 +47,12 @@ public:
         return fallbackDisplayString();
     }
 
-    /// Slots of one kind that name the same item; every empty slot equals every other. Lists of
-    /// slots never look slots up this way: a slot is always found by identity.
-    bool Equals(const SlotWrapper& other) const
+    /// Slots of one kind that name the same item; every empty slot equals every other. A deletion
+    /// list holds equal slots once; lists of slots still find a slot by identity.
+    bool Equals(const GUI::QivViewModelBase& other) const override
     {
-        return dynamic_cast<const SlotWrapperOf<T>*>(&other) && other.ItemID() == ItemID();
+        const auto* slot = dynamic_cast<const SlotWrapperOf<T>*>(&other);
+        return slot && slot->ItemID() == ItemID();
     }
 
 private:

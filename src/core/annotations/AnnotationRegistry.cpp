@@ -32,7 +32,7 @@ void AnnotationRegistry::Register(const QMetaObject& type, AnnotationTable table
     tables().insert(&type, std::move(table));
 }
 
-QList<const QMetaObject*> AnnotationRegistry::RegisteredTypes()
+QList<const QMetaObject*> AnnotationRegistry::AnnotatedClasses()
 {
     return tables().keys();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ObjectHolders.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/AnnotationTable.h"
 
@@ -21,7 +22,7 @@ public:
     static void Register(const QMetaObject& type, AnnotationTable table);
 
     /// Every class that registered a table, in no particular order.
-    static QList<const QMetaObject*> RegisteredTypes();
+    static QList<const QMetaObject*> AnnotatedClasses();
     /// The table the class itself registered; nullptr when it registered none.
     static const AnnotationTable* TableOf(const QMetaObject& type);
     /// The annotations of a property, from the most derived class of `type` that annotates it.
@@ -40,33 +41,17 @@ public:
 ///
 ///     const AnnotationRegistration<Zone> zoneAnnotations{AnnotationTable{{"Name", {.Display = ...}}}};
 ///
-/// For a configuration class it also lets the annotation machinery reach objects held as
-/// std::shared_ptr<T> or std::weak_ptr<T> in properties, and as std::shared_ptr<T> in QList
-/// properties.
+/// For a configuration class it also registers its holders (ObjectHolders), so that the annotation
+/// machinery reaches objects held as std::shared_ptr<T> or std::weak_ptr<T> in properties, and as
+/// std::shared_ptr<T> in QList properties.
 template <class T>
 class AnnotationRegistration {
 public:
     explicit AnnotationRegistration(AnnotationTable table)
     {
         AnnotationRegistry::Register(T::staticMetaObject, std::move(table));
-        if constexpr (std::is_base_of_v<QivViewModelBase, T>) {
-            if (!QMetaType::hasRegisteredConverterFunction<std::shared_ptr<T>, ViewModelPtr>())
-                QMetaType::registerConverter<std::shared_ptr<T>, ViewModelPtr>(
-                    [](const std::shared_ptr<T>& object) { return std::static_pointer_cast<QivViewModelBase>(object); });
-            // Back-links to owners are weak.
-            if (!QMetaType::hasRegisteredConverterFunction<std::weak_ptr<T>, ViewModelPtr>())
-                QMetaType::registerConverter<std::weak_ptr<T>, ViewModelPtr>(
-                    [](const std::weak_ptr<T>& object) { return std::static_pointer_cast<QivViewModelBase>(object.lock()); });
-            using List = QList<std::shared_ptr<T>>;
-            if (!QMetaType::hasRegisteredConverterFunction<List, ViewModelList>())
-                QMetaType::registerConverter<List, ViewModelList>([](const List& objects) {
-                    ViewModelList converted;
-                    converted.reserve(objects.size());
-                    for (const auto& object : objects)
-                        converted.append(object);
-                    return converted;
-                });
-        }
+        if constexpr (std::is_base_of_v<QivViewModelBase, T>)
+            ObjectHolders::Register<T>();
     }
 
     /// Lets rules and lookups walk QList<E> properties of registered element types (enumerations,

@@ -1,6 +1,8 @@
 #include "core/annotations/PropertyValues.h"
 
 #include "core/IMorv.h"
+#include "core/ObjectHolders.h"
+#include "core/OptionalValues.h"
 #include "core/QivViewModelBase.h"
 
 #include <QMetaObject>
@@ -37,17 +39,6 @@ bool isText(const QVariant& value)
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
 }
 
-// An optional value as the rules see it: its value, or no value at all when it is empty.
-template <class T>
-bool unwrapOptional(QVariant& value)
-{
-    if (value.metaType() != QMetaType::fromType<std::optional<T>>())
-        return false;
-    const auto& optional = *static_cast<const std::optional<T>*>(value.constData());
-    value = optional ? QVariant::fromValue(*optional) : QVariant();
-    return true;
-}
-
 } // namespace
 
 std::optional<QMetaProperty> PropertyValues::property(const QObject& object, const QString& name)
@@ -76,9 +67,7 @@ std::optional<QVariant> PropertyValues::read(const QObject& object, const QStrin
 
 QVariant PropertyValues::ruleValue(QVariant value)
 {
-    (void)(unwrapOptional<qint32>(value) || unwrapOptional<qint64>(value) || unwrapOptional<double>(value)
-           || unwrapOptional<bool>(value) || unwrapOptional<QString>(value));
-    return value;
+    return GUI::OptionalValues::Unwrapped(std::move(value));
 }
 
 bool PropertyValues::isNone(const QVariant& value)
@@ -96,21 +85,9 @@ bool PropertyValues::isNone(const QVariant& value)
 
 QObject* PropertyValues::asObject(const QVariant& value)
 {
-    if (!value.isValid())
-        return nullptr;
-    const QMetaType type = value.metaType();
-    if (type.flags() & QMetaType::PointerToQObject)
-        return *static_cast<QObject* const*>(value.constData());
-    if (type == QMetaType::fromType<ConfigurationObjects::IMorv*>())
+    if (value.metaType() == QMetaType::fromType<ConfigurationObjects::IMorv*>())
         return dynamic_cast<QObject*>(value.value<ConfigurationObjects::IMorv*>());
-    if (type == QMetaType::fromType<ViewModelPtr>())
-        return value.value<ViewModelPtr>().get();
-    if (QMetaType::canConvert(type, QMetaType::fromType<ViewModelPtr>())) {
-        ViewModelPtr converted;
-        if (QMetaType::convert(type, value.constData(), QMetaType::fromType<ViewModelPtr>(), &converted))
-            return converted.get();
-    }
-    return nullptr;
+    return GUI::ObjectHolders::HeldObject(value);
 }
 
 std::optional<QVariantList> PropertyValues::asSequence(const QVariant& value)

@@ -21,9 +21,9 @@ public:
     /// The value of the member `name` of `object`; none when the object has no such member.
     static std::optional<QVariant> read(const QObject& object, const QString& name);
 
-    /// Whether the value is none: an invalid or null variant, or an empty pointer.
-    /// A value as the rules see it: an optional number, flag or text is its value, or no value.
+    /// A value as the rules see it: an optional is its value, or no value (see OptionalValues).
     static QVariant ruleValue(QVariant value);
+    /// Whether the value is none: an invalid or null variant, or an empty pointer.
     static bool isNone(const QVariant& value);
     /// The QObject a value refers to (a QObject pointer, a shared configuration object, the root),
     /// or nullptr when it refers to none.

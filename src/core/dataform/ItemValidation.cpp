@@ -10,13 +10,12 @@ namespace {
 
 using namespace DataAnnotations;
 
-// Whether a failure of `propertyName` is shown: the property exists and its controlling member,
-// when it names one, is true.
-bool isRecorded(QivViewModelBase& item, const QString& propertyName)
+// Whether a failure filed under `memberName` is kept: always, unless the member's field is hidden
+// because its controlling member (visibility annotation) is false. Rules also name members that are
+// no properties (plain getters, references resolved from IDs): those have no field to hide.
+bool isRecorded(QivViewModelBase& item, const QString& memberName)
 {
-    if (!PropertyValues::property(item, propertyName))
-        return false;
-    const PropertyAnnotations* annotations = AnnotationRegistry::Find(*item.metaObject(), propertyName);
+    const PropertyAnnotations* annotations = AnnotationRegistry::Find(*item.metaObject(), memberName);
     if (!annotations || !annotations->VisibilityControlled || annotations->VisibilityControlled->MemberName.isEmpty())
         return true;
     const auto controlling = PropertyValues::read(item, annotations->VisibilityControlled->MemberName);

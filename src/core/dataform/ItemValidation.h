@@ -19,7 +19,9 @@ public:
 
     /// With `overrideValidation` every rule runs, and a failure of a property whose controlling
     /// member (visibility annotation) is false is dropped, as the property is not shown. Without it
-    /// only the required rules and the class rules run. Either way the item's errors are replaced.
+    /// only the required rules and the class rules run. Either way the item's errors are replaced,
+    /// and each failure is filed under every member it names, property or not, or under the empty
+    /// name when it names none.
     static Outcome ValidateItem(QivViewModelBase& item, bool overrideValidation);
 };
 

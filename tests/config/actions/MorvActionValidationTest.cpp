@@ -1,6 +1,7 @@
 #include "ActionFixture.h"
 
 #include "core/annotations/AnnotationValidator.h"
+#include "core/dataform/ItemValidation.h"
 
 namespace ActionTests {
 namespace {
@@ -269,6 +270,30 @@ TEST_F(ValidationTest, TheAnnotationValidatorRunsTheActionRules)
     const auto result = GUI::DataAnnotations::AnnotationValidator::Validate(*action);
     ASSERT_FALSE(result.isEmpty());
     EXPECT_EQ(result.first()->ErrorMessage(), QStringLiteral("Must provide an Announcement Class"));
+}
+
+// The action's rules name members that are plain getters (AnncClass, Takes, Event); the form's strict
+// validation must still file them, or the action reads as valid.
+TEST_F(ValidationTest, StrictFormValidationFilesTheRulesUnderPlainGetters)
+{
+    struct Case {
+        ActionTypes type;
+        const char* member;
+        const char* message;
+    };
+    const Case cases[] = {
+        {A::Live, "AnncClass", "Must provide an Announcement Class"},
+        {A::Event, "Event", "Must provide event or prompt"},
+        {A::PrerecordedCustom, "Takes", "Must provide a Take List, Visual Take List, or SMS Text."},
+    };
+    for (const auto& [type, member, message] : cases) {
+        const auto action = rootAction(type);
+        if (type == A::PrerecordedCustom)
+            action->SetAnncClassID(1);
+        const auto outcome = GUI::DataForm::ItemValidation::ValidateItem(*action, true);
+        EXPECT_FALSE(outcome.Valid) << member;
+        EXPECT_EQ(action->GetErrors(QString::fromLatin1(member)), QStringList{QString::fromLatin1(message)}) << member;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Lists and texts of enumerations for the pages' choice lists.
 #include "config/tools/DescriptiveEnum.h"
 #include "config/tools/EnumHelper.h"
+#include "core/types/EnumNames.h"
 #include "core/types/Enumerations.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,11 @@ constexpr Types::ResourceType withoutTexts(u"Plain", nullptr);
 TEST(EnumHelper, ValuesComeOnceInUnsignedOrder)
 {
     const auto devices = EnumHelper::GetValues<Types::DeviceTypes>();
-    ASSERT_EQ(devices.size(), 77);
+    ASSERT_FALSE(devices.isEmpty());
+    for (qsizetype i = 1; i < devices.size(); ++i)
+        EXPECT_LT(quint32(devices[i - 1]), quint32(devices[i])) << "at " << i;
+    for (const auto member : Types::EnumNames::declaredValues<Types::DeviceTypes>())
+        EXPECT_TRUE(devices.contains(member)) << int(member);
     EXPECT_EQ(devices.first(), Types::DeviceTypes::Unknown);
     EXPECT_EQ(devices.last(), Types::DeviceTypes::StationM26);
     EXPECT_EQ(EnumHelper::GetValues<Types::LogicStates>(),

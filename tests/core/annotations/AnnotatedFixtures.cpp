@@ -102,6 +102,10 @@ ValidationResultPtr validateController(const QVariant& value, const ValidationCo
     auto* controller = qobject_cast<Controller*>(value.value<QObject*>());
     if (controller && controller->Description == QLatin1String("Broken"))
         return std::make_shared<ValidationResult>(QStringLiteral("The controller is broken"));
+    // Class rules may name members that are plain getters rather than properties.
+    if (controller && controller->Description == QLatin1String("Bridgeless"))
+        return std::make_shared<ValidationResult>(QStringLiteral("Must choose a bridge device"),
+                                                  QStringList{QStringLiteral("BridgeDevice"), QStringLiteral("IP")});
     return nullptr;
 }
 

@@ -70,6 +70,8 @@ public:
     ConfigurationObjects::IMorv* ParentSystem = nullptr;
 
     std::shared_ptr<BusEntry> AddBusEntry(int busNumber);
+    /// A member that rules may name although it is no property.
+    QString BridgeDevice() const { return {}; }
 
     GUI::ViewModelList OwnedObjects() override;
     QString DisplayString() override { return Description; }

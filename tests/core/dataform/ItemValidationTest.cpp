@@ -42,6 +42,19 @@ TEST(ItemValidation, ObjectFailuresGoUnderTheEmptyName)
     }
 }
 
+TEST(ItemValidation, ClassRuleFailuresGoUnderEveryMemberTheyNameInBothModes)
+{
+    auto controller = TestFixtures::Controller::Create("Bridgeless");
+    for (const bool overrideValidation : {true, false}) {
+        const auto outcome = ItemValidation::ValidateItem(*controller, overrideValidation);
+        EXPECT_FALSE(outcome.Valid) << overrideValidation;
+        EXPECT_EQ(summary(outcome), (QStringList{"BridgeDevice = Must choose a bridge device",
+                                                 "IP Address = Must choose a bridge device"}))
+            << overrideValidation;
+        EXPECT_EQ(controller->GetErrors("BridgeDevice"), QStringList{"Must choose a bridge device"}) << overrideValidation;
+    }
+}
+
 TEST(ItemValidation, WithoutOverrideOnlyRequiredRulesRunAndOldErrorsGo)
 {
     auto controller = TestFixtures::Controller::Create();

@@ -10,21 +10,30 @@ using Types::EnumDisplayNames;
 
 namespace {
 
+// Every member names a key the catalogue holds, except the members that carry no display
+// annotation at all: the whole of three enumerations and the two zone mixers.
 TEST(EnumCatalogueTexts, EveryDisplayKeyIsInTheCatalogue)
 {
-    int annotated = 0;
+    QStringList unannotated;
     for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
         const QMetaEnum meta = Types::staticMetaObject.enumerator(e);
         for (int i = 0; i < meta.keyCount(); ++i) {
             const auto key = EnumDisplayNames::displayKey(meta, meta.value(i));
-            if (!key)
+            if (!key) {
+                unannotated.append(QString::fromLatin1(meta.enumName()) + "::" + meta.key(i));
                 continue;
-            ++annotated;
+            }
             EXPECT_FALSE(Types::ApplicationStrings::GetString(*key, QString("")).isNull())
                 << meta.enumName() << "::" << meta.key(i) << " names the missing key " << key->toStdString();
         }
     }
-    EXPECT_EQ(annotated, 285);
+    const QStringList expected{
+        "DeviceTypes::ZoneMixerA", "DeviceTypes::ZoneMixerB", "ExternalPointsConfiguration::None",
+        "ExternalPointsConfiguration::MonPointsA", "ExternalPointsConfiguration::MonPointsB", "BellStatus::Error",
+        "BellStatus::Scheduled", "BellStatus::Played", "BellStatus::Skipped", "BellStatus::Waiting",
+        "TakeTypes::Take", "TakeTypes::Chime", "TakeTypes::TelephonePrompt",
+    };
+    EXPECT_EQ(unannotated, expected);
 }
 
 struct Sample {

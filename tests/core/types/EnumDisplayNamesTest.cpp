@@ -86,7 +86,12 @@ TEST(EnumDataProvider, ValuesFollowTheChosenType)
     EXPECT_EQ(values.last().value<Types::BellStatus>(), Types::BellStatus::Error);
 
     provider.SetEnumType(QMetaType::fromType<Types::AudioFeedTypes>());
-    EXPECT_EQ(provider.Values().size(), 11);
+    using F = Types::AudioFeedType;
+    QList<Types::AudioFeedTypes> feeds;
+    for (const QVariant& value : provider.Values())
+        feeds.append(value.value<Types::AudioFeedTypes>());
+    EXPECT_EQ(feeds, (QList<Types::AudioFeedTypes>{F::None, F::BGM, F::SoundMasking, F::AnalogIn, F::CobranetIn, F::VoipOut, F::CobranetOut,
+                               F::VoipIn, F::AnalogOut, F::DanteIn, F::DanteOut}));
 
     provider.SetEnumType(QMetaType::fromType<QString>());
     EXPECT_TRUE(provider.Values().isEmpty());

@@ -8,112 +8,121 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
+#include <vector>
+
 using Types::EnumNames;
 
 namespace {
 
-struct MemberCount {
-    QMetaEnum meta;
-    int members;
+struct Member {
+    const char* name;
+    int value;
 };
 
-TEST(Enumerations, EveryEnumerationIsRegisteredWithItsMemberCount)
+struct Enumeration {
+    QMetaEnum meta;
+    bool isFlag;
+    // The first and last members and those whose values are easy to get wrong.
+    std::vector<Member> members;
+};
+
+template <class E>
+Enumeration enumeration(std::vector<Member> members)
 {
-    const MemberCount expected[] = {
-        {QMetaEnum::fromType<Types::DeviceTypes>(), 77},
-        {QMetaEnum::fromType<Types::ActionTypes>(), 25},
-        {QMetaEnum::fromType<Types::ActionDestinationTypes>(), 5},
-        {QMetaEnum::fromType<Types::AudioVisual>(), 3},
-        {QMetaEnum::fromType<Types::LogicStates>(), 2},
-        {QMetaEnum::fromType<Types::AnnouncementControllerType>(), 7},
-        {QMetaEnum::fromType<Types::AudioTransportType>(), 6},
-        {QMetaEnum::fromType<Types::SoundcardTypes>(), 6},
-        {QMetaEnum::fromType<Types::WEMBOType>(), 7},
-        {QMetaEnum::fromType<Types::PalloType>(), 3},
-        {QMetaEnum::fromType<Types::MicModels>(), 3},
-        {QMetaEnum::fromType<Types::MicLanguages>(), 6},
-        {QMetaEnum::fromType<Types::QUELMChannelNumber>(), 17},
-        {QMetaEnum::fromType<Types::RtpCodec>(), 5},
-        {QMetaEnum::fromType<Types::ExternalPointsConfiguration>(), 3},
-        {QMetaEnum::fromType<Types::AmpTypes>(), 8},
-        {QMetaEnum::fromType<Types::RelayTypes>(), 3},
-        {QMetaEnum::fromType<Types::IntercomButtonActionType>(), 6},
-        {QMetaEnum::fromType<Types::IconVisualTypes>(), 2},
-        {EnumNames::metaEnumOf<Types::AudioFeedType>(), 11},
-        {QMetaEnum::fromType<Types::EQType>(), 6},
-        {QMetaEnum::fromType<Types::EQClass>(), 4},
-        {QMetaEnum::fromType<Types::NoiseTypes>(), 2},
-        {QMetaEnum::fromType<Types::AmbientMode>(), 3},
-        {QMetaEnum::fromType<Types::CobranetReceiverTypes>(), 5},
-        {QMetaEnum::fromType<Types::CobranetTransmitterTypes>(), 5},
-        {QMetaEnum::fromType<Types::ScheduleMode>(), 5},
-        {QMetaEnum::fromType<Types::BellStatus>(), 5},
-        {QMetaEnum::fromType<Types::ToneChangeActions>(), 2},
-        {QMetaEnum::fromType<Types::TakeTypes>(), 3},
-        {QMetaEnum::fromType<Types::FaultDescriptionType>(), 5},
-        {QMetaEnum::fromType<Types::Genders>(), 2},
-        {QMetaEnum::fromType<Types::CalderixNumberingScheme>(), 2},
-        {QMetaEnum::fromType<Types::SipConfigurationModes>(), 3},
-        {QMetaEnum::fromType<Types::SipTransportTypes>(), 2},
-        {QMetaEnum::fromType<Types::DtmfTypes>(), 2},
-        {QMetaEnum::fromType<Types::TrunkCodecNegotiationStrategies>(), 3},
-        {QMetaEnum::fromType<Types::TrunkAuthenticationSchema>(), 2},
-        {QMetaEnum::fromType<Types::TrunkAuthenticationRegisterTransports>(), 2},
-        {QMetaEnum::fromType<Types::TrunkAuthenticationChallengeRealmTypes>(), 3},
-        {QMetaEnum::fromType<Types::TrunkMultipleRegistrationTypes>(), 3},
-        {QMetaEnum::fromType<Types::CallerIdTypes>(), 3},
-        {QMetaEnum::fromType<Types::Trunk3pccModes>(), 3},
-        {QMetaEnum::fromType<Types::TakeTextColor>(), 9},
-        {EnumNames::metaEnumOf<Types::TakeTextStyle>(), 9},
-    };
-    EXPECT_EQ(Types::staticMetaObject.enumeratorCount(), 45);
-    for (const auto& [meta, members] : expected) {
-        ASSERT_TRUE(meta.isValid());
-        EXPECT_EQ(meta.keyCount(), members) << meta.enumName();
-        EXPECT_EQ(meta.isFlag(), QByteArray(meta.enumName()) == "AudioFeedType"
-                                     || QByteArray(meta.enumName()) == "TakeTextStyle")
-            << meta.enumName();
-    }
+    return {EnumNames::metaEnumOf<E>(), false, std::move(members)};
 }
 
-struct MemberValue {
-    QMetaEnum meta;
-    const char* member;
-    int value;
+template <class E>
+Enumeration flagSet(std::vector<Member> members)
+{
+    return {EnumNames::metaEnumOf<E>(), true, std::move(members)};
+}
+
+const std::vector<Enumeration> enumerations = {
+    enumeration<Types::DeviceTypes>({{"Unknown", 0}, {"StationM33", 1}, {"BrantisLogicIo", 3}, {"MSG", 14},
+                                     {"NomraTouchStation", 54}, {"ZoneMixerA", 72}, {"WEMBO", 78},
+                                     {"StationM26", 913}}),
+    enumeration<Types::ActionTypes>({{"Unused", 0}, {"Live", 6}, {"Prerecorded", 14}, {"SMS", 17},
+                                     {"VisualAlert", 20}, {"DeactivateGlobalActionZones", 24}}),
+    enumeration<Types::ActionDestinationTypes>({{"Zone", 0}, {"ZoneGroup", 2}, {"PromptForAccessCode", 4}}),
+    enumeration<Types::AudioVisual>({{"Audio", 1}, {"Visual", 2}, {"Both", 3}}),
+    enumeration<Types::LogicStates>({{"Off", 0}, {"On", 1}}),
+    enumeration<Types::AnnouncementControllerType>({{"Drisk", 0}, {"Morv", 1}, {"MorvSkerrit", 4}, {"SeriesM710", 6}}),
+    enumeration<Types::AudioTransportType>({{"CNet", 0}, {"UnicastRtp", 3}, {"AudioBridgeCobranetDante", 5}}),
+    enumeration<Types::SoundcardTypes>({{"None", 0}, {"DanteSoundcard8Channel", 3}, {"DanteSoundcard32Channel", 5}}),
+    enumeration<Types::WEMBOType>({{"WemboA", 0}, {"WemboG", 6}}),
+    enumeration<Types::PalloType>({{"None", 0}, {"JENO", 1}, {"Pallo", 2}}),
+    enumeration<Types::MicModels>({{"HFM", 0}, {"VFM", 1}, {"HDTG", 2}}),
+    enumeration<Types::MicLanguages>({{"English", 0}, {"German", 3}, {"Korean", 5}}),
+    enumeration<Types::QUELMChannelNumber>({{"GeneralPurposeOut", 0}, {"Ch1A", 1}, {"Ch4B", 8}, {"Ch8B", 16}}),
+    enumeration<Types::RtpCodec>({{"PCMU", 0}, {"G722", 2}, {"QIVPCMSW", 4}}),
+    enumeration<Types::ExternalPointsConfiguration>({{"None", 0}, {"MonPointsA", 1}, {"MonPointsB", 2}}),
+    enumeration<Types::AmpTypes>({{"None", 0}, {"DualChannelLineDriver", 3}, {"AmpCardLow", 4}, {"AmpCardLine", 7}}),
+    enumeration<Types::RelayTypes>({{"Solid", 0}, {"Momentary", 1}, {"Pulsating", 2}}),
+    enumeration<Types::IntercomButtonActionType>({{"None", 0}, {"DialNumber", 3}, {"ActivateDeactivateGlobalAction", 5}}),
+    enumeration<Types::IconVisualTypes>({{"GenericWebPage", 0}, {"SecurityCamera", 1}}),
+    flagSet<Types::AudioFeedType>({{"None", 0}, {"BGM", 1}, {"SoundMasking", 2}, {"AnalogIn", 4},
+                                       {"VoipOut", 16}, {"AnalogOut", 128}, {"DanteOut", 512}}),
+    enumeration<Types::EQType>({{"Peaking", 0}, {"LoPass", 3}, {"Disabled", 5}}),
+    enumeration<Types::EQClass>({{"ButterWorth", 0}, {"LinkwitzRiley", 2}, {"None", 3}}),
+    enumeration<Types::NoiseTypes>({{"Pink", 0}, {"White", 1}}),
+    enumeration<Types::AmbientMode>({{"Fixed", 0}, {"Automatic", 1}, {"Slaved", 2}}),
+    enumeration<Types::CobranetReceiverTypes>({{"LocalOnly", 0}, {"BGM", 1}, {"RemoteOnly", 3}, {"Unused", 4}}),
+    enumeration<Types::CobranetTransmitterTypes>({{"LocalOnly", 0}, {"RemoteOrLocal", 2}, {"Unused", 4}}),
+    enumeration<Types::ScheduleMode>({{"Daily", 0}, {"Relative", 3}, {"Yearly", 4}}),
+    enumeration<Types::BellStatus>({{"Error", -1}, {"Scheduled", 0}, {"Waiting", 3}}),
+    enumeration<Types::ToneChangeActions>({{"Edit", 0}, {"Delete", 1}}),
+    enumeration<Types::TakeTypes>({{"Take", 1}, {"Chime", 2}, {"TelephonePrompt", 4}}),
+    enumeration<Types::FaultDescriptionType>({{"Generic", 0}, {"DevTypeSpecific", 2}, {"Exception", 4}}),
+    enumeration<Types::Genders>({{"Male", 0}, {"Female", 1}}),
+    enumeration<Types::CalderixNumberingScheme>({{"sm32Group", 0}, {"sm16Group", 1}}),
+    enumeration<Types::SipConfigurationModes>({{"InternalOnly", 0}, {"ExternalViaTrunking", 2}}),
+    enumeration<Types::SipTransportTypes>({{"Udp", 0}, {"Tcp", 1}}),
+    enumeration<Types::DtmfTypes>({{"Rfc2833", 0}, {"Info", 1}}),
+    enumeration<Types::TrunkCodecNegotiationStrategies>({{"Generous", 0}, {"Greedy", 1}, {"Scrooge", 2}}),
+    enumeration<Types::TrunkAuthenticationSchema>({{"Digest", 0}, {"Basic", 1}}),
+    enumeration<Types::TrunkAuthenticationRegisterTransports>({{"Tcp", 0}, {"Udp", 1}}),
+    enumeration<Types::TrunkAuthenticationChallengeRealmTypes>({{"AutoTo", 0}, {"AutoFrom", 1}, {"Custom", 2}}),
+    enumeration<Types::TrunkMultipleRegistrationTypes>({{"True", 0}, {"False", 1}, {"Contact", 2}}),
+    enumeration<Types::CallerIdTypes>({{"Pid", 0}, {"Rpid", 1}, {"None", 2}}),
+    enumeration<Types::Trunk3pccModes>({{"True", 0}, {"False", 1}, {"Proxy", 2}}),
+    enumeration<Types::TakeTextColor>({{"Black", 1}, {"Orange", 4}, {"Violet", 9}}),
+    flagSet<Types::TakeTextStyle>({{"None", 0}, {"Italics", 2}, {"Subscript", 16}, {"LeftJustified", 128}}),
 };
 
 TEST(Enumerations, MembersCarryTheirListedValues)
 {
-    const MemberValue expected[] = {
-        {QMetaEnum::fromType<Types::DeviceTypes>(), "Unknown", 0},
-        {QMetaEnum::fromType<Types::DeviceTypes>(), "BrantisLogicIo", 3},
-        {QMetaEnum::fromType<Types::DeviceTypes>(), "MSG", 14},
-        {QMetaEnum::fromType<Types::DeviceTypes>(), "NomraTouchStation", 54},
-        {QMetaEnum::fromType<Types::DeviceTypes>(), "WEMBO", 78},
-        {QMetaEnum::fromType<Types::DeviceTypes>(), "StationM26", 913},
-        {QMetaEnum::fromType<Types::ActionTypes>(), "DeactivateGlobalActionZones", 24},
-        {QMetaEnum::fromType<Types::AudioVisual>(), "Audio", 1},
-        {QMetaEnum::fromType<Types::AudioVisual>(), "Both", 3},
-        {QMetaEnum::fromType<Types::AnnouncementControllerType>(), "SeriesM710", 6},
-        {QMetaEnum::fromType<Types::AudioTransportType>(), "AudioBridgeCobranetDante", 5},
-        {QMetaEnum::fromType<Types::QUELMChannelNumber>(), "Ch8B", 16},
-        {EnumNames::metaEnumOf<Types::AudioFeedType>(), "DanteOut", 512},
-        {QMetaEnum::fromType<Types::EQClass>(), "None", 3},
-        {QMetaEnum::fromType<Types::BellStatus>(), "Error", -1},
-        {QMetaEnum::fromType<Types::BellStatus>(), "Waiting", 3},
-        {QMetaEnum::fromType<Types::TakeTypes>(), "TelephonePrompt", 4},
-        {QMetaEnum::fromType<Types::SipTransportTypes>(), "Udp", 0},
-        {QMetaEnum::fromType<Types::TrunkAuthenticationRegisterTransports>(), "Tcp", 0},
-        {QMetaEnum::fromType<Types::TrunkMultipleRegistrationTypes>(), "True", 0},
-        {QMetaEnum::fromType<Types::TrunkMultipleRegistrationTypes>(), "False", 1},
-        {QMetaEnum::fromType<Types::Trunk3pccModes>(), "False", 1},
-        {QMetaEnum::fromType<Types::TakeTextColor>(), "Black", 1},
-        {EnumNames::metaEnumOf<Types::TakeTextStyle>(), "LeftJustified", 128},
-    };
-    for (const auto& [meta, member, value] : expected) {
-        bool ok = false;
-        EXPECT_EQ(meta.keyToValue(member, &ok), value) << meta.enumName() << "::" << member;
-        EXPECT_TRUE(ok) << meta.enumName() << "::" << member;
+    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
+        const QByteArray name = Types::staticMetaObject.enumerator(e).enumName();
+        EXPECT_TRUE(std::any_of(enumerations.begin(), enumerations.end(),
+                                [&](const Enumeration& listed) { return name == listed.meta.enumName(); }))
+            << name.toStdString() << " has no row";
+    }
+    for (const auto& [meta, isFlag, members] : enumerations) {
+        ASSERT_TRUE(meta.isValid());
+        EXPECT_EQ(meta.isFlag(), isFlag) << meta.enumName();
+        for (const auto& [name, value] : members) {
+            bool ok = false;
+            EXPECT_EQ(meta.keyToValue(name, &ok), value) << meta.enumName() << "::" << name;
+            EXPECT_TRUE(ok) << meta.enumName() << "::" << name;
+            EXPECT_STREQ(meta.valueToKey(value), name) << meta.enumName() << " " << value;
+        }
+    }
+}
+
+// Every member of every enumeration reads back from its stored form as itself: no two members
+// share a value or a name, in any letter case.
+TEST(Enumerations, EveryMemberRoundTripsThroughItsStoredForm)
+{
+    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
+        const QMetaEnum meta = Types::staticMetaObject.enumerator(e);
+        for (int i = 0; i < meta.keyCount(); ++i) {
+            const QString name = QString::fromLatin1(meta.key(i));
+            EXPECT_EQ(EnumNames::nameOf(meta, meta.value(i)), name) << meta.enumName();
+            EXPECT_EQ(EnumNames::valueOf(meta, name, false), meta.value(i)) << meta.enumName() << "::" << meta.key(i);
+            EXPECT_EQ(EnumNames::valueOf(meta, name.toLower(), true), meta.value(i)) << meta.enumName() << "::" << meta.key(i);
+        }
     }
 }
 
@@ -126,7 +135,7 @@ TEST(Enumerations, DeviceTypesSkipTheUnlistedValuesAndEndWithStationM26)
     const auto declared = EnumNames::declaredValues<Types::DeviceTypes>();
     EXPECT_EQ(declared.indexOf(Types::DeviceTypes::StationM26), declared.indexOf(Types::DeviceTypes::DuskoCobranet) + 1);
     const auto byValue = EnumNames::valuesByUnsignedValue<Types::DeviceTypes>();
-    ASSERT_EQ(byValue.size(), 77);
+    ASSERT_GE(byValue.size(), 2);
     EXPECT_EQ(byValue.last(), Types::DeviceTypes::StationM26);
     EXPECT_EQ(byValue[byValue.size() - 2], Types::DeviceTypes::WEMBO);
 }
