@@ -116,25 +116,12 @@ void MicM33ScrollBox::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 
 void MicM33ScrollBox::parseItems(const Record& m)
 {
-    if (!m.ScrollItems)
-        return;
-    ClearScrollItems();
-    for (const auto& record : *m.ScrollItems) {
-        auto item = std::make_shared<MicM33ScrollItem>(this);
-        item->ParseModel(record);
-        AddScrollItem(item);
-    }
+    ParseChildren(*this, m.ScrollItems, &MicM33ScrollBox::ClearScrollItems, &MicM33ScrollBox::AddScrollItem);
 }
 
 void MicM33ScrollBox::applyItems(Record& m)
 {
-    QList<Model::MicTemplates::MicM33ScrollItem> items;
-    for (const auto& item : m_scrollItems) {
-        Model::MicTemplates::MicM33ScrollItem record;
-        item->ApplyToModel(record);
-        items.append(record);
-    }
-    m.ScrollItems = items;
+    m.ScrollItems = ChildRecords<Model::MicTemplates::MicM33ScrollItem>(m_scrollItems);
 }
 
 std::shared_ptr<MicM33ScrollBox> MicM33ScrollBox::Clone() { return Clone(m_parentButton); }

@@ -212,48 +212,22 @@ void MicM33Template::applyButtonIDs(Record&) { BuildIDs(); }
 
 void MicM33Template::parseButtons(const Record& m)
 {
-    if (!m.ButtonList)
-        return;
-    ClearButtonList();
-    for (const auto& record : *m.ButtonList) {
-        auto button = std::make_shared<MicM33Button>(this);
-        button->ParseModel(record);
-        AddButton(button);
-    }
+    ParseChildren(*this, m.ButtonList, &MicM33Template::ClearButtonList, &MicM33Template::AddButton);
 }
 
 void MicM33Template::applyButtons(Record& m)
 {
-    QList<Model::MicTemplates::MicM33Button> buttons;
-    for (const auto& button : m_buttonList) {
-        Model::MicTemplates::MicM33Button record;
-        button->ApplyToModel(record);
-        buttons.append(std::move(record));
-    }
-    m.ButtonList = std::move(buttons);
+    m.ButtonList = ChildRecords<Model::MicTemplates::MicM33Button>(m_buttonList);
 }
 
 void MicM33Template::parseTextTable(const Record& m)
 {
-    if (!m.TextTableEntries)
-        return;
-    ClearTextTableEntries();
-    for (const auto& record : *m.TextTableEntries) {
-        auto entry = std::make_shared<MicM33TextTableEntry>(this);
-        entry->ParseModel(record);
-        AddTextTableEntry(entry);
-    }
+    ParseChildren(*this, m.TextTableEntries, &MicM33Template::ClearTextTableEntries, &MicM33Template::AddTextTableEntry);
 }
 
 void MicM33Template::applyTextTable(Record& m)
 {
-    QList<Model::MicTemplates::MicM33TextTableEntry> entries;
-    for (const auto& entry : m_textTableEntries) {
-        Model::MicTemplates::MicM33TextTableEntry record;
-        entry->ApplyToModel(record);
-        entries.append(std::move(record));
-    }
-    m.TextTableEntries = std::move(entries);
+    m.TextTableEntries = ChildRecords<Model::MicTemplates::MicM33TextTableEntry>(m_textTableEntries);
 }
 
 std::shared_ptr<MicM33Template> MicM33Template::Clone()
