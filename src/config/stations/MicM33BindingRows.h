@@ -21,7 +21,8 @@ template <class Record>
 GUI::BindingRow<Record> BindColor(const char* property, std::optional<qint32> Record::*field)
 {
     auto row = GUI::Bind<ColorValue>(
-        property, field, [](const std::optional<qint32>& number) { return number ? MicM33Colors::GetColor(*number) : ColorValue(); },
+        property, field,
+        [](const std::optional<qint32>& number) { return number ? MicM33Colors::GetColor(*number) : ColorValue(); },
         [](const ColorValue& color) { return color ? std::optional<qint32>(color->QivColor()) : std::nullopt; });
     row.Parse = [field, parse = std::move(row.Parse)](QObject& object, const Record& record, const QMetaProperty& meta) {
         if ((record.*field).has_value())
@@ -30,9 +31,9 @@ GUI::BindingRow<Record> BindColor(const char* property, std::optional<qint32> Re
     return row;
 }
 
-/// A field row whose generic round-trip sample is left at the record's default: for a field
-/// that a later row of the same record clears when both are set (the functions of a button or a
-/// scroll item exclude each other), so a record with every field set does not come back whole.
+/// A field row whose generic round-trip sample is left at the record's default: for one of two
+/// fields that exclude each other (the functions of a button or a scroll item), where the later
+/// row clears the earlier one, so a record with both set does not come back whole.
 template <class Record>
 GUI::BindingRow<Record> Unsampled(GUI::BindingRow<Record> row)
 {

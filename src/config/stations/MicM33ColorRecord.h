@@ -15,6 +15,7 @@ namespace ConfigurationObjects::MicTemplates::StationM33 {
 
 class MicM33ColorRecord {
 public:
+    /// Entry 0, black (the value a QVariant starts from).
     MicM33ColorRecord() = default;
     MicM33ColorRecord(qint32 qivColor, const QColor& realColor) : m_qivColor(qivColor), m_realColor(realColor) {}
 
@@ -33,7 +34,7 @@ public:
 
 private:
     qint32 m_qivColor = 0;
-    QColor m_realColor;
+    QColor m_realColor{0, 0, 0};
 };
 
 inline size_t qHash(const MicM33ColorRecord& record, size_t seed = 0) noexcept
