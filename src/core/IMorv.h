@@ -134,6 +134,11 @@ public:
     virtual qint32 NextEntryCode() = 0;
     /// The lowest code from 1701 to 1800 no action uses; 0 when all are taken.
     virtual qint32 NextPromptEntryCode() = 0;
+
+    // Button/LCD station templates (their list is MicTemplatesM33, their actions ActionList).
+    /// One more than the largest template ID, 0 counted; a template whose ID is being assigned
+    /// counts as -1.
+    virtual qint32 NextTemplateID() = 0;
 };
 
 } // namespace ConfigurationObjects

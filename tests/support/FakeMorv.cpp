@@ -102,6 +102,7 @@ qint32 FakeMorv::NextTakeID() { return std::max({largestId(TakeStore), largestId
 qint32 FakeMorv::NextEmailListID() { return largestId(EmailListStore) + 1; }
 qint32 FakeMorv::NextPasswordID() { return largestId(MicPasswordStore) + 1; }
 qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
+qint32 FakeMorv::NextTemplateID() { return largestId(MicTemplateM33Store) + 1; }
 qint32 FakeMorv::NextAlertImageCategoryID()
 {
     // The reserved category 999 does not count.

@@ -109,6 +109,9 @@ public:
     qint32 NextEntryCode() override;
     qint32 NextPromptEntryCode() override;
 
+    // Button/LCD station templates.
+    qint32 NextTemplateID() override;
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}

@@ -1,5 +1,6 @@
 #include "support/PropertyMutation.h"
 
+#include "config/stations/MicM33Colors.h"
 #include "core/types/Enumerations.h"
 #include "model/records/TimeSpan.h"
 #include "model/records/DayOfWeek.h"
@@ -41,6 +42,9 @@ T changed(const T& value)
         return Model::TimeSpan(value.Ticks() + 10'000'000);
     else if constexpr (std::is_same_v<T, QColor>)
         return value == QColor(Qt::red) ? QColor(Qt::blue) : QColor(Qt::red);
+    else if constexpr (std::is_same_v<T, ConfigurationObjects::MicTemplates::StationM33::MicM33ColorRecord>)
+        return *ConfigurationObjects::MicTemplates::StationM33::MicM33Colors::GetColor(
+            (value.QivColor() + 1) % ConfigurationObjects::MicTemplates::StationM33::MicM33Colors::ListedColors);
     else if constexpr (std::is_same_v<T, QImage>) {
         QImage image(value.isNull() ? 2 : value.width() + 1, 2, QImage::Format_ARGB32);
         image.fill(Qt::green);
@@ -69,7 +73,7 @@ const QHash<int, Change>& rules()
     static const QHash<int, Change> table = [] {
         QHash<int, Change> t;
         addAll<bool, qint32, qint64, quint8, quint16, quint32, double, float, QString, QDateTime, QColor, QImage,
-               Model::TimeSpan>(t);
+               Model::TimeSpan, ConfigurationObjects::MicTemplates::StationM33::MicM33ColorRecord>(t);
         // Enumerations the configuration objects hold; an enumeration missing here makes the generic
         // tests say so.
         addAll<Types::LogicStates, Types::Genders, Types::DeviceTypes, Types::AudioVisual,

@@ -6,8 +6,8 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
-#include "config/stations/IMicM33Template.h"
 #include "config/stations/ITouchMicTemplate.h"
+#include "config/stations/MicM33Template.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "core/ConsoleSettings.h"
 #include "core/QivViewModelBase.h"
@@ -104,11 +104,10 @@ public:
     bool IpSpeaker = false;
 };
 
-class FakeM33Template : public ConfigurationObjects::MicTemplates::IMicM33Template {
+/// A button/LCD template outside any root, known by its ID.
+class FakeM33Template : public ConfigurationObjects::MicTemplates::StationM33::MicM33Template {
 public:
-    explicit FakeM33Template(qint32 id) : Id(id) {}
-    qint32 ID() override { return Id; }
-    qint32 Id;
+    explicit FakeM33Template(qint32 id) : MicM33Template(nullptr) { SetID(id); }
 };
 
 class FakeTouchTemplate : public ConfigurationObjects::MicTemplates::ITouchMicTemplate {

@@ -1,0 +1,108 @@
+#pragma once
+// One soft button of a button/LCD template: one or two caption lines in its text colour on its
+// background colour, and one function. Pressing it starts an action of the system, sends an entry
+// code, opens a scroll box of further choices or logs the user out.
+//
+// Entry code, scroll box and logout exclude one another: giving the button one clears the other
+// two. Assigning an action clears all three; an entry code given afterwards may stand beside it.
+
+#include "config/stations/IMicM33Button.h"
+#include "config/stations/MicM33ColorProperty.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/MicM33Button.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+class MicM33ScrollBox;
+
+class MicM33Button : public GUI::QivViewModelBase,
+                     public IMicM33Button,
+                     public Interfaces::IModelParser<Model::MicTemplates::MicM33Button> {
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ButtonActionID, "ButtonAction")
+    // Read-only to the copies and snapshots: the ID carries the reference, also one that matches
+    // no action.
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> ButtonAction READ ButtonAction)
+    Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
+    Q_PROPERTY(QString ScrollBoxText READ ScrollBoxText)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollBox> ScrollBox READ ScrollBox
+                   WRITE SetScrollBox)
+    MICM33_COLOR_PROPERTY(BackgroundColor, 0, "BackgroundBrush")
+    Q_PROPERTY(QBrush BackgroundBrush READ BackgroundBrush)
+    MICM33_COLOR_PROPERTY(TextColor, 192, "TextBrush")
+    Q_PROPERTY(QBrush TextBrush READ TextBrush)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption1, "ButtonText", "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption2, "ButtonText", "DisplayString")
+    Q_PROPERTY(QString ButtonText READ ButtonText)
+    Q_PROPERTY(bool IsLogout READ IsLogout WRITE SetIsLogout)
+
+public:
+    /// `parent` is a non-owning back-link: the template owns its buttons. Both captions start empty.
+    explicit MicM33Button(IMicM33Template* parent = nullptr);
+    ~MicM33Button() override;
+
+    IMicM33Template* ParentTemplate() override { return m_parentTemplate; }
+    /// The first read of an unset ID stores -1 while it asks the template for the next button ID
+    /// (no change notice).
+    qint32 ID() override;
+    void SetID(qint32 value) override;
+    std::shared_ptr<MorvAction> ButtonAction() override;
+    void SetButtonAction(const std::shared_ptr<MorvAction>& action) override;
+    void ClearButtonAction() override { SetButtonActionID(std::nullopt); }
+    std::optional<qint32> EntryCode() override { return m_entryCode; }
+    void SetEntryCode(const std::optional<qint32>& value) override;
+    QString ScrollBoxText() override;
+    ScrollBoxPtr ScrollBox() override { return m_scrollBox; }
+    void SetScrollBox(const ScrollBoxPtr& value) override;
+    QBrush BackgroundBrush() override { return QBrush(BackgroundColor().RealColor()); }
+    QBrush TextBrush() override { return QBrush(TextColor().RealColor()); }
+    /// "Default Text" while both captions are empty; the lines joined by CR LF when the second is
+    /// not blank.
+    QString ButtonText() override;
+    bool IsLogout() override { return m_isLogout; }
+    void SetIsLogout(bool value) override;
+
+    GUI::ViewModelList OwnedObjects() override;
+    /// The ID and the trimmed captions: "3: Page All".
+    QString DisplayString() override;
+
+    /// A record setting more than one of entry code, logout and scroll box ends with the last in
+    /// this order: a scroll box wins over logout, logout over an entry code.
+    void ParseModel(const Model::MicTemplates::MicM33Button& m) override;
+    void ApplyToModel(Model::MicTemplates::MicM33Button& m) override;
+
+    /// A copy in the same template: same ID, same action reference, a copy of the scroll box.
+    std::shared_ptr<MicM33Button> Clone();
+    /// A copy that belongs to `parent` (a copy of the whole template); its scroll box copy belongs
+    /// to the new button.
+    std::shared_ptr<MicM33Button> Clone(IMicM33Template* parent);
+
+    /// An action ID that matches no action counts as no action.
+    static GUI::DataAnnotations::ValidationResultPtr ValidateButton(MicM33Button& button);
+
+private:
+    static const GUI::RecordBinding<MicM33Button, Model::MicTemplates::MicM33Button> recordBinding;
+    void parseScrollBox(const Model::MicTemplates::MicM33Button& m);
+    void applyScrollBox(Model::MicTemplates::MicM33Button& m);
+
+    IMicM33Template* m_parentTemplate;
+    qint32 m_id = 0;
+    std::optional<qint32> m_entryCode;
+    ScrollBoxPtr m_scrollBox;
+    bool m_isLogout = false;
+};
+
+} // namespace ConfigurationObjects::MicTemplates::StationM33

@@ -1,0 +1,11 @@
+#include "config/stations/MicM33ColorRecord.h"
+
+namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+double MicM33ColorRecord::Brightness() const
+{
+    // Green and red first, then blue: the palette's display order rests on this rounding.
+    return (0.7152 * m_realColor.green() + 0.2126 * m_realColor.red()) + 0.0722 * m_realColor.blue();
+}
+
+} // namespace ConfigurationObjects::MicTemplates::StationM33

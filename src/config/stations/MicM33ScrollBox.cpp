@@ -1,0 +1,166 @@
+#include "config/stations/MicM33ScrollBox.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/stations/MicM33BindingRows.h"
+#include "config/stations/MicM33ScrollItem.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+using namespace GUI::DataAnnotations;
+using Record = Model::MicTemplates::MicM33ScrollBox;
+
+namespace {
+
+const QString defaultTitle = QStringLiteral("Scroll Box");
+constexpr qint32 defaultWidth = 250;
+
+const AnnotationRegistration<MicM33ScrollBox> annotations{AnnotationTable{
+    {
+        {"CurrentlySelectedScrollItem", {.Hidden = HiddenAttribute()}},
+        {"Width", {.Display = DisplayAttribute::FromCatalogue("Width")}},
+    },
+    Rules(ObjectValidator<MicM33ScrollBox, &MicM33ScrollBox::ValidateMicScrollBox>())}};
+
+} // namespace
+
+const GUI::RecordBinding<MicM33ScrollBox, Record> MicM33ScrollBox::recordBinding{
+    BindColor("ItemBackgroundColor", &Record::ItemBackgroundColorID),
+    BindColor("ItemTextColor", &Record::ItemTextColorID),
+    GUI::Step("ScrollItems", &MicM33ScrollBox::parseItems, &MicM33ScrollBox::applyItems),
+    BindColor("SelectedItemBackgroundColor", &Record::SelectedItemBackgroundColorID),
+    BindColor("SelectedItemTextColor", &Record::SelectedItemTextColorID),
+    GUI::Bind("Title", &Record::Title),
+    BindColor("TitleBackgroundColor", &Record::TitleBackgroundColorID),
+    BindColor("TitleTextColor", &Record::TitleTextColorID),
+    GUI::Bind("Width", &Record::Width),
+};
+
+MicM33ScrollBox::MicM33ScrollBox(IMicM33Button* button) : m_parentButton(button), m_title(QString())
+{
+    m_scrollItems.Subscribe(this, [this](const GUI::ListChange<ItemPtr>& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            TrackPropertyChanged(false, QStringLiteral("ScrollItemText"));
+    });
+}
+
+MicM33ScrollBox::~MicM33ScrollBox() = default;
+
+std::optional<QString> MicM33ScrollBox::Title()
+{
+    if (IsBlank(m_title))
+        m_title = defaultTitle;
+    return m_title;
+}
+
+void MicM33ScrollBox::SetTitle(const std::optional<QString>& value)
+{
+    SetProperty(m_title, value, QStringLiteral("Title"), {QStringLiteral("DisplayString")});
+}
+
+std::optional<qint32> MicM33ScrollBox::Width()
+{
+    if (!m_width)
+        m_width = defaultWidth;
+    return m_width;
+}
+
+void MicM33ScrollBox::SetWidth(const std::optional<qint32>& value) { SetProperty(m_width, value, QStringLiteral("Width")); }
+
+QString MicM33ScrollBox::ScrollItemText()
+{
+    if (m_scrollItems.size() > MaxListedItems)
+        return QStringLiteral("Scroll Box (%1 items)").arg(m_scrollItems.size());
+    QStringList texts;
+    for (const auto& item : m_scrollItems)
+        texts.append(item->Text().value_or(QString()));
+    return texts.join(QStringLiteral("\r\n"));
+}
+
+void MicM33ScrollBox::AddScrollItem(const ItemPtr& item)
+{
+    if (!item || m_scrollItems.contains(item))
+        return;
+    m_scrollItems.Append(item);
+    MarkDirty();
+}
+
+void MicM33ScrollBox::RemoveScrollItem(const ItemPtr& item)
+{
+    if (m_scrollItems.Remove(item))
+        MarkDirty();
+}
+
+void MicM33ScrollBox::ClearScrollItems()
+{
+    if (m_scrollItems.isEmpty())
+        return;
+    m_scrollItems.Clear();
+    MarkDirty();
+}
+
+GUI::ViewModelList MicM33ScrollBox::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& item : m_scrollItems)
+        owned.append(item);
+    return owned;
+}
+
+QString MicM33ScrollBox::DisplayString() { return Title().value_or(defaultTitle); }
+
+void MicM33ScrollBox::ParseModel(const Record& m) { recordBinding.Parse(*this, m); }
+
+void MicM33ScrollBox::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
+
+void MicM33ScrollBox::parseItems(const Record& m)
+{
+    ParseChildren(*this, m.ScrollItems, &MicM33ScrollBox::ClearScrollItems, &MicM33ScrollBox::AddScrollItem);
+}
+
+void MicM33ScrollBox::applyItems(Record& m)
+{
+    m.ScrollItems = ChildRecords<Model::MicTemplates::MicM33ScrollItem>(m_scrollItems);
+}
+
+std::shared_ptr<MicM33ScrollBox> MicM33ScrollBox::Clone() { return Clone(m_parentButton); }
+
+std::shared_ptr<MicM33ScrollBox> MicM33ScrollBox::Clone(IMicM33Button* button)
+{
+    auto copy = DeepCopy<MicM33ScrollBox>([button] { return std::make_shared<MicM33ScrollBox>(button); });
+    for (const auto& item : m_scrollItems)
+        copy->AddScrollItem(item->Clone(copy.get()));
+    // The copy's selection is the copy of the selected item, not an item of this box.
+    const qsizetype selected = m_CurrentlySelectedScrollItem ? m_scrollItems.indexOf(m_CurrentlySelectedScrollItem) : -1;
+    copy->SetCurrentlySelectedScrollItem(selected >= 0 ? copy->m_scrollItems.at(selected) : nullptr);
+    return copy;
+}
+
+void MicM33ScrollBox::BeginEdit()
+{
+    m_itemsAtEdit.Begin(m_scrollItems, [](MicM33ScrollItem& item) { return item.Clone(); });
+    QivViewModelBase::BeginEdit();
+}
+
+void MicM33ScrollBox::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    if (m_itemsAtEdit.Cancel(m_scrollItems))
+        MarkDirty();
+}
+
+void MicM33ScrollBox::EndEdit()
+{
+    QivViewModelBase::EndEdit();
+    m_itemsAtEdit.End();
+}
+
+ValidationResultPtr MicM33ScrollBox::ValidateMicScrollBox(MicM33ScrollBox& box)
+{
+    if (box.m_scrollItems.isEmpty())
+        return Failure(QStringLiteral("Must provide at least one scroll item."));
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects::MicTemplates::StationM33

@@ -1,0 +1,113 @@
+#pragma once
+// The scroll box a soft button may open instead of acting at once: a titled list in which the
+// station's user moves a selection and confirms one item. Six palette colours (title, items and
+// the selected item, each text and background) and a row width.
+
+#include "config/stations/ChildListEdit.h"
+#include "config/stations/IMicM33ScrollBox.h"
+#include "config/stations/MicM33ColorProperty.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/MicM33ScrollBox.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+class MicM33ScrollItem;
+
+class MicM33ScrollBox : public GUI::QivViewModelBase,
+                        public IMicM33ScrollBox,
+                        public Interfaces::IModelParser<Model::MicTemplates::MicM33ScrollBox> {
+    Q_OBJECT
+    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem>,
+                           CurrentlySelectedScrollItem)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(std::optional<QString> Title READ Title WRITE SetTitle)
+    Q_PROPERTY(std::optional<qint32> Width READ Width WRITE SetWidth)
+    MICM33_COLOR_PROPERTY(TitleBackgroundColor, 208, "TitleBackgroundBrush")
+    Q_PROPERTY(QBrush TitleBackgroundBrush READ TitleBackgroundBrush)
+    MICM33_COLOR_PROPERTY(ItemBackgroundColor, 15, "ItemBackgroundBrush")
+    Q_PROPERTY(QBrush ItemBackgroundBrush READ ItemBackgroundBrush)
+    MICM33_COLOR_PROPERTY(SelectedItemBackgroundColor, 157, "SelectedItemBackgroundBrush")
+    Q_PROPERTY(QBrush SelectedItemBackgroundBrush READ SelectedItemBackgroundBrush)
+    MICM33_COLOR_PROPERTY(TitleTextColor, 15, "TitleTextBrush")
+    Q_PROPERTY(QBrush TitleTextBrush READ TitleTextBrush)
+    MICM33_COLOR_PROPERTY(ItemTextColor, 16, "ItemTextBrush")
+    Q_PROPERTY(QBrush ItemTextBrush READ ItemTextBrush)
+    MICM33_COLOR_PROPERTY(SelectedItemTextColor, 16, "SelectedItemTextBrush")
+    Q_PROPERTY(QBrush SelectedItemTextBrush READ SelectedItemTextBrush)
+    Q_PROPERTY(QString ScrollItemText READ ScrollItemText)
+
+public:
+    /// Above this many items the button shows a count instead of the texts.
+    static constexpr qsizetype MaxListedItems = 5;
+
+    /// `button` is a non-owning back-link: the button owns its box.
+    explicit MicM33ScrollBox(IMicM33Button* button = nullptr);
+    ~MicM33ScrollBox() override;
+
+    IMicM33Button* ParentButton() override { return m_parentButton; }
+    /// A blank title is repaired to "Scroll Box" on read (stored, no change notice).
+    std::optional<QString> Title() override;
+    void SetTitle(const std::optional<QString>& value) override;
+    /// 250 while unset (stored on read, no change notice).
+    std::optional<qint32> Width() override;
+    void SetWidth(const std::optional<qint32>& value) override;
+
+    QBrush TitleBackgroundBrush() override { return QBrush(TitleBackgroundColor().RealColor()); }
+    QBrush ItemBackgroundBrush() override { return QBrush(ItemBackgroundColor().RealColor()); }
+    QBrush SelectedItemBackgroundBrush() override { return QBrush(SelectedItemBackgroundColor().RealColor()); }
+    QBrush TitleTextBrush() override { return QBrush(TitleTextColor().RealColor()); }
+    QBrush ItemTextBrush() override { return QBrush(ItemTextColor().RealColor()); }
+    QBrush SelectedItemTextBrush() override { return QBrush(SelectedItemTextColor().RealColor()); }
+
+    const GUI::ReadOnlyObservableList<ItemPtr>& ScrollItems() override { return m_scrollItemsView; }
+    QString ScrollItemText() override;
+    void AddScrollItem(const ItemPtr& item) override;
+    void RemoveScrollItem(const ItemPtr& item) override;
+    void ClearScrollItems();
+
+    GUI::ViewModelList OwnedObjects() override;
+    /// The title as read.
+    QString DisplayString() override;
+
+    void ParseModel(const Model::MicTemplates::MicM33ScrollBox& m) override;
+    void ApplyToModel(Model::MicTemplates::MicM33ScrollBox& m) override;
+
+    /// A copy of the box for the same button, with copies of its items.
+    std::shared_ptr<MicM33ScrollBox> Clone();
+    /// A copy that belongs to `button` (a copy of the whole button), with copies of its items
+    /// that belong to the copy.
+    std::shared_ptr<MicM33ScrollBox> Clone(IMicM33Button* button);
+
+    /// The items and their values are kept with the properties; a cancel puts them back.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateMicScrollBox(MicM33ScrollBox& box);
+
+private:
+    static const GUI::RecordBinding<MicM33ScrollBox, Model::MicTemplates::MicM33ScrollBox> recordBinding;
+    void parseItems(const Model::MicTemplates::MicM33ScrollBox& m);
+    void applyItems(Model::MicTemplates::MicM33ScrollBox& m);
+
+    IMicM33Button* m_parentButton;
+    std::optional<QString> m_title;
+    std::optional<qint32> m_width;
+    GUI::ObservableList<ItemPtr> m_scrollItems;
+    GUI::ReadOnlyObservableList<ItemPtr> m_scrollItemsView{m_scrollItems};
+    ChildListEdit<MicM33ScrollItem> m_itemsAtEdit;
+};
+
+} // namespace ConfigurationObjects::MicTemplates::StationM33

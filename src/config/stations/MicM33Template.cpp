@@ -1,0 +1,283 @@
+#include "config/stations/MicM33Template.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/stations/MicM33BindingRows.h"
+#include "config/stations/MicM33Button.h"
+#include "config/stations/MicM33DefaultTexts.h"
+#include "config/stations/MicM33TextTableEntry.h"
+#include "core/IMorv.h"
+#include "core/Messages.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "strings/ApplicationStrings.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+using namespace GUI::DataAnnotations;
+using Record = Model::MicTemplates::MicM33Template;
+
+namespace {
+
+const AnnotationRegistration<MicM33Template> annotations{AnnotationTable{
+    {
+        {"IsSelected", {.Hidden = HiddenAttribute()}},
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {"LockTimeout", {.Display = DisplayAttribute::FromCatalogue("LockTimeout")}},
+        {"EnableKeypad", {.Display = DisplayAttribute::FromCatalogue("EnableKeypad")}},
+        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {"CurrentlySelectedButton", {.Hidden = HiddenAttribute()}},
+    },
+    Rules(ObjectValidator<MicM33Template, &MicM33Template::ValidateTemplate>())}};
+
+constexpr qint32 defaultTemplateButtonColor = 41;
+constexpr qint32 defaultTemplateTextColor = 69;
+
+} // namespace
+
+// Reading a record replaces the button list and the text table only when the record holds them.
+const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
+    GUI::ApplyStep("button IDs", &MicM33Template::applyButtonIDs),
+    GUI::Bind("Description", &Record::Description),
+    GUI::Step("ButtonList", &MicM33Template::parseButtons, &MicM33Template::applyButtons),
+    // The generic round trip samples a width the getter keeps.
+    SampledWith(GUI::Bind("ButtonWidth", &Record::ButtonWidth),
+                [](Record& m, int salt) { m.ButtonWidth = SmallestKeptButtonWidth + salt; }),
+    BindColor("DefaultButtonColor", &Record::DefaultButtonColorID),
+    BindColor("DefaultTextColor", &Record::DefaultTextColorID),
+    GUI::Bind("EnableKeypad", &Record::EnableKeypad),
+    GUI::Bind("ID", &Record::ID),
+    GUI::Bind("LockTimeout", &Record::LockTimeout),
+    GUI::Step("TextTableEntries", &MicM33Template::parseTextTable, &MicM33Template::applyTextTable),
+};
+
+MicM33Template::MicM33Template(IMorv* system) : m_parentSystem(system)
+{
+    m_Description = QStringLiteral("New Template");
+    m_EnableKeypad = true;
+    BuildTextTable();
+    m_IsLoaded = true;
+}
+
+MicM33Template::~MicM33Template() = default;
+
+std::shared_ptr<MicM33Template> MicM33Template::CreateDefault(IMorv* system)
+{
+    auto made = std::make_shared<MicM33Template>(system);
+    made->SetDefaultButtonColor(MicM33Colors::GetColor(defaultTemplateButtonColor));
+    made->SetDefaultTextColor(MicM33Colors::GetColor(defaultTemplateTextColor));
+    made->SetDescription(QStringLiteral("Default Mic Template"));
+    made->SetIsLoaded(true);
+    auto logout = std::make_shared<MicM33Button>(made.get());
+    logout->SetCaption1(QStringLiteral("Logout"));
+    logout->SetIsLogout(true);
+    made->AddButton(logout);
+    logout->SetBackgroundColor(made->DefaultButtonColor());
+    logout->SetTextColor(made->DefaultTextColor());
+    return made;
+}
+
+qint32 MicM33Template::ID()
+{
+    if (m_id == 0) {
+        // -1 while the root counts keeps this template out of the maximum.
+        m_id = -1;
+        m_id = m_parentSystem ? m_parentSystem->NextTemplateID() : 0;
+    }
+    return m_id;
+}
+
+void MicM33Template::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
+
+std::optional<qint32> MicM33Template::LockTimeout()
+{
+    if (!m_lockTimeout)
+        m_lockTimeout = DefaultLockTimeout;
+    return m_lockTimeout;
+}
+
+void MicM33Template::SetLockTimeout(const std::optional<qint32>& value)
+{
+    SetProperty(m_lockTimeout, value, QStringLiteral("LockTimeout"));
+}
+
+qint32 MicM33Template::ButtonWidth()
+{
+    if (m_buttonWidth <= SmallestKeptButtonWidth)
+        m_buttonWidth = DefaultButtonWidth;
+    return m_buttonWidth;
+}
+
+void MicM33Template::SetButtonWidth(qint32 value) { SetProperty(m_buttonWidth, value, QStringLiteral("ButtonWidth")); }
+
+qint32 MicM33Template::NextMicButtonID()
+{
+    qint32 largest = 0;
+    for (const auto& button : m_buttonList)
+        largest = std::max(largest, button->ID());
+    return largest + 1;
+}
+
+void MicM33Template::AddButton(const ButtonPtr& button)
+{
+    if (!button || m_buttonList.contains(button))
+        return;
+    m_buttonList.Append(button);
+    MarkDirty();
+}
+
+void MicM33Template::RemoveButton(const ButtonPtr& button)
+{
+    if (m_buttonList.Remove(button))
+        MarkDirty();
+}
+
+void MicM33Template::InsertButton(qsizetype index, const ButtonPtr& button)
+{
+    if (index < 0)
+        throw std::out_of_range("MicM33Template::InsertButton: index " + std::to_string(index) + " is negative");
+    if (!button || m_buttonList.contains(button) || index > m_buttonList.size())
+        return;
+    m_buttonList.Insert(index, button);
+    MarkDirty();
+}
+
+void MicM33Template::ClearButtonList()
+{
+    if (m_buttonList.isEmpty())
+        return;
+    m_buttonList.Clear();
+    MarkDirty();
+}
+
+void MicM33Template::AddTextTableEntry(const EntryPtr& entry)
+{
+    if (!entry || m_textTableEntries.contains(entry))
+        return;
+    m_textTableEntries.Append(entry);
+    MarkDirty();
+}
+
+void MicM33Template::ClearTextTableEntries()
+{
+    if (m_textTableEntries.isEmpty())
+        return;
+    m_textTableEntries.Clear();
+    MarkDirty();
+}
+
+void MicM33Template::BuildTextTable()
+{
+    if (!m_textTableEntries.isEmpty())
+        return;
+    QList<EntryPtr> entries;
+    for (const auto& text : MicM33DefaultTexts())
+        entries.append(std::make_shared<MicM33TextTableEntry>(this, text.ID, text.Text.toString()));
+    m_textTableEntries.Reset(std::move(entries));
+}
+
+void MicM33Template::BuildIDs()
+{
+    for (const auto& button : m_buttonList) {
+        if (button->ID() == -1)
+            button->SetID(NextMicButtonID());
+    }
+}
+
+GUI::ViewModelList MicM33Template::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& button : m_buttonList)
+        owned.append(button);
+    for (const auto& entry : m_textTableEntries)
+        owned.append(entry);
+    return owned;
+}
+
+QString MicM33Template::DisplayString()
+{
+    if (!m_Description || m_Description->isEmpty())
+        return QStringLiteral("Unknown Template");
+    return *m_Description;
+}
+
+void MicM33Template::ParseModel(const Record& m) { recordBinding.Parse(*this, m); }
+
+void MicM33Template::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
+
+void MicM33Template::applyButtonIDs(Record&) { BuildIDs(); }
+
+void MicM33Template::parseButtons(const Record& m)
+{
+    ParseChildren(*this, m.ButtonList, &MicM33Template::ClearButtonList, &MicM33Template::AddButton);
+}
+
+void MicM33Template::applyButtons(Record& m)
+{
+    m.ButtonList = ChildRecords<Model::MicTemplates::MicM33Button>(m_buttonList);
+}
+
+void MicM33Template::parseTextTable(const Record& m)
+{
+    ParseChildren(*this, m.TextTableEntries, &MicM33Template::ClearTextTableEntries, &MicM33Template::AddTextTableEntry);
+}
+
+void MicM33Template::applyTextTable(Record& m)
+{
+    m.TextTableEntries = ChildRecords<Model::MicTemplates::MicM33TextTableEntry>(m_textTableEntries);
+}
+
+std::shared_ptr<MicM33Template> MicM33Template::Clone()
+{
+    auto copy = std::make_shared<MicM33Template>(m_parentSystem);
+    copy->SetButtonWidth(ButtonWidth());
+    copy->SetDescription(m_Description);
+    copy->SetDefaultButtonColor(DefaultButtonColor());
+    copy->SetDefaultTextColor(DefaultTextColor());
+    copy->SetEnableKeypad(m_EnableKeypad);
+    copy->SetLockTimeout(LockTimeout());
+    // Every copy belongs to the new template: IDs and lookups go through it, and it stays whole
+    // when this template is deleted.
+    for (const auto& button : m_buttonList)
+        copy->AddButton(button->Clone(copy.get()));
+    copy->ClearTextTableEntries();
+    for (const auto& entry : m_textTableEntries)
+        copy->AddTextTableEntry(entry->Clone(copy.get()));
+    GUI::Messages::SendStatus(QStringLiteral("M33 Mic Template cloned.  Linked actions are shared between templates."));
+    return copy;
+}
+
+void MicM33Template::BeginEdit()
+{
+    m_buttonsAtEdit.Begin(m_buttonList);
+    m_entriesAtEdit.Begin(m_textTableEntries, [](MicM33TextTableEntry& entry) { return entry.Clone(); });
+    QivViewModelBase::BeginEdit();
+}
+
+void MicM33Template::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    const bool buttonsChanged = m_buttonsAtEdit.Cancel(m_buttonList);
+    const bool entriesChanged = m_entriesAtEdit.Cancel(m_textTableEntries);
+    if (buttonsChanged || entriesChanged)
+        MarkDirty();
+}
+
+void MicM33Template::EndEdit()
+{
+    QivViewModelBase::EndEdit();
+    m_buttonsAtEdit.End();
+    m_entriesAtEdit.End();
+}
+
+ValidationResultPtr MicM33Template::ValidateTemplate(MicM33Template& microphoneTemplate)
+{
+    if (microphoneTemplate.m_buttonList.isEmpty())
+        return Failure(Types::ApplicationStrings::errNoButtons());
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects::MicTemplates::StationM33

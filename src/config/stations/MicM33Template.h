@@ -1,0 +1,136 @@
+#pragma once
+// A template of the button/LCD paging station: what the station shows and offers. An ordered list
+// of soft buttons, the 144 texts of its LCD, the default button and text colours, the button
+// width, whether the keypad is usable and a lock time-out. Logins and devices name a template by
+// its ID; the root keeps the templates and sends each loaded template that changed.
+//
+// The template owns its buttons and text entries (they take part in dirty tracking and in edit
+// cancellation). Actions that buttons and scroll items name belong to the root's default station
+// device, not to the template: copies of a template share them.
+
+#include "config/stations/ChildListEdit.h"
+#include "config/stations/IMicM33Template.h"
+#include "config/stations/MicM33ColorProperty.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/MicM33Template.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+class MicM33Button;
+class MicM33TextTableEntry;
+
+class MicM33Template : public GUI::QivViewModelBase,
+                       public IMicM33Template,
+                       public Interfaces::IModelParser<Model::MicTemplates::MicM33Template> {
+    Q_OBJECT
+    QIV_SELECTION_OVERRIDE(bool, IsSelected)
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<qint32> LockTimeout READ LockTimeout WRITE SetLockTimeout)
+    QIV_PROPERTY_OVERRIDE(bool, IsLoaded)
+    QIV_PROPERTY_OVERRIDE(bool, EnableKeypad)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(qint32 ButtonWidth READ ButtonWidth WRITE SetButtonWidth)
+    MICM33_COLOR_PROPERTY(DefaultTextColor, 15)
+    MICM33_COLOR_PROPERTY(DefaultButtonColor, 208)
+    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33Button>,
+                           CurrentlySelectedButton)
+
+public:
+    static constexpr qint32 DefaultButtonWidth = 96;
+    /// Stored widths up to this one read as the default.
+    static constexpr qint32 SmallestKeptButtonWidth = 24;
+    static constexpr qint32 DefaultLockTimeout = 900;
+
+    /// `system` is a non-owning back-link: the root owns its templates. A new template holds the
+    /// built-in text table and no buttons.
+    explicit MicM33Template(IMorv* system);
+    ~MicM33Template() override;
+
+    /// The template the root adds while it has none: "Default Mic Template" in palette colours 41
+    /// and 69, with one logout button in those colours.
+    static std::shared_ptr<MicM33Template> CreateDefault(IMorv* system);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    /// The first read of an unset ID stores -1 while it asks the root for the next template ID
+    /// (no change notice).
+    qint32 ID() override;
+    void SetID(qint32 value);
+    /// Stores 900 on the first read while unset (no change notice).
+    std::optional<qint32> LockTimeout() override;
+    void SetLockTimeout(const std::optional<qint32>& value) override;
+    /// A stored width of 24 or less is replaced by 96 on read (no change notice).
+    qint32 ButtonWidth() override;
+    void SetButtonWidth(qint32 value) override;
+
+    const GUI::ReadOnlyObservableList<ButtonPtr>& ButtonList() override { return m_buttonListView; }
+    const GUI::ReadOnlyObservableList<EntryPtr>& TextTableEntries() override { return m_textTableEntriesView; }
+    qint32 NextMicButtonID() override;
+    void AddButton(const ButtonPtr& button) override;
+    void RemoveButton(const ButtonPtr& button) override;
+    void InsertButton(qsizetype index, const ButtonPtr& button) override;
+    /// Empties the list; an empty list is left alone and nothing becomes dirty.
+    void ClearButtonList();
+    void AddTextTableEntry(const EntryPtr& entry);
+    void ClearTextTableEntries();
+    /// Fills an empty text table with the built-in texts; a table holding any entry is left alone.
+    /// Adds no dirty mark of its own.
+    void BuildTextTable();
+    /// Gives every button whose ID reads -1 a fresh one, in list order.
+    void BuildIDs();
+
+    /// The buttons, then the text entries.
+    GUI::ViewModelList OwnedObjects() override;
+    /// The description, or "Unknown Template" when it is absent or empty.
+    QString DisplayString() override;
+
+    void ParseModel(const Model::MicTemplates::MicM33Template& m) override;
+    /// Assigns the buttons' missing IDs first.
+    void ApplyToModel(Model::MicTemplates::MicM33Template& m) override;
+
+    /// A copy for the same root, not yet added to it, with a new ID to come: copies of the buttons
+    /// (same IDs and action references, so the linked actions are shared) and of the text table,
+    /// each belonging to the copy. Tells the operator that the actions are shared.
+    std::shared_ptr<MicM33Template> Clone();
+
+    /// The button order and the LCD texts are kept with the properties; a cancel puts them back.
+    /// The buttons keep their own edits.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateTemplate(MicM33Template& microphoneTemplate);
+
+private:
+    static const GUI::RecordBinding<MicM33Template, Model::MicTemplates::MicM33Template> recordBinding;
+    void parseButtons(const Model::MicTemplates::MicM33Template& m);
+    void applyButtons(Model::MicTemplates::MicM33Template& m);
+    void parseTextTable(const Model::MicTemplates::MicM33Template& m);
+    void applyTextTable(Model::MicTemplates::MicM33Template& m);
+    void applyButtonIDs(Model::MicTemplates::MicM33Template& m);
+
+    IMorv* m_parentSystem;
+    qint32 m_id = 0;
+    std::optional<qint32> m_lockTimeout;
+    qint32 m_buttonWidth = DefaultButtonWidth;
+    GUI::ObservableList<ButtonPtr> m_buttonList;
+    GUI::ReadOnlyObservableList<ButtonPtr> m_buttonListView{m_buttonList};
+    GUI::ObservableList<EntryPtr> m_textTableEntries;
+    GUI::ReadOnlyObservableList<EntryPtr> m_textTableEntriesView{m_textTableEntries};
+    ChildListEdit<MicM33Button> m_buttonsAtEdit;
+    ChildListEdit<MicM33TextTableEntry> m_entriesAtEdit;
+};
+
+} // namespace ConfigurationObjects::MicTemplates::StationM33
