@@ -245,6 +245,25 @@ BindingRow<Record> Step(const char* name, void (Object::*parse)(const Record&),
     return row;
 }
 
+/// A field row whose generic round-trip sample is left at the record's default: for one of two
+/// fields that exclude each other (e.g. the functions of a button), where the later
+/// row clears the earlier one, so a record with both set does not come back whole.
+template <class Record>
+BindingRow<Record> Unsampled(BindingRow<Record> row)
+{
+    row.Sample = nullptr;
+    return row;
+}
+
+/// A field row with its own generic round-trip sample: for a field whose getter repairs the
+/// values the generic sampler would pick.
+template <class Record, class Sampler>
+BindingRow<Record> SampledWith(BindingRow<Record> row, Sampler sample)
+{
+    row.Sample = std::move(sample);
+    return row;
+}
+
 /// A step that only writes the record (a copy of values the object does not hold itself).
 template <class Object, class Record>
 BindingRow<Record> ApplyStep(const char* name, void (Object::*apply)(Record&))

@@ -31,25 +31,6 @@ GUI::BindingRow<Record> BindColor(const char* property, std::optional<qint32> Re
     return row;
 }
 
-/// A field row whose generic round-trip sample is left at the record's default: for one of two
-/// fields that exclude each other (the functions of a button or a scroll item), where the later
-/// row clears the earlier one, so a record with both set does not come back whole.
-template <class Record>
-GUI::BindingRow<Record> Unsampled(GUI::BindingRow<Record> row)
-{
-    row.Sample = nullptr;
-    return row;
-}
-
-/// A field row with its own generic round-trip sample: for a field whose getter repairs the
-/// values the generic sampler would pick.
-template <class Record, class Sampler>
-GUI::BindingRow<Record> SampledWith(GUI::BindingRow<Record> row, Sampler sample)
-{
-    row.Sample = std::move(sample);
-    return row;
-}
-
 /// The records of an owner's children (buttons, text entries, scroll items): one each, in list
 /// order, filled by the child.
 template <class ChildRecord, class Children>

@@ -1,6 +1,13 @@
 #include "config/stations/MicM33ColorRecord.h"
 
+#include "core/OptionalValues.h"
+
 namespace ConfigurationObjects::MicTemplates::StationM33 {
+
+namespace {
+// Colour properties are optional: a required rule must see an unset colour as no value.
+const bool optionalColorsSeenThrough = (GUI::OptionalValues::Register<MicM33ColorRecord>(), true);
+} // namespace
 
 double MicM33ColorRecord::Brightness() const
 {
