@@ -91,9 +91,11 @@ TEST_P(BoundClass, CancelWithoutAnEditChangesNothing)
     if (!object)
         GTEST_SKIP() << "no constructor from a system";
     const auto before = editedValues(*object);
+    object->MarkClean();
     object->BeginEdit();
     object->CancelEdit();
     EXPECT_EQ(editedValues(*object), before);
+    EXPECT_FALSE(object->GetIsDirty()) << "a cancel with nothing edited marks nothing changed";
 }
 
 TEST_P(BoundClass, CancelRestoresEveryEditedProperty)

@@ -209,11 +209,8 @@ void MicPassword::ApplyToModel(Model::MicPassword& m) { recordBinding.Apply(*thi
 
 void MicPassword::parsePhoneNumbers(const Model::MicPassword& m)
 {
-    if (!m.PhoneNumbers)
-        return;
-    ClearPhoneNumbers();
-    for (const auto& number : *m.PhoneNumbers)
-        AddPhoneNumber(number);
+    if (m.PhoneNumbers)
+        replacePhoneNumbers(*m.PhoneNumbers);
 }
 
 void MicPassword::applyPhoneNumbers(Model::MicPassword& m) { m.PhoneNumbers = m_phoneNumbers.items(); }

@@ -1484,7 +1484,9 @@ const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBindin
         GUI::Bind("DefaultZoneGroupID", &Model::MorvAction::DefaultZoneGroupID),
         GUI::Bind("DialoutToneID", &Model::MorvAction::DialoutToneID),
         GUI::Bind("EmailBody", &Model::MorvAction::EmailBody),
-        GUI::Step("EmailListIDs", &MorvAction::parseEmailLists, &MorvAction::applyEmailLists),
+        GUI::Step("EmailListIDs",
+                  &MorvAction::parseIds<&Model::MorvAction::EmailListIDs, &MorvAction::ClearEmailListIds, &MorvAction::AddEmailListId>,
+                  &MorvAction::applyEmailLists),
         GUI::Bind("GlobalActionID", &Model::MorvAction::GlobalActionID),
         GUI::Bind("EventID", &Model::MorvAction::EventID),
         GUI::Bind("FaultType", &Model::MorvAction::FaultType),
@@ -1510,10 +1512,14 @@ const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBindin
         GUI::Step("TakeIDs", &MorvAction::parseTakes, &MorvAction::applyTakes),
         GUI::Bind("ToneID", &Model::MorvAction::ToneID),
         GUI::Bind("ToneInterval", &Model::MorvAction::ToneInterval),
-        GUI::Step("ZoneGroupIDs", &MorvAction::parseZoneGroups, &MorvAction::applyZoneGroups),
+        GUI::Step("ZoneGroupIDs",
+                  &MorvAction::parseIds<&Model::MorvAction::ZoneGroupIDs, &MorvAction::ClearZoneGroupIds, &MorvAction::AddZoneGroup>,
+                  &MorvAction::applyZoneGroups),
         GUI::Bind("UseTakeText", &Model::MorvAction::UseTakeText),
         GUI::Bind("VisualDurationOverrideSeconds", &Model::MorvAction::VisualDurationOverrideSeconds),
-        GUI::Step("ZoneNumbers", &MorvAction::parseZoneNumbers, &MorvAction::applyZoneNumbers),
+        GUI::Step("ZoneNumbers",
+                  &MorvAction::parseIds<&Model::MorvAction::ZoneNumbers, &MorvAction::ClearZoneNumbers, &MorvAction::AddZone>,
+                  &MorvAction::applyZoneNumbers),
     },
     // A gated setting comes back only under a type that shows it: one run per gate. A zone is a
     // destination every type with destinations may have.
@@ -1546,15 +1552,6 @@ const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBindin
 void MorvAction::ParseModel(const Model::MorvAction& record) { recordBinding.Parse(*this, record); }
 
 void MorvAction::ApplyToModel(Model::MorvAction& record) { recordBinding.Apply(*this, record); }
-
-void MorvAction::parseEmailLists(const Model::MorvAction& record)
-{
-    if (!record.EmailListIDs)
-        return;
-    ClearEmailListIds();
-    for (const qint32 id : *record.EmailListIDs)
-        AddEmailListId(id);
-}
 
 void MorvAction::applyEmailLists(Model::MorvAction& record)
 {
@@ -1603,25 +1600,7 @@ void MorvAction::applyTakes(Model::MorvAction& record)
     }
 }
 
-void MorvAction::parseZoneGroups(const Model::MorvAction& record)
-{
-    if (!record.ZoneGroupIDs)
-        return;
-    ClearZoneGroupIds();
-    for (const qint32 id : *record.ZoneGroupIDs)
-        AddZoneGroup(id);
-}
-
 void MorvAction::applyZoneGroups(Model::MorvAction& record) { record.ZoneGroupIDs = m_zoneGroupIds.items(); }
-
-void MorvAction::parseZoneNumbers(const Model::MorvAction& record)
-{
-    if (!record.ZoneNumbers)
-        return;
-    ClearZoneNumbers();
-    for (const qint32 zone : *record.ZoneNumbers)
-        AddZoneNumber(zone);
-}
 
 void MorvAction::applyZoneNumbers(Model::MorvAction& record) { record.ZoneNumbers = ZoneNumbers().items(); }
 

@@ -298,13 +298,20 @@ private:
                       StopAnnouncement, Email, CustomTakes, RecordTake, GlobalAction };
     bool gateOpen(Gate gate) const;
     static const GUI::RecordBinding<MorvAction, Model::MorvAction> recordBinding;
-    void parseEmailLists(const Model::MorvAction& record);
+    /// A list the record holds replaces the action's, through `clear` and `add`.
+    template <std::optional<QList<qint32>> Model::MorvAction::*Field, void (MorvAction::*Clear)(), void (MorvAction::*Add)(qint32)>
+    void parseIds(const Model::MorvAction& record)
+    {
+        if (!(record.*Field))
+            return;
+        (this->*Clear)();
+        for (const qint32 id : *(record.*Field))
+            (this->*Add)(id);
+    }
     void applyEmailLists(Model::MorvAction& record);
     void parseTakes(const Model::MorvAction& record);
     void applyTakes(Model::MorvAction& record);
-    void parseZoneGroups(const Model::MorvAction& record);
     void applyZoneGroups(Model::MorvAction& record);
-    void parseZoneNumbers(const Model::MorvAction& record);
     void applyZoneNumbers(Model::MorvAction& record);
     void applyStopEntryCode(Model::MorvAction& record);
     template <GUI::ObservableList<qint32> MorvAction::*List>

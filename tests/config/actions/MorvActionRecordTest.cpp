@@ -294,6 +294,21 @@ TEST_F(RecordTest, CancellingAnEditRestoresEverySettingTheEditChanged)
     EXPECT_EQ(logic->LogicState(), Types::LogicStates::Off);
     EXPECT_EQ(logic->AvFlag(), Types::AudioVisual::Audio);
 
+    // A prompting destination renumbers a button station's entry code: the cancel gives the code
+    // back as it was, even one that did not match its destination.
+    const auto button = device(DeviceTypes::StationM33)->NewAction(12);
+    Model::MorvAction prompting;
+    prompting.Type = A::Live;
+    prompting.EntryCode = 12;
+    prompting.DestinationType = ActionDestinationTypes::PromptForZoneGroup;
+    button->ParseModel(prompting);
+    ASSERT_EQ(button->DestinationType(), ActionDestinationTypes::PromptForZoneGroup);
+    button->BeginEdit();
+    button->SetDestinationType(ActionDestinationTypes::ZoneGroup);
+    button->CancelEdit();
+    EXPECT_EQ(button->DestinationType(), ActionDestinationTypes::PromptForZoneGroup);
+    EXPECT_EQ(button->EntryCode(), 12);
+
     // Under every type: fill everything, edit through another type's record, cancel.
     for (int raw = 0; raw <= int(A::DeactivateGlobalActionZones); ++raw) {
         const auto type = static_cast<ActionTypes>(raw);
