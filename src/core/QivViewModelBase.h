@@ -101,18 +101,17 @@ public:
     void InvalidateCache(const QString& name);
 
     // Editing. BeginEdit keeps the stored value of every edited property (EditedProperties, read
-    // while ReadingStoredValues holds); CancelEdit writes back, through the setters in declared
-    // order and after the owned objects have cancelled theirs, each one whose stored value now
-    // differs from the kept one; EndEdit forgets them. A second BeginEdit before either keeps the
-    // first snapshot.
+    // while ReadingStoredValues holds) and every edited part (EditedParts); CancelEdit writes back,
+    // through the setters in declared order and after the owned objects have cancelled theirs, each
+    // property whose stored value now differs from the kept one, then the parts that differ;
+    // EndEdit forgets them. A second BeginEdit before either keeps the first snapshot.
     bool IsEditing() override;
     void BeginEdit() override;
     void CancelEdit() override;
     void EndEdit() override;
     /// Copies the stored value of every merged property of `other` (MergedProperties) into this
-    /// object through the setters, in their order, where it differs from this object's; properties
-    /// `other` lacks are left alone. Classes with copies a property cannot say (child lists, slots)
-    /// add them after calling this.
+    /// object through the setters, in their order, where it differs from this object's, then the
+    /// edited parts; properties `other` lacks, and parts of another class, are left alone.
     virtual void MergeFrom(QivViewModelBase& other);
 
     /// The properties an edit snapshot keeps: every readable and writable property declared below
