@@ -199,6 +199,28 @@ TEST_F(ZoneGroupTest, CancelRestoresNameIdZonesAndRemoteGroups)
     EXPECT_FALSE(group->IsEditing());
 }
 
+TEST_F(ZoneGroupTest, CancelGivesABuiltInIdBackUndoesEditsInsideRemoteGroupsAndChangesNothingUnedited)
+{
+    auto local = add(ZoneGroup::MicLocal2);
+    local->BeginEdit();
+    local->SetID(41);
+    local->CancelEdit();
+    EXPECT_EQ(local->ID(), ZoneGroup::MicLocal2) << "the setter refuses a built-in ID; the cancel does not";
+
+    auto group = add(5, QStringLiteral("Hall"));
+    auto entry = remote(*group, 2, 5);
+    group->MarkClean();
+    group->BeginEdit();
+    group->CancelEdit();
+    EXPECT_FALSE(group->GetIsDirty()) << "nothing edited, nothing changed";
+
+    group->BeginEdit();
+    entry->SetRemoteZoneGroupID(9);
+    group->CancelEdit();
+    ASSERT_EQ(group->RemoteZoneGroups().size(), 1);
+    EXPECT_EQ(group->RemoteZoneGroups().at(0)->RemoteZoneGroupID(), 5);
+}
+
 TEST_F(ZoneGroupTest, TheAllCallGroupFollowsTheSystemsOutputZones)
 {
     auto relay = std::make_shared<FakeRelayZone>(7);
