@@ -87,6 +87,16 @@ Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
 {
     watchLocalSystem();
     watchEffectiveActions();
+    // An extension that goes may have been the last one allowed to call out.
+    m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
+        if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Remove && m_parentSystem)
+            m_parentSystem->ValidateOutgoing();
+    });
+    // The slots decide which zones of a card frame are in use.
+    m_ampSlots.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::IAmpSlot>>& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            InvalidateZones();
+    });
 }
 
 Device::Device(IMorv* parentSystem, Types::DeviceTypes type) : Device(parentSystem) { SetType(type); }
@@ -903,7 +913,7 @@ void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
 
 Device::DevicePtr Device::OwnerDevice()
 {
-    if (!m_ownerDeviceID)
+    if (!m_ownerDeviceID || !m_parentSystem)
         return nullptr;
     // Cached weakly, a miss as well, until the owner ID changes.
     using Cached = std::optional<std::weak_ptr<Interfaces::IDevice>>;
@@ -1048,6 +1058,14 @@ void Device::InvalidateZones()
 {
     m_filledZones = false;
     TrackPropertyChanged(false, QStringLiteral("Zones"));
+}
+
+void Device::AddZone(const std::shared_ptr<Interfaces::IZone>& zone)
+{
+    if (!zone || m_zones.contains(zone))
+        return;
+    m_zones.Append(zone);
+    MarkDirty();
 }
 
 void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module)

@@ -375,6 +375,8 @@ public:
 
     // ---- Child lists ----
     QList<std::shared_ptr<Interfaces::IZone>> Zones() override { return m_zones.items(); }
+    /// Appends a zone the device does not hold yet.
+    void AddZone(const std::shared_ptr<Interfaces::IZone>& zone);
     void InvalidateZones() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& AmpSlots() override { return m_ampSlotsView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>>& AudioFeeds() override { return m_audioFeedsView; }
