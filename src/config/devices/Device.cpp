@@ -18,6 +18,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 // Resources of a static library must be registered by name from code that is linked in.
@@ -69,6 +70,34 @@ bool isSet(const QString& address) { return !address.isEmpty() && address != kEm
 
 /// A getter's answer for a slot: "0.0.0.0" for none or empty.
 QString orEmptyIP(const QString& address) { return address.isEmpty() ? kEmptyIP : address; }
+
+struct CobraNetSlot {
+    const char* Property;
+    std::array<std::optional<DeviceTypes>, 4> Types;
+    /// The address list is padded with "0.0.0.0" to this size before the slot is read or written.
+    qsizetype Size;
+    qsizetype Index;
+};
+
+// Where the CobraNet addresses of the types that have them live in the address list. The backup
+// pair of the CobraNet bridge is kept apart: clearing it shortens the list.
+const CobraNetSlot cobraNetSlots[] = {
+    {"LocalCobraNetIP", {DeviceTypes::AudioBridgeCobranet}, 1, 0},
+    {"GlobalCobraNetIP", {DeviceTypes::AudioBridgeCobranet}, 2, 1},
+    {"CobraNetIP", {DeviceTypes::TouchStationM61, DeviceTypes::CardAmpFrameB, DeviceTypes::DuskoCobranet, DeviceTypes::StationM36Cobranet}, 2, 1},
+    {"CobraNetIP", {DeviceTypes::AudioBridgeCobranetDante}, 1, 0},
+    {"BackupCobranetIP", {DeviceTypes::AudioBridgeCobranetDante}, 4, 2},
+};
+
+const CobraNetSlot* cobraNetSlot(std::optional<DeviceTypes> type, const QString& property)
+{
+    for (const auto& slot : cobraNetSlots) {
+        if (type && property == QLatin1String(slot.Property) &&
+            std::find(slot.Types.begin(), slot.Types.end(), type) != slot.Types.end())
+            return &slot;
+    }
+    return nullptr;
+}
 
 template <class T>
 void appendOwned(GUI::ViewModelList& owned, const T& items)
@@ -683,35 +712,30 @@ void Device::SetIPAddresses(const QStringList& value)
     TrackPropertyChanged(true, QStringLiteral("IPAddresses"));
 }
 
-std::optional<QString> Device::LocalCobraNetIP()
+std::optional<QString> Device::LocalCobraNetIP() { return cobraNetAddress(QStringLiteral("LocalCobraNetIP")); }
+void Device::SetLocalCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("LocalCobraNetIP"), value); }
+std::optional<QString> Device::GlobalCobraNetIP() { return cobraNetAddress(QStringLiteral("GlobalCobraNetIP")); }
+void Device::SetGlobalCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("GlobalCobraNetIP"), value); }
+std::optional<QString> Device::CobraNetIP() { return cobraNetAddress(QStringLiteral("CobraNetIP")); }
+void Device::SetCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("CobraNetIP"), value); }
+std::optional<QString> Device::BackupCobranetIP() { return cobraNetAddress(QStringLiteral("BackupCobranetIP")); }
+void Device::SetBackupCobranetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("BackupCobranetIP"), value); }
+
+std::optional<QString> Device::cobraNetAddress(const QString& property)
 {
-    if (Type() != DeviceTypes::AudioBridgeCobranet)
+    const auto slot = cobraNetSlot(Type(), property);
+    if (!slot)
         return std::nullopt;
-    return orEmptyIP(paddedSlot(1, 0));
+    return orEmptyIP(paddedSlot(slot->Size, slot->Index));
 }
 
-void Device::SetLocalCobraNetIP(const std::optional<QString>& value)
+void Device::setCobraNetAddress(const QString& property, const std::optional<QString>& value)
 {
-    if (Type() != DeviceTypes::AudioBridgeCobranet)
+    const auto slot = cobraNetSlot(Type(), property);
+    if (!slot)
         return;
-    paddedSlot(1, 0) = value.value_or(kEmptyIP);
-    TrackPropertyChanged(true, QStringLiteral("LocalCobraNetIP"));
-    TrackPropertyChanged(false, QStringLiteral("IP"));
-}
-
-std::optional<QString> Device::GlobalCobraNetIP()
-{
-    if (Type() != DeviceTypes::AudioBridgeCobranet)
-        return std::nullopt;
-    return orEmptyIP(paddedSlot(2, 1));
-}
-
-void Device::SetGlobalCobraNetIP(const std::optional<QString>& value)
-{
-    if (Type() != DeviceTypes::AudioBridgeCobranet)
-        return;
-    paddedSlot(2, 1) = value.value_or(kEmptyIP);
-    TrackPropertyChanged(true, QStringLiteral("GlobalCobraNetIP"));
+    paddedSlot(slot->Size, slot->Index) = value.value_or(kEmptyIP);
+    TrackPropertyChanged(true, property);
     TrackPropertyChanged(false, QStringLiteral("IP"));
 }
 
@@ -747,45 +771,6 @@ void Device::setBackupCobraNetSlot(qsizetype slot, const std::optional<QString>&
 
 void Device::SetBackupLocalCobraNetIP(const std::optional<QString>& value) { setBackupCobraNetSlot(2, value); }
 void Device::SetBackupGlobalCobraNetIP(const std::optional<QString>& value) { setBackupCobraNetSlot(3, value); }
-
-std::optional<QString> Device::CobraNetIP()
-{
-    const auto type = Type();
-    if (type == DeviceTypes::AudioBridgeCobranetDante)
-        return orEmptyIP(paddedSlot(1, 0));
-    if (isOneOf(type, {DeviceTypes::TouchStationM61, DeviceTypes::CardAmpFrameB, DeviceTypes::DuskoCobranet, DeviceTypes::StationM36Cobranet}))
-        return orEmptyIP(paddedSlot(2, 1));
-    return std::nullopt;
-}
-
-void Device::SetCobraNetIP(const std::optional<QString>& value)
-{
-    const auto type = Type();
-    if (type == DeviceTypes::AudioBridgeCobranetDante)
-        paddedSlot(1, 0) = value.value_or(kEmptyIP);
-    else if (isOneOf(type, {DeviceTypes::TouchStationM61, DeviceTypes::CardAmpFrameB, DeviceTypes::DuskoCobranet, DeviceTypes::StationM36Cobranet}))
-        paddedSlot(2, 1) = value.value_or(kEmptyIP);
-    else
-        return;
-    TrackPropertyChanged(true, QStringLiteral("CobraNetIP"));
-    TrackPropertyChanged(false, QStringLiteral("IP"));
-}
-
-std::optional<QString> Device::BackupCobranetIP()
-{
-    if (Type() != DeviceTypes::AudioBridgeCobranetDante)
-        return std::nullopt;
-    return orEmptyIP(paddedSlot(4, 2));
-}
-
-void Device::SetBackupCobranetIP(const std::optional<QString>& value)
-{
-    if (Type() != DeviceTypes::AudioBridgeCobranetDante)
-        return;
-    paddedSlot(4, 2) = value.value_or(kEmptyIP);
-    TrackPropertyChanged(true, QStringLiteral("BackupCobranetIP"));
-    TrackPropertyChanged(false, QStringLiteral("IP"));
-}
 
 QList<Tools::IPv4Address> Device::AllTypedIpAddresses()
 {
@@ -1023,8 +1008,8 @@ void Device::SetIsDefault(bool value) { SetViewState(m_isDefault, value, QString
 const Interfaces::LevelDictionary& Device::LevelsDictionary()
 {
     // An IP loudspeaker always has its microphone level.
-    if (IsIpSpeaker() && !m_levelsDictionary.contains(QString::fromLatin1(LevelMic)))
-        m_levelsDictionary.insert(QString::fromLatin1(LevelMic), CreateLevel(QString::fromLatin1(LevelMic)));
+    if (IsIpSpeaker() && !m_levelsDictionary.contains(QString::fromLatin1(LevelKeys::LevelMic)))
+        m_levelsDictionary.insert(QString::fromLatin1(LevelKeys::LevelMic), CreateLevel(QString::fromLatin1(LevelKeys::LevelMic)));
     return m_levelsDictionary;
 }
 

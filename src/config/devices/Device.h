@@ -354,13 +354,7 @@ public:
     void SetIsDefault(bool value);
 
     // ---- Levels ----
-    static constexpr const char* LevelMic = "MicLevel";
-    static constexpr const char* LevelMicA = "MicALevel";
-    static constexpr const char* LevelMicB = "MicBLevel";
-    static constexpr const char* LevelAux1 = "Aux1Level";
-    static constexpr const char* LevelAux2 = "Aux2Level";
-    static constexpr const char* LevelAux3 = "Aux3Level";
-    static constexpr const char* LevelAux4 = "Aux4Level";
+    // The level keys are LevelKeys::LevelMic and its siblings.
     /// An IP loudspeaker always has its microphone level.
     const Interfaces::LevelDictionary& LevelsDictionary() override;
     /// In the order of the level keys; keys the table does not know are left out.
@@ -465,6 +459,10 @@ private:
     std::optional<QString> soundcardAddress(const QString& candidate);
     std::shared_ptr<Controllers::ILocalMorvController> localSystem() const;
     void setBackupCobraNetSlot(qsizetype slot, const std::optional<QString>& value);
+    /// A CobraNet address of the types that have it; none for the others.
+    std::optional<QString> cobraNetAddress(const QString& property);
+    /// Does nothing for the types without the address.
+    void setCobraNetAddress(const QString& property, const std::optional<QString>& value);
     void setPalloType(std::optional<Types::PalloType>& field, const std::optional<Types::PalloType>& value, const QString& name);
     std::optional<Types::PalloType> palloType(std::optional<Types::PalloType>& field);
     DevicePtr deviceById(const std::optional<qint32>& id);

@@ -230,6 +230,26 @@ TEST_F(DeviceType, TheLocalControllersNetworkSettingsReachItsDevices)
     EXPECT_EQ(announced(*device, [&] { local->TrackPropertyChanged(true, QStringLiteral("Gateway")); }), QStringList());
 }
 
+TEST_F(DeviceType, EveryEditedPropertyComesBackFromACancelledEdit)
+{
+    const auto station = add(DeviceTypes::StationM33);
+    station->SetDescription(QStringLiteral("Lobby"));
+    station->SetMACAddress(QStringLiteral("001a2b3c4d5e"));
+    station->SetIP(QStringLiteral("10.0.0.7"));
+    station->BeginEdit();
+    station->SetType(DeviceTypes::StationM19);
+    station->SetDescription(QStringLiteral("Hall"));
+    station->SetMACAddress(QStringLiteral("001a2b3c4d5f"));
+    station->SetIP(QStringLiteral("10.0.0.8"));
+    station->SetPalloType1(PalloType::Pallo);
+    station->CancelEdit();
+    EXPECT_EQ(station->Type(), DeviceTypes::StationM33);
+    EXPECT_EQ(station->Description(), QStringLiteral("Lobby"));
+    EXPECT_EQ(station->MACAddress(), QStringLiteral("001a2b3c4d5e"));
+    EXPECT_EQ(station->IP(), QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(station->PalloType1(), PalloType::None);
+}
+
 TEST_F(DeviceType, TheStationPictures)
 {
     const auto& images = Device::MicModelImagesM33();
