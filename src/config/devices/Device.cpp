@@ -11,6 +11,8 @@
 #include "config/interfaces/IUserGroup.h"
 #include "config/tools/EnumHelper.h"
 #include "config/tools/SortingHelper.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/IpAddressAttribute.h"
 #include "core/types/EnumDisplayNames.h"
 #include "core/types/EnumNames.h"
 #include "strings/ApplicationStrings.h"
@@ -98,6 +100,29 @@ const CobraNetSlot* cobraNetSlot(std::optional<DeviceTypes> type, const QString&
     }
     return nullptr;
 }
+
+GUI::DataAnnotations::IpAddressAttribute addressMayBeUnset()
+{
+    GUI::DataAnnotations::IpAddressAttribute rule;
+    rule.AllowEmptyIp = true;
+    return rule;
+}
+
+using GUI::DataAnnotations::AnnotationRegistration;
+using GUI::DataAnnotations::AnnotationTable;
+using GUI::DataAnnotations::IpAddressAttribute;
+using GUI::DataAnnotations::Rules;
+
+// The primary address and the backups may stay unset; a CobraNet address a type has may not.
+const AnnotationRegistration<Device> annotations{AnnotationTable{{
+    {"IP", {.Rules = Rules(addressMayBeUnset())}},
+    {"BackupCobranetIP", {.Rules = Rules(addressMayBeUnset())}},
+    {"BackupLocalCobraNetIP", {.Rules = Rules(addressMayBeUnset())}},
+    {"BackupGlobalCobraNetIP", {.Rules = Rules(addressMayBeUnset())}},
+    {"CobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
+    {"LocalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
+    {"GlobalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
+}}};
 
 template <class T>
 void appendOwned(GUI::ViewModelList& owned, const T& items)

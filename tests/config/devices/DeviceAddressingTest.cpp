@@ -4,6 +4,8 @@
 
 #include "DeviceFixture.h"
 
+#include "core/annotations/AnnotationValidator.h"
+
 #include <functional>
 
 namespace DeviceTests {
@@ -345,6 +347,29 @@ TEST_F(DeviceAddressing, AddressListsForTheAddressChecks)
     EXPECT_EQ(station->SortableIPAddress(), QStringLiteral("010000000009"));
     station->SetIP(QStringLiteral("garbage"));
     EXPECT_EQ(station->SortableIPAddress(), QString());
+}
+
+TEST_F(DeviceAddressing, ACobraNetAddressMustBeSetWhereThePrimaryMayNot)
+{
+    const auto messages = [](Device& device) {
+        QStringList texts;
+        for (const auto& failure : GUI::DataAnnotations::AnnotationValidator::Validate(device))
+            texts.append(failure->ErrorMessage());
+        return texts;
+    };
+    const auto station = add(DeviceTypes::TouchStationM61);
+    EXPECT_EQ(station->IP(), QStringLiteral("0.0.0.0"));
+    station->SetCobraNetIP(QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(messages(*station), QStringList({"CobraNetIP must be a valid IP Address"}));
+    station->SetCobraNetIP(QStringLiteral("10.0.0.2"));
+    station->SetIP(QStringLiteral("10.0.0.300"));
+    EXPECT_EQ(messages(*station).size(), 1) << "a malformed primary address";
+    station->SetIP(QStringLiteral("10.0.0.3"));
+    EXPECT_EQ(messages(*station), QStringList());
+
+    const auto bridge = add(DeviceTypes::AudioBridgeCobranet);
+    bridge->SetGlobalCobraNetIP(QStringLiteral("10.1.0.2"));
+    EXPECT_EQ(messages(*bridge), QStringList({"LocalCobraNetIP must be a valid IP Address"}));
 }
 
 TEST_F(DeviceAddressing, IdentitySettings)
