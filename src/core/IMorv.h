@@ -50,8 +50,9 @@ class IMicM33Template;
 class ITouchMicTemplate;
 } // namespace MicTemplates
 namespace Telephone {
+class ISipConfiguration;
 class ITelephoneTemplate;
-}
+} // namespace Telephone
 
 class IMorv {
 public:
@@ -139,6 +140,46 @@ public:
     /// One more than the largest template ID, 0 counted; a template whose ID is being assigned
     /// counts as -1.
     virtual qint32 NextTemplateID() = 0;
+
+    // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
+    // allocate.
+    /// Appends the device unless the list holds it, makes this root its parent, tells its owner
+    /// device, and reads its ID so that a new device gets one.
+    virtual void AddDevice(const DevicePtr& device) = 0;
+    virtual Types::SoundcardTypes SoundcardType() = 0;
+    /// The sound card is one of the Dante cards.
+    virtual bool IsDante() = 0;
+    /// The sound cards of the local controller, by device ID: its PCI_1 devices with a CobraNet
+    /// card, its USB_1 devices otherwise.
+    virtual QList<DevicePtr> LocalSoundcards() = 0;
+    /// The controller's numbering scheme, which sets the mic-number and frame-number limits.
+    virtual Types::CalderixNumberingScheme NumberingScheme() = 0;
+    /// The first free bundle of the device's system (system number x 1000 + 801 to 900, then 241 to
+    /// 400, then 640 to 799); 0 when all are taken.
+    virtual qint32 NextBundleNumber(Devices::Interfaces::IDevice& device) = 0;
+    /// Whether a device of that system other than a telephone interface sends that bundle.
+    virtual bool BundleExists(qint32 bundle, qint32 systemNumber) = 0;
+    /// The lowest mic number from 1 to 240 (400 with 16-group bundles) no device holds; none when
+    /// all are taken.
+    virtual std::optional<qint32> NextMicNumber() = 0;
+    /// The lowest mic number from 255 to 2096 no device holds; none when all are taken.
+    virtual std::optional<qint32> NextVirtualMicNumber() = 0;
+    /// The lowest frame number from 1 to the limit (32; 64 with 16-group bundles or a Dante card)
+    /// that no amplifier frame other than device `id` uses; none when all are taken.
+    virtual std::optional<qint32> NextBrantisAmpFrameNumber(qint32 id) = 0;
+    /// The same over the bridge frames.
+    virtual std::optional<qint32> NextBrantisBridgeFrameNumber(qint32 id) = 0;
+    /// The first zone number after `start` of a run of `count` numbers no zone of another device
+    /// uses.
+    virtual qint32 NextZoneNumber(qint32 start, qint32 count, const Devices::Interfaces::IDevice* device) = 0;
+    /// Drops the cached input and source lists, without a notification.
+    virtual void InvalidateInputs() = 0;
+    virtual std::shared_ptr<Interfaces::IZoneGroup> CurrentlySelectedZoneGroup() = 0;
+    /// Always present.
+    virtual std::shared_ptr<Telephone::ISipConfiguration> SipConfiguration() = 0;
+    /// Reports an error and answers false when a device dials out through a button and no SIP
+    /// extension may call out.
+    virtual bool ValidateOutgoing() = 0;
 };
 
 } // namespace ConfigurationObjects

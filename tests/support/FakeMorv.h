@@ -6,6 +6,8 @@
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 
+#include <QSet>
+
 #include <memory>
 
 namespace TestSupport {
@@ -55,6 +57,13 @@ public:
     bool Cobranet = false;
     ConfigurationObjects::Faults::IFaultDescriptionManager* Faults = nullptr;
     std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword> SelectedMicPassword;
+
+    // Devices.
+    Types::SoundcardTypes Soundcard = Types::SoundcardTypes::None;
+    Types::CalderixNumberingScheme Numbering = Types::CalderixNumberingScheme::sm32Group;
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> SelectedZoneGroup;
+    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> Sip;
+    int InvalidateInputsCalls = 0;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
     GUI::ViewModelList Events() override { return EventList; }
@@ -112,6 +121,23 @@ public:
     // Button/LCD station templates.
     qint32 NextTemplateID() override;
 
+    void AddDevice(const std::shared_ptr<IDevice>& device) override;
+    Types::SoundcardTypes SoundcardType() override { return Soundcard; }
+    bool IsDante() override;
+    QList<std::shared_ptr<IDevice>> LocalSoundcards() override;
+    Types::CalderixNumberingScheme NumberingScheme() override { return Numbering; }
+    qint32 NextBundleNumber(IDevice& device) override;
+    bool BundleExists(qint32 bundle, qint32 systemNumber) override;
+    std::optional<qint32> NextMicNumber() override;
+    std::optional<qint32> NextVirtualMicNumber() override;
+    std::optional<qint32> NextBrantisAmpFrameNumber(qint32 id) override;
+    std::optional<qint32> NextBrantisBridgeFrameNumber(qint32 id) override;
+    qint32 NextZoneNumber(qint32 start, qint32 count, const IDevice* device) override;
+    void InvalidateInputs() override { ++InvalidateInputsCalls; }
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> CurrentlySelectedZoneGroup() override { return SelectedZoneGroup; }
+    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> SipConfiguration() override { return Sip; }
+    bool ValidateOutgoing() override;
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}
@@ -124,6 +150,9 @@ public:
 
 private:
     FakeMorv();
+    /// Every mic number the devices hold.
+    QSet<qint32> micNumbersInUse();
+    std::optional<qint32> nextFrameNumber(qint32 id, bool bridgeFrames);
 
     View<ConfigurationObjects::MorvAction> m_actionView{ActionStore};
     View<ConfigurationObjects::Interfaces::IEmailList> m_emailListView{EmailListStore};

@@ -7,6 +7,7 @@
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/IEvent.h"
 #include "config/interfaces/IGlobalAction.h"
+#include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IScheduledAction.h"
 #include "core/QivViewModelBase.h"
 
@@ -241,21 +242,68 @@ private:
     QString m_language;
 };
 
+/// The local controller: its address, network, system number, own devices and stand-by system are
+/// fields the test sets; the broadcast address follows the controller's rule.
 class FakeLocalController : public GUI::QivViewModelBase, public ConfigurationObjects::Controllers::ILocalMorvController {
     Q_OBJECT
 
 public:
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> Voices;
+    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
 
-    qint32 ID() override { return 1; }
-    std::optional<QString> IP() override { return QStringLiteral("10.0.0.1"); }
+    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> Voices;
+    qint32 Id = 1;
+    QString Name = QStringLiteral("Local");
+    std::optional<QString> Ip = QStringLiteral("10.0.0.1");
+    std::optional<QString> NetmaskText;
+    std::optional<QString> GatewayText;
+    qint32 SystemNo = 1;
+    QList<DevicePtr> Devices;
+    std::shared_ptr<ConfigurationObjects::Controllers::IController> Skerrit;
+    std::optional<QString> Smtp;
+    qint32 SmtpPortNumber = 25;
+    std::optional<QString> SmtpUser;
+    std::optional<QString> SmtpSecret;
+    std::optional<QString> FromAddress;
+
+    /// Changes the netmask and announces it, as the controller's setter does.
+    void ChangeNetmask(const std::optional<QString>& value);
+    /// Changes the system number and announces it.
+    void ChangeSystemNumber(qint32 value);
+
+    qint32 ID() override { return Id; }
+    std::optional<QString> IP() override { return Ip; }
     QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> TtsVoices() override { return Voices; }
-    std::optional<QString> SmtpServer() override { return std::nullopt; }
-    qint32 SmtpPort() override { return 25; }
-    std::optional<QString> SmtpUserName() override { return std::nullopt; }
-    std::optional<QString> SmtpPassword() override { return std::nullopt; }
-    std::optional<QString> FromEmailAddress() override { return std::nullopt; }
-    QString DisplayString() override { return QStringLiteral("Local"); }
+    std::optional<QString> Netmask() override { return NetmaskText; }
+    std::optional<QString> Gateway() override { return GatewayText; }
+    QString Broadcast() override;
+    std::optional<QString> SmtpServer() override { return Smtp; }
+    qint32 SmtpPort() override { return SmtpPortNumber; }
+    std::optional<QString> SmtpUserName() override { return SmtpUser; }
+    std::optional<QString> SmtpPassword() override { return SmtpSecret; }
+    std::optional<QString> FromEmailAddress() override { return FromAddress; }
+    std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem() override { return Skerrit; }
+    qint32 SystemNumber() override { return SystemNo; }
+    QList<DevicePtr> DeviceList() override { return Devices; }
+    QString DisplayString() override { return Name; }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+};
+
+/// A stand-by system of the local controller with its own devices.
+class FakeStandbyController : public GUI::QivViewModelBase,
+                              public ConfigurationObjects::Controllers::IController,
+                              public ConfigurationObjects::Controllers::IDeviceOwner {
+    Q_OBJECT
+
+public:
+    qint32 Id = 2;
+    QString Name = QStringLiteral("Stand-by");
+    std::optional<QString> Ip;
+    QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> Devices;
+
+    qint32 ID() override { return Id; }
+    std::optional<QString> IP() override { return Ip; }
+    QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> DeviceList() override { return Devices; }
+    QString DisplayString() override { return Name; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 };
 

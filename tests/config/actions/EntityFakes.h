@@ -3,6 +3,8 @@
 // with zones, station and telephone templates, and console settings over a scratch store.
 
 #include "config/controllers/ILocalMorvController.h"
+#include "support/FakeDevice.h"
+#include "support/FakeReferences.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
@@ -19,24 +21,19 @@
 
 namespace EntityFakes {
 
-class FakeController : public GUI::QivViewModelBase, public ConfigurationObjects::Controllers::ILocalMorvController {
+class FakeController : public TestSupport::FakeLocalController {
 public:
-    FakeController(qint32 id, QString name, std::optional<QString> ip = std::nullopt) : Id(id), Name(std::move(name)), Ip(std::move(ip)) {}
-
-    qint32 ID() override { return Id; }
-    std::optional<QString> IP() override { return Ip; }
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> TtsVoices() override { return {}; }
-    std::optional<QString> SmtpServer() override { return QStringLiteral("mail.example.org"); }
-    qint32 SmtpPort() override { return 587; }
-    std::optional<QString> SmtpUserName() override { return QStringLiteral("alarm"); }
-    std::optional<QString> SmtpPassword() override { return QStringLiteral("mail-secret"); }
-    std::optional<QString> FromEmailAddress() override { return QStringLiteral("alarm@example.org"); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return Name; }
-
-    qint32 Id;
-    QString Name;
-    std::optional<QString> Ip;
+    FakeController(qint32 id, QString name, std::optional<QString> ip = std::nullopt)
+    {
+        Id = id;
+        Name = std::move(name);
+        Ip = std::move(ip);
+        Smtp = QStringLiteral("mail.example.org");
+        SmtpPortNumber = 587;
+        SmtpUser = QStringLiteral("alarm");
+        SmtpSecret = QStringLiteral("mail-secret");
+        FromAddress = QStringLiteral("alarm@example.org");
+    }
 };
 
 class FakeZone : public virtual ConfigurationObjects::Devices::Interfaces::IZone {
@@ -52,56 +49,19 @@ public:
     qint32 ZoneNumber() override { return Number; }
 };
 
-class FakeDevice : public GUI::QivViewModelBase,
-                   public ConfigurationObjects::Devices::Interfaces::IDevice,
-                   public ConfigurationObjects::Devices::Interfaces::IZoneOwner {
+class FakeDevice : public TestSupport::FakeDevice, public ConfigurationObjects::Devices::Interfaces::IZoneOwner {
 public:
     using ZonePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IZone>;
     explicit FakeDevice(QList<ZonePtr> zones = {}, std::optional<Types::DeviceTypes> type = std::nullopt)
-        : ZoneList(std::move(zones)), DeviceType(type)
+        : TestSupport::FakeDevice(nullptr, type, 1), ZoneList(std::move(zones))
     {
     }
 
     QList<ZonePtr> Zones() override { return ZoneList; }
-    ConfigurationObjects::IMorv* ParentSystem() override { return nullptr; }
-    void SetParentSystem(ConfigurationObjects::IMorv*) override {}
-    qint32 ID() override { return 1; }
-    void SetID(qint32) override {}
-    qint32 SystemNumber() override { return 1; }
-    std::optional<qint32> MicNumber() override { return std::nullopt; }
-    void SetMicNumber(const std::optional<qint32>&) override {}
-    std::optional<qint32> GetMicNumber(qint32) override { return std::nullopt; }
-    void SetMicNumber(qint32, const std::optional<qint32>&) override {}
-    bool HasMicNumber(qint32) override { return false; }
-    std::optional<Types::DeviceTypes> Type() override { return DeviceType; }
-    void SetType(const std::optional<Types::DeviceTypes>& value) override { DeviceType = value; }
-    QList<std::shared_ptr<IDevice>> DeviceList() override { return {}; }
-    std::shared_ptr<IDevice> OwnerDevice() override { return nullptr; }
-    void SetOwnerDevice(const std::shared_ptr<IDevice>&) override {}
     std::optional<bool> IsOutputDevice() override { return true; }
-    bool IsDigitalMicStation() override { return false; }
-    bool IsLogicDevice() override { return false; }
-    QStringList IPAddresses() override { return {}; }
-    std::optional<qint32> OwnerDeviceID() override { return std::nullopt; }
-    bool IsBrantisBridgeDevice() override { return false; }
-    bool IsIpSpeaker() override { return IpSpeaker; }
-    std::optional<qint32> FrameNumber() override { return std::nullopt; }
-    void SetFrameNumber(const std::optional<qint32>&) override {}
-    QList<std::shared_ptr<ConfigurationObjects::MorvAction>> EffectiveActions() override { return {}; }
     std::optional<QString> Description() override { return std::nullopt; }
-    void SetDescription(const std::optional<QString>&) override {}
-    std::optional<Types::PalloType> PalloType1() override { return std::nullopt; }
-    std::optional<Types::PalloType> PalloType2() override { return std::nullopt; }
-    std::optional<Types::PalloType> PalloType3() override { return std::nullopt; }
-    QString DeviceTypeName() override { return {}; }
-    bool IsDefault() override { return false; }
-    void InvalidateZones() override {}
-    GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return QStringLiteral("Device"); }
 
     QList<ZonePtr> ZoneList;
-    std::optional<Types::DeviceTypes> DeviceType;
-    bool IpSpeaker = false;
 };
 
 /// A button/LCD template outside any root, known by its ID.

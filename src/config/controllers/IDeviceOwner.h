@@ -1,0 +1,21 @@
+#pragma once
+// A controller that lists devices as its own (the local controller, a stand-by system).
+
+#include <QList>
+
+#include <memory>
+
+namespace ConfigurationObjects::Devices::Interfaces {
+class IDevice;
+}
+
+namespace ConfigurationObjects::Controllers {
+
+class IDeviceOwner {
+public:
+    virtual ~IDeviceOwner() = default;
+    /// The controller's own devices, in list order.
+    virtual QList<std::shared_ptr<Devices::Interfaces::IDevice>> DeviceList() = 0;
+};
+
+} // namespace ConfigurationObjects::Controllers

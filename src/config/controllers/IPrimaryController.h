@@ -1,0 +1,14 @@
+#pragma once
+// A controller that heads a system: its system number.
+
+#include <QtGlobal>
+
+namespace ConfigurationObjects::Controllers {
+
+class IPrimaryController {
+public:
+    virtual ~IPrimaryController() = default;
+    virtual qint32 SystemNumber() = 0;
+};
+
+} // namespace ConfigurationObjects::Controllers
