@@ -48,6 +48,22 @@ bool unwrapOptional(QVariant& value)
     return true;
 }
 
+// A character as the rules see it: its code, so that ranges and uniqueness compare numbers (a
+// telephone menu key is the character whose code is the digit).
+bool unwrapCharacter(QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<std::optional<QChar>>()) {
+        const auto& optional = *static_cast<const std::optional<QChar>*>(value.constData());
+        value = optional ? QVariant(qint32(optional->unicode())) : QVariant();
+        return true;
+    }
+    if (value.metaType() == QMetaType::fromType<QChar>()) {
+        value = QVariant(qint32(value.value<QChar>().unicode()));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QMetaProperty> PropertyValues::property(const QObject& object, const QString& name)
@@ -77,7 +93,7 @@ std::optional<QVariant> PropertyValues::read(const QObject& object, const QStrin
 QVariant PropertyValues::ruleValue(QVariant value)
 {
     (void)(unwrapOptional<qint32>(value) || unwrapOptional<qint64>(value) || unwrapOptional<double>(value)
-           || unwrapOptional<bool>(value) || unwrapOptional<QString>(value));
+           || unwrapOptional<bool>(value) || unwrapOptional<QString>(value) || unwrapCharacter(value));
     return value;
 }
 

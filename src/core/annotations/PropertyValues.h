@@ -22,7 +22,8 @@ public:
     static std::optional<QVariant> read(const QObject& object, const QString& name);
 
     /// Whether the value is none: an invalid or null variant, or an empty pointer.
-    /// A value as the rules see it: an optional number, flag or text is its value, or no value.
+    /// A value as the rules see it: an optional number, flag or text is its value, or no value; a
+    /// character (optional or not) is its code.
     static QVariant ruleValue(QVariant value);
     static bool isNone(const QVariant& value);
     /// The QObject a value refers to (a QObject pointer, a shared configuration object, the root),

@@ -66,6 +66,22 @@ public:
     /// The built-in default device of its type, which carries the type's default actions.
     virtual bool IsDefault() = 0;
     virtual void InvalidateZones() = 0;
+
+    // Telephone interface settings (telephone subsystem: dial-out and advanced telephone settings).
+    // A telephone interface answers an unset value with its default and keeps it (ringing time-out
+    // 60 s, user inactivity time-out 5 s, menu repeat count 3, noise floor 2500, echo cancellation
+    // 500 ms); other device types answer none. The setters only store the value: whoever changes
+    // one marks the device dirty.
+    virtual std::optional<float> DialoutRingingTimeoutSeconds() = 0;
+    virtual void SetDialoutRingingTimeoutSeconds(const std::optional<float>& value) = 0;
+    virtual std::optional<float> DialoutUserInactivityTimeoutSeconds() = 0;
+    virtual void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>& value) = 0;
+    virtual std::optional<qint32> PhoneMenuRepeatCount() = 0;
+    virtual void SetPhoneMenuRepeatCount(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> PhoneNoiseFloorLevel() = 0;
+    virtual void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> PhoneEchoCancellationTimeMS() = 0;
+    virtual void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) = 0;
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
