@@ -6,6 +6,7 @@
 #include "core/RecordBinding.h"
 #include "core/annotations/AllValidAttribute.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/PropertyValues.h"
 #include "core/annotations/RangeAttribute.h"
 #include "core/annotations/RequiredAttribute.h"
 #include "core/annotations/UniqueInOwnerAttribute.h"
@@ -24,6 +25,20 @@ namespace {
 const QString kActionID = QStringLiteral("ActionID");
 const QString kKeyPress = QStringLiteral("KeyPress");
 const QString kPrompt = QStringLiteral("Prompt");
+
+// A node either runs an action or leads to its children: a submenu node needs no action, so the
+// action rules pass it while it has none.
+template <class Rule>
+class UnlessSubmenu : public Rule {
+public:
+    ValidationResultPtr IsValid(const QVariant& value, const ValidationContext& validationContext) const override
+    {
+        auto* node = qobject_cast<TelephoneTemplateNode*>(validationContext.ObjectInstance);
+        if (node && !node->IsLeaf() && PropertyValues::isNone(value))
+            return nullptr;
+        return Rule::IsValid(value, validationContext);
+    }
+};
 
 UniqueInOwnerAttribute uniqueKeyRule()
 {
@@ -49,7 +64,7 @@ const AnnotationRegistration<TelephoneTemplateNode> annotations{AnnotationTable{
         {"IsLeaf", {.Hidden = HiddenAttribute()}},
         {"ActionID", {.Hidden = HiddenAttribute()}},
         {"SlotAction", {.Display = DisplayAttribute::FromCatalogue("SlotAction"),
-                        .Rules = Rules(RequiredAttribute(), Validators::DefinedActionAttribute())}},
+                        .Rules = Rules(UnlessSubmenu<RequiredAttribute>(), UnlessSubmenu<Validators::DefinedActionAttribute>())}},
         {"PromptForZoneGroup", {.Hidden = HiddenAttribute()}},
         {"PromptForZone", {.Hidden = HiddenAttribute()}},
         {"PromptForEvent", {.Hidden = HiddenAttribute()}},
