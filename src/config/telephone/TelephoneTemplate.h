@@ -196,4 +196,6 @@ private:
     TemplateNodeList m_nodes;
 };
 
+#undef QIV_TELEPHONE_PROMPT_SLOT
+
 } // namespace ConfigurationObjects::Telephone::Templates

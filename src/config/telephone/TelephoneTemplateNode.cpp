@@ -103,6 +103,7 @@ TelephoneTemplateNode::TelephoneTemplateNode(IMorv* system, ITelephoneTemplateNo
     : m_parentSystem(system),
       m_owner(owner),
       m_ownerObject(dynamic_cast<QObject*>(owner)),
+      m_ownerTracked(m_ownerObject != nullptr),
       m_nodes(*this, *this, [this] { TrackPropertyChanged(false, QStringLiteral("IsLeaf")); }),
       m_moveUpCommand([this] { move(-1); }, [this] { return canMove(-1); }),
       m_moveDownCommand([this] { move(1); }, [this] { return canMove(1); })
@@ -118,9 +119,7 @@ TelephoneTemplateNode::TelephoneTemplateNode(IMorv* system, ITelephoneTemplateNo
 ITelephoneTemplateNodeOwner* TelephoneTemplateNode::Owner()
 {
     // An owner that is a configuration object may go before a node that something else still holds.
-    if (m_owner && dynamic_cast<QObject*>(m_owner) && !m_ownerObject)
-        return nullptr;
-    return m_owner;
+    return m_ownerTracked && !m_ownerObject ? nullptr : m_owner;
 }
 
 bool TelephoneTemplateNode::IsLoneNode()

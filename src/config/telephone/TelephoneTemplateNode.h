@@ -138,6 +138,8 @@ private:
     IMorv* m_parentSystem;
     ITelephoneTemplateNodeOwner* m_owner;
     QPointer<QObject> m_ownerObject;
+    /// Whether the owner is an object whose end m_ownerObject notices.
+    bool m_ownerTracked;
     TemplateNodeList m_nodes;
     std::optional<qint32> m_actionID;
     std::optional<QChar> m_keyPress;
