@@ -95,8 +95,6 @@ public:
     void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) override { m_noiseFloor = value; }
     std::optional<qint32> PhoneEchoCancellationTimeMS() override { return telephoneValue(m_echoCancellation, 500); }
     void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) override { m_echoCancellation = value; }
-    /// The values as stored, without the defaults the getters put in.
-    std::optional<qint32> StoredMenuRepeatCount() const { return m_menuRepeatCount; }
 
     void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override;
     QString DisplayString() override { return Name; }
