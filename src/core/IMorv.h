@@ -180,6 +180,20 @@ public:
     /// Reports an error and answers false when a device dials out through a button and no SIP
     /// extension may call out.
     virtual bool ValidateOutgoing() = 0;
+
+    // Telephone menus and dial-out (telephone subsystem). The telephone-prompt library and the
+    // template list are `TelephonePrompts` and `TelephoneTemplates` above.
+    /// 1 + the largest telephone template ID below 900, 1 when there is none: the built-in
+    /// templates 990 to 999 never influence the numbering. A template whose ID is being assigned
+    /// reads -1 meanwhile.
+    virtual qint32 NextTelephoneTemplateID() = 0;
+    /// The first action of `ActionList` whose input is the telephone interface and whose entry code
+    /// is 113 (intercom), 114 (live) or 115 (delayed); none when there is none.
+    virtual std::shared_ptr<MorvAction> DialOutIntercomAction() = 0;
+    virtual std::shared_ptr<MorvAction> DialOutLiveAction() = 0;
+    virtual std::shared_ptr<MorvAction> DialOutDelayedAction() = 0;
+    /// The first device of the local controller that is the telephone interface, or none.
+    virtual DevicePtr LocalTelephoneInterface() = 0;
 };
 
 } // namespace ConfigurationObjects

@@ -120,6 +120,11 @@ FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToPrope
 template <class Object, class Record, class Field>
 FieldRow<Record, Field> BindStored(const char* property, Field Record::*field, Field Object::*member);
 
+namespace BindingDetail {
+template <class Object>
+std::function<std::shared_ptr<QivViewModelBase>(ConfigurationObjects::IMorv*)> creator();
+}
+
 template <class Object, class Record>
 class RecordBinding {
 public:
@@ -190,10 +195,7 @@ private:
             if (!row.IsStep)
                 entry.BoundProperties.append(QString::fromLatin1(row.Name));
         }
-        if constexpr (std::is_constructible_v<Object, ConfigurationObjects::IMorv*>)
-            entry.Create = [](ConfigurationObjects::IMorv* system) { return std::make_shared<Object>(system); };
-        else if constexpr (std::is_default_constructible_v<Object>)
-            entry.Create = [](ConfigurationObjects::IMorv*) { return std::make_shared<Object>(); };
+        entry.Create = BindingDetail::creator<Object>();
         const RecordBinding* self = this;
         entry.RoundTrip = [self](QivViewModelBase& base) {
             auto& object = static_cast<Object&>(base);
@@ -233,6 +235,19 @@ private:
 };
 
 namespace BindingDetail {
+
+/// How the generic tests make an object of the class: from a system, else by default; empty when
+/// neither constructor exists.
+template <class Object>
+std::function<std::shared_ptr<QivViewModelBase>(ConfigurationObjects::IMorv*)> creator()
+{
+    if constexpr (std::is_constructible_v<Object, ConfigurationObjects::IMorv*>)
+        return [](ConfigurationObjects::IMorv* system) { return std::make_shared<Object>(system); };
+    else if constexpr (std::is_default_constructible_v<Object>)
+        return [](ConfigurationObjects::IMorv*) { return std::make_shared<Object>(); };
+    else
+        return {};
+}
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -387,5 +402,22 @@ BindingRow<Record> ParseStep(const char* name, void (Object::*parse)(const Recor
 {
     return Step<Object, Record>(name, parse, nullptr);
 }
+
+/// Registers a configuration class that has no record of its own (a form over values that other
+/// objects keep) for the generic tests of cancel, merge and annotation rows; its round trip is
+/// empty. A static object in the class's source file:
+///     const GUI::UnboundClassRegistration<DialoutViewModel> registration;
+template <class Object>
+class UnboundClassRegistration {
+public:
+    UnboundClassRegistration()
+    {
+        BindingRegistry::Entry entry;
+        entry.Type = &Object::staticMetaObject;
+        entry.Create = BindingDetail::creator<Object>();
+        entry.RoundTrip = [](QivViewModelBase&) { return QStringList(); };
+        BindingRegistry::Register(std::move(entry));
+    }
+};
 
 } // namespace GUI

@@ -119,18 +119,8 @@ public:
     bool IsBrantisDsp() override;
     bool IsPelkoAmp() override;
     bool IsCrovelDerivative() override;
-    std::optional<qint32> PhoneMenuRepeatCount() override { return std::nullopt; }
-    void SetPhoneMenuRepeatCount(const std::optional<qint32>&) override {}
-    std::optional<qint32> PhoneNoiseFloorLevel() override { return std::nullopt; }
-    void SetPhoneNoiseFloorLevel(const std::optional<qint32>&) override {}
-    std::optional<qint32> PhoneEchoCancellationTimeMS() override { return std::nullopt; }
-    void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>&) override {}
     std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomRequestPrompt() override { return nullptr; }
     void SetIntercomRequestPrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>&) override {}
-    std::optional<float> DialoutUserInactivityTimeoutSeconds() override { return std::nullopt; }
-    void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>&) override {}
-    std::optional<float> DialoutRingingTimeoutSeconds() override { return std::nullopt; }
-    void SetDialoutRingingTimeoutSeconds(const std::optional<float>&) override {}
     std::optional<qint32> AccessCode() override { return std::nullopt; }
     void SetAccessCode(const std::optional<qint32>&) override {}
     std::optional<qint32> NextNodeID() override { return std::nullopt; }
@@ -194,11 +184,34 @@ public:
 
     QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> SIPExtensions() override { return Extensions; }
 
+    // Telephone interface settings, by the device's rule: a telephone interface keeps and answers
+    // its default for an unset value, other types answer none; the setters only store.
+    std::optional<float> DialoutRingingTimeoutSeconds() override { return telephoneValue(m_ringingTimeout, 60.0f); }
+    void SetDialoutRingingTimeoutSeconds(const std::optional<float>& value) override { m_ringingTimeout = value; }
+    std::optional<float> DialoutUserInactivityTimeoutSeconds() override { return telephoneValue(m_inactivityTimeout, 5.0f); }
+    void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>& value) override { m_inactivityTimeout = value; }
+    std::optional<qint32> PhoneMenuRepeatCount() override { return telephoneValue(m_menuRepeatCount, 3); }
+    void SetPhoneMenuRepeatCount(const std::optional<qint32>& value) override { m_menuRepeatCount = value; }
+    std::optional<qint32> PhoneNoiseFloorLevel() override { return telephoneValue(m_noiseFloor, 2500); }
+    void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) override { m_noiseFloor = value; }
+    std::optional<qint32> PhoneEchoCancellationTimeMS() override { return telephoneValue(m_echoCancellation, 500); }
+    void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) override { m_echoCancellation = value; }
+
     void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override;
     QString DisplayString() override { return Name; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
 private:
+    template <class T>
+    std::optional<T> telephoneValue(std::optional<T>& stored, T fallback)
+    {
+        if (m_type != Types::DeviceTypes::TelephoneInterface)
+            return std::nullopt;
+        if (!stored)
+            stored = fallback;
+        return stored;
+    }
+
     ConfigurationObjects::IMorv* m_system;
     std::optional<Types::DeviceTypes> m_type;
     qint32 m_id;
@@ -207,6 +220,11 @@ private:
     GUI::ReadOnlyObservableList<ActionPtr> m_actionView{m_actions};
     View<ConfigurationObjects::Devices::Interfaces::IIntercomButtonAction> m_buttonActionView{ButtonActionStore};
     View<ConfigurationObjects::Devices::Interfaces::IDanteModule> m_danteModuleView{DanteModuleStore};
+    std::optional<float> m_ringingTimeout;
+    std::optional<float> m_inactivityTimeout;
+    std::optional<qint32> m_menuRepeatCount;
+    std::optional<qint32> m_noiseFloor;
+    std::optional<qint32> m_echoCancellation;
 };
 
 } // namespace TestSupport

@@ -292,4 +292,24 @@ bool FakeMorv::ValidateOutgoing()
     return true;
 }
 
+qint32 FakeMorv::NextTelephoneTemplateID()
+{
+    // The built-in templates (990 to 999) do not count.
+    qint32 largest = 0;
+    for (const auto& telephoneTemplate : TelephoneTemplateStore) {
+        if (const qint32 id = telephoneTemplate->ID(); id < 900)
+            largest = std::max(largest, id);
+    }
+    return largest + 1;
+}
+
+FakeMorv::DevicePtr FakeMorv::LocalTelephoneInterface()
+{
+    for (const auto& device : DeviceStore) {
+        if (device->Type() == Types::DeviceTypes::TelephoneInterface)
+            return device;
+    }
+    return nullptr;
+}
+
 } // namespace TestSupport

@@ -138,6 +138,14 @@ public:
     std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> SipConfiguration() override { return Sip; }
     bool ValidateOutgoing() override;
 
+    // Telephone menus and dial-out, by the root's rules over the lists above; the telephone
+    // interface is the first device of `DeviceStore` of that type.
+    qint32 NextTelephoneTemplateID() override;
+    std::shared_ptr<ConfigurationObjects::MorvAction> DialOutIntercomAction() override;
+    std::shared_ptr<ConfigurationObjects::MorvAction> DialOutLiveAction() override;
+    std::shared_ptr<ConfigurationObjects::MorvAction> DialOutDelayedAction() override;
+    DevicePtr LocalTelephoneInterface() override;
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}

@@ -11,6 +11,7 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/stations/MicM33Template.h"
 #include "config/telephone/ITelephoneTemplate.h"
+#include "config/telephone/TelephoneTemplate.h"
 #include "core/ConsoleSettings.h"
 #include "core/QivViewModelBase.h"
 
@@ -60,6 +61,25 @@ public:
     QList<ZonePtr> Zones() override { return ZoneList; }
     std::optional<bool> IsOutputDevice() override { return true; }
     std::optional<QString> Description() override { return std::nullopt; }
+    void SetDescription(const std::optional<QString>&) override {}
+    std::optional<Types::PalloType> PalloType1() override { return std::nullopt; }
+    std::optional<Types::PalloType> PalloType2() override { return std::nullopt; }
+    std::optional<Types::PalloType> PalloType3() override { return std::nullopt; }
+    QString DeviceTypeName() override { return {}; }
+    bool IsDefault() override { return false; }
+    void InvalidateZones() override {}
+    std::optional<float> DialoutRingingTimeoutSeconds() override { return std::nullopt; }
+    void SetDialoutRingingTimeoutSeconds(const std::optional<float>&) override {}
+    std::optional<float> DialoutUserInactivityTimeoutSeconds() override { return std::nullopt; }
+    void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>&) override {}
+    std::optional<qint32> PhoneMenuRepeatCount() override { return std::nullopt; }
+    void SetPhoneMenuRepeatCount(const std::optional<qint32>&) override {}
+    std::optional<qint32> PhoneNoiseFloorLevel() override { return std::nullopt; }
+    void SetPhoneNoiseFloorLevel(const std::optional<qint32>&) override {}
+    std::optional<qint32> PhoneEchoCancellationTimeMS() override { return std::nullopt; }
+    void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>&) override {}
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override { return QStringLiteral("Device"); }
 
     QList<ZonePtr> ZoneList;
 };
@@ -78,11 +98,10 @@ public:
     qint32 Id;
 };
 
-class FakeTelephoneTemplate : public ConfigurationObjects::Telephone::ITelephoneTemplate {
+/// A telephone template of no system with a fixed ID.
+class FakeTelephoneTemplate : public ConfigurationObjects::Telephone::Templates::TelephoneTemplate {
 public:
-    explicit FakeTelephoneTemplate(qint32 id) : Id(id) {}
-    qint32 ID() override { return Id; }
-    qint32 Id;
+    explicit FakeTelephoneTemplate(qint32 id) : TelephoneTemplate(nullptr, id) {}
 };
 
 /// Console settings over an ini file in a scratch folder, in force while the object lives.

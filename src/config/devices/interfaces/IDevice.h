@@ -183,6 +183,7 @@ public:
     /// Takes over the values `other` has.
     virtual void MergeFrom(IDevice& other) = 0;
     virtual void InvalidateZones() = 0;
+
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
