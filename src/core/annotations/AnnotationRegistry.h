@@ -1,14 +1,20 @@
 #pragma once
 
-#include "core/QivViewModelBase.h"
 #include "core/annotations/AnnotationTable.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QMetaType>
 
 #include <memory>
 #include <optional>
 #include <type_traits>
+
+namespace GUI {
+// The configuration object base is named, not included: the base uses the registry (for display
+// names), so the registry's header must not need the base's.
+class QivViewModelBase;
+} // namespace GUI
 
 namespace GUI::DataAnnotations {
 
@@ -47,7 +53,10 @@ public:
     explicit AnnotationRegistration(AnnotationTable table)
     {
         AnnotationRegistry::Register(T::staticMetaObject, std::move(table));
+        // (T is complete here, so for a configuration class the base is too.)
         if constexpr (std::is_base_of_v<QivViewModelBase, T>) {
+            using ViewModelPtr = std::shared_ptr<QivViewModelBase>;
+            using ViewModelList = QList<ViewModelPtr>;
             if (!QMetaType::hasRegisteredConverterFunction<std::shared_ptr<T>, ViewModelPtr>())
                 QMetaType::registerConverter<std::shared_ptr<T>, ViewModelPtr>(
                     [](const std::shared_ptr<T>& object) { return std::static_pointer_cast<QivViewModelBase>(object); });
