@@ -1,0 +1,65 @@
+#include "model/xml/common/XmlRowReader.h"
+
+#include "model/xml/common/XmlWriterExtensions.h"
+
+namespace Model::Serialization {
+
+XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
+                           const void* record)
+    : m_element(element), m_hint(element.first_attribute()), m_names(&names), m_describe(describe), m_table(table),
+      m_record(record), m_found(names.distinct.size())
+{
+    const qsizetype count = names.names.size();
+    if (count == 0)
+        return;
+    const char* const* const rowNames = names.names.constData();
+    qsizetype next = 0;         // the row after the last one matched
+    const char* last = nullptr; // the name of the last child matched
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        // Children of one name usually stand together: the first of them is the one rows read.
+        if (last && std::strcmp(name, last) == 0)
+            continue;
+        last = nullptr;
+        for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
+            const char* rowName = rowNames[at];
+            if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
+                continue;
+            pugi::xml_node& slot = m_found[names.slotIndexes[at]];
+            if (!slot)
+                slot = child;
+            next = at + 1 == count ? 0 : at + 1;
+            last = rowName;
+            break;
+        }
+    }
+}
+
+pugi::xml_node XmlRowReader::first(const char* name) const
+{
+    const qsizetype slot = m_names->slotOf(name);
+    return slot >= 0 ? m_found[slot] : m_element.child(name);
+}
+
+pugi::xml_node XmlRowReader::instance(const char* name, qint32 instance) const
+{
+    for (pugi::xml_node node = first(name); node; node = node.next_sibling(name))
+        if (XmlWriterExtensions::ReadInt(node, "instance").value_or(1) == instance)
+            return node;
+    return pugi::xml_node();
+}
+
+QString XmlRowReader::owner() const
+{
+    return m_describe(m_table, m_record);
+}
+
+void XmlRowReader::refuse(XmlPlace place, const char* name, const QString& why) const
+{
+    const char* kind = place == XmlPlace::Attribute ? "attribute" : place == XmlPlace::ValueElement ? "value element" : "element";
+    throw XmlReadError(QStringLiteral("%1 `%2` of %3: %4").arg(QLatin1StringView(kind), QString::fromUtf8(name), owner(), why));
+}
+
+} // namespace Model::Serialization

@@ -1,0 +1,189 @@
+#pragma once
+// Reads an element into its record by walking the element's rows in order (XmlRowTable::Read).
+//
+// The element's children are gathered once, in one pass: each child is matched against the names
+// of the rows from the row after the last match, so a document in the written order costs one
+// comparison per row and per child, however many rows are missing. The element's attributes are
+// looked up from where the previous one was found (pugixml's hinted lookup): read in the order
+// they are written, every attribute is found at the first look.
+//
+// Rows see "the first child of that name", as the value readers of XmlWriterExtensions do; hooks
+// get the same through first(), instance() and each().
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRow.h"
+#include "model/xml/common/XmlElementText.h"
+
+#include <QList>
+#include <QString>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
+#include <pugixml.hpp>
+
+namespace Model::Serialization {
+
+// The child names a table reads, in row order, and the slot of each distinct one.
+struct XmlChildNames {
+    QList<const char*> names; // in row order; a name may come more than once
+    QList<qsizetype> slotIndexes; // the slot of names[i]
+    QList<const char*> distinct;
+
+    void add(const char* name)
+    {
+        if (!name)
+            return;
+        qsizetype slot = -1;
+        for (qsizetype i = 0; i < distinct.size(); ++i)
+            if (std::strcmp(distinct[i], name) == 0)
+                slot = i;
+        if (slot < 0) {
+            slot = distinct.size();
+            distinct.append(name);
+        }
+        names.append(name);
+        slotIndexes.append(slot);
+    }
+    qsizetype slotOf(const char* name) const
+    {
+        for (qsizetype i = 0; i < distinct.size(); ++i)
+            if (distinct[i][0] == name[0] && std::strcmp(distinct[i], name) == 0)
+                return i;
+        return -1;
+    }
+};
+
+class XmlRowReader {
+public:
+    // `describe(table, record)` gives the owner's text for errors ("`Zone` 4").
+    using Describe = QString (*)(const void* table, const void* record);
+    XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
+                 const void* record);
+
+    pugi::xml_node element() const { return m_element; }
+    // The element's own attribute of that name, looked up from where the previous one was found.
+    pugi::xml_attribute attribute(const char* name) { return m_element.attribute(name, m_hint); }
+    // The first direct child of that name; a null node when there is none.
+    pugi::xml_node first(const char* name) const;
+    // Among the children of that name, the first whose "instance" reads as `instance`; a child
+    // without a readable "instance" counts as instance 1.
+    pugi::xml_node instance(const char* name, qint32 instance) const;
+    // Every direct child of that name, in document order.
+    template <class Use> void each(const char* name, Use use) const
+    {
+        for (pugi::xml_node child = first(name); child; child = child.next_sibling(name))
+            use(child);
+    }
+
+    // "`Zone` 4", or "`device`": who owns the values, for an error text.
+    QString owner() const;
+    // Fails the read: "attribute `ActivationType` of `Zone` 4: 'blink' is not a relay type".
+    [[noreturn]] void refuse(XmlPlace place, const char* name, const QString& why) const;
+
+    template <class Table, class R> static void Read(const Table& table, pugi::xml_node element, R& record);
+
+private:
+    template <class R, class Access, class Form, XmlPlace Place>
+    void readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record);
+    template <class R> void readRow(const XmlHookRow<R>& row, R& record)
+    {
+        if (row.read)
+            row.read(*this, record);
+    }
+    template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record);
+
+    pugi::xml_node m_element;
+    pugi::xml_attribute m_hint;
+    const XmlChildNames* m_names;
+    Describe m_describe;
+    const void* m_table;
+    const void* m_record;
+    QVarLengthArray<pugi::xml_node, 64> m_found; // by slot
+};
+
+template <class Table, class R> void XmlRowReader::Read(const Table& table, pugi::xml_node element, R& record)
+{
+    const Describe describe = [](const void* owner, const void* read) {
+        return static_cast<const Table*>(owner)->Describe(*static_cast<const R*>(read));
+    };
+    XmlRowReader reader(element, table.childNames(), describe, &table, &record);
+    std::apply([&](const auto&... rows) { (reader.readRow(rows, record), ...); }, table.rows());
+}
+
+template <class R, class Access, class Form, XmlPlace Place>
+void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record)
+{
+    using Value = typename Form::Value;
+    using Field = typename Access::Field;
+    const XmlRule<Value>& rule = row.rule;
+    if (rule.read == XmlRead::Never)
+        return;
+
+    const char* text = nullptr; // null when missing
+    QByteArray content;         // the text of a Text row, as UTF-8
+    if constexpr (Place == XmlPlace::Attribute) {
+        if (const pugi::xml_attribute found = attribute(row.name))
+            text = found.value();
+    } else {
+        const pugi::xml_node node = rule.instance ? instance(row.name, rule.instance) : first(row.name);
+        if constexpr (Place == XmlPlace::ValueElement) {
+            if (const pugi::xml_attribute found = node.attribute("value"))
+                text = found.value();
+        } else if (node) {
+            content = XmlElementText::AllText(node).toUtf8();
+            text = content.constData();
+        }
+    }
+
+    std::optional<Value> value = text ? Form::read(text) : std::nullopt;
+    if (rule.strict && text && !value)
+        refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)));
+
+    switch (rule.read) {
+    case XmlRead::Assign:
+        if constexpr (IsOptional<Field>::value) {
+            if (value)
+                row.access.make(record) = std::move(value);
+            else if (Field* field = row.access.existing(record))
+                field->reset();
+        } else {
+            row.access.make(record) = value ? std::move(*value) : rule.otherwise;
+        }
+        break;
+    case XmlRead::WhenRead:
+        if (value)
+            row.access.make(record) = std::move(*value);
+        break;
+    case XmlRead::OrDefault:
+        row.access.make(record) = value ? std::move(*value) : rule.otherwise;
+        break;
+    case XmlRead::WhenDefault:
+        if (value) {
+            Field& field = row.access.make(record);
+            if (field == Field(rule.otherwise))
+                field = std::move(*value);
+        }
+        break;
+    case XmlRead::Default:
+    case XmlRead::Never:
+        break;
+    }
+}
+
+template <class R, class Serializer, class T> void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record)
+{
+    QVarLengthArray<pugi::xml_node, 16> nodes;
+    each(row.name, [&nodes](pugi::xml_node node) { nodes.append(node); });
+    if (nodes.isEmpty())
+        return;
+    if (row.sortedById)
+        std::stable_sort(nodes.begin(), nodes.end(), [](pugi::xml_node a, pugi::xml_node b) {
+            return XmlWriterExtensions::ReadInt(a, "ID").value_or(0) < XmlWriterExtensions::ReadInt(b, "ID").value_or(0);
+        });
+    QList<T> items(nodes.size());
+    T* const records = items.data();
+    for (qsizetype i = 0; i < nodes.size(); ++i)
+        Serializer(records[i]).LoadXml(nodes[i]);
+    record.*row.field = std::move(items);
+}
+
+} // namespace Model::Serialization
