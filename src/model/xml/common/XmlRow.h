@@ -72,8 +72,13 @@ template <class T> struct Unwrapped<std::optional<T>> {
 };
 template <class F> using UnwrappedT = typename Unwrapped<F>::type;
 
-template <class Form, class F>
-using FormFor = std::conditional_t<std::is_void_v<Form>, typename XmlForms::DefaultForm<UnwrappedT<F>>::type, Form>;
+template <class Form, class F> struct FormOf {
+    using type = Form;
+};
+template <class F> struct FormOf<void, F> {
+    using type = typename XmlForms::DefaultForm<UnwrappedT<F>>::type;
+};
+template <class Form, class F> using FormFor = typename FormOf<Form, F>::type;
 
 // A field of the record itself.
 template <class R, class F> struct Member {

@@ -61,6 +61,10 @@ private:
         case XmlWrite::Never:
             return;
         }
+        // A form may have values it has no text for (a language without a code).
+        if constexpr (requires { Form::writes(*value); })
+            if (!Form::writes(*value))
+                return;
 
         if constexpr (Place == XmlPlace::Attribute) {
             Form::write(element, row.name, *value);

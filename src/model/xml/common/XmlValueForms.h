@@ -8,6 +8,7 @@
 //       static void write(pugi::xml_node node, const char* attribute, const Value& value);
 //       static std::optional<Value> read(const char* utf8);         // absent when it does not parse
 //       static QString refusal(const QString& text);                // why a strict row refuses it
+//       static bool writes(const Value& value);                     // optional: false leaves the row out
 //   };
 //
 // The forms of a value element's text are the same: the element's "value" attribute holds it.
