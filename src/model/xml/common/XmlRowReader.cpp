@@ -37,15 +37,16 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     }
 }
 
-pugi::xml_node XmlRowReader::first(const char* name) const
-{
-    const qsizetype slot = m_names->slotOf(name);
-    return slot >= 0 ? m_found[slot] : m_element.child(name);
-}
+pugi::xml_node XmlRowReader::first(const char* name) const { return firstInSlot(m_names->slotOf(name), name); }
 
 pugi::xml_node XmlRowReader::instance(const char* name, qint32 instance) const
 {
-    for (pugi::xml_node node = first(name); node; node = node.next_sibling(name))
+    return instanceInSlot(m_names->slotOf(name), name, instance);
+}
+
+pugi::xml_node XmlRowReader::instanceInSlot(qsizetype slot, const char* name, qint32 instance) const
+{
+    for (pugi::xml_node node = firstInSlot(slot, name); node; node = node.next_sibling(name))
         if (XmlWriterExtensions::ReadInt(node, "instance").value_or(1) == instance)
             return node;
     return pugi::xml_node();

@@ -18,37 +18,37 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
 
 // The child names a table reads, in row order, and the slot of each distinct one.
 struct XmlChildNames {
-    QList<const char*> names; // in row order; a name may come more than once
+    QList<const char*> names;     // in row order; a name may come more than once
     QList<qsizetype> slotIndexes; // the slot of names[i]
-    QList<const char*> distinct;
+    QList<const char*> distinct;  // by slot
+    QList<qsizetype> rowSlots;    // by row: the slot of the row's own child, -1 for none
+    std::unordered_map<std::string_view, qsizetype> slotByName;
 
-    void add(const char* name)
+    // Adds a child a row reads; the slot of its name.
+    qsizetype add(const char* name)
     {
         if (!name)
-            return;
-        qsizetype slot = -1;
-        for (qsizetype i = 0; i < distinct.size(); ++i)
-            if (std::strcmp(distinct[i], name) == 0)
-                slot = i;
-        if (slot < 0) {
-            slot = distinct.size();
+            return -1;
+        auto [at, added] = slotByName.try_emplace(std::string_view(name), distinct.size());
+        if (added)
             distinct.append(name);
-        }
         names.append(name);
-        slotIndexes.append(slot);
+        slotIndexes.append(at->second);
+        return at->second;
     }
     qsizetype slotOf(const char* name) const
     {
-        for (qsizetype i = 0; i < distinct.size(); ++i)
-            if (distinct[i][0] == name[0] && std::strcmp(distinct[i], name) == 0)
-                return i;
-        return -1;
+        const auto found = slotByName.find(std::string_view(name));
+        return found != slotByName.end() ? found->second : -1;
     }
 };
 
@@ -82,14 +82,20 @@ public:
     template <class Table, class R> static void Read(const Table& table, pugi::xml_node element, R& record);
 
 private:
+    pugi::xml_node firstInSlot(qsizetype slot, const char* name) const
+    {
+        return slot >= 0 ? m_found[slot] : m_element.child(name);
+    }
+    pugi::xml_node instanceInSlot(qsizetype slot, const char* name, qint32 instance) const;
+
     template <class R, class Access, class Form, XmlPlace Place>
-    void readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record);
-    template <class R> void readRow(const XmlHookRow<R>& row, R& record)
+    void readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record, qsizetype slot);
+    template <class R> void readRow(const XmlHookRow<R>& row, R& record, qsizetype)
     {
         if (row.read)
             row.read(*this, record);
     }
-    template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record);
+    template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot);
 
     pugi::xml_node m_element;
     pugi::xml_attribute m_hint;
@@ -106,11 +112,14 @@ template <class Table, class R> void XmlRowReader::Read(const Table& table, pugi
         return static_cast<const Table*>(owner)->Describe(*static_cast<const R*>(read));
     };
     XmlRowReader reader(element, table.childNames(), describe, &table, &record);
-    std::apply([&](const auto&... rows) { (reader.readRow(rows, record), ...); }, table.rows());
+    const qsizetype* const rowSlots = table.childNames().rowSlots.constData();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (reader.readRow(std::get<I>(table.rows()), record, rowSlots[I]), ...);
+    }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(table.rows())>>>());
 }
 
 template <class R, class Access, class Form, XmlPlace Place>
-void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record)
+void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record, qsizetype slot)
 {
     using Value = typename Form::Value;
     using Field = typename Access::Field;
@@ -124,7 +133,7 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
         if (const pugi::xml_attribute found = attribute(row.name))
             text = found.value();
     } else {
-        const pugi::xml_node node = rule.instance ? instance(row.name, rule.instance) : first(row.name);
+        const pugi::xml_node node = rule.instance ? instanceInSlot(slot, row.name, rule.instance) : firstInSlot(slot, row.name);
         if constexpr (Place == XmlPlace::ValueElement) {
             if (const pugi::xml_attribute found = node.attribute("value"))
                 text = found.value();
@@ -169,10 +178,12 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
     }
 }
 
-template <class R, class Serializer, class T> void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record)
+template <class R, class Serializer, class T>
+void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot)
 {
     QVarLengthArray<pugi::xml_node, 16> nodes;
-    each(row.name, [&nodes](pugi::xml_node node) { nodes.append(node); });
+    for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
+        nodes.append(child);
     if (nodes.isEmpty())
         return;
     if (row.sortedById)

@@ -71,16 +71,18 @@ public:
 private:
     template <class Access, class Form, XmlPlace Place> void addNames(const XmlValueRow<R, Access, Form, Place>& row)
     {
-        if constexpr (Place != XmlPlace::Attribute)
-            m_childNames.add(row.name);
+        m_childNames.rowSlots.append(Place != XmlPlace::Attribute ? m_childNames.add(row.name) : -1);
     }
     void addNames(const XmlHookRow<R>& row)
     {
-        m_childNames.add(row.child);
+        m_childNames.rowSlots.append(m_childNames.add(row.child));
         for (const char* name : row.alsoChildren)
             m_childNames.add(name);
     }
-    template <class Serializer, class T> void addNames(const XmlListRow<R, Serializer, T>& row) { m_childNames.add(row.name); }
+    template <class Serializer, class T> void addNames(const XmlListRow<R, Serializer, T>& row)
+    {
+        m_childNames.rowSlots.append(m_childNames.add(row.name));
+    }
 
     const char* m_name;
     QString (*m_describe)(const R&);
