@@ -75,9 +75,8 @@ template <class F> using UnwrappedT = typename Unwrapped<F>::type;
 template <class Form, class F> struct FormOf {
     using type = Form;
 };
-template <class F> struct FormOf<void, F> {
-    using type = typename XmlForms::DefaultForm<UnwrappedT<F>>::type;
-};
+// No `type` for a field without a default form, so that the overload is not taken.
+template <class F> struct FormOf<void, F> : XmlForms::DefaultForm<UnwrappedT<F>> {};
 template <class Form, class F> using FormFor = typename FormOf<Form, F>::type;
 
 // A field of the record itself.

@@ -35,8 +35,15 @@ private:
             value = field;
         switch (rule.write) {
         case XmlWrite::Always:
-            if (!value)
+            if (!value) {
+                // A form may have a text of its own for "no value" ("*" for any).
+                if constexpr (requires { Form::writeAbsent(element, row.name); }) {
+                    static_assert(Place == XmlPlace::Attribute, "only attributes have a text for no value");
+                    Form::writeAbsent(element, row.name);
+                    return;
+                }
                 value = &rule.otherwise;
+            }
             break;
         case XmlWrite::WhenSet:
             if (!value)

@@ -9,6 +9,7 @@
 //       static std::optional<Value> read(const char* utf8);         // absent when it does not parse
 //       static QString refusal(const QString& text);                // why a strict row refuses it
 //       static bool writes(const Value& value);                     // optional: false leaves the row out
+//       static void writeAbsent(pugi::xml_node node, const char* attribute); // optional: the text for none
 //   };
 //
 // The forms of a value element's text are the same: the element's "value" attribute holds it.
@@ -114,8 +115,31 @@ template <class E> struct NumberOf {
     static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
 };
 
+// A whole number from Min to Max (an enumeration by such a number); any other text reads as none.
+template <class T, qint64 Min, qint64 Max> struct Ranged {
+    using Value = T;
+    static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<T> read(const char* text)
+    {
+        if (const auto number = XmlWriterExtensions::ParseIntUtf8(text))
+            return *number >= Min && *number <= Max ? std::optional<T>(T(*number)) : std::nullopt;
+        const auto number = XmlAttributes::ParseRange(QString::fromUtf8(text), Min, Max);
+        return number ? std::optional<T>(T(*number)) : std::nullopt;
+    }
+    static QString refusal(const QString& text)
+    {
+        return QStringLiteral("'%1' is not a whole number from %2 to %3").arg(text).arg(Min).arg(Max);
+    }
+};
+
+// Another form whose absent value is written as "*", "any"; "*" reads as none, like any text the
+// other form does not read.
+template <class Inner> struct OrAny : Inner {
+    static void writeAbsent(pugi::xml_node node, const char* name) { node.append_attribute(name).set_value("*"); }
+};
+
 // The form a field of type T takes unless its row names another.
-template <class T> struct DefaultForm;
+template <class T> struct DefaultForm {};
 template <> struct DefaultForm<qint32> { using type = Int; };
 template <> struct DefaultForm<quint32> { using type = Uint; };
 template <> struct DefaultForm<bool> { using type = Bool; };
