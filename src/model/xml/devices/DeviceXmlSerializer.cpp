@@ -494,12 +494,15 @@ void readModel(XmlRowReader& reader, Device& device)
     device.Model = X::IsBlank(micModel) ? valueOf(reader, "Model") : micModel;
 }
 
+// The codec whenever it is set, with its sample rate when it has one (the reader takes a codec
+// alone); a sample rate without a codec as a value of its own.
 void writeCodec(pugi::xml_node element, const Device& device, bool)
 {
-    if (device.Codec && device.SampleRate) {
+    if (device.Codec) {
         pugi::xml_node codec = element.append_child("Codec");
         X::SetAttribute(codec, "Name", Types::enumToString(*device.Codec));
-        X::SetAttribute(codec, "SampleRate", QString::number(*device.SampleRate));
+        if (device.SampleRate)
+            X::SetAttribute(codec, "SampleRate", QString::number(*device.SampleRate));
     } else {
         X::WriteInstanceValueString(element, "SampleRate", X::NumberText(device.SampleRate));
     }
