@@ -115,6 +115,17 @@ template <class E> struct NumberOf {
     static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
 };
 
+// A time span in its constant form ("hh:mm:ss").
+struct TimeSpanText {
+    using Value = TimeSpan;
+    static void write(pugi::xml_node node, const char* name, const TimeSpan& value)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, value.toString());
+    }
+    static std::optional<TimeSpan> read(const char* text) { return XmlWriterExtensions::ParseTimeSpan(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "a time span"); }
+};
+
 // A whole number from Min to Max (an enumeration by such a number); any other text reads as none.
 template <class T, qint64 Min, qint64 Max> struct Ranged {
     using Value = T;
