@@ -7,8 +7,24 @@ namespace Model::Serialization {
 XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                            const void* record)
     : m_element(element), m_hint(element.first_attribute()), m_names(&names), m_describe(describe), m_table(table),
-      m_record(record), m_found(names.distinct.size())
+      m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
 {
+    if (const qsizetype count = names.attributes.size()) {
+        const char* const* const rowNames = names.attributes.constData();
+        qsizetype next = 0; // the attribute row after the last one matched
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+            const char* name = attribute.name();
+            for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
+                const char* rowName = rowNames[at];
+                if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
+                    continue;
+                if (!m_attributes[at])
+                    m_attributes[at] = attribute;
+                next = at + 1 == count ? 0 : at + 1;
+                break;
+            }
+        }
+    }
     const qsizetype count = names.names.size();
     if (count == 0)
         return;
@@ -37,11 +53,23 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     }
 }
 
-pugi::xml_node XmlRowReader::first(const char* name) const { return firstInSlot(m_names->slotOf(name), name); }
+qsizetype XmlRowReader::slotOf(const char* name) const
+{
+    if (m_hook.slotsOfNames) {
+        if (name == m_hook.child)
+            return (*m_hook.slotsOfNames)[0];
+        for (size_t i = 0; i < m_hook.alsoChildren.size(); ++i)
+            if (name == m_hook.alsoChildren[i])
+                return (*m_hook.slotsOfNames)[i + 1];
+    }
+    return m_names->slotOf(name);
+}
+
+pugi::xml_node XmlRowReader::first(const char* name) const { return firstInSlot(slotOf(name), name); }
 
 pugi::xml_node XmlRowReader::instance(const char* name, qint32 instance) const
 {
-    return instanceInSlot(m_names->slotOf(name), name, instance);
+    return instanceInSlot(slotOf(name), name, instance);
 }
 
 pugi::xml_node XmlRowReader::instanceInSlot(qsizetype slot, const char* name, qint32 instance) const

@@ -3,12 +3,13 @@
 //
 // The element's children are gathered once, in one pass: each child is matched against the names
 // of the rows from the row after the last match, so a document in the written order costs one
-// comparison per row and per child, however many rows are missing. The element's attributes are
-// looked up from where the previous one was found (pugixml's hinted lookup): read in the order
-// they are written, every attribute is found at the first look.
+// comparison per row and per child, however many rows are missing. The attributes are gathered
+// the same way: read in the order they are written, each is found at the first look, like
+// pugixml's hinted lookup, but a row whose attribute is missing costs one comparison instead of a
+// look at every attribute. Of repeated attributes the first is read.
 //
 // Rows see "the first child of that name", as the value readers of XmlWriterExtensions do; hooks
-// get the same through first(), instance() and each().
+// get the same through first(), instance() and each(), and attribute() for the hinted lookup.
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlElementText.h"
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -30,8 +32,19 @@ struct XmlChildNames {
     QList<const char*> names;     // in row order; a name may come more than once
     QList<qsizetype> slotIndexes; // the slot of names[i]
     QList<const char*> distinct;  // by slot
-    QList<qsizetype> rowSlots;    // by row: the slot of the row's own child, -1 for none
+    QList<qsizetype> rowSlots;    // by row: its child's slot (-1 for none), its attribute's, or its hook set in hookSlots
+    QList<std::array<qsizetype, 5>> hookSlots;
     std::unordered_map<std::string_view, qsizetype> slotByName;
+    QList<const char*> attributes; // the attributes rows read, in row order; the index is the slot
+
+    qsizetype addAttribute(const char* name)
+    {
+        for (qsizetype i = 0; i < attributes.size(); ++i)
+            if (std::strcmp(attributes[i], name) == 0)
+                return i;
+        attributes.append(name);
+        return attributes.size() - 1;
+    }
 
     // Adds a child a row reads; the slot of its name.
     qsizetype add(const char* name)
@@ -90,11 +103,16 @@ private:
 
     template <class R, class Access, class Form, XmlPlace Place>
     void readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record, qsizetype slot);
-    template <class R> void readRow(const XmlHookRow<R>& row, R& record, qsizetype)
+    template <class R> void readRow(const XmlHookRow<R>& row, R& record, qsizetype hookSet)
     {
-        if (row.read)
-            row.read(*this, record);
+        if (!row.read)
+            return;
+        // The hook's own names are found by their address, without a lookup.
+        m_hook = {row.child, row.alsoChildren, &m_names->hookSlots[hookSet]};
+        row.read(*this, record);
+        m_hook = {};
     }
+    qsizetype slotOf(const char* name) const;
     template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot);
 
     pugi::xml_node m_element;
@@ -103,7 +121,13 @@ private:
     Describe m_describe;
     const void* m_table;
     const void* m_record;
-    QVarLengthArray<pugi::xml_node, 64> m_found; // by slot
+    QVarLengthArray<pugi::xml_node, 64> m_found;           // by slot
+    QVarLengthArray<pugi::xml_attribute, 32> m_attributes; // by attribute slot
+    struct HookNames {
+        const char* child = nullptr;
+        std::array<const char*, 4> alsoChildren{};
+        const std::array<qsizetype, 5>* slotsOfNames = nullptr; // of child, then of alsoChildren
+    } m_hook;                                            // while a hook reads
 };
 
 template <class Table, class R> void XmlRowReader::Read(const Table& table, pugi::xml_node element, R& record)
@@ -130,7 +154,7 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
     const char* text = nullptr; // null when missing
     QByteArray content;         // the text of a Text row, as UTF-8
     if constexpr (Place == XmlPlace::Attribute) {
-        if (const pugi::xml_attribute found = attribute(row.name))
+        if (const pugi::xml_attribute found = m_attributes[slot])
             text = found.value();
     } else {
         const pugi::xml_node node = rule.instance ? instanceInSlot(slot, row.name, rule.instance) : firstInSlot(slot, row.name);

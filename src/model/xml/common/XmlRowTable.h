@@ -71,13 +71,16 @@ public:
 private:
     template <class Access, class Form, XmlPlace Place> void addNames(const XmlValueRow<R, Access, Form, Place>& row)
     {
-        m_childNames.rowSlots.append(Place != XmlPlace::Attribute ? m_childNames.add(row.name) : -1);
+        m_childNames.rowSlots.append(Place != XmlPlace::Attribute ? m_childNames.add(row.name) : m_childNames.addAttribute(row.name));
     }
     void addNames(const XmlHookRow<R>& row)
     {
-        m_childNames.rowSlots.append(m_childNames.add(row.child));
-        for (const char* name : row.alsoChildren)
-            m_childNames.add(name);
+        std::array<qsizetype, 5> found{};
+        found[0] = m_childNames.add(row.child);
+        for (size_t i = 0; i < row.alsoChildren.size(); ++i)
+            found[i + 1] = m_childNames.add(row.alsoChildren[i]);
+        m_childNames.rowSlots.append(m_childNames.hookSlots.size());
+        m_childNames.hookSlots.append(found);
     }
     template <class Serializer, class T> void addNames(const XmlListRow<R, Serializer, T>& row)
     {

@@ -147,6 +147,13 @@ template <class T, qint64 Min, qint64 Max> struct Ranged {
 // other form does not read.
 template <class Inner> struct OrAny : Inner {
     static void writeAbsent(pugi::xml_node node, const char* name) { node.append_attribute(name).set_value("*"); }
+    // "*" is no value of any form: it is not handed to the other form's parser.
+    static std::optional<typename Inner::Value> read(const char* text)
+    {
+        if (text[0] == '*' && text[1] == '\0')
+            return std::nullopt;
+        return Inner::read(text);
+    }
 };
 
 // The form a field of type T takes unless its row names another.
