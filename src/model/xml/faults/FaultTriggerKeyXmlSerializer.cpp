@@ -2,6 +2,7 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/faults/FaultDescriptionXmlSerializer.h"
+#include "model/xml/faults/FaultFileDeviceID.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlWriterExtensions.h"
@@ -14,19 +15,6 @@ namespace {
 
 using ::Model::FaultTriggerKey;
 
-// The fault files number devices their own way.
-struct FileDeviceID : XmlForms::OrAny<XmlForms::Int> {
-    static void write(pugi::xml_node node, const char* name, qint32 device)
-    {
-        XmlAttributes::SetNumber(node, name, FaultDescriptionXmlSerializer::TranslateDeviceToFileDeviceID(device));
-    }
-    static std::optional<qint32> read(const char* text)
-    {
-        const auto device = XmlWriterExtensions::ParseIntUtf8(text);
-        return device ? std::optional<qint32>(FaultDescriptionXmlSerializer::TranslateFileToDeviceID(*device)) : std::nullopt;
-    }
-};
-
 const auto& triggerRows()
 {
     using namespace XmlRows;
@@ -34,7 +22,7 @@ const auto& triggerRows()
     constexpr XmlWrite Always = XmlWrite::Always;
     static const auto table = XmlRowTable<FaultTriggerKey>::Of(
         "trigger",
-        attribute<FileDeviceID>("deviceId", &FaultTriggerKey::DeviceID, {.write = Always}),
+        attribute<OrAny<FaultFileDeviceID>>("deviceId", &FaultTriggerKey::DeviceID, {.write = Always}),
         attribute<OrAny<XmlForms::Int>>("faultNumber", &FaultTriggerKey::FaultNumber, {.write = Always}),
         attribute<OrAny<XmlForms::Int>>("faultType", &FaultTriggerKey::FaultType, {.write = Always}),
         attribute<OrAny<XmlForms::Name<Types::DeviceTypes>>>("deviceFaultType", &FaultTriggerKey::DeviceFaultType,
