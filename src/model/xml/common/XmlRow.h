@@ -155,61 +155,50 @@ template <class R, class Serializer, class T> struct XmlListRow {
 
 namespace XmlRows {
 
-template <class Form = void, class R, class F>
-auto attribute(const char* name, F R::*field,
-               std::type_identity_t<XmlRule<typename XmlRowDetail::FormFor<Form, F>::Value>> rule = {})
+namespace Detail {
+
+template <XmlPlace Place, class Form, class R, class Access>
+auto row(const char* name, Access access, XmlRule<typename Form::Value> rule)
 {
-    using FormT = XmlRowDetail::FormFor<Form, F>;
-    using Rule = XmlRule<typename FormT::Value>;
-    return XmlValueRow<R, XmlRowDetail::Member<R, F>, FormT, XmlPlace::Attribute>{
-        name, {field},
-        XmlRowDetail::resolved<Rule, IsOptional<F>::value, std::is_same_v<typename FormT::Value, QString>, XmlPlace::Attribute>(rule)};
+    using F = typename Access::Field;
+    constexpr bool isText = std::is_same_v<typename Form::Value, QString>;
+    return XmlValueRow<R, Access, Form, Place>{
+        name, access, XmlRowDetail::resolved<XmlRule<typename Form::Value>, IsOptional<F>::value, isText, Place>(rule)};
 }
 
-template <class Form = void, class R, class F>
-auto value(const char* name, F R::*field,
-           std::type_identity_t<XmlRule<typename XmlRowDetail::FormFor<Form, F>::Value>> rule = {})
+// The rule of a row whose form is Form, or the field's own when Form is void.
+template <class Form, class F> using RuleFor = std::type_identity_t<XmlRule<typename XmlRowDetail::FormFor<Form, F>::Value>>;
+
+} // namespace Detail
+
+template <class Form = void, class R, class F> auto attribute(const char* name, F R::*field, Detail::RuleFor<Form, F> rule = {})
 {
-    using FormT = XmlRowDetail::FormFor<Form, F>;
-    using Rule = XmlRule<typename FormT::Value>;
-    return XmlValueRow<R, XmlRowDetail::Member<R, F>, FormT, XmlPlace::ValueElement>{
-        name, {field},
-        XmlRowDetail::resolved<Rule, IsOptional<F>::value, std::is_same_v<typename FormT::Value, QString>, XmlPlace::ValueElement>(rule)};
+    return Detail::row<XmlPlace::Attribute, XmlRowDetail::FormFor<Form, F>, R>(name, XmlRowDetail::Member<R, F>{field}, rule);
 }
 
-// A value element of a record the record holds.
+template <class Form = void, class R, class F> auto value(const char* name, F R::*field, Detail::RuleFor<Form, F> rule = {})
+{
+    return Detail::row<XmlPlace::ValueElement, XmlRowDetail::FormFor<Form, F>, R>(name, XmlRowDetail::Member<R, F>{field}, rule);
+}
+
+template <class Form = void, class R, class F> auto text(const char* name, F R::*field, Detail::RuleFor<Form, F> rule = {})
+{
+    return Detail::row<XmlPlace::Text, XmlRowDetail::FormFor<Form, F>, R>(name, XmlRowDetail::Member<R, F>{field}, rule);
+}
+
+// An attribute or a value element of a record the record holds.
 template <class Form = void, class R, class O, class Inner, class F>
-auto value(const char* name, O R::*outer, F Inner::*inner,
-           std::type_identity_t<XmlRule<typename XmlRowDetail::FormFor<Form, F>::Value>> rule = {})
+auto attribute(const char* name, O R::*outer, F Inner::*inner, Detail::RuleFor<Form, F> rule = {})
 {
-    using FormT = XmlRowDetail::FormFor<Form, F>;
-    using Rule = XmlRule<typename FormT::Value>;
-    return XmlValueRow<R, XmlRowDetail::NestedMember<R, O, F>, FormT, XmlPlace::ValueElement>{
-        name, {outer, inner},
-        XmlRowDetail::resolved<Rule, IsOptional<F>::value, std::is_same_v<typename FormT::Value, QString>, XmlPlace::ValueElement>(rule)};
+    return Detail::row<XmlPlace::Attribute, XmlRowDetail::FormFor<Form, F>, R>(
+        name, XmlRowDetail::NestedMember<R, O, F>{outer, inner}, rule);
 }
 
-// An attribute of a record the record holds.
 template <class Form = void, class R, class O, class Inner, class F>
-auto attribute(const char* name, O R::*outer, F Inner::*inner,
-               std::type_identity_t<XmlRule<typename XmlRowDetail::FormFor<Form, F>::Value>> rule = {})
+auto value(const char* name, O R::*outer, F Inner::*inner, Detail::RuleFor<Form, F> rule = {})
 {
-    using FormT = XmlRowDetail::FormFor<Form, F>;
-    using Rule = XmlRule<typename FormT::Value>;
-    return XmlValueRow<R, XmlRowDetail::NestedMember<R, O, F>, FormT, XmlPlace::Attribute>{
-        name, {outer, inner},
-        XmlRowDetail::resolved<Rule, IsOptional<F>::value, std::is_same_v<typename FormT::Value, QString>, XmlPlace::Attribute>(rule)};
-}
-
-template <class Form = void, class R, class F>
-auto text(const char* name, F R::*field,
-          std::type_identity_t<XmlRule<typename XmlRowDetail::FormFor<Form, F>::Value>> rule = {})
-{
-    using FormT = XmlRowDetail::FormFor<Form, F>;
-    using Rule = XmlRule<typename FormT::Value>;
-    return XmlValueRow<R, XmlRowDetail::Member<R, F>, FormT, XmlPlace::Text>{
-        name, {field},
-        XmlRowDetail::resolved<Rule, IsOptional<F>::value, std::is_same_v<typename FormT::Value, QString>, XmlPlace::Text>(rule)};
+    return Detail::row<XmlPlace::ValueElement, XmlRowDetail::FormFor<Form, F>, R>(
+        name, XmlRowDetail::NestedMember<R, O, F>{outer, inner}, rule);
 }
 
 template <class R>

@@ -81,118 +81,78 @@ void writeRemoteSystemNumber(pugi::xml_node element, const MorvController& c, bo
         XmlAttributes::SetNumber(element.append_child("SystemNumber"), "value", c.SystemNumber);
 }
 
-// The console's own controller: every value, in this order; the reader reads any system by it.
-const auto& ownRows()
+// Each value once; the two layouts below take them in their own orders.
+const auto& systemRows()
 {
     using namespace XmlRows;
     using C = MorvController;
     constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    constexpr XmlRead Never = XmlRead::Never;
-    static const auto table = XmlRowTable<C>::Of(
-        "system",
-        attribute("id", &C::ID),
-        value("Desc", &C::Description),
-        value("Type", &C::Type, {.read = WhenRead}),
-        value("SystemNumber", &C::SystemNumber, {.read = WhenRead}),
-        value("IsMe", &C::IsMe, {.otherwise = true}),
-        value("IgnoreBrantisMonitorTest", &C::IgnoreBrantisMonitorTest),
-        value("UnicastAnnouncementReport", &C::UnicastAnnouncementReport),
-        value("EmergencyBundle", &C::EmergencyBundle),
-        value("IP", &C::IP, {.instance = 1}),
-        value("IP", &C::IP2, {.instance = 2}),
-        value("Netmask", &C::Netmask),
-        value("Gateway", &C::Gateway),
-        value("BusRouterDeviceID", &C::BusRouterDeviceID),
-        value("SMTP_Server", &C::SmtpServer),
-        value("email_address", &C::FromEmailAddress),
-        value("user_name", &C::SmtpUserName),
-        value("password", &C::SmtpPassword),
-        value("SMTP_Port", &C::SmtpPort),
-        value("LCDPassword", &C::LCDPassword),
-        hook("BusEntry", writeBusEntries, readBusEntries),
-        value("LocalBusPriorityID", &C::LocalBusPriorityID),
-        value("RemoteBusPriorityID", &C::RemoteBusPriorityID),
-        value("ToneSchedulePriorityID", &C::ToneSchedulePriorityID),
-        value("SoundCardIP", &C::SoundCardIP, {.instance = 1}),
-        value("SoundCardIP", &C::SoundCardIP2, {.instance = 2}),
-        value("Broadcast", &C::Broadcast),
-        value("AASManagerIP", &C::AASManagerIP),
-        value("TxBundle", &C::TxBundle),
-        value("RemoteTX", &C::RemoteTx),
-        value("IsBGMSource", &C::IsBGMSource),
-        value("BGMChannel", &C::BGMChannel),
-        value("SkerritID", &C::SkerritID),
-        value("KillSkerrit", &C::KillSkerrit),
-        value("BridgeDeviceID", &C::BridgeDeviceID),
-        value("UseMultiM87K", &C::UseMultiM87K),
-        value("AudioTransport", &C::AudioTransport, {.read = WhenRead}),
-        value("AudioBusId", &C::AudioBusId),
-        value("PushTake", &C::PushTakes), // the one read
-        value("PushTakes", &C::PushTakes, {.read = Never}),
-        value("PushConfig", &C::PushConfig),
-        value("WCFPort", &C::WCFPort),
-        value("CalibrationTake", &C::CalibrationTake),
-        value("IsM347", &C::IsM347),
-        writer("DHCPRangeLow", writeDhcpRange),
-        value("DHCPRangeLow", &C::DhcpLowRange, {.write = XmlWrite::Never}),
-        value("DHCPRangeHigh", &C::DhcpHighRange, {.write = XmlWrite::Never}),
-        value("DisableDhcpServer", &C::DisableDhcpServer),
-        list<RtpTransmitterXmlSerializer>("RTPtx", &C::RtpTransmitters),
-        value("TemplateID", &C::ButtonTemplateID),
-        hook("tts", writeOwnVoices, readVoices));
-    return table;
-}
-
-// Another system: fewer values, some in another order. Written only; the reader reads by the
-// rows above.
-const auto& otherRows()
-{
-    using namespace XmlRows;
-    using C = MorvController;
-    static const auto table = XmlRowTable<C>::Of(
-        "system",
-        attribute("id", &C::ID),
-        value("Desc", &C::Description),
-        value("Type", &C::Type),
-        writer("SystemNumber", writeRemoteSystemNumber),
-        value("IsMe", &C::IsMe),
-        value("UnicastAnnouncementReport", &C::UnicastAnnouncementReport),
-        value("EmergencyBundle", &C::EmergencyBundle),
-        value("IP", &C::IP, {.instance = 1}),
-        value("IP", &C::IP2, {.instance = 2}),
-        value("Netmask", &C::Netmask),
-        value("Gateway", &C::Gateway),
-        value("Broadcast", &C::Broadcast),
-        value("AASManagerIP", &C::AASManagerIP),
-        value("TxBundle", &C::TxBundle),
-        value("RemoteTX", &C::RemoteTx),
-        value("BridgeDeviceID", &C::BridgeDeviceID),
-        value("SoundCardIP", &C::SoundCardIP, {.instance = 1}),
-        value("SoundCardIP", &C::SoundCardIP2, {.instance = 2}),
-        value("IsBGMSource", &C::IsBGMSource),
-        value("BGMChannel", &C::BGMChannel),
-        value("SkerritID", &C::SkerritID),
-        value("KillSkerrit", &C::KillSkerrit),
-        value("UseMultiM87K", &C::UseMultiM87K),
-        value("AudioTransport", &C::AudioTransport),
-        value("AudioBusId", &C::AudioBusId),
-        value("PushTake", &C::PushTakes),
-        value("PushTakes", &C::PushTakes),
-        value("PushConfig", &C::PushConfig),
-        value("WCFPort", &C::WCFPort),
-        value("IsM347", &C::IsM347),
-        writer("tts", writeOtherVoices),
-        list<RtpTransmitterXmlSerializer>("RTPtx", &C::RtpTransmitters));
-    return table;
+    static const auto tables = [] {
+        const auto id = attribute("id", &C::ID);
+        const auto description = value("Desc", &C::Description);
+        const auto type = value("Type", &C::Type, {.read = WhenRead});
+        const auto isMe = value("IsMe", &C::IsMe, {.otherwise = true});
+        const auto unicastReport = value("UnicastAnnouncementReport", &C::UnicastAnnouncementReport);
+        const auto emergencyBundle = value("EmergencyBundle", &C::EmergencyBundle);
+        const auto ip = value("IP", &C::IP, {.instance = 1});
+        const auto ip2 = value("IP", &C::IP2, {.instance = 2});
+        const auto netmask = value("Netmask", &C::Netmask);
+        const auto gateway = value("Gateway", &C::Gateway);
+        const auto soundCard = value("SoundCardIP", &C::SoundCardIP, {.instance = 1});
+        const auto soundCard2 = value("SoundCardIP", &C::SoundCardIP2, {.instance = 2});
+        const auto broadcast = value("Broadcast", &C::Broadcast);
+        const auto aasManager = value("AASManagerIP", &C::AASManagerIP);
+        const auto txBundle = value("TxBundle", &C::TxBundle);
+        const auto remoteTx = value("RemoteTX", &C::RemoteTx);
+        const auto bgmSource = value("IsBGMSource", &C::IsBGMSource);
+        const auto bgmChannel = value("BGMChannel", &C::BGMChannel);
+        const auto skerritID = value("SkerritID", &C::SkerritID);
+        const auto killSkerrit = value("KillSkerrit", &C::KillSkerrit);
+        const auto bridge = value("BridgeDeviceID", &C::BridgeDeviceID);
+        const auto multiM87K = value("UseMultiM87K", &C::UseMultiM87K);
+        const auto transport = value("AudioTransport", &C::AudioTransport, {.read = WhenRead});
+        const auto busId = value("AudioBusId", &C::AudioBusId);
+        const auto pushTake = value("PushTake", &C::PushTakes); // the one read
+        const auto pushTakes = value("PushTakes", &C::PushTakes, {.read = XmlRead::Never});
+        const auto pushConfig = value("PushConfig", &C::PushConfig);
+        const auto wcfPort = value("WCFPort", &C::WCFPort);
+        const auto m347 = value("IsM347", &C::IsM347);
+        const auto transmitters = list<RtpTransmitterXmlSerializer>("RTPtx", &C::RtpTransmitters);
+        // The console's own controller: every value, in this order; the reader reads any system
+        // by these rows.
+        auto own = XmlRowTable<C>::Of(
+            "system", id, description, type, value("SystemNumber", &C::SystemNumber, {.read = WhenRead}), isMe,
+            value("IgnoreBrantisMonitorTest", &C::IgnoreBrantisMonitorTest), unicastReport, emergencyBundle, ip, ip2,
+            netmask, gateway, value("BusRouterDeviceID", &C::BusRouterDeviceID), value("SMTP_Server", &C::SmtpServer),
+            value("email_address", &C::FromEmailAddress), value("user_name", &C::SmtpUserName),
+            value("password", &C::SmtpPassword), value("SMTP_Port", &C::SmtpPort), value("LCDPassword", &C::LCDPassword),
+            hook("BusEntry", writeBusEntries, readBusEntries), value("LocalBusPriorityID", &C::LocalBusPriorityID),
+            value("RemoteBusPriorityID", &C::RemoteBusPriorityID), value("ToneSchedulePriorityID", &C::ToneSchedulePriorityID),
+            soundCard, soundCard2, broadcast, aasManager, txBundle, remoteTx, bgmSource, bgmChannel, skerritID,
+            killSkerrit, bridge, multiM87K, transport, busId, pushTake, pushTakes, pushConfig, wcfPort,
+            value("CalibrationTake", &C::CalibrationTake), m347, writer("DHCPRangeLow", writeDhcpRange),
+            value("DHCPRangeLow", &C::DhcpLowRange, {.write = XmlWrite::Never}),
+            value("DHCPRangeHigh", &C::DhcpHighRange, {.write = XmlWrite::Never}),
+            value("DisableDhcpServer", &C::DisableDhcpServer), transmitters, value("TemplateID", &C::ButtonTemplateID),
+            hook("tts", writeOwnVoices, readVoices));
+        // Another system: fewer values, some in another order; written only.
+        auto other = XmlRowTable<C>::Of(
+            "system", id, description, type, writer("SystemNumber", writeRemoteSystemNumber), isMe, unicastReport,
+            emergencyBundle, ip, ip2, netmask, gateway, broadcast, aasManager, txBundle, remoteTx, bridge, soundCard,
+            soundCard2, bgmSource, bgmChannel, skerritID, killSkerrit, multiM87K, transport, busId, pushTake,
+            pushTakes, pushConfig, wcfPort, m347, writer("tts", writeOtherVoices), transmitters);
+        return std::pair(std::move(own), std::move(other));
+    }();
+    return tables;
 }
 
 } // namespace
 
 pugi::xml_node MorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    return model().IsMe ? ownRows().Append(parent, model()) : otherRows().Append(parent, model());
+    return model().IsMe ? systemRows().first.Append(parent, model()) : systemRows().second.Append(parent, model());
 }
 
-void MorvSystemXmlSerializer::LoadXml(pugi::xml_node element) { ownRows().Read(element, model()); }
+void MorvSystemXmlSerializer::LoadXml(pugi::xml_node element) { systemRows().first.Read(element, model()); }
 
 } // namespace Model::Serialization
