@@ -99,7 +99,9 @@ template <class R, class O, class F> struct NestedMember {
     F& make(R& record) const
     {
         auto& held = record.*outer;
-        return (held ? *held : held.emplace()).*inner;
+        if (!held)
+            held.emplace();
+        return (*held).*inner;
     }
 };
 
