@@ -1,6 +1,6 @@
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
-#include "model/xml/common/XmlAttributeCursor.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 
@@ -25,10 +25,37 @@ QString rampEndText(const DateTime& value)
         .arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
-XmlReadError badAttribute(const char* name, const QString& text, const QString& what)
+// The generator's own attributes; the EQ serializer writes and reads the others.
+struct RampEnd {
+    using Value = DateTime;
+    static void write(pugi::xml_node node, const char* name, const DateTime& value)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, rampEndText(value));
+    }
+    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a date and time").arg(text); }
+};
+
+struct NoiseType : XmlForms::Name<Types::NoiseTypes> {
+    static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a noise type").arg(text); }
+};
+
+QString describe(const ::Model::SoundMaskEQ&) { return QStringLiteral("the sound-masking `EQ`"); }
+
+// Read only: the attributes are written into the EQ's element, after its "gain".
+const auto& generatorRows()
 {
-    return XmlReadError(QStringLiteral("attribute `%1` of the sound-masking `EQ`: '%2' is not %3")
-                            .arg(QLatin1StringView(name), text, what));
+    using namespace XmlRows;
+    using ::Model::SoundMaskEQ;
+    constexpr XmlWrite Never = XmlWrite::Never;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    static const auto table = XmlRowTable<SoundMaskEQ>::Of(
+        "EQ", describe,
+        attribute("description", &SoundMaskEQ::Description, {.write = Never, .read = WhenRead}),
+        attribute("id", &SoundMaskEQ::Index, {.write = Never, .read = WhenRead, .strict = true}),
+        attribute<RampEnd>("gain_ramp_end", &SoundMaskEQ::GainRampEnd, {.write = Never, .read = WhenRead, .strict = true}),
+        attribute<NoiseType>("noise_type", &SoundMaskEQ::NoiseType, {.write = Never, .read = WhenRead, .strict = true}));
+    return table;
 }
 
 } // namespace
@@ -99,29 +126,7 @@ void SoundMaskEQXmlSerializer::LoadXml(pugi::xml_node given)
     const pugi::xml_node element = EQXmlSerializer::Unwrap(given);
     if (!element)
         return;
-    auto& eq = model();
-    XmlAttributeCursor attributes(element); // in the order they are written
-    const pugi::xml_attribute id = attributes.Find("id");
-    if (auto description = attributes.Text("description"))
-        eq.Description = std::move(description);
-    if (id) {
-        const auto index = X::ParseIntUtf8(id.value());
-        if (!index)
-            throw badAttribute("id", QString::fromUtf8(id.value()), QStringLiteral("an integer"));
-        eq.Index = index;
-    }
-    if (const auto text = attributes.Text("gain_ramp_end")) {
-        const auto end = X::ParseDateTime(*text);
-        if (!end)
-            throw badAttribute("gain_ramp_end", *text, QStringLiteral("a date and time"));
-        eq.GainRampEnd = end;
-    }
-    if (const pugi::xml_attribute text = attributes.Find("noise_type")) {
-        const auto type = Types::enumParseUtf8<Types::NoiseTypes>(text.value());
-        if (!type)
-            throw badAttribute("noise_type", QString::fromUtf8(text.value()), QStringLiteral("a noise type"));
-        eq.NoiseType = type;
-    }
+    generatorRows().Read(element, model());
 }
 
 } // namespace Model::Serialization
