@@ -45,6 +45,14 @@ class FakeZone : public GUI::QivViewModelBase, public ConfigurationObjects::Devi
 public:
     explicit FakeZone(qint32 number) : Number(number) {}
     qint32 ZoneNumber() override { return Number; }
+    qint32 ID() override { return Number; }
+    bool IsEnabled() override { return true; }
+    void SetIsEnabled(bool) override {}
+    QString NumberedDisplayString() override { return {}; }
+    std::optional<QString> Description() override { return std::nullopt; }
+    void SetDescription(const std::optional<QString>&) override {}
+    ConfigurationObjects::Devices::Interfaces::IZoneOwner* Owner() override { return nullptr; }
+    void SetOwner(ConfigurationObjects::Devices::Interfaces::IZoneOwner*) override {}
     QString DisplayString() override { return QStringLiteral("Zone %1").arg(Number); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
