@@ -3,6 +3,7 @@
 // emergency level offsets and background-music channel, all ruled by the type of its device.
 
 #include "config/devices/Level.h"
+#include "config/devices/LevelKeys.h"
 #include "config/devices/Zone.h"
 #include "config/devices/interfaces/IAudioZone.h"
 
@@ -39,7 +40,7 @@ public:
     static constexpr const char* LevelDuck = "DuckLevel";
     static constexpr const char* LevelVideo = "VideoLevel";
     /// No zone creates this level; a dictionary given to the zone may hold it.
-    static constexpr const char* LevelMic = "MicLevel";
+    static constexpr const char* LevelMic = LevelKeys::LevelMic;
 
     /// `owner` is non-owning: the device holds its zones.
     AudioZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description);

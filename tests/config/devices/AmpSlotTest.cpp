@@ -151,3 +151,64 @@ TEST_F(ZoneFixture, SlotRecordsAndTexts)
     slot->ApplyToModel(written);
     EXPECT_EQ(written.AmpType, static_cast<AmpTypes>(42));
 }
+
+TEST_F(ZoneFixture, AFramesZonesAndSlotsRoundTripThroughTheirRecords)
+{
+    auto source = frame(DeviceTypes::CardAmpFrame);
+    source->FirstNumber = 11;
+    source->Backup = true;
+    source->addSlot(AmpTypes::AmpCardLine, true);
+    source->addSlot(AmpTypes::AmpCardMid, false);
+    for (qint32 id = 1; id <= 4; ++id) {
+        auto zone = source->addZone(id, QStringLiteral("Zone %1").arg(id));
+        zone->SetDelayMS(100 * id);
+        zone->SetNightTimeOffset(-id);
+        zone->SetEmergencyOffset(id);
+        zone->OverallLevel()->SetCurrentValue(-id);
+    }
+    QList<Model::Zone> zoneRecords;
+    for (const auto& zone : source->ZoneList) {
+        Model::Zone record;
+        std::dynamic_pointer_cast<AudioZone>(zone)->ApplyToModel(record);
+        zoneRecords.append(record);
+    }
+    QList<Model::AmpSlot> slotRecords;
+    for (const auto& slot : source->Slots.items()) {
+        Model::AmpSlot record;
+        std::static_pointer_cast<AmpSlot>(slot)->ApplyToModel(record);
+        slotRecords.append(record);
+    }
+
+    auto target = frame(DeviceTypes::CardAmpFrame);
+    target->FirstNumber = 11;
+    target->Backup = true;
+    for (const auto& record : slotRecords)
+        target->addSlot(AmpTypes::None)->ParseModel(record);
+    for (const auto& record : zoneRecords)
+        target->addZone(0)->ParseModel(record);
+    for (qsizetype i = 0; i < zoneRecords.size(); ++i) {
+        Model::Zone back;
+        std::dynamic_pointer_cast<AudioZone>(target->ZoneList[i])->ApplyToModel(back);
+        EXPECT_EQ(back.ID, zoneRecords[i].ID);
+        EXPECT_EQ(back.Number, zoneRecords[i].Number);
+        EXPECT_EQ(back.Description, zoneRecords[i].Description);
+        EXPECT_EQ(back.IsEnabled, zoneRecords[i].IsEnabled);
+        EXPECT_EQ(back.DelayMS, zoneRecords[i].DelayMS);
+        EXPECT_EQ(back.NightTimeOffset, zoneRecords[i].NightTimeOffset);
+        EXPECT_EQ(back.EmergencyOffset, zoneRecords[i].EmergencyOffset);
+        EXPECT_EQ(back.BGMChannelIndex, zoneRecords[i].BGMChannelIndex);
+        EXPECT_EQ(back.BGMEnable, zoneRecords[i].BGMEnable);
+        ASSERT_TRUE(back.LevelsDictionary);
+        EXPECT_EQ(back.LevelsDictionary->keys(), zoneRecords[i].LevelsDictionary->keys());
+        EXPECT_EQ(back.LevelsDictionary->value("OverallLevel").CurrentValue, -(i + 1));
+    }
+    for (qsizetype i = 0; i < slotRecords.size(); ++i) {
+        Model::AmpSlot back;
+        std::static_pointer_cast<AmpSlot>(target->Slots.at(i))->ApplyToModel(back);
+        EXPECT_EQ(back.ID, slotRecords[i].ID);
+        EXPECT_EQ(back.NumChannels, slotRecords[i].NumChannels);
+        EXPECT_EQ(back.BackupEnabled, slotRecords[i].BackupEnabled);
+        EXPECT_EQ(back.IsLineDriver, slotRecords[i].IsLineDriver);
+        EXPECT_EQ(back.AmpType, slotRecords[i].AmpType);
+    }
+}

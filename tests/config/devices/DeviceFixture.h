@@ -8,6 +8,7 @@
 #include "config/devices/interfaces/IZone.h"
 #include "core/QivViewModelBase.h"
 #include "support/FakeMorv.h"
+#include "support/FakeZoneBase.h"
 #include "support/FakeReferences.h"
 
 #include <gtest/gtest.h>
@@ -39,24 +40,13 @@ public:
     QString Address;
 };
 
-class FakeZone : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IZone {
+class FakeZone : public GUI::QivViewModelBase, public TestSupport::FakeZoneBase {
     Q_OBJECT
 
 public:
-    explicit FakeZone(qint32 number) : Number(number) {}
-    qint32 ZoneNumber() override { return Number; }
-    qint32 ID() override { return Number; }
-    bool IsEnabled() override { return true; }
-    void SetIsEnabled(bool) override {}
-    QString NumberedDisplayString() override { return {}; }
-    std::optional<QString> Description() override { return std::nullopt; }
-    void SetDescription(const std::optional<QString>&) override {}
-    ConfigurationObjects::Devices::Interfaces::IZoneOwner* Owner() override { return nullptr; }
-    void SetOwner(ConfigurationObjects::Devices::Interfaces::IZoneOwner*) override {}
+    explicit FakeZone(qint32 number) : FakeZoneBase(number) {}
     QString DisplayString() override { return QStringLiteral("Zone %1").arg(Number); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
-
-    qint32 Number;
 };
 
 class FakeMonitorTest : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IMonitorTest {
