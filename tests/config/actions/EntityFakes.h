@@ -5,6 +5,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "support/FakeDevice.h"
 #include "support/FakeReferences.h"
+#include "support/FakeZoneBase.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
@@ -37,11 +38,9 @@ public:
     }
 };
 
-class FakeZone : public virtual ConfigurationObjects::Devices::Interfaces::IZone {
+class FakeZone : public TestSupport::FakeZoneBase {
 public:
-    explicit FakeZone(qint32 number) : Number(number) {}
-    qint32 ZoneNumber() override { return Number; }
-    qint32 Number;
+    using FakeZoneBase::FakeZoneBase;
 };
 
 class FakeRelayZone : public FakeZone, public ConfigurationObjects::Devices::Interfaces::IRelayZone {

@@ -8,6 +8,7 @@
 #include "config/devices/interfaces/IZone.h"
 #include "core/QivViewModelBase.h"
 #include "support/FakeMorv.h"
+#include "support/FakeZoneBase.h"
 #include "support/FakeReferences.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +40,13 @@ public:
     QString Address;
 };
 
-class FakeZone : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IZone {
+class FakeZone : public GUI::QivViewModelBase, public TestSupport::FakeZoneBase {
     Q_OBJECT
 
 public:
-    explicit FakeZone(qint32 number) : Number(number) {}
-    qint32 ZoneNumber() override { return Number; }
+    explicit FakeZone(qint32 number) : FakeZoneBase(number) {}
     QString DisplayString() override { return QStringLiteral("Zone %1").arg(Number); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
-
-    qint32 Number;
 };
 
 class FakeMonitorTest : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IMonitorTest {

@@ -13,6 +13,8 @@ public:
     virtual ~IAmpSlotOwner() = default;
     /// Empty for devices without slots.
     virtual const GUI::ReadOnlyObservableList<std::shared_ptr<IAmpSlot>>& AmpSlots() = 0;
+    /// Whether the frame's backup amplifier is fitted; none unless the frame says so.
+    virtual bool BackupAmpInstalled() { return false; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
