@@ -39,6 +39,7 @@ public:
     QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> Extensions;
     QStringList ActionStringChanges;
     std::optional<qint32> Mic;
+    std::optional<qint32> Code;
     QString Name = QStringLiteral("Device");
 
     ConfigurationObjects::IMorv* ParentSystem() override { return m_system; }
@@ -74,6 +75,7 @@ public:
     QString DeviceTypeName() override;
     bool IsDefault() override { return m_isDefault; }
     void InvalidateZones() override {}
+    std::optional<qint32> AccessCode() override { return Code; }
 
     void BuildActionSlots() override { ++BuildActionSlotsCalls; }
     const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override { return m_actionView; }

@@ -11,6 +11,7 @@
 #include "config/telephone/ITelephoneTemplate.h"
 #include "core/ConsoleSettings.h"
 #include "core/QivViewModelBase.h"
+#include "support/FakeTouchTemplate.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -96,6 +97,7 @@ public:
     QString DeviceTypeName() override { return {}; }
     bool IsDefault() override { return false; }
     void InvalidateZones() override {}
+    std::optional<qint32> AccessCode() override { return std::nullopt; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override { return QStringLiteral("Device"); }
 
@@ -111,13 +113,7 @@ public:
     qint32 Id;
 };
 
-class FakeTouchTemplate : public ConfigurationObjects::MicTemplates::ITouchMicTemplate {
-public:
-    explicit FakeTouchTemplate(qint32 id) : Id(id) {}
-    qint32 ID() override { return Id; }
-    QList<std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplatePage>> Pages() override { return {}; }
-    qint32 Id;
-};
+using FakeTouchTemplate = TestSupport::FakeTouchTemplate;
 
 class FakeTelephoneTemplate : public ConfigurationObjects::Telephone::ITelephoneTemplate {
 public:

@@ -66,6 +66,10 @@ public:
     /// The built-in default device of its type, which carries the type's default actions.
     virtual bool IsDefault() = 0;
     virtual void InvalidateZones() = 0;
+
+    // Touch-screen station templates: the access-code picker lists the stations by their codes.
+    /// The intercom access code; none for device types that carry none.
+    virtual std::optional<qint32> AccessCode() = 0;
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
