@@ -37,12 +37,12 @@ class TouchMicTemplateObject : public GUI::QivViewModelBase, public virtual ITou
     Q_PROPERTY(double FontSize READ FontSize)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(quint16 Index READ Index)
-    // Layout is the designer's: moving or resizing an object raises, but marks nothing dirty.
-    QIV_SELECTION(qint32, Width)
-    QIV_SELECTION(qint32, Height, "FontSize")
+    // Layout is content: the record carries it, so moving or resizing an object makes it dirty.
+    QIV_PROPERTY(qint32, Width)
+    QIV_PROPERTY(qint32, Height, "FontSize")
     Q_PROPERTY(QMargins Offset READ Offset)
-    QIV_SELECTION(qint32, Top, "Offset")
-    QIV_SELECTION(qint32, Left, "Offset")
+    QIV_PROPERTY(qint32, Top, "Offset")
+    QIV_PROPERTY(qint32, Left, "Offset")
     QIV_SELECTION(bool, IsSelected)
     Q_PROPERTY(QString ActionDescription READ ActionDescription)
 

@@ -82,6 +82,32 @@ TEST_F(ObjectTest, AnObjectWhosePageIsGoneHasNoPage)
     EXPECT_EQ(entry->ParentSystem(), nullptr);
 }
 
+TEST_F(ObjectTest, LayoutWritesRaiseTheirDependentsAndMarkTheObjectDirty)
+{
+    const struct {
+        const char* property;
+        QStringList raised;
+    } cases[] = {
+        {"Top", {"Top", "Offset"}},
+        {"Left", {"Left", "Offset"}},
+        {"Height", {"Height", "FontSize"}},
+        {"Width", {"Width"}},
+    };
+    for (const auto& [property, raised] : cases) {
+        TouchMicTemplateDataEntry entry(page.get());
+        entry.setProperty(property, 10);
+        entry.MarkClean();
+        EXPECT_EQ(raisedBy(entry, [&] { entry.setProperty(property, 20); }), QStringList{"IsDirty"} + raised) << property;
+        EXPECT_TRUE(entry.IsDirty()) << property << ": the record carries the layout";
+        entry.MarkClean();
+        EXPECT_EQ(raisedBy(entry, [&] { entry.setProperty(property, 20); }), QStringList()) << property;
+    }
+    TouchMicTemplateDataEntry entry(page.get());
+    entry.SetTop(5);
+    entry.SetLeft(7);
+    EXPECT_EQ(entry.Offset(), QMargins(7, 5, 0, 0));
+}
+
 TEST_F(ObjectTest, SelectionInTheDesignerMarksNothingDirty)
 {
     TouchMicTemplateDataEntry entry(page.get());
