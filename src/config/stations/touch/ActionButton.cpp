@@ -226,9 +226,9 @@ void ActionButton::applyColors(Record& record)
     record.TextColor = Tools::ColorSerializer::SerializeColor(TextColor());
 }
 
-std::shared_ptr<TouchMicTemplateObject> ActionButton::Clone()
+std::shared_ptr<TouchMicTemplateObject> ActionButton::Clone(ITouchMicTemplatePage* page)
 {
-    return CloneInto(std::make_shared<ActionButton>(Page(), false));
+    return CloneInto(std::make_shared<ActionButton>(page, false));
 }
 
 std::shared_ptr<TouchMicTemplateObject> ActionButton::CloneInto(const std::shared_ptr<ActionButton>& copy)

@@ -98,7 +98,7 @@ public:
     PageObjectRecord GenerateModel() override { return Generate(*this); }
     /// The copy's action is a copy of this button's, added to the root; Confirm, the result
     /// override and the ID are not copied.
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
     void BeginEdit() override;
     void CancelEdit() override;

@@ -202,9 +202,9 @@ void ActionIcon::applyTextColor(Record& record)
     record.IconTextColor = Tools::ColorSerializer::SerializeColor(IconTextColor());
 }
 
-std::shared_ptr<ActionIcon> ActionIcon::Clone()
+std::shared_ptr<ActionIcon> ActionIcon::Clone(IIconPanel* parent)
 {
-    auto copy = std::make_shared<ActionIcon>(Parent());
+    auto copy = std::make_shared<ActionIcon>(parent);
     copy->SetCaption(m_Caption);
     copy->SetHeight(m_Height);
     copy->SetIconType(m_IconType);

@@ -95,8 +95,9 @@ public:
 
     void ParseModel(const Record& record) override;
     void ApplyToModel(Record& record) override;
-    /// A copy in the same panel, with an action of its own that has this icon's zone group.
-    std::shared_ptr<ActionIcon> Clone();
+    /// A copy for `parent`, the panel that will hold it, with an action of its own that has this
+    /// icon's zone group.
+    std::shared_ptr<ActionIcon> Clone(IIconPanel* parent);
 
 private:
     static const GUI::RecordBinding<ActionIcon, Record> recordBinding;

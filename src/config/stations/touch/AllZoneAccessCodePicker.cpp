@@ -154,9 +154,9 @@ void AllZoneAccessCodePicker::applyKind(Record& record)
     record.MultiSelect = false;
 }
 
-std::shared_ptr<TouchMicTemplateObject> AllZoneAccessCodePicker::Clone()
+std::shared_ptr<TouchMicTemplateObject> AllZoneAccessCodePicker::Clone(ITouchMicTemplatePage* page)
 {
-    auto copy = std::make_shared<AllZoneAccessCodePicker>(Page());
+    auto copy = std::make_shared<AllZoneAccessCodePicker>(page);
     CopyLayoutTo(*copy);
     copy->SetHeaderText(m_HeaderText);
     for (const quint16 code : ObjectIDs())

@@ -54,7 +54,7 @@ public:
     void ParseModel(const PageObjectRecord& record) override;
     void ApplyToModel(Record& record) override;
     PageObjectRecord GenerateModel() override { return Generate(*this); }
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
 private:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;

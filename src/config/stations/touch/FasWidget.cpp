@@ -64,11 +64,10 @@ void FasWidget::applyFlags(Record& record)
     record.ShowArrivals = m_ShowArrivals;
 }
 
-std::shared_ptr<TouchMicTemplateObject> FasWidget::Clone()
+std::shared_ptr<TouchMicTemplateObject> FasWidget::Clone(ITouchMicTemplatePage* page)
 {
-    auto copy = std::make_shared<FasWidget>(Page());
+    auto copy = std::make_shared<FasWidget>(page);
     CopyLayoutTo(*copy);
-    copy->SetID(ID());
     copy->SetFlightServiceIpAddress(FlightServiceIpAddress());
     copy->SetShowAllFlightsAtGate(m_ShowAllFlightsAtGate);
     copy->SetShowArrivals(m_ShowArrivals);

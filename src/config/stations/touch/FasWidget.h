@@ -42,8 +42,8 @@ public:
     void ParseModel(const PageObjectRecord& record) override { ParseOwn<Record>(*this, record); }
     void ApplyToModel(Record& record) override;
     PageObjectRecord GenerateModel() override { return Generate(*this); }
-    /// A copy with the same settings, layout and ID.
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    /// A copy with the same settings and layout; it draws an ID of its own.
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
     /// A widget must show arrivals, departures or both.
     static GUI::DataAnnotations::ValidationResultPtr ValidateWidget(FasWidget& widget);

@@ -34,9 +34,9 @@ FixedActionButton::ActionPtr FixedActionButton::ButtonAction()
     return TouchStationActions::Find(ParentSystem(), ButtonActionId());
 }
 
-std::shared_ptr<TouchMicTemplateObject> FixedActionButton::Clone()
+std::shared_ptr<TouchMicTemplateObject> FixedActionButton::Clone(ITouchMicTemplatePage* page)
 {
-    return CloneInto(std::make_shared<FixedActionButton>(Page()));
+    return CloneInto(std::make_shared<FixedActionButton>(page));
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -24,7 +24,7 @@ public:
 
     using ActionButton::ParseModel;
     /// A fixed button again, so that the copy of an intercom page keeps its fixed buttons.
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
 private:
     static const GUI::RecordBinding<FixedActionButton, Record> recordBinding;

@@ -21,9 +21,9 @@ void TouchMicTemplateDataEntry::ParseModel(const Record& record) { recordBinding
 
 void TouchMicTemplateDataEntry::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
 
-std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateDataEntry::Clone()
+std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateDataEntry::Clone(ITouchMicTemplatePage* page)
 {
-    auto copy = std::make_shared<TouchMicTemplateDataEntry>(Page());
+    auto copy = std::make_shared<TouchMicTemplateDataEntry>(page);
     CopyLayoutTo(*copy);
     copy->SetPrompt(m_Prompt);
     copy->SetIsNumeric(m_IsNumeric);

@@ -34,7 +34,7 @@ public:
     void ParseModel(const PageObjectRecord& record) override { ParseOwn<Record>(*this, record); }
     void ApplyToModel(Record& record) override;
     PageObjectRecord GenerateModel() override { return Generate(*this); }
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
 private:
     static const GUI::RecordBinding<TouchMicTemplateDataEntry, Record> recordBinding;

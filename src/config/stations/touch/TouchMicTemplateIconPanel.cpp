@@ -106,13 +106,14 @@ void TouchMicTemplateIconPanel::applyIcons(Record& record)
     record.IconTextColor = Tools::ColorSerializer::SerializeColor(IconTextColor());
 }
 
-std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateIconPanel::Clone()
+std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateIconPanel::Clone(ITouchMicTemplatePage* page)
 {
-    auto copy = std::make_shared<TouchMicTemplateIconPanel>(Page());
+    auto copy = std::make_shared<TouchMicTemplateIconPanel>(page);
     CopyLayoutTo(*copy);
+    copy->SetIconTextColor(IconTextColor());
     copy->ClearIcons();
     for (const auto& icon : m_icons)
-        copy->AddIcon(icon->Clone());
+        copy->AddIcon(icon->Clone(copy.get()));
     return copy;
 }
 

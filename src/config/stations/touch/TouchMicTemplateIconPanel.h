@@ -58,8 +58,8 @@ public:
     void ParseModel(const PageObjectRecord& record) override { ParseOwn<Record>(*this, record); }
     void ApplyToModel(Record& record) override;
     PageObjectRecord GenerateModel() override { return Generate(*this); }
-    /// The icons are copied; the caption colour is not.
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    /// The copy's icons belong to the copy and show its caption colour, which is this panel's.
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
 private:
     static const GUI::RecordBinding<TouchMicTemplateIconPanel, Record> recordBinding;

@@ -3,7 +3,9 @@
 // area below the header. This base keeps the object's ID, place, size and designer selection and
 // the part of the record every kind shares; FromModel turns an object record into its kind.
 //
-// The page owns its objects and each object names the page it lies on, fixed at construction.
+// The page owns its objects and each object names the page it lies on. A copy names the page that
+// will hold it (Clone takes that page), so that its index, the ID it draws and the system it looks
+// things up in are those of its own page.
 
 #include "config/stations/ITouchMicTemplateObject.h"
 #include "config/stations/touch/OwnerLink.h"
@@ -78,8 +80,9 @@ public:
     /// What the object does, in one text for lists and the station preview.
     virtual QString ActionDescription() = 0;
 
-    /// A new object of the same kind and content on the same page.
-    virtual std::shared_ptr<TouchMicTemplateObject> Clone() = 0;
+    /// A new object of the same kind and content for `page`, the page that will hold it; it draws
+    /// an ID of its own there.
+    virtual std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) = 0;
     /// A new record of the object's kind, filled by its ApplyToModel.
     virtual PageObjectRecord GenerateModel() = 0;
     /// Reads a record of any kind: a record of the object's own kind in full; a record of another

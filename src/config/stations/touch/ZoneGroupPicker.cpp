@@ -124,9 +124,9 @@ void ZoneGroupPicker::applyKind(Record& record)
     record.MultiSelect = true;
 }
 
-std::shared_ptr<TouchMicTemplateObject> ZoneGroupPicker::Clone()
+std::shared_ptr<TouchMicTemplateObject> ZoneGroupPicker::Clone(ITouchMicTemplatePage* page)
 {
-    auto copy = std::make_shared<ZoneGroupPicker>(Page());
+    auto copy = std::make_shared<ZoneGroupPicker>(page);
     CopyLayoutTo(*copy);
     copy->SetHeaderText(m_HeaderText);
     copy->m_objectIds.Reset(m_objectIds.items());

@@ -51,7 +51,7 @@ public:
     void ParseModel(const PageObjectRecord& record) override;
     void ApplyToModel(Record& record) override;
     PageObjectRecord GenerateModel() override { return Generate(*this); }
-    std::shared_ptr<TouchMicTemplateObject> Clone() override;
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
 
     void BeginEdit() override;
     void CancelEdit() override;

@@ -139,7 +139,7 @@ TEST_F(ActionButtonTest, ACopyRunsACopyOfTheActionAndLeavesConfirmBehind)
     button->SetLeft(30);
     const auto deviceActions = touchDevice->Actions().items();
 
-    const auto copy = std::static_pointer_cast<ActionButton>(button->Clone());
+    const auto copy = std::static_pointer_cast<ActionButton>(button->Clone(page.get()));
     const auto copied = copy->ButtonAction();
     ASSERT_TRUE(copied);
     EXPECT_NE(copied, action);

@@ -134,5 +134,27 @@ TEST_F(ActionIconTest, ARecordedActionIdThatMatchesNoActionLeavesTheIconWithout)
     EXPECT_EQ(back.ZoneId, std::nullopt);
 }
 
+TEST_F(ActionIconTest, ACopyBelongsToItsPanelWithAnActionOfItsOwn)
+{
+    root->ZoneGroupStore.Append(std::make_shared<TestSupport::FakeZoneGroup>(5, QStringLiteral("Hall")));
+    const auto icon = newIcon();
+    icon->SetIconType(IconVisualTypes::SecurityCamera);
+    icon->SetCaption(QStringLiteral("Gate"));
+    icon->SetRefreshMs(250);
+    icon->SetZoneGroup(root->ZoneGroupStore.at(0));
+    icon->SetIsSelected(true);
+    TouchMicTemplateIconPanel otherPanel(otherPage.get());
+    otherPanel.SetIconTextColor(Qt::red);
+
+    const auto copy = icon->Clone(&otherPanel);
+    EXPECT_EQ(copy->Parent(), &otherPanel);
+    EXPECT_EQ(copy->IconTextColor(), QColor(Qt::red));
+    EXPECT_NE(copy->LiveAction(), icon->LiveAction());
+    EXPECT_EQ(copy->Caption(), QStringLiteral("Gate"));
+    EXPECT_EQ(copy->RefreshMs(), 250);
+    EXPECT_EQ(copy->ZoneGroup(), icon->ZoneGroup());
+    EXPECT_FALSE(copy->IsSelected());
+}
+
 } // namespace
 } // namespace TouchTests

@@ -111,6 +111,21 @@ TEST_F(PanelTest, ThePanelsOwnColourWinsOverItsIconsColours)
     EXPECT_EQ(panel->IconTextColor(), QColor(Qt::green));
 }
 
+TEST_F(PanelTest, ACopiedPanelsIconsBelongToTheCopy)
+{
+    icon(IconVisualTypes::GenericWebPage, QStringLiteral("http://b"))->SetCaption(QStringLiteral("Web"));
+    panel->SetIconTextColor(QColor(1, 2, 3));
+    const auto copy = std::static_pointer_cast<TouchMicTemplateIconPanel>(panel->Clone(otherPage.get()));
+    ASSERT_EQ(copy->Icons().size(), 1);
+    const auto copied = copy->Icons().at(0);
+    EXPECT_EQ(copied->Parent(), copy.get());
+    EXPECT_EQ(copied->TargetUrl(), QStringLiteral("http://b"));
+    EXPECT_EQ(copied->IconTextColor(), QColor(1, 2, 3));
+    copy->SetIconTextColor(Qt::red);
+    EXPECT_EQ(panel->Icons().at(0)->IconTextColor(), QColor(1, 2, 3)) << "the source keeps its colour";
+    EXPECT_EQ(copied->IconTextColor(), QColor(Qt::red));
+}
+
 using WidgetTest = TouchFixture;
 
 TEST_F(WidgetTest, AWidgetMustShowArrivalsOrDepartures)
@@ -187,7 +202,7 @@ TEST_F(EntryTest, TheEntryFieldShowsItsPrompt)
     EXPECT_EQ(record.ObjectTypeName, QStringLiteral("data_entry"));
     const auto read = TouchMicTemplateObject::FromModel(page.get(), record);
     EXPECT_TRUE(TestSupport::RecordsEqual(std::get<Records::TouchMicTemplateDataEntry>(read->GenerateModel()), record));
-    const auto copy = std::static_pointer_cast<TouchMicTemplateDataEntry>(entry->Clone());
+    const auto copy = std::static_pointer_cast<TouchMicTemplateDataEntry>(entry->Clone(page.get()));
     EXPECT_EQ(copy->Prompt(), QStringLiteral("Access Code"));
     EXPECT_TRUE(copy->IsNumeric());
 }

@@ -64,7 +64,7 @@ TEST_F(PickerTest, ARecordsZoneGroupsAreReadWithTheirDuplicates)
     groupPicker->ParseModel(record);
     EXPECT_EQ(ids(groupPicker->ObjectIDs()), (QList<quint16>{4, 4, 9}));
     EXPECT_TRUE(groupPicker->IsDirty());
-    const auto copy = std::static_pointer_cast<ZoneGroupPicker>(groupPicker->Clone());
+    const auto copy = std::static_pointer_cast<ZoneGroupPicker>(groupPicker->Clone(page.get()));
     EXPECT_EQ(ids(copy->ObjectIDs()), (QList<quint16>{4, 4, 9}));
     EXPECT_EQ(copy->HeaderText(), QStringLiteral("Destination"));
 

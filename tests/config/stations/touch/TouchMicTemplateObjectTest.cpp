@@ -146,5 +146,43 @@ TEST_F(ObjectTest, TheFactoryBuildsTheKindOfTheRecord)
     EXPECT_TRUE(root->ActionList().isEmpty()) << "a button read from a record makes no action";
 }
 
+// Copies name the page that holds them, draw their IDs from its template and keep nothing of the
+// source's identity, the flight widget included.
+TEST_F(ObjectTest, ACopyBelongsToThePageThatHoldsIt)
+{
+    const std::shared_ptr<TouchMicTemplateObject> sources[] = {
+        place<ActionButton>(page),       place<FixedActionButton>(page), place<TouchMicTemplateIconPanel>(page),
+        place<ZoneGroupPicker>(page),    place<AllZoneAccessCodePicker>(page), place<TouchMicTemplateDataEntry>(page),
+        place<FasWidget>(page),
+    };
+    for (const auto& source : sources) {
+        source->SetTop(40);
+        source->SetHeight(90);
+        const qint32 sourceId = source->ID();
+        const auto copy = source->Clone(otherPage.get());
+        otherPage->Contents.append(copy);
+        const char* kind = source->metaObject()->className();
+        EXPECT_EQ(copy->metaObject(), source->metaObject()) << kind;
+        EXPECT_EQ(copy->Page(), otherPage.get()) << kind;
+        EXPECT_EQ(copy->Index(), otherPage->Contents.size()) << kind;
+        EXPECT_NE(copy->ID(), sourceId) << kind;
+        EXPECT_EQ(copy->ID(), touchTemplate->NextObjectID() - 1) << kind;
+        EXPECT_EQ(copy->Top(), 40) << kind;
+        EXPECT_EQ(copy->Height(), 90) << kind;
+    }
+}
+
+TEST_F(ObjectTest, CopiesOfAPageInAnotherTemplateDrawFromThatTemplate)
+{
+    const auto source = place<FasWidget>(page);
+    source->SetID(9);
+    TestSupport::FakeTouchTemplate otherTemplate(2, root.get());
+    const auto target = std::make_shared<Page>(&otherTemplate);
+    otherTemplate.PageList = {target};
+    const auto copy = source->Clone(target.get());
+    target->Contents.append(copy);
+    EXPECT_EQ(copy->ID(), 1);
+}
+
 } // namespace
 } // namespace TouchTests
