@@ -93,7 +93,9 @@ TEST_F(ObjectTest, LayoutWritesRaiseTheirDependentsAndMarkTheObjectDirty)
         {"Height", {"Height", "FontSize"}},
         {"Width", {"Width"}},
     };
-    for (const auto& [property, raised] : cases) {
+    for (const auto& row : cases) {
+        const char* property = row.property;
+        const QStringList& raised = row.raised;
         TouchMicTemplateDataEntry entry(page.get());
         entry.setProperty(property, 10);
         entry.MarkClean();
