@@ -48,6 +48,7 @@ public:
     QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> Extensions;
     QStringList ActionStringChanges;
     std::optional<qint32> Mic;
+    std::optional<qint32> Code;
     QString Name = QStringLiteral("Device");
     std::optional<bool> IpSpeaker;
     std::optional<qint32> Frame;
@@ -121,8 +122,7 @@ public:
     bool IsCrovelDerivative() override;
     std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomRequestPrompt() override { return nullptr; }
     void SetIntercomRequestPrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>&) override {}
-    std::optional<qint32> AccessCode() override { return std::nullopt; }
-    void SetAccessCode(const std::optional<qint32>&) override {}
+    void SetAccessCode(const std::optional<qint32>& value) override { Code = value; }
     std::optional<qint32> NextNodeID() override { return std::nullopt; }
     bool Disabled() override { return false; }
     void SetDisabled(bool) override {}
@@ -173,6 +173,7 @@ public:
     void MergeFrom(IDevice&) override {}
     using GUI::QivViewModelBase::MergeFrom;
     void InvalidateZones() override {}
+    std::optional<qint32> AccessCode() override { return Code; }
 
     QStringList AllIpAddresses() override { return Addresses; }
     QList<ConfigurationObjects::Tools::IPv4Address> AllTypedIpAddresses() override;

@@ -15,6 +15,7 @@
 #include "config/telephone/TelephoneTemplate.h"
 #include "core/ConsoleSettings.h"
 #include "core/QivViewModelBase.h"
+#include "support/FakeTouchTemplate.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -89,13 +90,7 @@ public:
     explicit FakeM33Template(qint32 id) : MicM33Template(nullptr) { SetID(id); }
 };
 
-class FakeTouchTemplate : public ConfigurationObjects::MicTemplates::ITouchMicTemplate {
-public:
-    explicit FakeTouchTemplate(qint32 id) : Id(id) {}
-    qint32 ID() override { return Id; }
-    QList<std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplatePage>> Pages() override { return {}; }
-    qint32 Id;
-};
+using FakeTouchTemplate = TestSupport::FakeTouchTemplate;
 
 /// A telephone template of no system with a fixed ID.
 class FakeTelephoneTemplate : public ConfigurationObjects::Telephone::Templates::TelephoneTemplate {
