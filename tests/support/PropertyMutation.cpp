@@ -79,7 +79,8 @@ const QHash<int, Change>& rules()
         // Enumerations the configuration objects hold; an enumeration missing here makes the generic
         // tests say so.
         addAll<Types::LogicStates, Types::Genders, Types::DeviceTypes, Types::AudioVisual,
-               Types::ActionDestinationTypes, Types::ScheduleMode, Types::ActionTypes, Types::TakeTypes>(t);
+               Types::ActionDestinationTypes, Types::ScheduleMode, Types::ActionTypes, Types::TakeTypes,
+               Types::BellStatus, Types::ToneChangeActions>(t);
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });
