@@ -1,5 +1,7 @@
 #include "config/schedules/DayTemplate.h"
 
+#include "config/schedules/DaySchedule.h"
+
 #include "config/schedules/ToneTemplate.h"
 #include "support/FakeMorv.h"
 
@@ -13,20 +15,11 @@ using Model::TimeSpan;
 
 namespace {
 
-class FakeDay : public ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule {
-public:
-    explicit FakeDay(ConfigurationObjects::IMorv* root) : m_root(root) {}
-    ConfigurationObjects::IMorv* ParentSystem() override { return m_root; }
-    QDate Date() override { return QDate(2026, 3, 9); }
-
-private:
-    ConfigurationObjects::IMorv* m_root;
-};
-
 class DayTemplateTest : public ::testing::Test {
 protected:
     DayTemplateTest()
     {
+        day.SetDate(QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
         tmpl->SetID(4);
         tmpl->SetName(QStringLiteral("School"));
         tone->SetID(7);
@@ -36,7 +29,7 @@ protected:
     }
 
     std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();
-    FakeDay day{root.get()};
+    ConfigurationObjects::ToneSchedules::DaySchedule day{root.get()};
     std::shared_ptr<ToneTemplate> tmpl = std::make_shared<ToneTemplate>(root.get());
     std::shared_ptr<Tone> tone = std::make_shared<Tone>(tmpl.get());
 };
