@@ -58,10 +58,8 @@ void DaySchedule::SetCurrentlySelectedTone(const TonePtr& value)
 
 qint32 DaySchedule::NextToneId()
 {
-    qint32 highest = 0;
-    for (const auto& tone : m_tones.items())
-        highest = std::max(highest, tone->ID());
-    return highest + 1;
+    // Reading an unnumbered tone's ID reaches this allocator again; the list is only read.
+    return Tone::NextIdAmong(m_tones.items());
 }
 
 void DaySchedule::AddTone(const TonePtr& tone)
@@ -267,22 +265,13 @@ void DaySchedule::parseTones(const Model::ToneSchedules::DaySchedule& m)
     if (!m.Tones)
         return;
     ClearTones();
-    for (const auto& record : *m.Tones) {
-        auto tone = std::make_shared<Tone>(this);
-        tone->ParseModel(record);
+    for (const auto& tone : Tone::FromRecords(this, *m.Tones))
         AddTone(tone);
-    }
 }
 
 void DaySchedule::applyTones(Model::ToneSchedules::DaySchedule& m)
 {
-    QList<Model::ToneSchedules::Tone> records;
-    for (const auto& tone : m_tones) {
-        Model::ToneSchedules::Tone record;
-        tone->ApplyToModel(record);
-        records.append(record);
-    }
-    m.Tones = records;
+    m.Tones = Tone::Records(m_tones.items());
 }
 
 void DaySchedule::replaceDayTemplates(const QList<DayTemplatePtr>& dayTemplates)

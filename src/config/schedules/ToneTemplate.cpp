@@ -84,11 +84,8 @@ void ToneTemplate::SetCurrentlySelectedTone(const TonePtr& value)
 
 qint32 ToneTemplate::NextToneId()
 {
-    qint32 highest = 0;
-    // A copy: reading an ID may reach this allocator again through an unnumbered tone.
-    for (const auto& tone : m_tones.items())
-        highest = std::max(highest, tone->ID());
-    return highest + 1;
+    // Reading an unnumbered tone's ID reaches this allocator again; the list is only read.
+    return Tone::NextIdAmong(m_tones.items());
 }
 
 void ToneTemplate::AddTone(const TonePtr& tone)
@@ -197,22 +194,13 @@ void ToneTemplate::parseTones(const Model::ToneSchedules::ToneTemplate& m)
     if (!m.Tones)
         return;
     ClearTones();
-    for (const auto& record : *m.Tones) {
-        auto tone = std::make_shared<Tone>(this);
-        tone->ParseModel(record);
+    for (const auto& tone : Tone::FromRecords(this, *m.Tones))
         AddTone(tone);
-    }
 }
 
 void ToneTemplate::applyTones(Model::ToneSchedules::ToneTemplate& m)
 {
-    QList<Model::ToneSchedules::Tone> records;
-    for (const auto& tone : m_tones) {
-        Model::ToneSchedules::Tone record;
-        tone->ApplyToModel(record);
-        records.append(record);
-    }
-    m.Tones = records;
+    m.Tones = Tone::Records(m_tones.items());
 }
 
 void ToneTemplate::replaceTones(const QList<TonePtr>& tones)
