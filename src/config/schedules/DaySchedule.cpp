@@ -1,6 +1,9 @@
 #include "config/schedules/DaySchedule.h"
 
 #include "config/schedules/interfaces/IToneOwner.h"
+#include "core/AsyncExtensions.h"
+#include "core/IMorv.h"
+#include "core/Messages.h"
 #include "core/RecordBinding.h"
 
 #include <QLocale>
@@ -14,7 +17,27 @@ const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> DaySche
     GUI::Step("Tones", &DaySchedule::parseTones, &DaySchedule::applyTones),
 };
 
-DaySchedule::DaySchedule(IMorv* system) : m_parentSystem(system), m_date(QDate(1, 1, 1), QTime(0, 0))
+DaySchedule::DaySchedule(IMorv* system)
+    : m_parentSystem(system),
+      m_date(QDate(1, 1, 1), QTime(0, 0)),
+      m_addToneCommand([this] {
+          auto tone = std::make_shared<Tone>(this);
+          tone->SetName(QStringLiteral("New Event"));
+          const QDateTime now = m_parentSystem ? m_parentSystem->CurrentSystemTime() : QDateTime();
+          const QTime at = now.isValid() ? now.addSecs(5 * 60).time() : QTime(0, 5);
+          tone->SetTime(Model::TimeSpan(qint64(at.msecsSinceStartOfDay()) * Model::TimeSpan::TicksPerMillisecond));
+          AddTone(tone);
+          refreshEvents();
+          for (const auto& event : ToneEvents()) {
+              if (event->Tone() == tone) {
+                  SetCurrentlySelectedToneEvent(event);
+                  event->BeginEdit();
+                  break;
+              }
+          }
+      }),
+      m_deleteToneCommand([this] { Extensions::AsyncExtensions::Forget(DeleteSelectedToneAsync()); },
+                          [this] { return CurrentlySelectedOwnedToneEvent() != nullptr; })
 {
     m_dayTemplates.Subscribe(this, [this](const GUI::ListChange<DayTemplatePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
@@ -86,6 +109,45 @@ void DaySchedule::ClearTones()
 }
 
 void DaySchedule::dropEvents() { m_events.reset(); }
+
+void DaySchedule::refreshEvents()
+{
+    dropEvents();
+    TrackPropertyChanged(false, QStringLiteral("ToneEvents"));
+}
+
+void DaySchedule::SetCurrentlySelectedToneEvent(const EventPtr& value)
+{
+    if (SetViewState(m_selectedEvent, value, QStringLiteral("CurrentlySelectedToneEvent"),
+                     {QStringLiteral("CurrentlySelectedOwnedToneEvent")}))
+        m_deleteToneCommand.RaiseCanExecuteChanged();
+}
+
+DaySchedule::EventPtr DaySchedule::CurrentlySelectedOwnedToneEvent()
+{
+    return m_selectedEvent && m_selectedEvent->IsOwnedByDay() ? m_selectedEvent : nullptr;
+}
+
+QCoro::Task<> DaySchedule::DeleteSelectedToneAsync()
+{
+    // The day and the event stay alive while the question is open.
+    const auto self = weak_from_this().lock();
+    const EventPtr event = CurrentlySelectedOwnedToneEvent();
+    if (!event)
+        co_return;
+    try {
+        const auto name = event->Name();
+        const bool yes = co_await GUI::Messages::UserVerifyDeletionAsync(name ? *name : QStringLiteral("Unnamed Event"));
+        if (!yes)
+            co_return;
+        RemoveTone(event->Tone());
+        refreshEvents();
+        const auto events = ToneEvents();
+        SetCurrentlySelectedToneEvent(events.isEmpty() ? nullptr : events.front());
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error deleting tone"));
+    }
+}
 
 void DaySchedule::objectPropertyChanged(const QString& propertyName)
 {
@@ -184,6 +246,13 @@ QList<DaySchedule::EventPtr> DaySchedule::BuildToneEvents(bool allTemplateTones)
                 }
             }
         }
+    }
+    for (const auto& event : events) {
+        connect(event.get(), &ToneEvent::ToneEventClassChanged, this, &DaySchedule::ToneEventClassChanged);
+        connect(event.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+            if (name == QLatin1String("DateAndTime"))
+                emit ToneEventClassChanged();
+        });
     }
     m_oldEvents = events;
     return events;

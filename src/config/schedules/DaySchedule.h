@@ -14,6 +14,7 @@
 #include "core/RelayCommand.h"
 #include "model/records/DaySchedule.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <memory>
 #include <optional>
@@ -64,6 +65,17 @@ public:
     /// tones that have a change on this date; the ad-hoc tones last in both.
     QList<EventPtr> BuildToneEvents(bool allTemplateTones);
 
+    EventPtr CurrentlySelectedToneEvent() const { return m_selectedEvent; }
+    void SetCurrentlySelectedToneEvent(const EventPtr& value);
+    /// The selected event when its tone is an ad-hoc tone of this day.
+    EventPtr CurrentlySelectedOwnedToneEvent();
+
+    /// A new ad-hoc tone five minutes after the controller's clock, selected and in edit.
+    GUI::RelayCommand& AddToneCommand() { return m_addToneCommand; }
+    /// Asks the operator, then removes the selected ad-hoc tone.
+    GUI::RelayCommand& DeleteToneCommand() { return m_deleteToneCommand; }
+    QCoro::Task<> DeleteSelectedToneAsync();
+
     GUI::ViewModelList OwnedObjects() override;
     /// "Day Schedule for " and the date in the current culture's long form.
     QString DisplayString() override;
@@ -79,6 +91,10 @@ public:
     void EndEdit() override;
     const QList<GUI::EditedPart>& EditedParts() const override;
 
+signals:
+    /// An event's display class or state may have changed.
+    void ToneEventClassChanged();
+
 private slots:
     /// Any change of a watched object but the start or end of its edit drops the built events.
     void objectPropertyChanged(const QString& propertyName);
@@ -93,6 +109,7 @@ private:
     void parseTones(const Model::ToneSchedules::DaySchedule& m);
     void applyTones(Model::ToneSchedules::DaySchedule& m);
     void dropEvents();
+    void refreshEvents();
     void watch(GUI::QivViewModelBase* object);
     QList<DayTemplatePtr> dayTemplates() const { return m_dayTemplates.items(); }
     void replaceDayTemplates(const QList<DayTemplatePtr>& dayTemplates);
@@ -106,6 +123,9 @@ private:
     GUI::ObservableList<TonePtr> m_tones;
     GUI::ReadOnlyObservableList<TonePtr> m_tonesView{m_tones};
     TonePtr m_selectedTone;
+    EventPtr m_selectedEvent;
+    GUI::RelayCommand m_addToneCommand;
+    GUI::RelayCommand m_deleteToneCommand;
     std::optional<QList<EventPtr>> m_events;
     std::optional<QList<EventPtr>> m_oldEvents;
     QList<std::shared_ptr<GUI::QivViewModelBase>> m_editedChildren;

@@ -305,3 +305,25 @@ TEST_F(ToneEventTest, AdHocEventsWriteTheirToneAndReportDataErrors)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DayScheduleTest, NewAdHocToneFiveMinutesAfterTheControllerClock)
+{
+    root->SystemTime = QDateTime(QDate(2026, 3, 9), QTime(23, 57));
+    day->AddToneCommand().Execute();
+    ASSERT_EQ(day->Tones().size(), 1);
+    const auto added = day->Tones().at(0);
+    EXPECT_EQ(added->Time(), TimeSpan::fromHms(0, 2, 0));
+    EXPECT_EQ(added->Name(), QStringLiteral("New Event"));
+    ASSERT_TRUE(day->CurrentlySelectedToneEvent());
+    EXPECT_EQ(day->CurrentlySelectedToneEvent()->Tone(), added);
+    EXPECT_TRUE(day->DeleteToneCommand().CanExecute());
+
+    int classChanges = 0;
+    QObject::connect(day.get(), &DaySchedule::ToneEventClassChanged, [&] { ++classChanges; });
+    day->CurrentlySelectedToneEvent()->SetStatus(Types::BellStatus::Skipped);
+    EXPECT_EQ(classChanges, 1);
+}
+
+} // namespace
