@@ -169,6 +169,8 @@ QList<DaySchedule::EventPtr> DaySchedule::ToneEvents()
     return *m_events;
 }
 
+void DaySchedule::RebuildToneEvents() { m_events = BuildToneEvents(true); }
+
 QList<DaySchedule::EventPtr> DaySchedule::BuildToneEvents(bool allTemplateTones)
 {
     QList<EventPtr> events;

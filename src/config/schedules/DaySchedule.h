@@ -61,6 +61,8 @@ public:
 
     /// The date's bells: built on first read and kept until the content changes.
     QList<EventPtr> ToneEvents();
+    /// Builds the events now and watches every list and tone they come from (each once).
+    void RebuildToneEvents();
     /// With `allTemplateTones` every enabled tone of every applied template, else only the template
     /// tones that have a change on this date; the ad-hoc tones last in both.
     QList<EventPtr> BuildToneEvents(bool allTemplateTones);

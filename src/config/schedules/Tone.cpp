@@ -134,6 +134,16 @@ QString Tone::TwelveHourText(const Model::TimeSpan& time)
 
 QString Tone::TimeDisplayString() { return TwelveHourText(m_Time); }
 
+QDateTime Tone::DateAndTime() const
+{
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0)).addMSecs(m_Time.Ticks() / Model::TimeSpan::TicksPerMillisecond);
+}
+
+void Tone::SetDateAndTime(const QDateTime& value)
+{
+    SetTime(Model::TimeSpan(qint64(value.time().msecsSinceStartOfDay()) * Model::TimeSpan::TicksPerMillisecond));
+}
+
 std::optional<QString> Tone::DataError(const QString& propertyName)
 {
     if (propertyName == QLatin1String("Take") || propertyName == QLatin1String("Chime"))

@@ -10,6 +10,8 @@
 #include "core/types/Enumerations.h"
 #include "model/records/Tone.h"
 
+#include <QDateTime>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -64,6 +66,10 @@ public:
     /// 12-hour clock text without seconds: 00:05 reads "12:05 AM".
     QString TimeDisplayString() override;
     static QString TwelveHourText(const Model::TimeSpan& time);
+
+    /// For date-and-time pickers: the earliest date at the tone's time; setting keeps only the time.
+    QDateTime DateAndTime() const;
+    void SetDateAndTime(const QDateTime& value);
 
     /// "No Take or Chime selected" / "No Zone Group selected" for the grid's columns.
     std::optional<QString> DataError(const QString& propertyName);

@@ -114,6 +114,12 @@ TEST_F(DayScheduleTest, EventsAreCachedUntilTheContentChanges)
     applied->EndEdit();
     tone(0)->SetIsEnabled(false);
     EXPECT_EQ(day->ToneEvents().size(), 2);
+    day->RebuildToneEvents();
+    day->RebuildToneEvents();
+    const auto rebuilt = day->ToneEvents();
+    tone(0)->SetIsEnabled(true); // watched once: one drop, one new build
+    EXPECT_NE(day->ToneEvents(), rebuilt);
+    EXPECT_EQ(day->ToneEvents().size(), 3);
 }
 
 TEST_F(DayScheduleTest, StatusSurvivesARebuild)

@@ -344,6 +344,10 @@ TEST_F(ToneTest, CloneTakesANewIdAndTheResolvedChime)
     EXPECT_FALSE(copy->HasID());
     tone->SetChimeID(99);
     EXPECT_FALSE(tone->Clone()->ChimeID());
+
+    tone->SetDateAndTime(QDateTime(QDate(2026, 5, 1), QTime(14, 20)));
+    EXPECT_EQ(tone->Time(), TimeSpan::fromHms(14, 20, 0));
+    EXPECT_EQ(tone->DateAndTime(), QDateTime(QDate(1, 1, 1), QTime(14, 20)));
 }
 
 } // namespace
