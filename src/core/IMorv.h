@@ -49,6 +49,10 @@ namespace MicTemplates {
 class IMicM33Template;
 class ITouchMicTemplate;
 } // namespace MicTemplates
+namespace ToneSchedules::Interfaces {
+class IToneTemplate;
+class IToneTemplateOwner;
+} // namespace ToneSchedules::Interfaces
 namespace Telephone {
 class ISipConfiguration;
 class ITelephoneTemplate;
@@ -194,6 +198,11 @@ public:
     virtual std::shared_ptr<MorvAction> DialOutDelayedAction() = 0;
     /// The first device of the local controller that is the telephone interface, or none.
     virtual DevicePtr LocalTelephoneInterface() = 0;
+
+    // Tone schedules. The root owns the tone templates (it adds "Default Template" whenever the
+    // list is empty) and is their owner; `CurrentSystemTime` above is the controller's clock.
+    virtual const View<ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() = 0;
+    virtual ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() = 0;
 };
 
 } // namespace ConfigurationObjects

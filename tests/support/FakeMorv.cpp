@@ -313,3 +313,15 @@ FakeMorv::DevicePtr FakeMorv::LocalTelephoneInterface()
 }
 
 } // namespace TestSupport
+
+namespace TestSupport {
+
+qint32 FakeMorv::GetNextToneTemplateID()
+{
+    qint32 highest = 0;
+    for (const auto& tmpl : ToneTemplateStore.items())
+        highest = std::max(highest, tmpl->ID());
+    return highest + 1;
+}
+
+} // namespace TestSupport

@@ -3,6 +3,8 @@
 // the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
 #include "config/interfaces/IActionOwner.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
+#include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 
@@ -14,7 +16,8 @@ namespace TestSupport {
 
 class FakeMorv : public GUI::QivViewModelBase,
                  public ConfigurationObjects::IMorv,
-                 public ConfigurationObjects::Interfaces::IActionOwner {
+                 public ConfigurationObjects::Interfaces::IActionOwner,
+                 public ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplateOwner {
     Q_OBJECT
 
 public:
@@ -146,6 +149,13 @@ public:
     std::shared_ptr<ConfigurationObjects::MorvAction> DialOutDelayedAction() override;
     DevicePtr LocalTelephoneInterface() override;
 
+    // Tone schedules: the root's template list and its allocator over it.
+    List<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> ToneTemplateStore;
+    const View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() override { return m_toneTemplateView; }
+    ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() override { return this; }
+    qint32 GetNextToneTemplateID() override;
+    ConfigurationObjects::IMorv* ToneTemplateParentSystem() override { return this; }
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}
@@ -182,6 +192,7 @@ private:
     View<IDevice> m_actionSourceView{ActionSourceStore};
     View<IDevice> m_alternateSourceView{AlternateSourceStore};
     GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair> m_pairView{GenderLanguagePairStore};
+    View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
 };
 
 } // namespace TestSupport
