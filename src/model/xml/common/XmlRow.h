@@ -7,7 +7,7 @@
 //   XmlRows::attribute("ActivationType", &Zone::ActivationType, {.read = XmlRead::WhenRead, .strict = true}),
 //   XmlRows::value("GroupNumber", &Device::SystemNumber, {.otherwise = 1}),  // <GroupNumber value="3"/>
 //   XmlRows::value<XmlForms::Name<PalloType>>("PalloType", &Device::PalloType1, {.read = XmlRead::WhenRead, .instance = 1}),
-//   XmlRows::text("name", &TtsVoice::Name),                                 // <name>Anna</name>
+//   XmlRows::text("caption", &Item::Caption),                              // <caption>Lobby</caption>
 //   XmlRows::list<ZoneXmlSerializer>("Zone", &Device::Zones),              // one element per item
 //   XmlRows::hook("Levels", writeLevels, readLevels),                      // whatever a row cannot say
 //

@@ -6,7 +6,7 @@ namespace Model::Serialization {
 
 XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                            const void* record)
-    : m_element(element), m_hint(element.first_attribute()), m_names(&names), m_describe(describe), m_table(table),
+    : m_element(element), m_names(&names), m_describe(describe), m_table(table),
       m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
 {
     if (const qsizetype count = names.attributes.size()) {

@@ -9,7 +9,7 @@
 // look at every attribute. Of repeated attributes the first is read.
 //
 // Rows see "the first child of that name", as the value readers of XmlWriterExtensions do; hooks
-// get the same through first(), instance() and each(), and attribute() for the hinted lookup.
+// get the same through first(), instance() and each().
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlElementText.h"
@@ -73,8 +73,6 @@ public:
                  const void* record);
 
     pugi::xml_node element() const { return m_element; }
-    // The element's own attribute of that name, looked up from where the previous one was found.
-    pugi::xml_attribute attribute(const char* name) { return m_element.attribute(name, m_hint); }
     // The first direct child of that name; a null node when there is none.
     pugi::xml_node first(const char* name) const;
     // Among the children of that name, the first whose "instance" reads as `instance`; a child
@@ -116,7 +114,6 @@ private:
     template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot);
 
     pugi::xml_node m_element;
-    pugi::xml_attribute m_hint;
     const XmlChildNames* m_names;
     Describe m_describe;
     const void* m_table;
@@ -152,7 +149,7 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
         return;
 
     const char* text = nullptr; // null when missing
-    QByteArray content;         // the text of a Text row, as UTF-8
+    [[maybe_unused]] std::conditional_t<Place == XmlPlace::Text, QByteArray, char> content{}; // a Text row's text
     if constexpr (Place == XmlPlace::Attribute) {
         if (const pugi::xml_attribute found = m_attributes[slot])
             text = found.value();

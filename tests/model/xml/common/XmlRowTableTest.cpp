@@ -18,6 +18,7 @@ struct Sample {
     std::optional<QString> Note;
     QString Host = QStringLiteral("0.0.0.0");
     std::optional<qint32> Second;
+    std::optional<QString> Caption;
     Model::Nested<Model::Level> Level;
 };
 
@@ -34,6 +35,7 @@ const auto& sampleRows()
         value("Note", &Sample::Note, {.write = XmlWrite::WhenSet, .read = XmlRead::WhenRead}),
         value("Host", &Sample::Host, {.write = XmlWrite::WhenNotDefault, .otherwise = QStringLiteral("0.0.0.0")}),
         value("Slot", &Sample::Second, {.strict = true, .instance = 2}),
+        text("caption", &Sample::Caption),
         attribute("level", &Sample::Level, &Model::Level::CurrentValue, {.read = XmlRead::WhenRead}));
     return table;
 }
@@ -63,9 +65,11 @@ TEST(XmlRowTable, WriteRules)
     sample.Note = QStringLiteral(" ");                             // unless it is written when set
     sample.Host = QStringLiteral("10.0.0.1");
     sample.Second = 4;
+    sample.Caption = QStringLiteral("a & b");
     sample.Level.emplace().CurrentValue = -3;
     EXPECT_EQ(written(sample), R"(<sample id="0" count="0" level="-3"><Note value=" "/><Host value="10.0.0.1"/>)"
-                               R"(<Slot instance="2" value="4"/></sample>)");
+                               R"(<Slot instance="2" value="4"/><caption>a &amp; b</caption></sample>)");
+    EXPECT_EQ(read(written(sample).c_str()).Caption, sample.Caption);
 }
 
 TEST(XmlRowTable, ReadsInAnyOrderAndTakesTheFirstOfRepeatedNames)
