@@ -4,6 +4,8 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
+#include <limits>
+
 namespace Model::Serialization {
 
 using X = XmlWriterExtensions;
@@ -20,6 +22,7 @@ pugi::xml_node EmailListXmlSerializer::AppendXml(pugi::xml_node parent) const
     X::WriteInstanceValueString(element, "email_address", list.FromEmailAddress);
     X::WriteInstanceValueString(element, "user_name", list.SmtpUserName);
     X::WriteInstanceValueString(element, "password", list.SmtpPassword);
+    X::RequireRange(element, "SMTP_Port", list.SmtpPort, 0, std::numeric_limits<qint32>::max()); // one left out reads as 0
     if (list.SmtpPort > 0)
         X::AppendValueElement(element, "SMTP_Port", QString::number(list.SmtpPort));
     if (list.EmailAddresses) {

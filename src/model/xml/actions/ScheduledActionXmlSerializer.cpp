@@ -1,6 +1,9 @@
 #include "model/xml/actions/ScheduledActionXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
+#include "model/records/RealText.h"
+#include "model/records/RealToInteger.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
 #include <cmath>
@@ -25,18 +28,17 @@ constexpr Weekday weekdays[] = {
     {u"Saturday", &::Model::ScheduledAction::Saturday},
 };
 
-std::optional<QString> dateText(const std::optional<DateTime>& value)
+// Whole minutes as they are; anything finer as a negative number of seconds, the fraction
+// dropped. An interval that gives no whole number in 64 bits is refused.
+QString intervalText(float interval, pugi::xml_node element)
 {
-    return value ? std::optional<QString>(value->toUsGeneralString()) : std::nullopt;
-}
-
-// Whole minutes as they are; anything finer as a negative number of seconds.
-QString intervalText(float interval)
-{
-    const double rounded = std::round(double(interval));
-    if (std::abs(double(interval) - rounded) <= 0.001)
-        return QString::number(qint64(rounded));
-    return QString::number(qint64(std::trunc(double(interval) * -60.0)));
+    const double minutes = double(interval);
+    const auto whole = std::abs(minutes - std::round(minutes)) <= 0.001 ? RealToInteger::Round<qint64>(minutes)
+                                                                           : RealToInteger::Truncate<qint64>(minutes * -60.0);
+    if (!whole)
+        throw XmlWriteError(QStringLiteral("`ActionInterval` of `%1`: an interval of %2 minutes has no whole number to write")
+                                .arg(QString::fromUtf8(element.name()), RealText::toString(interval)));
+    return QString::number(*whole);
 }
 
 } // namespace
@@ -52,12 +54,12 @@ pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) co
     X::AppendValueElement(element, "AllDay", X::BoolText(scheduled.AllDay));
     X::AppendValueElement(element, "OneTime", X::BoolText(scheduled.OneTime));
     X::AppendValueElement(element, "Enabled", X::BoolText(scheduled.Enabled));
-    X::WriteInstanceValueString(element, "StartDate", dateText(scheduled.StartDate));
-    X::WriteInstanceValueString(element, "StopDate", dateText(scheduled.StopDate));
-    X::WriteInstanceValueString(element, "StartTime", dateText(scheduled.StartTime));
-    X::WriteInstanceValueString(element, "StopTime", dateText(scheduled.StopTime));
+    X::WriteDateValue(element, "StartDate", scheduled.StartDate, X::DateForm::UsGeneral);
+    X::WriteDateValue(element, "StopDate", scheduled.StopDate, X::DateForm::UsGeneral);
+    X::WriteDateValue(element, "StartTime", scheduled.StartTime, X::DateForm::UsGeneral);
+    X::WriteDateValue(element, "StopTime", scheduled.StopTime, X::DateForm::UsGeneral);
     if (scheduled.Interval)
-        X::AppendValueElement(element, "ActionInterval", intervalText(*scheduled.Interval));
+        X::AppendValueElement(element, "ActionInterval", intervalText(*scheduled.Interval, element));
     switch (scheduled.Mode) {
     case ScheduleMode::Daily:
     case ScheduleMode::Weekly:
@@ -67,6 +69,9 @@ pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) co
         break;
     case ScheduleMode::Relative: // the documents know it as "Monthly" with a week number
         X::AppendValueElement(element, "Mode", u"Monthly");
+        break;
+    default: // a value no member has keeps its number
+        X::AppendValueElement(element, "Mode", QString::number(qint32(scheduled.Mode)));
         break;
     }
     // A day number beside a week number would read back as a day-of-month schedule, and a
@@ -108,7 +113,7 @@ void ScheduledActionXmlSerializer::LoadXml(pugi::xml_node element)
     if (!X::IsBlank(mode)) {
         if (*mode == u"Monthly" && !scheduled.MonthlyDayNumber && scheduled.MonthlyWeek)
             scheduled.Mode = ScheduleMode::Relative;
-        else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode, false))
+        else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode))
             scheduled.Mode = *parsed;
     }
 

@@ -19,6 +19,7 @@
 #include "model/xml/devices/VisScreenXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
@@ -61,11 +62,6 @@ std::optional<Types::MicLanguages> languageOfCode(const std::optional<QString>& 
     return language && Types::MicLanguageCodes::codeOf(*language) == *text ? language : std::nullopt;
 }
 
-// The dial-out timeouts travel in milliseconds.
-std::optional<QString> millisecondsText(const std::optional<float>& seconds)
-{
-    return seconds ? std::optional<QString>(RealText::toString(*seconds * 1000.0f)) : std::nullopt;
-}
 
 // ---- reading the device's own children ----
 
@@ -835,8 +831,12 @@ void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments
     number("NodeID", d.NodeID);
     number("NodeIDOffset", d.NodeIDOffset);
     number("AccessCode", d.AccessCode);
-    value("DialoutRingingTimeoutMS", millisecondsText(d.DialoutRingingTimeoutSeconds));
-    value("DialoutUserInactivityTimeoutMS", millisecondsText(d.DialoutUserInactivityTimeoutSeconds));
+    // The dial-out timeouts travel in whole milliseconds.
+    if (d.DialoutRingingTimeoutSeconds)
+        value("DialoutRingingTimeoutMS", X::MillisecondsText(*d.DialoutRingingTimeoutSeconds, element, "DialoutRingingTimeoutMS"));
+    if (d.DialoutUserInactivityTimeoutSeconds)
+        value("DialoutUserInactivityTimeoutMS",
+              X::MillisecondsText(*d.DialoutUserInactivityTimeoutSeconds, element, "DialoutUserInactivityTimeoutMS"));
     number("PhoneEchoCancellationTimeMS", d.PhoneEchoCancellationTimeMS);
     number("PhoneNoiseFloorLevel", d.PhoneNoiseFloorLevel);
     number("PhoneMenuRepeatCount", d.PhoneMenuRepeatCount);
@@ -857,6 +857,8 @@ void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments
     X::WriteInstanceValueString(element, "MicLocalZoneGroup", 4, X::NumberText(d.MicLocal4ID));
     value("Version", d.Version);
     number("TemplateID", d.ButtonTemplateID);
+    if (d.Language && !languageCode(d.Language)) // a language no code names cannot be written
+        throw XmlWriteError(QStringLiteral("`Language` of `device`: %1 has no language code").arg(qint32(*d.Language)));
     value("Language", languageCode(d.Language));
     writeEmergencyPaging(element, d);
     writeLogicInputs(element, d);
@@ -1009,9 +1011,9 @@ void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
     const auto channel = children.intValue("Channel");
     d.InputOutputChannel = channel ? std::optional(Types::QUELMChannelNumber(*channel)) : std::nullopt;
     if (const auto ms = children.intValue("DialoutRingingTimeoutMS"))
-        d.DialoutRingingTimeoutSeconds = float(*ms) / 1000.0f;
+        d.DialoutRingingTimeoutSeconds = X::SecondsOfMilliseconds(*ms);
     if (const auto ms = children.intValue("DialoutUserInactivityTimeoutMS"))
-        d.DialoutUserInactivityTimeoutSeconds = float(*ms) / 1000.0f;
+        d.DialoutUserInactivityTimeoutSeconds = X::SecondsOfMilliseconds(*ms);
     readCodec(children, d);
     readEmergencyPaging(children, d);
     if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 1)))

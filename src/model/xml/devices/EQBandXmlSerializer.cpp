@@ -1,9 +1,9 @@
 #include "model/xml/devices/EQBandXmlSerializer.h"
 
+#include "model/records/RealToInteger.h"
 #include "model/xml/common/XmlAttributeCursor.h"
 #include "model/xml/common/XmlAttributes.h"
 
-#include <cmath>
 
 namespace Model::Serialization {
 
@@ -14,6 +14,7 @@ pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
     const auto& band = model();
     pugi::xml_node element = parent.append_child("band");
+    X::RequireRange(element, "type", qint64(band.Type), 0, 255); // the reader takes a byte
     A::SetNumber(element, "type", band.Type);
     A::SetNumber(element, "id", band.ID);
     A::SetOptional(element, "center_frequency", band.CenterFrequency);
@@ -21,8 +22,10 @@ pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const
         A::SetReal(element, "gain", *band.Gain);
     if (band.Bandwidth)
         A::SetReal(element, "bandwidth", *band.Bandwidth);
-    if (band.Class)
+    if (band.Class) {
+        X::RequireRange(element, "class", qint64(*band.Class), 0, 255);
         A::SetNumber(element, "class", *band.Class);
+    }
     A::SetOptional(element, "slope", band.Slope);
     return element;
 }
@@ -35,9 +38,9 @@ void EQBandXmlSerializer::LoadXml(pugi::xml_node element)
         band.Type = Types::EQType(*type);
     if (const auto id = attributes.Int("id"))
         band.ID = *id;
-    if (const auto frequency = attributes.Double("center_frequency");
-        frequency && std::isfinite(*frequency) && std::abs(*frequency) < 2147483648.0)
-        band.CenterFrequency = qint32(std::trunc(*frequency));
+    if (const auto frequency = attributes.Double("center_frequency"))
+        if (const auto whole = RealToInteger::Truncate<qint32>(*frequency))
+            band.CenterFrequency = whole;
     if (const auto gain = attributes.Double("gain"))
         band.Gain = gain;
     if (const auto bandwidth = attributes.Double("bandwidth"))

@@ -1,6 +1,7 @@
 #include "model/xml/root/MorvXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
+#include "model/records/TransferLimits.h"
 #include "model/xml/actions/AlertImageCategoryXmlSerializer.h"
 #include "model/xml/actions/AlertImageXmlSerializer.h"
 #include "model/xml/actions/AnnouncementClassXmlSerializer.h"
@@ -190,7 +191,7 @@ constexpr const char* gatheredNames[GatheredCount] = {
 using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
 
 // The readers of the nested elements (a telephone menu's nodes) recurse once per level.
-constexpr int MaxDepth = 256;
+constexpr int MaxDepth = TransferLimits::MaxElementDepth;
 
 void gatherNode(pugi::xml_node node, GatheredElements& gathered)
 {
@@ -495,7 +496,8 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
             bitRate = readDefault(child);
         if (const pugi::xml_node child = defaults.child("gender")) {
             const QString text = XmlElementText::AllText(child);
-            const auto value = Types::enumParse<Types::Genders>(text.trimmed(), false);
+            // A value no member has is written as its number, and read back as one.
+            const auto value = Types::enumParse<Types::Genders>(text.trimmed());
             if (!value)
                 throw XmlReadError(QStringLiteral("`tts/defaults/gender` of `%1`: %2")
                                        .arg(QLatin1String(RootName), Types::enumTable<Types::Genders>().notAMember(text)));

@@ -1,6 +1,5 @@
 #include "model/xml/schedules/ToneEventXmlSerializer.h"
 
-#include "model/xml/common/InvariantDateText.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
@@ -17,7 +16,7 @@ pugi::xml_node ToneEventXmlSerializer::AppendXml(pugi::xml_node parent,
     T::SetOptionalInt(element, "template_id", toneEvent.TemplateID);
     T::SetOptionalInt(element, "tone_id", toneEvent.ToneID);
     T::SetOptionalInt(element, "change_id", toneEvent.ChangeID);
-    X::SetAttribute(element, "scheduled_time", InvariantDateText::Format(toneEvent.DateAndTime));
+    X::SetDate(element, "scheduled_time", toneEvent.DateAndTime, X::DateForm::Invariant);
     T::SetOptionalInt(element, "take_id", toneEvent.TakeID);
     T::SetOptionalInt(element, "chime_id", toneEvent.ChimeID);
     T::SetOptionalInt(element, "zone_group_id", toneEvent.ZoneGroupID);
