@@ -3,6 +3,7 @@
 #include "config/actions/BareFileName.h"
 #include "config/actions/ObjectValidation.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
 #include "strings/StringFormat.h"
 
 namespace ConfigurationObjects {
@@ -15,7 +16,8 @@ const QString kDisplayString = QStringLiteral("DisplayString");
 
 const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        // The controller takes 16-bit take IDs.
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
         {"VisualText", {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
         {"TakeType", {.Hidden = HiddenAttribute()}},
@@ -100,7 +102,7 @@ QString MorvTake::DisplayString()
 void MorvTake::ParseModel(const Model::MorvTake& m)
 {
     SetDescription(m.Description);
-    SetID(qint32(quint16(m.ID & 0xFFFF)));
+    SetID(m.ID);
     SetDuration(m.Duration);
     SetFileName(m.FileName);
     SetVisualText(m.VisualText);
@@ -109,7 +111,7 @@ void MorvTake::ParseModel(const Model::MorvTake& m)
 void MorvTake::ApplyToModel(Model::MorvTake& m)
 {
     m.Description = m_description;
-    m.ID = qint32(quint16(ID() & 0xFFFF));
+    m.ID = ID();
     m.Duration = Duration();
     m.FileName = FileName();
     m.VisualText = m_visualText;
