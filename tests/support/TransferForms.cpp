@@ -2,6 +2,7 @@
 
 #include "model/json/Json.h"
 #include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
@@ -19,6 +20,7 @@ namespace TransferForms {
 using namespace Model;
 using Model::Serialization::ArgumentError;
 using Model::Serialization::MorvXmlSerializer;
+using Model::Serialization::XmlDocumentText;
 using Model::Serialization::XmlReadError;
 using Model::Serialization::XmlWriteError;
 using Model::Serialization::FaultDescriptionManagerXmlSerializer;
@@ -159,30 +161,15 @@ Outcome throughXml(const Morv& site)
         const MorvXmlSerializer writer(site);
         Morv read;
         MorvXmlSerializer reader(read);
-        carry(writer.BuildXml(), outcome, [&](const QByteArray& text) {
-            pugi::xml_document document;
-            document.load_buffer(text.constData(), size_t(text.size()));
-            reader.LoadXml(document.document_element());
-        });
+        carry(writer.BuildXml(), outcome, [&](const QByteArray& text) { reader.LoadXmlText(text); });
         if (site.UserGroups)
-            carry(writer.BuildGroupXML(), outcome, [&](const QByteArray& text) {
-                pugi::xml_document document;
-                document.load_buffer(text.constData(), size_t(text.size()));
-                reader.LoadGroupXML(document.document_element());
-            });
+            carry(writer.BuildGroupXML(), outcome, [&](const QByteArray& text) { reader.LoadGroupXML(text); });
         if (site.MicPasswords)
-            carry(writer.BuildMicPasswordXML(), outcome, [&](const QByteArray& text) {
-                pugi::xml_document document;
-                document.load_buffer(text.constData(), size_t(text.size()));
-                reader.LoadMicPasswordXML(document.document_element());
-            });
+            carry(writer.BuildMicPasswordXML(), outcome, [&](const QByteArray& text) { reader.LoadMicPasswordXML(text); });
         if (site.ToneTemplates || site.ToneScheduleDays) {
             Morv tones;
-            carry(writer.BuildToneScheduleXML(), outcome, [&](const QByteArray& text) {
-                pugi::xml_document document;
-                document.load_buffer(text.constData(), size_t(text.size()));
-                MorvXmlSerializer(tones).LoadToneScheduleXML(document.document_element());
-            });
+            carry(writer.BuildToneScheduleXML(), outcome,
+                  [&](const QByteArray& text) { MorvXmlSerializer(tones).LoadToneScheduleXML(text); });
             if (site.ToneTemplates)
                 read.ToneTemplates = tones.ToneTemplates;
             if (site.ToneScheduleDays)
@@ -192,9 +179,7 @@ Outcome throughXml(const Morv& site)
             FaultDescriptionManagerXmlSerializer faultReader;
             carry(FaultDescriptionManagerXmlSerializer(*site.FaultDescriptionManager).BuildXml(), outcome,
                   [&](const QByteArray& text) {
-                      pugi::xml_document document;
-                      document.load_buffer(text.constData(), size_t(text.size()));
-                      faultReader.LoadXml(document.document_element());
+                      faultReader.LoadXml(XmlDocumentText::Parse(text, "the fault descriptions").document_element());
                   });
             read.FaultDescriptionManager = faultReader.model();
         }
@@ -208,16 +193,13 @@ Outcome throughXml(const Morv& site)
             for (const Model::Devices::Device& device : *devices) {
                 Model::Devices::Device& message = messages.emplace_back();
                 carry(DeviceXml(device).BuildXml(true), outcome, [&](const QByteArray& text) {
-                    pugi::xml_document document;
-                    document.load_buffer(text.constData(), size_t(text.size()));
-                    DeviceXml(message).LoadXml(document.document_element());
+                    DeviceXml(message).LoadXml(XmlDocumentText::Parse(text, "the device").document_element());
                 });
                 if (device.MonitorTest)
                     carry(MonitorTestXml(*device.MonitorTest).BuildXml(), outcome,
                           [&](const QByteArray& text) {
-                              pugi::xml_document document;
-                              document.load_buffer(text.constData(), size_t(text.size()));
-                              MonitorTestXml(message.MonitorTest.emplace()).LoadXml(document.document_element());
+                              MonitorTestXml(message.MonitorTest.emplace())
+                                  .LoadXml(XmlDocumentText::Parse(text, "the monitor test").document_element());
                           });
             }
             if (outcome.refusedOnRead.isEmpty() && outcome.strictParserProblem.isEmpty()) {
@@ -235,9 +217,7 @@ Outcome throughXml(const Morv& site)
                 auto& copy = full.emplace_back();
                 carry(ButtonTemplateXml(buttonTemplate).BuildXml(), outcome,
                       [&](const QByteArray& text) {
-                          pugi::xml_document document;
-                          document.load_buffer(text.constData(), size_t(text.size()));
-                          ButtonTemplateXml(copy).LoadXml(document.document_element());
+                          ButtonTemplateXml(copy).LoadXml(XmlDocumentText::Parse(text, "the template").document_element());
                       });
             }
             read.MicM33Templates = std::move(full);

@@ -8,6 +8,7 @@
 //   TransferLimits::Nesting<TelephoneTemplateNode> level;            // one level of a menu
 #include "model/records/DateTime.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -28,6 +29,9 @@ public:
     static qsizetype FirstUncarriedCharacter(QStringView text);
     // The position of the first unpaired surrogate, or -1.
     static qsizetype FirstUnpairedSurrogate(QStringView text);
+    // The offset of the first byte of `text` that does not belong to well-formed UTF-8 (no
+    // overlong forms, no surrogates, nothing past U+10FFFF), or -1.
+    static qsizetype FirstInvalidUtf8(QByteArrayView text);
     // "U+0001", or "the unpaired surrogate U+D800".
     static QString DescribeCharacter(QStringView text, qsizetype at);
     // "the text holds U+0001, which the configuration documents cannot carry"; none when the

@@ -21,6 +21,12 @@ pugi::xml_node UserGroupXmlSerializer::AppendXml(pugi::xml_node parent) const
 
 void UserGroupXmlSerializer::LoadXml(pugi::xml_node element)
 {
+    // The controller has nested these a level deeper at times.
+    LoadXml(element, X::FirstDescendant(element, "name"), X::FirstDescendant(element, "abbreviation"));
+}
+
+void UserGroupXmlSerializer::LoadXml(pugi::xml_node element, pugi::xml_node name, pugi::xml_node abbreviation)
+{
     auto& group = model();
     if (const auto id = X::ReadAttributeValue(element, "id")) {
         const auto number = X::ParseInt(*id);
@@ -28,11 +34,10 @@ void UserGroupXmlSerializer::LoadXml(pugi::xml_node element)
             throw XmlReadError(QStringLiteral("attribute `id` of `company`: '%1' is not an integer").arg(*id));
         group.ID = *number;
     }
-    // The controller has nested these a level deeper at times.
-    if (const pugi::xml_node name = X::FirstDescendant(element, "name"))
+    if (name)
         if (const auto value = X::ReadAttributeValue(name, "value"))
             group.Name = value;
-    if (const pugi::xml_node abbreviation = X::FirstDescendant(element, "abbreviation"))
+    if (abbreviation)
         if (const auto value = X::ReadAttributeValue(abbreviation, "value"))
             group.Abbreviation = value;
 }
