@@ -1,5 +1,7 @@
 #include "support/TransferForms.h"
 
+#include "support/RecordDifference.h"
+
 #include "model/json/Json.h"
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlDocumentText.h"
@@ -146,6 +148,19 @@ Morv xmlForm(const Morv& site)
     sortBy(m.GlobalActions, byID);
     sortBy(m.ScheduledActions, byID);
     sortBy(m.TouchMicTemplates, byID);
+    if (m.Devices)
+        for (auto& device : *m.Devices) {
+            sortBy(device.AudioFeeds, [](const AudioFeed& feed) { return feed.DeviceIndex; });
+            if (device.NoiseSensorGroups)
+                for (auto& group : *device.NoiseSensorGroups) {
+                    sortBy(group.Sensors, [](const NoiseSensor& sensor) { return sensor.ID; });
+                    if (group.Sensors && group.Sensors->size() > 8) // a group has eight inputs
+                        group.Sensors->resize(8);
+                }
+            if (device.MonitorTest && device.MonitorTest->TestRuns)
+                for (auto& run : *device.MonitorTest->TestRuns)
+                    sortBy(run.Measurements, [](const Devices::MonitorTestMeasurement& m) { return m.ZoneId; });
+        }
     if (m.ToneScheduleDays)
         m.ToneScheduleDays->removeIf([](const ToneSchedules::DaySchedule& day) {
             const auto empty = [](const auto& list) { return !list || list->isEmpty(); };
@@ -204,7 +219,7 @@ Outcome throughXml(const Morv& site)
             }
             if (outcome.refusedOnRead.isEmpty() && outcome.strictParserProblem.isEmpty()) {
                 for (qsizetype i = 0; i < messages.size() && i < read.Devices->size(); ++i)
-                    if (!Model::FieldsEqual(withoutZoneDocuments(messages[i]), withoutZoneDocuments((*read.Devices)[i])))
+                    if (TestSupport::firstDifference(withoutZoneDocuments(messages[i]), withoutZoneDocuments((*read.Devices)[i])))
                         outcome.refusedOnRead = QStringLiteral("device #%1 reads differently from the root document and from its message").arg(i + 1);
                 read.Devices = std::move(messages);
             }
@@ -225,6 +240,8 @@ Outcome throughXml(const Morv& site)
         if (outcome.refusedOnRead.isEmpty() && outcome.strictParserProblem.isEmpty())
             outcome.record = std::move(read);
     } catch (const XmlWriteError& error) {
+        outcome.refusedOnWrite = error.message();
+    } catch (const ArgumentError& error) { // a name made from data that is no XML name
         outcome.refusedOnWrite = error.message();
     }
     return outcome;

@@ -171,9 +171,11 @@ pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what)
     if (scan.refusedAt >= 0)
         refuse(what, scan.refusedAt, QStringLiteral("%1 is not allowed in XML").arg(codeText(scan.refused)));
 
+    // An element whose only text is white space keeps it (a name of blanks is a name); white
+    // space between elements stays out of the tree.
     pugi::xml_document document;
     const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), size_t(text.size()), pugi::parse_default, pugi::encoding_utf8);
+        document.load_buffer(text.data(), size_t(text.size()), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result)
         refuse(what, qsizetype(result.offset), QString::fromUtf8(result.description()));
     qsizetype elements = 0;

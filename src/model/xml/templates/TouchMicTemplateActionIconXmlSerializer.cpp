@@ -17,6 +17,7 @@ pugi::xml_node TouchMicTemplateActionIconXmlSerializer::AppendXml(pugi::xml_node
         X::SetAttribute(element, "type", Types::enumToString(*icon.IconType));
     if (icon.Caption)
         X::SetAttribute(element, "caption", *icon.Caption);
+    X::RequireRange(element, "refresh_ms", icon.RefreshMs, 0, 65535); // what the reader takes
     X::SetAttribute(element, "refresh_ms", QString::number(icon.RefreshMs));
     if (icon.TargetUrl)
         X::SetAttribute(element, "target_url", *icon.TargetUrl);
