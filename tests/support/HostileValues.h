@@ -49,21 +49,22 @@ template <> struct Values<QString> {
     static constexpr const char* kind = "text";
     static QList<QString> all()
     {
+        // QStringView, not QString::fromUtf16, which takes U+FFFE for a byte-order mark.
         return {QString(""),
                 QStringLiteral("   "),
-                QString::fromUtf16(u"a\u0000b", 3),
-                QString::fromUtf16(u"a\xD800", 2),
-                QString::fromUtf16(u"\xDC00z", 2),
-                QString::fromUtf16(u"\u0001"),
-                QString::fromUtf16(u"\u000B\u000C"),
-                QString::fromUtf16(u"\u001F"),
-                QString::fromUtf16(u"\uFFFE"),
-                QString::fromUtf16(u"\uFFFF"),
+                QStringView(u"a\u0000b", 3).toString(),
+                QStringView(u"a\xD800", 2).toString(),
+                QStringView(u"\xDC00z", 2).toString(),
+                QStringView(u"\u0001").toString(),
+                QStringView(u"\u000B\u000C").toString(),
+                QStringView(u"\u001F").toString(),
+                QStringView(u"\uFFFE").toString(),
+                QStringView(u"\uFFFF").toString(),
                 QStringLiteral("a\rb"),
                 QStringLiteral("a\r\nb"),
                 QStringLiteral(" lead and trail "),
                 QStringLiteral("<&>\"'"),
-                QString::fromUtf16(u"\U0001F600"),
+                QStringView(u"\U0001F600").toString(),
                 QStringLiteral("a\tb\nc")};
     }
     static QString describe(const QString& value) { return codes(value); }
