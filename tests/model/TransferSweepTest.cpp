@@ -1,5 +1,8 @@
 // Every field of a site set to every hostile value of its type, carried through both transfer
 // forms: each must come back unchanged or be refused by the writer, naming the field.
+#include "model/json/Json.h"
+#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/root/MorvXmlSerializer.h"
 #include "support/ConfigurationFixture.h"
 #include "support/DeviceFixtures.h"
 #include "support/TemplateFixtures.h"
@@ -8,6 +11,8 @@
 #include "support/RecordCompare.h"
 #include "support/TransferForms.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -179,4 +184,42 @@ TEST(TransferSweep, TheSiteItselfRoundTrips)
     const auto xml = TransferForms::throughXml(site);
     ASSERT_TRUE(xml.record) << xml.refusedOnWrite.toStdString() << xml.refusedOnRead.toStdString() << xml.strictParserProblem.toStdString();
     EXPECT_TRUE(TestSupport::RecordsEqual(TransferForms::xmlForm(site), *xml.record));
+}
+
+// Writes the seed inputs of the fuzz targets from the fixture site, into the folder named by
+// MORV_FUZZ_CORPUS (fuzz/corpus): realistic documents to start from, each below the fuzzers'
+// input limit. Run on purpose only (it is disabled), when the records or documents change.
+TEST(FuzzSeeds, DISABLED_GrowFromTheFixtureSite)
+{
+    const QString folder = qEnvironmentVariable("MORV_FUZZ_CORPUS");
+    ASSERT_FALSE(folder.isEmpty()) << "set MORV_FUZZ_CORPUS to the fuzz/corpus folder";
+    const auto write = [&](const char* target, const QString& name, const QByteArray& text) {
+        ASSERT_LT(text.size(), 65536) << name.toStdString();
+        QDir().mkpath(folder + u'/' + QLatin1String(target));
+        QFile file(folder + u'/' + QLatin1String(target) + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    ConfigurationFixture::Size tiny = smallSite();
+    tiny.devices = 4;
+    tiny.actions = 4;
+    const struct {
+        const char* name;
+        Morv site;
+    } sites[] = {{"fixture-small", ConfigurationFixture::build(tiny)},
+                 {"fixture", ConfigurationFixture::build(smallSite())},
+                 {"every-record", sweepSite()}};
+    using Serialization::MorvXmlSerializer;
+    using X = Serialization::XmlWriterExtensions;
+    for (const auto& [name, site] : sites) {
+        const QString base = QString::fromLatin1(name);
+        const QByteArray json = Json::Write(site);
+        write("fuzz_json_record", base + QStringLiteral(".json"), json);
+        write("fuzz_round_trip", base + QStringLiteral(".json"), json);
+        const MorvXmlSerializer writer(site);
+        write("fuzz_root_document", base + QStringLiteral(".xml"), writer.ToXmlText());
+        write("fuzz_root_document", base + QStringLiteral("-groups.xml"), X::ToXmlText(writer.BuildGroupXML().document_element()));
+        write("fuzz_root_document", base + QStringLiteral("-logins.xml"), X::ToXmlText(writer.BuildMicPasswordXML().document_element()));
+        write("fuzz_root_document", base + QStringLiteral("-tones.xml"), X::ToXmlText(writer.BuildToneScheduleXML().document_element()));
+    }
 }
