@@ -34,19 +34,8 @@ struct Row {
 
 Morv site()
 {
-    ConfigurationFixture::Size size;
-    size.controllers = 1;
-    size.devices = 2;
-    size.zonesPerDevice = 1;
-    size.eqBands = 1;
-    size.actions = 2;
-    size.events = 1;
-    size.scheduledActions = 1;
-    size.zoneGroups = 1;
-    size.takes = 1;
-    size.templates = 1;
-    size.toneDays = 1;
-    return ConfigurationFixture::build(size);
+    return ConfigurationFixture::build({.controllers = 1, .devices = 2, .zonesPerDevice = 1, .eqBands = 1, .actions = 2, .events = 1,
+                                        .scheduledActions = 1, .zoneGroups = 1, .takes = 1, .templates = 1, .toneDays = 1});
 }
 
 // Every character as given, NULs included (QString::fromUtf16 would take U+FFFE for a byte-order mark).

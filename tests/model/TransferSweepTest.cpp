@@ -21,27 +21,15 @@ using namespace Model;
 
 namespace {
 
-ConfigurationFixture::Size smallSite()
-{
-    ConfigurationFixture::Size size;
-    size.controllers = 2;
-    size.devices = 10;
-    size.zonesPerDevice = 1;
-    size.eqBands = 1;
-    size.actions = 8;
-    size.events = 1;
-    size.scheduledActions = 1;
-    size.zoneGroups = 1;
-    size.takes = 1;
-    size.templates = 1;
-    size.toneDays = 1;
-    return size;
-}
+// Every kind of device, one of most other things.
+constexpr ConfigurationFixture::Size smallSite{.controllers = 2, .devices = 10, .zonesPerDevice = 1, .eqBands = 1, .actions = 8,
+                                               .events = 1, .scheduledActions = 1, .zoneGroups = 1, .takes = 1, .templates = 1,
+                                               .toneDays = 1};
 
 // The small site with one record of every kind in it, each field holding a value.
 Morv sweepSite()
 {
-    Morv site = ConfigurationFixture::build(smallSite());
+    Morv site = ConfigurationFixture::build(smallSite);
     Devices::Device full = DeviceFixtures::fullDevice();
     full.ID = 100;
     full.MonitorTest = ZoneFamilyFixtures::monitorTest();
@@ -200,14 +188,14 @@ TEST(FuzzSeeds, DISABLED_GrowFromTheFixtureSite)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
     };
-    ConfigurationFixture::Size tiny = smallSite();
+    ConfigurationFixture::Size tiny = smallSite;
     tiny.devices = 4;
     tiny.actions = 4;
     const struct {
         const char* name;
         Morv site;
     } sites[] = {{"fixture-small", ConfigurationFixture::build(tiny)},
-                 {"fixture", ConfigurationFixture::build(smallSite())},
+                 {"fixture", ConfigurationFixture::build(smallSite)},
                  {"every-record", sweepSite()}};
     using Serialization::MorvXmlSerializer;
     using X = Serialization::XmlWriterExtensions;

@@ -62,10 +62,25 @@ std::optional<QString> TransferLimits::TextProblem(QStringView text)
     return QStringLiteral("the text holds %1, which the configuration documents cannot carry").arg(DescribeCharacter(text, at));
 }
 
+namespace {
+
+// Whether one of the eight bytes of `word` (all below 0x80) is a control character or '&'.
+bool controlOrAmpersand(uint64_t word)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    const uint64_t below = (word - 0x20 * ones) & ~word & highs; // a byte below 0x20
+    const uint64_t amp = word ^ (0x26 * ones);                     // '&'
+    return (below | ((amp - ones) & ~amp & highs)) != 0;
+}
+
+} // namespace
+
 // Runs of ASCII are skipped eight bytes at a time: decoding every character would cost more than
 // the parse that follows.
-qsizetype TransferLimits::FirstInvalidUtf8(QByteArrayView text)
+TransferLimits::Utf8Scan TransferLimits::ScanUtf8(QByteArrayView text, bool forXml)
 {
+    Utf8Scan scan;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const qsizetype size = text.size();
     qsizetype i = 0;
@@ -73,13 +88,20 @@ qsizetype TransferLimits::FirstInvalidUtf8(QByteArrayView text)
         if (i + 8 <= size) {
             uint64_t word;
             std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
+            if ((word & 0x8080808080808080ull) == 0 && !(forXml && controlOrAmpersand(word))) {
                 i += 8;
                 continue;
             }
         }
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
+            if (forXml && lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') {
+                scan.forbiddenAt = i;
+                scan.forbidden = lead;
+                return scan;
+            }
+            if (forXml && lead == '&' && i + 1 < size && bytes[i + 1] == '#')
+                scan.references = true;
             ++i;
             continue;
         }
@@ -100,16 +122,25 @@ qsizetype TransferLimits::FirstInvalidUtf8(QByteArrayView text)
             else if (lead == 0xF4)
                 high = 0x8F; // nothing beyond U+10FFFF
         } else {
-            return i;
+            scan.invalidAt = i;
+            return scan;
         }
-        if (i + length > size || bytes[i + 1] < low || bytes[i + 1] > high)
-            return i;
-        for (qsizetype k = 2; k < length; ++k)
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return i;
+        bool wellFormed = i + length <= size && bytes[i + 1] >= low && bytes[i + 1] <= high;
+        for (qsizetype k = 2; wellFormed && k < length; ++k)
+            wellFormed = (bytes[i + k] & 0xC0) == 0x80;
+        if (!wellFormed) {
+            scan.invalidAt = i;
+            return scan;
+        }
+        // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
+        if (forXml && lead == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE) {
+            scan.forbiddenAt = i;
+            scan.forbidden = bytes[i + 2] == 0xBE ? 0xFFFE : 0xFFFF;
+            return scan;
+        }
         i += length;
     }
-    return -1;
+    return scan;
 }
 
 std::optional<QString> TransferLimits::DateProblem(const DateTime& value)

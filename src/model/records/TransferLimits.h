@@ -29,9 +29,17 @@ public:
     static qsizetype FirstUncarriedCharacter(QStringView text);
     // The position of the first unpaired surrogate, or -1.
     static qsizetype FirstUnpairedSurrogate(QStringView text);
-    // The offset of the first byte of `text` that does not belong to well-formed UTF-8 (no
-    // overlong forms, no surrogates, nothing past U+10FFFF), or -1.
-    static qsizetype FirstInvalidUtf8(QByteArrayView text);
+    // One look at the bytes of a text: where it stops being well-formed UTF-8 (no overlong
+    // forms, no surrogates, nothing past U+10FFFF); with `forXml` also the first character XML
+    // forbids as it stands, and whether any character reference ("&#") needs a look once parsed.
+    struct Utf8Scan {
+        qsizetype invalidAt = -1;
+        qsizetype forbiddenAt = -1;
+        char32_t forbidden = 0;
+        bool references = false;
+    };
+    static Utf8Scan ScanUtf8(QByteArrayView text, bool forXml);
+    static qsizetype FirstInvalidUtf8(QByteArrayView text) { return ScanUtf8(text, false).invalidAt; }
     // "U+0001", or "the unpaired surrogate U+D800".
     static QString DescribeCharacter(QStringView text, qsizetype at);
     // "the text holds U+0001, which the configuration documents cannot carry"; none when the

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QVarLengthArray>
-#include <cstdint>
 #include <cstring>
 
 namespace Model::Serialization {
@@ -20,57 +19,6 @@ namespace {
 QString codeText(char32_t code) { return QStringLiteral("U+%1").arg(QString::number(uint(code), 16).toUpper(), 4, QLatin1Char('0')); }
 
 bool allowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
-
-// Whether one of the eight bytes of `word` (all below 0x80) is a control character or '&'.
-bool needsLook(uint64_t word)
-{
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    constexpr uint64_t highs = 0x8080808080808080ull;
-    const uint64_t below = (word - 0x20 * ones) & ~word & highs; // a byte below 0x20
-    const uint64_t amp = word ^ (0x26 * ones);                     // '&'
-    return (below | ((amp - ones) & ~amp & highs)) != 0;
-}
-
-struct RawScan {
-    qsizetype refusedAt = -1;
-    char32_t refused = 0;
-    bool references = false; // "&#" somewhere: decoded values need a look after the parse
-};
-
-// Characters XML forbids as they stand in the text (the UTF-8 is known to be well formed).
-RawScan scanRaw(QByteArrayView text)
-{
-    RawScan scan;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size) {
-        if (i + 8 <= size) {
-            uint64_t word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0 && !needsLook(word)) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = bytes[i];
-        if (c < 0x20 && !allowedControl(c)) {
-            scan.refusedAt = i;
-            scan.refused = c;
-            return scan;
-        }
-        if (c == '&' && i + 1 < size && bytes[i + 1] == '#')
-            scan.references = true;
-        // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
-        if (c == 0xEF && i + 2 < size && bytes[i + 1] == 0xBF && (bytes[i + 2] == 0xBE || bytes[i + 2] == 0xBF)) {
-            scan.refusedAt = i;
-            scan.refused = bytes[i + 2] == 0xBE ? 0xFFFE : 0xFFFF;
-            return scan;
-        }
-        ++i;
-    }
-    return scan;
-}
 
 // The first character of a decoded value that XML forbids, or 0 (NUL itself cannot stand in a
 // parsed value).
@@ -165,11 +113,11 @@ void checkTree(const pugi::xml_document& document, const char* what, bool refere
 
 pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what)
 {
-    if (const qsizetype bad = TransferLimits::FirstInvalidUtf8(text); bad >= 0)
-        refuse(what, bad, QStringLiteral("the bytes there are no UTF-8"));
-    const RawScan scan = scanRaw(text);
-    if (scan.refusedAt >= 0)
-        refuse(what, scan.refusedAt, QStringLiteral("%1 is not allowed in XML").arg(codeText(scan.refused)));
+    const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(text, true);
+    if (scan.invalidAt >= 0)
+        refuse(what, scan.invalidAt, QStringLiteral("the bytes there are no UTF-8"));
+    if (scan.forbiddenAt >= 0)
+        refuse(what, scan.forbiddenAt, QStringLiteral("%1 is not allowed in XML").arg(codeText(scan.forbidden)));
 
     // An element whose only text is white space keeps it (a name of blanks is a name); white
     // space between elements stays out of the tree.
