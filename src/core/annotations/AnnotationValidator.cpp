@@ -49,7 +49,7 @@ bool AnnotationValidator::TryValidateObject(QObject& instance, QList<ValidationR
         seen.append(name);
         // A name declared again by a derived class is read through the derived declaration.
         const QMetaProperty property = type.property(type.indexOfProperty(type.property(i).name()));
-        if (validateAllProperties && property.isWritable()) {
+        if (validateAllProperties && property.isWritable() && property.isStored()) {
             if (const auto problem = uncarriedValue(property.read(&instance))) {
                 results.append(std::make_shared<ValidationResult>(ContextFor(instance, name).DisplayName + QStringLiteral(": ") + *problem,
                                                                   QStringList{name}));
