@@ -4,6 +4,7 @@
 #include "config/actions/ObjectValidation.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
 #include "strings/StringFormat.h"
 
 namespace ConfigurationObjects {
@@ -16,7 +17,8 @@ const QString kDisplayString = QStringLiteral("DisplayString");
 
 const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        // The controller takes 16-bit take IDs.
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
         {"VisualText", {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
         {"TakeType", {.Hidden = HiddenAttribute()}},
@@ -26,12 +28,9 @@ const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
 
 } // namespace
 
-// The record keeps the take's ID in 16 bits.
 const GUI::RecordBinding<MorvTake, Model::MorvTake> MorvTake::recordBinding{
     GUI::Bind("Description", &Model::MorvTake::Description),
-    GUI::Bind<qint32>(
-        "ID", &Model::MorvTake::ID, [](qint32 id) { return qint32(quint16(id & 0xFFFF)); },
-        [](qint32 id) { return qint32(quint16(id & 0xFFFF)); }),
+    GUI::Bind("ID", &Model::MorvTake::ID),
     GUI::Bind("Duration", &Model::MorvTake::Duration),
     GUI::Bind("FileName", &Model::MorvTake::FileName),
     GUI::Bind("VisualText", &Model::MorvTake::VisualText),

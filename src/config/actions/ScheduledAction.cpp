@@ -6,6 +6,7 @@
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/types/EnumNames.h"
+#include "model/records/RealToInteger.h"
 #include "strings/ApplicationStrings.h"
 #include "strings/StringFormat.h"
 
@@ -382,8 +383,11 @@ QString ScheduledAction::intervalText()
     const auto interval = Interval();
     if (!interval)
         return QStringLiteral("<Interval>");
-    const qint64 minutes = qint64(*interval);
-    const qint64 seconds = qint64((*interval - float(minutes)) * 60.0F);
+    const auto whole = Model::RealToInteger::Truncate<qint64>(*interval);
+    if (!whole) // not a number, or past any count of minutes
+        return QStringLiteral("<Interval>");
+    const qint64 minutes = *whole;
+    const qint64 seconds = Model::RealToInteger::Truncate<qint64>((double(*interval) - double(minutes)) * 60.0).value_or(0);
     using Types::ApplicationStrings;
     if (minutes != 0 && seconds != 0)
         return Types::StringFormat::Format(u"{0} {1}, {2} {3}", minutes, ApplicationStrings::Minutes(), seconds, ApplicationStrings::Seconds());
@@ -523,6 +527,8 @@ ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& sc
         return failure(ApplicationStrings::errNoStopTime(), {QStringLiteral("StopTime")});
     if (interval && *interval < 0)
         return failure(QStringLiteral("Interval must be positive"), {QStringLiteral("Interval")});
+    if (interval && !Model::RealToInteger::Round<qint64>(*interval)) // what the documents can write
+        return failure(QStringLiteral("Interval must be a number of minutes"), {QStringLiteral("Interval")});
     if (stop && *stop < *start)
         return failure(ApplicationStrings::ttStopTimeBeforeStartTime(), {QStringLiteral("StopTime"), QStringLiteral("StartTime")});
     const bool anyDay = std::find(schedule.m_s.days.begin(), schedule.m_s.days.end(), true) != schedule.m_s.days.end();

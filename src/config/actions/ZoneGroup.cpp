@@ -6,6 +6,7 @@
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
 #include "model/records/Record.h"
 #include "strings/ApplicationStrings.h"
 
@@ -36,7 +37,8 @@ std::optional<QString> builtInName(qint32 id)
 
 const AnnotationRegistration<ZoneGroup> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        // The controller takes 16-bit zone-group IDs.
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
     },
     Rules(ObjectValidator<ZoneGroup, &ZoneGroup::ValidateZoneGroup>())}};

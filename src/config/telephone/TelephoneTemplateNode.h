@@ -31,7 +31,8 @@ class TelephoneTemplateNode : public GUI::QivViewModelBase, public ITelephoneTem
     Q_OBJECT
     Q_PROPERTY(bool IsLoneNode READ IsLoneNode)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> AvailablePrompts READ AvailablePrompts)
-    Q_PROPERTY(QString KeyPressString READ KeyPressString WRITE SetKeyPressString)
+    // The key as text: a view of KeyPress, not stored of its own.
+    Q_PROPERTY(QString KeyPressString READ KeyPressString WRITE SetKeyPressString STORED false)
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(QString DisplayString READ DisplayString)
     Q_PROPERTY(QObject* Owner READ OwnerObject)

@@ -1,7 +1,10 @@
 #include "model/xml/actions/ScheduledActionXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
+#include "model/records/RealText.h"
+#include "model/records/RealToInteger.h"
 #include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
 #include <cmath>
@@ -26,13 +29,17 @@ constexpr Weekday weekdays[] = {
     {u"Saturday", &::Model::ScheduledAction::Saturday},
 };
 
-// Whole minutes as they are; anything finer as a negative number of seconds.
-QString intervalText(float interval)
+// Whole minutes as they are; anything finer as a negative number of seconds, the fraction
+// dropped. An interval that gives no whole number in 64 bits is refused.
+QString intervalText(float interval, pugi::xml_node element)
 {
-    const double rounded = std::round(double(interval));
-    if (std::abs(double(interval) - rounded) <= 0.001)
-        return QString::number(qint64(rounded));
-    return QString::number(qint64(std::trunc(double(interval) * -60.0)));
+    const double minutes = double(interval);
+    const auto whole = std::abs(minutes - std::round(minutes)) <= 0.001 ? RealToInteger::Round<qint64>(minutes)
+                                                                           : RealToInteger::Truncate<qint64>(minutes * -60.0);
+    if (!whole)
+        throw XmlWriteError(QStringLiteral("`ActionInterval` of `%1`: an interval of %2 minutes has no whole number to write")
+                                .arg(QString::fromUtf8(element.name()), RealText::toString(interval)));
+    return QString::number(*whole);
 }
 
 using ::Model::ScheduledAction;
@@ -42,7 +49,7 @@ struct UsDate {
     using Value = DateTime;
     static void write(pugi::xml_node node, const char* name, const DateTime& value)
     {
-        X::SetAttribute(node, name, value.toUsGeneralString());
+        X::SetAttribute(node, name, X::DateText(value, X::DateForm::UsGeneral, node.parent(), node.name()));
     }
     static std::optional<DateTime> read(const char* text) { return X::ParseDateTime(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return text; }
@@ -50,7 +57,7 @@ struct UsDate {
 
 struct Minutes {
     using Value = float;
-    static void write(pugi::xml_node node, const char* name, float interval) { X::SetAttribute(node, name, intervalText(interval)); }
+    static void write(pugi::xml_node node, const char* name, float interval) { X::SetAttribute(node, name, intervalText(interval, node.parent())); }
     static std::optional<float> read(const char* text) { return X::ParseFloatUtf8(text); }
     static QString refusal(const QString& text) { return text; }
 };
@@ -67,6 +74,9 @@ void writeMode(pugi::xml_node element, const ScheduledAction& scheduled, bool)
     case ScheduleMode::Relative: // the documents know it as "Monthly" with a week number
         X::AppendValueElement(element, "Mode", u"Monthly");
         break;
+    default: // a value no member has keeps its number
+        X::AppendValueElement(element, "Mode", QString::number(qint32(scheduled.Mode)));
+        break;
     }
 }
 
@@ -79,7 +89,7 @@ void readMode(XmlRowReader& reader, ScheduledAction& scheduled)
         return;
     if (*mode == u"Monthly" && !scheduled.MonthlyDayNumber && scheduled.MonthlyWeek)
         scheduled.Mode = ScheduleMode::Relative;
-    else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode, false))
+    else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode))
         scheduled.Mode = *parsed;
 }
 

@@ -10,14 +10,14 @@ namespace {
 
 using ::Model::UserGroup;
 
-// The controller has nested the name and the abbreviation a level deeper at times.
-void readNested(XmlRowReader& reader, UserGroup& group)
+// The first "name" and "abbreviation" below the element (null when there is none).
+void readNames(UserGroup& group, pugi::xml_node name, pugi::xml_node abbreviation)
 {
     using X = XmlWriterExtensions;
-    if (const pugi::xml_node name = X::FirstDescendant(reader.element(), "name"))
+    if (name)
         if (const auto value = X::ReadAttributeValue(name, "value"))
             group.Name = value;
-    if (const pugi::xml_node abbreviation = X::FirstDescendant(reader.element(), "abbreviation"))
+    if (abbreviation)
         if (const auto value = X::ReadAttributeValue(abbreviation, "value"))
             group.Abbreviation = value;
 }
@@ -29,8 +29,7 @@ const auto& userGroupRows()
         "company",
         attribute("id", &UserGroup::ID, {.read = XmlRead::WhenRead, .strict = true}),
         value("name", &UserGroup::Name, {.write = XmlWrite::WhenSet, .read = XmlRead::Never, .instance = 1}),
-        value("abbreviation", &UserGroup::Abbreviation, {.write = XmlWrite::WhenSet, .read = XmlRead::Never, .instance = 1}),
-        reader(nullptr, readNested));
+        value("abbreviation", &UserGroup::Abbreviation, {.write = XmlWrite::WhenSet, .read = XmlRead::Never, .instance = 1}));
     return table;
 }
 
@@ -38,9 +37,17 @@ const auto& userGroupRows()
 
 pugi::xml_node UserGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { return userGroupRows().Append(parent, model()); }
 
+// The controller has nested the name and the abbreviation a level deeper at times.
 void UserGroupXmlSerializer::LoadXml(pugi::xml_node element)
 {
+    using X = XmlWriterExtensions;
+    LoadXml(element, X::FirstDescendant(element, "name"), X::FirstDescendant(element, "abbreviation"));
+}
+
+void UserGroupXmlSerializer::LoadXml(pugi::xml_node element, pugi::xml_node name, pugi::xml_node abbreviation)
+{
     userGroupRows().Read(element, model());
+    readNames(model(), name, abbreviation);
 }
 
 } // namespace Model::Serialization

@@ -68,7 +68,7 @@ private:
         case XmlWrite::Never:
             return;
         }
-        // A form may have values it has no text for (a language without a code).
+        // A form may have values it leaves out.
         if constexpr (requires { Form::writes(*value); })
             if (!Form::writes(*value))
                 return;

@@ -143,6 +143,16 @@ template <class T, qint64 Min, qint64 Max> struct Ranged {
     }
 };
 
+// The same, and a number outside Min to Max, which would read back as none, is refused when it is
+// written, naming the attribute.
+template <class T, qint64 Min, qint64 Max> struct StrictlyRanged : Ranged<T, Min, Max> {
+    static void write(pugi::xml_node node, const char* name, T value)
+    {
+        XmlWriterExtensions::RequireRange(node, name, qint64(value), Min, Max);
+        XmlAttributes::SetNumber(node, name, value);
+    }
+};
+
 // Another form whose absent value is written as "*", "any"; "*" reads as none, like any text the
 // other form does not read.
 template <class Inner> struct OrAny : Inner {

@@ -21,6 +21,7 @@
 #include "model/xml/devices/SipExtensionXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 #include "model/xml/devices/VisScreenXmlSerializer.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
 #include <QHash>
@@ -40,10 +41,13 @@ namespace {
 // The language as the stations' locale code; a station reports it in exactly these letters.
 struct LanguageCode {
     using Value = Types::MicLanguages;
-    static bool writes(Value language) { return Types::MicLanguageCodes::codeOf(language).has_value(); }
+    // A language no code names cannot be written.
     static void write(pugi::xml_node node, const char* name, Value language)
     {
-        X::SetAttribute(node, name, *Types::MicLanguageCodes::codeOf(language));
+        const auto code = Types::MicLanguageCodes::codeOf(language);
+        if (!code)
+            throw XmlWriteError(QStringLiteral("`Language` of `device`: %1 has no language code").arg(qint32(language)));
+        X::SetAttribute(node, name, *code);
     }
     static std::optional<Value> read(const char* utf8)
     {
@@ -59,12 +63,12 @@ struct Milliseconds {
     using Value = float;
     static void write(pugi::xml_node node, const char* name, float seconds)
     {
-        X::SetAttribute(node, name, RealText::toString(seconds * 1000.0f));
+        X::SetAttribute(node, name, X::MillisecondsText(seconds, node.parent(), node.name()));
     }
     static std::optional<float> read(const char* utf8)
     {
         const auto ms = X::ParseIntUtf8(utf8);
-        return ms ? std::optional<float>(float(*ms) / 1000.0f) : std::nullopt;
+        return ms ? std::optional<float>(X::SecondsOfMilliseconds(*ms)) : std::nullopt;
     }
     static QString refusal(const QString& text) { return text; }
 };

@@ -1,9 +1,9 @@
 #include "model/xml/devices/EQBandXmlSerializer.h"
 
+#include "model/records/RealToInteger.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 
-#include <cmath>
 
 namespace Model::Serialization {
 
@@ -18,9 +18,7 @@ struct WholePart {
     static std::optional<qint32> read(const char* text)
     {
         const auto real = XmlWriterExtensions::ParseDoubleUtf8(text);
-        if (!real || !std::isfinite(*real) || std::abs(*real) >= 2147483648.0)
-            return std::nullopt;
-        return qint32(std::trunc(*real));
+        return real ? RealToInteger::Truncate<qint32>(*real) : std::nullopt;
     }
     static QString refusal(const QString& text) { return text; }
 };
@@ -31,12 +29,12 @@ const auto& bandRows()
     constexpr XmlRead WhenRead = XmlRead::WhenRead;
     static const auto table = XmlRowTable<EQBand>::Of(
         "band",
-        attribute<XmlForms::Ranged<Types::EQType, 0, 255>>("type", &EQBand::Type, {.read = WhenRead}),
+        attribute<XmlForms::StrictlyRanged<Types::EQType, 0, 255>>("type", &EQBand::Type, {.read = WhenRead}),
         attribute("id", &EQBand::ID, {.read = WhenRead}),
         attribute<WholePart>("center_frequency", &EQBand::CenterFrequency, {.read = WhenRead}),
         attribute("gain", &EQBand::Gain, {.read = WhenRead}),
         attribute("bandwidth", &EQBand::Bandwidth, {.read = WhenRead}),
-        attribute<XmlForms::Ranged<Types::EQClass, 0, 255>>("class", &EQBand::Class, {.read = WhenRead}),
+        attribute<XmlForms::StrictlyRanged<Types::EQClass, 0, 255>>("class", &EQBand::Class, {.read = WhenRead}),
         attribute("slope", &EQBand::Slope, {.read = WhenRead}));
     return table;
 }

@@ -11,26 +11,12 @@ using X = XmlWriterExtensions;
 
 namespace {
 
-// The invariant general form "MM/dd/yyyy HH:mm:ss".
-QString rampEndText(const DateTime& value)
-{
-    const TimeSpan time = value.timeOfDay();
-    const qint64 seconds = time.Ticks() / TimeSpan::TicksPerSecond;
-    return QStringLiteral("%1/%2/%3 %4:%5:%6")
-        .arg(value.month(), 2, 10, QChar(u'0'))
-        .arg(value.day(), 2, 10, QChar(u'0'))
-        .arg(value.year(), 4, 10, QChar(u'0'))
-        .arg(seconds / 3600, 2, 10, QChar(u'0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-        .arg(seconds % 60, 2, 10, QChar(u'0'));
-}
-
 // The generator's own attributes; the EQ serializer writes and reads the others.
 struct RampEnd {
     using Value = DateTime;
     static void write(pugi::xml_node node, const char* name, const DateTime& value)
     {
-        XmlWriterExtensions::SetAttribute(node, name, rampEndText(value));
+        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
     }
     static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a date and time").arg(text); }
@@ -105,7 +91,7 @@ pugi::xml_node SoundMaskEQXmlSerializer::AppendXml(pugi::xml_node parent) const
     // The generator's attributes follow "gain", ahead of the "band" children.
     auto insert = [&element, after = element.attribute("gain")](const char* name, const QString& value) mutable {
         after = element.insert_attribute_after(name, after);
-        after.set_value(value.toUtf8().constData());
+        X::SetAttributeText(element, after, value);
     };
     if (eq.Index)
         insert("id", QString::number(*eq.Index));
@@ -113,7 +99,7 @@ pugi::xml_node SoundMaskEQXmlSerializer::AppendXml(pugi::xml_node parent) const
     if (!X::IsBlank(eq.Description))
         insert("description", *eq.Description);
     if (eq.GainRampEnd)
-        insert("gain_ramp_end", rampEndText(*eq.GainRampEnd));
+        insert("gain_ramp_end", X::DateText(*eq.GainRampEnd, X::DateForm::Invariant, element, "gain_ramp_end"));
     if (eq.NoiseType)
         insert("noise_type", Types::enumToString(*eq.NoiseType));
     return element;

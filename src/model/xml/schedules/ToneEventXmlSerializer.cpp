@@ -1,6 +1,5 @@
 #include "model/xml/schedules/ToneEventXmlSerializer.h"
 
-#include "model/xml/common/InvariantDateText.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 #include "model/xml/common/XmlRowTable.h"
@@ -16,7 +15,7 @@ struct ScheduledTime {
     using Value = DateTime;
     static void write(pugi::xml_node node, const char* name, const DateTime& value)
     {
-        XmlWriterExtensions::SetAttribute(node, name, InvariantDateText::Format(value));
+        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
     }
     static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return text; }

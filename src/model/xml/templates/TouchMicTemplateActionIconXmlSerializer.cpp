@@ -14,6 +14,11 @@ using ::Model::MicTemplates::TouchMicTemplateActionIcon;
 
 // A refresh interval the stations take: an unsigned number of at most 16 bits.
 struct Milliseconds : XmlForms::Int {
+    static void write(pugi::xml_node node, const char* name, qint32 value)
+    {
+        XmlWriterExtensions::RequireRange(node, name, value, 0, std::numeric_limits<quint16>::max()); // what the reader takes
+        XmlForms::Int::write(node, name, value);
+    }
     static std::optional<qint32> read(const char* text)
     {
         const auto number = XmlWriterExtensions::ParseUintUtf8(text);
