@@ -1,7 +1,7 @@
 // A whole configuration read from any JSON text is carried through both transfer forms: what
 // the JSON reader gives, the JSON form carries back unchanged; what the XML documents take, they
 // give back, a strict XML 1.0 parser reads, and from then on hold still (the documents change a
-// few values on purpose, as their Parts say, on the first pass only), and the JSON form carries
+// few values on purpose, as their layouts say, on the first pass only), and the JSON form carries
 // that too. The XML writer may refuse a value it cannot carry: validation refuses those before a
 // save. Anything else is a fault.
 #include "model/json/Json.h"

@@ -53,7 +53,7 @@ Morv sweepSite()
     return site;
 }
 
-// What the XML documents change on purpose, as the Part named says; anything else that changes
+// What the XML documents change on purpose (the controller's layouts say so); anything else that changes
 // is a fault. Matched against "Field.Path = value" with the list indexes left out.
 struct Deliberate {
     const char* where; // a regular expression
@@ -62,38 +62,38 @@ struct Deliberate {
 
 const Deliberate deliberateChanges[] = {
     {R"re(^[^=]* = "(|\s+|\\u000b\\u000c)"$)re",
-     "3.102 and the record Parts: a text that is empty or only white space is left out where the element writes it "
+     "a text that is empty or only white space is left out where the element writes it "
      "only when not blank, and reads back absent"},
-    {R"re(^[^=]* = \[\]$)re", "3.106, 3.109, 3.112 to 3.114: an empty list of IDs or texts is joined into an empty text, "
+    {R"re(^[^=]* = \[\]$)re", "an empty list of IDs or texts is joined into an empty text, "
                           "which is not written, and reads back absent"},
     {R"re(^ScheduledActions\.(Start|Stop)(Date|Time) = )re",
-     "3.113: the scheduled action's dates and times travel in the en-US general form, to the second and without the kind"},
+     "the scheduled action's dates and times travel in the en-US general form, to the second and without the kind"},
     {R"re(^ScheduledActions\.Interval = )re",
-     "3.113: an interval travels as whole minutes when it lies within 0.001 of one, otherwise as minus the seconds with "
+     "an interval travels as whole minutes when it lies within 0.001 of one, otherwise as minus the seconds with "
      "the fraction dropped; the reader keeps that number"},
     {R"re(^(ToneScheduleDays\.Date|ToneScheduleDays\.ToneEvents\.DateAndTime|Devices\.Zones\.SoundMaskEq\.GainRampEnd) = )re",
-     "3.116, 3.109: tone-schedule dates and the sound-masking ramp end travel as MM/dd/yyyy HH:mm:ss, to the second and "
+     "tone-schedule dates and the sound-masking ramp end travel as MM/dd/yyyy HH:mm:ss, to the second and "
      "without the kind"},
     {R"re(^Devices\.Zones\.LevelsDictionary\.CurrentValue = )re",
-     "3.108: a zone level is read as a whole number; any other text reads as 0"},
+     "a zone level is read as a whole number; any other text reads as 0"},
     {R"re(^(Devices\.Zones\.FaultTriggerKeys\.DeviceID|FaultDescriptionManager\.\w+\.FaultDeviceID) = 0$)re",
-     "3.117: the local controller's device 2147483647 travels as 0, so a 0 reads back as 2147483647"},
-    {R"re(^AnnouncementClasses\.ID = )re", "3.113: an announcement's ID is read only from 0 to 255, anything else as 0"},
-    {R"re(^ZoneGroups\.ID = -)re", "3.114: a zone group with a negative ID reads as an empty record"},
-    {R"re(^Actions\.(ZoneGroupIDs|TakeIDs) = \[0\]$)re", "3.112: zone-group and take IDs of 0 (and repeated zone groups) are left out"},
-    {R"re(^Actions\.DestinationType = )re", "3.112: the destinations are written for their destination type only"},
+     "the local controller's device 2147483647 travels as 0, so a 0 reads back as 2147483647"},
+    {R"re(^AnnouncementClasses\.ID = )re", "an announcement's ID is read only from 0 to 255, anything else as 0"},
+    {R"re(^ZoneGroups\.ID = -)re", "a zone group with a negative ID reads as an empty record"},
+    {R"re(^Actions\.(ZoneGroupIDs|TakeIDs) = \[0\]$)re", "zone-group and take IDs of 0 (and repeated zone groups) are left out"},
+    {R"re(^Actions\.DestinationType = )re", "the destinations are written for their destination type only"},
     {R"re(^Devices\.ButtonActions\.(ActionType|NumbersToDial|GlobalActionID|ActiveState) = )re",
-     "3.107: an intercom button writes the attributes of its own action type only"},
-    {R"re(^Devices\.SipExtensions\.HasAction = false$)re", "3.107: a SIP extension writes its action only when it has one"},
-    {R"re(^Devices\.SubUnits\.SubUnitType = )re", "3.160: only Dante sub-units are written, as modules that read back as \"dante\""},
-    {R"re(^Devices\.AlertImageToDirection = )re", "3.160: an alert-image entry writes an absent direction as an empty one"},
+     "an intercom button writes the attributes of its own action type only"},
+    {R"re(^Devices\.SipExtensions\.HasAction = false$)re", "a SIP extension writes its action only when it has one"},
+    {R"re(^Devices\.SubUnits\.SubUnitType = )re", "only Dante sub-units are written, as modules that read back as \"dante\""},
+    {R"re(^Devices\.AlertImageToDirection = )re", "an alert-image entry writes an absent direction as an empty one"},
     {R"re(^Devices\.VisScreens\.AlertImageCategoryTo(ImageID|ImageUri) = )re",
-     "3.111: a screen writes an image path only beside an image ID of the same category"},
+     "a screen writes an image path only beside an image ID of the same category"},
     {R"re(^Devices\.Zones\.Ambient\.NoiseSensorIPs = )re",
-     "3.109: the sensor addresses are one comma-joined text, read back split at every comma"},
-    {R"re(^MicPasswords\.PhoneNumbers = )re", "3.115: caller IDs are written without leading and trailing white space"},
-    {R"re(^Controllers\.IsMe = false$)re", "3.104: the remote form of a controller leaves out the local controller's settings"},
-    {R"re(^TouchMicTemplates\.Pages\.\w+\.ObjectTypeName = )re", "3.119: a page object's type name is fixed by its kind"},
+     "the sensor addresses are one comma-joined text, read back split at every comma"},
+    {R"re(^MicPasswords\.PhoneNumbers = )re", "caller IDs are written without leading and trailing white space"},
+    {R"re(^Controllers\.IsMe = false$)re", "the remote form of a controller leaves out the local controller's settings"},
+    {R"re(^TouchMicTemplates\.Pages\.\w+\.ObjectTypeName = )re", "a page object's type name is fixed by its kind"},
 };
 
 } // namespace
