@@ -42,7 +42,7 @@ public:
     XmlRowTable(const char* name, QString (*describe)(const R&), Rows... rows)
         : m_name(name), m_describe(describe), m_rows(std::move(rows)...)
     {
-        std::apply([this](const auto&... row) { (addNames(row), ...); }, m_rows);
+        std::apply([&](const auto&... row) { (addNames(row), ...); }, m_rows);
     }
 
     const char* elementName() const { return m_name; }
