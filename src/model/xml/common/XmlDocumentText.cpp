@@ -41,51 +41,48 @@ quint32 hashOf(const char* name)
     return hash;
 }
 
-// An attribute of `element` whose name an earlier attribute has, or a null attribute.
-pugi::xml_attribute repeatedAttribute(pugi::xml_node element)
+// The name of an attribute of `element` that an earlier attribute has too, or null. The names
+// are taken once (each step through pugixml's attributes is a call into the library); a few are
+// compared pair by pair, many (a zone has forty) through an open-addressed table.
+const char* repeatedAttribute(pugi::xml_node element)
 {
-    pugi::xml_attribute first = element.first_attribute();
-    if (!first || !first.next_attribute())
-        return {};
-    qsizetype count = 0;
-    for (pugi::xml_attribute a = first; a; a = a.next_attribute())
-        ++count;
-    if (count <= 8) {
-        for (pugi::xml_attribute a = first.next_attribute(); a; a = a.next_attribute())
-            for (pugi::xml_attribute b = first; b != a; b = b.next_attribute())
-                if (std::strcmp(a.name(), b.name()) == 0)
-                    return a;
-        return {};
+    QVarLengthArray<const char*, 64> names;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        names.append(a.name());
+    const qsizetype count = names.size();
+    if (count <= 16) {
+        for (qsizetype i = 1; i < count; ++i)
+            for (qsizetype j = 0; j < i; ++j)
+                if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0)
+                    return names[i];
+        return nullptr;
     }
-    // Many attributes (a zone has forty): an open-addressed table of the names seen.
-    qsizetype capacity = 16;
+    qsizetype capacity = 64;
     while (capacity < 2 * count)
         capacity *= 2;
     QVarLengthArray<const char*, 256> seen(capacity, nullptr);
-    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-        for (qsizetype at = qsizetype(hashOf(a.name())) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+    for (const char* name : names) {
+        for (qsizetype at = qsizetype(hashOf(name)) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
             if (!seen[at]) {
-                seen[at] = a.name();
+                seen[at] = name;
                 break;
             }
-            if (std::strcmp(seen[at], a.name()) == 0)
-                return a;
+            if (std::strcmp(seen[at], name) == 0)
+                return name;
         }
     }
-    return {};
+    return nullptr;
 }
 
-// Every element below the document: an attribute given twice, and, when the text holds
-// character references, a decoded value that holds a character XML forbids.
-void checkTree(const pugi::xml_document& document, const char* what, bool references)
+// Every element below the document: an attribute given twice (unless the reader looks), and,
+// when the text holds character references, a decoded value that holds a character XML forbids.
+void checkTree(const pugi::xml_document& document, const char* what, bool attributes, bool references)
 {
     pugi::xml_node node = document.first_child();
     while (node) {
         if (node.type() == pugi::node_element) {
-            if (const pugi::xml_attribute repeated = repeatedAttribute(node))
-                refuse(what, node.offset_debug(),
-                       QStringLiteral("the element `%1` has the attribute `%2` twice")
-                           .arg(QString::fromUtf8(node.name()), QString::fromUtf8(repeated.name())));
+            if (attributes)
+                XmlDocumentText::CheckAttributes(node, what);
             if (references)
                 for (const pugi::xml_attribute attribute : node.attributes())
                     if (const char32_t c = forbiddenIn(attribute.value()))
@@ -111,7 +108,28 @@ void checkTree(const pugi::xml_document& document, const char* what, bool refere
 
 } // namespace
 
-pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what)
+void XmlDocumentText::CheckAttributes(pugi::xml_node element, const char* what)
+{
+    const pugi::xml_attribute first = element.first_attribute();
+    if (!first)
+        return;
+    const pugi::xml_attribute second = first.next_attribute();
+    if (!second)
+        return;
+    const char* repeated = nullptr;
+    if (!second.next_attribute()) { // most value elements: "instance" and "value"
+        if (std::strcmp(first.name(), second.name()) == 0)
+            repeated = second.name();
+    } else {
+        repeated = repeatedAttribute(element);
+    }
+    if (repeated)
+        refuse(what, element.offset_debug(),
+               QStringLiteral("the element `%1` has the attribute `%2` twice")
+                   .arg(QString::fromUtf8(element.name()), QString::fromUtf8(repeated)));
+}
+
+pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what, Attributes attributes)
 {
     const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(text, true);
     if (scan.invalidAt >= 0)
@@ -133,7 +151,9 @@ pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what)
         if (top.type() == pugi::node_pcdata || top.type() == pugi::node_cdata)
             refuse(what, top.offset_debug(), QStringLiteral("text outside the root element"));
     }
-    checkTree(document, what, scan.references);
+    const bool checkAttributes = attributes == Attributes::CheckedHere;
+    if (checkAttributes || scan.references)
+        checkTree(document, what, checkAttributes, scan.references);
     return document;
 }
 

@@ -268,15 +268,18 @@ std::optional<qint32> XmlWriterExtensions::ReadInstanceValueInt(pugi::xml_node e
 
 std::optional<qint32> XmlWriterExtensions::ParseInt(QStringView text)
 {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty()) // the empty pieces of a list: no number, and quickly so
+        return std::nullopt;
     bool ok = false;
-    const qint32 value = text.trimmed().toInt(&ok, 10);
+    const qint32 value = trimmed.toInt(&ok, 10);
     return ok ? std::optional<qint32>(value) : std::nullopt;
 }
 
 std::optional<quint32> XmlWriterExtensions::ParseUint(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
-    if (trimmed.startsWith(u'-'))
+    if (trimmed.isEmpty() || trimmed.startsWith(u'-'))
         return std::nullopt;
     bool ok = false;
     const quint32 value = trimmed.toUInt(&ok, 10);

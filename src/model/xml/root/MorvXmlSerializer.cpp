@@ -185,11 +185,15 @@ using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
 // The readers of the nested elements (a telephone menu's nodes) recurse once per level.
 constexpr int MaxDepth = TransferLimits::MaxElementDepth;
 
+constexpr const char* DocumentName = "the root document";
+
 void gatherNode(pugi::xml_node node, GatheredElements& gathered)
 {
     // The name first: nearly every node is some other element, and a node without a name has ""
     // here.
     const char* name = node.name();
+    if (name[0] != '\0') // this walk looks at every element's attributes for the document's parse
+        XmlDocumentText::CheckAttributes(node, DocumentName);
     for (size_t i = 0; i < GatheredCount; ++i)
         if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
             if (node.type() == pugi::node_element)
@@ -500,13 +504,14 @@ pugi::xml_node MorvXmlSerializer::appendRoot(pugi::xml_node parent, bool withDev
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
 {
-    pugi::xml_document document = XmlDocumentText::Parse(text, "the root document");
+    pugi::xml_document document = XmlDocumentText::Parse(text, DocumentName, XmlDocumentText::Attributes::CheckedByReader);
     LoadXml(document.document_element());
 }
 
 void MorvXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& morv = model();
+    XmlDocumentText::CheckAttributes(element, DocumentName);
     while (pugi::xml_attribute attribute = element.first_attribute())
         element.remove_attribute(attribute);
 

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using Model::Serialization::XmlWriteError;
@@ -202,4 +203,43 @@ TEST(XmlWriterExtensions, CarriageReturnsSurviveThePrintedDocument)
     EXPECT_STREQ(read.document_element().attribute("a").value(), "1\r2\r\n3");
     EXPECT_STREQ(read.document_element().child("t").text().get(), "4\r5\r\n6");
     EXPECT_EQ(TransferForms::strictXmlProblem(text), QString());
+}
+
+// A dial-out time-out travels in whole milliseconds, worked out in double precision: every one
+// the form can carry reads back as the same seconds, and any other is refused, never written as
+// "1001.00006" (which read back as absent).
+TEST(XmlWriterExtensions, TimeOutsTravelAsWholeMilliseconds)
+{
+    pugi::xml_document document;
+    const pugi::xml_node device = document.append_child("device");
+    // Every millisecond up to ten minutes, then a step through the rest of what 32 bits hold (a
+    // single-precision real holds every whole millisecond up to about 4.6 hours exactly).
+    for (qint64 milliseconds = 0; milliseconds <= std::numeric_limits<qint32>::max(); milliseconds += milliseconds < 600'000 ? 1 : 7919) {
+        const float seconds = X::SecondsOfMilliseconds(qint32(milliseconds));
+        const auto back = [&]() -> std::optional<QString> {
+            try {
+                return X::MillisecondsText(seconds, device, "DialoutRingingTimeoutMS");
+            } catch (const XmlWriteError&) {
+                return std::nullopt;
+            }
+        }();
+        // Past what a float tells apart, a time-out is refused or written as a whole number that
+        // reads back as the same seconds; never changed.
+        if (back ? X::SecondsOfMilliseconds(back->toInt()) != seconds : milliseconds <= 16'000'000) {
+            ADD_FAILURE() << milliseconds << " ms";
+            break;
+        }
+    }
+    EXPECT_EQ(X::MillisecondsText(1.001F, device, "DialoutRingingTimeoutMS"), QStringLiteral("1001"));
+    EXPECT_EQ(X::MillisecondsText(2.5F, device, "DialoutRingingTimeoutMS"), QStringLiteral("2500"));
+    EXPECT_EQ(X::MillisecondsText(-3.0F, device, "DialoutRingingTimeoutMS"), QStringLiteral("-3000"));
+    for (const float refused : {1.0005F, -0.0F, 1e30F, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                                std::numeric_limits<float>::denorm_min()}) {
+        try {
+            X::MillisecondsText(refused, device, "DialoutRingingTimeoutMS");
+            ADD_FAILURE() << refused << " was written";
+        } catch (const XmlWriteError& error) {
+            EXPECT_TRUE(error.message().startsWith(u"`DialoutRingingTimeoutMS` of `device`: ")) << error.message().toStdString();
+        }
+    }
 }
