@@ -199,6 +199,11 @@ public:
     /// The first device of the local controller that is the telephone interface, or none.
     virtual DevicePtr LocalTelephoneInterface() = 0;
 
+    // SIP extensions.
+    /// 1 + the largest ID of every SIP extension of every device; 1 when there is none. An
+    /// extension whose ID is being assigned reads 0 meanwhile.
+    virtual qint32 NextSIPExtensionID() = 0;
+
     // Tone schedules. The root owns the tone templates (it adds "Default Template" whenever the
     // list is empty) and is their owner; `CurrentSystemTime` above is the controller's clock.
     virtual const View<ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() = 0;

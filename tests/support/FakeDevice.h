@@ -5,25 +5,13 @@
 
 #include "config/actions/MorvAction.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "config/devices/endpoints/SipExtension.h"
+#include "config/devices/endpoints/SipOwnerSettings.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/interfaces/IActionOwner.h"
 #include "core/QivViewModelBase.h"
 
 namespace TestSupport {
-
-class FakeSipExtension : public ConfigurationObjects::Devices::Interfaces::ISipExtension {
-public:
-    explicit FakeSipExtension(std::optional<qint32> actionId, bool allowOutgoingCalls = false)
-        : m_actionId(actionId), m_allowOutgoingCalls(allowOutgoingCalls)
-    {
-    }
-    std::optional<qint32> DefinedActionID() override { return m_actionId; }
-    bool AllowOutgoingCalls() override { return m_allowOutgoingCalls; }
-
-private:
-    std::optional<qint32> m_actionId;
-    bool m_allowOutgoingCalls;
-};
 
 class FakeDevice : public GUI::QivViewModelBase,
                    public ConfigurationObjects::Devices::Interfaces::IDevice,
@@ -184,6 +172,22 @@ public:
     void RemoveAction(const ActionPtr& action) override { m_actions.Remove(action); }
 
     QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> SIPExtensions() override { return Extensions; }
+    // SIP extensions: the system's SIP settings for a telephone interface, ports by the device's rule.
+    void AddSipExtension(const ExtensionPtr& extension) override
+    {
+        if (extension && !Extensions.contains(extension))
+            Extensions.append(extension);
+    }
+    void RemoveSipExtension(const ExtensionPtr& extension) override { Extensions.removeAll(extension); }
+    void ClearSipExtensions() override { Extensions.clear(); }
+    std::optional<QString> UserDomain() override { return ConfigurationObjects::Devices::SipOwnerSettings::UserDomain(m_system, m_type); }
+    LocationPtr Proxy() override { return sipLocation(&ConfigurationObjects::Telephone::ISipConfiguration::Proxy); }
+    LocationPtr BackupProxy() override { return sipLocation(&ConfigurationObjects::Telephone::ISipConfiguration::BackupProxy); }
+    LocationPtr StunServer() override { return sipLocation(&ConfigurationObjects::Telephone::ISipConfiguration::StunServer); }
+    LocationPtr OutboundProxy() override { return sipLocation(&ConfigurationObjects::Telephone::ISipConfiguration::OutboundProxy); }
+    QString LocalSipIpAddress() override { return ConfigurationObjects::Devices::SipOwnerSettings::LocalSipIpAddress(m_system); }
+    quint32 NextSIPPort() override { return ConfigurationObjects::Devices::SipExtension::NextSipPort(Extensions); }
+    quint32 NextRTPPort() override { return ConfigurationObjects::Devices::SipExtension::NextRtpPort(Extensions); }
 
     // Telephone interface settings, by the device's rule: a telephone interface keeps and answers
     // its default for an unset value, other types answer none; the setters only store.
@@ -203,6 +207,11 @@ public:
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
 private:
+    LocationPtr sipLocation(LocationPtr (ConfigurationObjects::Telephone::ISipConfiguration::*which)())
+    {
+        return ConfigurationObjects::Devices::SipOwnerSettings::Location(m_system, m_type, which);
+    }
+
     template <class T>
     std::optional<T> telephoneValue(std::optional<T>& stored, T fallback)
     {

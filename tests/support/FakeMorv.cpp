@@ -52,11 +52,6 @@ qint32 largestId(const List& list)
 
 } // namespace
 
-class FakeSipConfiguration : public ConfigurationObjects::Telephone::ISipConfiguration {
-public:
-    Types::SipConfigurationModes SipConfigurationMode() override { return Types::SipConfigurationModes::InternalOnly; }
-};
-
 FakeMorv::FakeMorv() : Sip(std::make_shared<FakeSipConfiguration>()) {}
 FakeMorv::~FakeMorv() = default;
 
@@ -290,6 +285,18 @@ bool FakeMorv::ValidateOutgoing()
         return false;
     }
     return true;
+}
+
+qint32 FakeMorv::NextSIPExtensionID()
+{
+    qint32 largest = 0;
+    for (const auto& device : DeviceStore) {
+        if (auto* owner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::ISipExtensionOwner*>(device.get())) {
+            for (const auto& extension : owner->SIPExtensions())
+                largest = std::max(largest, extension->ID().value_or(0));
+        }
+    }
+    return largest + 1;
 }
 
 qint32 FakeMorv::NextTelephoneTemplateID()

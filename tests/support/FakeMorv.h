@@ -2,6 +2,7 @@
 // A configuration root for tests: it offers the collections of the root interface from plain lists
 // the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
+#include "support/FakeSipConfiguration.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
@@ -65,7 +66,8 @@ public:
     Types::SoundcardTypes Soundcard = Types::SoundcardTypes::None;
     Types::CalderixNumberingScheme Numbering = Types::CalderixNumberingScheme::sm32Group;
     std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> SelectedZoneGroup;
-    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> Sip;
+    /// The SIP settings; tests set its mode and locations.
+    std::shared_ptr<FakeSipConfiguration> Sip;
     int InvalidateInputsCalls = 0;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
@@ -144,6 +146,8 @@ public:
     // Telephone menus and dial-out, by the root's rules over the lists above; the telephone
     // interface is the first device of `DeviceStore` of that type.
     qint32 NextTelephoneTemplateID() override;
+    // SIP extensions.
+    qint32 NextSIPExtensionID() override;
     std::shared_ptr<ConfigurationObjects::MorvAction> DialOutIntercomAction() override;
     std::shared_ptr<ConfigurationObjects::MorvAction> DialOutLiveAction() override;
     std::shared_ptr<ConfigurationObjects::MorvAction> DialOutDelayedAction() override;

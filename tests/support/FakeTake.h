@@ -23,7 +23,9 @@ public:
     std::optional<QString> VisualText() override { return m_visualText; }
     std::optional<QString> Description() override { return m_description; }
     Model::TimeSpan Duration() override { return {}; }
-    std::optional<QString> FileName() override { return std::nullopt; }
+    std::optional<QString> FileName() override { return File; }
+
+    std::optional<QString> File;
 
     QString DisplayString() override { return m_description.isEmpty() ? QString::number(m_id) : m_description; }
     GUI::ViewModelList OwnedObjects() override { return {}; }

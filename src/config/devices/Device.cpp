@@ -1,5 +1,8 @@
 #include "config/devices/Device.h"
 
+#include "config/devices/endpoints/SipExtension.h"
+#include "config/devices/endpoints/SipOwnerSettings.h"
+
 #include "config/actions/MorvAction.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/DeviceAddresses.h"
@@ -1241,5 +1244,38 @@ void Device::MergeFrom(Interfaces::IDevice& other)
     if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(&other))
         GUI::QivViewModelBase::MergeFrom(*object);
 }
+
+// ---- SIP extensions (owner side) ----
+
+void Device::AddSipExtension(const ExtensionPtr& extension)
+{
+    if (!extension || m_sipExtensions.contains(extension))
+        return;
+    m_sipExtensions.Append(extension);
+    MarkDirty();
+}
+
+void Device::RemoveSipExtension(const ExtensionPtr& extension)
+{
+    if (m_sipExtensions.Remove(extension))
+        MarkDirty();
+}
+
+void Device::ClearSipExtensions()
+{
+    if (m_sipExtensions.isEmpty())
+        return;
+    m_sipExtensions.Clear();
+    MarkDirty();
+}
+
+std::optional<QString> Device::UserDomain() { return SipOwnerSettings::UserDomain(m_parentSystem, Type()); }
+Device::LocationPtr Device::Proxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::Proxy); }
+Device::LocationPtr Device::BackupProxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::BackupProxy); }
+Device::LocationPtr Device::StunServer() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::StunServer); }
+Device::LocationPtr Device::OutboundProxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::OutboundProxy); }
+QString Device::LocalSipIpAddress() { return SipOwnerSettings::LocalSipIpAddress(m_parentSystem); }
+quint32 Device::NextSIPPort() { return SipExtension::NextSipPort(m_sipExtensions.items()); }
+quint32 Device::NextRTPPort() { return SipExtension::NextRtpPort(m_sipExtensions.items()); }
 
 } // namespace ConfigurationObjects::Devices

@@ -388,6 +388,18 @@ public:
     }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>>& Receivers() override { return m_receiversView; }
     QList<std::shared_ptr<Interfaces::ISipExtension>> SIPExtensions() override { return m_sipExtensions.items(); }
+    // SIP extensions: the owner side (the telephone interface passes the system's SIP settings on).
+    void AddSipExtension(const ExtensionPtr& extension) override;
+    void RemoveSipExtension(const ExtensionPtr& extension) override;
+    void ClearSipExtensions() override;
+    std::optional<QString> UserDomain() override;
+    LocationPtr Proxy() override;
+    LocationPtr BackupProxy() override;
+    LocationPtr StunServer() override;
+    LocationPtr OutboundProxy() override;
+    QString LocalSipIpAddress() override;
+    quint32 NextSIPPort() override;
+    quint32 NextRTPPort() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>& RawTransmitters() override
     {
         return m_transmittersView;

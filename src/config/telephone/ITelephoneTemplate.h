@@ -58,6 +58,7 @@ public:
     virtual void SetErrorOccurredPrompt(const TakePtr& take) = 0;
 
     /// False for the built-in templates.
+    virtual QString DisplayString() = 0;
     virtual bool CanEdit() = 0;
     virtual bool CanRemoveNode() = 0;
     virtual NodePtr CurrentlySelectedTemplateNode() = 0;

@@ -1,3 +1,4 @@
+#include "config/devices/endpoints/SipExtension.h"
 #include "ActionFixture.h"
 
 #include "config/stations/IActionButton.h"
@@ -70,7 +71,9 @@ TEST_F(DestinationsTest, AvailableDestinationTypesFollowTypeOwnerAndEntryCode)
              auto phone = device(DeviceTypes::TelephoneInterface);
              auto action = phone->NewAction(20);
              action->SetType(A::Live);
-             phone->Extensions.append(std::make_shared<TestSupport::FakeSipExtension>(action->ID()));
+             auto extension = std::make_shared<ConfigurationObjects::Devices::SipExtension>(phone.get(), true, false);
+             extension->SetDefinedActionID(action->ID());
+             phone->Extensions.append(extension);
              return action;
          },
          {D::ZoneGroup, D::Zone}},

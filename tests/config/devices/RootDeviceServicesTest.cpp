@@ -1,6 +1,8 @@
 // The device services of the root as the test root gives them, by the root's rules: adding a
 // device, the numbers it allocates, the check of outgoing calls. Later device tests rely on them.
 
+#include "config/devices/endpoints/IntercomButtonAction.h"
+#include "config/devices/endpoints/SipExtension.h"
 #include "DeviceFixture.h"
 
 #include "core/Messages.h"
@@ -81,21 +83,17 @@ TEST_F(RootDeviceServices, MicAndFrameNumbers)
 
 TEST_F(RootDeviceServices, ADialOutButtonNeedsAnExtensionThatMayCallOut)
 {
-    class DialButton : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IIntercomButtonAction {
-    public:
-        Types::IntercomButtonActionType ActionType() override { return Types::IntercomButtonActionType::DialNumber; }
-        QString DisplayString() override { return QStringLiteral("Dial"); }
-        GUI::ViewModelList OwnedObjects() override { return {}; }
-    };
     QStringList errors;
     QObject receiver;
     GUI::Messages::RegisterErrorHandler(&receiver, [&](const QString& text) { errors.append(text); });
     auto intercom = std::make_shared<TestSupport::FakeDevice>(root.get(), DeviceTypes::IPEndpointGroup);
-    intercom->ButtonActionStore.Append(std::make_shared<DialButton>());
+    auto dial = std::make_shared<ConfigurationObjects::Devices::IntercomButtonAction>(intercom.get(), 1);
+    dial->SetActionType(Types::IntercomButtonActionType::DialNumber);
+    intercom->ButtonActionStore.Append(dial);
     root->AddDevice(intercom);
     EXPECT_FALSE(root->ValidateOutgoing());
     EXPECT_EQ(errors.size(), 1);
-    intercom->Extensions.append(std::make_shared<TestSupport::FakeSipExtension>(std::nullopt, true));
+    intercom->Extensions.append(std::make_shared<ConfigurationObjects::Devices::SipExtension>(intercom.get()));
     EXPECT_TRUE(root->ValidateOutgoing());
     EXPECT_EQ(errors.size(), 1);
 }

@@ -1,0 +1,104 @@
+#pragma once
+// What one intercom button of an endpoint group does: an intercom request (normal or emergency),
+// dialling numbers through the telephone interface, starting an event, or switching a global
+// action. Each button record repeats the device's intercom class and acknowledgement tone.
+
+#include "config/devices/endpoints/IIntercomButtonAction.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/IntercomButtonAction.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class IntercomButtonAction : public GUI::QivViewModelBase,
+                             public Interfaces::IIntercomButtonAction,
+                             public ConfigurationObjects::Interfaces::IModelParser<Model::IntercomButtonAction> {
+    Q_OBJECT
+    QIV_PROPERTY_OVERRIDE(qint32, ButtonNumber)
+    QIV_PROPERTY_OVERRIDE(Types::IntercomButtonActionType, ActionType, "GlobalActionID", "GlobalAction", "ActiveState")
+    Q_PROPERTY(std::optional<QString> NumbersToDial READ NumbersToDial WRITE SetNumbersToDial)
+    Q_PROPERTY(std::optional<qint32> EventIDToStart READ EventIDToStart WRITE SetEventIDToStart)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart READ EventToStart WRITE SetEventToStart)
+    Q_PROPERTY(std::optional<qint32> GlobalActionID READ GlobalActionID WRITE SetGlobalActionID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction> GlobalAction READ GlobalAction WRITE SetGlobalAction)
+    Q_PROPERTY(std::optional<Types::LogicStates> ActiveState READ ActiveState WRITE SetActiveState)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// The characters a number to dial may hold: digits, the dial keys, "," (call one after the
+    /// other until one answers) and "|" (call at the same time).
+    static constexpr const char* DialCharacters = "1234567890*#,|";
+
+    /// `device` is non-owning: the device holds its buttons.
+    explicit IntercomButtonAction(Interfaces::IDevice* device);
+    IntercomButtonAction(Interfaces::IDevice* device, qint32 buttonNumber);
+    ~IntercomButtonAction() override;
+
+    Interfaces::IDevice* ParentDevice() override { return m_parentDevice; }
+    void SetParent(Interfaces::IDevice* device) override { m_parentDevice = device; }
+
+    /// The global action and its state count only while the button switches a global action; they
+    /// are kept while it does something else.
+    std::optional<qint32> GlobalActionID() override { return shown(m_globalActionID); }
+    std::optional<Types::LogicStates> ActiveState() override { return shown(m_activeState); }
+    void SetGlobalActionID(const std::optional<qint32>& value) override;
+    void SetActiveState(const std::optional<Types::LogicStates>& value) override;
+
+    std::optional<QString> NumbersToDial() override { return m_numbersToDial; }
+    /// Keeps only the dial characters, in order.
+    void SetNumbersToDial(const std::optional<QString>& value) override;
+    std::optional<qint32> EventIDToStart() override { return m_eventIDToStart; }
+    void SetEventIDToStart(const std::optional<qint32>& value) override;
+    /// None for event 0 or an event the root does not hold.
+    std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart() override;
+    /// None stores 0.
+    void SetEventToStart(const std::shared_ptr<ConfigurationObjects::Interfaces::IEvent>& value) override;
+    std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction> GlobalAction() override;
+    void SetGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& value) override;
+
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    void ParseModel(const Model::IntercomButtonAction& record) override;
+    void ApplyToModel(Model::IntercomButtonAction& record) override;
+    std::shared_ptr<Interfaces::IIntercomButtonAction> Clone(Interfaces::IDevice* device) override;
+
+    /// The device's check of its buttons that dial out: the first failure's text, none when all
+    /// pass. `sipMode` is the system's SIP mode; `isDirectOrPrompting` tells whether a number is one
+    /// of the system's direct or prompting extensions.
+    static std::optional<QString> ValidateDialNumbers(Interfaces::IIntercomButtonAction& button, Types::SipConfigurationModes sipMode,
+                                                      const std::function<bool(const QString&)>& isDirectOrPrompting);
+
+private:
+    static const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> recordBinding;
+    bool switchesGlobalAction() const { return m_ActionType == Types::IntercomButtonActionType::ActivateDeactivateGlobalAction; }
+    template <class T>
+    std::optional<T> shown(const std::optional<T>& stored) const
+    {
+        return ReadingStoredValues() || switchesGlobalAction() ? stored : std::nullopt;
+    }
+    void applyDeviceSettings(Model::IntercomButtonAction& record);
+    IMorv* root() const;
+
+    Interfaces::IDevice* m_parentDevice;
+    std::optional<QString> m_numbersToDial;
+    std::optional<qint32> m_eventIDToStart;
+    std::optional<qint32> m_globalActionID;
+    std::optional<Types::LogicStates> m_activeState;
+};
+
+} // namespace ConfigurationObjects::Devices

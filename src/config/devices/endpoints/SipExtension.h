@@ -1,0 +1,243 @@
+#pragma once
+// One SIP endpoint of the telephone interface: an extension number with its SIP user, credentials
+// and local SIP and RTP ports, and what a caller gets when it answers. Three kinds, told apart by
+// two flags: prompting extensions lead the caller through a telephone menu template (a locked one
+// through the template of the login that unlocks it), direct ones run their own action with eight
+// voice prompts, local ones stay inside the system.
+//
+// The ID, the local ports, the template ID, the prompt IDs and the defined action come into being
+// when first read. The SIP password travels in the controller's record as it is (the controller
+// needs it), but it is never logged or shown, and forms mask it.
+
+#include "config/devices/interfaces/ISipExtension.h"
+#include "config/devices/interfaces/ISipExtensionOwner.h"
+#include "config/telephone/ISipConfiguration.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/SipExtension.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Devices {
+
+/// The voice prompts of a direct extension.
+enum class SipPrompt { Talk, Goodbye, EventInitiated, PasswordEntry, IncorrectPassword, WaitingOnHost,
+                       CannotStartAnnouncement, ErrorOccurred };
+
+// One prompt: the take ID it keeps (hidden) and the take of the root's prompt library that ID names.
+#define QIV_SIP_PROMPT(Slot)                                                                                      \
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Slot##PromptID, #Slot "Prompt")                                 \
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Slot##Prompt READ Slot##Prompt WRITE Set##Slot##Prompt) \
+public:                                                                                                          \
+    TakePtr Slot##Prompt() override { return prompt(SipPrompt::Slot); }                                          \
+    void Set##Slot##Prompt(const TakePtr& take) override { setPrompt(SipPrompt::Slot, take); }
+
+class SipExtension : public GUI::QivViewModelBase,
+                     public Interfaces::ISipExtension,
+                     public ConfigurationObjects::Interfaces::IModelParser<Model::SipExtension> {
+    Q_OBJECT
+
+public:
+    using TakePtr = Interfaces::ISipExtension::TakePtr;
+    using TemplatePtr = Interfaces::ISipExtension::TemplatePtr;
+
+private:
+    // Declared in the order a cancelled edit restores them.
+    Q_PROPERTY(std::optional<qint32> ID READ ID WRITE SetID)
+    Q_PROPERTY(bool HasAction READ HasAction WRITE SetHasAction)
+    QIV_PROPERTY_OVERRIDE(std::optional<quint64>, Extension, "ExtensionString")
+    QIV_PROPERTY_OVERRIDE(bool, IsLocked, "DisplayTemplateString")
+    Q_PROPERTY(std::optional<quint32> LocalSIPPort READ LocalSIPPort WRITE SetLocalSIPPort)
+    Q_PROPERTY(std::optional<quint32> LocalRTPPort READ LocalRTPPort WRITE SetLocalRTPPort)
+    Q_PROPERTY(QString SIPPassword READ SIPPassword WRITE SetSIPPassword)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, SIPUser)
+    Q_PROPERTY(std::optional<qint32> TemplateID READ TemplateID WRITE SetTemplateID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate> Template READ Template WRITE SetTemplate)
+    QIV_SIP_PROMPT(PasswordEntry)
+    QIV_SIP_PROMPT(Talk)
+    QIV_SIP_PROMPT(Goodbye)
+    QIV_SIP_PROMPT(EventInitiated)
+    QIV_SIP_PROMPT(IncorrectPassword)
+    QIV_SIP_PROMPT(WaitingOnHost)
+    QIV_SIP_PROMPT(CannotStartAnnouncement)
+    QIV_SIP_PROMPT(ErrorOccurred)
+    Q_PROPERTY(bool AllowOutgoingCalls READ AllowOutgoingCalls WRITE SetAllowOutgoingCalls)
+    Q_PROPERTY(std::optional<QString> AuthorizationId READ AuthorizationId WRITE SetAuthorizationId)
+    Q_PROPERTY(bool IsBackup READ IsBackup WRITE SetIsBackup)
+    Q_PROPERTY(std::optional<qint32> DefinedActionID READ DefinedActionID WRITE SetDefinedActionID)
+    Q_PROPERTY(QString ExtensionString READ ExtensionString WRITE SetExtensionString)
+    Q_PROPERTY(bool IsLocal READ IsLocal WRITE SetIsLocal)
+    Q_PROPERTY(QString AuthIdString READ AuthIdString)
+    Q_PROPERTY(QString DisplayTemplateString READ DisplayTemplateString)
+    Q_PROPERTY(QString ActionPerformed READ ActionPerformed)
+    Q_PROPERTY(QString LocalIP READ LocalIP)
+    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain)
+    Q_PROPERTY(std::optional<QString> StunServerIp READ StunServerIp)
+    Q_PROPERTY(std::optional<qint32> StunServerPort READ StunServerPort)
+    Q_PROPERTY(std::optional<QString> OutgoingProxyIp READ OutgoingProxyIp)
+    Q_PROPERTY(std::optional<qint32> OutgoingProxyPort READ OutgoingProxyPort)
+    Q_PROPERTY(std::optional<qint32> DialoutActionID READ DialoutActionID)
+    Q_PROPERTY(std::optional<qint32> DialoutLiveActionID READ DialoutLiveActionID)
+    Q_PROPERTY(std::optional<qint32> DialoutDelayedActionID READ DialoutDelayedActionID)
+    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> AvailablePrompts READ AvailablePrompts)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// No local SIP or RTP port may take one of these.
+    static constexpr std::array<quint32, 4> ForbiddenPorts{5060, 5061, 5080, 5081};
+    static constexpr quint32 FirstSipPort = 5065;
+    static constexpr quint32 RtpPortBase = 40000;
+    static constexpr quint32 RtpPortStep = 6;
+
+    /// One prompt as data: its properties, form texts, default take and record fields.
+    struct PromptRow {
+        SipPrompt Prompt;
+        /// The properties are Name + "Prompt" and Name + "PromptID".
+        const char* Name;
+        qint32 DefaultTakeID;
+        bool Advanced;
+        std::optional<QString> Model::SipExtension::*FileNameField;
+        std::optional<qint32> Model::SipExtension::*IDField;
+        std::optional<qint32> (SipExtension::*PromptID)();
+        void (SipExtension::*SetPromptID)(const std::optional<qint32>&);
+    };
+    /// The eight prompts in SipPrompt order.
+    static const std::array<PromptRow, 8>& Prompts();
+
+    /// `owner` is non-owning: the device holds its extensions.
+    explicit SipExtension(Interfaces::ISipExtensionOwner* owner);
+    SipExtension(Interfaces::ISipExtensionOwner* owner, bool hasAction, bool isLocal);
+    ~SipExtension() override;
+
+    Interfaces::ISipExtensionOwner* Owner() override { return m_owner; }
+    std::optional<qint32> ID() override;
+    void SetID(const std::optional<qint32>& value) override;
+    QString ExtensionString() override;
+    /// An unsigned decimal number (blanks around it allowed) sets the number; any other text clears it.
+    void SetExtensionString(const QString& value) override;
+    QString SIPPassword() override;
+    void SetSIPPassword(const QString& value) override;
+    /// The stored text while the SIP mode allows one, else none.
+    std::optional<QString> AuthorizationId() override;
+    /// Empty or blank text is stored as none.
+    void SetAuthorizationId(const std::optional<QString>& value) override;
+    QString AuthIdString();
+    bool IsLocal() override { return m_isLocal; }
+    /// Stored silently: the kind is fixed when the extension is made or read.
+    void SetIsLocal(bool value) { m_isLocal = value; }
+    /// False while the system has no backup proxy.
+    bool IsBackup() override;
+    void SetIsBackup(bool value) override;
+    bool AllowOutgoingCalls() override;
+    /// Turning dial-out off asks the root first; while some button dials out and this would leave no
+    /// extension that may call out, the flag stays on.
+    void SetAllowOutgoingCalls(bool value) override;
+    bool HasAction() override { return m_hasAction; }
+    /// A direct extension has no template.
+    void SetHasAction(bool value) override;
+    std::optional<qint32> TemplateID() override { return m_templateID; }
+    /// A template makes the extension a prompting one.
+    void SetTemplateID(const std::optional<qint32>& value) override;
+    /// None for direct and local extensions; a prompting one without a template takes the first.
+    TemplatePtr Template() override;
+    void SetTemplate(const TemplatePtr& value) override;
+    QString DisplayTemplateString() override;
+    std::optional<qint32> DefinedActionID() override { return m_definedActionID; }
+    void SetDefinedActionID(const std::optional<qint32>& value) override { m_definedActionID = value; }
+    /// A direct extension always has one: a missing action is made and added to the device.
+    std::shared_ptr<MorvAction> DefinedAction() override;
+    QString ActionPerformed() override;
+    /// Chosen from the device when unset or unusable.
+    std::optional<quint32> LocalSIPPort() override;
+    void SetLocalSIPPort(const std::optional<quint32>& value) override;
+    /// Chosen from the device when unset or off the device's steps; choosing one clears the same port
+    /// on the device's other extensions, in a pass that runs once the read has returned.
+    std::optional<quint32> LocalRTPPort() override;
+    void SetLocalRTPPort(const std::optional<quint32>& value) override;
+    QString LocalIP() override;
+    std::optional<QString> UserDomain();
+    std::optional<QString> StunServerIp();
+    std::optional<qint32> StunServerPort();
+    std::optional<QString> OutgoingProxyIp();
+    std::optional<qint32> OutgoingProxyPort();
+    std::optional<qint32> DialoutActionID() override;
+    std::optional<qint32> DialoutLiveActionID();
+    std::optional<qint32> DialoutDelayedActionID();
+    QList<TakePtr> AvailablePrompts();
+
+    /// A prompt of a direct extension; an unset one takes its default take when the library has it.
+    TakePtr prompt(SipPrompt which);
+    void setPrompt(SipPrompt which, const TakePtr& take);
+
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    void ParseModel(const Model::SipExtension& record) override;
+    void ApplyToModel(Model::SipExtension& record) override;
+    std::shared_ptr<SipExtension> Clone();
+    std::shared_ptr<Interfaces::ISipExtension> Clone(Interfaces::ISipExtensionOwner* owner) override;
+
+    /// Restores every edited setting, the dial-out flag without asking the root again.
+    void CancelEdit() override;
+    void MergeFrom(GUI::QivViewModelBase& other) override;
+
+    /// The whole-object rule: the first failing check decides, and the failure names no property.
+    static GUI::DataAnnotations::ValidationResultPtr ValidateExtension(SipExtension& extension);
+    /// The device's check of its extensions, in order: "SIP Extension {0}: {1}" for the first that
+    /// fails, none when all pass.
+    static std::optional<QString> FirstFailure(Interfaces::ISipExtensionOwner& owner);
+
+    // The owner's port choices, for devices to answer NextSIPPort and NextRTPPort with.
+    static bool IsForbiddenPort(quint32 port);
+    static bool IsValidRtpPort(quint32 port);
+    static quint32 NextSipPort(const QList<Interfaces::ISipExtensionOwner::ExtensionPtr>& extensions);
+    static quint32 NextRtpPort(const QList<Interfaces::ISipExtensionOwner::ExtensionPtr>& extensions);
+
+protected:
+    /// The derived views (template, prompts, number text) and what makes the extension itself (its
+    /// ID, kind and action) stay out of edits and merges.
+    QList<QMetaProperty> EditedProperties() const override;
+
+private:
+    static const GUI::RecordBinding<SipExtension, Model::SipExtension> recordBinding;
+    IMorv* root() const;
+    Telephone::ISipConfiguration* sipConfiguration() const;
+    void storeAllowOutgoingCalls(bool value);
+    void parsePrompts(const Model::SipExtension& record);
+    void applyPrompts(Model::SipExtension& record);
+    void parseDefinedAction(const Model::SipExtension& record) { m_definedActionID = record.DefinedActionID; }
+    void applyDefinedAction(Model::SipExtension& record);
+    void applyControllerSettings(Model::SipExtension& record);
+    void scheduleRtpDeduplication();
+
+    Interfaces::ISipExtensionOwner* m_owner;
+    std::optional<qint32> m_id;
+    bool m_hasAction = false;
+    std::optional<quint32> m_localSIPPort;
+    std::optional<quint32> m_localRTPPort;
+    std::optional<QString> m_sipPassword;
+    std::optional<qint32> m_templateID;
+    bool m_allowOutgoingCalls = true;
+    std::optional<QString> m_authorizationId;
+    bool m_isBackup = false;
+    std::optional<qint32> m_definedActionID;
+    bool m_isLocal = false;
+    /// While the device scans its extensions to choose a port for this one.
+    bool m_choosingSipPort = false;
+    bool m_choosingRtpPort = false;
+    /// While a cancel or merge writes the dial-out flag back: stored without asking the root.
+    bool m_restoring = false;
+};
+
+#undef QIV_SIP_PROMPT
+
+} // namespace ConfigurationObjects::Devices
