@@ -26,6 +26,20 @@ bool hasExpansion(Interfaces::IDevice* device)
     return configuration && *configuration != ExternalPointsConfiguration::None;
 }
 
+/// One record per object of `objects`, each filled by the object.
+template <class Record, class Objects>
+QList<Record> recordsOf(const Objects& objects)
+{
+    QList<Record> records;
+    for (const auto& object : objects) {
+        Record record;
+        if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Record>*>(object.get()))
+            parser->ApplyToModel(record);
+        records.append(record);
+    }
+    return records;
+}
+
 QList<std::shared_ptr<Interfaces::IZone>> zonesOf(Interfaces::IDevice* device)
 {
     auto* owner = dynamic_cast<Interfaces::IZoneOwner*>(device);
@@ -279,14 +293,7 @@ void MonitorTest::parseRuns(const Model::Devices::MonitorTest& record)
 
 void MonitorTest::applyRuns(Model::Devices::MonitorTest& record)
 {
-    QList<Model::Devices::MonitorTestRun> runs;
-    for (const auto& run : m_testRuns) {
-        Model::Devices::MonitorTestRun runRecord;
-        if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::Devices::MonitorTestRun>*>(run.get()))
-            parser->ApplyToModel(runRecord);
-        runs.append(runRecord);
-    }
-    record.TestRuns = runs;
+    record.TestRuns = recordsOf<Model::Devices::MonitorTestRun>(m_testRuns);
 }
 
 void MonitorTest::parsePoints(const Model::Devices::MonitorTest& record)
@@ -303,14 +310,7 @@ void MonitorTest::parsePoints(const Model::Devices::MonitorTest& record)
 
 void MonitorTest::applyPoints(Model::Devices::MonitorTest& record)
 {
-    QList<Model::Devices::ExternalMonitorPoint> points;
-    for (const auto& point : m_externalMonitorPoints) {
-        Model::Devices::ExternalMonitorPoint pointRecord;
-        if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::Devices::ExternalMonitorPoint>*>(point.get()))
-            parser->ApplyToModel(pointRecord);
-        points.append(pointRecord);
-    }
-    record.ExternalBrantisPoints = points;
+    record.ExternalBrantisPoints = recordsOf<Model::Devices::ExternalMonitorPoint>(m_externalMonitorPoints);
 }
 
 void MonitorTest::ParseModel(const Model::Devices::MonitorTest& record) { recordBinding.Parse(*this, record); }

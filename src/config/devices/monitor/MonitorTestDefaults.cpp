@@ -106,6 +106,16 @@ void nameRun(IMonitorTestRun& run, const QString& name, quint8 sequence)
     run.SetSequence(sequence);
 }
 
+/// One run named `name` with sequence 1, measuring `point` on each zone of `zones`.
+void singleRun(IMonitorTest& test, const QString& name, const QList<qint32>& zones, const QString& point, bool anyPoint)
+{
+    holdRunCount(test, 1);
+    auto& run = *test.TestRuns().at(0);
+    nameRun(run, name, 1);
+    for (const qint32 zone : zones)
+        addEntry(run, zone, point, anyPoint);
+}
+
 std::shared_ptr<IMonitorTestRun> runWithSequence(IMonitorTest& test, quint8 sequence)
 {
     for (const auto& run : test.TestRuns()) {
@@ -128,14 +138,9 @@ void MonitorTestDefaults::Apply(Interfaces::IDevice& device, std::shared_ptr<IMo
         test = std::make_shared<MonitorTest>(&device);
     IMonitorTest& held = *test;
     switch (layout) {
-    case Layout::PelkoB: {
-        holdRunCount(held, 1);
-        auto& run = *held.TestRuns().at(0);
-        nameRun(run, QStringLiteral("Test Tone"), 1);
-        for (const qint32 zone : zoneIds(device, true))
-            addEntry(run, zone, MonitorTest::PointTypeSpeakerCurrent, true);
+    case Layout::PelkoB:
+        singleRun(held, QStringLiteral("Test Tone"), zoneIds(device, true), MonitorTest::PointTypeSpeakerCurrent, true);
         break;
-    }
     case Layout::PelkoA: {
         holdRunCount(held, 2);
         if (!runWithSequence(held, Rules::PelkoMonTestSequenceAudible) || !runWithSequence(held, Rules::PelkoMonTestSequenceInaudible)) {
@@ -150,14 +155,9 @@ void MonitorTestDefaults::Apply(Interfaces::IDevice& device, std::shared_ptr<IMo
         }
         break;
     }
-    case Layout::Dusko: {
-        holdRunCount(held, 1);
-        auto& run = *held.TestRuns().at(0);
-        nameRun(run, QStringLiteral("Monitor Test"), 1);
-        for (const qint32 zone : zoneIds(device, false))
-            addEntry(run, zone, MonitorTest::PointTypeChannelOut, false);
+    case Layout::Dusko:
+        singleRun(held, QStringLiteral("Monitor Test"), zoneIds(device, false), MonitorTest::PointTypeChannelOut, false);
         break;
-    }
     case Layout::Frame: {
         // The 400 Hz, 1 kHz and 20 kHz runs, in that order; a run the test has keeps its name.
         const std::array<std::pair<quint8, QString>, 3> tones{{{Rules::Freq400Hz, QStringLiteral("400Hz")},

@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <array>
+#include <type_traits>
 
 namespace ConfigurationObjects::Devices {
 
@@ -49,6 +50,22 @@ std::optional<QTime> parseTimeOfDay(const QString& text)
     if (const QDateTime at = QDateTime::fromString(trimmed, Qt::ISODate); at.isValid())
         return at.time();
     return std::nullopt;
+}
+
+template <class T>
+QString numberText(const std::optional<T>& value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+/// The number a text gives, with white space around it; none for any other text.
+template <class T>
+std::optional<T> parseNumber(const QString& text)
+{
+    bool ok = false;
+    const QString trimmed = text.trimmed();
+    const T value = std::is_signed_v<T> ? T(trimmed.toInt(&ok)) : T(trimmed.toUInt(&ok));
+    return ok ? std::optional<T>(value) : std::nullopt;
 }
 
 TimeSpan timeSpanOf(const QTime& time) { return TimeSpan(qint64(time.msecsSinceStartOfDay()) * TimeSpan::TicksPerMillisecond); }
@@ -120,17 +137,12 @@ void MonitorTestRun::SetFrequency(const std::optional<quint32>& value)
     SetProperty(m_frequency, value, QStringLiteral("Frequency"), {QStringLiteral("FrequencyString")});
 }
 
-QString MonitorTestRun::FrequencyString()
-{
-    const auto frequency = Frequency();
-    return frequency ? QString::number(*frequency) : QString();
-}
+QString MonitorTestRun::FrequencyString() { return numberText(Frequency()); }
 
 void MonitorTestRun::SetFrequencyString(const QString& value)
 {
-    bool ok = false;
-    const quint32 parsed = value.trimmed().toUInt(&ok);
-    SetFrequency(ok ? std::optional<quint32>(parsed) : Frequency());
+    const auto parsed = parseNumber<quint32>(value);
+    SetFrequency(parsed ? parsed : Frequency());
 }
 
 bool MonitorTestRun::FrequencyAdjustible()
@@ -151,17 +163,12 @@ void MonitorTestRun::SetTestLevel(const std::optional<qint32>& value)
     SetProperty(m_testLevel, value, QStringLiteral("TestLevel"), {QStringLiteral("TestLevelString")});
 }
 
-QString MonitorTestRun::TestLevelString()
-{
-    const auto level = TestLevel();
-    return level ? QString::number(*level) : QString();
-}
+QString MonitorTestRun::TestLevelString() { return numberText(TestLevel()); }
 
 void MonitorTestRun::SetTestLevelString(const QString& value)
 {
-    bool ok = false;
-    const qint32 parsed = value.trimmed().toInt(&ok);
-    SetTestLevel(ok ? std::optional<qint32>(parsed) : TestLevel());
+    const auto parsed = parseNumber<qint32>(value);
+    SetTestLevel(parsed ? parsed : TestLevel());
 }
 
 // ---- Schedule ----
@@ -244,12 +251,7 @@ void MonitorTestRun::SetInterval(quint32 value)
 
 QString MonitorTestRun::IntervalString() { return QString::number(Interval()); }
 
-void MonitorTestRun::SetIntervalString(const QString& value)
-{
-    bool ok = false;
-    const quint32 parsed = value.trimmed().toUInt(&ok);
-    SetInterval(ok && !value.trimmed().isEmpty() ? parsed : Interval());
-}
+void MonitorTestRun::SetIntervalString(const QString& value) { SetInterval(parseNumber<quint32>(value).value_or(Interval())); }
 
 QString MonitorTestRun::DaysOfWeek()
 {
