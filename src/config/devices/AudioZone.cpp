@@ -3,6 +3,8 @@
 #include "config/devices/AudioZoneRules.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IMonitorTestOwner.h"
+#include "config/devices/monitor/MonitorTestRules.h"
 #include "core/RecordBinding.h"
 
 #include <algorithm>
@@ -219,7 +221,13 @@ void AudioZone::SetBGMChannelIndex(const std::optional<qint32>& value)
     TrackPropertyChanged(true, QStringLiteral("BGMChannel"));
 }
 
-QStringList AudioZone::MonitorPointTypes() { return AudioZoneRules::MonitorPointNames(ownerType()); }
+QStringList AudioZone::MonitorPointTypes()
+{
+    QStringList names = AudioZoneRules::MonitorPointNames(ownerType());
+    if (AudioZoneRules::ListsExternalMonitorPoints(ownerType()))
+        names.append(MonitorTestRules::ExternalPointNames(dynamic_cast<Interfaces::IMonitorTestOwner*>(Owner()), ID()));
+    return names;
+}
 
 // ---- Children, edits, records, copies ----
 

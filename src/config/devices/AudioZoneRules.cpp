@@ -149,6 +149,8 @@ const std::vector<DelayRow>& delayRows()
 struct MonitorPointRow {
     Owners Owner;
     QStringList Names;
+    /// The zone also lists the external points of the frame's monitor-point expansion.
+    bool ExternalPoints = false;
     bool Matches(AudioZoneRules::Type type) const { return Owner.Matches(type); }
 };
 
@@ -156,7 +158,7 @@ const std::vector<MonitorPointRow>& monitorPointRows()
 {
     const auto channelOut = QStringList{QStringLiteral("ChannelOut")};
     static const std::vector<MonitorPointRow> rows{
-        {{{DeviceTypes::BrantisAmpFrameMonPointsA}}, {QStringLiteral("AmpOut")}},
+        {{{DeviceTypes::BrantisAmpFrameMonPointsA}}, {QStringLiteral("AmpOut")}, true},
         {{{DeviceTypes::BrantisZoneOutput}}, channelOut},
         {{{DeviceTypes::BrantisAmpFrame, DeviceTypes::BrantisTransitFrame}},
          {QStringLiteral("AmpIn"), QStringLiteral("AmpOut"), QStringLiteral("SpeakerCurrent")}},
@@ -205,6 +207,8 @@ QStringList AudioZoneRules::MonitorPointNames(Type type)
         names.append(SplitCamelCase(name));
     return names;
 }
+
+bool AudioZoneRules::ListsExternalMonitorPoints(Type type) { return firstMatch(monitorPointRows(), type).ExternalPoints; }
 
 QString AudioZoneRules::SplitCamelCase(const QString& text)
 {

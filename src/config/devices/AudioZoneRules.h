@@ -44,6 +44,8 @@ public:
     /// The point names a speaker-line monitor test measures on a zone of `type` (external points
     /// not included).
     static QStringList MonitorPointNames(Type type);
+    /// Whether a zone of `type` also lists the external monitor points it is wired to.
+    static bool ListsExternalMonitorPoints(Type type);
     /// "AmpOut" gives "Amp Out".
     static QString SplitCamelCase(const QString& text);
 };

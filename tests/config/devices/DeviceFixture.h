@@ -4,7 +4,7 @@
 
 #include "config/devices/Device.h"
 #include "config/devices/endpoints/IDanteModule.h"
-#include "config/devices/endpoints/IMonitorTest.h"
+#include "config/devices/monitor/MonitorTest.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/QivViewModelBase.h"
 #include "support/FakeMorv.h"
@@ -46,14 +46,6 @@ class FakeZone : public GUI::QivViewModelBase, public TestSupport::FakeZoneBase 
 public:
     explicit FakeZone(qint32 number) : FakeZoneBase(number) {}
     QString DisplayString() override { return QStringLiteral("Zone %1").arg(Number); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
-};
-
-class FakeMonitorTest : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IMonitorTest {
-    Q_OBJECT
-
-public:
-    QString DisplayString() override { return QStringLiteral("Monitor test"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 };
 

@@ -209,7 +209,7 @@ TEST_F(DeviceType, OwnedObjectsInTheirOrderEndingWithTheMonitorTest)
     EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[1].get()), nullptr) << "the microphone level";
     EXPECT_EQ(owned[2], std::static_pointer_cast<GUI::QivViewModelBase>(zone));
 
-    const auto test = std::make_shared<FakeMonitorTest>();
+    const auto test = std::make_shared<ConfigurationObjects::Devices::MonitorTest>(speaker.get());
     speaker->SetMonTest(test);
     EXPECT_EQ(speaker->OwnedObjects().last(), std::static_pointer_cast<GUI::QivViewModelBase>(test));
     speaker->MarkClean();

@@ -1,11 +1,3 @@
 #pragma once
-// The speaker-line monitor test of a device.
-
-#include "core/IQivViewModelBase.h"
-
-namespace ConfigurationObjects::Devices::Interfaces {
-
-class IMonitorTest : public virtual GUI::IQivViewModelBase {
-};
-
-} // namespace ConfigurationObjects::Devices::Interfaces
+// Kept for the includes that still name the old place.
+#include "config/devices/interfaces/IMonitorTest.h"

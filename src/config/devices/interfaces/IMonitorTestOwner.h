@@ -1,9 +1,11 @@
 #pragma once
 // A device that can carry a speaker-line monitor test.
 
-#include "config/devices/endpoints/IMonitorTest.h"
+#include "config/devices/interfaces/IMonitorTest.h"
+#include "core/types/Enumerations.h"
 
 #include <memory>
+#include <optional>
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
@@ -13,6 +15,10 @@ public:
     /// The device's test; null for a device without one.
     virtual std::shared_ptr<IMonitorTest> MonTest() = 0;
     virtual void SetMonTest(const std::shared_ptr<IMonitorTest>& value) = 0;
+    /// The frame's monitor-point expansion: None on the frames that can take one but have none,
+    /// MonPointsA on the frame with one, unset on every other device. Follows the device's type
+    /// (MonitorTestRules::ExternalPointsConfigurationOf).
+    virtual std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration();
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -1,0 +1,79 @@
+#pragma once
+// One external monitor point of a frame's monitor-point expansion: a numbered measuring point wired
+// to one zone of the frame.
+
+#include "config/devices/interfaces/IBrantisMonitorPoint.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/ExternalMonitorPoint.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class BrantisMonitorPoint : public GUI::QivViewModelBase,
+                            public Interfaces::IBrantisMonitorPoint,
+                            public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::ExternalMonitorPoint> {
+    Q_OBJECT
+    // The number is not part of an edit: read-only to the property system.
+    Q_PROPERTY(qint32 Id READ Id)
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(std::optional<QString> PointType READ PointType WRITE SetPointType)
+    Q_PROPERTY(std::optional<qint32> TestZoneId READ TestZoneId WRITE SetTestZoneId)
+
+public:
+    /// `owner` is non-owning: the test holds its points.
+    explicit BrantisMonitorPoint(Interfaces::IMonitorTest* owner);
+    /// A point outside any test.
+    explicit BrantisMonitorPoint(ConfigurationObjects::IMorv* system);
+    ~BrantisMonitorPoint() override;
+
+    QList<std::shared_ptr<Interfaces::IZone>> AvailableZones() override;
+    std::optional<QString> Description() const override { return m_description; }
+    void SetDescription(const std::optional<QString>& value) override;
+    qint32 Id() const override { return m_id; }
+    void SetId(qint32 value) override { m_id = value; }
+    Interfaces::IMonitorTest* Owner() const override { return m_owner; }
+    std::optional<QString> PointType() const override { return m_pointType; }
+    void SetPointType(const std::optional<QString>& value) override;
+    /// The frame's audio zone with TestZoneId; null when there is none.
+    std::shared_ptr<Interfaces::IAudioZone> TestZone() override;
+    void SetTestZone(const std::shared_ptr<Interfaces::IAudioZone>& value) override;
+    std::optional<qint32> TestZoneId() const override { return m_testZoneId; }
+    void SetTestZoneId(const std::optional<qint32>& value) override;
+
+    /// The number, and the description after a colon when there is one ("7: Lobby").
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    std::shared_ptr<BrantisMonitorPoint> Clone();
+
+    void ParseModel(const Model::Devices::ExternalMonitorPoint& record) override;
+    void ApplyToModel(Model::Devices::ExternalMonitorPoint& record) override;
+
+private:
+    static const GUI::RecordBinding<BrantisMonitorPoint, Model::Devices::ExternalMonitorPoint> recordBinding;
+    void parseId(const Model::Devices::ExternalMonitorPoint& record) { m_id = record.Id; }
+    void applyId(Model::Devices::ExternalMonitorPoint& record) { record.Id = m_id; }
+
+    Interfaces::IMonitorTest* m_owner = nullptr;
+    qint32 m_id = 0;
+    std::optional<QString> m_description;
+    std::optional<QString> m_pointType;
+    std::optional<qint32> m_testZoneId;
+};
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,177 @@
+#pragma once
+// One run of a monitor test: one test tone with its frequency, level and schedule, identified in its
+// test by Sequence, and the points it measures. The family of the device decides how the stored
+// tone, level and schedule read (MonitorTestRules); the setters store what they are given, the
+// getters apply the rules, and the record carries what the getters read.
+
+#include "config/devices/interfaces/IMonitorTestRun.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/MonitorTestRun.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Devices {
+
+namespace Interfaces {
+class IDevice;
+}
+
+class MonitorTestRun : public GUI::QivViewModelBase,
+                       public Interfaces::IMonitorTestRun,
+                       public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::MonitorTestRun> {
+    Q_OBJECT
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
+    QIV_PROPERTY_OVERRIDE(quint8, Sequence)
+    QIV_PROPERTY_OVERRIDE(bool, Show)
+    Q_PROPERTY(std::optional<quint32> Frequency READ Frequency WRITE SetFrequency)
+    Q_PROPERTY(QString FrequencyString READ FrequencyString WRITE SetFrequencyString)
+    Q_PROPERTY(bool FrequencyAdjustible READ FrequencyAdjustible)
+    Q_PROPERTY(std::optional<qint32> TestLevel READ TestLevel WRITE SetTestLevel)
+    Q_PROPERTY(QString TestLevelString READ TestLevelString WRITE SetTestLevelString)
+    Q_PROPERTY(bool ScheduleEnabled READ ScheduleEnabled WRITE SetScheduleEnabled)
+    Q_PROPERTY(bool CanHaveSchedule READ CanHaveSchedule)
+    Q_PROPERTY(bool ShowInterval READ ShowInterval)
+    Q_PROPERTY(bool ShowStartEndTime READ ShowStartEndTime)
+    Q_PROPERTY(bool ShowDaysOfWeek READ ShowDaysOfWeek)
+    Q_PROPERTY(std::optional<Model::TimeSpan> StartTime READ StartTime WRITE SetStartTime)
+    Q_PROPERTY(QString StartTimeString READ StartTimeString WRITE SetStartTimeString)
+    Q_PROPERTY(std::optional<Model::TimeSpan> EndTime READ EndTime WRITE SetEndTime)
+    Q_PROPERTY(QString EndTimeString READ EndTimeString WRITE SetEndTimeString)
+    Q_PROPERTY(quint32 Interval READ Interval WRITE SetInterval)
+    Q_PROPERTY(QString IntervalString READ IntervalString WRITE SetIntervalString)
+    Q_PROPERTY(QString DaysOfWeek READ DaysOfWeek WRITE SetDaysOfWeek)
+    Q_PROPERTY(bool Sunday READ Sunday WRITE SetSunday)
+    Q_PROPERTY(bool Monday READ Monday WRITE SetMonday)
+    Q_PROPERTY(bool Tuesday READ Tuesday WRITE SetTuesday)
+    Q_PROPERTY(bool Wednesday READ Wednesday WRITE SetWednesday)
+    Q_PROPERTY(bool Thursday READ Thursday WRITE SetThursday)
+    Q_PROPERTY(bool Friday READ Friday WRITE SetFriday)
+    Q_PROPERTY(bool Saturday READ Saturday WRITE SetSaturday)
+
+public:
+    /// `parent` is non-owning: the test holds its runs. A new run shows, has no schedule, runs all
+    /// day (00:00 to 23:59) on every day.
+    explicit MonitorTestRun(Interfaces::IMonitorTest* parent);
+    MonitorTestRun(Interfaces::IMonitorTest* parent, const QString& name, quint8 sequence);
+    /// A run outside any test.
+    explicit MonitorTestRun(ConfigurationObjects::IMorv* system);
+    ~MonitorTestRun() override;
+
+    Interfaces::IMonitorTest* Parent() const override { return m_parent; }
+
+    /// By the device's family; may store the value read.
+    std::optional<quint32> Frequency() override;
+    void SetFrequency(const std::optional<quint32>& value) override;
+    /// The frequency's digits; empty without one.
+    QString FrequencyString();
+    /// Digits set the frequency; anything else stores the frequency as it reads now.
+    void SetFrequencyString(const QString& value);
+    bool FrequencyAdjustible() override;
+    /// A missing level reads (and stores) -20 on the amplifier families.
+    std::optional<qint32> TestLevel() override;
+    void SetTestLevel(const std::optional<qint32>& value) override;
+    QString TestLevelString();
+    void SetTestLevelString(const QString& value);
+
+    /// Always off for the audible run of a Pelko amplifier, which the amplifier does not schedule.
+    bool ScheduleEnabled() override;
+    void SetScheduleEnabled(bool value) override;
+    bool CanHaveSchedule() override;
+    bool ShowInterval() override { return ScheduleEnabled(); }
+    bool ShowStartEndTime() override;
+    bool ShowDaysOfWeek() override { return ShowStartEndTime(); }
+
+    /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always starts at 00:00.
+    std::optional<Model::TimeSpan> StartTime() override;
+    void SetStartTime(const std::optional<Model::TimeSpan>& value) override;
+    /// "HH:mm:ss"; empty without a time.
+    QString StartTimeString() override;
+    /// A date or time in the current culture sets the time of day; other text changes nothing.
+    void SetStartTimeString(const QString& value) override;
+    /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always ends at 23:59.
+    std::optional<Model::TimeSpan> EndTime() override;
+    void SetEndTime(const std::optional<Model::TimeSpan>& value) override;
+    QString EndTimeString() override;
+    void SetEndTimeString(const QString& value) override;
+
+    /// Minutes between tests; a stored 0 reads (and stores) 5.
+    quint32 Interval() override;
+    void SetInterval(quint32 value) override;
+    QString IntervalString();
+    void SetIntervalString(const QString& value);
+
+    /// Every day on a Pelko amplifier; otherwise as stored.
+    QString DaysOfWeek() override;
+    void SetDaysOfWeek(const QString& value);
+    bool Sunday() override { return hasDay(u'1'); }
+    void SetSunday(bool value) override { setDay(u'1', value); }
+    bool Monday() override { return hasDay(u'2'); }
+    void SetMonday(bool value) override { setDay(u'2', value); }
+    bool Tuesday() override { return hasDay(u'3'); }
+    void SetTuesday(bool value) override { setDay(u'3', value); }
+    bool Wednesday() override { return hasDay(u'4'); }
+    void SetWednesday(bool value) override { setDay(u'4', value); }
+    bool Thursday() override { return hasDay(u'5'); }
+    void SetThursday(bool value) override { setDay(u'5', value); }
+    bool Friday() override { return hasDay(u'6'); }
+    void SetFriday(bool value) override { setDay(u'6', value); }
+    bool Saturday() override { return hasDay(u'7'); }
+    void SetSaturday(bool value) override { setDay(u'7', value); }
+
+    const GUI::ReadOnlyObservableList<EntryPtr>& SubEntries() const override { return m_subEntriesView; }
+    /// Neither adding nor removing an entry marks the run changed: the entries carry their own state.
+    void AddSubEntry(const EntryPtr& entry) override;
+    void RemoveSubEntry(const EntryPtr& entry) override;
+    void ClearSubEntries();
+
+    void MergeFrom(Interfaces::IMonitorTestRun& other) override;
+    void MergeFrom(GUI::QivViewModelBase& other) override;
+    /// What a merge takes over: the schedule and the tone, not the run's name, number or display flag.
+    QList<QMetaProperty> MergedProperties() const override;
+
+    /// The name; without one, the test's display text and the sequence number.
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override;
+
+    void ParseModel(const Model::Devices::MonitorTestRun& record) override;
+    void ApplyToModel(Model::Devices::MonitorTestRun& record) override;
+
+private:
+    static const GUI::RecordBinding<MonitorTestRun, Model::Devices::MonitorTestRun> recordBinding;
+    void parseMeasurements(const Model::Devices::MonitorTestRun& record);
+    void applyMeasurements(Model::Devices::MonitorTestRun& record);
+
+    Interfaces::IDevice* ownerDevice() const;
+    bool isPelko() const;
+    std::optional<Model::TimeSpan> readTime(std::optional<Model::TimeSpan>& stored, Model::TimeSpan pelko);
+    bool hasDay(QChar digit) { return DaysOfWeek().contains(digit); }
+    void setDay(QChar digit, bool value);
+
+    Interfaces::IMonitorTest* m_parent = nullptr;
+    std::optional<quint32> m_frequency;
+    std::optional<qint32> m_testLevel;
+    bool m_scheduleEnabled = false;
+    std::optional<Model::TimeSpan> m_startTime;
+    std::optional<Model::TimeSpan> m_endTime;
+    quint32 m_interval = 0;
+    QString m_daysOfWeek;
+    GUI::ObservableList<EntryPtr> m_subEntries;
+    GUI::ReadOnlyObservableList<EntryPtr> m_subEntriesView{m_subEntries};
+};
+
+} // namespace ConfigurationObjects::Devices
