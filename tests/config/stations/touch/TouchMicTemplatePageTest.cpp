@@ -18,7 +18,10 @@
 #include "config/stations/touch/TouchTemplateFixture.h"
 #include "config/tools/ColorSerializer.h"
 
+#include "logging/LocatedException.h"
+
 #include <functional>
+#include <stdexcept>
 
 namespace TouchTests {
 namespace {
@@ -291,6 +294,32 @@ TEST_F(PageTest, PickerPagesRecordTheirPickerAndEntryField)
     ASSERT_TRUE(intercomRecord.Buttons);
     EXPECT_EQ(intercomRecord.Buttons->size(), 2) << "fixed buttons are among the buttons";
     EXPECT_EQ(intercomRecord.Pickers->first().DestinationType, Model::MicTemplates::DestinationType::AccessCode);
+}
+
+/// A button whose record cannot be made.
+class BrokenButton : public ActionButton {
+public:
+    using ActionButton::ActionButton;
+    PageObjectRecord GenerateModel() override { throw std::runtime_error("no record today"); }
+};
+
+TEST_F(PageTest, AFailureWhileWritingTheRecordNamesThePageAndKeepsItsCause)
+{
+    const auto page = addPage<ButtonPage2>();
+    page->AddObject(std::make_shared<BrokenButton>(page.get(), false));
+    PageRecord record;
+    try {
+        page->ApplyToModel(record);
+        FAIL() << "no failure";
+    } catch (const Logging::LocatedException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Error applying mic template"));
+        try {
+            std::rethrow_if_nested(error);
+            FAIL() << "no cause attached";
+        } catch (const std::runtime_error& cause) {
+            EXPECT_STREQ(cause.what(), "no record today");
+        }
+    }
 }
 
 TEST_F(PageTest, AnIntercomRecordGivesFixedButtonsOfTheRecordedActions)

@@ -135,7 +135,9 @@ TEST_F(TemplateTest, OneImageServesBothOrientationsUntilTheOtherHasItsOwn)
     touch->SetVerticalBackgroundImageBytes(png(6));
     EXPECT_EQ(touch->HorizontalBackgroundImageBytes(), image) << "the other side keeps its own";
 
+    touch->MarkClean();
     touch->SetHorizontalBackgroundImageBytes(QByteArray());
+    EXPECT_TRUE(touch->IsDirty()) << "the record loses the image's name and digest";
     EXPECT_TRUE(touch->HorizontalBackgroundImage().isNull());
     EXPECT_TRUE(touch->HorizontalBackgroundImageFilename().isNull());
     EXPECT_FALSE(touch->HorizontalImageAltered());
