@@ -208,6 +208,12 @@ public:
     // list is empty) and is their owner; `CurrentSystemTime` above is the controller's clock.
     virtual const View<ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() = 0;
     virtual ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() = 0;
+
+    // Touch-screen station templates (their list is TouchMicTemplates; their actions belong to the
+    // first default device of type TouchStationM61 and are removed through the root as action owner).
+    /// One more than the largest touch template ID, 0 counted; a template whose ID is being
+    /// assigned counts as 0.
+    virtual qint32 NextTouchMicTemplateID() = 0;
 };
 
 } // namespace ConfigurationObjects

@@ -112,6 +112,8 @@ qint32 FakeMorv::NextEmailListID() { return largestId(EmailListStore) + 1; }
 qint32 FakeMorv::NextPasswordID() { return largestId(MicPasswordStore) + 1; }
 qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
 qint32 FakeMorv::NextTemplateID() { return largestId(MicTemplateM33Store) + 1; }
+// Touch-screen station templates.
+qint32 FakeMorv::NextTouchMicTemplateID() { return largestId(TouchMicTemplateStore) + 1; }
 qint32 FakeMorv::NextAlertImageCategoryID()
 {
     // The reserved category 999 does not count.

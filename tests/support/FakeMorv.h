@@ -160,6 +160,9 @@ public:
     qint32 GetNextToneTemplateID() override;
     ConfigurationObjects::IMorv* ToneTemplateParentSystem() override { return this; }
 
+    // Touch-screen station templates: the allocator over TouchMicTemplateStore.
+    qint32 NextTouchMicTemplateID() override;
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}

@@ -27,6 +27,20 @@ public:
     qint32 Id;
     ConfigurationObjects::IMorv* System;
     QList<PagePtr> PageList;
+
+    // Touch-screen station templates: the screen and background the pages read.
+    qint32 Width() override { return Horizontal ? 800 : 480; }
+    qint32 Height() override { return Horizontal ? 480 : 800; }
+    qint32 ButtonMargins() override { return 16; }
+    bool IsHorizontal() override { return Horizontal; }
+    QColor BackgroundColor() override { return Background; }
+    QString HorizontalBackgroundImageFilename() override { return HorizontalFilename; }
+    QString VerticalBackgroundImageFilename() override { return VerticalFilename; }
+
+    bool Horizontal = true;
+    QColor Background = QColor(255, 255, 255);
+    QString HorizontalFilename;
+    QString VerticalFilename;
 };
 
 /// A QObject, as the real pages are, so that objects can tell when their page is gone.

@@ -47,6 +47,8 @@ T changed(const T& value)
     else if constexpr (std::is_same_v<T, ConfigurationObjects::MicTemplates::StationM33::MicM33ColorRecord>)
         return *ConfigurationObjects::MicTemplates::StationM33::MicM33Colors::GetColor(
             (value.QivColor() + 1) % ConfigurationObjects::MicTemplates::StationM33::MicM33Colors::ListedColors);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        return value + QByteArray("changed");
     else if constexpr (std::is_same_v<T, QImage>) {
         QImage image(value.isNull() ? 2 : value.width() + 1, 2, QImage::Format_ARGB32);
         image.fill(Qt::green);
@@ -74,7 +76,7 @@ const QHash<int, Change>& rules()
 {
     static const QHash<int, Change> table = [] {
         QHash<int, Change> t;
-        addAll<bool, qint32, qint64, quint8, quint16, quint32, double, float, QString, QChar, QDateTime, QColor, QImage,
+        addAll<bool, qint32, qint64, quint8, quint16, quint32, double, float, QString, QChar, QDateTime, QColor, QImage, QByteArray,
                Model::TimeSpan, ConfigurationObjects::MicTemplates::StationM33::MicM33ColorRecord>(t);
         // Enumerations the configuration objects hold; an enumeration missing here makes the generic
         // tests say so.

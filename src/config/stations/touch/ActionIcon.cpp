@@ -58,9 +58,10 @@ const GUI::RecordBinding<ActionIcon, ActionIcon::Record> ActionIcon::recordBindi
     GUI::Step("IconTextColor", &ActionIcon::parseTextColor, &ActionIcon::applyTextColor),
 };
 
-ActionIcon::ActionIcon(IIconPanel* parent) : m_parent(parent)
+ActionIcon::ActionIcon(IIconPanel* parent, bool createAction) : m_parent(parent)
 {
-    m_liveAction = TouchStationActions::Create(ParentSystem());
+    if (createAction)
+        m_liveAction = TouchStationActions::Create(ParentSystem());
 }
 
 ActionIcon::~ActionIcon() = default;
@@ -169,8 +170,11 @@ void ActionIcon::ApplyToModel(Record& record) { recordBinding.Apply(*this, recor
 void ActionIcon::parseAction(const Record& record)
 {
     // An ID that matches no action leaves the icon without one.
-    if (auto* system = ParentSystem(); system && record.ActionID)
+    auto* system = ParentSystem();
+    if (system && record.ActionID)
         SetLiveAction(TouchStationActions::Find(system, *record.ActionID));
+    else if (!m_liveAction)
+        SetLiveAction(TouchStationActions::Create(system));
 }
 
 void ActionIcon::applyAction(Record& record)

@@ -62,9 +62,10 @@ public:
     /// The caption colour of an icon without kind.
     static const QColor LightGray;
 
-    /// An icon of `parent` (non-owning); when the panel lies on a page of a system, the icon gets
-    /// a new action of the root's touch-station default device.
-    explicit ActionIcon(IIconPanel* parent = nullptr);
+    /// An icon of `parent` (non-owning); with `createAction`, when the panel lies on a page of a
+    /// system, the icon gets a new action of the root's touch-station default device. A panel
+    /// reading its record passes false: the recorded icons name their actions.
+    explicit ActionIcon(IIconPanel* parent = nullptr, bool createAction = true);
     ~ActionIcon() override;
 
     IIconPanel* Parent() const { return m_parent.get(); }
@@ -93,6 +94,8 @@ public:
     /// is no kind.
     static std::optional<QString> GetIconUrl(const std::optional<Types::IconVisualTypes>& type);
 
+    /// A recorded action ID that matches no action leaves the icon without one; an icon without
+    /// action whose record names none gets a new one.
     void ParseModel(const Record& record) override;
     void ApplyToModel(Record& record) override;
     /// A copy for `parent`, the panel that will hold it, with an action of its own that has this

@@ -17,6 +17,8 @@ public:
     /// The colour of `text`; none for an absent, blank or malformed text. A malformed text is
     /// reported once, naming the object's ID and the record field.
     static std::optional<QColor> Read(const std::optional<QString>& text, qint32 objectId, const char* field);
+    /// The same for the colour of `owner`, which the report names as it stands ("Touch template \"Lobby\"").
+    static std::optional<QColor> Read(const std::optional<QString>& text, const QString& owner, const char* field);
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -85,7 +85,8 @@ void TouchMicTemplateIconPanel::parseIcons(const Record& record)
         return;
     ClearIcons();
     for (const auto& iconRecord : *record.Icons) {
-        auto icon = std::make_shared<ActionIcon>(this);
+        // The recorded icons name their actions: building them makes none.
+        auto icon = std::make_shared<ActionIcon>(this, false);
         icon->ParseModel(iconRecord);
         AddIcon(icon);
     }

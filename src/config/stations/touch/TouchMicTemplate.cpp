@@ -1,0 +1,647 @@
+#include "config/stations/touch/TouchMicTemplate.h"
+
+#include "config/interfaces/IMicPassword.h"
+#include "config/stations/touch/ActionIcon.h"
+#include "config/stations/touch/ColorText.h"
+#include "config/tools/ColorSerializer.h"
+#include "config/tools/Md5.h"
+#include "core/IMorv.h"
+#include "core/Messages.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace ConfigurationObjects::MicTemplates::Touch {
+
+using namespace GUI::DataAnnotations;
+using Record = TouchMicTemplate::Record;
+
+namespace {
+
+const AnnotationRegistration<TouchMicTemplate> annotations{AnnotationTable({
+    {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
+    {"IsHorizontal", {.Hidden = HiddenAttribute()}},
+    {"IsSelected", {.Hidden = HiddenAttribute()}},
+    {"HorizontalImageAltered", {.Hidden = HiddenAttribute()}},
+    {"VerticalImageAltered", {.Hidden = HiddenAttribute()}},
+    {"HorizontalBackgroundImageFilename", {.Hidden = HiddenAttribute()}},
+    {"VerticalBackgroundImageFilename", {.Hidden = HiddenAttribute()}},
+    {"HorizontalBackgroundImageBytes", {.Hidden = HiddenAttribute()}},
+    {"VerticalBackgroundImageBytes", {.Hidden = HiddenAttribute()}},
+    {"CurrentlyEditingObject", {.Hidden = HiddenAttribute()}},
+    {"CurrentlySelectedPage", {.Hidden = HiddenAttribute()}},
+    {"HorizontalBackgroundImage", {.Hidden = HiddenAttribute()}},
+    {"VerticalBackgroundImage", {.Hidden = HiddenAttribute()}},
+})};
+
+const QString kName = QStringLiteral("Name");
+const QString kBackgroundBrush = QStringLiteral("BackgroundBrush");
+
+QString fromText(const std::optional<QString>& text) { return text.value_or(QString()); }
+std::optional<QString> toText(const QString& value) { return value.isNull() ? std::nullopt : std::optional<QString>(value); }
+
+bool isTransparent(const QColor& color) { return color.rgba() == Tools::ColorSerializer::Transparent().rgba(); }
+
+bool sameImage(const QImage& a, const QImage& b) { return a.cacheKey() == b.cacheKey() || (a.isNull() && b.isNull()); }
+
+} // namespace
+
+const QColor TouchMicTemplate::DefaultBackgroundColor = QColor(255, 255, 255, 255);
+const QColor TouchMicTemplate::DefaultHeaderBackgroundColor = QColor(0, 0, 0, 255);
+const QColor TouchMicTemplate::DefaultHeaderTextColor = QColor(255, 255, 255, 255);
+
+// The orientation is read before the pages, so that pages are made in the template's orientation
+// and keep the places their objects were recorded in.
+const GUI::RecordBinding<TouchMicTemplate, Record> TouchMicTemplate::recordBinding{
+    GUI::Bind<QString>("Name", &Record::Name, fromText, toText),
+    GUI::Step("colours", &TouchMicTemplate::parseColors, &TouchMicTemplate::applyColors),
+    GUI::Step("background images", &TouchMicTemplate::parseFileNames, &TouchMicTemplate::applyImages),
+    GUI::Bind("ID", &Record::ID),
+    GUI::Bind<QString>("LanguageCode", &Record::LanguageCode, fromText, toText),
+    GUI::ApplyStep("Height and Width", &TouchMicTemplate::applySize),
+    GUI::ApplyStep("Overridable", &TouchMicTemplate::applyOverridable),
+    GUI::Bind<bool>(
+        "IsHorizontal", &Record::IsHorizontal, [](const std::optional<bool>& value) { return value.value_or(true); },
+        [](bool value) { return std::optional<bool>(value); })
+        .WhenSet(),
+    GUI::Step("Pages", &TouchMicTemplate::parsePages, &TouchMicTemplate::applyPages),
+    GUI::Step("AlternateMicTemplates", &TouchMicTemplate::parseAlternates, &TouchMicTemplate::applyAlternates),
+};
+
+TouchMicTemplate::TouchMicTemplate(IMorv* system)
+    : m_parentSystem(system),
+      m_resetBackgroundCommand([this] { resetBackground(); }, [this] { return canResetBackground(); })
+{
+    m_alternateTemplateIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            TrackPropertyChanged(false, QStringLiteral("AlternateTemplates"));
+    });
+}
+
+TouchMicTemplate::~TouchMicTemplate() = default;
+
+std::shared_ptr<TouchMicTemplate> TouchMicTemplate::CreateEmpty(IMorv* system)
+{
+    auto made = std::make_shared<TouchMicTemplate>(system);
+    made->SetName(QStringLiteral("Empty Mic Template"));
+    return made;
+}
+
+bool TouchMicTemplate::IsPlainFileName(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
+    });
+}
+
+// Identity.
+
+qint32 TouchMicTemplate::ID()
+{
+    if (!m_id) {
+        if (ReadingStoredValues())
+            return 0;
+        // 0 while the root counts keeps this template out of the maximum.
+        m_id = 0;
+        m_id = m_parentSystem ? m_parentSystem->NextTouchMicTemplateID() : 0;
+    }
+    return *m_id;
+}
+
+void TouchMicTemplate::SetID(qint32 value)
+{
+    if (m_id == value)
+        return;
+    m_id = value;
+    TrackPropertyChanged(true, QStringLiteral("ID"));
+}
+
+// Language, orientation, name.
+
+QString TouchMicTemplate::LanguageCode()
+{
+    if (m_languageCode.trimmed().isEmpty() && !ReadingStoredValues())
+        m_languageCode = LanguageEntries().first().LanguageCode();
+    return m_languageCode;
+}
+
+void TouchMicTemplate::SetLanguageCode(const QString& value)
+{
+    if (value == m_languageCode && value.isNull() == m_languageCode.isNull())
+        return;
+    m_languageCode = value;
+    TrackPropertyChanged(true, QStringLiteral("LanguageCode"));
+    TrackPropertyChanged(false, QStringLiteral("Language"));
+}
+
+std::optional<TouchMicTemplateLanguageEntry> TouchMicTemplate::Language()
+{
+    const QString code = LanguageCode();
+    for (const auto& entry : LanguageEntries()) {
+        if (entry.LanguageCode() == code)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+void TouchMicTemplate::SetLanguage(const std::optional<TouchMicTemplateLanguageEntry>& value)
+{
+    SetLanguageCode(value ? value->LanguageCode() : QString());
+}
+
+void TouchMicTemplate::SetIsHorizontal(bool value)
+{
+    if (value == m_isHorizontal)
+        return;
+    m_isHorizontal = value;
+    for (const auto& page : m_pages)
+        page->SetIsHorizontal(value);
+    TrackPropertyChanged(true, QStringLiteral("IsHorizontal"));
+    TrackPropertyChanged(false, QStringLiteral("Width"));
+    TrackPropertyChanged(false, QStringLiteral("Height"));
+    TrackPropertyChanged(false, kBackgroundBrush);
+}
+
+void TouchMicTemplate::SetIsSelected(bool value) { SetViewState(m_isSelected, value, QStringLiteral("IsSelected")); }
+
+QString TouchMicTemplate::Name()
+{
+    if (ReadingStoredValues())
+        return m_name;
+    return m_name.trimmed().isEmpty() ? QStringLiteral(" ") : m_name;
+}
+
+void TouchMicTemplate::SetName(const QString& value)
+{
+    if (value != m_name || value.isNull() != m_name.isNull()) {
+        m_name = value;
+        TrackPropertyChanged(true, kName);
+        TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    }
+    RemoveErrors(kName);
+    if (m_name.trimmed().isEmpty())
+        AddError(kName, QStringLiteral("Must provide Name"));
+}
+
+QString TouchMicTemplate::DisplayString()
+{
+    return m_name.trimmed().isEmpty() ? QStringLiteral("Unnamed Template") : m_name;
+}
+
+// Colours.
+
+QColor TouchMicTemplate::BackgroundColor()
+{
+    const QColor found = m_backgroundColor.value_or(DefaultBackgroundColor);
+    if (found.alpha() == 0 && !isTransparent(found) && !ReadingStoredValues()) {
+        QColor opaque = found;
+        opaque.setAlpha(255);
+        m_backgroundColor = opaque;
+    }
+    return found;
+}
+
+void TouchMicTemplate::SetBackgroundColor(const QColor& value)
+{
+    if (m_backgroundColor && m_backgroundColor->rgba() == value.rgba())
+        return;
+    m_backgroundColor = value;
+    if (!isTransparent(value)) {
+        writeImage(Side::Horizontal, QImage());
+        writeImage(Side::Vertical, QImage());
+    }
+    TrackPropertyChanged(true, QStringLiteral("BackgroundColor"));
+    TrackPropertyChanged(false, kBackgroundBrush);
+    m_resetBackgroundCommand.RaiseCanExecuteChanged();
+}
+
+QBrush TouchMicTemplate::BackgroundBrush()
+{
+    const QImage& image = m_isHorizontal ? m_horizontal.Image : m_vertical.Image;
+    if (!image.isNull())
+        return QBrush(image);
+    return QBrush(BackgroundColor());
+}
+
+QColor TouchMicTemplate::HeaderBackgroundColor()
+{
+    if (!m_headerBackgroundColor && !ReadingStoredValues())
+        m_headerBackgroundColor = DefaultHeaderBackgroundColor;
+    return m_headerBackgroundColor.value_or(DefaultHeaderBackgroundColor);
+}
+
+void TouchMicTemplate::SetHeaderBackgroundColor(const QColor& value)
+{
+    writeHeaderColor(m_headerBackgroundColor, value, QStringLiteral("HeaderBackgroundColor"), QStringLiteral("HeaderBackgroundBrush"));
+}
+
+QColor TouchMicTemplate::HeaderTextColor()
+{
+    if (!m_headerTextColor && !ReadingStoredValues())
+        m_headerTextColor = DefaultHeaderTextColor;
+    return m_headerTextColor.value_or(DefaultHeaderTextColor);
+}
+
+void TouchMicTemplate::SetHeaderTextColor(const QColor& value)
+{
+    writeHeaderColor(m_headerTextColor, value, QStringLiteral("HeaderTextColor"), QStringLiteral("HeaderTextBrush"));
+}
+
+void TouchMicTemplate::writeHeaderColor(std::optional<QColor>& stored, const QColor& value, const QString& name, const QString& brush)
+{
+    if (stored && stored->rgba() == value.rgba())
+        return;
+    stored = value;
+    TrackPropertyChanged(true, name);
+    TrackPropertyChanged(false, brush);
+    m_resetBackgroundCommand.RaiseCanExecuteChanged();
+}
+
+bool TouchMicTemplate::canResetBackground()
+{
+    return BackgroundColor().rgba() != DefaultBackgroundColor.rgba()
+        || HeaderBackgroundColor().rgba() != DefaultHeaderBackgroundColor.rgba()
+        || HeaderTextColor().rgba() != DefaultHeaderTextColor.rgba() || !m_horizontal.Image.isNull() || !m_vertical.Image.isNull();
+}
+
+void TouchMicTemplate::resetBackground()
+{
+    m_backgroundColor.reset();
+    m_headerBackgroundColor.reset();
+    m_headerTextColor.reset();
+    writeImage(Side::Horizontal, QImage());
+    writeImage(Side::Vertical, QImage());
+    TrackPropertyChanged(true, QStringLiteral("HeaderTextColor"));
+    TrackPropertyChanged(false, QStringLiteral("HeaderTextBrush"));
+    TrackPropertyChanged(false, QStringLiteral("HeaderBackgroundColor"));
+    TrackPropertyChanged(false, QStringLiteral("HeaderBackgroundBrush"));
+    TrackPropertyChanged(false, QStringLiteral("BackgroundColor"));
+    TrackPropertyChanged(false, kBackgroundBrush);
+    m_resetBackgroundCommand.RaiseCanExecuteChanged();
+}
+
+// Background images.
+
+void TouchMicTemplate::SetHorizontalBackgroundImageBytes(const QByteArray& value) { writeBytes(Side::Horizontal, value); }
+
+void TouchMicTemplate::SetVerticalBackgroundImageBytes(const QByteArray& value) { writeBytes(Side::Vertical, value); }
+
+void TouchMicTemplate::SetHorizontalBackgroundImage(const QImage& value) { writeImage(Side::Horizontal, value); }
+
+void TouchMicTemplate::SetVerticalBackgroundImage(const QImage& value) { writeImage(Side::Vertical, value); }
+
+void TouchMicTemplate::writeBytes(Side which, const QByteArray& value)
+{
+    const bool horizontal = which == Side::Horizontal;
+    Background& own = side(which);
+    const bool changed = own.Bytes != value;
+    own.Bytes = value;
+    if (!value.isEmpty()) {
+        const Side otherSide = horizontal ? Side::Vertical : Side::Horizontal;
+        if (side(otherSide).Bytes.isEmpty())
+            writeBytes(otherSide, value);
+        queueDecode(which, value);
+    } else {
+        const bool shown = !own.Image.isNull() || !own.Filename.isNull();
+        own.Filename = QString();
+        writeImage(which, QImage());
+        own.Altered = false;
+        // Dropping the image changes the record (no file name, no digest).
+        if (changed && shown)
+            MarkDirty();
+    }
+    TrackPropertyChanged(false, horizontal ? QStringLiteral("HorizontalBackgroundImage") : QStringLiteral("VerticalBackgroundImage"));
+    TrackPropertyChanged(false, kBackgroundBrush);
+    TrackPropertyChanged(false, horizontal ? QStringLiteral("HorizontalBackgroundImageBytes")
+                                           : QStringLiteral("VerticalBackgroundImageBytes"));
+}
+
+void TouchMicTemplate::writeImage(Side which, const QImage& value)
+{
+    const bool horizontal = which == Side::Horizontal;
+    Background& own = side(which);
+    if (sameImage(own.Image, value))
+        return;
+    own.Image = value;
+    if (!value.isNull())
+        SetBackgroundColor(Tools::ColorSerializer::Transparent());
+    if (!horizontal && !sameImage(value, m_horizontal.Image))
+        own.Altered = true;
+    TrackPropertyChanged(false, kBackgroundBrush);
+    TrackPropertyChanged(false, horizontal ? QStringLiteral("HorizontalBackgroundImage") : QStringLiteral("VerticalBackgroundImage"));
+    m_resetBackgroundCommand.RaiseCanExecuteChanged();
+}
+
+void TouchMicTemplate::queueDecode(Side which, const QByteArray& bytes)
+{
+    QMetaObject::invokeMethod(this, [this, which, bytes] { decode(which, bytes); }, Qt::QueuedConnection);
+}
+
+void TouchMicTemplate::decode(Side which, const QByteArray& bytes)
+{
+    Background& own = side(which);
+    // Bytes written since this decode was queued have a decode of their own.
+    if (own.Bytes != bytes)
+        return;
+    QImage image;
+    if (!image.loadFromData(bytes)) {
+        GUI::Messages::SendError(QStringLiteral("Error loading image"));
+        return;
+    }
+    const bool horizontal = which == Side::Horizontal;
+    writeImage(which, image);
+    own.Filename = (horizontal ? QStringLiteral("%1.png") : QStringLiteral("%1_vertical.png")).arg(ID());
+    TrackPropertyChanged(horizontal, horizontal ? QStringLiteral("HorizontalBackgroundImage") : QStringLiteral("VerticalBackgroundImage"));
+    TrackPropertyChanged(false, kBackgroundBrush);
+}
+
+// Designer state.
+
+void TouchMicTemplate::SetCurrentlyEditingObject(const GUI::ViewModelPtr& value)
+{
+    if (value == m_currentlyEditingObject)
+        return;
+    const auto select = [](const GUI::ViewModelPtr& object, bool selected) {
+        if (auto* pageObject = dynamic_cast<TouchMicTemplateObject*>(object.get()))
+            pageObject->SetIsSelected(selected);
+        else if (auto* icon = dynamic_cast<ActionIcon*>(object.get()))
+            icon->SetIsSelected(selected);
+    };
+    select(m_currentlyEditingObject, false);
+    select(value, true);
+    m_currentlyEditingObject = value;
+    TrackPropertyChanged(false, QStringLiteral("CurrentlyEditingObject"));
+}
+
+void TouchMicTemplate::SetCurrentlySelectedPage(const PagePtr& value)
+{
+    SetViewState(m_currentlySelectedPage, value, QStringLiteral("CurrentlySelectedPage"));
+}
+
+// Pages.
+
+QList<std::shared_ptr<ITouchMicTemplatePage>> TouchMicTemplate::Pages()
+{
+    return QList<std::shared_ptr<ITouchMicTemplatePage>>(m_pages.begin(), m_pages.end());
+}
+
+void TouchMicTemplate::AddTemplatePage(const PagePtr& page)
+{
+    if (!page || m_pages.contains(page))
+        return;
+    m_pages.Append(page);
+    MarkDirty();
+}
+
+void TouchMicTemplate::InsertTemplatePage(qsizetype index, const PagePtr& page)
+{
+    if (index < 0)
+        throw std::out_of_range("TouchMicTemplate::InsertTemplatePage: index " + std::to_string(index) + " is negative");
+    if (!page || m_pages.contains(page) || index > m_pages.size())
+        return;
+    m_pages.Insert(index, page);
+    MarkDirty();
+}
+
+void TouchMicTemplate::RemoveTemplatePage(const PagePtr& page)
+{
+    if (m_pages.Remove(page))
+        MarkDirty();
+}
+
+void TouchMicTemplate::ClearPages()
+{
+    if (m_pages.isEmpty())
+        return;
+    m_pages.Clear();
+    MarkDirty();
+}
+
+void TouchMicTemplate::replacePages(const QList<PagePtr>& pages)
+{
+    if (m_pages.items() == pages)
+        return;
+    m_pages.Reset(pages);
+    MarkDirty();
+}
+
+qint32 TouchMicTemplate::NextObjectID()
+{
+    qint32 largest = 0;
+    for (const auto& page : m_pages) {
+        for (const auto& object : page->ObjectList())
+            largest = std::max(largest, object->ID());
+    }
+    return largest + 1;
+}
+
+// Alternative templates.
+
+QList<TouchMicTemplate::TemplatePtr> TouchMicTemplate::AlternateTemplates()
+{
+    QList<TemplatePtr> found;
+    if (!m_parentSystem)
+        return found;
+    const auto& templates = m_parentSystem->TouchMicTemplates();
+    for (const qint32 id : m_alternateTemplateIds) {
+        const auto match = std::find_if(templates.begin(), templates.end(), [id](const TemplatePtr& t) { return t && t->ID() == id; });
+        if (match != templates.end())
+            found.append(*match);
+    }
+    return found;
+}
+
+void TouchMicTemplate::AddAlternateTemplateId(qint32 id)
+{
+    if (m_alternateTemplateIds.contains(id))
+        return;
+    m_alternateTemplateIds.Append(id);
+    MarkDirty();
+}
+
+void TouchMicTemplate::RemoveAlternateTemplateId(qint32 id)
+{
+    if (m_alternateTemplateIds.Remove(id))
+        MarkDirty();
+}
+
+void TouchMicTemplate::ClearAlternateTemplateIds()
+{
+    if (m_alternateTemplateIds.isEmpty())
+        return;
+    m_alternateTemplateIds.Clear();
+    MarkDirty();
+}
+
+void TouchMicTemplate::replaceAlternateIds(const QList<qint32>& ids)
+{
+    if (m_alternateTemplateIds.items() == ids)
+        return;
+    m_alternateTemplateIds.Reset(ids);
+    MarkDirty();
+}
+
+GUI::ViewModelList TouchMicTemplate::OwnedObjects() { return GUI::ViewModelList(m_pages.begin(), m_pages.end()); }
+
+const QList<GUI::EditedPart>& TouchMicTemplate::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&TouchMicTemplate::pages, &TouchMicTemplate::replacePages),
+                                              GUI::EditedPart::Of(&TouchMicTemplate::alternateIds, &TouchMicTemplate::replaceAlternateIds)};
+    return parts;
+}
+
+QList<QMetaProperty> TouchMicTemplate::MergedProperties() const
+{
+    auto properties = EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) { return QLatin1String(property.name()) == QLatin1String("ID"); });
+    return properties;
+}
+
+// Copy.
+
+std::shared_ptr<TouchMicTemplate> TouchMicTemplate::Clone()
+{
+    auto copy = std::make_shared<TouchMicTemplate>(m_parentSystem);
+    copy->SetName(Name());
+    copy->SetIsHorizontal(m_isHorizontal);
+    copy->SetHeaderBackgroundColor(HeaderBackgroundColor());
+    copy->SetHeaderTextColor(HeaderTextColor());
+    copy->SetBackgroundColor(BackgroundColor());
+    copy->SetHorizontalBackgroundImageBytes(m_horizontal.Bytes);
+    copy->SetVerticalBackgroundImageBytes(m_vertical.Bytes);
+    for (const auto& page : m_pages)
+        copy->AddTemplatePage(page->Clone(copy.get()));
+    GUI::Messages::SendStatus(QStringLiteral("Touch Mic Template cloned.  Any actions associated were also cloned."));
+    return copy;
+}
+
+// Record.
+
+void TouchMicTemplate::ParseModel(const Record& record) { recordBinding.Parse(*this, record); }
+
+void TouchMicTemplate::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
+
+void TouchMicTemplate::parseColors(const Record& record)
+{
+    const QString owner = QStringLiteral("Touch template \"%1\"").arg(DisplayString());
+    if (const auto color = ColorText::Read(record.BackgroundColor, owner, "BackgroundColor"))
+        SetBackgroundColor(*color);
+    if (const auto color = ColorText::Read(record.HeaderBackgroundColor, owner, "HeaderBackgroundColor"))
+        SetHeaderBackgroundColor(*color);
+    if (const auto color = ColorText::Read(record.HeaderTextColor, owner, "HeaderTextColor"))
+        SetHeaderTextColor(*color);
+}
+
+void TouchMicTemplate::applyColors(Record& record)
+{
+    record.BackgroundColor = Tools::ColorSerializer::SerializeColor(BackgroundColor());
+    record.HeaderBackgroundColor = Tools::ColorSerializer::SerializeColor(HeaderBackgroundColor());
+    record.HeaderTextColor = Tools::ColorSerializer::SerializeColor(HeaderTextColor());
+}
+
+void TouchMicTemplate::parseFileNames(const Record& record)
+{
+    const auto read = [this](const std::optional<QString>& name, QString& target, const char* field) {
+        if (!name || name->trimmed().isEmpty())
+            return;
+        if (IsPlainFileName(*name)) {
+            target = *name;
+            return;
+        }
+        // The data contexts would upload, download and store the image under this name.
+        target = QString();
+        GUI::Messages::SendError(QStringLiteral("Touch template \"%1\": the %2 \"%3\" is not a plain file name; it is not used, and "
+                                                "the next image is stored under a name of its own")
+                                     .arg(DisplayString(), QLatin1String(field), *name));
+    };
+    read(record.BackgroundImageFilename, m_horizontal.Filename, "BackgroundImageFilename");
+    read(record.VerticalBackgroundImageFilename, m_vertical.Filename, "VerticalBackgroundImageFilename");
+}
+
+void TouchMicTemplate::applyImages(Record& record)
+{
+    const auto digest = [](const QByteArray& bytes) -> std::optional<QString> {
+        Tools::Md5 md5;
+        md5.SetValueAsByte(bytes);
+        const QString text = md5.FingerPrint();
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    };
+    if (!m_horizontal.Image.isNull()) {
+        record.BackgroundImageHash = digest(m_horizontal.Bytes);
+        record.BackgroundImageFilename = toText(m_horizontal.Filename);
+    }
+    if (!m_vertical.Image.isNull()) {
+        record.VerticalBackgroundImageHash = digest(m_vertical.Bytes);
+        record.VerticalBackgroundImageFilename = toText(m_vertical.Filename);
+    }
+}
+
+void TouchMicTemplate::applySize(Record& record)
+{
+    record.Height = Height();
+    record.Width = Width();
+}
+
+void TouchMicTemplate::applyOverridable(Record& record)
+{
+    bool assigned = false;
+    if (m_parentSystem) {
+        const auto& logins = m_parentSystem->MicPasswordList();
+        assigned = std::any_of(logins.begin(), logins.end(), [](const auto& login) { return login && login->TouchMicTemplateID(); });
+    }
+    record.Overridable = assigned;
+}
+
+void TouchMicTemplate::parsePages(const Record& record)
+{
+    if (!record.Pages)
+        return;
+    ClearPages();
+    for (const auto& pageRecord : *record.Pages) {
+        // A page of a kind this console does not know is left out; the others are read.
+        if (auto page = TouchMicTemplatePage::FromModel(this, pageRecord))
+            AddTemplatePage(page);
+    }
+}
+
+void TouchMicTemplate::applyPages(Record& record)
+{
+    QList<Model::MicTemplates::TouchMicTemplatePage> pageRecords;
+    for (const auto& page : m_pages) {
+        Model::MicTemplates::TouchMicTemplatePage pageRecord;
+        page->ApplyToModel(pageRecord);
+        pageRecords.append(pageRecord);
+    }
+    record.Pages = pageRecords;
+}
+
+void TouchMicTemplate::parseAlternates(const Record& record)
+{
+    if (!record.AlternateMicTemplates)
+        return;
+    ClearAlternateTemplateIds();
+    for (const auto& entry : record.AlternateMicTemplates->entries())
+        AddAlternateTemplateId(entry.first);
+}
+
+void TouchMicTemplate::applyAlternates(Record& record)
+{
+    const auto alternates = AlternateTemplates();
+    if (alternates.isEmpty())
+        return;
+    Model::OrderedMap<qint32, QString> map;
+    for (const auto& alternate : alternates) {
+        auto* object = dynamic_cast<GUI::IQivViewModelBase*>(alternate.get());
+        map.insert(alternate->ID(), object ? object->DisplayString() : QString());
+    }
+    record.AlternateMicTemplates = map;
+}
+
+} // namespace ConfigurationObjects::MicTemplates::Touch
