@@ -24,6 +24,7 @@
 #include "config/devices/endpoints/GlimsyPlaylistMapping.h"
 #include "config/interfaces/IMorvTake.h"
 #include "config/interfaces/IUserGroup.h"
+#include "config/tools/ListExtensions.h"
 #include "config/tools/EnumHelper.h"
 #include "config/tools/SortingHelper.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -1318,7 +1319,9 @@ QList<Device::ZonePtr> Device::borrowedZones()
         if (!m_zones.contains(zone))
             AddZone(zone);
     }
-    for (const auto& zone : m_zones.items()) {
+    // Over a copy: removing changes the list.
+    const QList<ZonePtr> held = m_zones.items();
+    for (const auto& zone : held) {
         if (!borrowed.contains(zone))
             m_zones.Remove(zone);
     }
@@ -1391,7 +1394,8 @@ void Device::fillGroupZones()
     }
     if (members.isEmpty())
         return;
-    for (const auto& zone : m_zones.items()) {
+    const QList<ZonePtr> held = m_zones.items();
+    for (const auto& zone : held) {
         if (!kept.contains(zone))
             m_zones.Remove(zone);
     }
@@ -1889,16 +1893,10 @@ const std::initializer_list<DeviceTypes> intercomGroups{DeviceTypes::CobraNetGro
 const std::initializer_list<DeviceTypes> touchStations{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
                                                        DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
 
-template <class T>
-std::shared_ptr<T> findByID(const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& list, const std::optional<qint32>& id)
+template <class Items>
+auto findByID(const Items& items, const std::optional<qint32>& id)
 {
-    if (!id)
-        return nullptr;
-    for (const auto& item : list) {
-        if (item && item->ID() == *id)
-            return item;
-    }
-    return nullptr;
+    return Helpers::ListExtensions::FindByID(items, id);
 }
 
 /// A cached target still in `list` under `id`, else the target found there now; only a found one is

@@ -197,6 +197,22 @@ TEST_F(DeviceZones, AGapShorterThanTheLargestCountIsPassedOver)
     EXPECT_EQ(next->Start(), 5);
 }
 
+// A run of length 0 is free anywhere; the receivers decide the count, beyond any type limit.
+TEST_F(DeviceZones, AGenericDanteDeviceHasAZonePerReceiver)
+{
+    add(DeviceTypes::BrantisRouterA); // 1 .. 8
+    class Module : public FakeDanteModule {
+    public:
+        qint32 DanteReceiverCount() override { return 20; }
+    };
+    const auto dante = add(DeviceTypes::GenericDanteDevice);
+    dante->AddDanteModule(std::make_shared<Module>());
+    dante->AddDanteModule(std::make_shared<Module>());
+    EXPECT_EQ(dante->Start(), 1);
+    EXPECT_EQ(dante->Total(), 40);
+    EXPECT_EQ(ids(*dante), range(1, 40));
+}
+
 TEST_F(DeviceZones, ALogicUnitsRelayZonesFollowItsTotal)
 {
     const auto io = add(DeviceTypes::BrantisLogicIo);
