@@ -1,6 +1,7 @@
 #include "config/actions/MicPassword.h"
 
 #include "config/actions/ObjectValidation.h"
+#include "config/tools/ListExtensions.h"
 #include "core/ConsoleSettings.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -28,16 +29,10 @@ const AnnotationRegistration<MicPassword> annotations{AnnotationTable{
     },
     Rules(ObjectValidator<MicPassword, &MicPassword::ValidatePassword>())}};
 
-template <class T>
-std::shared_ptr<T> findByID(const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& list, const std::optional<qint32>& id)
+template <class Items>
+auto findByID(const Items& items, const std::optional<qint32>& id)
 {
-    if (!id)
-        return nullptr;
-    for (const auto& item : list) {
-        if (item && item->ID() == *id)
-            return item;
-    }
-    return nullptr;
+    return Helpers::ListExtensions::FindByID(items, id);
 }
 
 template <class T>

@@ -7,11 +7,27 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/DeviceAddresses.h"
 #include "config/devices/DeviceTypeCatalogue.h"
+#include "config/devices/DeviceZoneRules.h"
+#include "config/devices/AmpSlot.h"
+#include "config/devices/AudioZone.h"
+#include "config/devices/DisplayZone.h"
+#include "config/devices/ZoneFactories.h"
+#include "config/devices/interfaces/IDisplayZone.h"
+#include "config/devices/interfaces/IRelayZone.h"
+#include "config/actions/ZoneGroup.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "config/interfaces/IAnnouncementClass.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "config/stations/IMicM33Template.h"
+#include "config/stations/ITouchMicTemplate.h"
+#include "core/AsyncExtensions.h"
+#include "core/Messages.h"
 #include "config/devices/Level.h"
 #include "config/devices/LevelKeys.h"
 #include "config/devices/endpoints/GlimsyPlaylistMapping.h"
 #include "config/interfaces/IMorvTake.h"
 #include "config/interfaces/IUserGroup.h"
+#include "config/tools/ListExtensions.h"
 #include "config/tools/EnumHelper.h"
 #include "config/tools/SortingHelper.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -24,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 // Resources of a static library must be registered by name from code that is linked in.
@@ -151,14 +168,22 @@ Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
     });
     // The slots decide which zones of a card frame are in use.
     m_ampSlots.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::IAmpSlot>>& change) {
-        if (change.Phase == GUI::ListChangePhase::After)
+        if (change.Phase == GUI::ListChangePhase::After && !m_creatingSlots)
             InvalidateZones();
     });
 }
 
 Device::Device(IMorv* parentSystem, Types::DeviceTypes type) : Device(parentSystem) { SetType(type); }
 
-Device::~Device() = default;
+Device::~Device()
+{
+    // A sub-unit shows zones its owner holds: they must not keep pointing at a device that is gone.
+    auto* self = static_cast<Interfaces::IZoneOwner*>(this);
+    for (const auto& zone : m_zones) {
+        if (zone && zone->Owner() == self)
+            zone->SetOwner(nullptr);
+    }
+}
 
 void Device::watchLocalSystem()
 {
@@ -486,7 +511,7 @@ void Device::SetIsOutputDevice(const std::optional<bool>& value)
     m_isOutputDevice = value;
     // An output station has exactly one zone; the zones are fitted again on the next read.
     m_filledZones = false;
-    m_Total = value == true ? 1 : 0;
+    m_total = value == true ? 1 : 0;
     TrackPropertyChanged(false, QStringLiteral("Start"));
     TrackPropertyChanged(false, QStringLiteral("Total"));
     TrackPropertyChanged(true, QStringLiteral("IsOutputDevice"));
@@ -972,6 +997,9 @@ void Device::InvalidateDeviceList()
 {
     InvalidateZones();
     InvalidateCache(QStringLiteral("DeviceList"));
+    // Devices remembered by ID may have gone, or arrived after a miss was remembered; the IDs stay.
+    for (const char* key : {"OwnerDevice", "TovekDevice", "BackupPelkoDevice", "MasterDevice", "ExternalBrantisSource"})
+        InvalidateCache(QString::fromLatin1(key));
 }
 
 Device::DevicePtr Device::deviceById(const std::optional<qint32>& id)
@@ -1067,19 +1095,584 @@ QString Device::GetLevelName(std::optional<Types::DeviceTypes> type, const QStri
 
 // ---- Child lists ----
 
+// ---- Zones ----
+
+namespace {
+
+const QString kZones = QStringLiteral("Zones");
+
+/// A 64-bit result brought back into the range of a zone number.
+qint32 clampToInt(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+bool containsIgnoringCase(const QString& text, const QString& part) { return text.contains(part, Qt::CaseInsensitive); }
+
+template <class Zone>
+std::shared_ptr<Zone> zoneOf(const GUI::ViewModelPtr& item)
+{
+    return std::dynamic_pointer_cast<Zone>(item);
+}
+
+} // namespace
+
+qint32 Device::MaxZones() { return DeviceZoneRules::MaxZones(Type()); }
+
+std::optional<qint32> Device::startInFreeBlock(qint32 base)
+{
+    if (m_start || !m_parentSystem)
+        return m_start;
+    // 0 first: a device the search asks meanwhile sees this one's zones numbered from 0, not unset,
+    // and so does not search on its own behalf.
+    SetStart(0);
+    SetStart(m_parentSystem->NextZoneNumber(base, MaxZones(), this));
+    return m_start;
+}
+
+std::optional<qint64> Device::positionAmong(std::initializer_list<Types::DeviceTypes> types)
+{
+    if (!m_parentSystem)
+        return std::nullopt;
+    const auto* self = static_cast<Interfaces::IDevice*>(this);
+    qint64 position = 0;
+    for (const auto& device : m_parentSystem->DeviceList()) {
+        if (!device || !isOneOf(device->Type(), types))
+            continue;
+        if (device.get() == self)
+            return position;
+        ++position;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint32> Device::Start()
+{
+    if (ReadingStoredValues())
+        return m_start;
+    const DeviceZoneInfo* info = DeviceZoneRules::Find(Type());
+    if (!info)
+        return std::nullopt;
+    if (info->Start == ZoneStartRule::None)
+        return std::nullopt;
+    if (info->Start == ZoneStartRule::Stored || m_start)
+        return info->Start == ZoneStartRule::OutputStation && IsOutputDevice() != true ? std::nullopt : m_start;
+    // While the number is being chosen, a device asking back sees it unset.
+    const ReentryGuard guard(m_choosingStart);
+    if (!guard.entered())
+        return m_start;
+    switch (info->Start) {
+    case ZoneStartRule::SignGroupPosition:
+    case ZoneStartRule::IntercomGroupPosition: {
+        // A group not yet in the root's list has no position: it takes its block once it is added.
+        const bool sign = info->Start == ZoneStartRule::SignGroupPosition;
+        const auto position = sign ? positionAmong({DeviceTypes::SignGroup})
+                                   : positionAmong({DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup});
+        if (!position)
+            return std::nullopt;
+        m_start = clampToInt(sign ? 1000 * *position + 500 : 1000 * (*position + 1));
+        return m_start;
+    }
+    case ZoneStartRule::OutputStation:
+        if (IsOutputDevice() != true)
+            return std::nullopt;
+        return startInFreeBlock(0);
+    case ZoneStartRule::WhileTotal:
+        if (Total().value_or(0) <= 0 || !m_parentSystem)
+            return m_start;
+        SetStart(m_parentSystem->NextZoneNumber(0, MaxZones(), this));
+        return m_start;
+    case ZoneStartRule::FreeBlock:
+        return startInFreeBlock(info->StartBase);
+    case ZoneStartRule::None:
+    case ZoneStartRule::Stored:
+        break;
+    }
+    return m_start;
+}
+
+void Device::SetStart(const std::optional<qint32>& value)
+{
+    if (m_start == value)
+        return;
+    m_start = value;
+    TrackPropertyChanged(true, QStringLiteral("Start"));
+    TrackPropertyChanged(false, QStringLiteral("Total"));
+    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    const QList<ZonePtr> zones = m_zones.items();
+    for (const auto& zone : zones) {
+        if (auto* object = dynamic_cast<GUI::IQivViewModelBase*>(zone.get()))
+            object->TrackPropertyChanged(true, QStringLiteral("ZoneNumber"));
+    }
+    InvalidateZones();
+}
+
+std::optional<qint32> Device::signGroupTotal()
+{
+    if (m_total.value_or(0) < 1)
+        SetTotal(1);
+    // The member displays' screens name the zones they show; the count only grows.
+    qint32 highest = 1;
+    for (const auto& member : DeviceList()) {
+        if (!member || member->Type() != DeviceTypes::Display)
+            continue;
+        auto* screens = dynamic_cast<Interfaces::IVisScreenOwner*>(member.get());
+        if (!screens)
+            continue;
+        for (const auto& screen : screens->VisScreens()) {
+            if (screen)
+                highest = std::max(highest, screen->ZoneID().value_or(1));
+        }
+    }
+    SetTotal(std::max(highest, m_total.value_or(1)));
+    return m_total;
+}
+
+std::optional<qint32> Device::Total()
+{
+    if (ReadingStoredValues())
+        return m_total;
+    const DeviceZoneInfo* info = DeviceZoneRules::Find(Type());
+    if (!info)
+        return std::nullopt;
+    switch (info->Total) {
+    case ZoneTotalRule::None:
+        return std::nullopt;
+    case ZoneTotalRule::Constant:
+        return info->TotalValue;
+    case ZoneTotalRule::OutputStation:
+        return IsOutputDevice() == true ? 1 : 0;
+    case ZoneTotalRule::StoredWithDefault:
+        if (!m_total)
+            SetTotal(info->TotalValue);
+        return m_total;
+    case ZoneTotalRule::WhileStartStored:
+        return m_start ? std::optional<qint32>(info->TotalValue) : std::nullopt;
+    case ZoneTotalRule::SignGroup:
+        return signGroupTotal();
+    case ZoneTotalRule::DanteReceivers: {
+        qint64 receivers = 0;
+        for (const auto& module : m_danteModules) {
+            if (module)
+                receivers += std::max(0, module->DanteReceiverCount());
+        }
+        return clampToInt(receivers);
+    }
+    }
+    return std::nullopt;
+}
+
+void Device::SetTotal(const std::optional<qint32>& value)
+{
+    if (m_total == value)
+        return;
+    m_total = value;
+    // The relay zones of a logic unit share its channels with the logic inputs.
+    if (Type() == DeviceTypes::BrantisLogicIo && m_builtActionSlots) {
+        m_builtActionSlots = false;
+        BuildActionSlots();
+    }
+    TrackPropertyChanged(false, QStringLiteral("Start"));
+    TrackPropertyChanged(true, QStringLiteral("Total"));
+    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, kZones);
+    InvalidateZones();
+}
+
+QList<Device::ZonePtr> Device::Zones()
+{
+    if (HasCachedValue(kZones))
+        return m_zones.items();
+    if (DeviceZoneRules::FillOf(Type()) == ZoneFill::Borrowed) {
+        const QList<ZonePtr> borrowed = borrowedZones();
+        if (!borrowed.isEmpty())
+            SetCachedValue(kZones, true);
+        return borrowed;
+    }
+    if (!m_filledZones)
+        FillZones();
+    // A fit that could not finish (no Start yet, a group without members) is tried again.
+    if (m_filledZones)
+        SetCachedValue(kZones, true);
+    return m_zones.items();
+}
+
+QList<Device::ZonePtr> Device::borrowedZones()
+{
+    auto* owner = dynamic_cast<Interfaces::IZoneOwner*>(OwnerDevice().get());
+    if (!owner) {
+        ClearZones();
+        return {};
+    }
+    const auto ownerDevice = OwnerDevice();
+    const auto nodeID = NodeID();
+    const auto offset = ownerDevice->NodeIDOffset();
+    QList<ZonePtr> borrowed;
+    if (nodeID && offset) {
+        const qint64 id = qint64(*nodeID) - *offset;
+        for (const auto& zone : owner->Zones()) {
+            if (zone && zone->ID() == id)
+                borrowed.append(zone);
+        }
+    }
+    auto* self = static_cast<Interfaces::IZoneOwner*>(this);
+    for (const auto& zone : borrowed) {
+        // Numbered from the owner's Start still, but this sub-unit is its device now.
+        zone->SetOwner(self);
+        if (!m_zones.contains(zone))
+            AddZone(zone);
+    }
+    // Over a copy: removing changes the list.
+    const QList<ZonePtr> held = m_zones.items();
+    for (const auto& zone : held) {
+        if (!borrowed.contains(zone))
+            m_zones.Remove(zone);
+    }
+    return m_zones.items();
+}
+
+void Device::FillZones()
+{
+    const auto type = Type();
+    const ZoneFill fill = DeviceZoneRules::FillOf(type);
+    if (fill == ZoneFill::Group) {
+        fillGroupZones();
+        return;
+    }
+    qint64 count = Total().value_or(0);
+    if (const qint32 limit = MaxZones(); limit >= 1 && count > limit)
+        count = limit;
+    while (!m_zones.isEmpty() && m_zones.size() > count)
+        m_zones.RemoveAt(m_zones.size() - 1);
+    if (count < 1 || !Start())
+        return;
+    while (m_zones.size() < count) {
+        auto zone = GenerateZone(qint32(m_zones.size() + 1), std::nullopt);
+        if (!zone)
+            break;
+        m_zones.Append(zone);
+    }
+    if (type == DeviceTypes::ExtM920) {
+        // One external zone per zone, carrying its ID.
+        while (m_extM920Zones.size() < m_zones.size()) {
+            auto external = ZoneFactories::MakeExtM920Zone(this);
+            if (!external)
+                break;
+            m_extM920Zones.Append(external);
+        }
+        while (m_extM920Zones.size() > m_zones.size())
+            m_extM920Zones.RemoveAt(m_extM920Zones.size() - 1);
+        for (qsizetype k = 0; k < m_extM920Zones.size(); ++k) {
+            if (const auto& external = m_extM920Zones.at(k))
+                external->SetID(m_zones.at(k)->ID());
+        }
+    }
+    m_filledZones = true;
+}
+
+void Device::fillGroupZones()
+{
+    // Members take the zones of the group's block, offset + 1 to offset + 256; a node ID outside it
+    // gives no zone.
+    constexpr qint64 blockSize = 256;
+    const qint64 offset = NodeIDOffset().value_or(0);
+    const QList<DevicePtr> members = DeviceList();
+    QList<ZonePtr> kept;
+    for (const auto& member : members) {
+        const auto nodeID = member ? member->NodeID() : std::nullopt;
+        if (!nodeID)
+            continue;
+        const qint64 id = qint64(*nodeID) - offset;
+        if (id < 1 || id > blockSize)
+            continue;
+        const auto existing = std::find_if(m_zones.begin(), m_zones.end(), [&](const ZonePtr& zone) { return zone && zone->ID() == id; });
+        if (existing != m_zones.end()) {
+            kept.append(*existing);
+            continue;
+        }
+        if (auto zone = GenerateZone(qint32(id), member->DisplayString())) {
+            m_zones.Append(zone);
+            kept.append(zone);
+        }
+    }
+    if (members.isEmpty())
+        return;
+    const QList<ZonePtr> held = m_zones.items();
+    for (const auto& zone : held) {
+        if (!kept.contains(zone))
+            m_zones.Remove(zone);
+    }
+    m_filledZones = true;
+}
+
+Device::ZonePtr Device::GenerateZone(qint32 id, const std::optional<QString>& description)
+{
+    const auto type = Type();
+    auto* owner = static_cast<Interfaces::IZoneOwner*>(this);
+    ZonePtr zone;
+    switch (DeviceZoneRules::KindOf(type, id)) {
+    case ZoneKind::Audio:
+        zone = std::make_shared<AudioZone>(owner, id, description);
+        break;
+    case ZoneKind::Display:
+        zone = std::make_shared<DisplayZone>(owner, id, description);
+        break;
+    case ZoneKind::Relay:
+        zone = ZoneFactories::MakeRelayZone(owner, id, description);
+        break;
+    case ZoneKind::None:
+    case ZoneKind::AudioThenRelay:
+        break;
+    }
+    if (!zone) {
+        const QString name = type ? Types::EnumNames::toName(*type) : QString();
+        GUI::Messages::SendError(QStringLiteral("Unknown zone type for device type: %1.  Can't generate zone").arg(name));
+    }
+    return zone;
+}
+
 void Device::InvalidateZones()
 {
     m_filledZones = false;
-    TrackPropertyChanged(false, QStringLiteral("Zones"));
+    TrackPropertyChanged(false, kZones);
+    if (!m_parentSystem)
+        return;
+    for (const auto& group : m_parentSystem->ZoneGroups()) {
+        if (group && group->ID() == ZoneGroup::AllCall) {
+            group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
+            break;
+        }
+    }
+    if (auto* root = dynamic_cast<GUI::IQivViewModelBase*>(m_parentSystem))
+        root->TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
 }
 
-void Device::AddZone(const std::shared_ptr<Interfaces::IZone>& zone)
+void Device::AddZone(const ZonePtr& zone)
 {
     if (!zone || m_zones.contains(zone))
         return;
     m_zones.Append(zone);
+    if (m_zones.size() == 1) {
+        // A device with one zone is named after it.
+        if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(zone.get())) {
+            const std::weak_ptr<Interfaces::IZone> watched = zone;
+            connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this, watched](const QString& name) {
+                const auto changed = watched.lock();
+                if (name == QLatin1String("Description") && changed && m_zones.size() == 1)
+                    SetDescription(changed->Description());
+            });
+        }
+    }
     MarkDirty();
 }
+
+void Device::ClearZones()
+{
+    if (m_zones.isEmpty())
+        return;
+    m_zones.Clear();
+    MarkDirty();
+}
+
+Device::ZonePtr Device::RepresentativeZone()
+{
+    for (const auto& zone : Zones()) {
+        if (zone && zone->IsEnabled())
+            return zone;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Interfaces::IAudioZone> Device::RepresentativeAudioZone()
+{
+    for (const auto& zone : Zones()) {
+        if (auto audio = std::dynamic_pointer_cast<Interfaces::IAudioZone>(zone); audio && audio->IsEnabled())
+            return audio;
+    }
+    return nullptr;
+}
+
+bool Device::matchesZoneText(Interfaces::IZone& zone, const QString& text)
+{
+    auto* object = dynamic_cast<GUI::IQivViewModelBase*>(&zone);
+    return (object && containsIgnoringCase(object->DisplayString(), text)) || QString::number(zone.ZoneNumber()) == text;
+}
+
+Device::ListFilter Device::ZonesFilter()
+{
+    return [this](const GUI::ViewModelPtr& item) {
+        const auto zone = zoneOf<Interfaces::IZone>(item);
+        if (!zone)
+            return false;
+        const QString text = ZoneFilter();
+        if (text.isEmpty() || matchesZoneText(*zone, text))
+            return true;
+        const auto selected = m_parentSystem ? m_parentSystem->CurrentlySelectedZoneGroup() : nullptr;
+        return selected && selected->ZoneNumbers().contains(zone->ZoneNumber());
+    };
+}
+
+Device::ListFilter Device::AudioZones_Filter()
+{
+    return [this](const GUI::ViewModelPtr& item) {
+        const auto zone = zoneOf<Interfaces::IAudioZone>(item);
+        if (!zone || !zone->IsEnabled())
+            return false;
+        const QString text = AudioZonesFilter();
+        return text.isEmpty() || matchesZoneText(*zone, text);
+    };
+}
+
+Device::ListFilter Device::DisplayZones_Filter()
+{
+    return [this](const GUI::ViewModelPtr& item) {
+        const auto zone = zoneOf<Interfaces::IDisplayZone>(item);
+        if (!zone || !zone->IsEnabled())
+            return false;
+        const QString text = DisplayZonesFilter();
+        return text.isEmpty() || matchesZoneText(*zone, text);
+    };
+}
+
+const Device::ListFilter& Device::AudioZoneFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) { return bool(zoneOf<Interfaces::IAudioZone>(item)); };
+    return filter;
+}
+
+const Device::ListFilter& Device::RelayZonesFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) { return bool(zoneOf<Interfaces::IRelayZone>(item)); };
+    return filter;
+}
+
+void Device::SetCurrentlySelectedAudioZone(const std::shared_ptr<Interfaces::IAudioZone>& value)
+{
+    SetViewState(m_currentlySelectedAudioZone, value, QStringLiteral("CurrentlySelectedAudioZone"));
+}
+
+const GUI::ReadOnlyObservableList<Device::ExtM920ZonePtr>& Device::ExtM920Zones()
+{
+    if (Type() != DeviceTypes::ExtM920 && !m_extM920Zones.isEmpty())
+        m_extM920Zones.Clear();
+    return m_extM920ZonesView;
+}
+
+void Device::AddExtM920Zone(const ExtM920ZonePtr& zone)
+{
+    if (!zone || m_extM920Zones.contains(zone))
+        return;
+    m_extM920Zones.Append(zone);
+    MarkDirty();
+}
+
+void Device::RemoveExtM920Zone(const ExtM920ZonePtr& zone)
+{
+    if (!zone || !m_extM920Zones.contains(zone))
+        return;
+    if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone))
+        AddDeletedObject(object);
+    m_extM920Zones.Remove(zone);
+    MarkDirty();
+}
+
+void Device::ClearExtM920Zones()
+{
+    if (m_extM920Zones.isEmpty())
+        return;
+    m_extM920Zones.Clear();
+    MarkDirty();
+}
+
+qint32 Device::NextExtM920ZoneID()
+{
+    qint64 largest = 0;
+    for (const auto& zone : ExtM920Zones()) {
+        if (zone)
+            largest = std::max<qint64>(largest, zone->ID());
+    }
+    return clampToInt(largest + 1);
+}
+
+GUI::RelayCommand& Device::AddExtM920ZoneCommand()
+{
+    if (!m_addExtM920ZoneCommand) {
+        m_addExtM920ZoneCommand = std::make_unique<GUI::RelayCommand>([this] {
+            auto zone = ZoneFactories::MakeExtM920Zone(this);
+            if (!zone)
+                return;
+            zone->SetDescription(QStringLiteral("New External M920 Zone"));
+            AddExtM920Zone(zone);
+            SetCurrentlySelectedExtM920Zone(zone);
+        });
+    }
+    return *m_addExtM920ZoneCommand;
+}
+
+GUI::RelayCommand& Device::RemoveExtM920ZoneCommand()
+{
+    if (!m_removeExtM920ZoneCommand) {
+        m_removeExtM920ZoneCommand = std::make_unique<GUI::RelayCommand>(
+            [this] { Extensions::AsyncExtensions::Forget(RemoveSelectedExtM920ZoneAsync()); },
+            [this] { return bool(m_currentlySelectedExtM920Zone); });
+    }
+    return *m_removeExtM920ZoneCommand;
+}
+
+void Device::SetCurrentlySelectedExtM920Zone(const ExtM920ZonePtr& value)
+{
+    if (!SetViewState(m_currentlySelectedExtM920Zone, value, QStringLiteral("CurrentlySelectedExtM920Zone")))
+        return;
+    if (m_removeExtM920ZoneCommand)
+        m_removeExtM920ZoneCommand->RaiseCanExecuteChanged();
+}
+
+QCoro::Task<> Device::RemoveSelectedExtM920ZoneAsync()
+{
+    // The device and the zone stay alive while the question is open; the zone selected when the
+    // command started is the one removed.
+    const auto self = weak_from_this().lock();
+    const ExtM920ZonePtr asked = m_currentlySelectedExtM920Zone;
+    if (!asked)
+        co_return;
+    try {
+        const bool yes = co_await GUI::Messages::UserVerifyDeletionAsync(asked->DisplayString());
+        if (!yes)
+            co_return;
+        const qsizetype position = m_extM920Zones.indexOf(asked);
+        RemoveExtM920Zone(asked);
+        const auto& zones = ExtM920Zones();
+        SetCurrentlySelectedExtM920Zone(zones.isEmpty() ? nullptr : zones.at(std::clamp<qsizetype>(position, 0, zones.size() - 1)));
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error removing External M920 Zone"));
+    }
+}
+
+const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device::AmpSlots()
+{
+    const QString key = QStringLiteral("AmpSlots");
+    if (!HasAmpSlots()) {
+        if (!m_ampSlots.isEmpty())
+            m_ampSlots.Clear();
+        return m_ampSlotsView;
+    }
+    if (HasCachedValue(key))
+        return m_ampSlotsView;
+    if (m_ampSlots.isEmpty()) {
+        const bool cardFrame = isOneOf(Type(), {DeviceTypes::CardAmpFrame, DeviceTypes::CardAmpFrameB});
+        const qint32 count = cardFrame ? 6 : 8;
+        const auto kind = cardFrame ? Types::AmpTypes::AmpCardLow : Types::AmpTypes::DualChannel;
+        QList<std::shared_ptr<Interfaces::IAmpSlot>> created;
+        for (qint32 number = 1; number <= count; ++number)
+            created.append(std::make_shared<AmpSlot>(this, number, kind, true));
+        const ReentryGuard creating(m_creatingSlots);
+        m_ampSlots.AppendRange(created);
+    }
+    SetCachedValue(key, true);
+    return m_ampSlotsView;
+}
+
+// ---- end of zones ----
 
 void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module)
 {
@@ -1207,37 +1800,750 @@ QString Device::MicDescription()
     return Strings::MicNumberC();
 }
 
-std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Device::IntercomRequestPrompt()
+// ---- References and settings ----
+
+namespace {
+
+/// Which types carry a reference or setting.
+enum class Carrier : quint8 {
+    Every,
+    PelkoAmps,
+    TovekSwitcher,
+    ExtBrantis,
+    DigitalMicStations,
+    IntercomGroups,
+    TelephoneInterface,
+    Glimsy,
+    Annuncicom,
+    SignGroup,
+    PanelStations,
+    /// Worked out by the intercom owner rule.
+    OwnerRule,
+};
+
+/// How a resolved reference is remembered.
+enum class ReferenceCache : quint8 {
+    /// Looked up on every read.
+    None,
+    /// Found or not, until the root's device list changes.
+    UntilDeviceListChanges,
+    /// A target found is checked against its list before it is answered; a miss is looked up again.
+    CheckedAgainstList,
+};
+
+struct ReferenceRow {
+    const char* Id;
+    Carrier Carriers;
+    /// The root list the ID is looked up in (for readers of the table).
+    const char* List;
+    ReferenceCache Cache;
+    /// Announced after the ID itself, in this order.
+    std::array<const char*, 4> Announces;
+};
+
+const ReferenceRow referenceRows[] = {
+    {"TovekDeviceID", Carrier::PelkoAmps, "DeviceList", ReferenceCache::UntilDeviceListChanges, {"ExtraInfo", "TovekDevice"}},
+    {"BackupPelkoDeviceID", Carrier::TovekSwitcher, "DeviceList", ReferenceCache::UntilDeviceListChanges, {"BackupPelkoDevice", "ExtraInfo"}},
+    {"MasterDeviceID", Carrier::ExtBrantis, "DeviceList", ReferenceCache::UntilDeviceListChanges, {"PotentialBrantisSources", "MasterDevice"}},
+    {"UserGroupID", Carrier::Every, "GroupList", ReferenceCache::CheckedAgainstList, {"UserGroup"}},
+    {"MicLocal1ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal1"}},
+    {"MicLocal2ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal2"}},
+    {"MicLocal3ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal3"}},
+    {"MicLocal4ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal4"}},
+    {"IntercomToneID", Carrier::IntercomGroups, "Chimes", ReferenceCache::None, {"IntercomTone"}},
+    {"IntercomChimeID", Carrier::IntercomGroups, "Chimes", ReferenceCache::None, {"IntercomChime"}},
+    {"IntercomAnnouncementClassID", Carrier::OwnerRule, "AnnouncementClasses", ReferenceCache::None, {"IntercomAnnouncementClass"}},
+    {"IntercomRequestAcknowledgementToneID", Carrier::OwnerRule, "Chimes", ReferenceCache::None, {"IntercomRequestAcknowledgementTone"}},
+    {"IntercomRequestPromptID", Carrier::TelephoneInterface, "TelephonePrompts", ReferenceCache::CheckedAgainstList, {"IntercomRequestPrompt"}},
+    {"MicTemplateID", Carrier::Every, "MicTemplatesM33, TouchMicTemplates", ReferenceCache::CheckedAgainstList,
+     {"ExtraInfo", "ButtonTemplate", "TouchMicTemplate"}},
+    {"DefaultPlaylistId", Carrier::Glimsy, "AvailablePlaylists", ReferenceCache::None,
+     {"DefaultPlaylist", "DefaultSignText", "DefaultDirection", "DefaultVisualDirection"}},
+};
+
+struct SettingRow {
+    const char* Name;
+    Carrier Carriers;
+};
+
+const SettingRow settingRows[] = {
+    {"TimeSlice", Carrier::Annuncicom},
+    {"NonQivDdc", Carrier::SignGroup},
+    {"EnhancedVisualPagingEndpoint", Carrier::SignGroup},
+    {"LoginTimeout", Carrier::PanelStations},
+    {"LockEnabled", Carrier::PanelStations},
+    {"Language", Carrier::PanelStations},
+    {"EmergencyPagingEnabled", Carrier::PanelStations},
+    {"PhoneNoiseFloorLevel", Carrier::TelephoneInterface},
+    {"PhoneMenuRepeatCount", Carrier::TelephoneInterface},
+    {"PhoneEchoCancellationTimeMS", Carrier::TelephoneInterface},
+    {"DialoutUserInactivityTimeoutSeconds", Carrier::TelephoneInterface},
+    {"DialoutRingingTimeoutSeconds", Carrier::TelephoneInterface},
+};
+
+const ReferenceRow* referenceRow(const char* id)
 {
-    if (!m_IntercomRequestPromptID || !m_parentSystem)
-        return nullptr;
-    for (const auto& prompt : m_parentSystem->TelephonePrompts()) {
-        if (prompt && prompt->ID() == *m_IntercomRequestPromptID)
-            return prompt;
+    for (const auto& row : referenceRows) {
+        if (qstrcmp(row.Id, id) == 0)
+            return &row;
     }
     return nullptr;
 }
 
-void Device::SetIntercomRequestPrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& value)
+const std::initializer_list<DeviceTypes> panelStations{DeviceTypes::StationM33, DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
+                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
+const std::initializer_list<DeviceTypes> intercomGroups{DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup};
+const std::initializer_list<DeviceTypes> touchStations{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
+                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
+
+template <class Items>
+auto findByID(const Items& items, const std::optional<qint32>& id)
 {
-    SetIntercomRequestPromptID(value ? std::optional(value->ID()) : std::nullopt);
+    return Helpers::ListExtensions::FindByID(items, id);
 }
 
-std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> Device::UserGroup()
+/// A cached target still in `list` under `id`, else the target found there now; only a found one is
+/// remembered, so a target that arrives later is seen at once.
+template <class T>
+std::shared_ptr<T> checkedReference(GUI::QivViewModelBase& owner, const QString& key, const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& list,
+                                    const std::optional<qint32>& id)
 {
-    if (!m_UserGroupID || !m_parentSystem)
+    if (!id)
         return nullptr;
-    for (const auto& group : m_parentSystem->GroupList()) {
-        if (group && group->ID() == *m_UserGroupID)
-            return group;
+    using Cached = std::weak_ptr<T>;
+    if (owner.HasCachedValue(key)) {
+        if (auto cached = owner.GetCachedValue<Cached>(key).lock(); cached && list.contains(cached) && cached->ID() == *id)
+            return cached;
+        owner.InvalidateCache(key);
     }
-    return nullptr;
+    auto found = findByID(list, id);
+    if (found)
+        owner.SetCachedValue(key, Cached(found));
+    return found;
 }
 
-void Device::SetUserGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup>& value)
+QString glyphText(char32_t glyph) { return QString::fromUcs4(&glyph, 1); }
+
+} // namespace
+
+const std::array<Device::Direction, 8>& Device::Directions()
 {
-    SetUserGroupID(value ? std::optional(value->ID()) : std::nullopt);
+    static constexpr std::array<Direction, 8> directions{{
+        {"N", U'\u2191'},
+        {"S", U'\u2193'},
+        {"E", U'\u2192'},
+        {"W", U'\u2190'},
+        {"NE", U'\U0001F855'},
+        {"NW", U'\U0001F854'},
+        {"SE", U'\U0001F856'},
+        {"SW", U'\U0001F857'},
+    }};
+    return directions;
 }
+
+bool Device::carries(const char* property)
+{
+    Carrier carriers = Carrier::Every;
+    if (const auto* row = referenceRow(property))
+        carriers = row->Carriers;
+    else {
+        const auto found = std::find_if(std::begin(settingRows), std::end(settingRows),
+                                        [&](const SettingRow& setting) { return qstrcmp(setting.Name, property) == 0; });
+        if (found == std::end(settingRows))
+            return true;
+        carriers = found->Carriers;
+    }
+    const auto type = Type();
+    switch (carriers) {
+    case Carrier::Every:
+    case Carrier::OwnerRule:
+        return true;
+    case Carrier::PelkoAmps:
+        return isOneOf(type, {DeviceTypes::PelkoAmpA, DeviceTypes::PelkoAmpB});
+    case Carrier::TovekSwitcher:
+        return type == DeviceTypes::TovekSwitcher;
+    case Carrier::ExtBrantis:
+        return isOneOf(type, {DeviceTypes::ExtBrantisZone, DeviceTypes::ExtBrantisSource});
+    case Carrier::DigitalMicStations:
+        return IsDigitalMicStation();
+    case Carrier::IntercomGroups:
+        return isOneOf(type, intercomGroups);
+    case Carrier::TelephoneInterface:
+        return type == DeviceTypes::TelephoneInterface;
+    case Carrier::Glimsy:
+        return type == DeviceTypes::Glimsy;
+    case Carrier::Annuncicom:
+        return type == DeviceTypes::Annuncicom100;
+    case Carrier::SignGroup:
+        return type == DeviceTypes::SignGroup;
+    case Carrier::PanelStations:
+        return isOneOf(type, panelStations);
+    }
+    return false;
+}
+
+void Device::setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property)
+{
+    if (field == value)
+        return;
+    field = value;
+    TrackPropertyChanged(true, QString::fromLatin1(property));
+    if (const auto* row = referenceRow(property)) {
+        for (const char* name : row->Announces) {
+            if (name)
+                TrackPropertyChanged(false, QString::fromLatin1(name));
+        }
+    }
+}
+
+Device::DevicePtr Device::cachedDevice(const QString& key, const std::optional<qint32>& id)
+{
+    if (!id)
+        return nullptr;
+    using Cached = std::optional<std::weak_ptr<Interfaces::IDevice>>;
+    if (HasCachedValue(key))
+        return GetCachedValue<Cached>(key).value_or(std::weak_ptr<Interfaces::IDevice>()).lock();
+    DevicePtr found = deviceById(id);
+    SetCachedValue(key, Cached(std::weak_ptr<Interfaces::IDevice>(found)));
+    return found;
+}
+
+bool Device::Disabled() { return CanBeDisabled() && m_disabled; }
+
+void Device::SetDisabled(bool value)
+{
+    if (SetProperty(m_disabled, value, QStringLiteral("Disabled")))
+        TrackPropertyChanged(false, QStringLiteral("DeviceStatusGlyph"));
+}
+
+std::optional<qint32> Device::MasterDeviceID() { return carries("MasterDeviceID") ? m_masterDeviceID : std::nullopt; }
+void Device::SetMasterDeviceID(const std::optional<qint32>& value) { setReferenceID(m_masterDeviceID, value, "MasterDeviceID"); }
+Device::DevicePtr Device::MasterDevice() { return cachedDevice(QStringLiteral("MasterDevice"), MasterDeviceID()); }
+void Device::SetMasterDevice(const DevicePtr& value) { SetMasterDeviceID(idOf(value)); }
+
+std::optional<qint32> Device::TovekDeviceID() { return carries("TovekDeviceID") ? m_tovekDeviceID : std::nullopt; }
+
+void Device::SetTovekDeviceID(const std::optional<qint32>& value)
+{
+    if (m_tovekDeviceID == value)
+        return;
+    m_tovekDeviceID = value;
+    const auto mine = TovekDeviceID();
+    if (value && mine && m_parentSystem) {
+        const qint32 id = ID();
+        const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
+        for (const auto& device : devices) {
+            if (device && device->ID() != id && device->TovekDeviceID() == mine)
+                device->SetTovekDeviceID(std::nullopt);
+        }
+    }
+    TrackPropertyChanged(true, QStringLiteral("TovekDeviceID"));
+    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, QStringLiteral("TovekDevice"));
+}
+
+Device::DevicePtr Device::TovekDevice() { return cachedDevice(QStringLiteral("TovekDevice"), TovekDeviceID()); }
+void Device::SetTovekDevice(const DevicePtr& value) { SetTovekDeviceID(idOf(value)); }
+
+std::optional<qint32> Device::BackupPelkoDeviceID() { return carries("BackupPelkoDeviceID") ? m_backupPelkoDeviceID : std::nullopt; }
+
+void Device::SetBackupPelkoDeviceID(const std::optional<qint32>& value)
+{
+    if (m_backupPelkoDeviceID == value)
+        return;
+    m_backupPelkoDeviceID = value;
+    // The resolved amplifier and the summary first, the ID itself last.
+    TrackPropertyChanged(false, QStringLiteral("BackupPelkoDevice"));
+    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(true, QStringLiteral("BackupPelkoDeviceID"));
+}
+
+Device::DevicePtr Device::BackupPelkoDevice() { return cachedDevice(QStringLiteral("BackupPelkoDevice"), BackupPelkoDeviceID()); }
+void Device::SetBackupPelkoDevice(const DevicePtr& value) { SetBackupPelkoDeviceID(idOf(value)); }
+
+std::optional<QString> Device::TovekIPAddress()
+{
+    const auto switcher = TovekDevice();
+    return switcher ? std::optional<QString>(switcher->IP()) : std::nullopt;
+}
+
+std::optional<QString> Device::BackupPelkoIPAddress()
+{
+    const auto switcher = TovekDevice();
+    const auto backup = switcher ? switcher->BackupPelkoDevice() : nullptr;
+    return backup ? std::optional<QString>(backup->IP()) : std::nullopt;
+}
+
+std::optional<qint32> Device::UserGroupID() { return m_userGroupID; }
+void Device::SetUserGroupID(const std::optional<qint32>& value) { setReferenceID(m_userGroupID, value, "UserGroupID"); }
+
+Device::UserGroupPtr Device::UserGroup()
+{
+    return m_parentSystem ? checkedReference(*this, QStringLiteral("UserGroup"), m_parentSystem->GroupList(), UserGroupID()) : nullptr;
+}
+
+void Device::SetUserGroup(const UserGroupPtr& value) { SetUserGroupID(value ? std::optional(value->ID()) : std::nullopt); }
+
+std::optional<qint32> Device::micLocalID(qsizetype index)
+{
+    if (index < 0 || index >= qsizetype(m_micLocalIDs.size()) || !carries("MicLocal1ID"))
+        return std::nullopt;
+    return m_micLocalIDs[std::size_t(index)];
+}
+
+void Device::setMicLocalID(qsizetype index, const std::optional<qint32>& value)
+{
+    static const char* const names[] = {"MicLocal1ID", "MicLocal2ID", "MicLocal3ID", "MicLocal4ID"};
+    if (index >= 0 && index < qsizetype(m_micLocalIDs.size()))
+        setReferenceID(m_micLocalIDs[std::size_t(index)], value, names[index]);
+}
+
+Device::ZoneGroupPtr Device::MicLocal(qsizetype index)
+{
+    if (!m_parentSystem || index < 0 || index >= qsizetype(m_micLocalIDs.size()))
+        return nullptr;
+    return checkedReference(*this, QStringLiteral("MicLocal%1").arg(index + 1), m_parentSystem->ZoneGroups(), micLocalID(index));
+}
+
+void Device::SetMicLocal(qsizetype index, const ZoneGroupPtr& value) { setMicLocalID(index, value ? std::optional(value->ID()) : std::nullopt); }
+
+std::optional<qint32> Device::IntercomToneID() { return carries("IntercomToneID") ? m_intercomToneID : std::nullopt; }
+void Device::SetIntercomToneID(const std::optional<qint32>& value) { setReferenceID(m_intercomToneID, value, "IntercomToneID"); }
+Device::TakePtr Device::IntercomTone() { return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomToneID()) : nullptr; }
+void Device::SetIntercomTone(const TakePtr& value) { SetIntercomToneID(value ? std::optional(value->ID()) : std::nullopt); }
+
+std::optional<qint32> Device::IntercomChimeID() { return carries("IntercomChimeID") ? m_intercomChimeID : std::nullopt; }
+void Device::SetIntercomChimeID(const std::optional<qint32>& value) { setReferenceID(m_intercomChimeID, value, "IntercomChimeID"); }
+Device::TakePtr Device::IntercomChime() { return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomChimeID()) : nullptr; }
+void Device::SetIntercomChime(const TakePtr& value) { SetIntercomChimeID(value ? std::optional(value->ID()) : std::nullopt); }
+
+Device::DevicePtr Device::intercomGroupOwner()
+{
+    auto owner = OwnerDevice();
+    return owner && isOneOf(owner->Type(), intercomGroups) ? owner : nullptr;
+}
+
+std::optional<qint32> Device::IntercomAnnouncementClassID()
+{
+    if (ReadingStoredValues())
+        return m_intercomAnnouncementClassID;
+    if (const auto group = intercomGroupOwner())
+        return group->IntercomAnnouncementClassID();
+    return isOneOf(Type(), intercomGroups) ? m_intercomAnnouncementClassID : std::nullopt;
+}
+
+void Device::SetIntercomAnnouncementClassID(const std::optional<qint32>& value)
+{
+    setReferenceID(m_intercomAnnouncementClassID, value, "IntercomAnnouncementClassID");
+}
+
+Device::AnnouncementClassPtr Device::IntercomAnnouncementClass()
+{
+    return m_parentSystem ? findByID(m_parentSystem->AnnouncementClasses(), IntercomAnnouncementClassID()) : nullptr;
+}
+
+void Device::SetIntercomAnnouncementClass(const AnnouncementClassPtr& value)
+{
+    SetIntercomAnnouncementClassID(value ? std::optional(value->ID()) : std::nullopt);
+}
+
+std::optional<qint32> Device::IntercomRequestAcknowledgementToneID()
+{
+    if (ReadingStoredValues())
+        return m_intercomRequestAcknowledgementToneID;
+    if (const auto group = intercomGroupOwner())
+        return group->IntercomRequestAcknowledgementToneID();
+    return m_intercomRequestAcknowledgementToneID;
+}
+
+void Device::SetIntercomRequestAcknowledgementToneID(const std::optional<qint32>& value)
+{
+    setReferenceID(m_intercomRequestAcknowledgementToneID, value, "IntercomRequestAcknowledgementToneID");
+}
+
+Device::TakePtr Device::IntercomRequestAcknowledgementTone()
+{
+    return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomRequestAcknowledgementToneID()) : nullptr;
+}
+
+void Device::SetIntercomRequestAcknowledgementTone(const TakePtr& value)
+{
+    SetIntercomRequestAcknowledgementToneID(value ? std::optional(value->ID()) : std::nullopt);
+}
+
+std::optional<qint32> Device::IntercomRequestPromptID()
+{
+    return carries("IntercomRequestPromptID") ? m_intercomRequestPromptID : std::nullopt;
+}
+
+void Device::SetIntercomRequestPromptID(const std::optional<qint32>& value)
+{
+    setReferenceID(m_intercomRequestPromptID, value, "IntercomRequestPromptID");
+}
+
+Device::TakePtr Device::IntercomRequestPrompt()
+{
+    return m_parentSystem ? checkedReference(*this, QStringLiteral("IntercomRequestPrompt"), m_parentSystem->TelephonePrompts(),
+                                             IntercomRequestPromptID())
+                          : nullptr;
+}
+
+void Device::SetIntercomRequestPrompt(const TakePtr& value) { SetIntercomRequestPromptID(value ? std::optional(value->ID()) : std::nullopt); }
+
+void Device::SetMicTemplateID(const std::optional<qint32>& value) { setReferenceID(m_micTemplateID, value, "MicTemplateID"); }
+
+std::shared_ptr<MicTemplates::IMicM33Template> Device::ButtonTemplate()
+{
+    if (!m_parentSystem || Type() != DeviceTypes::StationM33)
+        return nullptr;
+    return checkedReference(*this, QStringLiteral("ButtonTemplate"), m_parentSystem->MicTemplatesM33(), m_micTemplateID);
+}
+
+void Device::SetButtonTemplate(const std::shared_ptr<MicTemplates::IMicM33Template>& value)
+{
+    SetMicTemplateID(value ? std::optional(value->ID()) : std::nullopt);
+}
+
+std::shared_ptr<MicTemplates::ITouchMicTemplate> Device::TouchMicTemplate()
+{
+    if (!m_parentSystem || !isOneOf(Type(), touchStations))
+        return nullptr;
+    return checkedReference(*this, QStringLiteral("TouchMicTemplate"), m_parentSystem->TouchMicTemplates(), m_micTemplateID);
+}
+
+void Device::SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value)
+{
+    SetMicTemplateID(value ? std::optional(value->ID()) : std::nullopt);
+}
+
+namespace {
+
+/// A setting with a default: stored on the first read of a carrying type, quietly.
+template <class T>
+std::optional<T> withDefault(std::optional<T>& field, bool carried, const T& fallback)
+{
+    if (!carried)
+        return std::nullopt;
+    if (!field)
+        field = fallback;
+    return field;
+}
+
+} // namespace
+
+std::optional<qint32> Device::TimeSlice() { return withDefault(m_timeSlice, carries("TimeSlice"), 20); }
+void Device::SetTimeSlice(const std::optional<qint32>& value) { setSetting(m_timeSlice, value, QStringLiteral("TimeSlice")); }
+
+std::optional<bool> Device::NonQivDdc()
+{
+    if (!carries("NonQivDdc"))
+        return std::nullopt;
+    return m_nonQivDdc.value_or(false);
+}
+
+void Device::SetNonQivDdc(const std::optional<bool>& value) { setSetting(m_nonQivDdc, value, QStringLiteral("NonQivDdc")); }
+
+std::optional<QString> Device::EnhancedVisualPagingEndpoint()
+{
+    return carries("EnhancedVisualPagingEndpoint") ? m_enhancedVisualPagingEndpoint : std::nullopt;
+}
+
+void Device::SetEnhancedVisualPagingEndpoint(const std::optional<QString>& value)
+{
+    setSetting(m_enhancedVisualPagingEndpoint, value, QStringLiteral("EnhancedVisualPagingEndpoint"));
+}
+
+std::optional<qint32> Device::LoginTimeout() { return carries("LoginTimeout") ? m_loginTimeout : std::nullopt; }
+void Device::SetLoginTimeout(const std::optional<qint32>& value) { setSetting(m_loginTimeout, value, QStringLiteral("LoginTimeout")); }
+std::optional<bool> Device::LockEnabled() { return withDefault(m_lockEnabled, carries("LockEnabled"), false); }
+void Device::SetLockEnabled(const std::optional<bool>& value) { setSetting(m_lockEnabled, value, QStringLiteral("LockEnabled")); }
+
+std::optional<Types::MicLanguages> Device::Language()
+{
+    return withDefault(m_language, carries("Language"), Types::MicLanguages::English);
+}
+
+void Device::SetLanguage(const std::optional<Types::MicLanguages>& value) { setSetting(m_language, value, QStringLiteral("Language")); }
+
+std::optional<bool> Device::EmergencyPagingEnabled()
+{
+    return withDefault(m_emergencyPagingEnabled, carries("EmergencyPagingEnabled"), false);
+}
+
+void Device::SetEmergencyPagingEnabled(const std::optional<bool>& value)
+{
+    setSetting(m_emergencyPagingEnabled, value, QStringLiteral("EmergencyPagingEnabled"));
+}
+
+std::optional<qint32> Device::EmergencyPagingEntryCode()
+{
+    return EmergencyPagingEnabled() == true ? m_emergencyPagingEntryCode : std::nullopt;
+}
+
+void Device::SetEmergencyPagingEntryCode(const std::optional<qint32>& value)
+{
+    setSetting(m_emergencyPagingEntryCode, value, QStringLiteral("EmergencyPagingEntryCode"));
+}
+
+std::optional<qint32> Device::EmergencyPagingButtonNumber()
+{
+    return EmergencyPagingEnabled() == true ? m_emergencyPagingButtonNumber : std::nullopt;
+}
+
+void Device::SetEmergencyPagingButtonNumber(const std::optional<qint32>& value)
+{
+    setSetting(m_emergencyPagingButtonNumber, value, QStringLiteral("EmergencyPagingButtonNumber"));
+}
+
+std::optional<qint32> Device::EmergencyPagingBundle() { return EmergencyPagingEnabled() == true ? m_emergencyPagingBundle : std::nullopt; }
+
+void Device::SetEmergencyPagingBundle(const std::optional<qint32>& value)
+{
+    setSetting(m_emergencyPagingBundle, value, QStringLiteral("EmergencyPagingBundle"));
+}
+
+std::optional<Types::ExternalPointsConfiguration> Device::ExternalPointsConfiguration()
+{
+    const auto type = Type();
+    if (type == DeviceTypes::BrantisAmpFrameMonPointsA)
+        return Types::ExternalPointsConfiguration::MonPointsA;
+    if (isOneOf(type, {DeviceTypes::BrantisAmpFrame, DeviceTypes::BrantisTransitFrame}))
+        return Types::ExternalPointsConfiguration::None;
+    return std::nullopt;
+}
+
+std::optional<qint32> Device::PhoneMenuRepeatCount() { return withDefault(m_phoneMenuRepeatCount, carries("PhoneMenuRepeatCount"), 3); }
+std::optional<qint32> Device::PhoneNoiseFloorLevel() { return withDefault(m_phoneNoiseFloorLevel, carries("PhoneNoiseFloorLevel"), 2500); }
+
+std::optional<qint32> Device::PhoneEchoCancellationTimeMS()
+{
+    return withDefault(m_phoneEchoCancellationTimeMS, carries("PhoneEchoCancellationTimeMS"), 500);
+}
+
+std::optional<float> Device::DialoutUserInactivityTimeoutSeconds()
+{
+    return withDefault(m_dialoutUserInactivityTimeoutSeconds, carries("DialoutUserInactivityTimeoutSeconds"), 5.0f);
+}
+
+std::optional<float> Device::DialoutRingingTimeoutSeconds()
+{
+    return withDefault(m_dialoutRingingTimeoutSeconds, carries("DialoutRingingTimeoutSeconds"), 60.0f);
+}
+
+void Device::AddAvailablePlaylist(const GlimsyPlaylist& playlist)
+{
+    if (Type() != DeviceTypes::Glimsy || m_availablePlaylists.contains(playlist))
+        return;
+    m_availablePlaylists.Append(playlist);
+    MarkDirty();
+}
+
+void Device::RemoveAvailablePlaylist(const GlimsyPlaylist& playlist)
+{
+    if (m_availablePlaylists.Remove(playlist))
+        MarkDirty();
+}
+
+void Device::ClearAvailablePlaylists()
+{
+    if (m_availablePlaylists.isEmpty())
+        return;
+    m_availablePlaylists.Clear();
+    MarkDirty();
+}
+
+std::optional<qint32> Device::DefaultPlaylistId() { return carries("DefaultPlaylistId") ? m_defaultPlaylistId : std::nullopt; }
+void Device::SetDefaultPlaylistId(const std::optional<qint32>& value) { setReferenceID(m_defaultPlaylistId, value, "DefaultPlaylistId"); }
+
+std::optional<GlimsyPlaylist> Device::DefaultPlaylist()
+{
+    // A plain value, so nothing is remembered: the list is short and the playlist may arrive later.
+    const auto id = DefaultPlaylistId();
+    if (!id)
+        return std::nullopt;
+    for (const auto& playlist : m_availablePlaylists) {
+        if (playlist.ID == *id)
+            return playlist;
+    }
+    return std::nullopt;
+}
+
+void Device::SetDefaultPlaylist(const std::optional<GlimsyPlaylist>& value)
+{
+    SetDefaultPlaylistId(value ? std::optional(value->ID) : std::nullopt);
+}
+
+std::optional<QString> Device::DefaultSignText()
+{
+    const auto playlist = DefaultPlaylist();
+    return playlist && playlist->HasText ? m_defaultSignText : std::nullopt;
+}
+
+void Device::SetDefaultSignText(const std::optional<QString>& value) { setSetting(m_defaultSignText, value, QStringLiteral("DefaultSignText")); }
+
+std::optional<QString> Device::DefaultDirection()
+{
+    const auto playlist = DefaultPlaylist();
+    return playlist && playlist->HasDirection ? m_defaultDirection : std::nullopt;
+}
+
+void Device::SetDefaultDirection(const std::optional<QString>& value)
+{
+    if (SetProperty(m_defaultDirection, value, QStringLiteral("DefaultDirection")))
+        TrackPropertyChanged(false, QStringLiteral("DefaultVisualDirection"));
+}
+
+std::optional<QString> Device::DefaultVisualDirection()
+{
+    const auto key = DefaultDirection();
+    if (!key)
+        return std::nullopt;
+    for (const auto& direction : Directions()) {
+        if (*key == QLatin1String(direction.Key))
+            return glyphText(direction.Glyph);
+    }
+    return std::nullopt;
+}
+
+void Device::SetDefaultVisualDirection(const std::optional<QString>& value)
+{
+    std::optional<QString> key;
+    for (const auto& direction : Directions()) {
+        if (value && *value == glyphText(direction.Glyph)) {
+            key = QString::fromLatin1(direction.Key);
+            break;
+        }
+    }
+    SetDefaultDirection(key);
+}
+
+QStringList Device::PotentialDirections() const
+{
+    QStringList glyphs;
+    for (const auto& direction : Directions())
+        glyphs.append(glyphText(direction.Glyph));
+    return glyphs;
+}
+
+const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& Device::AlertImagePlaylistMappings()
+{
+    if (!m_parentSystem)
+        return m_alertImagePlaylistMappingsView;
+    // One mapping per category of the root, in the root's order for new ones; mappings of
+    // categories that went are dropped.
+    QList<qint32> categories;
+    for (const auto& category : m_parentSystem->AlertImageCategories()) {
+        if (category)
+            categories.append(category->ID());
+    }
+    for (const qint32 id : categories) {
+        const bool mapped = std::any_of(m_alertImagePlaylistMappings.begin(), m_alertImagePlaylistMappings.end(),
+                                        [&](const auto& mapping) { return mapping && mapping->AlertImageCategoryID() == id; });
+        if (!mapped)
+            m_alertImagePlaylistMappings.Append(std::make_shared<GlimsyPlaylistMapping>(this, id));
+    }
+    QList<std::shared_ptr<GlimsyPlaylistMapping>> stale;
+    for (const auto& mapping : m_alertImagePlaylistMappings) {
+        if (!mapping || !categories.contains(mapping->AlertImageCategoryID()))
+            stale.append(mapping);
+    }
+    for (const auto& mapping : stale)
+        m_alertImagePlaylistMappings.Remove(mapping);
+    return m_alertImagePlaylistMappingsView;
+}
+
+void Device::SetCurrentlySelectedDevice(const DevicePtr& value)
+{
+    SetViewState(m_currentlySelectedDevice, value, QStringLiteral("CurrentlySelectedDevice"));
+}
+
+Device::ListFilter Device::MyDevicesFilter()
+{
+    return [this](const GUI::ViewModelPtr& item) {
+        auto* device = dynamic_cast<Interfaces::IDevice*>(item.get());
+        return device && device->OwnerDeviceID() && *device->OwnerDeviceID() == ID();
+    };
+}
+
+const Device::ListFilter& Device::QuelmDeviceFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) {
+        auto* device = dynamic_cast<Interfaces::IDevice*>(item.get());
+        return device && device->IsBrantisPowerAmpUnit();
+    };
+    return filter;
+}
+
+const Device::ListFilter& Device::TovekDevicesFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) {
+        auto* device = dynamic_cast<Device*>(item.get());
+        return device && device->Type() == DeviceTypes::TovekSwitcher;
+    };
+    return filter;
+}
+
+const Device::ListFilter& Device::BackupPelkoDevicesFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) {
+        auto* device = dynamic_cast<Device*>(item.get());
+        return device && isOneOf(device->Type(), {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB});
+    };
+    return filter;
+}
+
+const Device::ListFilter& Device::FilteredZoneGroupsFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) {
+        auto* group = dynamic_cast<ConfigurationObjects::Interfaces::IZoneGroup*>(item.get());
+        if (!group)
+            return false;
+        const qint32 id = group->ID();
+        return id != ZoneGroup::MicLocal1 && id != ZoneGroup::MicLocal2 && id != ZoneGroup::MicLocal3 && id != ZoneGroup::MicLocal4;
+    };
+    return filter;
+}
+
+// ---- end of references and settings ----
+
+// ---- Network audio ----
+
+std::optional<qint32> Device::InputTransmitter()
+{
+    if (Type() != DeviceTypes::ExtBrantisSource)
+        return std::nullopt;
+    // A frame has transmitters 0 to 2; anything else read from a record is brought into range.
+    m_inputTransmitter = std::clamp(m_inputTransmitter.value_or(0), 0, 2);
+    return m_inputTransmitter;
+}
+
+void Device::SetInputTransmitter(const std::optional<qint32>& value) { SetProperty(m_inputTransmitter, value, QStringLiteral("InputTransmitter")); }
+
+std::optional<qint32> Device::Bus()
+{
+    const auto type = Type();
+    if (type == DeviceTypes::ExtBrantisZone)
+        return m_bus;
+    if (type != DeviceTypes::ExtBrantisSource)
+        return std::nullopt;
+    m_bus = std::clamp(m_bus.value_or(1), 1, 8);
+    return m_bus;
+}
+
+void Device::SetBus(const std::optional<qint32>& value) { SetProperty(m_bus, value, QStringLiteral("Bus")); }
+
+std::optional<QString> Device::BusManagerIP()
+{
+    if (Type() != DeviceTypes::ExtBrantisZone)
+        return std::nullopt;
+    if (!m_busManagerIP)
+        m_busManagerIP = kEmptyIP;
+    return m_busManagerIP;
+}
+
+void Device::SetBusManagerIP(const std::optional<QString>& value) { SetProperty(m_busManagerIP, value, QStringLiteral("BusManagerIP")); }
+
+// ---- end of network audio ----
 
 void Device::MergeFrom(Interfaces::IDevice& other)
 {

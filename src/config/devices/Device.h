@@ -17,6 +17,7 @@
 #include "config/devices/endpoints/GlimsyPlaylist.h"
 #include "config/devices/interfaces/IAmpSlotOwner.h"
 #include "config/devices/interfaces/IAudioSourceDevice.h"
+#include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IBrantisNoiseSensorGroupOwner.h"
 #include "config/devices/interfaces/ICobranetReceiverOwner.h"
@@ -38,7 +39,10 @@
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
+#include "core/RelayCommand.h"
 #include "core/types/Enumerations.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QImage>
 #include <QList>
@@ -46,11 +50,20 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace ConfigurationObjects {
 class MorvAction;
+namespace Interfaces {
+class IAnnouncementClass;
+class IZoneGroup;
+} // namespace Interfaces
+namespace MicTemplates {
+class IMicM33Template;
+class ITouchMicTemplate;
+} // namespace MicTemplates
 namespace Controllers {
 class ILocalMorvController;
 }
@@ -155,24 +168,67 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FrameNumber, "DisplayString", "DeviceHandle", "ExtraInfo")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, NodeIDOffset)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, NodeID)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Start, "Total", "ExtraInfo")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Total, "ExtraInfo")
+    // Zones: Start and Total are chosen and fitted by type (hand-written below).
+    Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
+    Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
     QIV_PROPERTY_OVERRIDE(std::optional<bool>, MonitorEnabled)
-    QIV_PROPERTY_OVERRIDE(bool, Disabled)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, MasterDeviceID, "MasterDevice")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TovekDeviceID, "ExtraInfo", "TovekDevice")
-    QIV_PROPERTY(std::optional<qint32>, BackupPelkoDeviceID, "BackupPelkoDevice", "ExtraInfo")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BGMDeviceID, "BGMDevice")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, NumChannels)
-    QIV_PROPERTY(std::optional<qint32>, UserGroupID, "UserGroup")
-    QIV_PROPERTY(std::optional<qint32>, IntercomRequestPromptID, "IntercomRequestPrompt")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, IntercomAnnouncementClassID)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, IntercomRequestAcknowledgementToneID)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, PhoneMenuRepeatCount)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, PhoneNoiseFloorLevel)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, PhoneEchoCancellationTimeMS)
-    QIV_PROPERTY_OVERRIDE(std::optional<float>, DialoutUserInactivityTimeoutSeconds)
-    QIV_PROPERTY_OVERRIDE(std::optional<float>, DialoutRingingTimeoutSeconds)
+
+    // ---- References and settings: IDs of other objects and the type-gated settings ----
+    Q_PROPERTY(bool Disabled READ Disabled WRITE SetDisabled)
+    Q_PROPERTY(std::optional<qint32> MasterDeviceID READ MasterDeviceID WRITE SetMasterDeviceID)
+    Q_PROPERTY(std::optional<qint32> TovekDeviceID READ TovekDeviceID WRITE SetTovekDeviceID)
+    Q_PROPERTY(std::optional<qint32> BackupPelkoDeviceID READ BackupPelkoDeviceID WRITE SetBackupPelkoDeviceID)
+    Q_PROPERTY(std::optional<qint32> UserGroupID READ UserGroupID WRITE SetUserGroupID)
+    Q_PROPERTY(std::optional<qint32> MicLocal1ID READ MicLocal1ID WRITE SetMicLocal1ID)
+    Q_PROPERTY(std::optional<qint32> MicLocal2ID READ MicLocal2ID WRITE SetMicLocal2ID)
+    Q_PROPERTY(std::optional<qint32> MicLocal3ID READ MicLocal3ID WRITE SetMicLocal3ID)
+    Q_PROPERTY(std::optional<qint32> MicLocal4ID READ MicLocal4ID WRITE SetMicLocal4ID)
+    Q_PROPERTY(std::optional<qint32> IntercomToneID READ IntercomToneID WRITE SetIntercomToneID)
+    Q_PROPERTY(std::optional<qint32> IntercomChimeID READ IntercomChimeID WRITE SetIntercomChimeID)
+    Q_PROPERTY(std::optional<qint32> IntercomAnnouncementClassID READ IntercomAnnouncementClassID WRITE SetIntercomAnnouncementClassID)
+    Q_PROPERTY(std::optional<qint32> IntercomRequestAcknowledgementToneID READ IntercomRequestAcknowledgementToneID WRITE
+                   SetIntercomRequestAcknowledgementToneID)
+    Q_PROPERTY(std::optional<qint32> IntercomRequestPromptID READ IntercomRequestPromptID WRITE SetIntercomRequestPromptID)
+    Q_PROPERTY(std::optional<qint32> MicTemplateID READ MicTemplateID WRITE SetMicTemplateID)
+    Q_PROPERTY(std::optional<qint32> DefaultPlaylistId READ DefaultPlaylistId WRITE SetDefaultPlaylistId)
+    Q_PROPERTY(std::optional<qint32> TimeSlice READ TimeSlice WRITE SetTimeSlice)
+    Q_PROPERTY(std::optional<bool> NonQivDdc READ NonQivDdc WRITE SetNonQivDdc)
+    Q_PROPERTY(std::optional<QString> EnhancedVisualPagingEndpoint READ EnhancedVisualPagingEndpoint WRITE SetEnhancedVisualPagingEndpoint)
+    Q_PROPERTY(std::optional<qint32> LoginTimeout READ LoginTimeout WRITE SetLoginTimeout)
+    Q_PROPERTY(std::optional<bool> LockEnabled READ LockEnabled WRITE SetLockEnabled)
+    Q_PROPERTY(std::optional<Types::MicLanguages> Language READ Language WRITE SetLanguage)
+    Q_PROPERTY(std::optional<bool> EmergencyPagingEnabled READ EmergencyPagingEnabled WRITE SetEmergencyPagingEnabled)
+    Q_PROPERTY(std::optional<qint32> EmergencyPagingEntryCode READ EmergencyPagingEntryCode WRITE SetEmergencyPagingEntryCode)
+    Q_PROPERTY(std::optional<qint32> EmergencyPagingButtonNumber READ EmergencyPagingButtonNumber WRITE SetEmergencyPagingButtonNumber)
+    Q_PROPERTY(std::optional<qint32> EmergencyPagingBundle READ EmergencyPagingBundle WRITE SetEmergencyPagingBundle)
+    Q_PROPERTY(std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration READ ExternalPointsConfiguration)
+    Q_PROPERTY(std::optional<qint32> PhoneMenuRepeatCount READ PhoneMenuRepeatCount WRITE SetPhoneMenuRepeatCount)
+    Q_PROPERTY(std::optional<qint32> PhoneNoiseFloorLevel READ PhoneNoiseFloorLevel WRITE SetPhoneNoiseFloorLevel)
+    Q_PROPERTY(std::optional<qint32> PhoneEchoCancellationTimeMS READ PhoneEchoCancellationTimeMS WRITE SetPhoneEchoCancellationTimeMS)
+    Q_PROPERTY(std::optional<float> DialoutUserInactivityTimeoutSeconds READ DialoutUserInactivityTimeoutSeconds WRITE
+                   SetDialoutUserInactivityTimeoutSeconds)
+    Q_PROPERTY(std::optional<float> DialoutRingingTimeoutSeconds READ DialoutRingingTimeoutSeconds WRITE SetDialoutRingingTimeoutSeconds)
+    Q_PROPERTY(std::optional<QString> DefaultSignText READ DefaultSignText WRITE SetDefaultSignText)
+    Q_PROPERTY(std::optional<QString> DefaultDirection READ DefaultDirection WRITE SetDefaultDirection)
+    Q_PROPERTY(std::optional<QString> DefaultVisualDirection READ DefaultVisualDirection WRITE SetDefaultVisualDirection)
+    // ---- end of references and settings ----
+
+    // ---- Zones: search texts of the zone lists and the recording zone ----
+    Q_PROPERTY(qint32 MaxZones READ MaxZones)
+    QIV_PROPERTY(std::optional<qint32>, RecordZone)
+    QIV_SELECTION(QString, ZoneFilter)
+    QIV_SELECTION(QString, AudioZonesFilter, "Zones")
+    QIV_SELECTION(QString, DisplayZonesFilter, "Zones")
+    // ---- end of zones ----
+
+    // ---- Network audio: the bus settings of the external Brantis zones and sources ----
+    Q_PROPERTY(std::optional<qint32> InputTransmitter READ InputTransmitter WRITE SetInputTransmitter)
+    Q_PROPERTY(std::optional<qint32> Bus READ Bus WRITE SetBus)
+    Q_PROPERTY(std::optional<QString> BusManagerIP READ BusManagerIP WRITE SetBusManagerIP)
+    QIV_PROPERTY(std::optional<qint32>, VoskelBus)
+    // ---- end of network audio ----
 
 public:
     using DevicePtr = std::shared_ptr<Interfaces::IDevice>;
@@ -367,12 +423,67 @@ public:
     qint32 ControlWidth_Level2() const { return m_controlWidthLevel2; }
     void SetControlWidth_Level2(qint32 value) { m_controlWidthLevel2 = value; }
 
-    // ---- Child lists ----
-    QList<std::shared_ptr<Interfaces::IZone>> Zones() override { return m_zones.items(); }
-    /// Appends a zone the device does not hold yet.
-    void AddZone(const std::shared_ptr<Interfaces::IZone>& zone);
+    // ---- Zones ----
+    using ZonePtr = std::shared_ptr<Interfaces::IZone>;
+    using ExtM920ZonePtr = std::shared_ptr<Interfaces::IExtM920Zone>;
+    /// A predicate over the items of a list an editor shows.
+    using ListFilter = std::function<bool(const GUI::ViewModelPtr&)>;
+
+    /// The length of the free run of zone numbers the type needs, and its zone limit.
+    qint32 MaxZones();
+    /// The first zone number; chosen by type and stored on the first read while unset.
+    std::optional<qint32> Start() override;
+    void SetStart(const std::optional<qint32>& value) override;
+    /// The number of zones by type; may store the type's default.
+    std::optional<qint32> Total() override;
+    void SetTotal(const std::optional<qint32>& value) override;
+    /// Fitted to the type, Start and Total on the first read after an invalidation. Sub-units show
+    /// the zone of their owner that their node ID names; groups hold one zone per member.
+    QList<ZonePtr> Zones() override;
+    /// The next read of Zones fits the list again; the all-call group and the root hear of it.
     void InvalidateZones() override;
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& AmpSlots() override { return m_ampSlotsView; }
+    /// A new zone of the type's kind, not yet added; none (and an error to the operator) for a type
+    /// without zones.
+    ZonePtr GenerateZone(qint32 id, const std::optional<QString>& description);
+    /// Appends a zone the device does not hold yet. While the device has one zone, its description
+    /// follows that zone's.
+    void AddZone(const ZonePtr& zone);
+    void ClearZones();
+    /// The first zone in use; none when there is none.
+    ZonePtr RepresentativeZone();
+    std::shared_ptr<Interfaces::IAudioZone> RepresentativeAudioZone();
+    /// Zones matching ZoneFilter by name or number, and every zone of the root's selected zone group.
+    ListFilter ZonesFilter();
+    /// Audio zones in use matching AudioZonesFilter.
+    ListFilter AudioZones_Filter();
+    /// Sign zones in use matching DisplayZonesFilter.
+    ListFilter DisplayZones_Filter();
+    static const ListFilter& AudioZoneFilter();
+    static const ListFilter& RelayZonesFilter();
+    std::shared_ptr<Interfaces::IAudioZone> CurrentlySelectedAudioZone() const { return m_currentlySelectedAudioZone; }
+    void SetCurrentlySelectedAudioZone(const std::shared_ptr<Interfaces::IAudioZone>& value);
+
+    // External zones of an older-series controller (ExtM920 only).
+    /// Emptied on read for every other type.
+    const GUI::ReadOnlyObservableList<ExtM920ZonePtr>& ExtM920Zones();
+    void AddExtM920Zone(const ExtM920ZonePtr& zone);
+    /// The zone stays with the device's deleted objects until a save.
+    void RemoveExtM920Zone(const ExtM920ZonePtr& zone);
+    void ClearExtM920Zones();
+    qint32 NextExtM920ZoneID() override;
+    GUI::RelayCommand& AddExtM920ZoneCommand();
+    GUI::RelayCommand& RemoveExtM920ZoneCommand();
+    ExtM920ZonePtr CurrentlySelectedExtM920Zone() const { return m_currentlySelectedExtM920Zone; }
+    void SetCurrentlySelectedExtM920Zone(const ExtM920ZonePtr& value);
+    /// Asks the operator, removes the selected external zone and selects its neighbour.
+    QCoro::Task<> RemoveSelectedExtM920ZoneAsync();
+    // ---- end of zones ----
+
+    // ---- Child lists ----
+    // Zones: the card slots of an amplifier frame.
+    /// A frame gets its type's slots on the first read while it has none (eight two-channel slots
+    /// on a Brantis frame, six low-power card slots on a card frame); other types lose theirs.
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& AmpSlots() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>>& AudioFeeds() override { return m_audioFeedsView; }
     const View<Interfaces::IIntercomButtonAction>& ButtonActions() override { return m_buttonActionsView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<CoController>>& CoControllers() { return m_coControllersView; }
@@ -380,7 +491,6 @@ public:
     /// Appends a module the device does not hold yet.
     void AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module);
     std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> BackupDanteModules() override;
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IExtM920Zone>>& ExtM920Zones() { return m_extM920ZonesView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& LogicInputs() override { return m_logicInputsView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>>& NoiseSensorGroups() override
     {
@@ -406,10 +516,8 @@ public:
     }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>>& VisScreens() override { return m_visScreensView; }
     QList<ActionPtr> EffectiveActions() override { return m_effectiveActions.items(); }
-    const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& AlertImagePlaylistMappings() override
-    {
-        return m_alertImagePlaylistMappingsView;
-    }
+    /// One mapping per alert-image category of the root, kept in step on every read.
+    const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& AlertImagePlaylistMappings() override;
     const GUI::ReadOnlyObservableList<GlimsyPlaylist>& AvailablePlaylists() override { return m_availablePlaylistsView; }
     QList<std::shared_ptr<Interfaces::INoiseSensor>> CrovelSensors() override { return m_crovelSensors; }
     std::shared_ptr<Interfaces::IMonitorTest> MonTest() override { return m_monTest; }
@@ -442,22 +550,206 @@ public:
     bool IsOnline() override { return false; }
     bool HasFaults() override { return false; }
     std::optional<qint32> NextNodeID() override { return std::nullopt; }
-    DevicePtr MasterDevice() override { return deviceById(m_MasterDeviceID); }
-    DevicePtr TovekDevice() override { return deviceById(m_TovekDeviceID); }
-    void SetTovekDevice(const DevicePtr& value) override { SetTovekDeviceID(idOf(value)); }
-    DevicePtr BackupPelkoDevice() override { return deviceById(m_BackupPelkoDeviceID); }
-    void SetBackupPelkoDevice(const DevicePtr& value) override { SetBackupPelkoDeviceID(idOf(value)); }
     DevicePtr BGMDevice() override { return deviceById(m_BGMDeviceID); }
     void SetBGMDevice(const DevicePtr& value) override { SetBGMDeviceID(idOf(value)); }
-    std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomRequestPrompt() override;
-    void SetIntercomRequestPrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& value) override;
-    std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> UserGroup() override;
-    void SetUserGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup>& value) override;
+
+    // ---- References and settings ----
+    // A reference is kept as the ID of its target and resolved against the root's list; a missing
+    // target resolves to none and keeps its ID. Device references are remembered until the root's
+    // device list changes (InvalidateDeviceList); group references are checked against their list.
+    using TakePtr = std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>;
+    using UserGroupPtr = std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup>;
+    using ZoneGroupPtr = std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>;
+    using AnnouncementClassPtr = std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>;
+    /// Key and arrow of the eight sign directions, in the order the editor offers them.
+    struct Direction {
+        const char* Key;
+        char32_t Glyph;
+    };
+    static const std::array<Direction, 8>& Directions();
+
+    bool Disabled() override;
+    void SetDisabled(bool value) override;
+    std::optional<qint32> MasterDeviceID() override;
+    void SetMasterDeviceID(const std::optional<qint32>& value) override;
+    DevicePtr MasterDevice() override;
+    void SetMasterDevice(const DevicePtr& value);
+    /// Pelko amplifiers only.
+    std::optional<qint32> TovekDeviceID() override;
+    /// A switcher is named by one amplifier at most: another amplifier naming it lets go.
+    void SetTovekDeviceID(const std::optional<qint32>& value) override;
+    DevicePtr TovekDevice() override;
+    void SetTovekDevice(const DevicePtr& value) override;
+    /// Tovek switchers only.
+    std::optional<qint32> BackupPelkoDeviceID();
+    void SetBackupPelkoDeviceID(const std::optional<qint32>& value);
+    DevicePtr BackupPelkoDevice() override;
+    void SetBackupPelkoDevice(const DevicePtr& value) override;
+    std::optional<QString> TovekIPAddress();
+    std::optional<QString> BackupPelkoIPAddress();
+    std::optional<qint32> UserGroupID();
+    void SetUserGroupID(const std::optional<qint32>& value);
+    UserGroupPtr UserGroup() override;
+    void SetUserGroup(const UserGroupPtr& value) override;
+    /// The local zone groups of a digital paging station, 1 to 4.
+    std::optional<qint32> MicLocal1ID() { return micLocalID(0); }
+    void SetMicLocal1ID(const std::optional<qint32>& value) { setMicLocalID(0, value); }
+    std::optional<qint32> MicLocal2ID() { return micLocalID(1); }
+    void SetMicLocal2ID(const std::optional<qint32>& value) { setMicLocalID(1, value); }
+    std::optional<qint32> MicLocal3ID() { return micLocalID(2); }
+    void SetMicLocal3ID(const std::optional<qint32>& value) { setMicLocalID(2, value); }
+    std::optional<qint32> MicLocal4ID() { return micLocalID(3); }
+    void SetMicLocal4ID(const std::optional<qint32>& value) { setMicLocalID(3, value); }
+    /// `index` 0 to 3 is MicLocal1 to MicLocal4.
+    ZoneGroupPtr MicLocal(qsizetype index);
+    void SetMicLocal(qsizetype index, const ZoneGroupPtr& value);
+    /// Intercom groups only; their members do not inherit these.
+    std::optional<qint32> IntercomToneID();
+    void SetIntercomToneID(const std::optional<qint32>& value);
+    TakePtr IntercomTone();
+    void SetIntercomTone(const TakePtr& value);
+    std::optional<qint32> IntercomChimeID();
+    void SetIntercomChimeID(const std::optional<qint32>& value);
+    TakePtr IntercomChime();
+    void SetIntercomChime(const TakePtr& value);
+    /// A member of an intercom group answers its group's; otherwise an intercom group its own.
+    std::optional<qint32> IntercomAnnouncementClassID() override;
+    void SetIntercomAnnouncementClassID(const std::optional<qint32>& value) override;
+    AnnouncementClassPtr IntercomAnnouncementClass();
+    void SetIntercomAnnouncementClass(const AnnouncementClassPtr& value);
+    /// A member of an intercom group answers its group's; every other device its own.
+    std::optional<qint32> IntercomRequestAcknowledgementToneID() override;
+    void SetIntercomRequestAcknowledgementToneID(const std::optional<qint32>& value) override;
+    TakePtr IntercomRequestAcknowledgementTone();
+    void SetIntercomRequestAcknowledgementTone(const TakePtr& value);
+    /// Telephone interface only.
+    std::optional<qint32> IntercomRequestPromptID();
+    void SetIntercomRequestPromptID(const std::optional<qint32>& value);
+    TakePtr IntercomRequestPrompt() override;
+    void SetIntercomRequestPrompt(const TakePtr& value) override;
+    /// One ID for both template kinds: a button station resolves it among the button templates,
+    /// a touch station among the touch templates.
+    std::optional<qint32> MicTemplateID() { return m_micTemplateID; }
+    void SetMicTemplateID(const std::optional<qint32>& value);
+    std::shared_ptr<MicTemplates::IMicM33Template> ButtonTemplate();
+    void SetButtonTemplate(const std::shared_ptr<MicTemplates::IMicM33Template>& value);
+    std::shared_ptr<MicTemplates::ITouchMicTemplate> TouchMicTemplate();
+    void SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value);
+
+    std::optional<qint32> TimeSlice();
+    void SetTimeSlice(const std::optional<qint32>& value);
+    std::optional<bool> NonQivDdc();
+    void SetNonQivDdc(const std::optional<bool>& value);
+    std::optional<QString> EnhancedVisualPagingEndpoint();
+    void SetEnhancedVisualPagingEndpoint(const std::optional<QString>& value);
+    std::optional<qint32> LoginTimeout();
+    void SetLoginTimeout(const std::optional<qint32>& value);
+    std::optional<bool> LockEnabled();
+    void SetLockEnabled(const std::optional<bool>& value);
+    std::optional<Types::MicLanguages> Language();
+    void SetLanguage(const std::optional<Types::MicLanguages>& value);
+    std::optional<bool> EmergencyPagingEnabled();
+    void SetEmergencyPagingEnabled(const std::optional<bool>& value);
+    /// The three emergency-paging values show only while emergency paging is on; switching it off
+    /// hides them without clearing them.
+    std::optional<qint32> EmergencyPagingEntryCode();
+    void SetEmergencyPagingEntryCode(const std::optional<qint32>& value);
+    std::optional<qint32> EmergencyPagingButtonNumber();
+    void SetEmergencyPagingButtonNumber(const std::optional<qint32>& value);
+    std::optional<qint32> EmergencyPagingBundle();
+    void SetEmergencyPagingBundle(const std::optional<qint32>& value);
+    std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration();
+    // The telephone interface's tuning: edited through the telephone settings views, which announce
+    // their own changes, so these setters only store.
+    std::optional<qint32> PhoneMenuRepeatCount() override;
+    void SetPhoneMenuRepeatCount(const std::optional<qint32>& value) override { m_phoneMenuRepeatCount = value; }
+    std::optional<qint32> PhoneNoiseFloorLevel() override;
+    void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) override { m_phoneNoiseFloorLevel = value; }
+    std::optional<qint32> PhoneEchoCancellationTimeMS() override;
+    void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) override { m_phoneEchoCancellationTimeMS = value; }
+    std::optional<float> DialoutUserInactivityTimeoutSeconds() override;
+    void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>& value) override { m_dialoutUserInactivityTimeoutSeconds = value; }
+    std::optional<float> DialoutRingingTimeoutSeconds() override;
+    void SetDialoutRingingTimeoutSeconds(const std::optional<float>& value) override { m_dialoutRingingTimeoutSeconds = value; }
+
+    // Glimsy playlists.
+    /// Only a Glimsy takes playlists; an equal playlist is not added twice.
+    void AddAvailablePlaylist(const GlimsyPlaylist& playlist);
+    void RemoveAvailablePlaylist(const GlimsyPlaylist& playlist);
+    void ClearAvailablePlaylists();
+    std::optional<qint32> DefaultPlaylistId();
+    void SetDefaultPlaylistId(const std::optional<qint32>& value);
+    /// Looked up among the available playlists; a missing one is looked for again on every read.
+    std::optional<GlimsyPlaylist> DefaultPlaylist();
+    void SetDefaultPlaylist(const std::optional<GlimsyPlaylist>& value);
+    /// Shown only while the default playlist shows text.
+    std::optional<QString> DefaultSignText();
+    void SetDefaultSignText(const std::optional<QString>& value);
+    /// A direction key, shown only while the default playlist shows a direction.
+    std::optional<QString> DefaultDirection();
+    void SetDefaultDirection(const std::optional<QString>& value);
+    /// The arrow of DefaultDirection; setting an arrow that is none of the eight clears the direction.
+    std::optional<QString> DefaultVisualDirection();
+    void SetDefaultVisualDirection(const std::optional<QString>& value);
+    QStringList PotentialDirections() const;
+
+    DevicePtr CurrentlySelectedDevice() const { return m_currentlySelectedDevice; }
+    void SetCurrentlySelectedDevice(const DevicePtr& value);
+    /// The members of this group device.
+    ListFilter MyDevicesFilter();
+    static const ListFilter& QuelmDeviceFilter();
+    static const ListFilter& TovekDevicesFilter();
+    static const ListFilter& BackupPelkoDevicesFilter();
+    /// Every zone group but the four local ones of the paging stations.
+    static const ListFilter& FilteredZoneGroupsFilter();
+    // ---- end of references and settings ----
+
+    // ---- Network audio ----
+    /// External Brantis source only: 0 to 2, repaired and stored back on read.
+    std::optional<qint32> InputTransmitter();
+    void SetInputTransmitter(const std::optional<qint32>& value);
+    /// External Brantis zone: as stored; external Brantis source: 1 to 8, repaired on read.
+    std::optional<qint32> Bus();
+    void SetBus(const std::optional<qint32>& value);
+    /// External Brantis zone only; "0.0.0.0" until one is given.
+    std::optional<QString> BusManagerIP();
+    void SetBusManagerIP(const std::optional<QString>& value);
+    // ---- end of network audio ----
     /// Copies the properties `other` has.
     void MergeFrom(Interfaces::IDevice& other) override;
     using GUI::QivViewModelBase::MergeFrom;
 
 private:
+    // ---- Zones ----
+    void FillZones();
+    void fillGroupZones();
+    QList<ZonePtr> borrowedZones();
+    /// The free-block rule: the stored value, else the first free run above `base`.
+    std::optional<qint32> startInFreeBlock(qint32 base);
+    /// This device's position among the root's devices of `types`; none when it is not listed.
+    std::optional<qint64> positionAmong(std::initializer_list<Types::DeviceTypes> types);
+    std::optional<qint32> signGroupTotal();
+    bool matchesZoneText(Interfaces::IZone& zone, const QString& text);
+    // ---- end of zones ----
+
+    // ---- References and settings ----
+    /// Whether the device's type carries the setting or reference named by its ID property.
+    bool carries(const char* property);
+    /// Stores a reference ID and announces what its table row names.
+    void setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property);
+    /// A device reference, remembered (found or not) until the device list changes.
+    DevicePtr cachedDevice(const QString& key, const std::optional<qint32>& id);
+    std::optional<qint32> micLocalID(qsizetype index);
+    void setMicLocalID(qsizetype index, const std::optional<qint32>& value);
+    /// The owner device when it is an intercom group.
+    DevicePtr intercomGroupOwner();
+    template <class T>
+    void setSetting(std::optional<T>& field, const std::optional<T>& value, const QString& name)
+    {
+        SetProperty(field, value, name);
+    }
+    // ---- end of references and settings ----
+
     /// Brings the address list up to date: the primary address of devices without one of their own
     /// and the Dante addresses of the amplifiers that list them.
     void CalculateIP();
@@ -499,6 +791,54 @@ private:
     bool m_resolvingType = false;
     bool m_computingIP = false;
     bool m_computingDisplayString = false;
+    // Zones: set while the device chooses its first zone number, so the search does not ask it again.
+    bool m_choosingStart = false;
+    // Set while the device creates its default slots: that is no change of the zones.
+    bool m_creatingSlots = false;
+    std::optional<qint32> m_start;
+    std::optional<qint32> m_total;
+    std::shared_ptr<Interfaces::IAudioZone> m_currentlySelectedAudioZone;
+    ExtM920ZonePtr m_currentlySelectedExtM920Zone;
+    std::unique_ptr<GUI::RelayCommand> m_addExtM920ZoneCommand;
+    std::unique_ptr<GUI::RelayCommand> m_removeExtM920ZoneCommand;
+    // References and settings.
+    bool m_disabled = false;
+    std::optional<qint32> m_masterDeviceID;
+    std::optional<qint32> m_tovekDeviceID;
+    std::optional<qint32> m_backupPelkoDeviceID;
+    std::optional<qint32> m_userGroupID;
+    std::array<std::optional<qint32>, 4> m_micLocalIDs{};
+    std::optional<qint32> m_intercomToneID;
+    std::optional<qint32> m_intercomChimeID;
+    std::optional<qint32> m_intercomAnnouncementClassID;
+    std::optional<qint32> m_intercomRequestAcknowledgementToneID;
+    std::optional<qint32> m_intercomRequestPromptID;
+    std::optional<qint32> m_micTemplateID;
+    std::optional<qint32> m_defaultPlaylistId;
+    std::optional<qint32> m_timeSlice;
+    std::optional<bool> m_nonQivDdc;
+    std::optional<QString> m_enhancedVisualPagingEndpoint;
+    std::optional<qint32> m_loginTimeout;
+    std::optional<bool> m_lockEnabled;
+    std::optional<Types::MicLanguages> m_language;
+    std::optional<bool> m_emergencyPagingEnabled;
+    std::optional<qint32> m_emergencyPagingEntryCode;
+    std::optional<qint32> m_emergencyPagingButtonNumber;
+    std::optional<qint32> m_emergencyPagingBundle;
+    std::optional<qint32> m_phoneMenuRepeatCount;
+    std::optional<qint32> m_phoneNoiseFloorLevel;
+    std::optional<qint32> m_phoneEchoCancellationTimeMS;
+    std::optional<float> m_dialoutUserInactivityTimeoutSeconds;
+    std::optional<float> m_dialoutRingingTimeoutSeconds;
+    std::optional<QString> m_defaultSignText;
+    std::optional<QString> m_defaultDirection;
+    DevicePtr m_currentlySelectedDevice;
+    // Network audio.
+    std::optional<qint32> m_inputTransmitter;
+    std::optional<qint32> m_bus;
+    std::optional<QString> m_busManagerIP;
+    // The zone whose description the device follows while it has one zone.
+    QMetaObject::Connection m_singleZoneDescription;
 
     QStringList m_ipAddresses;
     std::optional<qint32> m_ownerDeviceID;

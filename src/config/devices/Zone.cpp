@@ -7,7 +7,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace ConfigurationObjects::Devices {
 
@@ -118,7 +120,11 @@ qint32 Zone::ZoneNumber()
         else
             base = device->Start();
     }
-    return base ? *base + ID() - 1 : ID();
+    // A first number near the top of the range must not wrap round.
+    if (!base)
+        return ID();
+    const qint64 number = qint64(*base) + ID() - 1;
+    return qint32(std::clamp<qint64>(number, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 QString Zone::NumberedDisplayString()

@@ -1,8 +1,11 @@
 #pragma once
 // Appends a sequence to any collection through the collection's own add operation, one item at a
-// time, so that an observable list notifies once per item.
+// time, so that an observable list notifies once per item; finds an object of a list by its ID.
+
+#include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace Helpers {
@@ -31,6 +34,19 @@ public:
             else
                 collection.push_back(item);
         }
+    }
+
+    /// The first object of `items` whose ID() is `id`; none for no ID or no such object.
+    template <class Items>
+    static auto FindByID(const Items& items, const std::optional<qint32>& id) -> std::remove_cvref_t<decltype(*std::begin(items))>
+    {
+        if (id) {
+            for (const auto& item : items) {
+                if (item && item->ID() == *id)
+                    return item;
+            }
+        }
+        return {};
     }
 };
 

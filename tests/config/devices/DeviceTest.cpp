@@ -37,9 +37,11 @@ TEST_F(DeviceType, ABackupAmplifierHasNoZones)
         EXPECT_TRUE(device->Zones().isEmpty());
     }
     const auto other = add(DeviceTypes::PelkoAmpA);
-    other->AddZone(std::make_shared<FakeZone>(3));
+    const auto kept = std::make_shared<FakeZone>(3);
+    other->AddZone(kept);
     other->SetType(DeviceTypes::PelkoAmpB);
-    EXPECT_EQ(other->Zones().size(), 1);
+    ASSERT_EQ(other->Zones().size(), 4);
+    EXPECT_EQ(other->Zones().first(), kept) << "the fit keeps the zone it had";
 }
 
 TEST_F(DeviceType, AnIntercomGroupTurnsIntoTheKindOfItsMembersQuietly)
@@ -197,17 +199,22 @@ TEST_F(DeviceType, DisplayTexts)
 
 TEST_F(DeviceType, OwnedObjectsInTheirOrderEndingWithTheMonitorTest)
 {
+    // The speaker's zone is its group's zone for its node.
+    const auto group = add(DeviceTypes::IPEndpointGroup);
+    group->SetNodeIDOffset(0);
     const auto speaker = add(DeviceTypes::QivIPSpeaker);
-    const auto zone = std::make_shared<FakeZone>(1);
+    speaker->SetNodeID(1);
+    speaker->SetOwnerDeviceID(group->ID());
     const auto module = std::make_shared<FakeDanteModule>();
-    speaker->AddZone(zone);
     speaker->AddDanteModule(module);
+    ASSERT_EQ(speaker->Zones().size(), 1);
+    const auto zone = speaker->Zones().first();
 
     const GUI::ViewModelList owned = speaker->OwnedObjects();
     ASSERT_EQ(owned.size(), 3);
     EXPECT_EQ(owned[0], std::static_pointer_cast<GUI::QivViewModelBase>(module));
     EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[1].get()), nullptr) << "the microphone level";
-    EXPECT_EQ(owned[2], std::static_pointer_cast<GUI::QivViewModelBase>(zone));
+    EXPECT_EQ(owned[2], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
 
     const auto test = std::make_shared<ConfigurationObjects::Devices::MonitorTest>(speaker.get());
     speaker->SetMonTest(test);

@@ -15,6 +15,9 @@ public:
     /// The module's address; "0.0.0.0" when none is stored.
     virtual QString IpAddress() = 0;
     virtual void SetIpAddress(const QString& value) = 0;
+    // Zones: a generic Dante device has one zone per receiver of its modules.
+    /// How many receivers the module has.
+    virtual qint32 DanteReceiverCount() { return 0; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -3,9 +3,17 @@
 
 #include "core/IQivViewModelBase.h"
 
+#include <QtGlobal>
+
+#include <optional>
+
 namespace ConfigurationObjects::Devices::Interfaces {
 
 class IVisScreen : public virtual GUI::IQivViewModelBase {
+public:
+    // Zones: a sign group has as many zones as the highest zone its displays' screens show.
+    /// The sign zone the screen shows; none when unset.
+    virtual std::optional<qint32> ZoneID() { return std::nullopt; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

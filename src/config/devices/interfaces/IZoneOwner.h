@@ -32,6 +32,9 @@ public:
         }
         return 0;
     }
+    // Zones: external zones of an older-series controller.
+    /// One more than the largest ID of the external zones, 1 for none.
+    virtual qint32 NextExtM920ZoneID() { return 1; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
