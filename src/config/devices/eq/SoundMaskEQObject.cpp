@@ -230,12 +230,18 @@ std::optional<QTime> SoundMaskEQObject::timeOf(const std::optional<QDateTime>& v
     return value ? std::optional<QTime>(value->time()) : std::nullopt;
 }
 
-std::optional<QDateTime> SoundMaskEQObject::withTimeOfDay(const std::optional<QDateTime>& current, const QTime& time)
+void SoundMaskEQObject::setTimeOfDay(Getter get, Setter set, const std::optional<QTime>& value)
 {
+    if (!value) {
+        (this->*set)(std::nullopt);
+        return;
+    }
     // Today on the console's clock when no time is set, then the written clock time to the second.
-    QDateTime result = current ? *current : QDateTime(m_clock().date(), QTime(0, 0));
-    result.setTime(QTime(time.hour(), time.minute(), time.second()));
-    return result;
+    if (!(this->*get)())
+        (this->*set)(QDateTime(m_clock().date(), QTime(0, 0)));
+    QDateTime time = *(this->*get)();
+    time.setTime(QTime(value->hour(), value->minute(), value->second()));
+    (this->*set)(time);
 }
 
 std::optional<QTime> SoundMaskEQObject::GainRampStartTimeSpan() { return timeOf(GainRampStart()); }
@@ -243,24 +249,12 @@ std::optional<QTime> SoundMaskEQObject::GainRampEndTimeSpan() { return timeOf(Ga
 
 void SoundMaskEQObject::SetGainRampStartTimeSpan(const std::optional<QTime>& value)
 {
-    if (!value) {
-        SetGainRampStart(std::nullopt);
-        return;
-    }
-    if (!GainRampStart())
-        SetGainRampStart(QDateTime(m_clock().date(), QTime(0, 0)));
-    SetGainRampStart(withTimeOfDay(GainRampStart(), *value));
+    setTimeOfDay(&SoundMaskEQObject::GainRampStart, &SoundMaskEQObject::SetGainRampStart, value);
 }
 
 void SoundMaskEQObject::SetGainRampEndTimeSpan(const std::optional<QTime>& value)
 {
-    if (!value) {
-        SetGainRampEnd(std::nullopt);
-        return;
-    }
-    if (!GainRampEnd())
-        SetGainRampEnd(QDateTime(m_clock().date(), QTime(0, 0)));
-    SetGainRampEnd(withTimeOfDay(GainRampEnd(), *value));
+    setTimeOfDay(&SoundMaskEQObject::GainRampEnd, &SoundMaskEQObject::SetGainRampEnd, value);
 }
 
 std::optional<QDateTime> SoundMaskEQObject::withOffset(const std::optional<QDateTime>& value)

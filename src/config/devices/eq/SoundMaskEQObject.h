@@ -121,7 +121,10 @@ private:
     /// A filter band as the generator frames its bands with.
     std::shared_ptr<EQBand> filterBand(qint32 id, Types::EQType type, qint32 centerFrequency);
     static std::optional<QTime> timeOf(const std::optional<QDateTime>& value);
-    std::optional<QDateTime> withTimeOfDay(const std::optional<QDateTime>& current, const QTime& time);
+    using Getter = std::optional<QDateTime> (SoundMaskEQObject::*)();
+    using Setter = void (SoundMaskEQObject::*)(const std::optional<QDateTime>&);
+    /// A ramp time given as a time of day.
+    void setTimeOfDay(Getter get, Setter set, const std::optional<QTime>& value);
     static std::optional<QDateTime> withOffset(const std::optional<QDateTime>& value);
     static std::optional<QDateTime> withoutOffset(const std::optional<QDateTime>& value);
 
