@@ -1,6 +1,9 @@
 #include "config/devices/AudioZone.h"
 
 #include "config/devices/AudioZoneRules.h"
+#include "config/devices/eq/EQObject.h"
+#include "config/devices/eq/EQRules.h"
+#include "config/devices/eq/SoundMaskEQObject.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IMonitorTestOwner.h"
@@ -37,6 +40,7 @@ const GUI::RecordBinding<AudioZone, Model::Zone> AudioZone::recordBinding{
     GUI::Bind("DelayMS", &Model::Zone::DelayMS),
     GUI::Bind("EmergencyOffset", &Model::Zone::EmergencyOffset),
     GUI::Bind("NightTimeOffset", &Model::Zone::NightTimeOffset),
+    GUI::Step("Eq and SoundMaskEq", &AudioZone::parseEqs, &AudioZone::applyEqs),
     GUI::Step("LevelsDictionary", &AudioZone::parseLevels, &AudioZone::applyLevels),
     },
     {
@@ -238,7 +242,76 @@ GUI::ViewModelList AudioZone::OwnedObjects()
         if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(level))
             owned.append(object);
     }
+    // Equalisers (eq), in the order the zone reports its parts.
+    const auto append = [&owned](const std::shared_ptr<GUI::IQivViewModelBase>& part) {
+        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(part))
+            owned.append(object);
+    };
+    append(SoundMaskingEQ());
+    append(EQ());
+    append(LineOutEQ());
     return owned;
+}
+
+// ---- Equalisers (eq) ----
+
+std::shared_ptr<EQ::Interfaces::IEQObject> AudioZone::EQ()
+{
+    if (!EQ::EQRules::HasEQ(ownerDevice()))
+        return nullptr;
+    if (!m_eq)
+        m_eq = std::make_shared<EQ::EQObject>(this);
+    return m_eq;
+}
+
+std::shared_ptr<EQ::Interfaces::IEQObject> AudioZone::LineOutEQ()
+{
+    if (!EQ::EQRules::HasLineOutEQ(ownerDevice()))
+        return nullptr;
+    if (!m_lineoutEq) {
+        m_lineoutEq = std::make_shared<EQ::EQObject>(this);
+        m_lineoutEq->SetTag(QStringLiteral("LineOut"));
+    }
+    return m_lineoutEq;
+}
+
+bool AudioZone::HasSoundMasking() { return EQ::EQRules::HasSoundMasking(ownerDevice()); }
+
+std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject> AudioZone::SoundMaskingEQ()
+{
+    if (!HasSoundMasking())
+        return nullptr;
+    if (!m_soundMaskingEq) {
+        m_soundMaskingEq = std::make_shared<EQ::SoundMaskEQObject>(this, SoundMaskingBandsPerChannel());
+        m_soundMaskingEq->SetGain(-40.0);
+    }
+    return m_soundMaskingEq;
+}
+
+qint32 AudioZone::EQBandCount() { return EQ::EQRules::EQBandCount(ownerDevice()); }
+
+std::optional<Types::EQType> AudioZone::FirstEQBandType() { return EQ::EQRules::FirstEQBandType(ownerDevice()); }
+
+QList<Types::EQType> AudioZone::GetPotentialEqTypes(qint32 bandId) { return EQ::EQRules::PotentialEqTypes(ownerDevice(), bandId); }
+
+qint32 AudioZone::SoundMaskingBandsPerChannel() { return EQ::EQRules::SoundMaskingBandsPerChannel(ownerDevice()); }
+
+QList<Types::EQType> AudioZone::GetPotentialSoundMaskEqTypes(qint32 bandId) { return EQ::EQRules::PotentialSoundMaskEqTypes(bandId); }
+
+void AudioZone::parseEqs(const Model::Zone& record)
+{
+    if (record.Eq && EQ())
+        m_eq->ParseModel(*record.Eq);
+    if (record.SoundMaskEq && SoundMaskingEQ())
+        m_soundMaskingEq->ParseModel(*record.SoundMaskEq);
+}
+
+void AudioZone::applyEqs(Model::Zone& record)
+{
+    if (EQ())
+        m_eq->ApplyToModel(record.Eq.emplace());
+    if (SoundMaskingEQ())
+        m_soundMaskingEq->ApplyToModel(record.SoundMaskEq.emplace());
 }
 
 QList<AudioZone::LevelState> AudioZone::levelStates()

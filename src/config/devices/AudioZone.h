@@ -6,6 +6,10 @@
 #include "config/devices/LevelKeys.h"
 #include "config/devices/Zone.h"
 #include "config/devices/interfaces/IAudioZone.h"
+// Equalisers (eq): the zone owns its output, line-out and sound-masking EQs.
+#include "config/devices/eq/interfaces/ILineoutEQOwner.h"
+#include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
+#include "config/devices/interfaces/IAudioZoneOwner.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +24,15 @@ class IMorv;
 
 namespace ConfigurationObjects::Devices {
 
-class AudioZone : public Zone, public virtual Interfaces::IAudioZone {
+namespace EQ {
+class EQObject;
+class SoundMaskEQObject;
+} // namespace EQ
+
+class AudioZone : public Zone,
+                  public virtual Interfaces::IAudioZone,
+                  public virtual EQ::Interfaces::ISoundMaskEQOwner,
+                  public virtual EQ::Interfaces::ILineoutEQOwner {
     Q_OBJECT
     Q_PROPERTY(std::optional<qint32> BGMChannelIndex READ BGMChannelIndex WRITE SetBGMChannelIndex)
     Q_PROPERTY(std::optional<qint32> DelayMS READ DelayMS WRITE SetDelayMS)
@@ -92,6 +104,22 @@ public:
 
     QStringList MonitorPointTypes() override;
 
+    // ---- Equalisers (eq) ----
+    qint32 ID() override { return Zone::ID(); }
+    /// The output EQ, made on the first read by a zone of a device that has one; none elsewhere
+    /// (a made EQ is kept).
+    std::shared_ptr<EQ::Interfaces::IEQObject> EQ() override;
+    /// The line-out EQ (tagged "LineOut") of a zone whose device has a line output.
+    std::shared_ptr<EQ::Interfaces::IEQObject> LineOutEQ() override;
+    /// The sound-masking EQ of a zone whose device generates masking noise; it starts at −40 dB.
+    std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject> SoundMaskingEQ() override;
+    bool HasSoundMasking();
+    qint32 EQBandCount() override;
+    std::optional<Types::EQType> FirstEQBandType() override;
+    QList<Types::EQType> GetPotentialEqTypes(qint32 bandId) override;
+    qint32 SoundMaskingBandsPerChannel() override;
+    QList<Types::EQType> GetPotentialSoundMaskEqTypes(qint32 bandId) override;
+
     GUI::ViewModelList OwnedObjects() override;
     const QList<GUI::EditedPart>& EditedParts() const override;
 
@@ -119,6 +147,12 @@ private:
     AudioZone* lender();
     void fitLevels();
     std::optional<qint32> clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset);
+    // Equalisers (eq): the line-out EQ stays out of the record.
+    void parseEqs(const Model::Zone& record);
+    void applyEqs(Model::Zone& record);
+    std::shared_ptr<EQ::EQObject> m_eq;
+    std::shared_ptr<EQ::EQObject> m_lineoutEq;
+    std::shared_ptr<EQ::SoundMaskEQObject> m_soundMaskingEq;
 
     Interfaces::LevelDictionary m_levels;
     std::optional<qint32> m_bgmChannelIndex;

@@ -1,0 +1,174 @@
+#pragma once
+// One filter band of a parametric equaliser. Which values the band shows, their defaults, the
+// slopes and families it may take and its gain limits follow its type and the EQ's device; a
+// value the type does not have stays stored, so switching the type back shows it again.
+
+#include "config/devices/eq/EQRules.h"
+#include "config/devices/eq/interfaces/IEQBand.h"
+#include "core/IModelParser.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/EQBand.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Devices::EQ {
+
+class EQBand : public GUI::QivViewModelBase,
+               public virtual Interfaces::IEQBand,
+               public ConfigurationObjects::Interfaces::IModelParser<Model::EQBand> {
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID READ ID)
+    // Declared in the order a cancelled edit writes them back.
+    Q_PROPERTY(Types::EQType Type READ Type WRITE SetType)
+    Q_PROPERTY(std::optional<double> Bandwidth READ Bandwidth WRITE SetBandwidth)
+    Q_PROPERTY(std::optional<qint32> CenterFrequency READ CenterFrequency WRITE SetCenterFrequency)
+    Q_PROPERTY(std::optional<Types::EQClass> Class READ Class WRITE SetClass)
+    Q_PROPERTY(std::optional<double> Gain READ Gain WRITE SetGain)
+    Q_PROPERTY(std::optional<qint32> Slope READ Slope WRITE SetSlope)
+    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
+    // Editor state and text forms: not settings of the band, so copies and snapshots leave them.
+    Q_PROPERTY(bool IsSelected READ IsSelected)
+    Q_PROPERTY(QString CenterFrequencyString READ CenterFrequencyString)
+    Q_PROPERTY(QString GainString READ GainString)
+    Q_PROPERTY(QString BandwidthString READ BandwidthString)
+    Q_PROPERTY(bool HasCenterFrequency READ HasCenterFrequency)
+    Q_PROPERTY(bool HasGain READ HasGain)
+    Q_PROPERTY(bool HasBandwidth READ HasBandwidth)
+    Q_PROPERTY(bool HasClass READ HasClass)
+    Q_PROPERTY(bool HasSlope READ HasSlope)
+    Q_PROPERTY(bool CanEditCenterFrequency READ CanEditCenterFrequency)
+    Q_PROPERTY(bool CanEditClass READ CanEditClass)
+    Q_PROPERTY(bool CanEditSlope READ CanEditSlope)
+    Q_PROPERTY(QColor IdColor READ IdColor)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `owner` is non-owning: the EQ holds its bands. The ID and type are stored without a
+    /// notification; a band without an owner reads Disabled.
+    explicit EQBand(Interfaces::IEQObject* owner, qint32 id = 0, Types::EQType type = Types::EQType::Disabled);
+    ~EQBand() override;
+
+    Interfaces::IEQObject* Owner() override { return m_owner; }
+    qint32 ID() override { return m_id; }
+
+    /// The first allowed type equal to the stored one, else Peaking (even when not allowed); the
+    /// answer is stored without a notification.
+    Types::EQType Type() override;
+    /// Does not check the value against Types(); the next read does.
+    void SetType(Types::EQType value) override;
+    QList<Types::EQType> Types() override;
+
+    bool HasCenterFrequency() override;
+    std::optional<qint32> CenterFrequency() override;
+    void SetCenterFrequency(const std::optional<qint32>& value) override;
+    bool HasGain() override;
+    std::optional<double> Gain() override;
+    /// Held within MinGain … MaxGain after storing.
+    void SetGain(const std::optional<double>& value) override;
+    bool HasBandwidth() override;
+    /// A stored 0 reads (and is stored as) 0.00125.
+    std::optional<double> Bandwidth() override;
+    void SetBandwidth(const std::optional<double>& value) override;
+    bool HasClass() override;
+    std::optional<Types::EQClass> Class() override;
+    void SetClass(const std::optional<Types::EQClass>& value) override;
+    QList<Types::EQClass> Classes() override;
+    bool HasSlope() override;
+    std::optional<qint32> Slope() override;
+    void SetSlope(const std::optional<qint32>& value) override;
+    QList<qint32> Slopes() override;
+
+    std::optional<qint32> MinGain();
+    std::optional<qint32> MaxGain();
+    bool CanEditClass();
+    bool CanEditSlope();
+    bool CanEditCenterFrequency();
+
+    bool IsSelected() override { return m_isSelected; }
+    /// Selecting a band deselects the EQ's other bands; never marks anything changed.
+    void SetIsSelected(bool value) override;
+    bool IsEnabled() override { return m_isEnabled; }
+    void SetIsEnabled(bool value) override;
+    /// Transparent for a disabled band.
+    QColor IdColor() override;
+
+    // Text forms in the current locale. An empty, blank or unparsable text sets the value to none
+    // (so the type's default shows again).
+    QString CenterFrequencyString();
+    void SetCenterFrequencyString(const QString& value);
+    QString GainString();
+    void SetGainString(const QString& value);
+    QString BandwidthString();
+    void SetBandwidthString(const QString& value);
+
+    void Merge(Interfaces::IEQBand& other) override;
+    void MergeFrom(Interfaces::IEQBand& other) { Merge(other); }
+    using GUI::QivViewModelBase::MergeFrom;
+    void Reset() override;
+
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    /// A band of the same owner, ID and type, with no values.
+    virtual std::shared_ptr<EQBand> CreateObject();
+    virtual std::shared_ptr<EQBand> Clone();
+
+    void ParseModel(const Model::EQBand& record) override;
+    void ApplyToModel(Model::EQBand& record) override;
+
+    /// What an edit of the EQ keeps of the band: its stored values, as they are.
+    struct Values {
+        qint32 ID = 0;
+        Types::EQType Type = Types::EQType::Disabled;
+        std::optional<double> Bandwidth;
+        std::optional<qint32> CenterFrequency;
+        std::optional<Types::EQClass> Class;
+        std::optional<double> Gain;
+        std::optional<qint32> Slope;
+        bool IsEnabled = true;
+        bool operator==(const Values&) const = default;
+    };
+    virtual Values StoredValues() const;
+    /// Writes `values` back through the setters, in the order a cancelled edit does.
+    void RestoreValues(const Values& values);
+    /// Hands the band to another EQ (a copy's), without a notification.
+    void SetOwner(Interfaces::IEQObject* owner) { m_owner = owner; }
+
+protected:
+    /// The EQ's device group.
+    EQRules::Group deviceGroup();
+    bool onCardFrame() { return deviceGroup() == EQRules::Group::CardFrame; }
+    Types::EQType storedType() const { return m_type; }
+
+private:
+    static const GUI::RecordBinding<EQBand, Model::EQBand> recordBinding;
+    void parseId(const Model::EQBand& record) { m_id = record.ID; }
+    void applyId(Model::EQBand& record) { record.ID = m_id; }
+    /// A shown value: the stored one, a missing one filled (silently) with `fallback`.
+    template <class T>
+    std::optional<T> shown(std::optional<T>& field, T fallback);
+
+    Interfaces::IEQObject* m_owner;
+    std::optional<double> m_bandwidth;
+    std::optional<qint32> m_centerFrequency;
+    std::optional<Types::EQClass> m_eqClass;
+    bool m_isEnabled = true;
+    bool m_isSelected = false;
+    std::optional<qint32> m_slope;
+    Types::EQType m_type = Types::EQType::Disabled;
+    std::optional<QList<Types::EQType>> m_types;
+    std::optional<double> m_gain;
+    qint32 m_id = 0;
+};
+
+} // namespace ConfigurationObjects::Devices::EQ

@@ -1,0 +1,141 @@
+#pragma once
+// The equaliser of a zone's sound-masking generator: fixed third-octave bands whose centre
+// frequencies come from a table chosen by the device, framed (on most devices) by a high-pass
+// band 99 and a low-pass band 98; and the generator's settings: on or off, noise colour, a level
+// never above 0 dB, a gain ramp between a start and an end time, and a description.
+
+#include "config/devices/eq/EQObject.h"
+#include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
+#include "model/records/SoundMaskEQ.h"
+
+#include <QDateTime>
+#include <QTime>
+
+#include <functional>
+
+namespace ConfigurationObjects::Devices::EQ {
+
+namespace Interfaces {
+class ISoundMaskEQOwner;
+}
+
+class SoundMaskEQObject : public EQObject,
+                          public virtual Interfaces::ISoundMaskEQObject,
+                          public ConfigurationObjects::Interfaces::IModelParser<Model::SoundMaskEQ> {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<double> CurrentGainRamp READ CurrentGainRamp WRITE SetCurrentGainRamp)
+    Q_PROPERTY(std::optional<QDateTime> GainRampStart READ GainRampStart WRITE SetGainRampStart)
+    Q_PROPERTY(std::optional<QDateTime> GainRampEnd READ GainRampEnd WRITE SetGainRampEnd)
+    Q_PROPERTY(Types::NoiseTypes NoiseType READ NoiseType WRITE SetNoiseType)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY(qint32, ControlWidth_Level2)
+    QIV_PROPERTY(qint32, ControlWidth_Level1)
+    // Another face of Bypass, and the text and picker forms of the ramp times: not kept apart.
+    Q_PROPERTY(bool IsEnabled READ IsEnabled)
+    Q_PROPERTY(std::optional<QTime> GainRampStartTimeSpan READ GainRampStartTimeSpan)
+    Q_PROPERTY(std::optional<QTime> GainRampEndTimeSpan READ GainRampEndTimeSpan)
+    Q_PROPERTY(std::optional<QDateTime> GainRampStartOffset READ GainRampStartOffset)
+    Q_PROPERTY(std::optional<QDateTime> GainRampEndOffset READ GainRampEndOffset)
+    Q_PROPERTY(qint32 NumberOfParametricBands READ NumberOfParametricBands)
+    Q_PROPERTY(std::optional<qint32> Index READ Index)
+
+public:
+    static constexpr qint32 HiPassID = 99;
+    static constexpr qint32 LoPassID = 98;
+    /// The console's own clock, for the time-of-day forms.
+    using Clock = std::function<QDateTime()>;
+
+    /// `owner` is non-owning; throws an argument error naming "owner" when it is missing.
+    SoundMaskEQObject(Interfaces::ISoundMaskEQOwner* owner, qint32 numberOfParametricBands);
+    SoundMaskEQObject(Interfaces::ISoundMaskEQOwner* owner, std::optional<qint32> index, qint32 numberOfParametricBands);
+    ~SoundMaskEQObject() override;
+
+    /// Brought in line with the device on every read: the filter bands come and go with the device
+    /// group, missing fixed bands are appended, and a plain band sharing a fixed band's number goes.
+    const BandList& Bands() override;
+    /// A stored level above 0 dB is brought down to 0 first.
+    double Gain() override;
+    bool HasGain() override { return true; }
+    bool CanBypass() override { return true; }
+
+    Interfaces::ISoundMaskEQOwner* SoundMaskOwner() override { return m_soundMaskOwner; }
+    /// None while the generator is off; never below the level − 30 dB (the floor is kept).
+    std::optional<double> CurrentGainRamp() override;
+    void SetCurrentGainRamp(const std::optional<double>& value) override;
+    /// An unset time reads (and keeps) the system's clock, when the device is in a system.
+    std::optional<QDateTime> GainRampStart() override;
+    /// Drags the end along when it is missing or earlier.
+    void SetGainRampStart(const std::optional<QDateTime>& value) override;
+    std::optional<QDateTime> GainRampEnd() override;
+    void SetGainRampEnd(const std::optional<QDateTime>& value) override;
+    std::optional<QTime> GainRampStartTimeSpan();
+    /// Keeps the date (today's on the console's clock when none is set) and takes the written
+    /// hours, minutes and seconds.
+    void SetGainRampStartTimeSpan(const std::optional<QTime>& value);
+    std::optional<QTime> GainRampEndTimeSpan();
+    void SetGainRampEndTimeSpan(const std::optional<QTime>& value);
+    std::optional<QDateTime> GainRampStartOffset();
+    /// Stores the written date and clock time, without the offset.
+    void SetGainRampStartOffset(const std::optional<QDateTime>& value);
+    std::optional<QDateTime> GainRampEndOffset();
+    void SetGainRampEndOffset(const std::optional<QDateTime>& value);
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+
+    bool IsEnabled() override { return !Bypass(); }
+    void SetIsEnabled(bool value) override;
+    qint32 NumberOfParametricBands() override { return m_numberOfParametricBands; }
+    std::optional<qint32> Index() override { return m_index; }
+    /// White unless the device is a card frame.
+    Types::NoiseTypes NoiseType() override;
+    void SetNoiseType(Types::NoiseTypes value) override;
+    QList<Types::NoiseTypes> PotentialNoiseTypes();
+
+    /// The description, else "Sound Mask for " and the owner's display text.
+    QString DisplayString() override;
+
+    std::shared_ptr<EQObject> CreateObject() override;
+    std::shared_ptr<EQObject> Clone() override;
+
+    using EQObject::ApplyToModel;
+    using EQObject::ParseModel;
+    void ParseModel(const Model::SoundMaskEQ& record) override;
+    void ApplyToModel(Model::SoundMaskEQ& record) override;
+
+    // Centre frequencies of the fixed bands (Hz; 0 for a band number without one).
+    static qint32 GetCardAmpFrameCenterFrequency(qint32 band) { return EQRules::CardAmpFrameCenterFrequency(band); }
+    static qint32 GetPelkoCenterFrequency(qint32 band) { return EQRules::PelkoCenterFrequency(band); }
+    static qint32 GetCalderixCenterFrequency(qint32 band, qint32 bandsPerChannel)
+    {
+        return EQRules::CalderixCenterFrequency(band, bandsPerChannel);
+    }
+
+private:
+    static const GUI::RecordBinding<SoundMaskEQObject, Model::SoundMaskEQ> recordBinding;
+    void parseIndex(const Model::SoundMaskEQ& record) { m_index = record.Index; }
+    void applyIndex(Model::SoundMaskEQ& record) { record.Index = m_index; }
+    void applyIds(Model::SoundMaskEQ& record);
+    void parseBands(const Model::SoundMaskEQ& record) { parseBandRecords(record.Bands); }
+    void applyBands(Model::SoundMaskEQ& record) { record.Bands = bandRecords(); }
+    void raiseIsEnabled(const Model::SoundMaskEQ&) { TrackPropertyChanged(false, QStringLiteral("IsEnabled")); }
+    std::optional<QDateTime> rampTime(std::optional<QDateTime>& field);
+    /// A filter band as the generator frames its bands with.
+    std::shared_ptr<EQBand> filterBand(qint32 id, Types::EQType type, qint32 centerFrequency);
+    static std::optional<QTime> timeOf(const std::optional<QDateTime>& value);
+    using Getter = std::optional<QDateTime> (SoundMaskEQObject::*)();
+    using Setter = void (SoundMaskEQObject::*)(const std::optional<QDateTime>&);
+    /// A ramp time given as a time of day.
+    void setTimeOfDay(Getter get, Setter set, const std::optional<QTime>& value);
+    static std::optional<QDateTime> withOffset(const std::optional<QDateTime>& value);
+    static std::optional<QDateTime> withoutOffset(const std::optional<QDateTime>& value);
+
+    Interfaces::ISoundMaskEQOwner* m_soundMaskOwner;
+    std::optional<double> m_currentGainRamp;
+    std::optional<QDateTime> m_gainRampEnd;
+    std::optional<QDateTime> m_gainRampStart;
+    Types::NoiseTypes m_noiseType = Types::NoiseTypes::Pink;
+    qint32 m_numberOfParametricBands;
+    std::optional<qint32> m_index;
+    Clock m_clock = [] { return QDateTime::currentDateTime(); };
+};
+
+} // namespace ConfigurationObjects::Devices::EQ

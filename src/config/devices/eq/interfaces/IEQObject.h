@@ -1,0 +1,48 @@
+#pragma once
+// A parametric equaliser of one audio channel as the EQ page, the editor and the report see it.
+
+#include "core/IQivViewModelBase.h"
+#include "core/ObservableList.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects::Devices::Interfaces {
+class IDevice;
+class IAudioZone;
+} // namespace ConfigurationObjects::Devices::Interfaces
+
+namespace ConfigurationObjects::Devices::EQ::Interfaces {
+
+class IEQBand;
+class IEQOwner;
+
+class IEQObject : public virtual GUI::IQivViewModelBase {
+public:
+    using BandPtr = std::shared_ptr<IEQBand>;
+    using BandList = GUI::ReadOnlyObservableList<BandPtr>;
+
+    /// The owner's device; none without one.
+    virtual Devices::Interfaces::IDevice* EQDevice() = 0;
+    /// The bands, brought in line with the owner on every read; always the same list.
+    virtual const BandList& Bands() = 0;
+    virtual bool Bypass() = 0;
+    virtual void SetBypass(bool value) = 0;
+    virtual double Gain() = 0;
+    virtual void SetGain(double value) = 0;
+    virtual IEQOwner* EqOwner() = 0;
+    /// The owner when it is an audio zone.
+    virtual Devices::Interfaces::IAudioZone* ZoneOwner() = 0;
+    virtual std::optional<QString> Tag() = 0;
+    virtual void SetTag(const std::optional<QString>& value) = 0;
+    /// Bypass, gain, then the bands by position.
+    virtual void Merge(IEQObject& other) = 0;
+    virtual bool CanBypass() = 0;
+    virtual bool HasGain() = 0;
+    virtual QString GainString() = 0;
+    virtual void SetGainString(const QString& value) = 0;
+};
+
+} // namespace ConfigurationObjects::Devices::EQ::Interfaces
