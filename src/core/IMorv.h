@@ -50,6 +50,7 @@ class IMicM33Template;
 class ITouchMicTemplate;
 } // namespace MicTemplates
 namespace ToneSchedules::Interfaces {
+class IDaySchedule;
 class IToneTemplate;
 class IToneTemplateOwner;
 } // namespace ToneSchedules::Interfaces
@@ -203,6 +204,11 @@ public:
     // list is empty) and is their owner; `CurrentSystemTime` above is the controller's clock.
     virtual const View<ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() = 0;
     virtual ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() = 0;
+
+    // Tone schedules, the days: one day schedule per planned date, in list order.
+    virtual const View<ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() = 0;
+    /// Appends the day unless the list holds it already.
+    virtual void AddToneScheduleDay(const std::shared_ptr<ToneSchedules::Interfaces::IDaySchedule>& day) = 0;
 };
 
 } // namespace ConfigurationObjects

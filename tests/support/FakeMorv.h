@@ -3,6 +3,7 @@
 // the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
 #include "config/interfaces/IActionOwner.h"
+#include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/IMorv.h"
@@ -156,6 +157,15 @@ public:
     qint32 GetNextToneTemplateID() override;
     ConfigurationObjects::IMorv* ToneTemplateParentSystem() override { return this; }
 
+    // Tone schedules, the days: the root's day list and its append rule.
+    List<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> ToneScheduleDayStore;
+    const View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() override { return m_toneDayView; }
+    void AddToneScheduleDay(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& day) override
+    {
+        if (day && !ToneScheduleDayStore.contains(day))
+            ToneScheduleDayStore.Append(day);
+    }
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}
@@ -193,6 +203,7 @@ private:
     View<IDevice> m_alternateSourceView{AlternateSourceStore};
     GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair> m_pairView{GenderLanguagePairStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
+    View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> m_toneDayView{ToneScheduleDayStore};
 };
 
 } // namespace TestSupport
