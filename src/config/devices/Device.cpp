@@ -4,6 +4,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/DeviceAddresses.h"
 #include "config/devices/DeviceTypeCatalogue.h"
+#include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/LevelKeys.h"
 #include "config/devices/endpoints/GlimsyPlaylistMapping.h"
@@ -156,6 +157,9 @@ Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
 Device::Device(IMorv* parentSystem, Types::DeviceTypes type) : Device(parentSystem) { SetType(type); }
 
 Device::~Device() = default;
+
+// External-system zones.
+qint32 Device::NextExtM920ZoneID() { return ExtM920Zone::NextIdAmong(m_extM920Zones.items()); }
 
 void Device::watchLocalSystem()
 {

@@ -31,6 +31,7 @@
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/devices/interfaces/IVisScreenOwner.h"
 #include "config/devices/interfaces/IZoneOwner.h"
+#include "config/devices/interfaces/IExtM920ZoneOwner.h"
 #include "config/devices/zones/IExtM920Zone.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IIPv4Device.h"
@@ -79,7 +80,9 @@ class Device : public GUI::QivViewModelBase,
                public virtual Interfaces::ILevelOwner,
                public virtual Interfaces::IGlimsyDevice,
                public virtual Ambient::Interfaces::ICrovelNoiseSensorOwner,
-               public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner {
+               public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner,
+               // External-system zones: the gateway's own list of them.
+               public virtual Interfaces::IExtM920ZoneOwner {
     Q_OBJECT
 
     // Identity, type and catalogue.
@@ -380,7 +383,9 @@ public:
     /// Appends a module the device does not hold yet.
     void AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module);
     std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> BackupDanteModules() override;
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IExtM920Zone>>& ExtM920Zones() { return m_extM920ZonesView; }
+    // External-system zones: the list and the allocator their IDs come from.
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IExtM920Zone>>& ExtM920Zones() override { return m_extM920ZonesView; }
+    qint32 NextExtM920ZoneID() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& LogicInputs() override { return m_logicInputsView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>>& NoiseSensorGroups() override
     {
