@@ -50,6 +50,7 @@ class IMicM33Template;
 class ITouchMicTemplate;
 } // namespace MicTemplates
 namespace ToneSchedules::Interfaces {
+class IDaySchedule;
 class IToneTemplate;
 class IToneTemplateOwner;
 } // namespace ToneSchedules::Interfaces
@@ -214,6 +215,11 @@ public:
     /// One more than the largest touch template ID, 0 counted; a template whose ID is being
     /// assigned counts as 0.
     virtual qint32 NextTouchMicTemplateID() = 0;
+
+    // Tone schedules, the days: one day schedule per planned date, in list order.
+    virtual const View<ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() = 0;
+    /// Appends the day unless the list holds it already.
+    virtual void AddToneScheduleDay(const std::shared_ptr<ToneSchedules::Interfaces::IDaySchedule>& day) = 0;
 };
 
 } // namespace ConfigurationObjects

@@ -4,6 +4,7 @@
 
 #include "support/FakeSipConfiguration.h"
 #include "config/interfaces/IActionOwner.h"
+#include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/IMorv.h"
@@ -163,6 +164,15 @@ public:
     // Touch-screen station templates: the allocator over TouchMicTemplateStore.
     qint32 NextTouchMicTemplateID() override;
 
+    // Tone schedules, the days: the root's day list and its append rule.
+    List<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> ToneScheduleDayStore;
+    const View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() override { return m_toneDayView; }
+    void AddToneScheduleDay(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& day) override
+    {
+        if (day && !ToneScheduleDayStore.contains(day))
+            ToneScheduleDayStore.Append(day);
+    }
+
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}
@@ -200,6 +210,7 @@ private:
     View<IDevice> m_alternateSourceView{AlternateSourceStore};
     GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair> m_pairView{GenderLanguagePairStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
+    View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> m_toneDayView{ToneScheduleDayStore};
 };
 
 } // namespace TestSupport

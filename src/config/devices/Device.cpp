@@ -11,7 +11,8 @@
 #include "config/devices/AmpSlot.h"
 #include "config/devices/AudioZone.h"
 #include "config/devices/DisplayZone.h"
-#include "config/devices/ZoneFactories.h"
+#include "config/devices/RelayZone.h"
+#include "config/devices/monitor/MonitorTestDefaults.h"
 #include "config/devices/interfaces/IDisplayZone.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/actions/ZoneGroup.h"
@@ -22,6 +23,7 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/LevelKeys.h"
 #include "config/devices/endpoints/GlimsyPlaylistMapping.h"
@@ -1355,10 +1357,7 @@ void Device::FillZones()
     if (type == DeviceTypes::ExtM920) {
         // One external zone per zone, carrying its ID.
         while (m_extM920Zones.size() < m_zones.size()) {
-            auto external = ZoneFactories::MakeExtM920Zone(this);
-            if (!external)
-                break;
-            m_extM920Zones.Append(external);
+            m_extM920Zones.Append(std::make_shared<ExtM920Zone>(this));
         }
         while (m_extM920Zones.size() > m_zones.size())
             m_extM920Zones.RemoveAt(m_extM920Zones.size() - 1);
@@ -1418,7 +1417,7 @@ Device::ZonePtr Device::GenerateZone(qint32 id, const std::optional<QString>& de
         zone = std::make_shared<DisplayZone>(owner, id, description);
         break;
     case ZoneKind::Relay:
-        zone = ZoneFactories::MakeRelayZone(owner, id, description);
+        zone = std::make_shared<RelayZone>(owner, id, description);
         break;
     case ZoneKind::None:
     case ZoneKind::AudioThenRelay:
@@ -1598,9 +1597,7 @@ GUI::RelayCommand& Device::AddExtM920ZoneCommand()
 {
     if (!m_addExtM920ZoneCommand) {
         m_addExtM920ZoneCommand = std::make_unique<GUI::RelayCommand>([this] {
-            auto zone = ZoneFactories::MakeExtM920Zone(this);
-            if (!zone)
-                return;
+            auto zone = std::make_shared<ExtM920Zone>(this);
             zone->SetDescription(QStringLiteral("New External M920 Zone"));
             AddExtM920Zone(zone);
             SetCurrentlySelectedExtM920Zone(zone);
@@ -1689,6 +1686,13 @@ std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> Device::BackupDa
     if (!backup)
         return std::nullopt;
     return backup->DanteModules().items();
+}
+
+std::shared_ptr<Interfaces::IMonitorTest> Device::MonTest()
+{
+    if (!ReadingStoredValues())
+        MonitorTestDefaults::Apply(*this, m_monTest);
+    return m_monTest;
 }
 
 void Device::SetMonTest(const std::shared_ptr<Interfaces::IMonitorTest>& value)

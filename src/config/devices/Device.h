@@ -32,6 +32,7 @@
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/devices/interfaces/IVisScreenOwner.h"
 #include "config/devices/interfaces/IZoneOwner.h"
+#include "config/devices/interfaces/IExtM920ZoneOwner.h"
 #include "config/devices/zones/IExtM920Zone.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IIPv4Device.h"
@@ -92,7 +93,9 @@ class Device : public GUI::QivViewModelBase,
                public virtual Interfaces::ILevelOwner,
                public virtual Interfaces::IGlimsyDevice,
                public virtual Ambient::Interfaces::ICrovelNoiseSensorOwner,
-               public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner {
+               public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner,
+               // External-system zones: the gateway's own list of them.
+               public virtual Interfaces::IExtM920ZoneOwner {
     Q_OBJECT
 
     // Identity, type and catalogue.
@@ -465,7 +468,7 @@ public:
 
     // External zones of an older-series controller (ExtM920 only).
     /// Emptied on read for every other type.
-    const GUI::ReadOnlyObservableList<ExtM920ZonePtr>& ExtM920Zones();
+    const GUI::ReadOnlyObservableList<ExtM920ZonePtr>& ExtM920Zones() override;
     void AddExtM920Zone(const ExtM920ZonePtr& zone);
     /// The zone stays with the device's deleted objects until a save.
     void RemoveExtM920Zone(const ExtM920ZonePtr& zone);
@@ -520,7 +523,8 @@ public:
     const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& AlertImagePlaylistMappings() override;
     const GUI::ReadOnlyObservableList<GlimsyPlaylist>& AvailablePlaylists() override { return m_availablePlaylistsView; }
     QList<std::shared_ptr<Interfaces::INoiseSensor>> CrovelSensors() override { return m_crovelSensors; }
-    std::shared_ptr<Interfaces::IMonitorTest> MonTest() override { return m_monTest; }
+    /// An amplifier's test takes the runs and entries its type has on every read (made on first use).
+    std::shared_ptr<Interfaces::IMonitorTest> MonTest() override;
     void SetMonTest(const std::shared_ptr<Interfaces::IMonitorTest>& value) override;
     /// The mic numbers of inputs 1 to 32 as stored, without allocating any.
     const std::array<std::optional<qint32>, 32>& StoredMicNumbers() const { return m_micNumbers; }

@@ -116,6 +116,11 @@ void DaySchedule::refreshEvents()
     TrackPropertyChanged(false, QStringLiteral("ToneEvents"));
 }
 
+void DaySchedule::SetCurrentlySelectedTemplate(const std::shared_ptr<Interfaces::IToneTemplate>& value)
+{
+    SetViewState(m_selectedTemplate, value, QStringLiteral("CurrentlySelectedTemplate"));
+}
+
 void DaySchedule::SetCurrentlySelectedToneEvent(const EventPtr& value)
 {
     if (SetViewState(m_selectedEvent, value, QStringLiteral("CurrentlySelectedToneEvent"),
@@ -282,6 +287,27 @@ void DaySchedule::ParseModel(const Model::ToneSchedules::DaySchedule& m)
 }
 
 void DaySchedule::ApplyToModel(Model::ToneSchedules::DaySchedule& m) { recordBinding.Apply(*this, m); }
+
+std::shared_ptr<DaySchedule> DaySchedule::Clone()
+{
+    auto copy = std::make_shared<DaySchedule>(m_parentSystem);
+    copy->SetDate(m_date);
+    for (const auto& dayTemplate : m_dayTemplates) {
+        auto copied = std::make_shared<ToneSchedules::DayTemplate>(copy.get());
+        copied->SetTemplateID(dayTemplate->TemplateID());
+        for (const auto& change : dayTemplate->ToneChanges()) {
+            Model::ToneSchedules::ToneChange record;
+            change->ApplyToModel(record);
+            auto copiedChange = std::make_shared<ToneChange>(copied.get());
+            copiedChange->ParseModel(record);
+            copied->AddToneChange(copiedChange);
+        }
+        copy->AddDayTemplate(copied);
+    }
+    for (const auto& tone : m_tones)
+        copy->AddTone(tone->Clone());
+    return copy;
+}
 
 void DaySchedule::parseDate(const Model::ToneSchedules::DaySchedule& m)
 {

@@ -8,6 +8,7 @@
 #include "config/schedules/ToneEvent.h"
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneOwner.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
@@ -67,6 +68,10 @@ public:
     /// tones that have a change on this date; the ad-hoc tones last in both.
     QList<EventPtr> BuildToneEvents(bool allTemplateTones);
 
+    /// The tone template an editor has picked to apply to the date.
+    std::shared_ptr<Interfaces::IToneTemplate> CurrentlySelectedTemplate() const { return m_selectedTemplate; }
+    void SetCurrentlySelectedTemplate(const std::shared_ptr<Interfaces::IToneTemplate>& value);
+
     EventPtr CurrentlySelectedToneEvent() const { return m_selectedEvent; }
     void SetCurrentlySelectedToneEvent(const EventPtr& value);
     /// The selected event when its tone is an ad-hoc tone of this day.
@@ -85,6 +90,9 @@ public:
     /// Events in the record are ignored: they are always derived.
     void ParseModel(const Model::ToneSchedules::DaySchedule& m) override;
     void ApplyToModel(Model::ToneSchedules::DaySchedule& m) override;
+    /// A copy for duplicating: the same date, every day template with its changes (references kept
+    /// as IDs whether they resolve or not), and copies of the ad-hoc tones that take new IDs.
+    std::shared_ptr<DaySchedule> Clone();
 
     /// A cancel gives back the same day templates and ad-hoc tones, with their IDs, whether their
     /// templates resolve or not.
@@ -125,6 +133,7 @@ private:
     GUI::ObservableList<TonePtr> m_tones;
     GUI::ReadOnlyObservableList<TonePtr> m_tonesView{m_tones};
     TonePtr m_selectedTone;
+    std::shared_ptr<Interfaces::IToneTemplate> m_selectedTemplate;
     EventPtr m_selectedEvent;
     GUI::RelayCommand m_addToneCommand;
     GUI::RelayCommand m_deleteToneCommand;

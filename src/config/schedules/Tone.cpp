@@ -80,12 +80,6 @@ void Tone::SetTake(const TakePtr& value)
     });
 }
 
-std::chrono::milliseconds& Tone::TakeRestoreDelay()
-{
-    static std::chrono::milliseconds delay{500};
-    return delay;
-}
-
 Tone::TakePtr Tone::Chime()
 {
     IMorv* root = ParentSystem();

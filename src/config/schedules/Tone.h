@@ -91,14 +91,16 @@ public:
     /// the way.
     static qint32 NextIdAmong(const QList<std::shared_ptr<Tone>>& tones);
 
-    /// How long a refused take waits before the previous one is set again.
-    static std::chrono::milliseconds& TakeRestoreDelay();
+    /// How long a refused take waits before the previous one is set again (500 ms).
+    std::chrono::milliseconds TakeRestoreDelay() const { return m_takeRestoreDelay; }
+    void SetTakeRestoreDelay(std::chrono::milliseconds value) { m_takeRestoreDelay = value; }
 
 private:
     static const GUI::RecordBinding<Tone, Model::ToneSchedules::Tone> recordBinding;
 
     Interfaces::IToneOwner* m_owner;
     std::optional<qint32> m_id;
+    std::chrono::milliseconds m_takeRestoreDelay{500};
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

@@ -5,6 +5,7 @@
 #include "config/schedules/ReferenceLookup.h"
 #include "core/IMorv.h"
 #include "config/schedules/interfaces/IToneOwner.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
 #include "core/RecordBinding.h"
 
 namespace ConfigurationObjects::ToneSchedules {
@@ -90,8 +91,25 @@ ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
               SetChangeID(std::nullopt);
               m_revertCommand.RaiseCanExecuteChanged();
           }
+      }),
+      m_deleteCommand([this] {
+          const auto tone = Tone();
+          auto* owner = tone ? dynamic_cast<Interfaces::IDaySchedule*>(tone->Owner()) : nullptr;
+          if (!owner)
+              return;
+          tone->Owner()->RemoveTone(tone);
+          if (auto* day = dynamic_cast<GUI::QivViewModelBase*>(owner))
+              day->TrackPropertyChanged(true, QStringLiteral("ToneEvents"));
       })
 {
+}
+
+IMorv* ToneEvent::root() const { return m_day ? m_day->ParentSystem() : nullptr; }
+
+bool ToneEvent::IsOwnedByTemplate()
+{
+    const auto tone = Tone();
+    return tone && dynamic_cast<Interfaces::IToneTemplate*>(tone->Owner()) != nullptr;
 }
 
 bool ToneEvent::IsOwnedByDay()
@@ -160,6 +178,24 @@ void ToneEvent::SetTakeID(const std::optional<qint32>& value)
     m_clearTakeCommand.RaiseCanExecuteChanged();
     m_defaultTakeCommand.RaiseCanExecuteChanged();
     TrackPropertyChanged(true, QStringLiteral("TakeID"));
+    TrackPropertyChanged(false, QStringLiteral("Take"));
+    TrackPropertyChanged(false, QStringLiteral("SourceString"));
+}
+
+void ToneEvent::SetTake(const TakePtr& value)
+{
+    if (value == Take())
+        return;
+    if (!IsOwnedByDay()) {
+        SetTakeID(value ? std::optional<qint32>(value->ID()) : std::nullopt);
+        return;
+    }
+    // The tone's own setter refuses a take numbered 0 or below.
+    Tone()->SetTake(value);
+    m_clearTakeCommand.RaiseCanExecuteChanged();
+    m_defaultTakeCommand.RaiseCanExecuteChanged();
+    TrackPropertyChanged(true, QStringLiteral("Take"));
+    TrackPropertyChanged(false, QStringLiteral("SourceString"));
 }
 
 void ToneEvent::SetChimeID(const std::optional<qint32>& value)
@@ -180,6 +216,12 @@ void ToneEvent::SetChimeID(const std::optional<qint32>& value)
     TrackPropertyChanged(true, QStringLiteral("Chime"));
 }
 
+void ToneEvent::SetChime(const TakePtr& value)
+{
+    if (value != Chime())
+        SetChimeID(value ? std::optional<qint32>(value->ID()) : std::nullopt);
+}
+
 void ToneEvent::SetZoneGroupID(const std::optional<qint32>& value)
 {
     if (ZoneGroupID() == value)
@@ -193,6 +235,13 @@ void ToneEvent::SetZoneGroupID(const std::optional<qint32>& value)
     }
     RemoveChangeIfEmpty();
     TrackPropertyChanged(true, QStringLiteral("ZoneGroupID"));
+    TrackPropertyChanged(false, QStringLiteral("ZoneGroup"));
+}
+
+void ToneEvent::SetZoneGroup(const ZoneGroupPtr& value)
+{
+    if (value != ZoneGroup())
+        SetZoneGroupID(value ? std::optional<qint32>(value->ID()) : std::nullopt);
 }
 
 void ToneEvent::SetIsEnabled(bool value)
@@ -218,20 +267,12 @@ void ToneEvent::SetName(const std::optional<QString>& value)
 
 std::optional<QString> ToneEvent::DataError(const QString& propertyName)
 {
-    IMorv* root = m_day ? m_day->ParentSystem() : nullptr;
-    const auto find = [&](const auto& items, const std::optional<qint32>& id) {
-        bool found = false;
-        for (const auto& item : items)
-            found = found || (id && item && item->ID() == *id);
-        return found;
-    };
     if (propertyName == QLatin1String("Take") || propertyName == QLatin1String("Chime")) {
-        const bool any = root && (find(root->Takes(), TakeID()) || find(root->Chimes(), ChimeID()));
+        const bool any = Take() || Chime();
         return any ? std::nullopt : std::optional<QString>(QStringLiteral("No Take or Chime selected"));
     }
     if (propertyName == QLatin1String("ZoneGroup")) {
-        const bool any = root && find(root->ZoneGroups(), ZoneGroupID());
-        return any ? std::nullopt : std::optional<QString>(QStringLiteral("No Zone Group selected"));
+        return ZoneGroup() ? std::nullopt : std::optional<QString>(QStringLiteral("No Zone Group selected"));
     }
     return (*this)[propertyName];
 }
@@ -302,6 +343,19 @@ void ToneEvent::SetChange(const std::shared_ptr<ToneChange>& value)
 }
 
 namespace {
+/// The first of `items` numbered `id`; none for an absent ID.
+template <class T>
+std::shared_ptr<T> findById(const QList<std::shared_ptr<T>>& items, const std::optional<qint32>& id)
+{
+    if (!id)
+        return nullptr;
+    for (const auto& item : items) {
+        if (item && item->ID() == *id)
+            return item;
+    }
+    return nullptr;
+}
+
 /// The change's value where it holds one, else the tone's.
 template <class T>
 std::optional<T> effective(const std::optional<T>& changed, const std::optional<T>& own)
@@ -324,7 +378,7 @@ std::optional<qint32> ToneEvent::TakeID()
     const auto change = Change();
     if (change && change->TakeID())
         return change->TakeID();
-    if (change && m_overridesTake)
+    if (m_overridesTake)
         return std::nullopt;
     return tone ? tone->TakeID() : std::nullopt;
 }
@@ -335,7 +389,7 @@ std::optional<qint32> ToneEvent::ChimeID()
     const auto change = Change();
     if (change && change->ChimeID())
         return change->ChimeID();
-    if (change && m_overridesChime)
+    if (m_overridesChime)
         return std::nullopt;
     return tone ? tone->ChimeID() : std::nullopt;
 }
@@ -344,7 +398,27 @@ std::optional<qint32> ToneEvent::ZoneGroupID()
 {
     const auto tone = Tone();
     const auto change = Change();
-    return effective(change ? change->ZoneGroupID() : std::nullopt, tone ? tone->ZoneGroupID() : std::nullopt);
+    if (change && change->ZoneGroup())
+        return change->ZoneGroupID();
+    return tone ? tone->ZoneGroupID() : std::nullopt;
+}
+
+ToneEvent::TakePtr ToneEvent::Take()
+{
+    IMorv* system = root();
+    return system ? findById(system->Takes().items(), TakeID()) : nullptr;
+}
+
+ToneEvent::TakePtr ToneEvent::Chime()
+{
+    IMorv* system = root();
+    return system ? findById(system->Chimes().items(), ChimeID()) : nullptr;
+}
+
+ToneEvent::ZoneGroupPtr ToneEvent::ZoneGroup()
+{
+    IMorv* system = root();
+    return system ? findById(system->ZoneGroups().items(), ZoneGroupID()) : nullptr;
 }
 
 bool ToneEvent::IsEnabled()
@@ -370,6 +444,40 @@ std::optional<QDateTime> ToneEvent::DateAndTime()
     return QDateTime(m_day->Date(), QTime(0, 0)).addMSecs(time->Ticks() / Model::TimeSpan::TicksPerMillisecond);
 }
 
+void ToneEvent::SetDateAndTime(const QDateTime& value)
+{
+    SetTime(Model::TimeSpan(qint64(value.time().msecsSinceStartOfDay()) * Model::TimeSpan::TicksPerMillisecond));
+}
+
+bool ToneEvent::TimeChanged()
+{
+    const auto change = Change();
+    return change && change->DateAndTime().has_value();
+}
+
+QString ToneEvent::SourceString()
+{
+    const auto tone = Tone();
+    if (!tone)
+        return QString();
+    const auto dayTemplate = DayTemplate();
+    const auto tmpl = dayTemplate ? dayTemplate->Template() : nullptr;
+    if (tmpl && tone->Take())
+        return tmpl->Name().value_or(QString()) + QStringLiteral(" - ") + tone->Name().value_or(QString());
+    if (dynamic_cast<Interfaces::IDaySchedule*>(tone->Owner()))
+        return QStringLiteral("Ad-hoc - ") + tone->Name().value_or(QString());
+    return QString();
+}
+
+QBrush ToneEvent::TagBrush()
+{
+    const auto dayTemplate = DayTemplate();
+    const auto tmpl = dayTemplate ? dayTemplate->Template() : nullptr;
+    return tmpl ? tmpl->TagBrush() : QBrush();
+}
+
+bool ToneEvent::IsChanged() { return Tone() && (Change() || m_overridesChime || m_overridesTake); }
+
 QString ToneEvent::TimeDisplayString()
 {
     const auto time = Time();
@@ -383,6 +491,60 @@ QString ToneEvent::DisplayString()
 {
     auto* day = dynamic_cast<GUI::QivViewModelBase*>(m_day);
     return QStringLiteral("Tone Event for ") + (day ? day->DisplayString() : QString());
+}
+
+void ToneEvent::BeginEdit()
+{
+    const bool starting = !m_editStart;
+    QivViewModelBase::BeginEdit();
+    if (starting) {
+        EditStart start{m_overridesTake, m_overridesChime, Change(), std::nullopt};
+        if (start.Change) {
+            start.ChangeRecord.emplace();
+            start.Change->ApplyToModel(*start.ChangeRecord);
+        }
+        m_editStart = std::move(start);
+    }
+    if (const auto tone = Tone())
+        tone->BeginEdit();
+}
+
+void ToneEvent::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    if (const auto start = std::exchange(m_editStart, std::nullopt)) {
+        // The date's change of the tone comes back as it was: made during the edit, it goes;
+        // removed or altered, it returns with its values.
+        const auto current = Change();
+        if (current && current != start->Change) {
+            if (auto* parent = current->ParentDayTemplate())
+                parent->RemoveToneChange(current);
+        }
+        if (start->Change) {
+            if (current != start->Change) {
+                if (auto* parent = start->Change->ParentDayTemplate())
+                    parent->AddToneChange(start->Change);
+            }
+            start->Change->ParseModel(*start->ChangeRecord);
+        }
+        if (current != start->Change)
+            SetChangeID(start->Change ? start->Change->ToneID() : std::nullopt);
+        m_overridesTake = start->OverridesTake;
+        m_overridesChime = start->OverridesChime;
+        for (const char* name : {"Time", "DateAndTime", "TimeDisplayString", "TimeChanged", "TakeID", "Take",
+                                 "ChimeID", "Chime", "ZoneGroupID", "ZoneGroup", "IsEnabled", "Name", "SourceString"})
+            TrackPropertyChanged(false, QString::fromLatin1(name));
+    }
+    if (const auto tone = Tone())
+        tone->CancelEdit();
+}
+
+void ToneEvent::EndEdit()
+{
+    QivViewModelBase::EndEdit();
+    m_editStart.reset();
+    if (const auto tone = Tone())
+        tone->EndEdit();
 }
 
 void ToneEvent::ParseModel(const Model::ToneSchedules::ToneEvent& m) { recordBinding.Parse(*this, m); }

@@ -35,6 +35,7 @@ class ToneTemplate : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
     Q_PROPERTY(QColor TagColor READ TagColor WRITE SetTagColor)
+    Q_PROPERTY(QBrush TagBrush READ TagBrush)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
@@ -51,6 +52,7 @@ public:
     QColor TagColor() override { return m_tagColor; }
     /// A colour picked while the tag is transparent becomes opaque.
     void SetTagColor(const QColor& value) override;
+    QBrush TagBrush() override { return QBrush(m_tagColor); }
 
     Interfaces::IToneTemplateOwner* Owner() const { return m_owner; }
     IMorv* ParentSystem() override { return m_owner ? m_owner->ToneTemplateParentSystem() : nullptr; }

@@ -48,6 +48,22 @@ class FakeRelayZone : public FakeZone, public ConfigurationObjects::Devices::Int
 public:
     using FakeZone::FakeZone;
     qint32 ZoneNumber() override { return Number; }
+
+    // Relay zones and fault triggers: a relay without keys.
+    std::optional<Types::RelayTypes> ActivationType() override { return std::nullopt; }
+    void SetActivationType(const std::optional<Types::RelayTypes>&) override {}
+    bool IsReversedPolarity() override { return false; }
+    void SetIsReversedPolarity(bool) override {}
+    QString TriggerString() override { return QStringLiteral("None..."); }
+    const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() override { return m_keyView; }
+    QList<std::shared_ptr<ConfigurationObjects::Faults::Interfaces::IFaultDescription>> Triggers() override { return {}; }
+    void AddTriggerKey(const KeyPtr&) override {}
+    void RemoveTriggerKey(const KeyPtr&) override {}
+    void ClearTriggerKeys() override {}
+
+private:
+    GUI::ObservableList<KeyPtr> m_keys;
+    GUI::ReadOnlyObservableList<KeyPtr> m_keyView{m_keys};
 };
 
 class FakeDevice : public TestSupport::FakeDevice, public ConfigurationObjects::Devices::Interfaces::IZoneOwner {

@@ -5,7 +5,6 @@
 
 #include "config/devices/AmpSlot.h"
 #include "config/devices/DisplayZone.h"
-#include "config/devices/ZoneFactories.h"
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/interfaces/IDisplayZone.h"
 #include "config/devices/interfaces/IRelayZone.h"
@@ -21,43 +20,12 @@ namespace DeviceTests {
 namespace {
 
 using ConfigurationObjects::Devices::Zone;
-using ConfigurationObjects::Devices::ZoneFactories;
 using ConfigurationObjects::Devices::Interfaces::IAudioZone;
 using ConfigurationObjects::Devices::Interfaces::IDisplayZone;
 using ConfigurationObjects::Devices::Interfaces::IExtM920Zone;
 using ConfigurationObjects::Devices::Interfaces::IRelayZone;
 using ConfigurationObjects::Devices::Interfaces::IZone;
 using ConfigurationObjects::Devices::Interfaces::IZoneOwner;
-
-// Stand-ins for the relay and external zone classes, which the device makes through ZoneFactories.
-class TestRelayZone : public Zone, public virtual IRelayZone {
-public:
-    TestRelayZone(IZoneOwner* owner, qint32 id, std::optional<QString> description) : Zone(owner, id, std::move(description)) {}
-    std::shared_ptr<Zone> Clone() override { return std::make_shared<TestRelayZone>(Owner(), ID(), Description()); }
-};
-
-class TestExtM920Zone : public GUI::QivViewModelBase, public IExtM920Zone {
-public:
-    explicit TestExtM920Zone(IZoneOwner* device) : m_device(device) {}
-    qint32 ID() override
-    {
-        if (m_id == 0) {
-            m_id = -1;
-            m_id = m_device->NextExtM920ZoneID();
-        }
-        return m_id;
-    }
-    void SetID(qint32 value) override { m_id = value; }
-    std::optional<QString> Description() override { return m_description; }
-    void SetDescription(const std::optional<QString>& value) override { m_description = value; }
-    QString DisplayString() override { return QStringLiteral("Zone %1").arg(ID()); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
-
-private:
-    IZoneOwner* m_device;
-    qint32 m_id = 0;
-    std::optional<QString> m_description;
-};
 
 class DeviceZones : public DeviceFixture {
 public:
@@ -104,11 +72,6 @@ public:
         return result;
     }
 
-    ZoneFactories::Registration makers{
-        [](IZoneOwner* owner, qint32 id, std::optional<QString> description) -> std::shared_ptr<IZone> {
-            return std::make_shared<TestRelayZone>(owner, id, std::move(description));
-        },
-        [](IZoneOwner* device) -> std::shared_ptr<IExtM920Zone> { return std::make_shared<TestExtM920Zone>(device); }};
     QStringList errors;
 
 private:

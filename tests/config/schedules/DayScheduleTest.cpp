@@ -2,6 +2,8 @@
 
 #include "config/schedules/ToneTemplate.h"
 #include "support/FakeMorv.h"
+#include "support/FakeTake.h"
+#include "support/FakeZoneGroup.h"
 
 #include <QLocale>
 
@@ -239,7 +241,10 @@ TEST_F(DayScheduleTest, CancelKeepsIdsAndUnresolvedDayTemplates)
 
 namespace {
 
-class ToneEventTest : public DayScheduleTest {};
+class ToneEventTest : public DayScheduleTest {
+protected:
+    ToneEventTest() { root->ZoneGroupStore.Append(std::make_shared<TestSupport::FakeZoneGroup>(6)); }
+};
 
 TEST_F(ToneEventTest, TimeEditMakesAChangeAndDefaultRemovesIt)
 {
@@ -310,9 +315,148 @@ TEST_F(ToneEventTest, AdHocEventsWriteTheirToneAndReportDataErrors)
     EXPECT_EQ(event->ErrorText(), QStringLiteral("Is not fully defined"));
 }
 
+// Clearing the take of a template event overrides it to none, also once the emptied change is gone.
+TEST_F(ToneEventTest, ClearedTakeStaysNoneUntilDefaulted)
+{
+    auto applied = apply(school);
+    auto event = day->ToneEvents().at(0);
+    auto lunch = std::make_shared<TestSupport::FakeTake>(11);
+    root->TakeStore.Append(lunch);
+    ASSERT_EQ(event->Take(), lunch);
+    ASSERT_TRUE(event->ClearTakeCommand().CanExecute());
+    event->ClearTakeCommand().Execute();
+    EXPECT_TRUE(applied->ToneChanges().isEmpty());
+    EXPECT_FALSE(event->TakeID());
+    EXPECT_FALSE(event->Take());
+    EXPECT_TRUE(event->IsChanged());
+    ASSERT_TRUE(event->DefaultTakeCommand().CanExecute());
+    event->DefaultTakeCommand().Execute();
+    EXPECT_EQ(event->Take(), lunch);
+    EXPECT_FALSE(event->IsChanged());
+
+    // Choosing a take object writes the date's change.
+    auto bell = std::make_shared<TestSupport::FakeTake>(30);
+    root->TakeStore.Append(bell);
+    event->SetTake(bell);
+    ASSERT_EQ(applied->ToneChanges().size(), 1);
+    EXPECT_EQ(applied->ToneChanges().at(0)->TakeID(), 30);
+    EXPECT_EQ(event->Take(), bell);
+}
+
+TEST_F(ToneEventTest, SourceTagAndOwnership)
+{
+    auto lunch = std::make_shared<TestSupport::FakeTake>(11);
+    root->TakeStore.Append(lunch);
+    school->SetName(QStringLiteral("School"));
+    school->SetTagColor(QColor(10, 20, 30));
+    apply(school);
+    tone(0)->SetName(QStringLiteral("First bell"));
+    tone(1)->SetTakeID(std::nullopt);
+    tone(1)->SetChimeID(3);
+    adHoc(7)->SetName(QStringLiteral("Assembly"));
+    const auto events = day->ToneEvents();
+    ASSERT_EQ(events.size(), 4);
+
+    struct Row {
+        qint32 index;
+        QString source;
+        bool ownedByTemplate;
+        std::optional<QColor> tag;
+    };
+    const QList<Row> rows{
+        {0, QStringLiteral("School - First bell"), true, QColor(10, 20, 30)},
+        {1, QString(), true, QColor(10, 20, 30)}, // a chime only: no source
+        {3, QStringLiteral("Ad-hoc - Assembly"), false, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        const auto& event = events.at(row.index);
+        EXPECT_EQ(event->SourceString(), row.source);
+        EXPECT_EQ(event->IsOwnedByTemplate(), row.ownedByTemplate);
+        if (row.tag)
+            EXPECT_EQ(event->TagBrush().color(), *row.tag);
+        else
+            EXPECT_EQ(event->TagBrush().style(), Qt::NoBrush);
+        EXPECT_FALSE(event->IsChanged());
+    }
+}
+
+TEST_F(ToneEventTest, DeleteRemovesOnlyAdHocTones)
+{
+    auto applied = apply(school);
+    const auto own = adHoc(7);
+    QStringList raised;
+    QObject::connect(day.get(), &DaySchedule::PropertyChanged, [&](const QString& name) { raised.append(name); });
+    day->ToneEvents().at(0)->DeleteCommand().Execute(); // a template tone: nothing
+    EXPECT_EQ(school->Tones().size(), 3);
+    EXPECT_TRUE(raised.isEmpty());
+
+    day->MarkClean();
+    day->ToneEvents().at(3)->DeleteCommand().Execute();
+    EXPECT_TRUE(day->Tones().isEmpty());
+    EXPECT_TRUE(raised.contains(QStringLiteral("ToneEvents")));
+    EXPECT_TRUE(day->IsDirty());
+    EXPECT_EQ(day->ToneEvents().size(), 3);
+}
+
+TEST_F(ToneEventTest, CancelGivesBackTheChangeAsItWas)
+{
+    auto applied = apply(school);
+    auto moved = change(*applied, 2);
+    moved->SetTime(TimeSpan::fromHms(10, 30, 0));
+
+    // An edit that made a change: the cancel removes it and the flag.
+    auto first = day->ToneEvents().at(0);
+    first->BeginEdit();
+    first->SetTakeID(50);
+    ASSERT_EQ(applied->ToneChanges().size(), 2);
+    first->CancelEdit();
+    EXPECT_EQ(applied->ToneChanges().size(), 1);
+    EXPECT_FALSE(first->OverridesTake());
+    EXPECT_EQ(first->TakeID(), 11);
+
+    // An edit that altered, then reverted, an existing change: it comes back with its values.
+    auto second = day->ToneEvents().at(1);
+    second->BeginEdit();
+    second->SetTime(TimeSpan::fromHms(11, 0, 0));
+    second->RevertCommand().Execute();
+    ASSERT_TRUE(applied->ToneChanges().isEmpty());
+    second->CancelEdit();
+    ASSERT_EQ(applied->ToneChanges().size(), 1);
+    EXPECT_EQ(applied->ChangeOf(2), moved);
+    EXPECT_EQ(moved->Time(), TimeSpan::fromHms(10, 30, 0));
+    EXPECT_EQ(second->ChangeID(), 2);
+    EXPECT_EQ(second->Time(), TimeSpan::fromHms(10, 30, 0));
+}
+
 } // namespace
 
 namespace {
+
+// Duplicating keeps every reference as its ID; only the ad-hoc tones are numbered anew.
+TEST_F(DayScheduleTest, CloneCopiesTheContentWithItsReferences)
+{
+    auto applied = apply(school);
+    change(*applied, 2)->SetTakeID(50);
+    auto orphan = std::make_shared<DayTemplate>(day.get());
+    orphan->SetTemplateID(99);
+    day->AddDayTemplate(orphan);
+    change(*orphan, 12)->SetTime(TimeSpan::fromHms(6, 0, 0));
+    adHoc(7)->SetID(40);
+
+    const auto copy = day->Clone();
+    EXPECT_EQ(copy->Date(), day->Date());
+    ASSERT_EQ(copy->DayTemplates().size(), 2);
+    EXPECT_EQ(copy->DayTemplates().at(1)->TemplateID(), 99);
+    ASSERT_EQ(copy->DayTemplates().at(1)->ToneChanges().size(), 1);
+    EXPECT_EQ(copy->DayTemplates().at(1)->ToneChanges().at(0)->ToneID(), 12);
+    EXPECT_EQ(copy->DayTemplates().at(0)->ToneChanges().at(0)->TakeID(), 50);
+    EXPECT_NE(copy->DayTemplates().at(0), applied);
+    ASSERT_EQ(copy->Tones().size(), 1);
+    EXPECT_EQ(copy->Tones().at(0)->ID(), 1);
+    EXPECT_EQ(copy->Tones().at(0)->Owner(), copy.get());
+    EXPECT_EQ(copy->ToneEvents().at(1)->TakeID(), 50);
+}
 
 TEST_F(DayScheduleTest, NewAdHocToneFiveMinutesAfterTheControllerClock)
 {

@@ -310,9 +310,10 @@ TEST_F(ToneTest, ReferencesAndDataErrors)
 
 TEST_F(ToneTest, RefusedTakeIsSetAgainLater)
 {
-    Tone::TakeRestoreDelay() = std::chrono::milliseconds(10);
     auto tmpl = make();
     auto tone = addTone(*tmpl);
+    EXPECT_EQ(tone->TakeRestoreDelay(), std::chrono::milliseconds(500));
+    tone->SetTakeRestoreDelay(std::chrono::milliseconds(10));
     tone->SetTakeID(12);
     QStringList raised;
     QObject::connect(tone.get(), &Tone::PropertyChanged, [&](const QString& name) { raised.append(name); });
@@ -323,11 +324,11 @@ TEST_F(ToneTest, RefusedTakeIsSetAgainLater)
 
     // A tone gone before the moment is skipped.
     auto gone = addTone(*tmpl);
+    gone->SetTakeRestoreDelay(std::chrono::milliseconds(10));
     gone->SetTake(std::make_shared<TestSupport::FakeTake>(-1));
     tmpl->RemoveTone(gone);
     gone.reset();
     QCoreApplication::processEvents();
-    Tone::TakeRestoreDelay() = std::chrono::milliseconds(500);
 }
 
 TEST_F(ToneTest, CloneTakesANewIdAndTheResolvedChime)

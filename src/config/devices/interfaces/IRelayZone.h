@@ -1,10 +1,41 @@
 #pragma once
-// A relay zone; the all-call list leaves these out.
+// A relay output of a logic or relay device. With fault trigger keys it follows those faults and
+// is no ordinary zone (not in use, with an activation type); the all-call list leaves these out.
 
 #include "config/devices/interfaces/IZone.h"
+#include "core/ObservableList.h"
+#include "core/types/Enumerations.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects::Faults::Interfaces {
+class IFaultDescription;
+class IFaultTriggerKey;
+} // namespace ConfigurationObjects::Faults::Interfaces
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
-class IRelayZone : public virtual IZone {};
+class IRelayZone : public virtual IZone {
+public:
+    using KeyPtr = std::shared_ptr<Faults::Interfaces::IFaultTriggerKey>;
+
+    /// None while the zone has no trigger keys; `Solid` unless set otherwise with them.
+    virtual std::optional<Types::RelayTypes> ActivationType() = 0;
+    virtual void SetActivationType(const std::optional<Types::RelayTypes>& value) = 0;
+    virtual bool IsReversedPolarity() = 0;
+    virtual void SetIsReversedPolarity(bool value) = 0;
+    /// "None...", one trigger per line, or "{0} Triggers" from five keys on.
+    virtual QString TriggerString() = 0;
+    virtual const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() = 0;
+    /// The keys' descriptions that resolve, in key order.
+    virtual QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> Triggers() = 0;
+    /// Appends the key unless an equal key is there.
+    virtual void AddTriggerKey(const KeyPtr& key) = 0;
+    virtual void RemoveTriggerKey(const KeyPtr& key) = 0;
+    virtual void ClearTriggerKeys() = 0;
+};
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -3,6 +3,7 @@
 
 #include "core/IQivViewModelBase.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -20,6 +21,8 @@ public:
     virtual void SetName(const std::optional<QString>& value) = 0;
     virtual QColor TagColor() = 0;
     virtual void SetTagColor(const QColor& value) = 0;
+    /// A solid brush of the tag colour, for the views that paint the template's events.
+    virtual QBrush TagBrush() = 0;
 };
 
 } // namespace ConfigurationObjects::ToneSchedules::Interfaces

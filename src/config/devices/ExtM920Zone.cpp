@@ -1,0 +1,122 @@
+#include "config/devices/ExtM920Zone.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IExtM920ZoneOwner.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+#include <algorithm>
+
+namespace ConfigurationObjects::Devices {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const AnnotationRegistration<ExtM920Zone> annotations{AnnotationTable{
+    {
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {"Description", {.Display = DisplayAttribute::FromCatalogue("Name")}},
+        {"NodeID", {.Display = DisplayAttribute::FromCatalogue("NodeID")}},
+        {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
+        {"Number", {.Hidden = HiddenAttribute()}},
+    },
+    Rules(ObjectValidator<ExtM920Zone, &ExtM920Zone::ValidateExtM920Zone>())}};
+
+} // namespace
+
+const GUI::RecordBinding<ExtM920Zone, Model::ExternalM920Zone> ExtM920Zone::recordBinding{
+    GUI::Bind("Description", &Model::ExternalM920Zone::Description),
+    GUI::Bind("EntryCode", &Model::ExternalM920Zone::EntryCode),
+    GUI::Bind("ID", &Model::ExternalM920Zone::ID),
+    GUI::Bind("NodeID", &Model::ExternalM920Zone::NodeID),
+};
+
+ExtM920Zone::ExtM920Zone(Interfaces::IDevice* device) : m_device(device) {}
+
+ExtM920Zone::ExtM920Zone(Interfaces::IDevice* device, qint32 id, const std::optional<QString>& description)
+    : m_device(device)
+{
+    SetID(id);
+    SetDescription(description);
+}
+
+qint32 ExtM920Zone::ID()
+{
+    if (m_id == 0 && !ReadingStoredValues()) {
+        // -1 while the device scans keeps this zone out of its count.
+        m_id = -1;
+        auto* owner = dynamic_cast<Interfaces::IExtM920ZoneOwner*>(m_device);
+        m_id = owner ? owner->NextExtM920ZoneID() : 0;
+    }
+    return m_id;
+}
+
+void ExtM920Zone::SetID(qint32 value)
+{
+    SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString"), QStringLiteral("Number")});
+}
+
+std::optional<qint32> ExtM920Zone::NodeID() { return ReadingStoredValues() ? m_nodeID : m_nodeID.value_or(0); }
+
+void ExtM920Zone::SetNodeID(const std::optional<qint32>& value) { SetProperty(m_nodeID, value, QStringLiteral("NodeID")); }
+
+std::optional<qint32> ExtM920Zone::EntryCode() { return ReadingStoredValues() ? m_entryCode : m_entryCode.value_or(0); }
+
+void ExtM920Zone::SetEntryCode(const std::optional<qint32>& value)
+{
+    SetProperty(m_entryCode, value, QStringLiteral("EntryCode"));
+}
+
+qint32 ExtM920Zone::Number()
+{
+    const auto start = m_device ? m_device->Start() : std::nullopt;
+    return start ? *start + ID() - 1 : ID();
+}
+
+QString ExtM920Zone::DisplayString()
+{
+    return m_Description ? *m_Description : QStringLiteral("Zone %1").arg(ID());
+}
+
+QString ExtM920Zone::ZoneDisplayString()
+{
+    return (m_device ? m_device->DisplayString() : QString()) + QStringLiteral(", ") + DisplayString();
+}
+
+ValidationResultPtr ExtM920Zone::ValidateExtM920Zone(ExtM920Zone& zone)
+{
+    if (!zone.m_nodeID)
+        return Failure(QStringLiteral("Must provide a Node ID"));
+    if (!zone.m_entryCode)
+        return Failure(QStringLiteral("Must provide an Entry Code"));
+    return nullptr;
+}
+
+std::shared_ptr<ExtM920Zone> ExtM920Zone::Clone()
+{
+    // The stored values: an unset code stays unset in the copy.
+    auto copy = std::make_shared<ExtM920Zone>(m_device);
+    copy->SetID(m_id);
+    copy->SetDescription(m_Description);
+    copy->SetNodeID(m_nodeID);
+    copy->SetEntryCode(m_entryCode);
+    return copy;
+}
+
+qint32 ExtM920Zone::NextIdAmong(const QList<std::shared_ptr<Interfaces::IExtM920Zone>>& zones)
+{
+    qint32 largest = 0;
+    for (const auto& zone : zones) {
+        if (zone)
+            largest = std::max(largest, zone->ID());
+    }
+    return largest + 1;
+}
+
+void ExtM920Zone::ParseModel(const Model::ExternalM920Zone& m) { recordBinding.Parse(*this, m); }
+
+void ExtM920Zone::ApplyToModel(Model::ExternalM920Zone& m) { recordBinding.Apply(*this, m); }
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,198 @@
+#include "config/devices/RelayZone.h"
+
+#include "config/faults/FaultTriggerKey.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+#include <QLocale>
+
+namespace ConfigurationObjects::Devices {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const AnnotationRegistration<RelayZone> annotations{AnnotationTable{{
+    {"IsReversedPolarity", {.Display = DisplayAttribute::FromCatalogue("ReversePolarity")}},
+    {"TriggerString", {.Hidden = HiddenAttribute()}},
+}}};
+
+} // namespace
+
+// The activation type comes back only from a zone with trigger keys.
+const GUI::RecordBinding<RelayZone, Model::Zone> RelayZone::recordBinding{
+    {
+        GUI::Bind("ActivationType", &Model::Zone::ActivationType),
+        GUI::Step("FaultTriggerKeys", &RelayZone::parseKeys, &RelayZone::applyKeys),
+        GUI::Bind<bool>(
+            "IsReversedPolarity", &Model::Zone::IsReversedPolarity,
+            [](const std::optional<bool>& reversed) { return reversed.value_or(false); },
+            [](bool reversed) { return std::optional<bool>(reversed); }),
+    },
+    GUI::RoundTrip<Model::Zone>{.Variants = {[](Model::Zone& m) {
+        m.FaultTriggerKeys = QList<Model::FaultTriggerKey>{Model::FaultTriggerKey{}};
+    }},
+                                  .Exempt = {}}};
+
+RelayZone::RelayZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description)
+    : Zone(owner, id, std::move(description))
+{
+    m_keys.Subscribe(this, [this](const GUI::ListChange<KeyPtr>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        for (const char* name : {"IsEnabled", "Triggers", "ActivationType", "TriggerKeys", "TriggerString"})
+            TrackPropertyChanged(false, QString::fromLatin1(name));
+    });
+}
+
+RelayZone::RelayZone(Interfaces::IZoneOwner* owner) : RelayZone(owner, 0, std::nullopt) {}
+
+RelayZone::~RelayZone() = default;
+
+void RelayZone::SetDescription(const std::optional<QString>& value)
+{
+    Zone::SetDescription(value);
+    TrackPropertyChanged(false, QStringLiteral("TriggerString"));
+}
+
+std::optional<Types::RelayTypes> RelayZone::ActivationType()
+{
+    if (ReadingStoredValues())
+        return m_activationType;
+    if (m_keys.isEmpty())
+        return std::nullopt;
+    if (!m_activationType)
+        m_activationType = Types::RelayTypes::Solid;
+    return m_activationType;
+}
+
+void RelayZone::SetActivationType(const std::optional<Types::RelayTypes>& value)
+{
+    SetProperty(m_activationType, value, QStringLiteral("ActivationType"));
+}
+
+QString RelayZone::TriggerString()
+{
+    if (m_keys.isEmpty())
+        return QStringLiteral("None...");
+    if (m_keys.size() >= 5)
+        return QStringLiteral("%1 Triggers").arg(m_keys.size());
+    QString text;
+    for (const auto& description : Triggers())
+        text += description->DisplayString() + QLatin1Char('\n');
+    return text.trimmed();
+}
+
+QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> RelayZone::Triggers()
+{
+    QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> triggers;
+    for (const auto& key : m_keys) {
+        if (auto description = key->Description())
+            triggers.append(description);
+    }
+    return triggers;
+}
+
+bool RelayZone::holdsEqual(const KeyPtr& key) const
+{
+    const auto* candidate = dynamic_cast<const GUI::QivViewModelBase*>(key.get());
+    for (const auto& held : m_keys) {
+        const auto* heldObject = dynamic_cast<const GUI::QivViewModelBase*>(held.get());
+        if (held == key || (heldObject && candidate && heldObject->Equals(*candidate)))
+            return true;
+    }
+    return false;
+}
+
+void RelayZone::AddTriggerKey(const KeyPtr& key)
+{
+    if (!key || holdsEqual(key))
+        return;
+    m_keys.Append(key);
+    MarkDirty();
+}
+
+void RelayZone::RemoveTriggerKey(const KeyPtr& key)
+{
+    if (m_keys.Remove(key))
+        MarkDirty();
+}
+
+void RelayZone::ClearTriggerKeys()
+{
+    if (m_keys.isEmpty())
+        return;
+    m_keys.Clear();
+    MarkDirty();
+}
+
+QString RelayZone::DisplayString()
+{
+    const auto name = Description();
+    if (name && !name->trimmed().isEmpty())
+        return *name;
+    return QStringLiteral("Relay Zone ") + QLocale().toString(ZoneNumber());
+}
+
+void RelayZone::ParseModel(const Model::Zone& record)
+{
+    Zone::ParseModel(record);
+    recordBinding.Parse(*this, record);
+}
+
+void RelayZone::ApplyToModel(Model::Zone& record)
+{
+    Zone::ApplyToModel(record);
+    recordBinding.Apply(*this, record);
+}
+
+void RelayZone::parseKeys(const Model::Zone& record)
+{
+    if (!record.FaultTriggerKeys)
+        return;
+    ClearTriggerKeys();
+    for (const auto& keyRecord : *record.FaultTriggerKeys) {
+        auto key = std::make_shared<Faults::FaultTriggerKey>(this);
+        key->ParseModel(keyRecord);
+        AddTriggerKey(key);
+    }
+}
+
+void RelayZone::applyKeys(Model::Zone& record)
+{
+    QList<Model::FaultTriggerKey> written;
+    for (const auto& key : m_keys) {
+        Model::FaultTriggerKey keyRecord;
+        if (auto parser = std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IModelParser<Model::FaultTriggerKey>>(key))
+            parser->ApplyToModel(keyRecord);
+        written.append(keyRecord);
+    }
+    record.FaultTriggerKeys = written;
+}
+
+std::shared_ptr<Zone> RelayZone::Clone()
+{
+    auto copy = std::make_shared<RelayZone>(Owner(), ID(), Description());
+    copy->m_activationType = m_activationType;
+    copy->m_IsReversedPolarity = m_IsReversedPolarity;
+    for (const auto& key : m_keys) {
+        copy->AddTriggerKey(std::make_shared<Faults::FaultTriggerKey>(copy.get(), key->FaultType(), key->FaultNumber(),
+                                                                       key->DeviceID(), key->DeviceTypeID()));
+    }
+    return copy;
+}
+
+void RelayZone::replaceKeys(const QList<KeyPtr>& keys)
+{
+    ClearTriggerKeys();
+    for (const auto& key : keys)
+        AddTriggerKey(key);
+}
+
+const QList<GUI::EditedPart>& RelayZone::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&RelayZone::keys, &RelayZone::replaceKeys)};
+    return parts;
+}
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,72 @@
+#pragma once
+// A relay output of a logic or relay device. Without fault trigger keys it is an ordinary zone
+// (in use, no activation type); with keys it follows those faults instead (not in use, a solid,
+// momentary or pulsating contact).
+
+#include "config/devices/Zone.h"
+#include "config/devices/interfaces/IRelayZone.h"
+#include "core/ObservableList.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class RelayZone : public Zone, public virtual Interfaces::IRelayZone {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<Types::RelayTypes> ActivationType READ ActivationType WRITE SetActivationType)
+    QIV_PROPERTY_OVERRIDE(bool, IsReversedPolarity)
+    Q_PROPERTY(QString TriggerString READ TriggerString)
+
+public:
+    /// `owner` is non-owning: the device holds its zones.
+    RelayZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description);
+    /// A zone without ID or name (the trigger dialog's scratch zone).
+    explicit RelayZone(Interfaces::IZoneOwner* owner = nullptr);
+    ~RelayZone() override;
+
+    /// In use exactly while the zone has no trigger keys; setting it changes nothing.
+    bool IsEnabled() override { return m_keys.isEmpty(); }
+    void SetIsEnabled(bool) override {}
+    void SetDescription(const std::optional<QString>& value) override;
+
+    /// None without keys; with keys the stored type, an unset one becoming `Solid`.
+    std::optional<Types::RelayTypes> ActivationType() override;
+    void SetActivationType(const std::optional<Types::RelayTypes>& value) override;
+
+    QString TriggerString() override;
+    const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() override { return m_keysView; }
+    QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> Triggers() override;
+    void AddTriggerKey(const KeyPtr& key) override;
+    void RemoveTriggerKey(const KeyPtr& key) override;
+    void ClearTriggerKeys() override;
+
+    /// The name, else "Relay Zone " and the zone number.
+    QString DisplayString() override;
+
+    /// A record without a key list keeps the keys; equal keys collapse into one.
+    void ParseModel(const Model::Zone& record) override;
+    void ApplyToModel(Model::Zone& record) override;
+    /// A copy on the same owner whose keys belong to the copy.
+    std::shared_ptr<Zone> Clone() override;
+    /// Edits keep and restore the keys with the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+private:
+    static const GUI::RecordBinding<RelayZone, Model::Zone> recordBinding;
+    void parseKeys(const Model::Zone& record);
+    void applyKeys(Model::Zone& record);
+    QList<KeyPtr> keys() const { return m_keys.items(); }
+    void replaceKeys(const QList<KeyPtr>& keys);
+    bool holdsEqual(const KeyPtr& key) const;
+
+    std::optional<Types::RelayTypes> m_activationType;
+    GUI::ObservableList<KeyPtr> m_keys;
+    GUI::ReadOnlyObservableList<KeyPtr> m_keysView{m_keys};
+};
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,82 @@
+#pragma once
+// One entry of the fault catalogue. Its kind follows the list that holds it; equality and order
+// go by the keys and the kind, never by the text.
+
+#include "config/faults/interfaces/IFaultDescription.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/FaultDescription.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Faults {
+
+class FaultDescription : public GUI::QivViewModelBase,
+                         public Interfaces::IFaultDescription,
+                         public ConfigurationObjects::Interfaces::IModelParser<Model::FaultDescription> {
+    Q_OBJECT
+    QIV_PROPERTY_OVERRIDE(Types::FaultDescriptionType, Type, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultType, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultNumber, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<Types::DeviceTypes>, DeviceFaultType, "DeviceTypeName", "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultDeviceID, "FaultDevice", "FaultDeviceName")
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    Q_PROPERTY(QString DeviceTypeName READ DeviceTypeName)
+    Q_PROPERTY(QString FaultDeviceName READ FaultDeviceName)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `manager` is a non-owning back-link: the manager's lists hold their entries.
+    explicit FaultDescription(FaultDescriptionManager* manager = nullptr,
+                              Types::FaultDescriptionType type = Types::FaultDescriptionType::Generic);
+
+    FaultDescriptionManager* ParentManager() override { return m_manager; }
+
+    /// Never absent: an absent text reads (and is kept) as the empty text.
+    std::optional<QString> Description() override;
+    void SetDescription(const std::optional<QString>& value) override;
+
+    /// The member name of the device type (its number when it has no member), "None..." without one.
+    QString DeviceTypeName() override;
+    /// The device of the manager's device list with `FaultDeviceID`; none when it is gone.
+    DevicePtr FaultDevice() override;
+    void SetFaultDevice(const DevicePtr& value) override;
+    /// The device's display text, "None..." when it does not resolve.
+    QString FaultDeviceName() override;
+
+    /// Same kind and keys; the text does not count.
+    bool Equals(const QivViewModelBase& other) const override;
+    qint32 GetHashCode() const;
+    /// Orders by (device type, device ID, fault type, fault number), absent as 0.
+    int CompareTo(const FaultDescription& other) const;
+
+    /// The decimal text, "*" when absent.
+    static QString ConvertToStar(const std::optional<qint32>& value);
+    /// "(ft/fn): text", or "[type](ft/fn) text" with a device type.
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    /// Tidies the description to its kind, then checks what the kind needs.
+    static GUI::DataAnnotations::ValidationResultPtr ValidateFaultDescription(FaultDescription& description);
+
+    std::shared_ptr<FaultDescription> Clone();
+
+    void ParseModel(const Model::FaultDescription& m) override;
+    void ApplyToModel(Model::FaultDescription& m) override;
+
+private:
+    static const GUI::RecordBinding<FaultDescription, Model::FaultDescription> recordBinding;
+
+    FaultDescriptionManager* m_manager;
+    std::optional<QString> m_description;
+};
+
+} // namespace ConfigurationObjects::Faults

@@ -1,0 +1,123 @@
+#pragma once
+// The fault catalogue of one system: texts for fault codes in five lists by kind (generic,
+// specific, device-type-specific, device-specific, and the faults the operator suppressed), the
+// SNMP trap endpoints, and the choices relay-zone triggers are offered. The root owns it.
+//
+// Every object lives on the UI thread; nothing here takes a lock.
+
+#include "config/faults/FaultDescription.h"
+#include "config/faults/IFaultDescriptionManager.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/FaultDescriptionManager.h"
+
+#include <limits>
+#include <memory>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Faults {
+
+class FaultDescriptionManager : public GUI::QivViewModelBase,
+                                public IFaultDescriptionManager,
+                                public ConfigurationObjects::Interfaces::IModelParser<Model::FaultDescriptionManager> {
+    Q_OBJECT
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// The device ID that stands for the system itself.
+    static constexpr qint32 DEVICE_ID_LOCAL_SYSTEM = std::numeric_limits<qint32>::max();
+
+    using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
+    using EndpointPtr = std::shared_ptr<ConfigurationObjects::Interfaces::ISnmpEndpoint>;
+    using IDescriptionPtr = std::shared_ptr<Interfaces::IFaultDescription>;
+
+    /// `system` is a non-owning back-link to the root.
+    explicit FaultDescriptionManager(IMorv* system = nullptr);
+    ~FaultDescriptionManager() override;
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+
+    const Descriptions& GenericDescriptions() override { return m_genericView; }
+    const Descriptions& SpecificDescriptions() override { return m_specificView; }
+    const Descriptions& DeviceTypeSpecificDescriptions() override { return m_deviceTypeView; }
+    const Descriptions& DeviceSpecificDescriptions() override { return m_deviceView; }
+    const Descriptions& FaultExceptions() override { return m_exceptionView; }
+    const GUI::ReadOnlyObservableList<EndpointPtr>& SnmpEndpoints() override { return m_endpointView; }
+
+    void AddGenericDescription(const DescriptionPtr& description) override;
+    void AddSpecificDescription(const DescriptionPtr& description) override;
+    void AddDeviceTypeSpecificDescription(const DescriptionPtr& description) override;
+    void AddDeviceSpecificDescription(const DescriptionPtr& description) override;
+    void AddFaultException(const DescriptionPtr& description) override;
+    void RemoveGenericDescription(const DescriptionPtr& description) override;
+    void RemoveSpecificDescription(const DescriptionPtr& description) override;
+    void RemoveDeviceTypeSpecificDescription(const DescriptionPtr& description) override;
+    void RemoveDeviceSpecificDescription(const DescriptionPtr& description) override;
+    void RemoveFaultException(const DescriptionPtr& description) override;
+    void ClearGenericDescriptions();
+    void ClearSpecificDescriptions();
+    void ClearDeviceTypeSpecificDescriptions();
+    void ClearDeviceSpecificDescriptions();
+    void ClearFaultExceptions();
+    /// Into the list of the description's kind; nothing for a kind outside the five.
+    void AddFaultDescription(const DescriptionPtr& description);
+
+    void AddSnmpEndpoint(const EndpointPtr& endpoint) override;
+    void RemoveSnmpEndpoint(const EndpointPtr& endpoint) override;
+    void ClearSnmpEndpoints();
+
+    /// "All Faults", the system and every device no device-specific entry covers, then the generic,
+    /// specific, device-type-specific and device-specific entries. A new list at each call.
+    QList<IDescriptionPtr> FaultDescriptions() override;
+    /// The system itself (a device with ID 2147483647), then the root's devices, brought in step at
+    /// each read. The list is derived and never saved: keeping it in step changes nothing dirty.
+    const GUI::ReadOnlyObservableList<DevicePtr>& FaultDeviceList() override;
+    /// The entries a relay output of `device` may follow: the generic and specific entries, those
+    /// of the device's type, and those of the device itself.
+    QList<DescriptionPtr> DeviceTriggerDescriptions(Devices::Interfaces::IDevice& device);
+
+    GUI::ViewModelList OwnedObjects() override;
+    QString DisplayString() override { return QStringLiteral("Fault Description Manager"); }
+
+    /// A present record list replaces its list (equal entries collapse into one); an absent one
+    /// leaves it. A record that cannot be read changes nothing.
+    void ParseModel(const Model::FaultDescriptionManager& m) override;
+    /// Empty lists are left absent.
+    void ApplyToModel(Model::FaultDescriptionManager& m) override;
+
+private:
+    using List = GUI::ObservableList<DescriptionPtr>;
+    static const GUI::RecordBinding<FaultDescriptionManager, Model::FaultDescriptionManager> recordBinding;
+    void parseLists(const Model::FaultDescriptionManager& m);
+    void applyLists(Model::FaultDescriptionManager& m);
+    /// New entries become the list's kind as they enter it.
+    void followKind(List& list, Types::FaultDescriptionType kind);
+    void add(List& list, const DescriptionPtr& description);
+    void remove(List& list, const DescriptionPtr& description);
+    void clear(List& list);
+    std::shared_ptr<FaultDescription> synthesized(qint32 deviceId, const QString& text);
+
+    IMorv* m_parentSystem;
+    List m_generic;
+    List m_specific;
+    List m_deviceType;
+    List m_device;
+    List m_exceptions;
+    Descriptions m_genericView{m_generic};
+    Descriptions m_specificView{m_specific};
+    Descriptions m_deviceTypeView{m_deviceType};
+    Descriptions m_deviceView{m_device};
+    Descriptions m_exceptionView{m_exceptions};
+    GUI::ObservableList<EndpointPtr> m_endpoints;
+    GUI::ReadOnlyObservableList<EndpointPtr> m_endpointView{m_endpoints};
+    GUI::ObservableList<DevicePtr> m_faultDevices;
+    GUI::ReadOnlyObservableList<DevicePtr> m_faultDeviceView{m_faultDevices};
+    std::shared_ptr<FaultDescription> m_allFaults;
+};
+
+} // namespace ConfigurationObjects::Faults
