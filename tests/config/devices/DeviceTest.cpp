@@ -271,3 +271,22 @@ TEST_F(DeviceType, TheStationPictures)
 
 } // namespace
 } // namespace DeviceTests
+
+namespace DeviceTests {
+namespace {
+
+class DeviceMonitorTest : public DeviceFixture {};
+
+TEST_F(DeviceMonitorTest, AnAmplifierBuildsItsTypesTestOnRead)
+{
+    const auto amplifier = add(Types::DeviceTypes::PelkoAmpA);
+    const auto test = amplifier->MonTest();
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->Owner(), amplifier.get());
+    EXPECT_GT(test->TestRuns().size(), 0);
+    EXPECT_EQ(amplifier->MonTest(), test) << "made once";
+    EXPECT_EQ(add(Types::DeviceTypes::StationM33)->MonTest(), nullptr);
+}
+
+} // namespace
+} // namespace DeviceTests
