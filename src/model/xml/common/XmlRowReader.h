@@ -171,6 +171,10 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
         }
     }
 
+    // A form may have texts that count as none: they are neither read nor refused.
+    if constexpr (requires { Form::none(text); })
+        if (text && Form::none(text))
+            text = nullptr;
     std::optional<Value> value = text ? Form::read(text) : std::nullopt;
     if (rule.strict && text && !value)
         refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)));

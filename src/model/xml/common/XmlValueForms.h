@@ -10,6 +10,7 @@
 //       static QString refusal(const QString& text);                // why a strict row refuses it
 //       static bool writes(const Value& value);                     // optional: false leaves the row out
 //       static void writeAbsent(pugi::xml_node node, const char* attribute); // optional: the text for none
+//       static bool none(const char* utf8);                         // optional: a text that counts as missing
 //   };
 //
 // The forms of a value element's text are the same: the element's "value" attribute holds it.
@@ -137,14 +138,10 @@ struct InvariantDate {
     static QString refusal(const QString& text) { return text; }
 };
 
-// Text as it is, where a blank one counts as none: read as none, so that a row reading it leaves
-// what another row read.
+// Text as it is, where a blank one counts as none, so that a row reading it leaves what another
+// row read.
 struct NonBlankText : Text {
-    static std::optional<QString> read(const char* text)
-    {
-        QString value = QString::fromUtf8(text);
-        return XmlWriterExtensions::IsBlank(value) ? std::nullopt : std::optional<QString>(std::move(value));
-    }
+    static bool none(const char* text) { return XmlWriterExtensions::IsBlank(QString::fromUtf8(text)); }
 };
 
 // A decimal unsigned number up to Max; a greater one reads as none rather than cut to another.
@@ -182,11 +179,18 @@ template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Rea
     {
         XmlWriterExtensions::SetAttribute(node, name, XmlWriterExtensions::JoinIds(ids));
     }
+    static bool none(const char* text)
+    {
+        if constexpr (Blank == BlankList::EmptyIsNone)
+            return text[0] == '\0';
+        else if constexpr (Blank == BlankList::BlankIsNone)
+            return XmlWriterExtensions::IsBlank(QString::fromUtf8(text));
+        else
+            return false;
+    }
     static std::optional<QList<qint32>> read(const char* text)
     {
         const QString list = QString::fromUtf8(text);
-        if ((Blank == BlankList::EmptyIsNone && list.isEmpty()) || (Blank == BlankList::BlankIsNone && XmlWriterExtensions::IsBlank(list)))
-            return std::nullopt;
         QList<qint32> ids;
         for (QStringView piece : XmlWriterExtensions::SplitList(list, SkipEmpty)) {
             if (const auto id = XmlWriterExtensions::ParseInt(piece))
