@@ -141,6 +141,7 @@ struct Shelf {
     std::optional<QList<QString>> Tags;
     std::optional<QList<qint32>> Codes;
     std::optional<QList<qint32>> Ids;
+    std::optional<QList<qint32>> Lists = QList<qint32>{9};
 };
 
 const auto& shelfRows()
@@ -156,7 +157,10 @@ const auto& shelfRows()
         items<LooseBookSerializer>("loose", &Shelf::Loose, [](const Book& book) { return qint64(book.ID); }),
         textList("tags", "tag", &Shelf::Tags),
         textList<XmlForms::Int>("codes", "code", &Shelf::Codes, -1),
-        attribute<XmlForms::IdList<BadPiece::Fail, true>>("ids", &Shelf::Ids, {.strict = true}));
+        attribute<XmlForms::IdList<BadPiece::Fail, true>>("ids", &Shelf::Ids, {.strict = true}),
+        // A blank text counts as none: it is neither read nor refused.
+        attribute<XmlForms::IdList<BadPiece::Fail, false, XmlForms::BlankList::BlankIsNone>>(
+            "lists", &Shelf::Lists, {.write = XmlWrite::Never, .read = XmlRead::WhenRead, .strict = true}));
     return table;
 }
 
@@ -232,9 +236,11 @@ TEST(XmlRowTable, ListRowsReadWhatIsThere)
     EXPECT_EQ(odd.Codes, (QList<qint32>{-1, 4}));
     EXPECT_EQ(odd.Ids, (QList<qint32>{3, 5}));
     EXPECT_FALSE(odd.Color); // a child without the attribute holds no value
+    EXPECT_EQ(readShelf(R"(<shelf lists=" "/>)").Lists, (QList<qint32>{9}));
+    EXPECT_EQ(readShelf(R"(<shelf lists="1,2"/>)").Lists, (QList<qint32>{1, 2}));
 
     try {
-        readShelf(R"(<shelf ids="3,x,y"/>)");
+        readShelf(R"(<shelf lists=" " ids="3,x,y"/>)");
         ADD_FAILURE() << "no error for a piece that is no number";
     } catch (const XmlReadError& error) {
         EXPECT_EQ(error.message().toStdString(), "attribute `ids` of `shelf`: 'x' is not an integer");
