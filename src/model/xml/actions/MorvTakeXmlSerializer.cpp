@@ -1,40 +1,43 @@
 #include "model/xml/actions/MorvTakeXmlSerializer.h"
 
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node MorvTakeXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::MorvTake;
+
+// A duration in seconds, exact to the tick, so that it reads back to the same span.
+struct Seconds {
+    using Value = TimeSpan;
+    static void write(pugi::xml_node node, const char* name, const TimeSpan& value)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, value.toSecondsText());
+    }
+    static std::optional<TimeSpan> read(const char* text) { return TimeSpan::parseSeconds(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return text; }
+};
+
+const auto& takeRows()
 {
-    const auto& take = model();
-    pugi::xml_node element = parent.append_child("take");
-    X::SetAttribute(element, "ID", QString::number(take.ID));
-    if (!X::IsBlank(take.Description))
-        X::SetAttribute(element, "desc", *take.Description);
-    X::SetAttribute(element, "duration", take.Duration.toSecondsText()); // exact to the tick
-    if (!X::IsBlank(take.FileName))
-        X::SetAttribute(element, "filename", *take.FileName);
-    if (!X::IsBlank(take.VisualText))
-        X::SetAttribute(element, "visual_text", *take.VisualText);
-    return element;
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
+    static const auto table = XmlRowTable<MorvTake>::Of(
+        "take",
+        attribute("ID", &MorvTake::ID, {.read = WhenRead}),
+        attribute("desc", &MorvTake::Description, {.write = WhenNotBlank, .read = WhenRead}),
+        attribute<Seconds>("duration", &MorvTake::Duration, {.read = WhenRead}),
+        attribute("filename", &MorvTake::FileName, {.write = WhenNotBlank, .read = WhenRead}),
+        attribute("visual_text", &MorvTake::VisualText, {.write = WhenNotBlank, .read = WhenRead}));
+    return table;
 }
 
-void MorvTakeXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& take = model();
-    if (const auto id = X::ReadInt(element, "ID"))
-        take.ID = *id;
-    if (const auto description = X::ReadAttributeValue(element, "desc"))
-        take.Description = description;
-    if (const auto fileName = X::ReadAttributeValue(element, "filename"))
-        take.FileName = fileName;
-    if (const auto visualText = X::ReadAttributeValue(element, "visual_text"))
-        take.VisualText = visualText;
-    // Read exactly, so a duration written here reads back to the tick.
-    if (const auto duration = X::ReadAttribute(element, "duration", TimeSpan::parseSeconds))
-        take.Duration = *duration;
-}
+} // namespace
+
+pugi::xml_node MorvTakeXmlSerializer::AppendXml(pugi::xml_node parent) const { return takeRows().Append(parent, model()); }
+
+void MorvTakeXmlSerializer::LoadXml(pugi::xml_node element) { takeRows().Read(element, model()); }
 
 } // namespace Model::Serialization

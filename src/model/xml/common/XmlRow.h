@@ -8,7 +8,11 @@
 //   XmlRows::value("GroupNumber", &Device::SystemNumber, {.otherwise = 1}),  // <GroupNumber value="3"/>
 //   XmlRows::value<XmlForms::Name<PalloType>>("PalloType", &Device::PalloType1, {.read = XmlRead::WhenRead, .instance = 1}),
 //   XmlRows::text("caption", &Item::Caption),                              // <caption>Lobby</caption>
+//   XmlRows::childAttribute("bg_color", "id", &Button::BackgroundColorID),  // <bg_color id="3"/>
 //   XmlRows::list<ZoneXmlSerializer>("Zone", &Device::Zones),              // one element per item
+//   XmlRows::wrappedList<ButtonXmlSerializer>("buttons", "button", &Template::Buttons), // <buttons><button/>...
+//   XmlRows::items<ToneXmlSerializer>("tone", &Day::Tones, toneId),        // static item serializers, by key
+//   XmlRows::textList("zg_names", "zg_name", &Picker::Names),              // <zg_names><zg_name>A</zg_name>...
 //   XmlRows::hook("Levels", writeLevels, readLevels),                      // whatever a row cannot say
 //
 // The form defaults to the field's type (XmlForms::DefaultForm): decimal integers, "True"/"False",
@@ -32,6 +36,7 @@ enum class XmlPlace : quint8 {
     Attribute,    // an attribute of the element
     ValueElement, // an empty child named after the value, its text in "value" (after "instance")
     Text,         // the text content of a child element
+    ChildAttribute, // an attribute of an empty child named after the value: <bg_color id="3"/>
 };
 
 // When a row is written.
@@ -130,6 +135,7 @@ template <class R, class Access, class Form, XmlPlace Place> struct XmlValueRow 
     const char* name;
     Access access;
     XmlRule<Value> rule;
+    const char* inner = nullptr; // a ChildAttribute row's attribute
 };
 
 // Whatever a row cannot say, in named functions. `child` (and `alsoChildren`) are the children it
@@ -153,6 +159,43 @@ template <class R, class Serializer, class T> struct XmlListRow {
     const char* name;
     std::optional<QList<T>> R::*field;
     bool sortedById = false; // read in the order of their "ID" attribute (0 when not a number)
+    bool anyDepth = false;   // read wherever they stand below the element, not only as its children
+};
+
+// The items of a list in a child of their own, one element each, written and read by the item's
+// serializer: <buttons><button .../>...</buttons>. Written when the list is present (an empty one
+// too); read when the child is there, into a new list (an empty one too). Without `item` every
+// element in the child is an item.
+template <class R, class Serializer, class T> struct XmlWrappedListRow {
+    using Record = R;
+    using Item = T;
+    const char* name;
+    const char* item;
+    std::optional<QList<T>> R::*field;
+};
+
+// One element per item of a list, written and read by the static AppendXml(parent, item) and
+// LoadXml(item, element) of the item's serializer; written in ascending `key` when there is one
+// (equal keys in list order), read into a new list always (no elements give an empty one).
+template <class R, class Serializer, class T> struct XmlItemsRow {
+    using Record = R;
+    using Item = T;
+    using Key = qint64 (*)(const T&);
+    const char* name;
+    std::optional<QList<T>> R::*field;
+    Key key = nullptr;
+};
+
+// The texts of a list, one child each, in a child of their own: <zg_names><zg_name>A</zg_name>
+// </zg_names>. Written when the list is present; read when the child is there, an item that does
+// not read as `otherwise`.
+template <class R, class Form> struct XmlTextListRow {
+    using Record = R;
+    using Value = typename Form::Value;
+    const char* name;
+    const char* item;
+    std::optional<QList<Value>> R::*field;
+    Value otherwise = Value();
 };
 
 namespace XmlRows {
@@ -203,6 +246,15 @@ auto value(const char* name, O R::*outer, F Inner::*inner, Detail::RuleFor<Form,
         name, XmlRowDetail::NestedMember<R, O, F>{outer, inner}, rule);
 }
 
+// An attribute of a child that holds nothing else: childAttribute("bg_color", "id", &Button::BackgroundColorID).
+template <class Form = void, class R, class F>
+auto childAttribute(const char* child, const char* attribute, F R::*field, Detail::RuleFor<Form, F> rule = {})
+{
+    auto row = Detail::row<XmlPlace::ChildAttribute, XmlRowDetail::FormFor<Form, F>, R>(child, XmlRowDetail::Member<R, F>{field}, rule);
+    row.inner = attribute;
+    return row;
+}
+
 template <class R>
 XmlHookRow<R> hook(const char* child, void (*write)(pugi::xml_node, const R&, bool), void (*read)(XmlRowReader&, R&),
                    std::array<const char*, 4> alsoChildren = {})
@@ -227,6 +279,33 @@ template <class Serializer, class R, class T>
 XmlListRow<R, Serializer, T> list(const char* name, std::optional<QList<T>> R::*field, bool sortedById = false)
 {
     return {name, field, sortedById};
+}
+
+// The same, read at any depth below the element; written as its children.
+template <class Serializer, class R, class T>
+XmlListRow<R, Serializer, T> descendants(const char* name, std::optional<QList<T>> R::*field)
+{
+    return {name, field, false, true};
+}
+
+template <class Serializer, class R, class T>
+XmlWrappedListRow<R, Serializer, T> wrappedList(const char* name, const char* item, std::optional<QList<T>> R::*field)
+{
+    return {name, item, field};
+}
+
+template <class Serializer, class R, class T>
+XmlItemsRow<R, Serializer, T> items(const char* name, std::optional<QList<T>> R::*field,
+                                    std::type_identity_t<qint64 (*)(const T&)> key = nullptr)
+{
+    return {name, field, key};
+}
+
+template <class Form = XmlForms::Text, class R, class V>
+XmlTextListRow<R, Form> textList(const char* name, const char* item, std::optional<QList<V>> R::*field,
+                                 std::type_identity_t<V> otherwise = V())
+{
+    return {name, item, field, otherwise};
 }
 
 } // namespace XmlRows

@@ -112,6 +112,10 @@ private:
     }
     qsizetype slotOf(const char* name) const;
     template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot);
+    template <class R, class Serializer, class T>
+    void readRow(const XmlWrappedListRow<R, Serializer, T>& row, R& record, qsizetype slot);
+    template <class R, class Serializer, class T> void readRow(const XmlItemsRow<R, Serializer, T>& row, R& record, qsizetype slot);
+    template <class R, class Form> void readRow(const XmlTextListRow<R, Form>& row, R& record, qsizetype slot);
 
     pugi::xml_node m_element;
     const XmlChildNames* m_names;
@@ -158,12 +162,19 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
         if constexpr (Place == XmlPlace::ValueElement) {
             if (const pugi::xml_attribute found = node.attribute("value"))
                 text = found.value();
+        } else if constexpr (Place == XmlPlace::ChildAttribute) {
+            if (const pugi::xml_attribute found = node.attribute(row.inner))
+                text = found.value();
         } else if (node) {
             content = XmlElementText::AllText(node).toUtf8();
             text = content.constData();
         }
     }
 
+    // A form may have texts that count as none: they are neither read nor refused.
+    if constexpr (requires { Form::none(text); })
+        if (text && Form::none(text))
+            text = nullptr;
     std::optional<Value> value = text ? Form::read(text) : std::nullopt;
     if (rule.strict && text && !value)
         refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)));
@@ -203,8 +214,13 @@ template <class R, class Serializer, class T>
 void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot)
 {
     QVarLengthArray<pugi::xml_node, 16> nodes;
-    for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
-        nodes.append(child);
+    if (row.anyDepth) {
+        for (const pugi::xml_node found : XmlWriterExtensions::Descendants(m_element, row.name))
+            nodes.append(found);
+    } else {
+        for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
+            nodes.append(child);
+    }
     if (nodes.isEmpty())
         return;
     if (row.sortedById)
@@ -216,6 +232,40 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
     for (qsizetype i = 0; i < nodes.size(); ++i)
         Serializer(records[i]).LoadXml(nodes[i]);
     record.*row.field = std::move(items);
+}
+
+template <class R, class Serializer, class T>
+void XmlRowReader::readRow(const XmlWrappedListRow<R, Serializer, T>& row, R& record, qsizetype slot)
+{
+    const pugi::xml_node wrapper = firstInSlot(slot, row.name);
+    if (!wrapper)
+        return;
+    QList<T> items;
+    for (pugi::xml_node child = row.item ? wrapper.child(row.item) : wrapper.first_child(); child;
+         child = row.item ? child.next_sibling(row.item) : child.next_sibling())
+        if (child.type() == pugi::node_element)
+            Serializer(items.emplace_back()).LoadXml(child);
+    record.*row.field = std::move(items);
+}
+
+template <class R, class Serializer, class T>
+void XmlRowReader::readRow(const XmlItemsRow<R, Serializer, T>& row, R& record, qsizetype slot)
+{
+    QList<T> items;
+    for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
+        Serializer::LoadXml(items.emplace_back(), child);
+    record.*row.field = std::move(items);
+}
+
+template <class R, class Form> void XmlRowReader::readRow(const XmlTextListRow<R, Form>& row, R& record, qsizetype slot)
+{
+    const pugi::xml_node wrapper = firstInSlot(slot, row.name);
+    if (!wrapper)
+        return;
+    QList<typename Form::Value> values;
+    for (pugi::xml_node child = wrapper.child(row.item); child; child = child.next_sibling(row.item))
+        values.append(Form::read(XmlElementText::AllText(child).toUtf8().constData()).value_or(row.otherwise));
+    record.*row.field = std::move(values);
 }
 
 } // namespace Model::Serialization

@@ -86,6 +86,18 @@ private:
     {
         m_childNames.rowSlots.append(m_childNames.add(row.name));
     }
+    template <class Serializer, class T> void addNames(const XmlWrappedListRow<R, Serializer, T>& row)
+    {
+        m_childNames.rowSlots.append(m_childNames.add(row.name));
+    }
+    template <class Serializer, class T> void addNames(const XmlItemsRow<R, Serializer, T>& row)
+    {
+        m_childNames.rowSlots.append(m_childNames.add(row.name));
+    }
+    template <class Form> void addNames(const XmlTextListRow<R, Form>& row)
+    {
+        m_childNames.rowSlots.append(m_childNames.add(row.name));
+    }
 
     const char* m_name;
     QString (*m_describe)(const R&);

@@ -5,6 +5,8 @@
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
@@ -85,9 +87,23 @@ private:
                     XmlAttributes::SetNumber(child, "instance", rule.instance);
                 Form::write(child, "value", *value);
             }
+        } else if constexpr (Place == XmlPlace::ChildAttribute) {
+            Form::write(element.append_child(row.name), row.inner, *value);
         } else {
-            static_assert(std::is_same_v<Form, XmlForms::Text>, "a text row holds a text");
-            XmlWriterExtensions::SetText(element.append_child(row.name), *value);
+            writeText<Form>(element.append_child(row.name), *value);
+        }
+    }
+
+    // The text of a child: a value of another form in the text that form gives an attribute.
+    template <class Form> static void writeText(pugi::xml_node child, const typename Form::Value& value)
+    {
+        if constexpr (std::is_same_v<Form, XmlForms::Text>) {
+            XmlWriterExtensions::SetText(child, value);
+        } else {
+            Form::write(child, "value", value);
+            const pugi::xml_attribute written = child.first_attribute();
+            child.text().set(written.value());
+            child.remove_attribute(written);
         }
     }
 
@@ -95,6 +111,47 @@ private:
     {
         if (row.write)
             row.write(element, record, fullForm);
+    }
+
+    template <class R, class Serializer, class T>
+    static void writeRow(const XmlWrappedListRow<R, Serializer, T>& row, pugi::xml_node element, const R& record, bool)
+    {
+        const auto& list = record.*row.field;
+        if (!list)
+            return;
+        pugi::xml_node wrapper = element.append_child(row.name);
+        for (const T& item : *list)
+            Serializer(item).AppendXml(wrapper);
+    }
+
+    template <class R, class Serializer, class T>
+    static void writeRow(const XmlItemsRow<R, Serializer, T>& row, pugi::xml_node element, const R& record, bool)
+    {
+        const auto& list = record.*row.field;
+        if (!list)
+            return;
+        if (!row.key) {
+            for (const T& item : *list)
+                Serializer::AppendXml(element, item);
+            return;
+        }
+        QVarLengthArray<const T*, 16> order;
+        for (const T& item : *list)
+            order.append(&item);
+        std::stable_sort(order.begin(), order.end(), [&row](const T* a, const T* b) { return row.key(*a) < row.key(*b); });
+        for (const T* item : order)
+            Serializer::AppendXml(element, *item);
+    }
+
+    template <class R, class Form>
+    static void writeRow(const XmlTextListRow<R, Form>& row, pugi::xml_node element, const R& record, bool)
+    {
+        const auto& list = record.*row.field;
+        if (!list)
+            return;
+        pugi::xml_node wrapper = element.append_child(row.name);
+        for (const auto& value : *list)
+            writeText<Form>(wrapper.append_child(row.item), value);
     }
 
     template <class R, class Serializer, class T>

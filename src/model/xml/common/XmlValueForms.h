@@ -10,6 +10,7 @@
 //       static QString refusal(const QString& text);                // why a strict row refuses it
 //       static bool writes(const Value& value);                     // optional: false leaves the row out
 //       static void writeAbsent(pugi::xml_node node, const char* attribute); // optional: the text for none
+//       static bool none(const char* utf8);                         // optional: a text that counts as missing
 //   };
 //
 // The forms of a value element's text are the same: the element's "value" attribute holds it.
@@ -124,6 +125,90 @@ struct TimeSpanText {
     }
     static std::optional<TimeSpan> read(const char* text) { return XmlWriterExtensions::ParseTimeSpan(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a time span"); }
+};
+
+// A date and time in the invariant text ("MM/dd/yyyy HH:mm:ss").
+struct InvariantDate {
+    using Value = DateTime;
+    static void write(pugi::xml_node node, const char* name, const DateTime& value)
+    {
+        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
+    }
+    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return text; }
+};
+
+// Text as it is, where a blank one counts as none, so that a row reading it leaves what another
+// row read.
+struct NonBlankText : Text {
+    static bool none(const char* text) { return XmlWriterExtensions::IsBlank(QString::fromUtf8(text)); }
+};
+
+// A decimal unsigned number up to Max; a greater one reads as none rather than cut to another.
+template <class T, quint32 Max> struct UintUpTo {
+    using Value = T;
+    static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<T> read(const char* text)
+    {
+        const auto number = XmlWriterExtensions::ParseUintUtf8(text);
+        return number && *number <= Max ? std::optional<T>(T(*number)) : std::nullopt;
+    }
+    static QString refusal(const QString& text)
+    {
+        return QStringLiteral("'%1' is not a whole number from 0 to %2").arg(text).arg(Max);
+    }
+};
+
+// What a list of numbers does with a piece that is no number.
+enum class BadPiece : quint8 {
+    Skip, // passed over
+    Zero, // read as 0
+    Fail, // the whole text does not read (a strict row refuses it, naming the piece)
+};
+// What a list of numbers does with a text that has no pieces to speak of.
+enum class BlankList : quint8 {
+    Reads,       // an empty or blank text reads as the pieces it has
+    EmptyIsNone, // an empty text reads as none
+    BlankIsNone, // an empty or blank text reads as none
+};
+
+// Whole numbers joined by ",": "4,6,9".
+template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Reads> struct IdList {
+    using Value = QList<qint32>;
+    static void write(pugi::xml_node node, const char* name, const QList<qint32>& ids)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, XmlWriterExtensions::JoinIds(ids));
+    }
+    static bool none(const char* text)
+    {
+        if constexpr (Blank == BlankList::EmptyIsNone)
+            return text[0] == '\0';
+        else if constexpr (Blank == BlankList::BlankIsNone)
+            return XmlWriterExtensions::IsBlank(QString::fromUtf8(text));
+        else
+            return false;
+    }
+    static std::optional<QList<qint32>> read(const char* text)
+    {
+        const QString list = QString::fromUtf8(text);
+        QList<qint32> ids;
+        for (QStringView piece : XmlWriterExtensions::SplitList(list, SkipEmpty)) {
+            if (const auto id = XmlWriterExtensions::ParseInt(piece))
+                ids.append(*id);
+            else if constexpr (Bad == BadPiece::Zero)
+                ids.append(0);
+            else if constexpr (Bad == BadPiece::Fail)
+                return std::nullopt;
+        }
+        return ids;
+    }
+    static QString refusal(const QString& text)
+    {
+        for (QStringView piece : XmlWriterExtensions::SplitList(text, SkipEmpty))
+            if (!XmlWriterExtensions::ParseInt(piece))
+                return Detail::isNot(piece.toString(), "an integer");
+        return Detail::isNot(text, "an integer");
+    }
 };
 
 // A whole number from Min to Max (an enumeration by such a number); any other text reads as none.

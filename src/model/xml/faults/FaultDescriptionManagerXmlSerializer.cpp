@@ -2,7 +2,7 @@
 
 #include "model/xml/faults/FaultDescriptionXmlSerializer.h"
 #include "model/xml/actions/SnmpEndpointXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
@@ -31,18 +31,32 @@ bool isDeviceSpecificGroup(const DescriptionGroup& group)
     return group.list == &Manager::DeviceSpecificDescriptions;
 }
 
-} // namespace
-
-pugi::xml_node FaultDescriptionManagerXmlSerializer::AppendXml(pugi::xml_node parent) const
+// The trap endpoints under config/snmp/trap/endpoints, the chain written whole.
+void writeEndpoints(pugi::xml_node element, const Manager& manager, bool)
 {
-    const auto& manager = model();
-    pugi::xml_node element = parent.append_child("data");
     pugi::xml_node trap = element.append_child("config").append_child("snmp").append_child("trap");
-    if (manager.SnmpEndpoints) {
-        pugi::xml_node endpoints = trap.append_child("endpoints");
-        for (const auto& endpoint : *manager.SnmpEndpoints)
-            SnmpEndpointXmlSerializer(endpoint).AppendXml(endpoints);
+    if (!manager.SnmpEndpoints)
+        return;
+    pugi::xml_node endpoints = trap.append_child("endpoints");
+    for (const auto& endpoint : *manager.SnmpEndpoints)
+        SnmpEndpointXmlSerializer(endpoint).AppendXml(endpoints);
+}
+
+// Every endpoint of the document, wherever it stands; none leave the list as it was.
+void readEndpoints(XmlRowReader& reader, Manager& manager)
+{
+    QList<::Model::SnmpEndpoint> endpoints;
+    for (const pugi::xml_node endpointElement : X::Descendants(reader.element(), "endpoint")) {
+        SnmpEndpointXmlSerializer endpointReader;
+        endpointReader.LoadXml(endpointElement);
+        endpoints.append(std::move(endpointReader.model()));
     }
+    if (!endpoints.isEmpty())
+        manager.SnmpEndpoints = std::move(endpoints);
+}
+
+void writeDescriptions(pugi::xml_node element, const Manager& manager, bool)
+{
     pugi::xml_node descriptions = element.append_child("descriptions");
     for (const DescriptionGroup& group : descriptionGroups) {
         const DescriptionList& list = manager.*group.list;
@@ -56,24 +70,12 @@ pugi::xml_node FaultDescriptionManagerXmlSerializer::AppendXml(pugi::xml_node pa
             FaultDescriptionXmlSerializer(description).AppendXml(groupElement);
         }
     }
-    return element;
 }
 
-void FaultDescriptionManagerXmlSerializer::LoadXml(pugi::xml_node element)
+// A group the document names replaces the list with the descriptions at any depth in it.
+void readDescriptions(XmlRowReader& reader, Manager& manager)
 {
-    if (!element)
-        return;
-    auto& manager = model();
-    QList<::Model::SnmpEndpoint> endpoints;
-    for (const pugi::xml_node endpointElement : X::Descendants(element, "endpoint")) {
-        SnmpEndpointXmlSerializer reader;
-        reader.LoadXml(endpointElement);
-        endpoints.append(std::move(reader.model()));
-    }
-    if (!endpoints.isEmpty())
-        manager.SnmpEndpoints = std::move(endpoints);
-
-    const pugi::xml_node descriptions = element.child("descriptions");
+    const pugi::xml_node descriptions = reader.first("descriptions");
     if (!descriptions)
         return;
     for (const DescriptionGroup& group : descriptionGroups) {
@@ -81,12 +83,31 @@ void FaultDescriptionManagerXmlSerializer::LoadXml(pugi::xml_node element)
         if (!groupElement)
             continue;
         QList<::Model::FaultDescription> list;
-        for (const pugi::xml_node descriptionElement : X::Descendants(groupElement, "description")) {
-            FaultDescriptionXmlSerializer reader(list.emplace_back());
-            reader.LoadXml(descriptionElement);
-        }
+        for (const pugi::xml_node descriptionElement : X::Descendants(groupElement, "description"))
+            FaultDescriptionXmlSerializer(list.emplace_back()).LoadXml(descriptionElement);
         manager.*group.list = std::move(list);
     }
+}
+
+const auto& managerRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Manager>::Of("data", hook("config", writeEndpoints, readEndpoints),
+                                                       hook("descriptions", writeDescriptions, readDescriptions));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node FaultDescriptionManagerXmlSerializer::AppendXml(pugi::xml_node parent) const
+{
+    return managerRows().Append(parent, model());
+}
+
+void FaultDescriptionManagerXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    if (element)
+        managerRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

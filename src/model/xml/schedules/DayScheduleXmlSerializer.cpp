@@ -4,74 +4,76 @@
 #include "model/xml/schedules/ToneEventXmlSerializer.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/schedules/ToneXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <algorithm>
 
 namespace Model::Serialization::ToneSchedules {
 
-using X = XmlWriterExtensions;
 namespace TS = ::Model::ToneSchedules;
 
 namespace {
 
-// The items in ascending key, equal keys in list order, without copying the items.
-template <class Item, class Key> QList<const Item*> sortedBy(const QList<Item>& items, Key key)
+using TS::DaySchedule;
+
+// The resolved events in a child of their own, in time order (equal times in list order); no
+// events write no child.
+void writeToneEvents(pugi::xml_node element, const DaySchedule& daySchedule, bool)
 {
-    QList<const Item*> order;
-    order.reserve(items.size());
-    for (const Item& item : items)
-        order.append(&item);
-    std::stable_sort(order.begin(), order.end(), [&](const Item* a, const Item* b) { return key(*a) < key(*b); });
-    return order;
+    if (!daySchedule.ToneEvents || daySchedule.ToneEvents->isEmpty())
+        return;
+    QList<const TS::ToneEvent*> order;
+    order.reserve(daySchedule.ToneEvents->size());
+    for (const TS::ToneEvent& toneEvent : *daySchedule.ToneEvents)
+        order.append(&toneEvent);
+    std::stable_sort(order.begin(), order.end(), [](const TS::ToneEvent* a, const TS::ToneEvent* b) {
+        return a->DateAndTime.Ticks() < b->DateAndTime.Ticks();
+    });
+    pugi::xml_node events = element.append_child("tone_events");
+    for (const TS::ToneEvent* toneEvent : order)
+        ToneEventXmlSerializer::AppendXml(events, *toneEvent);
+}
+
+// A day without the child has no events.
+void readToneEvents(XmlRowReader& reader, DaySchedule& daySchedule)
+{
+    QList<TS::ToneEvent> events;
+    for (const pugi::xml_node child : reader.first("tone_events").children("tone_event"))
+        ToneEventXmlSerializer::LoadXml(events.emplace_back(), child);
+    daySchedule.ToneEvents = std::move(events);
+}
+
+const auto& dayScheduleRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<DaySchedule>::Of(
+        "day",
+        attribute<XmlForms::InvariantDate>("date", &DaySchedule::Date, {.read = XmlRead::WhenRead}),
+        items<DayTemplateXmlSerializer>("day_template", &DaySchedule::DayTemplates,
+                                        [](const TS::DayTemplate& t) { return qint64(t.TemplateID); }),
+        items<ToneXmlSerializer>("tone", &DaySchedule::Tones, [](const TS::Tone& t) { return qint64(t.ID); }),
+        hook("tone_events", writeToneEvents, readToneEvents));
+    return table;
 }
 
 } // namespace
 
-pugi::xml_node DayScheduleXmlSerializer::AppendXml(pugi::xml_node parent, const TS::DaySchedule& daySchedule)
+pugi::xml_node DayScheduleXmlSerializer::AppendXml(pugi::xml_node parent, const DaySchedule& daySchedule)
 {
-    pugi::xml_node element = parent.append_child("day");
-    X::SetDate(element, "date", daySchedule.Date, X::DateForm::Invariant);
-    if (daySchedule.DayTemplates)
-        for (const TS::DayTemplate* dayTemplate :
-             sortedBy(*daySchedule.DayTemplates, [](const TS::DayTemplate& t) { return t.TemplateID; }))
-            DayTemplateXmlSerializer::AppendXml(element, *dayTemplate);
-    if (daySchedule.Tones)
-        for (const TS::Tone* tone : sortedBy(*daySchedule.Tones, [](const TS::Tone& t) { return t.ID; }))
-            ToneXmlSerializer::AppendXml(element, *tone);
-    if (daySchedule.ToneEvents && !daySchedule.ToneEvents->isEmpty()) {
-        pugi::xml_node events = element.append_child("tone_events");
-        for (const TS::ToneEvent* toneEvent :
-             sortedBy(*daySchedule.ToneEvents, [](const TS::ToneEvent& e) { return e.DateAndTime.Ticks(); }))
-            ToneEventXmlSerializer::AppendXml(events, *toneEvent);
-    }
-    return element;
+    return dayScheduleRows().Append(parent, daySchedule);
 }
 
-pugi::xml_document DayScheduleXmlSerializer::BuildXml(const TS::DaySchedule& daySchedule)
+pugi::xml_document DayScheduleXmlSerializer::BuildXml(const DaySchedule& daySchedule)
 {
     pugi::xml_document document;
     AppendXml(document, daySchedule);
     return document;
 }
 
-void DayScheduleXmlSerializer::LoadXml(TS::DaySchedule& daySchedule, pugi::xml_node element)
+void DayScheduleXmlSerializer::LoadXml(DaySchedule& daySchedule, pugi::xml_node element)
 {
     ToneScheduleXml::CheckName(element, "day");
-    if (const auto date = X::ReadAttribute(element, "date", X::ParseDateTime))
-        daySchedule.Date = *date;
-    QList<TS::DayTemplate> dayTemplates;
-    for (const pugi::xml_node child : element.children("day_template"))
-        DayTemplateXmlSerializer::LoadXml(dayTemplates.emplace_back(), child);
-    daySchedule.DayTemplates = std::move(dayTemplates);
-    QList<TS::Tone> tones;
-    for (const pugi::xml_node child : element.children("tone"))
-        ToneXmlSerializer::LoadXml(tones.emplace_back(), child);
-    daySchedule.Tones = std::move(tones);
-    QList<TS::ToneEvent> events;
-    for (const pugi::xml_node child : element.child("tone_events").children("tone_event"))
-        ToneEventXmlSerializer::LoadXml(events.emplace_back(), child);
-    daySchedule.ToneEvents = std::move(events);
+    dayScheduleRows().Read(element, daySchedule);
 }
 
 } // namespace Model::Serialization::ToneSchedules

@@ -10,17 +10,6 @@ namespace {
 
 using ::Model::ToneSchedules::ToneEvent;
 
-// The date and time in the invariant text the schedule files use.
-struct ScheduledTime {
-    using Value = DateTime;
-    static void write(pugi::xml_node node, const char* name, const DateTime& value)
-    {
-        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
-    }
-    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
-    static QString refusal(const QString& text) { return text; }
-};
-
 const auto& toneEventRows()
 {
     using namespace XmlRows;
@@ -30,7 +19,7 @@ const auto& toneEventRows()
         attribute("template_id", &ToneEvent::TemplateID, {.read = XmlRead::WhenRead}),
         attribute("tone_id", &ToneEvent::ToneID, {.read = XmlRead::WhenRead}),
         attribute("change_id", &ToneEvent::ChangeID, {.read = XmlRead::WhenRead}),
-        attribute<ScheduledTime>("scheduled_time", &ToneEvent::DateAndTime, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::InvariantDate>("scheduled_time", &ToneEvent::DateAndTime, {.read = XmlRead::WhenRead}),
         attribute("take_id", &ToneEvent::TakeID, {.read = XmlRead::WhenRead}),
         attribute("chime_id", &ToneEvent::ChimeID, {.read = XmlRead::WhenRead}),
         attribute("zone_group_id", &ToneEvent::ZoneGroupID, {.read = XmlRead::WhenRead}));

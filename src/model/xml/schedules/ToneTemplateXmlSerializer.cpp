@@ -11,21 +11,6 @@ namespace {
 
 using ::Model::ToneSchedules::ToneTemplate;
 
-void writeTones(pugi::xml_node element, const ToneTemplate& toneTemplate, bool)
-{
-    if (toneTemplate.Tones)
-        for (const auto& tone : *toneTemplate.Tones)
-            ToneXmlSerializer::AppendXml(element, tone);
-}
-
-// The tones read replace the template's, none included.
-void readTones(XmlRowReader& reader, ToneTemplate& toneTemplate)
-{
-    QList<::Model::ToneSchedules::Tone> tones;
-    reader.each("tone", [&tones](pugi::xml_node child) { ToneXmlSerializer::LoadXml(tones.emplace_back(), child); });
-    toneTemplate.Tones = std::move(tones);
-}
-
 const auto& toneTemplateRows()
 {
     using namespace XmlRows;
@@ -34,7 +19,8 @@ const auto& toneTemplateRows()
         attribute("id", &ToneTemplate::ID),
         attribute("name", &ToneTemplate::Name, {.write = XmlWrite::Always}),
         attribute("color", &ToneTemplate::TagColor, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}),
-        hook("tone", writeTones, readTones));
+        // The tones read replace the template's, none included.
+        items<ToneXmlSerializer>("tone", &ToneTemplate::Tones));
     return table;
 }
 

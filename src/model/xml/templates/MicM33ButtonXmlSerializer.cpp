@@ -1,74 +1,48 @@
 #include "model/xml/templates/MicM33ButtonXmlSerializer.h"
 
 #include "model/xml/templates/MicM33ScrollBoxXmlSerializer.h"
-#include "model/xml/common/XmlElementText.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
-
 namespace {
 
-void appendIdChild(pugi::xml_node element, const char* name, const std::optional<qint32>& id)
+using ::Model::MicTemplates::MicM33Button;
+
+void writeScrollBox(pugi::xml_node element, const MicM33Button& button, bool)
 {
-    if (id)
-        X::SetAttribute(element.append_child(name), "id", QString::number(*id));
+    if (button.ScrollBox)
+        MicM33ScrollBoxXmlSerializer(*button.ScrollBox).AppendXml(element);
 }
 
-void appendTextChild(pugi::xml_node element, const char* name, const std::optional<QString>& text)
+void readScrollBox(XmlRowReader& reader, MicM33Button& button)
 {
-    if (text)
-        X::SetText(element.append_child(name), *text);
+    if (const pugi::xml_node box = reader.first("scroll_box"))
+        MicM33ScrollBoxXmlSerializer(button.ScrollBox.emplace()).LoadXml(box);
 }
 
-std::optional<QString> readTextChild(pugi::xml_node element, const char* name)
+const auto& buttonRows()
 {
-    const pugi::xml_node child = element.child(name);
-    return child ? std::optional<QString>(XmlElementText::AllText(child)) : std::nullopt;
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    static const auto table = XmlRowTable<MicM33Button>::Of(
+        "button",
+        attribute("id", &MicM33Button::ID, {.otherwise = -1}),
+        text<XmlForms::Bool>("logout", &MicM33Button::IsLogout, {.read = WhenRead}),
+        text("caption1", &MicM33Button::Caption1, {.read = WhenRead}),
+        text("caption2", &MicM33Button::Caption2, {.read = WhenRead}),
+        childAttribute("bg_color", "id", &MicM33Button::BackgroundColorID, {.read = WhenRead}),
+        childAttribute("text_color", "id", &MicM33Button::TextColorID, {.read = WhenRead}),
+        childAttribute("button_action", "id", &MicM33Button::ButtonActionID, {.read = WhenRead}),
+        attribute("entry_code", &MicM33Button::EntryCode, {.read = WhenRead}),
+        hook("scroll_box", writeScrollBox, readScrollBox));
+    return table;
 }
 
 } // namespace
 
-pugi::xml_node MicM33ButtonXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& button = model();
-    pugi::xml_node element = parent.append_child("button");
-    X::SetAttribute(element, "id", QString::number(button.ID));
-    X::SetText(element.append_child("logout"), X::BoolText(button.IsLogout));
-    appendTextChild(element, "caption1", button.Caption1);
-    appendTextChild(element, "caption2", button.Caption2);
-    appendIdChild(element, "bg_color", button.BackgroundColorID);
-    appendIdChild(element, "text_color", button.TextColorID);
-    appendIdChild(element, "button_action", button.ButtonActionID);
-    if (button.EntryCode)
-        X::SetAttribute(element, "entry_code", QString::number(*button.EntryCode));
-    if (button.ScrollBox)
-        MicM33ScrollBoxXmlSerializer(*button.ScrollBox).AppendXml(element);
-    return element;
-}
+pugi::xml_node MicM33ButtonXmlSerializer::AppendXml(pugi::xml_node parent) const { return buttonRows().Append(parent, model()); }
 
-void MicM33ButtonXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& button = model();
-    button.ID = X::ReadInt(element, "id").value_or(-1);
-    if (auto caption = readTextChild(element, "caption1"))
-        button.Caption1 = std::move(caption);
-    if (auto caption = readTextChild(element, "caption2"))
-        button.Caption2 = std::move(caption);
-    if (const pugi::xml_node logout = element.child("logout"))
-        if (const auto flag = X::ParseBool(XmlElementText::AllText(logout)))
-            button.IsLogout = *flag;
-    if (const auto id = X::ReadInt(element, "bg_color", "id"))
-        button.BackgroundColorID = id;
-    if (const auto id = X::ReadInt(element, "text_color", "id"))
-        button.TextColorID = id;
-    if (const auto id = X::ReadInt(element, "button_action", "id"))
-        button.ButtonActionID = id;
-    if (const pugi::xml_node box = element.child("scroll_box"))
-        MicM33ScrollBoxXmlSerializer(button.ScrollBox.emplace()).LoadXml(box);
-    if (const auto code = X::ReadInt(element, "entry_code"))
-        button.EntryCode = code;
-}
+void MicM33ButtonXmlSerializer::LoadXml(pugi::xml_node element) { buttonRows().Read(element, model()); }
 
 } // namespace Model::Serialization::MicTemplates

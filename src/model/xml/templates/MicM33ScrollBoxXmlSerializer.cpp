@@ -1,7 +1,6 @@
 #include "model/xml/templates/MicM33ScrollBoxXmlSerializer.h"
 
 #include "model/xml/templates/MicM33ScrollItemXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
@@ -9,27 +8,6 @@ namespace Model::Serialization::MicTemplates {
 namespace {
 
 using ::Model::MicTemplates::MicM33ScrollBox;
-
-void writeItems(pugi::xml_node element, const MicM33ScrollBox& box, bool)
-{
-    if (!box.ScrollItems)
-        return;
-    pugi::xml_node items = element.append_child("items");
-    for (const auto& item : *box.ScrollItems)
-        MicM33ScrollItemXmlSerializer(item).AppendXml(items);
-}
-
-// An "items" element replaces the list, also when it holds none.
-void readItems(XmlRowReader& reader, MicM33ScrollBox& box)
-{
-    const pugi::xml_node items = reader.first("items");
-    if (!items)
-        return;
-    QList<::Model::MicTemplates::MicM33ScrollItem> list;
-    for (const pugi::xml_node item : items.children("scroll_item"))
-        MicM33ScrollItemXmlSerializer(list.emplace_back()).LoadXml(item);
-    box.ScrollItems = std::move(list);
-}
 
 const auto& scrollBoxRows()
 {
@@ -44,7 +22,8 @@ const auto& scrollBoxRows()
         attribute("title_text_color", &MicM33ScrollBox::TitleTextColorID, {.read = XmlRead::WhenRead}),
         attribute("item_text_color", &MicM33ScrollBox::ItemTextColorID, {.read = XmlRead::WhenRead}),
         attribute("sel_item_text_color", &MicM33ScrollBox::SelectedItemTextColorID, {.read = XmlRead::WhenRead}),
-        hook("items", writeItems, readItems));
+        // An "items" element replaces the list, also when it holds none.
+        wrappedList<MicM33ScrollItemXmlSerializer>("items", "scroll_item", &MicM33ScrollBox::ScrollItems));
     return table;
 }
 

@@ -1,13 +1,12 @@
 #include "model/xml/templates/TouchMicTemplatePageXmlSerializer.h"
 
 #include "model/xml/templates/TouchMicTemplateObjectFactory.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <variant>
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
 namespace MT = ::Model::MicTemplates;
 
 namespace {
@@ -47,50 +46,22 @@ struct ObjectSorter {
     }
 };
 
-} // namespace
-
-pugi::xml_node TouchMicTemplatePageXmlSerializer::AppendXml(pugi::xml_node parent) const
+// Every page has its "objects", a list of each kind after the other.
+void writeObjects(pugi::xml_node element, const MT::TouchMicTemplatePage& page, bool)
 {
-    const auto& page = model();
-    pugi::xml_node element = parent.append_child("template_page");
-    if (page.PageTypeName)
-        X::SetAttribute(element, "type", *page.PageTypeName);
-    X::SetAttribute(element, "number", QString::number(page.PageNumber));
-    X::SetAttribute(element, "width", QString::number(page.Width));
-    X::SetAttribute(element, "height", QString::number(page.Height));
-    if (page.BackgroundImageName)
-        X::SetAttribute(element, "background_image_name", *page.BackgroundImageName);
-    if (page.VerticalBackgroundImageName)
-        X::SetAttribute(element, "vertical_background_image_name", *page.VerticalBackgroundImageName);
-    if (page.PickerId)
-        X::SetAttribute(element, "picker_id", QString::number(*page.PickerId));
-    if (page.DataEntryId)
-        X::SetAttribute(element, "data_entry_id", QString::number(*page.DataEntryId));
     pugi::xml_node objects = element.append_child("objects");
     appendObjects(objects, page.Buttons);
     appendObjects(objects, page.IconPanels);
     appendObjects(objects, page.Pickers);
     appendObjects(objects, page.DataEntries);
     appendObjects(objects, page.FasWidgets);
-    return element;
 }
 
-void TouchMicTemplatePageXmlSerializer::LoadXml(pugi::xml_node element)
+// The objects go to the lists of their kinds; an object of no known kind is passed over. A page
+// without "objects" keeps its lists.
+void readObjects(XmlRowReader& reader, MT::TouchMicTemplatePage& page)
 {
-    auto& page = model();
-    if (const auto number = X::ReadInt(element, "number"))
-        page.PageNumber = *number;
-    if (const auto width = X::ReadInt(element, "width"))
-        page.Width = *width;
-    if (const auto height = X::ReadInt(element, "height"))
-        page.Height = *height;
-    if (const auto type = X::ReadAttributeValue(element, "type"))
-        page.PageTypeName = type;
-    page.PickerId = X::ReadInt(element, "picker_id");
-    page.DataEntryId = X::ReadInt(element, "data_entry_id");
-    page.BackgroundImageName = X::ReadAttributeValue(element, "background_image_name");
-    page.VerticalBackgroundImageName = X::ReadAttributeValue(element, "vertical_background_image_name");
-    const pugi::xml_node objects = element.child("objects");
+    const pugi::xml_node objects = reader.first("objects");
     if (!objects)
         return;
     ObjectSorter sorter;
@@ -99,5 +70,30 @@ void TouchMicTemplatePageXmlSerializer::LoadXml(pugi::xml_node element)
             std::visit(sorter, *object);
     sorter.store(page);
 }
+
+const auto& pageRows()
+{
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    using P = MT::TouchMicTemplatePage;
+    static const auto table = XmlRowTable<P>::Of(
+        "template_page",
+        attribute("type", &P::PageTypeName, {.read = WhenRead}),
+        attribute("number", &P::PageNumber, {.read = WhenRead}),
+        attribute("width", &P::Width, {.read = WhenRead}),
+        attribute("height", &P::Height, {.read = WhenRead}),
+        attribute("background_image_name", &P::BackgroundImageName),
+        attribute("vertical_background_image_name", &P::VerticalBackgroundImageName),
+        attribute("picker_id", &P::PickerId),
+        attribute("data_entry_id", &P::DataEntryId),
+        hook("objects", writeObjects, readObjects));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node TouchMicTemplatePageXmlSerializer::AppendXml(pugi::xml_node parent) const { return pageRows().Append(parent, model()); }
+
+void TouchMicTemplatePageXmlSerializer::LoadXml(pugi::xml_node element) { pageRows().Read(element, model()); }
 
 } // namespace Model::Serialization::MicTemplates

@@ -3,112 +3,82 @@
 #include "model/xml/templates/TouchMicTemplatePageXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateStationForm.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
-#include <limits>
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
-
 namespace {
 
-void setIfPresent(pugi::xml_node element, const char* name, const std::optional<QString>& text)
+using ::Model::MicTemplates::TouchMicTemplate;
+
+// The reader takes 16-bit IDs: a greater one is refused when it is written, and not read.
+struct TemplateId : XmlForms::StrictlyRanged<qint32, 0, 65535> {
+    static std::optional<qint32> read(const char* text) { return XmlForms::UintUpTo<qint32, 65535>::read(text); }
+};
+
+void writeAlternates(pugi::xml_node element, const TouchMicTemplate& touchTemplate, bool)
 {
-    if (text)
-        X::SetAttribute(element, name, *text);
+    if (!touchTemplate.AlternateMicTemplates)
+        return;
+    const auto& alternates = *touchTemplate.AlternateMicTemplates;
+    for (auto it = alternates.cbegin(); it != alternates.cend(); ++it) {
+        pugi::xml_node alternate = element.append_child("AlternateTemplate");
+        XmlAttributes::SetNumber(alternate, "id", it.key());
+        XmlWriterExtensions::SetAttribute(alternate, "name", it.value());
+    }
 }
 
-void setIfNotBlank(pugi::xml_node element, const char* name, const std::optional<QString>& text)
+// A template listed twice fails the document: which of the two names holds is not known.
+void readAlternates(XmlRowReader& reader, TouchMicTemplate& touchTemplate)
 {
-    if (!X::IsBlank(text))
-        X::SetAttribute(element, name, *text);
+    if (!reader.first("AlternateTemplate"))
+        return;
+    ::Model::OrderedMap<qint32, QString> alternates;
+    reader.each("AlternateTemplate", [&alternates](pugi::xml_node alternate) {
+        const qint32 id = XmlWriterExtensions::ReadInt(alternate, "id").value_or(0);
+        if (!alternates.add(id, XmlWriterExtensions::ReadAttributeValue(alternate, "name").value_or(QString())))
+            throw XmlReadError(
+                QStringLiteral("`AlternateTemplate` of `mic_template_M61`: the template ID %1 is listed twice").arg(id));
+    });
+    touchTemplate.AlternateMicTemplates = std::move(alternates);
 }
 
-void setFlag(pugi::xml_node element, const char* name, const std::optional<bool>& flag)
+const auto& templateRows()
 {
-    if (flag)
-        X::SetAttribute(element, name, X::SchemaBool(*flag));
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
+    using T = TouchMicTemplate;
+    static const auto table = XmlRowTable<T>::Of(
+        "mic_template_M61",
+        attribute<TemplateId>("id", &T::ID, {.read = WhenRead}),
+        attribute("name", &T::Name, {.write = WhenNotBlank, .read = WhenRead}),
+        attribute("width", &T::Width, {.read = WhenRead}),
+        attribute("height", &T::Height, {.read = WhenRead}),
+        attribute<XmlForms::SchemaBool>("horizontal", &T::IsHorizontal, {.read = WhenRead}),
+        attribute("background_color", &T::BackgroundColor, {.read = WhenRead}),
+        attribute("header_text_color", &T::HeaderTextColor, {.read = WhenRead}),
+        attribute("header_background_color", &T::HeaderBackgroundColor, {.read = WhenRead}),
+        attribute("language", &T::LanguageCode, {.read = WhenRead}),
+        attribute<XmlForms::SchemaBool>("overridable", &T::Overridable, {.read = WhenRead}),
+        attribute("background_image_filename", &T::BackgroundImageFilename, {.write = WhenNotBlank}),
+        attribute("vertical_background_image_filename", &T::VerticalBackgroundImageFilename, {.write = WhenNotBlank}),
+        attribute("background_image_hash", &T::BackgroundImageHash),
+        attribute("vertical_background_image_hash", &T::VerticalBackgroundImageHash),
+        wrappedList<TouchMicTemplatePageXmlSerializer>("pages", "template_page", &T::Pages),
+        hook("AlternateTemplate", writeAlternates, readAlternates));
+    return table;
 }
 
 } // namespace
 
 pugi::xml_node TouchMicTemplateXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& touchTemplate = model();
-    pugi::xml_node element = parent.append_child("mic_template_M61");
-    X::RequireRange(element, "id", touchTemplate.ID, 0, 65535); // the reader takes 16 bits
-    X::SetAttribute(element, "id", QString::number(touchTemplate.ID));
-    setIfNotBlank(element, "name", touchTemplate.Name);
-    X::SetAttribute(element, "width", QString::number(touchTemplate.Width));
-    X::SetAttribute(element, "height", QString::number(touchTemplate.Height));
-    setFlag(element, "horizontal", touchTemplate.IsHorizontal);
-    setIfPresent(element, "background_color", touchTemplate.BackgroundColor);
-    setIfPresent(element, "header_text_color", touchTemplate.HeaderTextColor);
-    setIfPresent(element, "header_background_color", touchTemplate.HeaderBackgroundColor);
-    setIfPresent(element, "language", touchTemplate.LanguageCode);
-    setFlag(element, "overridable", touchTemplate.Overridable);
-    setIfNotBlank(element, "background_image_filename", touchTemplate.BackgroundImageFilename);
-    setIfNotBlank(element, "vertical_background_image_filename", touchTemplate.VerticalBackgroundImageFilename);
-    setIfPresent(element, "background_image_hash", touchTemplate.BackgroundImageHash);
-    setIfPresent(element, "vertical_background_image_hash", touchTemplate.VerticalBackgroundImageHash);
-    if (touchTemplate.Pages) {
-        pugi::xml_node pages = element.append_child("pages");
-        for (const auto& page : *touchTemplate.Pages)
-            TouchMicTemplatePageXmlSerializer(page).AppendXml(pages);
-    }
-    if (touchTemplate.AlternateMicTemplates)
-        for (auto it = touchTemplate.AlternateMicTemplates->cbegin(); it != touchTemplate.AlternateMicTemplates->cend(); ++it) {
-            pugi::xml_node alternate = element.append_child("AlternateTemplate");
-            X::SetAttribute(alternate, "id", QString::number(it.key()));
-            X::SetAttribute(alternate, "name", it.value());
-        }
-    return element;
+    return templateRows().Append(parent, model());
 }
 
-void TouchMicTemplateXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& touchTemplate = model();
-    if (const auto id = X::ReadUint(element, "id"); id && *id <= std::numeric_limits<quint16>::max())
-        touchTemplate.ID = qint32(*id);
-    const auto takeText = [&](const char* name, std::optional<QString>& field) {
-        if (auto text = X::ReadAttributeValue(element, name))
-            field = std::move(text);
-    };
-    takeText("name", touchTemplate.Name);
-    takeText("background_color", touchTemplate.BackgroundColor);
-    takeText("header_text_color", touchTemplate.HeaderTextColor);
-    takeText("header_background_color", touchTemplate.HeaderBackgroundColor);
-    takeText("language", touchTemplate.LanguageCode);
-    if (const auto width = X::ReadInt(element, "width"))
-        touchTemplate.Width = *width;
-    if (const auto height = X::ReadInt(element, "height"))
-        touchTemplate.Height = *height;
-    if (const auto horizontal = X::ReadBool(element, "horizontal"))
-        touchTemplate.IsHorizontal = horizontal;
-    if (const auto overridable = X::ReadBool(element, "overridable"))
-        touchTemplate.Overridable = overridable;
-    touchTemplate.BackgroundImageFilename = X::ReadAttributeValue(element, "background_image_filename");
-    touchTemplate.VerticalBackgroundImageFilename = X::ReadAttributeValue(element, "vertical_background_image_filename");
-    touchTemplate.BackgroundImageHash = X::ReadAttributeValue(element, "background_image_hash");
-    touchTemplate.VerticalBackgroundImageHash = X::ReadAttributeValue(element, "vertical_background_image_hash");
-    if (const pugi::xml_node pages = element.child("pages")) {
-        QList<::Model::MicTemplates::TouchMicTemplatePage> list;
-        for (const pugi::xml_node page : pages.children("template_page"))
-            TouchMicTemplatePageXmlSerializer(list.emplace_back()).LoadXml(page);
-        touchTemplate.Pages = std::move(list);
-    }
-    if (element.child("AlternateTemplate")) {
-        ::Model::OrderedMap<qint32, QString> alternates;
-        for (const pugi::xml_node alternate : element.children("AlternateTemplate")) {
-            const qint32 id = X::ReadInt(alternate, "id").value_or(0);
-            if (!alternates.add(id, X::ReadAttributeValue(alternate, "name").value_or(QString())))
-                throw XmlReadError(
-                    QStringLiteral("`AlternateTemplate` of `mic_template_M61`: the template ID %1 is listed twice").arg(id));
-        }
-        touchTemplate.AlternateMicTemplates = std::move(alternates);
-    }
-}
+void TouchMicTemplateXmlSerializer::LoadXml(pugi::xml_node element) { templateRows().Read(element, model()); }
 
 pugi::xml_document TouchMicTemplateXmlSerializer::SerializeForMic()
 {

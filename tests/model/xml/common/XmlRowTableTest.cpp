@@ -106,3 +106,143 @@ TEST(XmlRowTable, StrictRowsNameThemselvesAndTheirOwner)
         }
     }
 }
+
+// The rows of lists and of children with one value: a list in a child of its own, items read by a
+// static serializer, texts one child each, an attribute of an empty child, a list of numbers.
+namespace {
+
+struct Book {
+    qint32 ID = 0;
+};
+
+// The item serializer a wrapped list takes: one over each item.
+class BookSerializer {
+public:
+    explicit BookSerializer(const Book& book) : m_book(const_cast<Book*>(&book)) {}
+    void AppendXml(pugi::xml_node parent) const { XmlAttributes::SetNumber(parent.append_child("book"), "id", m_book->ID); }
+    void LoadXml(pugi::xml_node element) { m_book->ID = XmlWriterExtensions::ReadInt(element, "id").value_or(-1); }
+
+private:
+    Book* m_book;
+};
+
+// The one an item row takes: static functions.
+struct LooseBookSerializer {
+    static void AppendXml(pugi::xml_node parent, const Book& book) { XmlAttributes::SetNumber(parent.append_child("loose"), "id", book.ID); }
+    static void LoadXml(Book& book, pugi::xml_node element) { book.ID = XmlWriterExtensions::ReadInt(element, "id").value_or(-1); }
+};
+
+struct Shelf {
+    std::optional<qint32> Color;
+    bool Open = false;
+    std::optional<QList<Book>> Books;
+    std::optional<QList<Book>> Anything;
+    std::optional<QList<Book>> Loose;
+    std::optional<QList<QString>> Tags;
+    std::optional<QList<qint32>> Codes;
+    std::optional<QList<qint32>> Ids;
+    std::optional<QList<qint32>> Lists = QList<qint32>{9};
+};
+
+const auto& shelfRows()
+{
+    using namespace XmlRows;
+    using XmlForms::BadPiece;
+    static const auto table = XmlRowTable<Shelf>::Of(
+        "shelf",
+        childAttribute("color", "id", &Shelf::Color, {.read = XmlRead::WhenRead}),
+        text<XmlForms::Bool>("open", &Shelf::Open),
+        wrappedList<BookSerializer>("books", "book", &Shelf::Books),
+        wrappedList<BookSerializer>("anything", nullptr, &Shelf::Anything),
+        items<LooseBookSerializer>("loose", &Shelf::Loose, [](const Book& book) { return qint64(book.ID); }),
+        textList("tags", "tag", &Shelf::Tags),
+        textList<XmlForms::Int>("codes", "code", &Shelf::Codes, -1),
+        attribute<XmlForms::IdList<BadPiece::Fail, true>>("ids", &Shelf::Ids, {.strict = true}),
+        // A blank text counts as none: it is neither read nor refused.
+        attribute<XmlForms::IdList<BadPiece::Fail, false, XmlForms::BlankList::BlankIsNone>>(
+            "lists", &Shelf::Lists, {.write = XmlWrite::Never, .read = XmlRead::WhenRead, .strict = true}));
+    return table;
+}
+
+std::string written(const Shelf& shelf)
+{
+    pugi::xml_document document;
+    shelfRows().Append(document, shelf);
+    return XmlTest::text(document);
+}
+
+Shelf readShelf(const char* xml)
+{
+    const auto document = XmlTest::parse(xml);
+    Shelf shelf;
+    shelfRows().Read(document.document_element(), shelf);
+    return shelf;
+}
+
+QList<qint32> idsOf(const std::optional<QList<Book>>& books)
+{
+    QList<qint32> ids;
+    for (const Book& book : books.value_or(QList<Book>()))
+        ids.append(book.ID);
+    return ids;
+}
+
+} // namespace
+
+TEST(XmlRowTable, ListRowsWriteTheirChildren)
+{
+    Shelf shelf;
+    EXPECT_EQ(written(shelf), R"(<shelf><open>False</open></shelf>)"); // absent lists write nothing
+    shelf.Color = 3;
+    shelf.Open = true;
+    shelf.Books = QList<Book>{{1}, {2}};
+    shelf.Anything = QList<Book>();       // an empty list still writes its child
+    shelf.Loose = QList<Book>{{5}, {4}, {5}}; // written by key, equal keys in list order
+    shelf.Tags = QList<QString>{QStringLiteral("a&b"), QString()};
+    shelf.Codes = QList<qint32>{7};
+    shelf.Ids = QList<qint32>{4, 6};
+    const std::string xml = written(shelf);
+    EXPECT_EQ(xml, R"(<shelf ids="4,6"><color id="3"/><open>True</open><books><book id="1"/><book id="2"/></books><anything/>)"
+                   R"(<loose id="4"/><loose id="5"/><loose id="5"/><tags><tag>a&amp;b</tag><tag></tag></tags>)"
+                   R"(<codes><code>7</code></codes></shelf>)");
+    const Shelf back = readShelf(xml.c_str());
+    EXPECT_EQ(back.Color, 3);
+    EXPECT_TRUE(back.Open);
+    EXPECT_EQ(idsOf(back.Books), (QList<qint32>{1, 2}));
+    ASSERT_TRUE(back.Anything);
+    EXPECT_TRUE(back.Anything->isEmpty());
+    EXPECT_EQ(idsOf(back.Loose), (QList<qint32>{4, 5, 5}));
+    EXPECT_EQ(back.Tags, shelf.Tags);
+    EXPECT_EQ(back.Codes, shelf.Codes);
+    EXPECT_EQ(back.Ids, shelf.Ids);
+}
+
+TEST(XmlRowTable, ListRowsReadWhatIsThere)
+{
+    // No wrapper leaves a wrapped list absent; items are read into a list always.
+    const Shelf bare = readShelf(R"(<shelf/>)");
+    EXPECT_FALSE(bare.Books);
+    EXPECT_FALSE(bare.Tags);
+    ASSERT_TRUE(bare.Loose);
+    EXPECT_TRUE(bare.Loose->isEmpty());
+
+    // Without an item name every element in the wrapper is an item; an item that does not read
+    // takes the row's value; empty pieces of a list are passed over.
+    const Shelf odd = readShelf(R"(<shelf ids="3,,5"><books><book id="1"/><other id="9"/></books>)"
+                                R"(<anything><x id="2"/>text<y id="3"/></anything><codes><code>x</code><code> 4 </code></codes>)"
+                                R"(<color/></shelf>)");
+    EXPECT_EQ(idsOf(odd.Books), (QList<qint32>{1}));
+    EXPECT_EQ(idsOf(odd.Anything), (QList<qint32>{2, 3}));
+    EXPECT_EQ(odd.Codes, (QList<qint32>{-1, 4}));
+    EXPECT_EQ(odd.Ids, (QList<qint32>{3, 5}));
+    EXPECT_FALSE(odd.Color); // a child without the attribute holds no value
+    EXPECT_EQ(readShelf(R"(<shelf lists=" "/>)").Lists, (QList<qint32>{9}));
+    EXPECT_EQ(readShelf(R"(<shelf lists="1,2"/>)").Lists, (QList<qint32>{1, 2}));
+
+    try {
+        readShelf(R"(<shelf lists=" " ids="3,x,y"/>)");
+        ADD_FAILURE() << "no error for a piece that is no number";
+    } catch (const XmlReadError& error) {
+        EXPECT_EQ(error.message().toStdString(), "attribute `ids` of `shelf`: 'x' is not an integer");
+    }
+}
