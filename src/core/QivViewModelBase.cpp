@@ -1,7 +1,6 @@
 #include "core/QivViewModelBase.h"
 
 #include "core/ObjectHolders.h"
-#include "core/annotations/AnnotationRegistry.h"
 
 #include <QMetaProperty>
 
@@ -265,9 +264,18 @@ void QivViewModelBase::finishEdit(void (QivViewModelBase::*finish)())
     setIsEditing(false);
 }
 
+namespace {
+
+// Set once, before main runs, by the annotation registry's start-up.
+constinit QivViewModelBase::DisplayNameLookup displayNameLookup = nullptr;
+
+} // namespace
+
+void QivViewModelBase::SetDisplayNameLookup(DisplayNameLookup lookup) { displayNameLookup = lookup; }
+
 QString QivViewModelBase::PropertyDisplayName(const QString& propertyName) const
 {
-    return DataAnnotations::AnnotationRegistry::DisplayName(*metaObject(), propertyName);
+    return displayNameLookup ? displayNameLookup(*metaObject(), propertyName) : propertyName;
 }
 
 void QivViewModelBase::AddError(const QString& propertyName, const QString& errorMessage)

@@ -179,6 +179,11 @@ protected:
     /// The label a form shows for a property (its display annotation, else its name); the error
     /// table files it beside the messages.
     virtual QString PropertyDisplayName(const QString& propertyName) const;
+public:
+    /// Where PropertyDisplayName looks the label up. The annotation registry, which lies above this
+    /// base, installs its lookup once while the program starts; until then a label is the name.
+    using DisplayNameLookup = QString (*)(const QMetaObject& type, const QString& propertyName);
+    static void SetDisplayNameLookup(DisplayNameLookup lookup);
 
 private:
     void setIsDirty(bool value);

@@ -65,7 +65,9 @@ public:
 
     std::shared_ptr<Level> Clone();
 
-    /// Range, clamped value, boost, name and enable flag are equal.
+    /// Range, clamped value, boost, name and enable flag are equal. (The base's identity test stays
+    /// for callers that hold only the base.)
+    using GUI::QivViewModelBase::Equals;
     bool Equals(Level& other);
     /// Agrees with Equals.
     qint32 GetHashCode();

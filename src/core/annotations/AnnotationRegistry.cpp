@@ -17,8 +17,10 @@ QHash<const QMetaObject*, AnnotationTable>& tables()
     return registered;
 }
 
-// The bookkeeping properties of the configuration object base never become fields.
+// The bookkeeping properties of the configuration object base never become fields; the base
+// labels its properties' errors through the registry.
 const bool baseClassAnnotations = [] {
+    QivViewModelBase::SetDisplayNameLookup(&AnnotationRegistry::DisplayName);
     AnnotationRegistry::Register(QivViewModelBase::staticMetaObject,
                                  AnnotationTable{{"IsDirty", {.Hidden = HiddenAttribute()}},
                                                  {"IsEditing", {.Hidden = HiddenAttribute()}},

@@ -1,7 +1,11 @@
 #include "model/records/TransferLimits.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Model {
 
@@ -64,43 +68,78 @@ std::optional<QString> TransferLimits::TextProblem(QStringView text)
 
 namespace {
 
-// Whether one of the eight bytes of `word` (all below 0x80) is a control character or '&'.
-bool controlOrAmpersand(uint64_t word)
+// The bytes a scan must look at one by one: those from 0x80 on (a character beyond ASCII), and
+// for XML the control characters other than tab, line feed and carriage return, and '&' (a
+// character reference may stand for a forbidden character).
+#if defined(__SSE2__)
+constexpr qsizetype Block = 16;
+constexpr int FlagShift = 0; // bit k flags byte k
+
+// Bit k set when byte k of the sixteen at `p` needs that look.
+template <bool ForXml> unsigned flaggedIn(const unsigned char* p)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if constexpr (!ForXml) {
+        return unsigned(_mm_movemask_epi8(bytes));
+    } else {
+        // Signed, so the bytes from 0x80 on count as below 0x20 too.
+        const __m128i low = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+        const __m128i amp = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(blank, low), amp)));
+    }
+}
+#else
+constexpr qsizetype Block = 8;
+constexpr int FlagShift = 3; // bit 8k+7 flags byte k (on a little-endian processor)
+
+// Bit 8k+7 set when byte k of the eight at `p` needs that look. Only the lowest flag is exact
+// (a borrow may flag bytes above it); for XML a tab, line feed or carriage return is flagged too
+// and passed over by the caller.
+template <bool ForXml> uint64_t flaggedIn(const unsigned char* p)
 {
     constexpr uint64_t ones = 0x0101010101010101ull;
     constexpr uint64_t highs = 0x8080808080808080ull;
-    const uint64_t below = (word - 0x20 * ones) & ~word & highs; // a byte below 0x20
-    const uint64_t amp = word ^ (0x26 * ones);                     // '&'
-    return (below | ((amp - ones) & ~amp & highs)) != 0;
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (!ForXml) {
+        return word & highs;
+    } else {
+        const uint64_t below = (word - 0x20 * ones) & ~word & highs; // a byte below 0x20
+        const uint64_t amp = word ^ (0x26 * ones);                     // zero where '&'
+        return (word & highs) | below | ((amp - ones) & ~amp & highs);
+    }
 }
+#endif
 
-} // namespace
-
-// Runs of ASCII are skipped eight bytes at a time: decoding every character would cost more than
-// the parse that follows.
-TransferLimits::Utf8Scan TransferLimits::ScanUtf8(QByteArrayView text, bool forXml)
+// Runs of plain ASCII are passed over a block at a time: decoding every character would cost
+// more than the parse that follows.
+template <bool ForXml> TransferLimits::Utf8Scan scanUtf8(QByteArrayView text)
 {
-    Utf8Scan scan;
+    TransferLimits::Utf8Scan scan;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size) {
-        if (i + 8 <= size) {
-            uint64_t word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0 && !(forXml && controlOrAmpersand(word))) {
-                i += 8;
+        if (i + Block <= size) {
+            const auto flagged = flaggedIn<ForXml>(bytes + i);
+            if (!flagged) {
+                i += Block;
                 continue;
             }
+            if constexpr (Block == 16 || std::endian::native == std::endian::little)
+                i += qsizetype(std::countr_zero(flagged) >> FlagShift); // the first byte to look at
         }
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
-            if (forXml && lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') {
+            if (ForXml && lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') {
                 scan.forbiddenAt = i;
                 scan.forbidden = lead;
                 return scan;
             }
-            if (forXml && lead == '&' && i + 1 < size && bytes[i + 1] == '#')
+            if (ForXml && lead == '&' && i + 1 < size && bytes[i + 1] == '#')
                 scan.references = true;
             ++i;
             continue;
@@ -133,7 +172,7 @@ TransferLimits::Utf8Scan TransferLimits::ScanUtf8(QByteArrayView text, bool forX
             return scan;
         }
         // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
-        if (forXml && lead == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE) {
+        if (ForXml && lead == 0xEF && bytes[i + 1] == 0xBF && bytes[i + 2] >= 0xBE) {
             scan.forbiddenAt = i;
             scan.forbidden = bytes[i + 2] == 0xBE ? 0xFFFE : 0xFFFF;
             return scan;
@@ -141,6 +180,13 @@ TransferLimits::Utf8Scan TransferLimits::ScanUtf8(QByteArrayView text, bool forX
         i += length;
     }
     return scan;
+}
+
+} // namespace
+
+TransferLimits::Utf8Scan TransferLimits::ScanUtf8(QByteArrayView text, bool forXml)
+{
+    return forXml ? scanUtf8<true>(text) : scanUtf8<false>(text);
 }
 
 std::optional<QString> TransferLimits::DateProblem(const DateTime& value)

@@ -41,27 +41,59 @@ quint32 hashOf(const char* name)
     return hash;
 }
 
-// The name of an attribute of `element` that an earlier attribute has too, or null. The names
-// are taken once (each step through pugixml's attributes is a call into the library); a few are
-// compared pair by pair, many (a zone has forty) through an open-addressed table.
-const char* repeatedAttribute(pugi::xml_node element)
+// The first four bytes of a name, zero past its end (reading no further): names that differ
+// there differ, names that agree there and end there are the same. The attributes of one element
+// mostly differ there ("BGMLevel", "BGMBoost", "BGMChannel").
+quint32 prefixOf(const char* name)
 {
-    QVarLengthArray<const char*, 64> names;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        names.append(a.name());
-    const qsizetype count = names.size();
-    if (count <= 16) {
-        for (qsizetype i = 1; i < count; ++i)
-            for (qsizetype j = 0; j < i; ++j)
-                if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0)
-                    return names[i];
-        return nullptr;
+    const auto* n = reinterpret_cast<const unsigned char*>(name);
+    quint32 prefix = n[0];
+    if (n[0] && n[1]) {
+        prefix |= quint32(n[1]) << 8;
+        if (n[2])
+            prefix |= quint32(n[2]) << 16 | quint32(n[3]) << 24; // n[3] is the end at the latest
     }
+    return prefix;
+}
+
+// The name of an attribute (from `first`, followed by `second`) that an earlier one has too, or
+// null. The names are taken in one walk (each step through pugixml's attributes is a call into
+// the library); a few are compared pair by pair on their prefixes, many through a table.
+const char* repeatedAttribute(pugi::xml_attribute first, pugi::xml_attribute second)
+{
+    constexpr int Few = 16;
+    const char* names[Few] = {first.name()};
+    quint32 prefixes[Few] = {prefixOf(names[0])};
+    // A bit per prefix seen (by a hash of it): a name whose bit is clear is compared with none.
+    const auto bitOf = [](quint32 prefix) { return quint64(1) << ((prefix * 0x9E3779B1u) >> 26); };
+    quint64 seenPrefixes = bitOf(prefixes[0]);
+    int count = 1;
+    pugi::xml_attribute attribute = second;
+    for (; attribute && count < Few; attribute = attribute.next_attribute(), ++count) {
+        const char* name = attribute.name();
+        const quint32 prefix = prefixOf(name);
+        const quint64 bit = bitOf(prefix);
+        if (seenPrefixes & bit) {
+            for (int j = 0; j < count; ++j)
+                if (prefixes[j] == prefix && (prefix >> 24 == 0 || std::strcmp(names[j] + 4, name + 4) == 0))
+                    return name;
+        }
+        seenPrefixes |= bit;
+        names[count] = name;
+        prefixes[count] = prefix;
+    }
+    if (!attribute)
+        return nullptr;
+
+    // The first few differ among themselves; all are put in a table, the rest looked up there.
+    QVarLengthArray<const char*, 64> all(names, names + Few);
+    for (; attribute; attribute = attribute.next_attribute())
+        all.append(attribute.name());
     qsizetype capacity = 64;
-    while (capacity < 2 * count)
+    while (capacity < 2 * all.size())
         capacity *= 2;
     QVarLengthArray<const char*, 256> seen(capacity, nullptr);
-    for (const char* name : names) {
+    for (const char* name : all) {
         for (qsizetype at = qsizetype(hashOf(name)) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
             if (!seen[at]) {
                 seen[at] = name;
@@ -114,16 +146,9 @@ void XmlDocumentText::CheckAttributes(pugi::xml_node element, const char* what)
     if (!first)
         return;
     const pugi::xml_attribute second = first.next_attribute();
-    if (!second)
+    if (!second) // most value elements
         return;
-    const char* repeated = nullptr;
-    if (!second.next_attribute()) { // most value elements: "instance" and "value"
-        if (std::strcmp(first.name(), second.name()) == 0)
-            repeated = second.name();
-    } else {
-        repeated = repeatedAttribute(element);
-    }
-    if (repeated)
+    if (const char* repeated = repeatedAttribute(first, second))
         refuse(what, element.offset_debug(),
                QStringLiteral("the element `%1` has the attribute `%2` twice")
                    .arg(QString::fromUtf8(element.name()), QString::fromUtf8(repeated)));

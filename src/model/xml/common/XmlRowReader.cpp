@@ -7,23 +7,27 @@ namespace Model::Serialization {
 XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                            const void* record)
     : m_element(element), m_names(&names), m_describe(describe), m_table(table),
-      m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
+      m_record(record), m_found(names.distinct.size(), nullptr), m_attributes(names.attributes.size(), nullptr)
 {
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
         qsizetype next = 0; // the attribute row after the last one matched
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
-            for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
+            qsizetype looked = 0;
+            for (qsizetype at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
                 const char* rowName = rowNames[at];
                 if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
                     continue;
                 if (!m_attributes[at])
-                    m_attributes[at] = attribute;
+                    m_attributes[at] = attribute.internal_object();
                 next = at + 1 == count ? 0 : at + 1;
                 break;
             }
+            if (looked == count)
+                m_others.append({name, attribute});
         }
+        m_othersTaken = true;
     }
     const qsizetype count = names.names.size();
     if (count == 0)
@@ -43,14 +47,24 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
             const char* rowName = rowNames[at];
             if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
                 continue;
-            pugi::xml_node& slot = m_found[names.slotIndexes[at]];
+            pugi::xml_node_struct*& slot = m_found[names.slotIndexes[at]];
             if (!slot)
-                slot = child;
+                slot = child.internal_object();
             next = at + 1 == count ? 0 : at + 1;
             last = rowName;
             break;
         }
     }
+}
+
+std::span<const XmlRowReader::NamedAttribute> XmlRowReader::otherAttributes() const
+{
+    if (!m_othersTaken) { // a table without attribute rows: every attribute is another's
+        for (pugi::xml_attribute attribute = m_element.first_attribute(); attribute; attribute = attribute.next_attribute())
+            m_others.append({attribute.name(), attribute});
+        m_othersTaken = true;
+    }
+    return {m_others.constData(), size_t(m_others.size())};
 }
 
 qsizetype XmlRowReader::slotOf(const char* name) const

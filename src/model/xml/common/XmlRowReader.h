@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -85,6 +86,15 @@ public:
             use(child);
     }
 
+    // The element's attributes that no row reads, in document order, with their names: what a
+    // hook reading attributes by a rule of its own (a zone's levels) looks at. A repeat of an
+    // attribute a row reads is not among them.
+    struct NamedAttribute {
+        const char* name;
+        pugi::xml_attribute attribute;
+    };
+    std::span<const NamedAttribute> otherAttributes() const;
+
     // "`Zone` 4", or "`device`": who owns the values, for an error text.
     QString owner() const;
     // Fails the read: "attribute `ActivationType` of `Zone` 4: 'blink' is not a relay type".
@@ -95,7 +105,7 @@ public:
 private:
     pugi::xml_node firstInSlot(qsizetype slot, const char* name) const
     {
-        return slot >= 0 ? m_found[slot] : m_element.child(name);
+        return slot >= 0 ? pugi::xml_node(m_found[slot]) : m_element.child(name);
     }
     pugi::xml_node instanceInSlot(qsizetype slot, const char* name, qint32 instance) const;
 
@@ -122,8 +132,12 @@ private:
     Describe m_describe;
     const void* m_table;
     const void* m_record;
-    QVarLengthArray<pugi::xml_node, 64> m_found;           // by slot
-    QVarLengthArray<pugi::xml_attribute, 32> m_attributes; // by attribute slot
+    // Raw handles, so that making a reader sets them to null at once (pugixml's handles are made
+    // by calls into the library).
+    QVarLengthArray<pugi::xml_node_struct*, 64> m_found;           // by slot
+    QVarLengthArray<pugi::xml_attribute_struct*, 32> m_attributes; // by attribute slot
+    mutable QVarLengthArray<NamedAttribute, 8> m_others;
+    mutable bool m_othersTaken = false; // by the constructor, or else on first use
     struct HookNames {
         const char* child = nullptr;
         std::array<const char*, 4> alsoChildren{};
@@ -155,8 +169,8 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
     const char* text = nullptr; // null when missing
     [[maybe_unused]] std::conditional_t<Place == XmlPlace::Text, QByteArray, char> content{}; // a Text row's text
     if constexpr (Place == XmlPlace::Attribute) {
-        if (const pugi::xml_attribute found = m_attributes[slot])
-            text = found.value();
+        if (pugi::xml_attribute_struct* const found = m_attributes[slot])
+            text = pugi::xml_attribute(found).value();
     } else {
         const pugi::xml_node node = rule.instance ? instanceInSlot(slot, row.name, rule.instance) : firstInSlot(slot, row.name);
         if constexpr (Place == XmlPlace::ValueElement) {

@@ -153,29 +153,30 @@ struct ReadLevel {
 
 // The attributes whose names end with "Level" become the levels (a repeated name keeps its first
 // place and its last value); a boost belongs to the level named like it with every "Boost" made
-// "Level" (both ASCII and of one length, so the name can be changed in place).
+// "Level" (both ASCII and of one length, so the name can be changed in place). No row of the
+// table reads such a name, so they are all among the attributes the rows leave.
 void readLevels(XmlRowReader& reader, Zone& zone)
 {
     QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order
-    QVarLengthArray<pugi::xml_attribute, 8> boosts;
-    for (pugi::xml_attribute attribute = reader.element().first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const std::string_view name(attribute.name());
+    QVarLengthArray<XmlRowReader::NamedAttribute, 8> boosts;
+    for (const XmlRowReader::NamedAttribute& other : reader.otherAttributes()) {
+        const std::string_view name(other.name);
         if (endsWith5(name, "Level")) {
-            const double value = ZoneXmlSerializer::ParseLevelUtf8(attribute.value()).value_or(0.0);
+            const double value = ZoneXmlSerializer::ParseLevelUtf8(other.attribute.value()).value_or(0.0);
             auto same = std::find_if(levels.begin(), levels.end(), [&](const ReadLevel& level) { return level.name == name; });
             if (same != levels.end())
                 same->value = value;
             else
                 levels.append({name, value, 0});
         } else if (endsWith5(name, "Boost")) {
-            boosts.append(attribute);
+            boosts.append(other);
         }
     }
-    for (const pugi::xml_attribute attribute : boosts) {
-        X::ShortUtf8 name = utf8Of(attribute.name());
+    for (const XmlRowReader::NamedAttribute& other : boosts) {
+        X::ShortUtf8 name = utf8Of(other.name);
         replaceWord(name, "Boost", "Level");
         const std::string_view levelName(name.data(), size_t(name.size()));
-        const qint32 boost = X::ParseIntUtf8(attribute.value()).value_or(0);
+        const qint32 boost = X::ParseIntUtf8(other.attribute.value()).value_or(0);
         if (levels.isEmpty()) {
             // No levels here: the boosts go to the levels the record already has, if any.
             if (zone.LevelsDictionary)

@@ -246,3 +246,40 @@ TEST(XmlRowTable, ListRowsReadWhatIsThere)
         EXPECT_EQ(error.message().toStdString(), "attribute `ids` of `shelf`: 'x' is not an integer");
     }
 }
+
+namespace {
+
+struct Others {
+    qint32 ID = 0;
+    std::optional<QString> Name;
+    QStringList Seen; // "name=value" of the attributes the hook was given
+};
+
+void noWrite(pugi::xml_node, const Others&, bool) {}
+
+void seeOthers(XmlRowReader& reader, Others& record)
+{
+    for (const XmlRowReader::NamedAttribute& other : reader.otherAttributes())
+        record.Seen.append(QStringLiteral("%1=%2").arg(QString::fromUtf8(other.name), QString::fromUtf8(other.attribute.value())));
+}
+
+} // namespace
+
+// A hook is handed the attributes no row reads, in document order, with or without attribute rows.
+TEST(XmlRowTable, HooksSeeTheAttributesNoRowReads)
+{
+    using namespace XmlRows;
+    static const auto withAttributes = XmlRowTable<Others>::Of(
+        "others", attribute("id", &Others::ID), hook(nullptr, noWrite, seeOthers), value("Name", &Others::Name));
+    static const auto withoutAttributes =
+        XmlRowTable<Others>::Of("others", value("Name", &Others::Name), hook(nullptr, noWrite, seeOthers));
+    const auto document = XmlTest::parse(R"(<others b="2" id="7" a="1" id="8" c="3"><Name value="n"/></others>)");
+    Others read;
+    withAttributes.Read(document.document_element(), read);
+    EXPECT_EQ(read.ID, 7);
+    EXPECT_EQ(read.Seen, QStringList({"b=2", "a=1", "c=3"})) << "a repeat of a row's attribute is the row's";
+    Others all;
+    withoutAttributes.Read(document.document_element(), all);
+    EXPECT_EQ(all.Name, QStringLiteral("n"));
+    EXPECT_EQ(all.Seen, QStringList({"b=2", "id=7", "a=1", "id=8", "c=3"}));
+}
