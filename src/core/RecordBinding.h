@@ -75,7 +75,9 @@ class RecordBinding {
 public:
     using Row = BindingRow<Record>;
 
-    RecordBinding(std::initializer_list<Row> rows) : m_rows(rows)
+    RecordBinding(std::initializer_list<Row> rows) : RecordBinding(std::vector<Row>(rows)) {}
+    /// Rows put together from parts: the rows a base class shares with its kinds, then the class's own.
+    explicit RecordBinding(std::vector<Row> rows) : m_rows(std::move(rows))
     {
         const QMetaObject& type = Object::staticMetaObject;
         for (auto& row : m_rows) {

@@ -14,6 +14,7 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/controllers/ILocalMorvController.h"
+#include "config/interfaces/ILanguageEntry.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/devices/interfaces/IZoneOwner.h"
@@ -103,6 +104,16 @@ qint32 FakeMorv::NextEmailListID() { return largestId(EmailListStore) + 1; }
 qint32 FakeMorv::NextPasswordID() { return largestId(MicPasswordStore) + 1; }
 qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
 qint32 FakeMorv::NextTemplateID() { return largestId(MicTemplateM33Store) + 1; }
+qint32 FakeMorv::NextSystemID()
+{
+    qint32 largest = 0;
+    for (const auto& object : ControllerList) {
+        if (auto* controller = dynamic_cast<ConfigurationObjects::Controllers::IController*>(object.get()))
+            largest = std::max(largest, controller->ID());
+    }
+    return largest + 1;
+}
+
 qint32 FakeMorv::NextAlertImageCategoryID()
 {
     // The reserved category 999 does not count.

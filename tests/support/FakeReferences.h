@@ -2,7 +2,8 @@
 // The objects an action refers to, reduced to what an action reads: announcement classes, alert
 // categories, events, global actions, scheduled actions, the local controller and its voices.
 
-#include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/LocalMorvController.h"
+#include "config/controllers/TtsVoice.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/IEvent.h"
@@ -230,33 +231,25 @@ private:
     GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::MorvAction>> m_actionView{m_actions};
 };
 
-class FakeTtsVoice : public ConfigurationObjects::Controllers::ITtsVoice {
+/// A voice of a language and gender, without an owner.
+class FakeTtsVoice : public ConfigurationObjects::TtsVoice {
 public:
-    FakeTtsVoice(Types::Genders gender, QString language) : m_gender(gender), m_language(std::move(language)) {}
-    std::optional<Types::Genders> Gender() override { return m_gender; }
-    QString LanguageCode() override { return m_language; }
-
-private:
-    Types::Genders m_gender;
-    QString m_language;
+    FakeTtsVoice(Types::Genders gender, const QString& language)
+    {
+        SetGender(gender);
+        SetLanguageCode(language);
+    }
 };
 
-class FakeLocalController : public GUI::QivViewModelBase, public ConfigurationObjects::Controllers::ILocalMorvController {
-    Q_OBJECT
-
+/// The local controller of a system: ID 1, "Local", at 10.0.0.1.
+class FakeLocalController : public ConfigurationObjects::Controllers::LocalMorvController {
 public:
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> Voices;
-
-    qint32 ID() override { return 1; }
-    std::optional<QString> IP() override { return QStringLiteral("10.0.0.1"); }
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> TtsVoices() override { return Voices; }
-    std::optional<QString> SmtpServer() override { return std::nullopt; }
-    qint32 SmtpPort() override { return 25; }
-    std::optional<QString> SmtpUserName() override { return std::nullopt; }
-    std::optional<QString> SmtpPassword() override { return std::nullopt; }
-    std::optional<QString> FromEmailAddress() override { return std::nullopt; }
-    QString DisplayString() override { return QStringLiteral("Local"); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
+    explicit FakeLocalController(ConfigurationObjects::IMorv* system = nullptr) : LocalMorvController(system)
+    {
+        SetID(1);
+        SetDescription(QStringLiteral("Local"));
+        SetIP(QStringLiteral("10.0.0.1"));
+    }
 };
 
 } // namespace TestSupport

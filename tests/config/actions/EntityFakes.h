@@ -2,7 +2,7 @@
 // Stand-ins for the objects the referenced entities look up in the root: controllers, devices
 // with zones, station and telephone templates, and console settings over a scratch store.
 
-#include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/LocalMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
@@ -19,24 +19,21 @@
 
 namespace EntityFakes {
 
-class FakeController : public GUI::QivViewModelBase, public ConfigurationObjects::Controllers::ILocalMorvController {
+/// A controller with the given ID, name and address, and a mail server.
+class FakeController : public ConfigurationObjects::Controllers::LocalMorvController {
 public:
-    FakeController(qint32 id, QString name, std::optional<QString> ip = std::nullopt) : Id(id), Name(std::move(name)), Ip(std::move(ip)) {}
-
-    qint32 ID() override { return Id; }
-    std::optional<QString> IP() override { return Ip; }
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> TtsVoices() override { return {}; }
-    std::optional<QString> SmtpServer() override { return QStringLiteral("mail.example.org"); }
-    qint32 SmtpPort() override { return 587; }
-    std::optional<QString> SmtpUserName() override { return QStringLiteral("alarm"); }
-    std::optional<QString> SmtpPassword() override { return QStringLiteral("mail-secret"); }
-    std::optional<QString> FromEmailAddress() override { return QStringLiteral("alarm@example.org"); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return Name; }
-
-    qint32 Id;
-    QString Name;
-    std::optional<QString> Ip;
+    FakeController(qint32 id, const QString& name, const std::optional<QString>& ip = std::nullopt) : LocalMorvController(nullptr)
+    {
+        SetID(id);
+        SetDescription(name);
+        if (ip)
+            SetIP(ip);
+        SetSmtpServer(QStringLiteral("mail.example.org"));
+        SetSmtpPort(587);
+        SetSmtpUserName(QStringLiteral("alarm"));
+        SetSmtpPassword(QStringLiteral("mail-secret"));
+        SetFromEmailAddress(QStringLiteral("alarm@example.org"));
+    }
 };
 
 class FakeZone : public virtual ConfigurationObjects::Devices::Interfaces::IZone {
