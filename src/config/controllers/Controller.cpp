@@ -61,8 +61,13 @@ Controller::Controller(IMorv* system) : m_parentSystem(system) {}
 std::shared_ptr<Controller> Controller::FromModel(const Record& m, IMorv* system)
 {
     using Kind = Types::AnnouncementControllerType;
-    if (m.IsMe)
-        return parsed<LocalMorvController>(m, system);
+    if (m.IsMe) {
+        // The system's own controller is of the local kind whatever type its record names; read
+        // as such, a record of another type still loads instead of being refused.
+        Record own = m;
+        own.Type = Kind::Morv;
+        return parsed<LocalMorvController>(own, system);
+    }
     switch (m.Type) {
     case Kind::Drisk:
         GUI::Messages::SendError(QStringLiteral("Drisk Device not implemented"));
