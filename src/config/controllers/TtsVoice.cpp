@@ -156,8 +156,9 @@ void TtsVoice::SetBitRate(const std::optional<qint32>& value) { SetProperty(m_bi
 
 void TtsVoice::takeCombinationFromOthers(const std::optional<QString>& code, Types::Genders gender)
 {
-    // A record holds what the controller keeps: loading it takes nothing from the voices read before.
-    if (m_loading || !m_owner || !Language())
+    // A record holds what the controller keeps, and a copy is no new choice: reading or copying a
+    // voice takes nothing from the others.
+    if (m_keepOtherVoices || !m_owner || !Language())
         return;
     const QString language = code.value_or(QString());
     for (const auto& voice : m_owner->TtsVoices()) {
@@ -184,7 +185,7 @@ QString TtsVoice::DisplayString()
 
 void TtsVoice::ParseModel(const Record& m)
 {
-    const QScopedValueRollback loading(m_loading, true);
+    const QScopedValueRollback loading(m_keepOtherVoices, true);
     recordBinding.Parse(*this, m);
 }
 
@@ -192,7 +193,13 @@ void TtsVoice::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 
 std::shared_ptr<TtsVoice> TtsVoice::Clone()
 {
-    return DeepCopy<TtsVoice>([this] { return std::make_shared<TtsVoice>(m_owner); });
+    auto copy = DeepCopy<TtsVoice>([this] {
+        auto made = std::make_shared<TtsVoice>(m_owner);
+        made->m_keepOtherVoices = true;
+        return made;
+    });
+    copy->m_keepOtherVoices = false;
+    return copy;
 }
 
 QList<QMetaProperty> TtsVoice::EditedProperties() const

@@ -84,7 +84,8 @@ public:
     /// Reads the record through the setters, but takes no combination from the other voices.
     void ParseModel(const Model::TtsVoice& m) override;
     void ApplyToModel(Model::TtsVoice& m) override;
-    /// A new voice of the same owner with this one's values.
+    /// A new voice of the same owner with this one's values; making it takes nothing from the
+    /// other voices.
     std::shared_ptr<TtsVoice> Clone();
 
 protected:
@@ -105,7 +106,8 @@ private:
     std::optional<qint32> m_volume;
     std::optional<qint32> m_sampleRate;
     std::optional<qint32> m_bitRate;
-    bool m_loading = false;
+    /// While a record is read or the voice is being copied.
+    bool m_keepOtherVoices = false;
 };
 
 } // namespace ConfigurationObjects

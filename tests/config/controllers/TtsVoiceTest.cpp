@@ -137,7 +137,7 @@ TEST_F(TtsVoiceTest, ARecordLeavesTheRatesItLacksAndUnsetsTheRest)
     EXPECT_EQ(v->SampleRate(), 16000);
 }
 
-TEST_F(TtsVoiceTest, ReadingTheVoicesOfARecordTakesNothingFromTheOnesReadBefore)
+TEST_F(TtsVoiceTest, ReadingOrCopyingVoicesTakesNothingFromTheOthers)
 {
     Model::MorvController record;
     record.Type = Types::AnnouncementControllerType::Morv;
@@ -150,7 +150,9 @@ TEST_F(TtsVoiceTest, ReadingTheVoicesOfARecordTakesNothingFromTheOnesReadBefore)
     record.TtsVoices = QList<Model::TtsVoice>{first, second};
     local->ParseModel(record);
     ASSERT_EQ(local->TtsVoiceList().size(), 2);
-    EXPECT_EQ(local->TtsVoiceList().at(0)->LanguageCode(), QStringLiteral("en-US"));
+    local->BeginEdit();
+    local->CancelEdit();
+    EXPECT_EQ(local->TtsVoiceList().at(0)->LanguageCode(), QStringLiteral("en-US")) << "nor does copying them for an edit";
     EXPECT_EQ(local->TtsVoiceList().at(1)->LanguageCode(), QStringLiteral("en-US"));
 }
 
