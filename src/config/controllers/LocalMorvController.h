@@ -136,11 +136,12 @@ public:
     void SetDhcpHighRange(const std::optional<QString>& value) override;
 
     // Links.
-    /// Whether the object is a device of a router type.
-    bool BusRouterFilter(QObject* candidate);
+    /// Whether the object is a device of a router type (the router lookup's filter).
+    Q_INVOKABLE bool BusRouterFilter(QObject* candidate);
     bool HasBusRouter() { return BusRouter() != nullptr; }
-    /// Whether the object is a stand-by controller that no remote controller of the system names.
-    bool SkerritFilter(QObject* candidate);
+    /// Whether the object is a stand-by controller that no remote controller of the system names
+    /// (the stand-by lookup's filter).
+    Q_INVOKABLE bool SkerritFilter(QObject* candidate);
     bool HasSkerrit() { return SkerritSystem() != nullptr; }
     QStringList DiscoveredIpAddresses() override { return m_discoveredIpAddresses; }
     std::optional<QString> SoundCardIP() override;
