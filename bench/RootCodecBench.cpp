@@ -7,6 +7,8 @@
 #include "model/xml/common/XmlWriterExtensions.h"
 #include "support/ConfigurationFixture.h"
 
+#include "model/xml/common/XmlDocumentText.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -149,10 +151,8 @@ void documentReadOurs(benchmark::State& state)
 {
     prepare();
     for (auto _ : state) {
-        pugi::xml_document document;
-        document.load_buffer(documentText().constData(), size_t(documentText().size()));
         auto reader = std::make_unique<MorvXmlSerializer>();
-        reader->LoadXml(document.document_element());
+        reader->LoadXmlText(documentText()); // parsed and checked as every document is
         benchmark::DoNotOptimize(reader->model().Devices->size());
         state.PauseTiming();
         reader.reset();
@@ -167,10 +167,8 @@ void documentReadOursWithTeardown(benchmark::State& state)
 {
     prepare();
     for (auto _ : state) {
-        pugi::xml_document document;
-        document.load_buffer(documentText().constData(), size_t(documentText().size()));
         MorvXmlSerializer reader;
-        reader.LoadXml(document.document_element());
+        reader.LoadXmlText(documentText());
         benchmark::DoNotOptimize(reader.model().Devices->size());
     }
     bytes(state, documentText());
@@ -226,5 +224,16 @@ void documentWritePugixml(benchmark::State& state)
     bytes(state, documentText());
 }
 BENCHMARK(documentWritePugixml)->Unit(benchmark::kMillisecond);
+
+// The parse every document reader starts with: pugixml's, and the checks that refuse a text
+// that is not XML 1.0 (bytes, characters, attributes given twice).
+void documentParseChecked(benchmark::State& state)
+{
+    prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Model::Serialization::XmlDocumentText::Parse(documentText(), "the root document"));
+    bytes(state, documentText());
+}
+BENCHMARK(documentParseChecked)->Unit(benchmark::kMillisecond);
 
 } // namespace

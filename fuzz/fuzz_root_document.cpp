@@ -9,29 +9,29 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    pugi::xml_document document;
-    if (!document.load_buffer(data, size))
-        return 0;
-    const pugi::xml_node root = document.document_element();
+    const QByteArrayView text(data, qsizetype(size));
     using Model::Serialization::MorvXmlSerializer;
     try {
         MorvXmlSerializer reader;
-        reader.LoadXml(root);
+        reader.LoadXmlText(text);
         MorvXmlSerializer(reader.model()).BuildXml();
         reader.BuildZoneLookupTableXML();
     } catch (const Model::Serialization::XmlReadError&) {
     } catch (const Model::Serialization::ArgumentError&) {
     }
-    try {
-        MorvXmlSerializer reader;
-        reader.LoadGroupXML(root);
-        reader.LoadMicPasswordXML(root);
-        reader.BuildGroupXML();
-        reader.BuildMicPasswordXML();
-        reader.LoadToneScheduleXML(root);
-        reader.BuildToneScheduleXML();
-    } catch (const Model::Serialization::XmlReadError&) {
-    } catch (const Model::Serialization::ArgumentError&) {
-    }
+    MorvXmlSerializer reader;
+    const auto attempt = [&](auto read) {
+        try {
+            read();
+        } catch (const Model::Serialization::XmlReadError&) {
+        } catch (const Model::Serialization::ArgumentError&) {
+        }
+    };
+    attempt([&] { reader.LoadGroupXML(text); });
+    attempt([&] { reader.LoadMicPasswordXML(text); });
+    attempt([&] { reader.LoadToneScheduleXML(text); });
+    reader.BuildGroupXML();
+    reader.BuildMicPasswordXML();
+    reader.BuildToneScheduleXML();
     return 0;
 }

@@ -51,9 +51,14 @@ namespace MicTemplates {
 class IMicM33Template;
 class ITouchMicTemplate;
 } // namespace MicTemplates
+namespace ToneSchedules::Interfaces {
+class IToneTemplate;
+class IToneTemplateOwner;
+} // namespace ToneSchedules::Interfaces
 namespace Telephone {
+class ISipConfiguration;
 class ITelephoneTemplate;
-}
+} // namespace Telephone
 
 class IMorv {
 public:
@@ -158,6 +163,65 @@ public:
     virtual const View<Interfaces::ILanguageEntry>& Languages() = 0;
     /// What text-to-speech voices read while unset; kept with the root's record.
     virtual TtsVoiceDefaults VoiceDefaults() = 0;
+
+    // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
+    // allocate.
+    /// Appends the device unless the list holds it, makes this root its parent, tells its owner
+    /// device, and reads its ID so that a new device gets one.
+    virtual void AddDevice(const DevicePtr& device) = 0;
+    virtual Types::SoundcardTypes SoundcardType() = 0;
+    /// The sound card is one of the Dante cards.
+    virtual bool IsDante() = 0;
+    /// The sound cards of the local controller, by device ID: its PCI_1 devices with a CobraNet
+    /// card, its USB_1 devices otherwise.
+    virtual QList<DevicePtr> LocalSoundcards() = 0;
+    /// The controller's numbering scheme, which sets the mic-number and frame-number limits.
+    virtual Types::CalderixNumberingScheme NumberingScheme() = 0;
+    /// The first free bundle of the device's system (system number x 1000 + 801 to 900, then 241 to
+    /// 400, then 640 to 799); 0 when all are taken.
+    virtual qint32 NextBundleNumber(Devices::Interfaces::IDevice& device) = 0;
+    /// Whether a device of that system other than a telephone interface sends that bundle.
+    virtual bool BundleExists(qint32 bundle, qint32 systemNumber) = 0;
+    /// The lowest mic number from 1 to 240 (400 with 16-group bundles) no device holds; none when
+    /// all are taken.
+    virtual std::optional<qint32> NextMicNumber() = 0;
+    /// The lowest mic number from 255 to 2096 no device holds; none when all are taken.
+    virtual std::optional<qint32> NextVirtualMicNumber() = 0;
+    /// The lowest frame number from 1 to the limit (32; 64 with 16-group bundles or a Dante card)
+    /// that no amplifier frame other than device `id` uses; none when all are taken.
+    virtual std::optional<qint32> NextBrantisAmpFrameNumber(qint32 id) = 0;
+    /// The same over the bridge frames.
+    virtual std::optional<qint32> NextBrantisBridgeFrameNumber(qint32 id) = 0;
+    /// The first zone number after `start` of a run of `count` numbers no zone of another device
+    /// uses.
+    virtual qint32 NextZoneNumber(qint32 start, qint32 count, const Devices::Interfaces::IDevice* device) = 0;
+    /// Drops the cached input and source lists, without a notification.
+    virtual void InvalidateInputs() = 0;
+    virtual std::shared_ptr<Interfaces::IZoneGroup> CurrentlySelectedZoneGroup() = 0;
+    /// Always present.
+    virtual std::shared_ptr<Telephone::ISipConfiguration> SipConfiguration() = 0;
+    /// Reports an error and answers false when a device dials out through a button and no SIP
+    /// extension may call out.
+    virtual bool ValidateOutgoing() = 0;
+
+    // Telephone menus and dial-out (telephone subsystem). The telephone-prompt library and the
+    // template list are `TelephonePrompts` and `TelephoneTemplates` above.
+    /// 1 + the largest telephone template ID below 900, 1 when there is none: the built-in
+    /// templates 990 to 999 never influence the numbering. A template whose ID is being assigned
+    /// reads -1 meanwhile.
+    virtual qint32 NextTelephoneTemplateID() = 0;
+    /// The first action of `ActionList` whose input is the telephone interface and whose entry code
+    /// is 113 (intercom), 114 (live) or 115 (delayed); none when there is none.
+    virtual std::shared_ptr<MorvAction> DialOutIntercomAction() = 0;
+    virtual std::shared_ptr<MorvAction> DialOutLiveAction() = 0;
+    virtual std::shared_ptr<MorvAction> DialOutDelayedAction() = 0;
+    /// The first device of the local controller that is the telephone interface, or none.
+    virtual DevicePtr LocalTelephoneInterface() = 0;
+
+    // Tone schedules. The root owns the tone templates (it adds "Default Template" whenever the
+    // list is empty) and is their owner; `CurrentSystemTime` above is the controller's clock.
+    virtual const View<ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() = 0;
+    virtual ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() = 0;
 };
 
 } // namespace ConfigurationObjects

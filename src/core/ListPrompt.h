@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <utility>
+
 namespace GUI {
 
 class ListPrompt {
@@ -20,6 +22,12 @@ public:
     const QString& DisplayMemberPath() const { return m_displayMemberPath; }
     const QVariantList& Values() const { return m_values; }
 
+    /// The messenger token the answer to this question goes back with: the question's own token
+    /// once Messages::SelectFromListAsync has sent it, so that with several questions open each
+    /// answer reaches its own; empty for a prompt that was sent any other way.
+    const QString& ResponseToken() const { return m_responseToken; }
+    void SetResponseToken(QString token) { m_responseToken = std::move(token); }
+
     /// The text shown for one value: its DisplayMemberPath property when one is named and readable.
     QString DisplayText(const QVariant& value) const;
 
@@ -27,6 +35,7 @@ private:
     QString m_prompt;
     QString m_displayMemberPath;
     QVariantList m_values;
+    QString m_responseToken;
 };
 
 } // namespace GUI

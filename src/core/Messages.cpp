@@ -2,9 +2,11 @@
 
 #include "core/Messenger.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -18,7 +20,7 @@ const QString Messages::ListSelectionResponse = QStringLiteral("ListSelectionRes
 
 namespace {
 
-// Pending list questions, oldest first; each answer completes exactly one of them.
+// Pending list questions, oldest first; each plain answer completes exactly one of them.
 class PendingSelections {
 public:
     static PendingSelections& instance()
@@ -46,6 +48,9 @@ private:
         if (m_router)
             return;
         m_router = std::make_unique<QObject>();
+        // Plain answers come from the UI thread; route them there, whoever asked first.
+        if (const QCoreApplication* application = QCoreApplication::instance())
+            m_router->moveToThread(application->thread());
         Platform::Messenger::Default().Register<QVariant>(
             m_router.get(), Messages::ListSelectionResponse, [this](const QVariant& response) { route(response); });
     }
@@ -60,8 +65,10 @@ private:
                 m_queue.pop_front();
             }
         }
-        if (oldest)
-            oldest->InstanceListSelectionResponse(response);
+        if (oldest) // on the holder's own thread
+            QMetaObject::invokeMethod(
+                oldest, [oldest, response] { if (oldest) oldest->InstanceListSelectionResponse(response); },
+                Qt::AutoConnection);
     }
 
     std::mutex m_mutex;
@@ -115,6 +122,12 @@ void Messages::SendListSelectionResponse(const QVariant& response)
     Platform::Messenger::Default().Send(response, ListSelectionResponse);
 }
 
+void Messages::SendListSelectionResponse(const ListPrompt& question, const QVariant& response)
+{
+    const QString& token = question.ResponseToken();
+    Platform::Messenger::Default().Send(response, token.isEmpty() ? ListSelectionResponse : token);
+}
+
 void Messages::RegisterListSelectionResponse(const QObject* target, std::function<void(const QVariant&)> callback)
 {
     Platform::Messenger::Default().Register<QVariant>(target, ListSelectionResponse, std::move(callback));
@@ -152,12 +165,19 @@ QCoro::Task<QVariant> Messages::SelectFromListAsync(ListPrompt prompt)
 {
     auto holder = std::make_unique<Messages>();
     holder->InstanceRegisterForListSelection();
+    prompt.SetResponseToken(holder->ResponseToken());
     SendListSelection(prompt);
     // The answer may already have come while the prompt was being sent.
     if (!holder->HasSelected())
         co_await qCoro(holder.get(), &Messages::Answered);
     UnregisterListSelectionResponse(holder.get());
     co_return holder->SelectionResponse();
+}
+
+Messages::Messages()
+{
+    static std::atomic<quint64> questions{0};
+    m_responseToken = ListSelectionResponse + u'#' + QString::number(++questions);
 }
 
 Messages::~Messages()
@@ -167,13 +187,20 @@ Messages::~Messages()
 
 void Messages::InstanceRegisterForListSelection()
 {
+    // Answers with this question's token come straight here; plain ones through the queue.
+    Platform::Messenger::Default().Register<QVariant>(
+        this, m_responseToken, [this](const QVariant& response) { InstanceListSelectionResponse(response); });
     PendingSelections::instance().enqueue(this);
 }
 
 void Messages::InstanceListSelectionResponse(const QVariant& response)
 {
+    if (m_hasSelected)
+        return;
     m_selectionResponse = response;
     m_hasSelected = true;
+    // Answered: no longer the oldest pending question for a plain answer.
+    PendingSelections::instance().drop(this);
     emit Answered();
 }
 

@@ -5,8 +5,14 @@
 // Texts and list questions travel over the process-wide messenger; the main window and the status
 // box subscribe. Yes/no questions go straight to the installed content-dialog host.
 //
-// An instance of Messages is the response holder of one pending list question. Answers go to the
-// pending questions one each, oldest first, and complete a question as soon as they arrive.
+// An instance of Messages is the response holder of one pending list question. Each question has
+// a token of its own (ListPrompt::ResponseToken) and an answer sent with it completes that question
+// alone, whichever of several open questions the operator answers first. An answer sent with the
+// plain "ListSelectionResponse" token goes to the oldest pending question. A question completes
+// with the first answer that reaches it.
+//
+// Handlers run on their target's thread (see Platform::Messenger). SelectFromListAsync waits on
+// the event loop of the thread that calls it: the UI thread.
 
 #include "core/IContentDialogHost.h"
 #include "core/ListPrompt.h"
@@ -38,8 +44,11 @@ public:
     static void RegisterStatusHandler(const QObject* target, std::function<void(const QString&)> callback);
     static void RegisterListSelection(const QObject* target, std::function<void(const ListPrompt&)> callback);
     static void SendListSelection(const ListPrompt& prompt);
-    /// An invalid QVariant is "no object": the question was cancelled.
+    /// An invalid QVariant is "no object": the question was cancelled. Goes to the oldest pending
+    /// question.
     static void SendListSelectionResponse(const QVariant& response);
+    /// Answers `question` itself, through its response token (the plain token when it has none).
+    static void SendListSelectionResponse(const ListPrompt& question, const QVariant& response);
     static void RegisterListSelectionResponse(const QObject* target, std::function<void(const QVariant&)> callback);
     static void UnregisterListSelectionResponse(const QObject* target);
 
@@ -54,11 +63,16 @@ public:
     static void SetDialogHost(std::shared_ptr<Platform::IContentDialogHost> host);
 
     // Response holder.
-    Messages() = default;
+    Messages();
     ~Messages() override;
     const QVariant& SelectionResponse() const { return m_selectionResponse; }
     bool HasSelected() const { return m_hasSelected; }
+    /// The token of this holder's question, unique in the process.
+    const QString& ResponseToken() const { return m_responseToken; }
+    /// Registers for answers sent with this holder's token and, as the newest pending question,
+    /// for plain answers.
     void InstanceRegisterForListSelection();
+    /// Takes the first answer; later ones are ignored.
     void InstanceListSelectionResponse(const QVariant& response);
 
 signals:
@@ -67,6 +81,7 @@ signals:
 private:
     QVariant m_selectionResponse;
     bool m_hasSelected = false;
+    QString m_responseToken;
 };
 
 } // namespace GUI

@@ -1,5 +1,7 @@
 #include "core/ObjectHolders.h"
 
+#include "core/QivViewModelBase.h"
+
 #include <QHash>
 
 namespace GUI {

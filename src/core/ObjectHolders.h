@@ -6,7 +6,7 @@
 // annotated class); from then on the object a value holds, and the class a holder type names, can
 // be found without knowing the class at compile time. Afterwards the table is only read.
 
-#include "core/QivViewModelBase.h"
+#include "core/IQivViewModelBase.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -17,6 +17,10 @@
 #include <type_traits>
 
 namespace GUI {
+
+// Named, not included: the annotation registry includes this header, and the base includes the
+// registry. A registering class is complete, and so is its base.
+class QivViewModelBase;
 
 class ObjectHolders {
 public:

@@ -92,6 +92,26 @@ public:
         change.Phase = ListChangePhase::After;
         notify(change);
     }
+    /// Inserts `items` in their order at `index` with one Insert notification for all of them;
+    /// nothing is told when there are none.
+    void InsertRange(qsizetype index, QList<T> items)
+    {
+        if (index < 0 || index > m_items.size())
+            throw std::out_of_range("ObservableList::InsertRange: index out of range");
+        if (items.isEmpty())
+            return;
+        ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, std::move(items), {}};
+        notify(change);
+        QList<T> joined;
+        joined.reserve(m_items.size() + change.Items.size());
+        joined.append(m_items.first(index));
+        joined.append(change.Items);
+        joined.append(m_items.sliced(index));
+        m_items = std::move(joined);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
+    void AppendRange(QList<T> items) { InsertRange(m_items.size(), std::move(items)); }
     void RemoveAt(qsizetype index)
     {
         if (index < 0 || index >= m_items.size())

@@ -13,13 +13,21 @@
 // through QivViewModelBase::SetProperty (so the setter convention holds: nothing happens for the
 // value already there, the property itself is tracked dirty, each name after the member is raised as
 // a dependent), and the member `m_Description`, value-initialised (give another start value in the
-// constructor's initialiser list). moc expands the macro like any other, so the property takes its
+// constructor's body). moc expands the macro like any other, so the property takes its
 // place in the class's declared order.
 //
 // The `_OVERRIDE` form overrides a getter and a setter an interface declares (non-const, as the
-// interfaces declare them); the plain form gives a const getter. A type with a comma needs an alias.
-// Both leave the class at `public:`. Properties whose getter allocates an ID or repairs a value, or
-// whose setter does more than store, stay hand-written.
+// interfaces declare them); the `_GET_OVERRIDE` form only the getter (the interface has no setter);
+// the plain form gives a const getter. A type with a comma needs an alias. All leave the class at
+// `public:`. Properties whose getter allocates an ID or repairs a value, or whose setter does more
+// than store, stay hand-written.
+//
+// Two more kinds:
+//     QIV_UNTRACKED(std::optional<QString>, VisualText)     // raised, but never makes the object dirty
+//     QIV_PROPERTY_GATED(std::optional<qint32>, EventID, open(Gate::Event), "Event")
+// A gated property answers none (its type's default) while the gate expression is false, and keeps
+// its stored value, so that opening the gate again brings it back; while the base reads stored values
+// (QivViewModelBase::ReadingStoredValues: edit snapshots, cancels, merges) it answers the stored value.
 
 #include <QString>
 
@@ -33,11 +41,12 @@ template <class T>
 using PropertyParameter = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 } // namespace GUI
 
-#define QIV_PROPERTY_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, ...)                                   \
+// `Shown` is when the getter answers the stored value rather than the type's default.
+#define QIV_PROPERTY_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, Shown, ...)                            \
     Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
 public:                                                                                                          \
-    Type Name() GetterQualifier { return m_##Name; }                                                             \
-    void Set##Name(GUI::PropertyParameter<Type> value) SetterQualifier                                                    \
+    Type Name() GetterQualifier { return (Shown) ? m_##Name : Type{}; }                                          \
+    void Set##Name(GUI::PropertyParameter<Type> value) SetterQualifier                                           \
     {                                                                                                            \
         Store(m_##Name, value, QStringLiteral(#Name), std::initializer_list<QString>{__VA_ARGS__});              \
     }                                                                                                            \
@@ -48,11 +57,24 @@ private:                                                                        
 public:
 
 /// A property of the class's own: a const getter and a setter.
-#define QIV_PROPERTY(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, __VA_ARGS__)
+#define QIV_PROPERTY(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, true, __VA_ARGS__)
 /// A property an interface of the class declares, getter and setter both.
-#define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, override, override, SetProperty, __VA_ARGS__)
+#define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, override, override, SetProperty, true, __VA_ARGS__)
+/// A property whose getter an interface declares and whose setter is the class's own.
+#define QIV_PROPERTY_GET_OVERRIDE(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, override, , SetProperty, true, __VA_ARGS__)
+/// A property that shows its stored value only while `Gate` (an expression over the object, such as
+/// `open(Gate::Fault)`) holds; see above.
+#define QIV_PROPERTY_GATED(Type, Name, Gate, ...)                                                                  \
+    QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, ReadingStoredValues() || (Gate), __VA_ARGS__)
 /// What a page has selected in one of the object's lists: raised like a property but never makes the
 /// object dirty (QivViewModelBase::SetViewState).
-#define QIV_SELECTION(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetViewState, __VA_ARGS__)
+#define QIV_SELECTION(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetViewState, true, __VA_ARGS__)
 #define QIV_SELECTION_OVERRIDE(Type, Name, ...)                                                                   \
-    QIV_PROPERTY_IMPL(Type, Name, override, override, SetViewState, __VA_ARGS__)
+    QIV_PROPERTY_IMPL(Type, Name, override, override, SetViewState, true, __VA_ARGS__)
+/// A value the object keeps and raises that does not count as a change of the object (it never makes
+/// the object dirty), as QIV_SELECTION does for selections.
+#define QIV_UNTRACKED(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetViewState, true, __VA_ARGS__)
+#define QIV_UNTRACKED_OVERRIDE(Type, Name, ...)                                                                  \
+    QIV_PROPERTY_IMPL(Type, Name, override, override, SetViewState, true, __VA_ARGS__)
+#define QIV_UNTRACKED_GET_OVERRIDE(Type, Name, ...)                                                              \
+    QIV_PROPERTY_IMPL(Type, Name, override, , SetViewState, true, __VA_ARGS__)

@@ -150,10 +150,12 @@ bool QivViewModelBase::IsEditing()
 void QivViewModelBase::BeginEdit()
 {
     if (!m_editSnapshot) {
-        QList<QVariant> values;
+        EditSnapshot snapshot;
         for (const QMetaProperty& property : EditedProperties())
-            values.append(property.read(this));
-        m_editSnapshot = std::move(values);
+            snapshot.Properties.append(readStored(property));
+        for (const EditedPart& part : EditedParts())
+            snapshot.Parts.append(part.Read(*this));
+        m_editSnapshot = std::move(snapshot);
     }
     if (!IsEditing())
         setIsEditing(true);
@@ -163,9 +165,16 @@ void QivViewModelBase::CancelEdit()
 {
     finishEdit(&QivViewModelBase::CancelEdit);
     if (auto snapshot = std::exchange(m_editSnapshot, std::nullopt)) {
+        // Only what differs is written back: a setter with side effects (a text form that marks the
+        // object changed, a type that clears lists) must not run for a value that is already there.
         const QList<QMetaProperty> properties = EditedProperties();
-        for (qsizetype i = 0; i < properties.size() && i < snapshot->size(); ++i)
-            properties[i].write(this, snapshot->at(i));
+        for (qsizetype i = 0; i < properties.size() && i < snapshot->Properties.size(); ++i) {
+            if (!(readStored(properties[i]) == snapshot->Properties.at(i)))
+                properties[i].write(this, snapshot->Properties.at(i));
+        }
+        const QList<EditedPart>& parts = EditedParts();
+        for (qsizetype i = 0; i < parts.size() && i < snapshot->Parts.size(); ++i)
+            parts[i].Write(*this, snapshot->Parts.at(i));
     }
 }
 
@@ -175,14 +184,47 @@ void QivViewModelBase::EndEdit()
     m_editSnapshot.reset();
 }
 
+std::optional<QVariant> QivViewModelBase::ValueAtBeginEdit(const char* property) const
+{
+    if (!m_editSnapshot)
+        return std::nullopt;
+    const QList<QMetaProperty> properties = EditedProperties();
+    for (qsizetype i = 0; i < properties.size() && i < m_editSnapshot->Properties.size(); ++i) {
+        if (qstrcmp(properties[i].name(), property) == 0)
+            return m_editSnapshot->Properties.at(i);
+    }
+    return std::nullopt;
+}
+
 void QivViewModelBase::MergeFrom(QivViewModelBase& other)
 {
     const QMetaObject* sourceType = other.metaObject();
-    for (const QMetaProperty& property : EditedProperties()) {
+    for (const QMetaProperty& property : MergedProperties()) {
         const int sourceIndex = sourceType->indexOfProperty(property.name());
-        if (sourceIndex >= 0)
-            property.write(this, sourceType->property(sourceIndex).read(&other));
+        if (sourceIndex < 0)
+            continue;
+        const QVariant value = other.readStored(sourceType->property(sourceIndex));
+        if (!(readStored(property) == value))
+            property.write(this, value);
     }
+    for (const EditedPart& part : EditedParts())
+        part.Write(*this, part.Read(other));
+}
+
+const QList<EditedPart>& QivViewModelBase::EditedParts() const
+{
+    static const QList<EditedPart> none;
+    return none;
+}
+
+QVariant QivViewModelBase::readStored(const QMetaProperty& property)
+{
+    struct Reading {
+        bool& flag;
+        bool before = std::exchange(flag, true);
+        ~Reading() { flag = before; }
+    } reading{m_readingStoredValues};
+    return property.read(this);
 }
 
 QList<QMetaProperty> QivViewModelBase::EditedProperties() const
@@ -194,6 +236,21 @@ QList<QMetaProperty> QivViewModelBase::EditedProperties() const
         if (property.isReadable() && property.isWritable())
             properties.append(property);
     }
+    return properties;
+}
+
+QList<QMetaProperty> QivViewModelBase::MovedBefore(QList<QMetaProperty> properties, const char* name, const char* before)
+{
+    const auto named = [](const char* wanted) {
+        return [wanted](const QMetaProperty& property) { return qstrcmp(property.name(), wanted) == 0; };
+    };
+    const auto moved = std::find_if(properties.begin(), properties.end(), named(name));
+    if (moved == properties.end())
+        return properties;
+    const QMetaProperty property = *moved;
+    properties.erase(moved);
+    const auto target = std::find_if(properties.begin(), properties.end(), named(before));
+    properties.insert(target, property);
     return properties;
 }
 

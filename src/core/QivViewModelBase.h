@@ -24,8 +24,45 @@
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace GUI {
+
+class QivViewModelBase;
+
+/// Something an edit snapshot keeps and a merge copies besides the properties, such as a child
+/// list: read from an object of the class, written back into one. A class lists its parts once
+/// (QivViewModelBase::EditedParts); the base keeps, restores and merges them after the properties.
+struct EditedPart {
+    /// The part of `object`; empty when `object` is not of the class.
+    std::function<std::any(QivViewModelBase& object)> Read;
+    /// Puts `value` (from Read) into `object`; nothing when the object already holds it.
+    std::function<void(QivViewModelBase& object, const std::any& value)> Write;
+
+    /// A part read by the member function `read` of the class and written by its `write`.
+    template <class Object, class Read, class Write>
+    static EditedPart Of(Read Object::*read, Write Object::*write)
+    {
+        using T = std::decay_t<std::invoke_result_t<Read Object::*, Object&>>;
+        EditedPart part;
+        part.Read = [read](QivViewModelBase& object) -> std::any {
+            auto* typed = dynamic_cast<Object*>(&object);
+            return typed ? std::any(std::invoke(read, *typed)) : std::any();
+        };
+        part.Write = [read, write](QivViewModelBase& object, const std::any& value) {
+            auto* typed = dynamic_cast<Object*>(&object);
+            const T* held = std::any_cast<T>(&value);
+            if (!typed || !held)
+                return;
+            if constexpr (std::equality_comparable<T>) {
+                if (std::invoke(read, *typed) == *held)
+                    return;
+            }
+            std::invoke(write, *typed, *held);
+        };
+        return part;
+    }
+};
 
 class QivViewModelBase : public QObject,
                          public virtual IQivViewModelBase,
@@ -66,17 +103,30 @@ public:
     void SetCachedValue(const QString& name, T value);
     void InvalidateCache(const QString& name);
 
-    // Editing. BeginEdit keeps the value of every edited property (EditedProperties); CancelEdit
-    // writes them back through the setters in declared order, after the owned objects have cancelled
-    // theirs; EndEdit forgets them. A second BeginEdit before either keeps the first snapshot.
+    // Editing. BeginEdit keeps the stored value of every edited property (EditedProperties, read
+    // while ReadingStoredValues holds) and every edited part (EditedParts); CancelEdit writes back,
+    // through the setters in declared order and after the owned objects have cancelled theirs, each
+    // property whose stored value now differs from the kept one, then the parts that differ;
+    // EndEdit forgets them. A second BeginEdit before either keeps the first snapshot.
     bool IsEditing() override;
     void BeginEdit() override;
     void CancelEdit() override;
     void EndEdit() override;
-    /// Copies every edited property of `other` into this object through the setters, in declared
-    /// order; properties `other` lacks are left alone. Classes with copies a property cannot say
-    /// (child lists, slots) add them after calling this.
+    /// Copies the stored value of every merged property of `other` (MergedProperties) into this
+    /// object through the setters, in their order, where it differs from this object's, then the
+    /// edited parts; properties `other` lacks, and parts of another class, are left alone.
     virtual void MergeFrom(QivViewModelBase& other);
+
+    /// The properties an edit snapshot keeps: every readable and writable property declared below
+    /// this base, base classes first, in declared order. Override to leave one out or to change the
+    /// order where a setter's side effects need it.
+    virtual QList<QMetaProperty> EditedProperties() const;
+    /// The properties MergeFrom copies: the edited ones unless a class leaves some out (what makes
+    /// an object itself, such as its ID, rather than a setting of it).
+    virtual QList<QMetaProperty> MergedProperties() const { return EditedProperties(); }
+    /// What edits and merges carry besides the properties (child lists); none unless a class
+    /// lists some, once for the class.
+    virtual const QList<EditedPart>& EditedParts() const;
 
     // Errors.
     const ErrorTable& Errors() const override { return m_errors; }
@@ -112,10 +162,19 @@ protected:
     template <class T, class U>
     bool SetViewState(T& field, U&& value, const QString& name, std::initializer_list<QString> dependents = {});
 
-    /// The properties an edit snapshot keeps and MergeFrom copies: every readable and writable
-    /// property declared below this base, base classes first, in declared order. Override to leave
-    /// one out or to change the order where a setter's side effects need it.
-    virtual QList<QMetaProperty> EditedProperties() const;
+    /// `properties` with `name` moved to just before `before`, for an EditedProperties override whose
+    /// setters must run in another order than the declared one.
+    static QList<QMetaProperty> MovedBefore(QList<QMetaProperty> properties, const char* name, const char* before);
+
+    /// Whether the base is reading this object's properties for an edit snapshot, a cancel or a
+    /// merge. A getter that shows something other than what is stored (a value hidden outside the
+    /// object's type, a default or a derived value shown in place of none) answers the stored value
+    /// then, and changes nothing: cancelling and merging carry what is stored, not what shows.
+    bool ReadingStoredValues() const { return m_readingStoredValues; }
+
+    /// The value `property` had when the edit began (read as BeginEdit read it); none outside an
+    /// edit or for a property the snapshot does not keep.
+    std::optional<QVariant> ValueAtBeginEdit(const char* property) const;
 
     /// The label a form shows for a property (its display annotation, else its name); the error
     /// table files it beside the messages.
@@ -127,12 +186,20 @@ private:
     /// Cancel and end: finish every owned object's edit the same way, then clear the own flag.
     void finishEdit(void (QivViewModelBase::*finish)());
     void copyPropertiesTo(QObject& target, const QMetaObject& type);
+    /// `property` of this object as stored (ReadingStoredValues holds while it is read).
+    QVariant readStored(const QMetaProperty& property);
     [[noreturn]] static void throwMissingName(const char* operation);
 
     QHash<QString, std::any> m_cache;
     bool m_isEditing = false;
-    /// The edited properties' values at BeginEdit, in EditedProperties order.
-    std::optional<QList<QVariant>> m_editSnapshot;
+    bool m_readingStoredValues = false;
+    struct EditSnapshot {
+        /// The edited properties' stored values at BeginEdit, in EditedProperties order.
+        QList<QVariant> Properties;
+        /// The edited parts at BeginEdit, in EditedParts order.
+        QList<std::any> Parts;
+    };
+    std::optional<EditSnapshot> m_editSnapshot;
     ViewModelList m_myDeletedObjects;
     bool m_isDirty = true;
     ErrorTable m_errors;

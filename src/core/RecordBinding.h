@@ -12,7 +12,12 @@
 //     void EmailList::ParseModel(const Model::EmailList& m) { recordBinding.Parse(*this, m); }
 //
 // A field row names a Q_PROPERTY; when the property's type differs from the field's, a converter
-// pair goes with it (`Bind<qint32>("ID", &Record::ID, toProperty, toField)`). A step is hand-written
+// pair goes with it (`Bind<qint32>("ID", &Record::ID, toProperty, toField)`). `.WhenSet()` reads only
+// a set field (an optional with a value, a number other than 0) and leaves the property as it is for
+// an unset one; `.WithSample(value)` gives the generic round-trip test a valid value where the sampler's
+// would not parse. `BindStored("Type", &Record::Type, &Class::m_type)` reads and writes the member
+// behind a property without its setter and getter, for a value the record restores as it was (no
+// side effects of the setter, no gate of the getter). A step is hand-written
 // code for what a row cannot say (ID allocation, child lists, copies from other objects) and runs at
 // its place among the rows. Each row is checked against the class's meta-object when the binding is
 // built (a static object, so at start-up): a missing, read-only or differently typed property is a
@@ -20,7 +25,12 @@
 //
 // Constructing a binding also registers the class with BindingRegistry, which gives every bound
 // class the generic tests (record round trip, cancel restores every property, every row names a
-// real property).
+// real property). A class whose fields come back only in some states (the settings an action's type
+// gates) gives the round trip record variants, and names the fields an object without an owner can
+// never bring back, with the reason beside them:
+//     RecordBinding<MorvAction, Model::MorvAction> binding{{rows...}, RoundTrip<Model::MorvAction>{
+//         .Variants = {[](Model::MorvAction& m) { m.Type = ActionTypes::FaultSet; }, ...},
+//         .Exempt = {"PromptForEvent"}}};
 
 #include "core/BindingRegistry.h"
 #include "core/QivViewModelBase.h"
@@ -30,6 +40,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
 
 #include <functional>
 #include <initializer_list>
@@ -61,23 +73,70 @@ struct BindingRow {
     std::function<void(Record&, int salt)> Sample;
     /// Whether the field holds the same value in both records.
     std::function<bool(const Record&, const Record&)> FieldEqual;
+    /// Whether the field is set (an optional with a value, a value other than its type's default).
+    std::function<bool(const Record&)> IsSet;
+    /// Parse leaves the property alone for an unset field.
+    bool ParseOnlyWhenSet = false;
+};
+
+/// A field row as Bind and BindStored give it, with its modifiers.
+template <class Record, class Field>
+struct FieldRow : BindingRow<Record> {
+    Field Record::*Member = nullptr;
+
+    /// Reads only a set field; an unset one leaves the property as it is.
+    FieldRow WhenSet() &&
+    {
+        this->ParseOnlyWhenSet = true;
+        return std::move(*this);
+    }
+    /// The value the generic round-trip test puts in the field, where the sampler's would not parse.
+    FieldRow WithSample(Field value) &&
+    {
+        this->Sample = [member = Member, value](Record& record, int) { record.*member = value; };
+        return std::move(*this);
+    }
+};
+
+/// What the generic round-trip test needs beyond the rows of a class.
+template <class Record>
+struct RoundTrip {
+    /// Changes made to the sample record before it is parsed, one run each (a setting the object's
+    /// type gates comes back only under a type that opens its gate): a field passes when it comes
+    /// back in one of the runs. None: one run of the plain sample.
+    std::vector<std::function<void(Record&)>> Variants;
+    /// Bound properties an object the generic test makes (without an owner) can never bring back;
+    /// the class says why beside each.
+    QStringList Exempt;
 };
 
 /// A field row: property and field of one type.
 template <class Record, class Field>
-BindingRow<Record> Bind(const char* property, Field Record::*field);
+FieldRow<Record, Field> Bind(const char* property, Field Record::*field);
 /// A field row with a converter pair where the types differ.
 template <class Property, class Record, class Field, class ToProperty, class ToField>
-BindingRow<Record> Bind(const char* property, Field Record::*field, ToProperty toProperty, ToField toField);
+FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToProperty toProperty, ToField toField);
+/// A field row that reads and writes the member behind the property, past its setter and getter.
+template <class Object, class Record, class Field>
+FieldRow<Record, Field> BindStored(const char* property, Field Record::*field, Field Object::*member);
+
+namespace BindingDetail {
+template <class Object>
+std::function<std::shared_ptr<QivViewModelBase>(ConfigurationObjects::IMorv*)> creator();
+}
 
 template <class Object, class Record>
 class RecordBinding {
 public:
     using Row = BindingRow<Record>;
 
-    RecordBinding(std::initializer_list<Row> rows) : RecordBinding(std::vector<Row>(rows)) {}
+    RecordBinding(std::initializer_list<Row> rows, RoundTrip<Record> roundTrip = {})
+        : RecordBinding(std::vector<Row>(rows), std::move(roundTrip))
+    {
+    }
     /// Rows put together from parts: the rows a base class shares with its kinds, then the class's own.
-    explicit RecordBinding(std::vector<Row> rows) : m_rows(std::move(rows))
+    explicit RecordBinding(std::vector<Row> rows, RoundTrip<Record> roundTrip = {})
+        : m_rows(std::move(rows)), m_roundTrip(std::move(roundTrip))
     {
         const QMetaObject& type = Object::staticMetaObject;
         for (auto& row : m_rows) {
@@ -97,14 +156,24 @@ public:
                                    .c_str());
             m_properties.push_back(property);
         }
+        for (const QString& exempt : m_roundTrip.Exempt) {
+            const bool bound = std::any_of(m_rows.begin(), m_rows.end(), [&](const Row& row) {
+                return !row.IsStep && exempt == QLatin1String(row.Name);
+            });
+            if (!bound)
+                fail(exempt.toLatin1().constData(), "is exempt from the round trip but bound by no row");
+        }
         BindingRegistry::Register(makeEntry());
     }
 
     /// Record → object, row by row.
     void Parse(Object& object, const Record& record) const
     {
-        for (std::size_t i = 0; i < m_rows.size(); ++i)
-            m_rows[i].Parse(object, record, m_properties[i]);
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const Row& row = m_rows[i];
+            if (!row.ParseOnlyWhenSet || row.IsSet(record))
+                row.Parse(object, record, m_properties[i]);
+        }
     }
 
     /// Object → record, row by row.
@@ -131,10 +200,7 @@ private:
             if (!row.IsStep)
                 entry.BoundProperties.append(QString::fromLatin1(row.Name));
         }
-        if constexpr (std::is_constructible_v<Object, ConfigurationObjects::IMorv*>)
-            entry.Create = [](ConfigurationObjects::IMorv* system) { return std::make_shared<Object>(system); };
-        else if constexpr (std::is_default_constructible_v<Object>)
-            entry.Create = [](ConfigurationObjects::IMorv*) { return std::make_shared<Object>(); };
+        entry.Create = BindingDetail::creator<Object>();
         const RecordBinding* self = this;
         entry.RoundTrip = [self](QivViewModelBase& base) {
             auto& object = static_cast<Object&>(base);
@@ -144,13 +210,24 @@ private:
                 if (row.Sample)
                     row.Sample(sample, salt++);
             }
-            object.ParseModel(sample);
-            Record back{};
-            object.ApplyToModel(back);
             QStringList differing;
             for (const auto& row : self->m_rows) {
-                if (row.FieldEqual && !row.FieldEqual(sample, back))
+                if (row.FieldEqual && !self->m_roundTrip.Exempt.contains(QLatin1String(row.Name)))
                     differing.append(QString::fromLatin1(row.Name));
+            }
+            auto variants = self->m_roundTrip.Variants;
+            if (variants.empty())
+                variants.push_back([](Record&) {});
+            for (const auto& variant : variants) {
+                Record in = sample;
+                variant(in);
+                object.ParseModel(in);
+                Record back{};
+                object.ApplyToModel(back);
+                for (const auto& row : self->m_rows) {
+                    if (row.FieldEqual && row.FieldEqual(in, back))
+                        differing.removeAll(QString::fromLatin1(row.Name));
+                }
             }
             return differing;
         };
@@ -158,10 +235,24 @@ private:
     }
 
     std::vector<Row> m_rows;
+    RoundTrip<Record> m_roundTrip;
     std::vector<QMetaProperty> m_properties;
 };
 
 namespace BindingDetail {
+
+/// How the generic tests make an object of the class: from a system, else by default; empty when
+/// neither constructor exists.
+template <class Object>
+std::function<std::shared_ptr<QivViewModelBase>(ConfigurationObjects::IMorv*)> creator()
+{
+    if constexpr (std::is_constructible_v<Object, ConfigurationObjects::IMorv*>)
+        return [](ConfigurationObjects::IMorv* system) { return std::make_shared<Object>(system); };
+    else if constexpr (std::is_default_constructible_v<Object>)
+        return [](ConfigurationObjects::IMorv*) { return std::make_shared<Object>(); };
+    else
+        return {};
+}
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -195,6 +286,10 @@ bool sampleValue(T& value, int salt)
     } else if constexpr (std::is_same_v<T, QString>) {
         value = QStringLiteral("Sample %1").arg(salt);
         return true;
+    } else if constexpr (requires(const T& held) { T(qint64{}); held.Ticks(); }) {
+        // A time or a duration kept in ticks of 100 ns: whole seconds.
+        value = T(qint64(salt) * 10'000'000);
+        return true;
     } else {
         return false;
     }
@@ -202,27 +297,60 @@ bool sampleValue(T& value, int salt)
 
 } // namespace BindingDetail
 
+namespace BindingDetail {
+
+/// The parts of a field row that depend only on the field: its sample, its comparison and whether
+/// it is set.
 template <class Record, class Field>
-BindingRow<Record> Bind(const char* property, Field Record::*field)
+FieldRow<Record, Field> fieldRow(const char* property, QMetaType propertyType, Field Record::*field)
+{
+    FieldRow<Record, Field> row;
+    row.Name = property;
+    row.PropertyType = propertyType;
+    row.Member = field;
+    row.Sample = [field](Record& record, int salt) { sampleValue(record.*field, salt); };
+    row.FieldEqual = [field](const Record& a, const Record& b) { return a.*field == b.*field; };
+    row.IsSet = [field](const Record& record) {
+        if constexpr (IsOptional<Field>::value)
+            return (record.*field).has_value();
+        else
+            return !(record.*field == Field{});
+    };
+    return row;
+}
+
+} // namespace BindingDetail
+
+template <class Record, class Field>
+FieldRow<Record, Field> Bind(const char* property, Field Record::*field)
 {
     return Bind<Field>(
         property, field, [](const Field& value) { return value; }, [](const Field& value) { return value; });
 }
 
 template <class Property, class Record, class Field, class ToProperty, class ToField>
-BindingRow<Record> Bind(const char* property, Field Record::*field, ToProperty toProperty, ToField toField)
+FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToProperty toProperty, ToField toField)
 {
-    BindingRow<Record> row;
-    row.Name = property;
-    row.PropertyType = QMetaType::fromType<Property>();
+    auto row = BindingDetail::fieldRow(property, QMetaType::fromType<Property>(), field);
     row.Parse = [field, toProperty](QObject& object, const Record& record, const QMetaProperty& meta) {
         meta.write(&object, QVariant::fromValue<Property>(toProperty(record.*field)));
     };
     row.Apply = [field, toField](QObject& object, Record& record, const QMetaProperty& meta) {
         record.*field = toField(meta.read(&object).template value<Property>());
     };
-    row.Sample = [field](Record& record, int salt) { BindingDetail::sampleValue(record.*field, salt); };
-    row.FieldEqual = [field](const Record& a, const Record& b) { return a.*field == b.*field; };
+    return row;
+}
+
+template <class Object, class Record, class Field>
+FieldRow<Record, Field> BindStored(const char* property, Field Record::*field, Field Object::*member)
+{
+    auto row = BindingDetail::fieldRow(property, QMetaType::fromType<Field>(), field);
+    row.Parse = [field, member](QObject& object, const Record& record, const QMetaProperty&) {
+        static_cast<Object&>(object).*member = record.*field;
+    };
+    row.Apply = [field, member](QObject& object, Record& record, const QMetaProperty&) {
+        record.*field = static_cast<Object&>(object).*member;
+    };
     return row;
 }
 
@@ -279,5 +407,22 @@ BindingRow<Record> ParseStep(const char* name, void (Object::*parse)(const Recor
 {
     return Step<Object, Record>(name, parse, nullptr);
 }
+
+/// Registers a configuration class that has no record of its own (a form over values that other
+/// objects keep) for the generic tests of cancel, merge and annotation rows; its round trip is
+/// empty. A static object in the class's source file:
+///     const GUI::UnboundClassRegistration<DialoutViewModel> registration;
+template <class Object>
+class UnboundClassRegistration {
+public:
+    UnboundClassRegistration()
+    {
+        BindingRegistry::Entry entry;
+        entry.Type = &Object::staticMetaObject;
+        entry.Create = BindingDetail::creator<Object>();
+        entry.RoundTrip = [](QivViewModelBase&) { return QStringList(); };
+        BindingRegistry::Register(std::move(entry));
+    }
+};
 
 } // namespace GUI

@@ -91,9 +91,11 @@ TEST_P(BoundClass, CancelWithoutAnEditChangesNothing)
     if (!object)
         GTEST_SKIP() << "no constructor from a system";
     const auto before = editedValues(*object);
+    object->MarkClean();
     object->BeginEdit();
     object->CancelEdit();
     EXPECT_EQ(editedValues(*object), before);
+    EXPECT_FALSE(object->GetIsDirty()) << "a cancel with nothing edited marks nothing changed";
 }
 
 TEST_P(BoundClass, CancelRestoresEveryEditedProperty)
@@ -119,11 +121,18 @@ TEST_P(BoundClass, MergeCopiesEveryEditedProperty)
         GTEST_SKIP() << "no constructor from a system";
     changeEveryProperty(*source);
     target->MergeFrom(*source);
+    // What makes an object itself (its ID, say) may stay out of a merge; the class says so.
+    QList<QByteArray> mergedNames;
+    for (const QMetaProperty& property : target->MergedProperties())
+        mergedNames.append(property.name());
     const auto expected = editedValues(*source);
     const auto merged = editedValues(*target);
     ASSERT_EQ(merged.size(), expected.size());
-    for (qsizetype i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(merged[i].second == expected[i].second) << expected[i].first.constData();
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (mergedNames.contains(expected[i].first)) {
+            EXPECT_TRUE(merged[i].second == expected[i].second) << expected[i].first.constData();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, BoundClass, ::testing::ValuesIn(boundClasses()), className);

@@ -98,6 +98,24 @@ TEST_F(MessagesTest, EachAnswerGoesToOnePendingQuestionOldestFirst)
     EXPECT_EQ(awaitTask(std::move(second)).toInt(), 2);
 }
 
+TEST_F(MessagesTest, AnswerWithAQuestionsTokenCompletesThatQuestionAlone)
+{
+    QObject window;
+    QList<ListPrompt> asked;
+    Messages::RegisterListSelection(&window, [&](const ListPrompt& p) { asked.append(p); });
+    auto first = Messages::SelectFromListAsync(ListPrompt("first", {}, {1}));
+    auto second = Messages::SelectFromListAsync(ListPrompt("second", {}, {2}));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_NE(asked[0].ResponseToken(), asked[1].ResponseToken());
+    QTimer::singleShot(0, [&] {
+        Messages::SendListSelectionResponse(asked[1], 22);
+        Messages::SendListSelectionResponse(asked[1], 23); // answered already: taken by nobody
+        Messages::SendListSelectionResponse(11);           // plain: the oldest question still open
+    });
+    EXPECT_EQ(awaitTask(std::move(second)).toInt(), 22);
+    EXPECT_EQ(awaitTask(std::move(first)).toInt(), 11);
+}
+
 TEST(ListPrompt, ShowsTheNamedMemberOrTheValueItself)
 {
     QObject zone;

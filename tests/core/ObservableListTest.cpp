@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace GUI;
 
 namespace {
@@ -86,10 +88,29 @@ TEST(ObservableList, ReadOnlyViewIsLive)
     EXPECT_EQ(view.items(), QList<int>{6});
 }
 
+TEST(ObservableList, RangeInsertTellsOnceWithEveryItem)
+{
+    ObservableList<QString> list(QList<QString>{"a", "d"});
+    QStringList seen;
+    QObject context;
+    list.Subscribe(&context, [&](const ListChange<QString>& c) {
+        seen.append(describe(c) + " size " + QString::number(list.size()));
+    });
+    list.InsertRange(1, {"b", "c"});
+    list.AppendRange({"e"});
+    list.InsertRange(0, {});
+    EXPECT_EQ(seen, (QStringList{"before Insert 1>1 [b,c] size 2", "Insert 1>1 [b,c] size 4",
+                                 "before Insert 4>4 [e] size 4", "Insert 4>4 [e] size 5"}));
+    EXPECT_EQ(list.items(), (QList<QString>{"a", "b", "c", "d", "e"}));
+    EXPECT_THROW(list.InsertRange(6, {"x"}), std::out_of_range);
+    EXPECT_EQ(list.size(), 5);
+}
+
 TEST(ObservableListModel, RowsFollowTheList)
 {
-    ObservableList<QString> list(QList<QString>{"a", "b", "c"});
-    ObservableListModel<QString> model(list, [](const QString& s, int role) {
+    const auto shared = std::make_shared<ObservableList<QString>>(QList<QString>{"a", "b", "c"});
+    ObservableList<QString>& list = *shared;
+    ObservableListModel<QString> model(shared, [](const QString& s, int role) {
         return role == Qt::DisplayRole ? QVariant(s.toUpper()) : QVariant();
     });
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -105,9 +126,30 @@ TEST(ObservableListModel, RowsFollowTheList)
     for (int r = 0; r < model.rowCount(); ++r)
         shown.append(model.data(model.index(r), Qt::DisplayRole).toString());
     EXPECT_EQ(shown, (QStringList{"A", "X", "B", "C"}));
+    list.AppendRange({"y", "z"});
+    EXPECT_EQ(inserted.count(), 2) << "a range is one insertion of its rows";
+    EXPECT_EQ(inserted.last().at(1).toInt(), 4);
+    EXPECT_EQ(inserted.last().at(2).toInt(), 5);
     list.Clear();
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A view may outlive the page or object that owned its list: the model keeps it alive.
+TEST(ObservableListModel, KeepsTheListsOwnerAlive)
+{
+    struct Owner {
+        ObservableList<int> Numbers{QList<int>{4, 5}};
+    };
+    auto owner = std::make_shared<Owner>();
+    const std::weak_ptr<Owner> watch = owner;
+    ObservableListModel<int> model(owner, owner->Numbers, [](const int& n, int) { return QVariant(n); });
+    owner.reset();
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(1), Qt::DisplayRole).toInt(), 5);
+    watch.lock()->Numbers.Append(6);
+    EXPECT_EQ(model.rowCount(), 3);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "support/FakeDevice.h"
 
+#include "config/devices/DeviceTypeCatalogue.h"
 #include "core/IMorv.h"
 #include "core/types/EnumNames.h"
 
 namespace TestSupport {
 
-using Types::DeviceTypes;
+namespace Capability = ConfigurationObjects::Devices::Capability;
+using ConfigurationObjects::Devices::DeviceTypeCatalogue;
 
 FakeDevice::ActionPtr FakeDevice::NewAction(std::optional<qint32> entryCode)
 {
@@ -23,19 +25,31 @@ qint32 FakeDevice::ID()
     return m_id;
 }
 
-bool FakeDevice::IsDigitalMicStation()
+bool FakeDevice::IsDigitalMicStation() { return DeviceTypeCatalogue::Has(m_type, Capability::DigitalMicStation); }
+bool FakeDevice::IsLogicDevice() { return DeviceTypeCatalogue::Has(m_type, Capability::LogicDevice); }
+bool FakeDevice::IsBrantisBridgeDevice() { return DeviceTypeCatalogue::Has(m_type, Capability::BrantisBridgeDevice); }
+bool FakeDevice::IsIpSpeaker() { return IpSpeaker.value_or(DeviceTypeCatalogue::Has(m_type, Capability::IpSpeaker)); }
+bool FakeDevice::IsBrantisPowerAmpUnit() { return DeviceTypeCatalogue::Has(m_type, Capability::BrantisPowerAmpUnit); }
+bool FakeDevice::IsBrantisDsp() { return DeviceTypeCatalogue::Has(m_type, Capability::BrantisDsp); }
+bool FakeDevice::IsPelkoAmp() { return DeviceTypeCatalogue::Has(m_type, Capability::PelkoAmp); }
+bool FakeDevice::IsCrovelDerivative() { return DeviceTypeCatalogue::Has(m_type, Capability::CrovelDerivative); }
+
+void FakeDevice::SetIP(const QString& value)
 {
-    static const QList<DeviceTypes> stations{DeviceTypes::StationM33, DeviceTypes::StationM19, DeviceTypes::TelephoneInterface,
-                                             DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation, DeviceTypes::NomraButtonStation,
-                                             DeviceTypes::NomraPttStation, DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
-    return m_type && stations.contains(*m_type);
+    if (Addresses.isEmpty())
+        Addresses.append(value);
+    else
+        Addresses[0] = value;
 }
 
-bool FakeDevice::IsLogicDevice()
+QList<ConfigurationObjects::Tools::IPv4Address> FakeDevice::AllTypedIpAddresses()
 {
-    static const QList<DeviceTypes> logic{DeviceTypes::BrantisLogicIo, DeviceTypes::Barionet50, DeviceTypes::LIR,
-                                          DeviceTypes::BrantisNoiseLogicRelay, DeviceTypes::LogicRelayA, DeviceTypes::LogicInputA};
-    return m_type && logic.contains(*m_type);
+    QList<ConfigurationObjects::Tools::IPv4Address> typed;
+    for (const auto& address : Addresses) {
+        if (const auto parsed = ConfigurationObjects::Tools::IPv4Address::TryParse(address))
+            typed.append(*parsed);
+    }
+    return typed;
 }
 
 QString FakeDevice::DeviceTypeName()

@@ -3,8 +3,12 @@
 // the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
 #include "config/interfaces/IActionOwner.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
+#include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
+
+#include <QSet>
 
 #include <memory>
 
@@ -12,7 +16,8 @@ namespace TestSupport {
 
 class FakeMorv : public GUI::QivViewModelBase,
                  public ConfigurationObjects::IMorv,
-                 public ConfigurationObjects::Interfaces::IActionOwner {
+                 public ConfigurationObjects::Interfaces::IActionOwner,
+                 public ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplateOwner {
     Q_OBJECT
 
 public:
@@ -55,6 +60,13 @@ public:
     bool Cobranet = false;
     ConfigurationObjects::Faults::IFaultDescriptionManager* Faults = nullptr;
     std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword> SelectedMicPassword;
+
+    // Devices.
+    Types::SoundcardTypes Soundcard = Types::SoundcardTypes::None;
+    Types::CalderixNumberingScheme Numbering = Types::CalderixNumberingScheme::sm32Group;
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> SelectedZoneGroup;
+    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> Sip;
+    int InvalidateInputsCalls = 0;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
     GUI::ViewModelList Events() override { return EventList; }
@@ -127,6 +139,37 @@ public:
     void FillOutDevices() override { ++FillOutDevicesCalls; }
     const View<ConfigurationObjects::Interfaces::ILanguageEntry>& Languages() override { return m_languageView; }
     ConfigurationObjects::TtsVoiceDefaults VoiceDefaults() override { return VoiceDefaultValues; }
+    void AddDevice(const std::shared_ptr<IDevice>& device) override;
+    Types::SoundcardTypes SoundcardType() override { return Soundcard; }
+    bool IsDante() override;
+    QList<std::shared_ptr<IDevice>> LocalSoundcards() override;
+    Types::CalderixNumberingScheme NumberingScheme() override { return Numbering; }
+    qint32 NextBundleNumber(IDevice& device) override;
+    bool BundleExists(qint32 bundle, qint32 systemNumber) override;
+    std::optional<qint32> NextMicNumber() override;
+    std::optional<qint32> NextVirtualMicNumber() override;
+    std::optional<qint32> NextBrantisAmpFrameNumber(qint32 id) override;
+    std::optional<qint32> NextBrantisBridgeFrameNumber(qint32 id) override;
+    qint32 NextZoneNumber(qint32 start, qint32 count, const IDevice* device) override;
+    void InvalidateInputs() override { ++InvalidateInputsCalls; }
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> CurrentlySelectedZoneGroup() override { return SelectedZoneGroup; }
+    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> SipConfiguration() override { return Sip; }
+    bool ValidateOutgoing() override;
+
+    // Telephone menus and dial-out, by the root's rules over the lists above; the telephone
+    // interface is the first device of `DeviceStore` of that type.
+    qint32 NextTelephoneTemplateID() override;
+    std::shared_ptr<ConfigurationObjects::MorvAction> DialOutIntercomAction() override;
+    std::shared_ptr<ConfigurationObjects::MorvAction> DialOutLiveAction() override;
+    std::shared_ptr<ConfigurationObjects::MorvAction> DialOutDelayedAction() override;
+    DevicePtr LocalTelephoneInterface() override;
+
+    // Tone schedules: the root's template list and its allocator over it.
+    List<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> ToneTemplateStore;
+    const View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& ToneScheduleTemplates() override { return m_toneTemplateView; }
+    ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() override { return this; }
+    qint32 GetNextToneTemplateID() override;
+    ConfigurationObjects::IMorv* ToneTemplateParentSystem() override { return this; }
 
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
@@ -140,6 +183,9 @@ public:
 
 private:
     FakeMorv();
+    /// Every mic number the devices hold.
+    QSet<qint32> micNumbersInUse();
+    std::optional<qint32> nextFrameNumber(qint32 id, bool bridgeFrames);
 
     View<ConfigurationObjects::MorvAction> m_actionView{ActionStore};
     View<ConfigurationObjects::Interfaces::IEmailList> m_emailListView{EmailListStore};
@@ -162,6 +208,7 @@ private:
     View<IDevice> m_alternateSourceView{AlternateSourceStore};
     GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair> m_pairView{GenderLanguagePairStore};
     View<ConfigurationObjects::Interfaces::ILanguageEntry> m_languageView{LanguageStore};
+    View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
 };
 
 } // namespace TestSupport

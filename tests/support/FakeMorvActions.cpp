@@ -55,6 +55,24 @@ qint32 FakeMorv::NextPromptEntryCode()
     return 0;
 }
 
+namespace {
+
+std::shared_ptr<ConfigurationObjects::MorvAction> telephoneAction(
+    const GUI::ObservableList<std::shared_ptr<ConfigurationObjects::MorvAction>>& actions, qint32 entryCode)
+{
+    for (const auto& action : actions) {
+        if (action->InputType() == Types::DeviceTypes::TelephoneInterface && action->EntryCode() == entryCode)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<ConfigurationObjects::MorvAction> FakeMorv::DialOutIntercomAction() { return telephoneAction(ActionStore, 113); }
+std::shared_ptr<ConfigurationObjects::MorvAction> FakeMorv::DialOutLiveAction() { return telephoneAction(ActionStore, 114); }
+std::shared_ptr<ConfigurationObjects::MorvAction> FakeMorv::DialOutDelayedAction() { return telephoneAction(ActionStore, 115); }
+
 void FakeMorv::AddAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action)
 {
     if (action && !ActionStore.contains(action))

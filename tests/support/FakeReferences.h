@@ -2,12 +2,14 @@
 // The objects an action refers to, reduced to what an action reads: announcement classes, alert
 // categories, events, global actions, scheduled actions, the local controller and its voices.
 
+#include "config/controllers/IMorvSkerrit.h"
 #include "config/controllers/LocalMorvController.h"
 #include "config/controllers/TtsVoice.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/IEvent.h"
 #include "config/interfaces/IGlobalAction.h"
+#include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IScheduledAction.h"
 #include "core/QivViewModelBase.h"
 
@@ -250,6 +252,41 @@ public:
         SetDescription(QStringLiteral("Local"));
         SetIP(QStringLiteral("10.0.0.1"));
     }
+};
+
+/// A stand-by system of the local controller with its own devices; the local controller finds it
+/// among the root's controllers.
+class FakeStandbyController : public GUI::QivViewModelBase,
+                              public ConfigurationObjects::Controllers::IMorvSkerrit,
+                              public ConfigurationObjects::Controllers::IDeviceOwner {
+    Q_OBJECT
+
+public:
+    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
+
+    qint32 Id = 2;
+    QString Name = QStringLiteral("Stand-by");
+    std::optional<QString> Ip;
+    QList<DevicePtr> Devices;
+    DevicePtr SelectedDevice;
+
+    ConfigurationObjects::IMorv* ParentSystem() override { return nullptr; }
+    qint32 ID() override { return Id; }
+    Types::AnnouncementControllerType Type() override { return Types::AnnouncementControllerType::MorvSkerrit; }
+    std::optional<QString> Description() override { return Name; }
+    void SetDescription(const std::optional<QString>& value) override { Name = value.value_or(QString()); }
+    std::optional<QString> IP() override { return Ip; }
+    void SetIP(const std::optional<QString>& value) override { Ip = value; }
+    std::optional<ConfigurationObjects::Tools::IPv4Address> TypedIP() override
+    {
+        return Ip ? ConfigurationObjects::Tools::IPv4Address::TryParse(*Ip) : std::nullopt;
+    }
+    bool IsMe() override { return false; }
+    QList<DevicePtr> DeviceList() override { return Devices; }
+    DevicePtr CurrentlySelectedDevice() override { return SelectedDevice; }
+    void SetCurrentlySelectedDevice(const DevicePtr& value) override { SelectedDevice = value; }
+    QString DisplayString() override { return Name; }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
 };
 
 } // namespace TestSupport

@@ -36,6 +36,8 @@ T changed(const T& value)
         return static_cast<T>(value + 1);
     else if constexpr (std::is_same_v<T, QString>)
         return value + QStringLiteral(" changed");
+    else if constexpr (std::is_same_v<T, QChar>)
+        return QChar(char16_t(value.unicode() + 1));
     else if constexpr (std::is_same_v<T, QDateTime>)
         return value.isValid() ? value.addSecs(3600) : QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1), Qt::UTC);
     else if constexpr (std::is_same_v<T, Model::TimeSpan>)
@@ -72,12 +74,13 @@ const QHash<int, Change>& rules()
 {
     static const QHash<int, Change> table = [] {
         QHash<int, Change> t;
-        addAll<bool, qint32, qint64, quint8, quint16, quint32, double, float, QString, QDateTime, QColor, QImage,
+        addAll<bool, qint32, qint64, quint8, quint16, quint32, double, float, QString, QChar, QDateTime, QColor, QImage,
                Model::TimeSpan, ConfigurationObjects::MicTemplates::StationM33::MicM33ColorRecord>(t);
         // Enumerations the configuration objects hold; an enumeration missing here makes the generic
         // tests say so.
         addAll<Types::LogicStates, Types::Genders, Types::DeviceTypes, Types::AudioVisual,
-               Types::ActionDestinationTypes, Types::ScheduleMode, Types::ActionTypes>(t);
+               Types::ActionDestinationTypes, Types::ScheduleMode, Types::ActionTypes, Types::TakeTypes,
+               Types::AmpTypes, Types::IconVisualTypes, Types::BellStatus, Types::ToneChangeActions>(t);
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });

@@ -10,9 +10,10 @@ namespace TestSupport {
 
 inline QString saveScreenshot(QWidget& widget, const QString& name)
 {
+    // The build folder's test-output/, beside the folder of the test programs, unless told.
     QString folder = qEnvironmentVariable("MORV_TEST_OUTPUT");
     if (folder.isEmpty())
-        folder = QStringLiteral(MORV_TEST_OUTPUT_DIR);
+        folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-output"));
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     widget.grab().save(path);

@@ -3,6 +3,7 @@
 #include "config/actions/BareFileName.h"
 #include "config/actions/ImageDecoding.h"
 #include "config/actions/ObjectValidation.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include "config/controllers/ILocalMorvController.h"
@@ -51,6 +52,16 @@ const QString AlertImage::ImageRootRelative = QStringLiteral("Images");
 QString AlertImage::WebAppRelativeRoot() { return webAppRoot(); }
 void AlertImage::SetWebAppRelativeRoot(const QString& root) { webAppRoot() = root; }
 
+const GUI::RecordBinding<AlertImage, Model::AlertImage> AlertImage::recordBinding{
+    GUI::Bind<qint32>(
+        "ID", &Model::AlertImage::ID, [](const std::optional<qint32>& id) { return *id; },
+        [](qint32 id) { return std::optional<qint32>(id); })
+        .WhenSet(),
+    GUI::Bind("CategoryID", &Model::AlertImage::CategoryID),
+    GUI::Bind("Description", &Model::AlertImage::Description),
+    GUI::Bind("FileName", &Model::AlertImage::ImageUri).WhenSet(),
+};
+
 AlertImage::AlertImage(IMorv* system) : m_parentSystem(system) {}
 
 qint32 AlertImage::ID()
@@ -67,10 +78,10 @@ void AlertImage::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("
 
 AlertImage::CategoryPtr AlertImage::Category()
 {
-    if (!m_categoryID || !m_parentSystem)
+    if (!m_CategoryID || !m_parentSystem)
         return nullptr;
     for (const auto& item : m_parentSystem->AlertImageCategories()) {
-        if (item && item->ID() == *m_categoryID)
+        if (item && item->ID() == *m_CategoryID)
             return item;
     }
     return nullptr;
@@ -85,11 +96,6 @@ void AlertImage::SetCategory(const CategoryPtr& category)
     SetCategoryID(category ? std::optional<qint32>(category->ID()) : std::nullopt);
 }
 
-void AlertImage::SetCategoryID(const std::optional<qint32>& value)
-{
-    SetProperty(m_categoryID, value, QStringLiteral("CategoryID"), {QStringLiteral("Category")});
-}
-
 void AlertImage::SetDescription(const std::optional<QString>& value)
 {
     SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {QStringLiteral("DisplayString")});
@@ -99,15 +105,6 @@ void AlertImage::SetFileName(const std::optional<QString>& value)
 {
     if (SetProperty(m_fileName, BareFileName(value.value_or(QString())), QStringLiteral("FileName")))
         SetImageSource(QImage());
-}
-
-void AlertImage::SetIsLoading(bool value)
-{
-    if (m_isLoading == value)
-        return;
-    m_isLoading = value;
-    TrackPropertyChanged(false, QStringLiteral("IsLoading"));
-    TrackPropertyChanged(false, kImageSource);
 }
 
 void AlertImage::SetImageSource(const QImage& value)
@@ -171,53 +168,18 @@ QString AlertImage::DisplayString()
     return QStringLiteral("#  ") + QString::number(ID());
 }
 
-void AlertImage::ParseModel(const Model::AlertImage& m)
-{
-    if (m.ID)
-        SetID(*m.ID);
-    SetCategoryID(m.CategoryID);
-    SetDescription(m.Description);
-    if (m.ImageUri)
-        SetFileName(*m.ImageUri);
-}
+void AlertImage::ParseModel(const Model::AlertImage& m) { recordBinding.Parse(*this, m); }
 
-void AlertImage::ApplyToModel(Model::AlertImage& m)
-{
-    m.ID = ID();
-    m.CategoryID = m_categoryID;
-    m.Description = m_description;
-    m.ImageUri = m_fileName;
-}
+void AlertImage::ApplyToModel(Model::AlertImage& m) { recordBinding.Apply(*this, m); }
 
 std::shared_ptr<AlertImage> AlertImage::Clone()
 {
     return DeepCopy<AlertImage>([this] { return std::make_shared<AlertImage>(m_parentSystem); });
 }
 
-void AlertImage::BeginEdit()
+QList<QMetaProperty> AlertImage::EditedProperties() const
 {
-    QivViewModelBase::BeginEdit();
-    if (!m_snapshot)
-        m_snapshot = Clone();
-}
-
-void AlertImage::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    const auto snapshot = std::move(m_snapshot);
-    if (!snapshot)
-        return;
-    SetCategoryID(snapshot->m_categoryID);
-    SetIsLoading(snapshot->m_isLoading);
-    SetDescription(snapshot->m_description);
-    SetFileName(snapshot->m_fileName);
-    SetID(snapshot->m_id);
-}
-
-void AlertImage::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
+    return MovedBefore(QivViewModelBase::EditedProperties(), "FileName", "ImageSource");
 }
 
 ValidationResultPtr AlertImage::ValidateImage(AlertImage& image)

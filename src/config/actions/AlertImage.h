@@ -7,6 +7,7 @@
 #include "config/interfaces/IImageOwner.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/AlertImage.h"
@@ -19,6 +20,11 @@
 #include <memory>
 #include <optional>
 
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
 namespace ConfigurationObjects {
 
 class AlertImage : public GUI::QivViewModelBase,
@@ -29,12 +35,12 @@ class AlertImage : public GUI::QivViewModelBase,
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
-    Q_PROPERTY(std::optional<qint32> CategoryID READ CategoryID WRITE SetCategoryID)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, CategoryID, "Category")
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
     Q_PROPERTY(QUrl ClientUri READ ClientUri)
     Q_PROPERTY(QUrl ImageUri READ ImageUri)
-    Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading)
+    QIV_UNTRACKED_OVERRIDE(bool, IsLoading, "ImageSource")
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
     Q_PROPERTY(QString DisplayString READ DisplayString)
@@ -57,8 +63,6 @@ public:
     void SetID(qint32 value) override;
     CategoryPtr Category() override;
     void SetCategory(const CategoryPtr& category) override;
-    std::optional<qint32> CategoryID() override { return m_categoryID; }
-    void SetCategoryID(const std::optional<qint32>& value) override;
     /// Never absent: an absent description reads as the empty text.
     std::optional<QString> Description() override { return m_description; }
     void SetDescription(const std::optional<QString>& value) override;
@@ -66,8 +70,6 @@ public:
     std::optional<QString> FileName() override { return m_fileName; }
     /// Keeps the bare file name (the last path segment); a new file forgets the loaded picture.
     void SetFileName(const std::optional<QString>& value) override;
-    bool IsLoading() override { return m_isLoading; }
-    void SetIsLoading(bool value) override;
     QImage ImageSource() override { return m_imageSource; }
     void SetImageSource(const QImage& value) override;
 
@@ -91,24 +93,22 @@ public:
     void ApplyToModel(Model::AlertImage& m) override;
     std::shared_ptr<AlertImage> Clone();
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
+    /// The picture after the file name: a new file name forgets the picture.
+    QList<QMetaProperty> EditedProperties() const override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateImage(AlertImage& image);
 
 private:
+    static const GUI::RecordBinding<AlertImage, Model::AlertImage> recordBinding;
+
     QString addressPath(const QString& root, const QString& folder) const;
     QString host() const;
 
     IMorv* m_parentSystem;
     qint32 m_id = -1;
-    std::optional<qint32> m_categoryID;
     QString m_description;
     QString m_fileName;
-    bool m_isLoading = false;
     QImage m_imageSource;
-    std::shared_ptr<AlertImage> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

@@ -1,5 +1,6 @@
 #include "config/actions/AlertImageCategory.h"
 
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/StringFormat.h"
 
@@ -15,6 +16,11 @@ const GUI::DataAnnotations::AnnotationRegistration<AlertImageCategory> annotatio
 }};
 
 } // namespace
+
+const GUI::RecordBinding<AlertImageCategory, Model::AlertImageCategory> AlertImageCategory::recordBinding{
+    GUI::Bind("ID", &Model::AlertImageCategory::ID),
+    GUI::Bind("Name", &Model::AlertImageCategory::Name),
+};
 
 AlertImageCategory::AlertImageCategory(IMorv* system) : m_parentSystem(system) {}
 
@@ -33,26 +39,13 @@ void AlertImageCategory::SetID(qint32 value)
     SetProperty(m_id, value, QStringLiteral("ID"), {kDisplayString, QStringLiteral("CanHaveAlertImages")});
 }
 
-void AlertImageCategory::SetName(const std::optional<QString>& value)
-{
-    SetProperty(m_name, value, QStringLiteral("Name"), {kDisplayString});
-}
-
 QString AlertImageCategory::DisplayString()
 {
-    return Types::StringFormat::Format(u"{0}: {1}", ID(), m_name.value_or(QString()));
+    return Types::StringFormat::Format(u"{0}: {1}", ID(), m_Name.value_or(QString()));
 }
 
-void AlertImageCategory::ParseModel(const Model::AlertImageCategory& m)
-{
-    SetID(m.ID);
-    SetName(m.Name);
-}
+void AlertImageCategory::ParseModel(const Model::AlertImageCategory& m) { recordBinding.Parse(*this, m); }
 
-void AlertImageCategory::ApplyToModel(Model::AlertImageCategory& m)
-{
-    m.Name = m_name;
-    m.ID = ID();
-}
+void AlertImageCategory::ApplyToModel(Model::AlertImageCategory& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects

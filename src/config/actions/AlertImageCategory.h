@@ -4,10 +4,16 @@
 #include "config/interfaces/IAlertImageCategory.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/AlertImageCategory.h"
 
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -17,7 +23,7 @@ class AlertImageCategory : public GUI::QivViewModelBase,
     Q_OBJECT
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
     Q_PROPERTY(bool CanHaveAlertImages READ CanHaveAlertImages)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
@@ -33,8 +39,6 @@ public:
     /// Allocates the next free category ID on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
-    std::optional<QString> Name() override { return m_name; }
-    void SetName(const std::optional<QString>& value) override;
     bool CanHaveAlertImages() override { return ID() <= 8; }
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
@@ -44,9 +48,10 @@ public:
     void ApplyToModel(Model::AlertImageCategory& m) override;
 
 private:
+    static const GUI::RecordBinding<AlertImageCategory, Model::AlertImageCategory> recordBinding;
+
     IMorv* m_parentSystem;
     qint32 m_id = -1;
-    std::optional<QString> m_name;
 };
 
 } // namespace ConfigurationObjects

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/tools/ColorSerializer.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/RangeAttribute.h"
 #include "core/annotations/RequiredAttribute.h"
@@ -15,19 +16,11 @@ using Tools::ColorSerializer;
 namespace {
 
 const QString kID = QStringLiteral("ID");
-const QString kDescription = QStringLiteral("Description");
 const QString kDisplayString = QStringLiteral("DisplayString");
 const QString kStrobeColor = QStringLiteral("StrobeColor");
 const QString kHasStrobe = QStringLiteral("HasStrobe");
 
 const QColor kWhite = QColor(255, 255, 255, 255);
-
-template <class T>
-void assignWhenPresent(const std::optional<T>& value, void (AnnouncementClass::*setter)(const std::optional<T>&), AnnouncementClass& cls)
-{
-    if (value)
-        (cls.*setter)(value);
-}
 
 const AnnotationRegistration<AnnouncementClass> annotations{AnnotationTable{
     {
@@ -52,21 +45,63 @@ const AnnotationRegistration<AnnouncementClass> annotations{AnnotationTable{
 
 } // namespace
 
+// A record leaves every setting it does not hold (and an ID of 0) as it is; a blank colour text is
+// no colour of the class's own.
+const GUI::RecordBinding<AnnouncementClass, Model::AnnouncementClass> AnnouncementClass::recordBinding{
+    GUI::Bind("Description", &Model::AnnouncementClass::Description),
+    GUI::Bind("Duck", &Model::AnnouncementClass::Duck).WhenSet(),
+    GUI::Bind("EmergencyFlag", &Model::AnnouncementClass::EmergencyFlag).WhenSet(),
+    GUI::Bind("GainAdj", &Model::AnnouncementClass::GainAdj).WhenSet(),
+    GUI::Bind("ID", &Model::AnnouncementClass::ID).WhenSet(),
+    GUI::Bind("MaxTime", &Model::AnnouncementClass::MaxTime).WhenSet(),
+    GUI::Bind("MuteFlag", &Model::AnnouncementClass::MuteFlag).WhenSet(),
+    GUI::Bind("PartialAct", &Model::AnnouncementClass::PartialAct).WhenSet(),
+    GUI::Bind("PartialCont", &Model::AnnouncementClass::PartialCont).WhenSet(),
+    GUI::Bind("PreemptAll", &Model::AnnouncementClass::PreemptAll).WhenSet(),
+    GUI::Bind("PreemptKill", &Model::AnnouncementClass::PreemptKill).WhenSet(),
+    GUI::Bind("Priority", &Model::AnnouncementClass::Priority).WhenSet(),
+    GUI::Bind("ReadyTime", &Model::AnnouncementClass::ReadyTime).WhenSet(),
+    GUI::Bind("RecoverZones", &Model::AnnouncementClass::RecoverZones).WhenSet(),
+    GUI::Bind("RequirePTT", &Model::AnnouncementClass::RequirePTT).WhenSet(),
+    GUI::Bind("WarnTime", &Model::AnnouncementClass::WarnTime).WhenSet(),
+    GUI::Bind<QColor>(
+        "StrobeColor", &Model::AnnouncementClass::StrobeColor,
+        [](const std::optional<QString>& text) {
+            return IsBlank(text) ? ColorSerializer::Transparent() : ColorSerializer::DeserializeColor(*text);
+        },
+        [](const QColor& colour) { return std::optional<QString>(ColorSerializer::SerializeColor(colour)); })
+        .WithSample(QStringLiteral("#FF102030")),
+};
+
 AnnouncementClass::AnnouncementClass(IMorv* system)
     : m_parentSystem(system), m_strobeColor(ColorSerializer::Transparent())
 {
+    m_Priority = 1;
+    m_ReadyTime = 5;
+    m_WarnTime = 5;
+    m_MaxTime = 0;
+    m_PartialAct = false;
+    m_PreemptAll = false;
+    m_RecoverZones = false;
+    m_PartialCont = true;
+    m_PreemptKill = false;
+    m_EmergencyFlag = false;
+    m_GainAdj = 0;
+    m_RequirePTT = false;
+    m_Duck = true;
+    m_MuteFlag = 7;
 }
 
 QString AnnouncementClass::priorityText() const
 {
-    return m_priority ? QString::number(*m_priority) : QString();
+    return m_Priority ? QString::number(*m_Priority) : QString();
 }
 
 QString AnnouncementClass::DisplayString()
 {
-    if (!m_description || m_description->isEmpty())
+    if (!m_Description || m_Description->isEmpty())
         return Types::StringFormat::Format(u"Announcement Class {0} (Pri:{1})", ID(), priorityText());
-    return Types::StringFormat::Format(u"{0} (Pri:{1})", *m_description, priorityText());
+    return Types::StringFormat::Format(u"{0} (Pri:{1})", *m_Description, priorityText());
 }
 
 qint32 AnnouncementClass::ID()
@@ -77,25 +112,9 @@ qint32 AnnouncementClass::ID()
 }
 
 void AnnouncementClass::SetID(qint32 value) { SetProperty(m_id, value, kID, {kDisplayString}); }
-void AnnouncementClass::SetDescription(const std::optional<QString>& value) { SetProperty(m_description, value, kDescription, {kDisplayString}); }
-void AnnouncementClass::SetPriority(const std::optional<qint32>& value) { SetProperty(m_priority, value, QStringLiteral("Priority")); }
-void AnnouncementClass::SetReadyTime(const std::optional<qint32>& value) { SetProperty(m_readyTime, value, QStringLiteral("ReadyTime")); }
-void AnnouncementClass::SetWarnTime(const std::optional<qint32>& value) { SetProperty(m_warnTime, value, QStringLiteral("WarnTime")); }
-void AnnouncementClass::SetMaxTime(const std::optional<qint32>& value) { SetProperty(m_maxTime, value, QStringLiteral("MaxTime")); }
-void AnnouncementClass::SetPartialAct(const std::optional<bool>& value) { SetProperty(m_partialAct, value, QStringLiteral("PartialAct")); }
-void AnnouncementClass::SetPreemptAll(const std::optional<bool>& value) { SetProperty(m_preemptAll, value, QStringLiteral("PreemptAll")); }
-void AnnouncementClass::SetRecoverZones(const std::optional<bool>& value) { SetProperty(m_recoverZones, value, QStringLiteral("RecoverZones")); }
-void AnnouncementClass::SetPartialCont(const std::optional<bool>& value) { SetProperty(m_partialCont, value, QStringLiteral("PartialCont")); }
-void AnnouncementClass::SetPreemptKill(const std::optional<bool>& value) { SetProperty(m_preemptKill, value, QStringLiteral("PreemptKill")); }
-void AnnouncementClass::SetEmergencyFlag(const std::optional<bool>& value) { SetProperty(m_emergencyFlag, value, QStringLiteral("EmergencyFlag"), {kStrobeColor, kHasStrobe}); }
-void AnnouncementClass::SetGainAdj(const std::optional<qint32>& value) { SetProperty(m_gainAdj, value, QStringLiteral("GainAdj")); }
-void AnnouncementClass::SetRequirePTT(const std::optional<bool>& value) { SetProperty(m_requirePTT, value, QStringLiteral("RequirePTT")); }
-void AnnouncementClass::SetDuck(const std::optional<bool>& value) { SetProperty(m_duck, value, QStringLiteral("Duck")); }
-void AnnouncementClass::SetMuteFlag(const std::optional<qint32>& value) { SetProperty(m_muteFlag, value, QStringLiteral("MuteFlag")); }
-
 QColor AnnouncementClass::StrobeColor()
 {
-    if (m_strobeColor == ColorSerializer::Transparent() && m_emergencyFlag.value_or(false))
+    if (m_strobeColor == ColorSerializer::Transparent() && m_EmergencyFlag.value_or(false) && !ReadingStoredValues())
         return kWhite;
     return m_strobeColor;
 }
@@ -124,92 +143,9 @@ void AnnouncementClass::SetHasStrobe(bool value)
     SetStrobeColor(value ? kWhite : ColorSerializer::Transparent());
 }
 
-void AnnouncementClass::ParseModel(const Model::AnnouncementClass& m)
-{
-    SetDescription(m.Description);
-    assignWhenPresent(m.Duck, &AnnouncementClass::SetDuck, *this);
-    assignWhenPresent(m.EmergencyFlag, &AnnouncementClass::SetEmergencyFlag, *this);
-    assignWhenPresent(m.GainAdj, &AnnouncementClass::SetGainAdj, *this);
-    SetID(m.ID != 0 ? m.ID : ID());
-    assignWhenPresent(m.MaxTime, &AnnouncementClass::SetMaxTime, *this);
-    assignWhenPresent(m.MuteFlag, &AnnouncementClass::SetMuteFlag, *this);
-    assignWhenPresent(m.PartialAct, &AnnouncementClass::SetPartialAct, *this);
-    assignWhenPresent(m.PartialCont, &AnnouncementClass::SetPartialCont, *this);
-    assignWhenPresent(m.PreemptAll, &AnnouncementClass::SetPreemptAll, *this);
-    assignWhenPresent(m.PreemptKill, &AnnouncementClass::SetPreemptKill, *this);
-    assignWhenPresent(m.Priority, &AnnouncementClass::SetPriority, *this);
-    assignWhenPresent(m.ReadyTime, &AnnouncementClass::SetReadyTime, *this);
-    assignWhenPresent(m.RecoverZones, &AnnouncementClass::SetRecoverZones, *this);
-    assignWhenPresent(m.RequirePTT, &AnnouncementClass::SetRequirePTT, *this);
-    assignWhenPresent(m.WarnTime, &AnnouncementClass::SetWarnTime, *this);
-    if (IsBlank(m.StrobeColor))
-        SetStrobeColor(ColorSerializer::Transparent());
-    else
-        SetStrobeColor(ColorSerializer::DeserializeColor(*m.StrobeColor));
-}
+void AnnouncementClass::ParseModel(const Model::AnnouncementClass& m) { recordBinding.Parse(*this, m); }
 
-void AnnouncementClass::ApplyToModel(Model::AnnouncementClass& m)
-{
-    m.Description = m_description;
-    m.Duck = m_duck;
-    m.EmergencyFlag = m_emergencyFlag;
-    m.GainAdj = m_gainAdj;
-    m.ID = ID();
-    m.MaxTime = m_maxTime;
-    m.MuteFlag = m_muteFlag;
-    m.PartialAct = m_partialAct;
-    m.PartialCont = m_partialCont;
-    m.PreemptAll = m_preemptAll;
-    m.PreemptKill = m_preemptKill;
-    m.Priority = m_priority;
-    m.ReadyTime = m_readyTime;
-    m.RecoverZones = m_recoverZones;
-    m.RequirePTT = m_requirePTT;
-    m.WarnTime = m_warnTime;
-    m.StrobeColor = ColorSerializer::SerializeColor(StrobeColor());
-}
-
-void AnnouncementClass::BeginEdit()
-{
-    QivViewModelBase::BeginEdit();
-    if (!m_snapshot) {
-        m_snapshot = DeepCopy<AnnouncementClass>([this] { return std::make_shared<AnnouncementClass>(m_parentSystem); });
-        // The stored colour, not the one in effect: an emergency class without a colour of its
-        // own must get none back.
-        m_snapshot->m_strobeColor = m_strobeColor;
-    }
-}
-
-void AnnouncementClass::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    if (!m_snapshot)
-        return;
-    const auto snapshot = std::move(m_snapshot);
-    SetID(snapshot->m_id);
-    SetDescription(snapshot->m_description);
-    SetDuck(snapshot->m_duck);
-    SetEmergencyFlag(snapshot->m_emergencyFlag);
-    SetGainAdj(snapshot->m_gainAdj);
-    SetMaxTime(snapshot->m_maxTime);
-    SetMuteFlag(snapshot->m_muteFlag);
-    SetPartialAct(snapshot->m_partialAct);
-    SetPartialCont(snapshot->m_partialCont);
-    SetPreemptAll(snapshot->m_preemptAll);
-    SetPreemptKill(snapshot->m_preemptKill);
-    SetPriority(snapshot->m_priority);
-    SetReadyTime(snapshot->m_readyTime);
-    SetRecoverZones(snapshot->m_recoverZones);
-    SetRequirePTT(snapshot->m_requirePTT);
-    SetWarnTime(snapshot->m_warnTime);
-    SetStrobeColor(snapshot->m_strobeColor);
-}
-
-void AnnouncementClass::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
-}
+void AnnouncementClass::ApplyToModel(Model::AnnouncementClass& m) { recordBinding.Apply(*this, m); }
 
 ValidationResultPtr AnnouncementClass::ValidateAnnouncementClass(AnnouncementClass& cls)
 {
@@ -220,7 +156,7 @@ ValidationResultPtr AnnouncementClass::ValidateAnnouncementClass(AnnouncementCla
                 return Failure(QStringLiteral("Each announcement class must have a unique ID"));
         }
     }
-    if (!cls.m_priority || *cls.m_priority <= 0)
+    if (!cls.m_Priority || *cls.m_Priority <= 0)
         return Failure(QStringLiteral("Must provide a priority"));
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "config/interfaces/IAnnouncementClass.h"
 #include "core/IMorv.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/AnnouncementClass.h"
@@ -13,6 +14,11 @@
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -23,23 +29,23 @@ class AnnouncementClass : public GUI::QivViewModelBase,
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(QString DisplayString READ DisplayString)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(std::optional<qint32> Priority READ Priority WRITE SetPriority)
-    Q_PROPERTY(std::optional<qint32> ReadyTime READ ReadyTime WRITE SetReadyTime)
-    Q_PROPERTY(std::optional<qint32> WarnTime READ WarnTime WRITE SetWarnTime)
-    Q_PROPERTY(std::optional<qint32> MaxTime READ MaxTime WRITE SetMaxTime)
-    Q_PROPERTY(std::optional<bool> PartialAct READ PartialAct WRITE SetPartialAct)
-    Q_PROPERTY(std::optional<bool> PreemptAll READ PreemptAll WRITE SetPreemptAll)
-    Q_PROPERTY(std::optional<bool> RecoverZones READ RecoverZones WRITE SetRecoverZones)
-    Q_PROPERTY(std::optional<bool> PartialCont READ PartialCont WRITE SetPartialCont)
-    Q_PROPERTY(std::optional<bool> PreemptKill READ PreemptKill WRITE SetPreemptKill)
-    Q_PROPERTY(std::optional<bool> EmergencyFlag READ EmergencyFlag WRITE SetEmergencyFlag)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Priority)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ReadyTime)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, WarnTime)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, MaxTime)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, PartialAct)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, PreemptAll)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, RecoverZones)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, PartialCont)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, PreemptKill)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, EmergencyFlag, "StrobeColor", "HasStrobe")
     Q_PROPERTY(QColor StrobeColor READ StrobeColor WRITE SetStrobeColor)
     Q_PROPERTY(bool HasStrobe READ HasStrobe WRITE SetHasStrobe)
-    Q_PROPERTY(std::optional<qint32> GainAdj READ GainAdj WRITE SetGainAdj)
-    Q_PROPERTY(std::optional<bool> RequirePTT READ RequirePTT WRITE SetRequirePTT)
-    Q_PROPERTY(std::optional<bool> Duck READ Duck WRITE SetDuck)
-    Q_PROPERTY(std::optional<qint32> MuteFlag READ MuteFlag WRITE SetMuteFlag)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, GainAdj)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, RequirePTT)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, Duck)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, MuteFlag)
 
 public:
     /// `system` is a non-owning back-link: the root owns its classes.
@@ -52,75 +58,28 @@ public:
     /// Allocates the lowest free class number on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
-    std::optional<QString> Description() override { return m_description; }
-    void SetDescription(const std::optional<QString>& value) override;
-    std::optional<qint32> Priority() override { return m_priority; }
-    void SetPriority(const std::optional<qint32>& value) override;
-    std::optional<qint32> ReadyTime() override { return m_readyTime; }
-    void SetReadyTime(const std::optional<qint32>& value) override;
-    std::optional<qint32> WarnTime() override { return m_warnTime; }
-    void SetWarnTime(const std::optional<qint32>& value) override;
-    std::optional<qint32> MaxTime() override { return m_maxTime; }
-    void SetMaxTime(const std::optional<qint32>& value) override;
-    std::optional<bool> PartialAct() override { return m_partialAct; }
-    void SetPartialAct(const std::optional<bool>& value) override;
-    std::optional<bool> PreemptAll() override { return m_preemptAll; }
-    void SetPreemptAll(const std::optional<bool>& value) override;
-    std::optional<bool> RecoverZones() override { return m_recoverZones; }
-    void SetRecoverZones(const std::optional<bool>& value) override;
-    std::optional<bool> PartialCont() override { return m_partialCont; }
-    void SetPartialCont(const std::optional<bool>& value) override;
-    std::optional<bool> PreemptKill() override { return m_preemptKill; }
-    void SetPreemptKill(const std::optional<bool>& value) override;
-    std::optional<bool> EmergencyFlag() override { return m_emergencyFlag; }
-    void SetEmergencyFlag(const std::optional<bool>& value) override;
-    /// An emergency class without a colour of its own flashes white.
+    /// An emergency class without a colour of its own flashes white (the stored colour while the
+    /// base reads stored values).
     QColor StrobeColor() override;
     /// Any colour but transparent is kept fully opaque.
     void SetStrobeColor(const QColor& value) override;
     bool HasStrobe() override;
     void SetHasStrobe(bool value) override;
-    std::optional<qint32> GainAdj() override { return m_gainAdj; }
-    void SetGainAdj(const std::optional<qint32>& value) override;
-    std::optional<bool> RequirePTT() override { return m_requirePTT; }
-    void SetRequirePTT(const std::optional<bool>& value) override;
-    std::optional<bool> Duck() override { return m_duck; }
-    void SetDuck(const std::optional<bool>& value) override;
-    std::optional<qint32> MuteFlag() override { return m_muteFlag; }
-    void SetMuteFlag(const std::optional<qint32>& value) override;
 
     /// Throws when the record's colour text is malformed; the fields before it keep their values.
     void ParseModel(const Model::AnnouncementClass& m) override;
     void ApplyToModel(Model::AnnouncementClass& m) override;
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
-
     static GUI::DataAnnotations::ValidationResultPtr ValidateAnnouncementClass(AnnouncementClass& cls);
 
 private:
+    static const GUI::RecordBinding<AnnouncementClass, Model::AnnouncementClass> recordBinding;
+
     QString priorityText() const;
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    std::optional<QString> m_description;
-    std::optional<qint32> m_priority = 1;
-    std::optional<qint32> m_readyTime = 5;
-    std::optional<qint32> m_warnTime = 5;
-    std::optional<qint32> m_maxTime = 0;
-    std::optional<bool> m_partialAct = false;
-    std::optional<bool> m_preemptAll = false;
-    std::optional<bool> m_recoverZones = false;
-    std::optional<bool> m_partialCont = true;
-    std::optional<bool> m_preemptKill = false;
-    std::optional<bool> m_emergencyFlag = false;
     QColor m_strobeColor;
-    std::optional<qint32> m_gainAdj = 0;
-    std::optional<bool> m_requirePTT = false;
-    std::optional<bool> m_duck = true;
-    std::optional<qint32> m_muteFlag = 7;
-    std::shared_ptr<AnnouncementClass> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

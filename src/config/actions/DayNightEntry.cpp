@@ -1,5 +1,6 @@
 #include "config/actions/DayNightEntry.h"
 
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/types/EnumTable.h"
 #include "strings/StringFormat.h"
@@ -9,10 +10,6 @@ namespace ConfigurationObjects {
 using Model::TimeSpan;
 
 namespace {
-
-const QString kDayStartTime = QStringLiteral("DayStartTime");
-const QString kNightStartTime = QStringLiteral("NightStartTime");
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 QDateTime todayAt(const TimeSpan& time)
 {
@@ -35,9 +32,23 @@ const GUI::DataAnnotations::AnnotationRegistration<DayNightEntry> annotations{GU
 
 } // namespace
 
-DayNightEntry::DayNightEntry(Model::DayOfWeek day, std::optional<TimeSpan> dayStart, std::optional<TimeSpan> nightStart, bool enabled)
-    : m_weekDay(day)
+const GUI::RecordBinding<DayNightEntry, Model::DayNightEntry> DayNightEntry::recordBinding{
+    GUI::Bind("DayStart", &Model::DayNightEntry::DayStart),
+    GUI::Bind("Enabled", &Model::DayNightEntry::Enabled),
+    GUI::Bind("NightStart", &Model::DayNightEntry::NightStart),
+    GUI::Bind("WeekDay", &Model::DayNightEntry::WeekDay),
+};
+
+DayNightEntry::DayNightEntry()
 {
+    m_DayStart = TimeSpan::fromHms(6, 0, 0);
+    m_NightStart = TimeSpan::fromHms(18, 0, 0);
+}
+
+DayNightEntry::DayNightEntry(Model::DayOfWeek day, std::optional<TimeSpan> dayStart, std::optional<TimeSpan> nightStart, bool enabled)
+    : DayNightEntry()
+{
+    m_weekDay = day;
     if (dayStart)
         SetDayStart(*dayStart);
     if (nightStart)
@@ -45,70 +56,20 @@ DayNightEntry::DayNightEntry(Model::DayOfWeek day, std::optional<TimeSpan> daySt
     SetEnabled(enabled);
 }
 
-void DayNightEntry::SetDayStart(const TimeSpan& value)
-{
-    SetProperty(m_dayStart, value, QStringLiteral("DayStart"), {kDayStartTime, kDisplayString});
-}
-
-QDateTime DayNightEntry::DayStartTime() const { return todayAt(m_dayStart); }
+QDateTime DayNightEntry::DayStartTime() const { return todayAt(m_DayStart); }
 void DayNightEntry::SetDayStartTime(const QDateTime& value) { SetDayStart(timeOfDayOf(value)); }
 
-void DayNightEntry::SetNightStart(const TimeSpan& value)
-{
-    SetProperty(m_nightStart, value, QStringLiteral("NightStart"), {kNightStartTime, kDisplayString});
-}
-
-QDateTime DayNightEntry::NightStartTime() const { return todayAt(m_nightStart); }
+QDateTime DayNightEntry::NightStartTime() const { return todayAt(m_NightStart); }
 void DayNightEntry::SetNightStartTime(const QDateTime& value) { SetNightStart(timeOfDayOf(value)); }
-
-void DayNightEntry::SetEnabled(bool value)
-{
-    SetProperty(m_enabled, value, QStringLiteral("Enabled"), {kDayStartTime, kNightStartTime});
-}
 
 QString DayNightEntry::DisplayString()
 {
     const QString day = Types::enumToString(m_weekDay);
-    return Types::StringFormat::Format(u"{0}: {1}-{2}", day, m_dayStart.toString(), m_nightStart.toString());
+    return Types::StringFormat::Format(u"{0}: {1}-{2}", day, m_DayStart.toString(), m_NightStart.toString());
 }
 
-void DayNightEntry::ParseModel(const Model::DayNightEntry& m)
-{
-    SetDayStart(m.DayStart);
-    SetEnabled(m.Enabled);
-    SetNightStart(m.NightStart);
-    m_weekDay = m.WeekDay;
-}
+void DayNightEntry::ParseModel(const Model::DayNightEntry& m) { recordBinding.Parse(*this, m); }
 
-void DayNightEntry::ApplyToModel(Model::DayNightEntry& m)
-{
-    m.DayStart = m_dayStart;
-    m.Enabled = m_enabled;
-    m.NightStart = m_nightStart;
-    m.WeekDay = m_weekDay;
-}
-
-void DayNightEntry::BeginEdit()
-{
-    QivViewModelBase::BeginEdit();
-    if (!m_snapshot)
-        m_snapshot = Stored{m_dayStart, m_nightStart, m_enabled};
-}
-
-void DayNightEntry::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    if (const auto snapshot = std::exchange(m_snapshot, std::nullopt)) {
-        SetDayStart(snapshot->dayStart);
-        SetNightStart(snapshot->nightStart);
-        SetEnabled(snapshot->enabled);
-    }
-}
-
-void DayNightEntry::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
-}
+void DayNightEntry::ApplyToModel(Model::DayNightEntry& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects

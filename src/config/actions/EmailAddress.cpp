@@ -1,5 +1,6 @@
 #include "config/actions/EmailAddress.h"
 
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 namespace ConfigurationObjects {
@@ -12,24 +13,12 @@ const GUI::DataAnnotations::AnnotationRegistration<EmailAddress> annotations{GUI
 
 } // namespace
 
-void EmailAddress::BeginEdit()
-{
-    QivViewModelBase::BeginEdit();
-    if (!m_snapshot)
-        m_snapshot = DeepCopy<EmailAddress>([] { return std::make_shared<EmailAddress>(); });
-}
+const GUI::RecordBinding<EmailAddress, Model::EmailAddress> EmailAddress::recordBinding{
+    GUI::Bind("Address", &Model::EmailAddress::Address),
+};
 
-void EmailAddress::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    if (const auto snapshot = std::move(m_snapshot))
-        SetAddress(snapshot->m_Address);
-}
+void EmailAddress::ParseModel(const Model::EmailAddress& m) { recordBinding.Parse(*this, m); }
 
-void EmailAddress::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
-}
+void EmailAddress::ApplyToModel(Model::EmailAddress& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects

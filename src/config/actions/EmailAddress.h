@@ -8,6 +8,11 @@
 #include <memory>
 #include <optional>
 
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
 namespace ConfigurationObjects {
 
 class EmailAddress : public GUI::QivViewModelBase {
@@ -21,15 +26,11 @@ public:
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override { return m_Address.value_or(QString()); }
 
-    void ParseModel(const Model::EmailAddress& m) { SetAddress(m.Address); }
-    void ApplyToModel(Model::EmailAddress& m) const { m.Address = m_Address; }
-
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
+    void ParseModel(const Model::EmailAddress& m);
+    void ApplyToModel(Model::EmailAddress& m);
 
 private:
-    std::shared_ptr<EmailAddress> m_snapshot;
+    static const GUI::RecordBinding<EmailAddress, Model::EmailAddress> recordBinding;
 };
 
 } // namespace ConfigurationObjects

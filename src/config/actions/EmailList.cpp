@@ -144,35 +144,14 @@ void EmailList::replaceAddresses(const QList<AddressPtr>& addresses)
 std::shared_ptr<EmailList> EmailList::Clone()
 {
     auto copy = DeepCopy<EmailList>([this] { return std::make_shared<EmailList>(m_parentSystem); });
-    copy->replaceAddresses(QList<AddressPtr>(m_emailAddresses.begin(), m_emailAddresses.end()));
+    copy->replaceAddresses(addresses());
     return copy;
 }
 
-void EmailList::BeginEdit()
+const QList<GUI::EditedPart>& EmailList::EditedParts() const
 {
-    if (!m_addressesAtEdit)
-        m_addressesAtEdit = QList<AddressPtr>(m_emailAddresses.begin(), m_emailAddresses.end());
-    QivViewModelBase::BeginEdit();
-}
-
-void EmailList::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    if (const auto addresses = std::exchange(m_addressesAtEdit, std::nullopt))
-        replaceAddresses(*addresses);
-}
-
-void EmailList::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_addressesAtEdit.reset();
-}
-
-void EmailList::MergeFrom(GUI::QivViewModelBase& other)
-{
-    QivViewModelBase::MergeFrom(other);
-    if (auto* list = qobject_cast<EmailList*>(&other))
-        replaceAddresses(QList<AddressPtr>(list->m_emailAddresses.begin(), list->m_emailAddresses.end()));
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&EmailList::addresses, &EmailList::replaceAddresses)};
+    return parts;
 }
 
 ValidationResultPtr EmailList::ValidateEmailList(EmailList& list)

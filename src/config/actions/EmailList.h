@@ -60,10 +60,8 @@ public:
     /// A copy that shares this list's address objects.
     std::shared_ptr<EmailList> Clone();
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
-    void MergeFrom(GUI::QivViewModelBase& other) override;
+    /// The addresses, beside the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateEmailList(EmailList& list);
 
@@ -72,14 +70,13 @@ private:
     void parseAddresses(const Model::EmailList& m);
     void applyAddresses(Model::EmailList& m);
     void applyMailServer(Model::EmailList& m);
+    QList<AddressPtr> addresses() const { return m_emailAddresses.items(); }
     void replaceAddresses(const QList<AddressPtr>& addresses);
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
     GUI::ObservableList<AddressPtr> m_emailAddresses;
     GUI::ReadOnlyObservableList<AddressPtr> m_emailAddressesView{m_emailAddresses};
-    /// The addresses at BeginEdit; the base keeps the properties.
-    std::optional<QList<AddressPtr>> m_addressesAtEdit;
 };
 
 } // namespace ConfigurationObjects

@@ -6,6 +6,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/tools/ColorHelper.h"
 #include "core/annotations/AllValidAttribute.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/UniqueInOwnerAttribute.h"
 #include "strings/ApplicationStrings.h"
@@ -53,6 +54,15 @@ const AnnotationRegistration<Event> annotations{AnnotationTable{
 
 const QString Event::ImageRootRelative = QStringLiteral("Images");
 
+const GUI::RecordBinding<Event, Model::Event> Event::recordBinding{
+    GUI::Bind("Description", &Model::Event::Description),
+    GUI::Step("ActionIDs", &Event::parseActionIDs, &Event::applyActionIDs),
+    GUI::Bind("FileName", &Model::Event::FileName),
+    GUI::Bind("ID", &Model::Event::ID),
+    GUI::Bind("ShowOnPagingConsole", &Model::Event::ShowOnPagingConsole),
+    GUI::Bind("RequiresAcknowledgement", &Model::Event::RequiresAcknowledgement),
+};
+
 Event::Event(IMorv* system) : m_parentSystem(system) {}
 
 Interfaces::IActionOwner* Event::rootOwner() const
@@ -96,17 +106,6 @@ void Event::SetDescription(const std::optional<QString>& value)
     SetProperty(m_description, value, QStringLiteral("Description"), {kShortIdentifierColor, kShortIdentifier, kDisplayString});
 }
 
-void Event::SetShowOnPagingConsole(bool value) { SetProperty(m_showOnPagingConsole, value, QStringLiteral("ShowOnPagingConsole")); }
-void Event::SetRequiresAcknowledgement(bool value) { SetProperty(m_requiresAcknowledgement, value, QStringLiteral("RequiresAcknowledgement")); }
-
-void Event::SetCurrentlySelectedAction(const ActionPtr& value)
-{
-    if (m_currentlySelectedAction == value)
-        return;
-    m_currentlySelectedAction = value;
-    TrackPropertyChanged(false, QStringLiteral("CurrentlySelectedAction"));
-}
-
 const GUI::ReadOnlyObservableList<Event::ActionPtr>& Event::Actions()
 {
     QList<ActionPtr> resolved;
@@ -132,15 +131,6 @@ void Event::SetFileName(const std::optional<QString>& value)
         SetImageSource(QImage());
         TrackPropertyChanged(false, kImageSource);
     }
-}
-
-void Event::SetIsLoading(bool value)
-{
-    if (m_isLoading == value)
-        return;
-    m_isLoading = value;
-    TrackPropertyChanged(false, QStringLiteral("IsLoading"));
-    TrackPropertyChanged(false, kImageSource);
 }
 
 void Event::SetImageSource(const QImage& value)
@@ -221,62 +211,43 @@ QString Event::DisplayString()
     return Types::StringFormat::Format(u"{0} - {1}", ID(), description);
 }
 
-void Event::ParseModel(const Model::Event& m)
+void Event::ParseModel(const Model::Event& m) { recordBinding.Parse(*this, m); }
+
+void Event::ApplyToModel(Model::Event& m) { recordBinding.Apply(*this, m); }
+
+void Event::parseActionIDs(const Model::Event& m)
 {
-    SetDescription(m.Description);
     if (m.ActionIDs) {
         m_actionIDs.Reset(*m.ActionIDs);
         MarkDirty();
     }
-    SetFileName(m.FileName);
-    SetID(m.ID);
-    SetShowOnPagingConsole(m.ShowOnPagingConsole);
-    SetRequiresAcknowledgement(m.RequiresAcknowledgement);
 }
 
-void Event::ApplyToModel(Model::Event& m)
-{
-    m.Description = Description();
-    m.ActionIDs = m_actionIDs.items();
-    m.FileName = m_fileName;
-    m.ID = ID();
-    m.ShowOnPagingConsole = m_showOnPagingConsole;
-    m.RequiresAcknowledgement = m_requiresAcknowledgement;
-}
+void Event::applyActionIDs(Model::Event& m) { m.ActionIDs = m_actionIDs.items(); }
 
-void Event::BeginEdit()
+void Event::replaceActionIDs(const QList<qint32>& ids)
 {
-    QivViewModelBase::BeginEdit();
-    if (m_snapshot)
-        return;
-    m_snapshot = DeepCopy<Event>([this] { return std::make_shared<Event>(m_parentSystem); });
-    m_snapshot->m_actionIDs.Reset(m_actionIDs.items());
-}
-
-void Event::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    const auto snapshot = std::move(m_snapshot);
-    if (!snapshot)
-        return;
-    SetDescription(snapshot->m_description.value_or(QString()));
-    SetID(snapshot->m_id);
-    SetShowOnPagingConsole(snapshot->m_showOnPagingConsole);
-    SetRequiresAcknowledgement(snapshot->m_requiresAcknowledgement);
-    SetFileName(snapshot->m_fileName);
-    m_actionIDs.Reset(snapshot->m_actionIDs.items());
+    m_actionIDs.Reset(ids);
     TrackPropertyChanged(true, kActions);
+}
+
+const QList<GUI::EditedPart>& Event::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&Event::actionIDs, &Event::replaceActionIDs)};
+    return parts;
 }
 
 void Event::EndEdit()
 {
+    const auto idAtBegin = ValueAtBeginEdit("ID");
     QivViewModelBase::EndEdit();
-    const auto snapshot = std::move(m_snapshot);
-    if (!snapshot || !m_parentSystem || snapshot->m_id == ID())
+    if (!idAtBegin || !m_parentSystem)
         return;
-    // Actions that start this event follow it to its new number.
+    const qint32 before = idAtBegin->value<qint32>();
+    if (before == ID())
+        return;
     for (const auto& action : m_parentSystem->ActionList()) {
-        if (action && action->Type() == Types::ActionTypes::Event && action->EventID() == snapshot->m_id)
+        if (action && action->Type() == Types::ActionTypes::Event && action->EventID() == before)
             action->SetEventID(ID());
     }
 }

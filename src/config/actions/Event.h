@@ -8,6 +8,7 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/Event.h"
@@ -18,6 +19,11 @@
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -31,13 +37,13 @@ class Event : public GUI::QivViewModelBase,
     Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(bool ShowOnPagingConsole READ ShowOnPagingConsole WRITE SetShowOnPagingConsole)
-    Q_PROPERTY(bool RequiresAcknowledgement READ RequiresAcknowledgement WRITE SetRequiresAcknowledgement)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> CurrentlySelectedAction READ CurrentlySelectedAction WRITE SetCurrentlySelectedAction)
+    QIV_PROPERTY_OVERRIDE(bool, ShowOnPagingConsole)
+    QIV_PROPERTY_OVERRIDE(bool, RequiresAcknowledgement)
+    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, CurrentlySelectedAction)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::MorvAction>> Actions READ ActionItems)
     Q_PROPERTY(QString DisplayString READ DisplayString)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
-    Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading)
+    QIV_UNTRACKED_OVERRIDE(bool, IsLoading, "ImageSource")
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
     Q_PROPERTY(QString DefaultShortIdentifier READ DefaultShortIdentifier)
     Q_PROPERTY(QColor DefaultShortIdentifierColor READ DefaultShortIdentifierColor)
@@ -60,12 +66,6 @@ public:
     /// Never absent: an absent description is stored as the empty text when read.
     std::optional<QString> Description() override;
     void SetDescription(const std::optional<QString>& value) override;
-    bool ShowOnPagingConsole() override { return m_showOnPagingConsole; }
-    void SetShowOnPagingConsole(bool value) override;
-    bool RequiresAcknowledgement() override { return m_requiresAcknowledgement; }
-    void SetRequiresAcknowledgement(bool value) override;
-    ActionPtr CurrentlySelectedAction() override { return m_currentlySelectedAction; }
-    void SetCurrentlySelectedAction(const ActionPtr& value) override;
     /// The event's actions that the root knows, in running order; brought in line with the IDs
     /// on every read.
     const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
@@ -73,8 +73,6 @@ public:
     std::optional<QString> FileName() override { return m_fileName; }
     /// A new file forgets the loaded picture.
     void SetFileName(const std::optional<QString>& value) override;
-    bool IsLoading() override { return m_isLoading; }
-    void SetIsLoading(bool value) override;
     QImage ImageSource() override { return m_imageSource; }
     void SetImageSource(const QImage& value) override;
     /// One character that tells this event apart from the others: the first letter of its rarest
@@ -93,29 +91,30 @@ public:
     void ParseModel(const Model::Event& m) override;
     void ApplyToModel(Model::Event& m) override;
 
-    void BeginEdit() override;
-    void CancelEdit() override;
+    /// The action IDs, beside the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
+    /// Actions that start this event follow it to the number the edit gave it.
     void EndEdit() override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateEvent(Event& event);
 
 private:
+    static const GUI::RecordBinding<Event, Model::Event> recordBinding;
+    void parseActionIDs(const Model::Event& m);
+    void applyActionIDs(Model::Event& m);
+    QList<qint32> actionIDs() const { return m_actionIDs.items(); }
+    void replaceActionIDs(const QList<qint32>& ids);
     Interfaces::IActionOwner* rootOwner() const;
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
     std::optional<QString> m_description;
-    bool m_showOnPagingConsole = false;
-    bool m_requiresAcknowledgement = false;
-    ActionPtr m_currentlySelectedAction;
     std::optional<QString> m_fileName;
-    bool m_isLoading = false;
     QImage m_imageSource;
     GUI::ObservableList<qint32> m_actionIDs;
     GUI::ReadOnlyObservableList<qint32> m_actionIDsView{m_actionIDs};
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
-    std::shared_ptr<Event> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

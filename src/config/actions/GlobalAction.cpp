@@ -2,6 +2,7 @@
 
 #include "config/actions/MorvAction.h"
 #include "config/actions/ObjectValidation.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 namespace ConfigurationObjects {
@@ -16,6 +17,12 @@ const GUI::DataAnnotations::AnnotationRegistration<GlobalAction> annotations{GUI
 }};
 
 } // namespace
+
+const GUI::RecordBinding<GlobalAction, Model::GlobalAction> GlobalAction::recordBinding{
+    GUI::Bind("ActionID", &Model::GlobalAction::ActionID),
+    GUI::Bind("ID", &Model::GlobalAction::ID),
+    GUI::Bind("Description", &Model::GlobalAction::Description),
+};
 
 GlobalAction::GlobalAction(IMorv* system) : m_parentSystem(system)
 {
@@ -34,22 +41,12 @@ qint32 GlobalAction::ID()
 
 void GlobalAction::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
-void GlobalAction::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
-}
-
-void GlobalAction::SetActionID(qint32 value)
-{
-    SetProperty(m_actionID, value, QStringLiteral("ActionID"), {QStringLiteral("OwnedAction")});
-}
-
 GlobalAction::ActionPtr GlobalAction::OwnedAction()
 {
-    if (!m_parentSystem || m_actionID == 0)
+    if (!m_parentSystem || m_ActionID == 0)
         return nullptr;
     for (const auto& action : m_parentSystem->ActionList()) {
-        if (action && action->ID() == m_actionID)
+        if (action && action->ID() == m_ActionID)
             return action;
     }
     return nullptr;
@@ -92,27 +89,17 @@ void GlobalAction::AddAction(const ActionPtr& action)
 
 void GlobalAction::RemoveAction(const ActionPtr& action)
 {
-    if (action && action->ID() == m_actionID)
+    if (action && action->ID() == m_ActionID)
         SetActionID(0);
 }
 
 QString GlobalAction::DisplayString()
 {
-    return IsBlank(m_description) ? QStringLiteral("GA - Unnamed") : QStringLiteral("GA - ") + *m_description;
+    return IsBlank(m_Description) ? QStringLiteral("GA - Unnamed") : QStringLiteral("GA - ") + *m_Description;
 }
 
-void GlobalAction::ParseModel(const Model::GlobalAction& m)
-{
-    SetActionID(m.ActionID);
-    SetID(m.ID);
-    SetDescription(m.Description);
-}
+void GlobalAction::ParseModel(const Model::GlobalAction& m) { recordBinding.Parse(*this, m); }
 
-void GlobalAction::ApplyToModel(Model::GlobalAction& m)
-{
-    m.ActionID = m_actionID;
-    m.ID = ID();
-    m.Description = m_description;
-}
+void GlobalAction::ApplyToModel(Model::GlobalAction& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects

@@ -7,11 +7,17 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/GlobalAction.h"
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -23,8 +29,8 @@ class GlobalAction : public GUI::QivViewModelBase,
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
     Q_PROPERTY(QString DisplayString READ DisplayString)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(qint32 ActionID READ ActionID WRITE SetActionID)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(qint32, ActionID, "OwnedAction")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> OwnedAction READ OwnedAction WRITE SetOwnedAction)
 
 public:
@@ -38,10 +44,6 @@ public:
     /// Allocates the next global-action number on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
-    std::optional<QString> Description() override { return m_description; }
-    void SetDescription(const std::optional<QString>& value) override;
-    qint32 ActionID() override { return m_actionID; }
-    void SetActionID(qint32 value) override;
     /// The root's action with ActionID; none when nothing matches.
     ActionPtr OwnedAction() override;
     void SetOwnedAction(const ActionPtr& action);
@@ -59,10 +61,10 @@ public:
     void ApplyToModel(Model::GlobalAction& m) override;
 
 private:
+    static const GUI::RecordBinding<GlobalAction, Model::GlobalAction> recordBinding;
+
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    std::optional<QString> m_description;
-    qint32 m_actionID = 0;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
 };

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "core/ConsoleSettings.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/DataTypeAttribute.h"
 #include "strings/ApplicationStrings.h"
@@ -13,8 +14,6 @@ namespace ConfigurationObjects {
 using namespace GUI::DataAnnotations;
 
 namespace {
-
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 const AnnotationRegistration<MicPassword> annotations{AnnotationTable{
     {
@@ -58,18 +57,23 @@ std::optional<qint32> templateID(std::optional<qint32>& field, const GUI::ReadOn
 
 } // namespace
 
+const GUI::RecordBinding<MicPassword, Model::MicPassword> MicPassword::recordBinding{
+    GUI::Bind("ID", &Model::MicPassword::ID),
+    GUI::Bind("TouchMicTemplateID", &Model::MicPassword::MicM61TemplateID),
+    GUI::Bind("MicTemplateIDM33", &Model::MicPassword::MicM33TemplateID),
+    GUI::Bind("Description", &Model::MicPassword::Description),
+    GUI::Bind("AcceptPhoneLogin", &Model::MicPassword::AcceptPhoneLogin),
+    GUI::Bind("Password", &Model::MicPassword::Password),
+    GUI::Step("PhoneNumbers", &MicPassword::parsePhoneNumbers, &MicPassword::applyPhoneNumbers),
+    GUI::Bind("PhoneTemplateID", &Model::MicPassword::PhoneTemplateID),
+    GUI::Bind("UserGroupID", &Model::MicPassword::UserGroupID),
+};
+
 MicPassword::MicPassword(IMorv* system) : m_parentSystem(system) {}
 
 MicPassword::MicPassword(qint32 id, IMorv* system) : MicPassword(system)
 {
     SetID(id);
-}
-
-void MicPassword::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID"), {kDisplayString}); }
-
-void MicPassword::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {kDisplayString});
 }
 
 std::optional<QString> MicPassword::Password()
@@ -81,16 +85,9 @@ std::optional<QString> MicPassword::Password()
 
 void MicPassword::SetPassword(const std::optional<QString>& value) { SetProperty(m_password, value, QStringLiteral("Password")); }
 
-void MicPassword::SetAcceptPhoneLogin(bool value) { SetProperty(m_acceptPhoneLogin, value, QStringLiteral("AcceptPhoneLogin")); }
-
-void MicPassword::SetUserGroupID(const std::optional<qint32>& value)
-{
-    SetProperty(m_userGroupID, value, QStringLiteral("UserGroupID"), {QStringLiteral("UserGroup")});
-}
-
 MicPassword::UserGroupPtr MicPassword::UserGroup()
 {
-    return m_parentSystem ? findByID(m_parentSystem->GroupList(), m_userGroupID) : nullptr;
+    return m_parentSystem ? findByID(m_parentSystem->GroupList(), m_UserGroupID) : nullptr;
 }
 
 void MicPassword::SetUserGroup(const UserGroupPtr& group)
@@ -201,79 +198,34 @@ void MicPassword::ClearPhoneNumbers()
 
 QString MicPassword::DisplayString()
 {
-    if (m_description)
-        return *m_description;
-    return QStringLiteral("Password ") + QString::number(m_id);
+    if (m_Description)
+        return *m_Description;
+    return QStringLiteral("Password ") + QString::number(m_ID);
 }
 
-void MicPassword::ParseModel(const Model::MicPassword& m)
+void MicPassword::ParseModel(const Model::MicPassword& m) { recordBinding.Parse(*this, m); }
+
+void MicPassword::ApplyToModel(Model::MicPassword& m) { recordBinding.Apply(*this, m); }
+
+void MicPassword::parsePhoneNumbers(const Model::MicPassword& m)
 {
-    SetID(m.ID);
-    SetTouchMicTemplateID(m.MicM61TemplateID);
-    SetMicTemplateIDM33(m.MicM33TemplateID);
-    SetDescription(m.Description);
-    SetAcceptPhoneLogin(m.AcceptPhoneLogin);
-    SetPassword(m.Password);
-    if (m.PhoneNumbers) {
-        ClearPhoneNumbers();
-        for (const auto& number : *m.PhoneNumbers)
-            AddPhoneNumber(number);
-    }
-    SetPhoneTemplateID(m.PhoneTemplateID);
-    SetUserGroupID(m.UserGroupID);
+    if (m.PhoneNumbers)
+        replacePhoneNumbers(*m.PhoneNumbers);
 }
 
-void MicPassword::ApplyToModel(Model::MicPassword& m)
-{
-    m.ID = m_id;
-    m.MicM61TemplateID = TouchMicTemplateID();
-    m.MicM33TemplateID = MicTemplateIDM33();
-    m.Description = m_description;
-    m.AcceptPhoneLogin = m_acceptPhoneLogin;
-    m.Password = Password();
-    m.PhoneNumbers = m_phoneNumbers.items();
-    m.PhoneTemplateID = PhoneTemplateID();
-    m.UserGroupID = m_userGroupID;
-}
+void MicPassword::applyPhoneNumbers(Model::MicPassword& m) { m.PhoneNumbers = m_phoneNumbers.items(); }
 
-void MicPassword::BeginEdit()
+void MicPassword::replacePhoneNumbers(const QStringList& numbers)
 {
-    QivViewModelBase::BeginEdit();
-    if (m_snapshot)
-        return;
-    m_snapshot = DeepCopy<MicPassword>([this] { return std::make_shared<MicPassword>(m_parentSystem); });
-    for (const auto& number : m_phoneNumbers)
-        m_snapshot->AddPhoneNumber(number);
-    // The values as stored, so that cancelling gives back exactly what was there.
-    m_snapshot->m_userGroupID = m_userGroupID;
-    m_snapshot->m_micTemplateIDM33 = m_micTemplateIDM33;
-    m_snapshot->m_touchMicTemplateID = m_touchMicTemplateID;
-    m_snapshot->m_phoneTemplateID = m_phoneTemplateID;
-}
-
-void MicPassword::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    const auto snapshot = std::move(m_snapshot);
-    if (!snapshot)
-        return;
-    SetID(snapshot->m_id);
-    SetDescription(snapshot->m_description);
     ClearPhoneNumbers();
-    for (const auto& number : snapshot->m_phoneNumbers)
+    for (const auto& number : numbers)
         AddPhoneNumber(number);
-    SetUserGroupID(snapshot->m_userGroupID);
-    SetPassword(snapshot->m_password);
-    SetAcceptPhoneLogin(snapshot->m_acceptPhoneLogin);
-    SetMicTemplateIDM33(snapshot->m_micTemplateIDM33);
-    SetTouchMicTemplateID(snapshot->m_touchMicTemplateID);
-    SetPhoneTemplateID(snapshot->m_phoneTemplateID);
 }
 
-void MicPassword::EndEdit()
+const QList<GUI::EditedPart>& MicPassword::EditedParts() const
 {
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&MicPassword::PhoneNumberTexts, &MicPassword::replacePhoneNumbers)};
+    return parts;
 }
 
 ValidationResultPtr MicPassword::ValidatePassword(MicPassword& login)

@@ -10,12 +10,18 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/MicPassword.h"
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -24,12 +30,12 @@ class MicPassword : public GUI::QivViewModelBase,
                     public Interfaces::IModelParser<Model::MicPassword> {
     Q_OBJECT
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(std::optional<QString> Password READ Password WRITE SetPassword)
     Q_PROPERTY(QStringList PhoneNumbers READ PhoneNumberTexts)
-    Q_PROPERTY(bool AcceptPhoneLogin READ AcceptPhoneLogin WRITE SetAcceptPhoneLogin)
-    Q_PROPERTY(std::optional<qint32> UserGroupID READ UserGroupID WRITE SetUserGroupID)
+    QIV_PROPERTY_OVERRIDE(bool, AcceptPhoneLogin)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, UserGroupID, "UserGroup")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> UserGroup READ UserGroup WRITE SetUserGroup)
     Q_PROPERTY(std::optional<qint32> MicTemplateIDM33 READ MicTemplateIDM33 WRITE SetMicTemplateIDM33)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template> MicTemplateM33 READ MicTemplateM33 WRITE SetMicTemplateM33)
@@ -50,21 +56,13 @@ public:
     MicPassword(qint32 id, IMorv* system);
 
     IMorv* ParentSystem() override { return m_parentSystem; }
-    qint32 ID() override { return m_id; }
-    void SetID(qint32 value) override;
-    std::optional<QString> Description() override { return m_description; }
-    void SetDescription(const std::optional<QString>& value) override;
     /// The stored password; while none is stored, the installation's default login password,
     /// which is then kept. Never absent.
     std::optional<QString> Password() override;
     void SetPassword(const std::optional<QString>& value) override;
     const GUI::ReadOnlyObservableList<QString>& PhoneNumbers() override { return m_phoneNumbersView; }
     QStringList PhoneNumberTexts() const { return m_phoneNumbers.items(); }
-    bool AcceptPhoneLogin() override { return m_acceptPhoneLogin; }
-    void SetAcceptPhoneLogin(bool value) override;
 
-    std::optional<qint32> UserGroupID() override { return m_userGroupID; }
-    void SetUserGroupID(const std::optional<qint32>& value) override;
     UserGroupPtr UserGroup() override;
     void SetUserGroup(const UserGroupPtr& group) override;
     /// The template IDs fall back to the first template of the root's list, which is then kept.
@@ -99,26 +97,24 @@ public:
     void ParseModel(const Model::MicPassword& m) override;
     void ApplyToModel(Model::MicPassword& m) override;
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
+    /// The phone numbers, beside the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidatePassword(MicPassword& login);
 
 private:
+    static const GUI::RecordBinding<MicPassword, Model::MicPassword> recordBinding;
+    void parsePhoneNumbers(const Model::MicPassword& m);
+    void applyPhoneNumbers(Model::MicPassword& m);
+    void replacePhoneNumbers(const QStringList& numbers);
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
-    std::optional<QString> m_description;
     std::optional<QString> m_password;
     GUI::ObservableList<QString> m_phoneNumbers;
     GUI::ReadOnlyObservableList<QString> m_phoneNumbersView{m_phoneNumbers};
-    bool m_acceptPhoneLogin = false;
-    std::optional<qint32> m_userGroupID;
     std::optional<qint32> m_micTemplateIDM33;
     std::optional<qint32> m_touchMicTemplateID;
     std::optional<qint32> m_phoneTemplateID;
-    std::shared_ptr<MicPassword> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

@@ -16,6 +16,7 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/CustomValidationAttribute.h"
 #include "core/types/EnumDisplayNames.h"
@@ -97,12 +98,6 @@ bool isEmpty(const std::optional<QString>& text)
     return !text || text->isEmpty();
 }
 
-template <class T>
-std::optional<T> gated(bool open, const std::optional<T>& value)
-{
-    return open ? value : std::nullopt;
-}
-
 template <class List, class Match>
 auto findIn(const List& list, Match match) -> std::decay_t<decltype(*list.begin())>
 {
@@ -159,6 +154,9 @@ const GUI::DataAnnotations::AnnotationRegistration<MorvAction> actionAnnotations
 
 MorvAction::MorvAction(IMorv* system, IActionOwner* parent) : m_system(system)
 {
+    m_CanChangeDestination = true;
+    m_ControlWidth_Level2 = 300;
+    m_ControlWidth_Level1 = 125;
     SetType(ActionTypes::Unused);
     m_takeIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
@@ -200,9 +198,9 @@ MorvAction::MorvAction(IMorv* system, IActionOwner* parent) : m_system(system)
     SetParent(parent);
     if (auto* device = ownerDevice()) {
         if (device->IsDefault())
-            m_inputType = device->Type();
+            m_InputType = device->Type();
         else
-            m_deviceId = device->ID();
+            m_DeviceID = device->ID();
     }
 }
 
@@ -302,16 +300,6 @@ bool MorvAction::IsDefaultAction()
     return device && device->IsDefault();
 }
 
-void MorvAction::SetInputType(const std::optional<DeviceTypes>& value)
-{
-    SetProperty(m_inputType, value, QStringLiteral("InputType"));
-}
-
-void MorvAction::SetDeviceID(const std::optional<qint32>& value)
-{
-    SetProperty(m_deviceId, value, QStringLiteral("DeviceID"));
-}
-
 // ---- Identity and type ----
 
 qint32 MorvAction::ID()
@@ -348,7 +336,7 @@ void MorvAction::SetType(ActionTypes value)
         ClearZoneNumbers();
     }
     if (value == ActionTypes::Prerecorded || value == ActionTypes::PrerecordedCustom) {
-        m_takesText = QString(QLatin1String(""));
+        m_TakesText = QString(QLatin1String(""));
         ClearTakeIds();
     }
     TrackPropertyChanged(false, QStringLiteral("AvailableDestinationTypes"));
@@ -385,16 +373,34 @@ bool MorvAction::SingleZoneSelection() const
     return typeIn(singleZoneTypes);
 }
 
-// ---- Gated settings ----
+bool MorvAction::gateOpen(Gate gate) const
+{
+    switch (gate) {
+    case Gate::Fault: return typeIn(faultGate);
+    case Gate::Play: return typeIn(playGate);
+    case Gate::SingleZone: return typeIn(singleZoneTypes);
+    case Gate::AlternateSource: return typeIn(alternateGate);
+    case Gate::ActivateEntryCode: return m_type == A::ActivateEntryCode;
+    case Gate::Event: return m_type == A::Event;
+    case Gate::TTS: return m_type == A::TTS;
+    case Gate::Blanking: return typeIn(blankingGate);
+    case Gate::Visual: return typeIn(visualGate);
+    case Gate::StopAnnouncement: return m_type == A::StopAnnc;
+    case Gate::Email: return typeIn(emailGate);
+    case Gate::CustomTakes: return m_type == A::PrerecordedCustom;
+    case Gate::RecordTake: return m_type == A::RecordTake;
+    case Gate::GlobalAction: return typeIn({A::ActivateGlobalActionZones, A::DeactivateGlobalActionZones});
+    }
+    return false;
+}
 
-std::optional<qint32> MorvAction::FaultNumber() const { return gated(typeIn(faultGate), m_faultNumber); }
-void MorvAction::SetFaultNumber(const std::optional<qint32>& value) { SetProperty(m_faultNumber, value, QStringLiteral("FaultNumber")); }
-std::optional<qint32> MorvAction::FaultType() const { return gated(typeIn(faultGate), m_faultType); }
-void MorvAction::SetFaultType(const std::optional<qint32>& value) { SetProperty(m_faultType, value, QStringLiteral("FaultType")); }
+// ---- Gated settings ----
 
 std::optional<quint8> MorvAction::PlayCount()
 {
-    if (!typeIn(playGate))
+    if (ReadingStoredValues())
+        return m_playCount;
+    if (!gateOpen(Gate::Play))
         return std::nullopt;
     if (!m_playCount)
         m_playCount = 1;
@@ -439,12 +445,6 @@ void MorvAction::SetPlayCountString(const std::optional<QString>& value)
         SetPlayCount(quint8(parsed));
 }
 
-std::optional<qint32> MorvAction::RepeatInterval() const { return gated(typeIn(playGate), m_repeatInterval); }
-void MorvAction::SetRepeatInterval(const std::optional<qint32>& value)
-{
-    SetProperty(m_repeatInterval, value, QStringLiteral("RepeatInterval"), {QStringLiteral("RepeatIntervalString")});
-}
-
 std::optional<QString> MorvAction::RepeatIntervalString() const
 {
     const auto interval = RepeatInterval();
@@ -477,19 +477,10 @@ const std::shared_ptr<Tools::TakeSlotWrapper>& MorvAction::ChimeSlot()
     return m_chimeSlot;
 }
 
-std::optional<qint32> MorvAction::ActivatedEntryCode() const { return gated(m_type == A::ActivateEntryCode, m_activatedEntryCode); }
-void MorvAction::SetActivatedEntryCode(const std::optional<qint32>& value) { SetProperty(m_activatedEntryCode, value, QStringLiteral("ActivatedEntryCode")); }
-std::optional<qint32> MorvAction::ToneID() const { return gated(typeIn(singleZoneTypes), m_toneId); }
-void MorvAction::SetToneID(const std::optional<qint32>& value) { SetProperty(m_toneId, value, QStringLiteral("ToneID"), {QStringLiteral("Tone")}); }
-std::optional<qint32> MorvAction::DialoutToneID() const { return gated(typeIn(singleZoneTypes), m_dialoutToneId); }
-void MorvAction::SetDialoutToneID(const std::optional<qint32>& value) { SetProperty(m_dialoutToneId, value, QStringLiteral("DialoutToneID"), {QStringLiteral("DialoutTone")}); }
-std::optional<qint32> MorvAction::AlternateMicNumber() const { return gated(typeIn(alternateGate), m_alternateMicNumber); }
-void MorvAction::SetAlternateMicNumber(const std::optional<qint32>& value) { SetProperty(m_alternateMicNumber, value, QStringLiteral("AlternateMicNumber"), {QStringLiteral("AlternateSource")}); }
-std::optional<qint32> MorvAction::EventID() const { return gated(m_type == A::Event, m_eventId); }
-void MorvAction::SetEventID(const std::optional<qint32>& value) { SetProperty(m_eventId, value, QStringLiteral("EventID"), {QStringLiteral("Event")}); }
-
 std::optional<QString> MorvAction::SignText()
 {
+    if (ReadingStoredValues())
+        return m_signText;
     if (!typeIn(signGate))
         return std::nullopt;
     if (!m_signText)
@@ -498,17 +489,6 @@ std::optional<QString> MorvAction::SignText()
 }
 
 void MorvAction::SetSignText(const std::optional<QString>& value) { SetProperty(m_signText, value, QStringLiteral("SignText"), {QStringLiteral("AvFlag")}); }
-std::optional<QString> MorvAction::TTSText() const { return gated(m_type == A::TTS, m_ttsText); }
-void MorvAction::SetTTSText(const std::optional<QString>& value) { SetProperty(m_ttsText, value, QStringLiteral("TTSText"), {QStringLiteral("AvFlag")}); }
-std::optional<Types::Genders> MorvAction::TTSGender() const { return gated(m_type == A::TTS, m_ttsGender); }
-void MorvAction::SetTTSGender(const std::optional<Types::Genders>& value) { SetProperty(m_ttsGender, value, QStringLiteral("TTSGender"), {QStringLiteral("TtsLanguageAndGender")}); }
-std::optional<QString> MorvAction::TTSLanguageCode() const { return gated(m_type == A::TTS, m_ttsLanguageCode); }
-void MorvAction::SetTTSLanguageCode(const std::optional<QString>& value) { SetProperty(m_ttsLanguageCode, value, QStringLiteral("TTSLanguageCode"), {QStringLiteral("TtsLanguageAndGender")}); }
-std::optional<qint32> MorvAction::BlankingZGID() const { return gated(typeIn(blankingGate), m_blankingZgId); }
-void MorvAction::SetBlankingZGID(const std::optional<qint32>& value) { SetProperty(m_blankingZgId, value, QStringLiteral("BlankingZGID"), {QStringLiteral("BlankingZG")}); }
-std::optional<qint32> MorvAction::ToneInterval() const { return gated(typeIn(singleZoneTypes), m_toneInterval); }
-void MorvAction::SetToneInterval(const std::optional<qint32>& value) { SetProperty(m_toneInterval, value, QStringLiteral("ToneInterval"), {QStringLiteral("ToneIntervalString")}); }
-
 std::optional<QString> MorvAction::ToneIntervalString() const
 {
     const auto interval = ToneInterval();
@@ -520,24 +500,26 @@ void MorvAction::SetToneIntervalString(const std::optional<QString>& value)
     SetToneInterval(isBlank(value) ? std::nullopt : parseInt(*value));
 }
 
-void MorvAction::SetDefaultZoneGroupID(const std::optional<qint32>& value) { SetProperty(m_defaultZoneGroupId, value, QStringLiteral("DefaultZoneGroupID"), {QStringLiteral("DefaultZoneGroup")}); }
-
 std::optional<Types::LogicStates> MorvAction::LogicState()
 {
     using Types::LogicStates;
     auto* device = ownerDevice();
     const bool inverted = ownerIs(DeviceTypes::BrantisLogicIo) || ownerIs(DeviceTypes::BrantisNoiseLogicRelay);
-    if (!m_qc) {
+    if (!m_QC) {
+        // The owner's default query code is kept on the first read, but not while the base reads
+        // what is stored.
+        if (ReadingStoredValues())
+            return std::nullopt;
         if (inverted || ownerIs(DeviceTypes::ExtM920))
-            m_qc = 1;
+            m_QC = 1;
         else if (device && device->IsLogicDevice())
-            m_qc = 0;
+            m_QC = 0;
         else
             return std::nullopt;
     }
     if (inverted)
-        return *m_qc == 1 ? LogicStates::Off : LogicStates::On;
-    return *m_qc == 0 ? LogicStates::Off : LogicStates::On;
+        return *m_QC == 1 ? LogicStates::Off : LogicStates::On;
+    return *m_QC == 0 ? LogicStates::Off : LogicStates::On;
 }
 
 void MorvAction::SetLogicState(const std::optional<Types::LogicStates>& value)
@@ -546,24 +528,23 @@ void MorvAction::SetLogicState(const std::optional<Types::LogicStates>& value)
         return;
     const bool inverted = ownerIs(DeviceTypes::BrantisLogicIo) || ownerIs(DeviceTypes::BrantisNoiseLogicRelay);
     if (!value)
-        m_qc = std::nullopt;
+        m_QC = std::nullopt;
     else if (inverted)
-        m_qc = *value == Types::LogicStates::On ? 0 : 1;
+        m_QC = *value == Types::LogicStates::On ? 0 : 1;
     else
-        m_qc = *value == Types::LogicStates::On ? 1 : 0;
+        m_QC = *value == Types::LogicStates::On ? 1 : 0;
     TrackPropertyChanged(true, QStringLiteral("LogicState"));
 }
 
-std::optional<qint32> MorvAction::VisualDurationOverrideSeconds() const { return gated(typeIn(visualGate), m_visualDurationOverrideSeconds); }
-void MorvAction::SetVisualDurationOverrideSeconds(const std::optional<qint32>& value) { SetProperty(m_visualDurationOverrideSeconds, value, QStringLiteral("VisualDurationOverrideSeconds")); }
-
 std::optional<bool> MorvAction::UseTakeText()
 {
+    if (ReadingStoredValues())
+        return m_useTakeText;
     const bool prerecorded = m_type == A::Prerecorded;
     const bool custom = m_type == A::PrerecordedCustom;
     if (!prerecorded && !custom)
         return std::nullopt;
-    if (m_takes->Items().isEmpty() && !(custom && m_takesText))
+    if (m_takes->Items().isEmpty() && !(custom && m_TakesText))
         return std::nullopt;
     if (!m_useTakeText)
         m_useTakeText = isBlank(SignText());
@@ -571,8 +552,6 @@ std::optional<bool> MorvAction::UseTakeText()
 }
 
 void MorvAction::SetUseTakeText(const std::optional<bool>& value) { SetProperty(m_useTakeText, value, QStringLiteral("UseTakeText"), {QStringLiteral("SignText"), QStringLiteral("VisualTextPreview")}); }
-std::optional<double> MorvAction::DelayAudioSeconds() const { return gated(typeIn(playGate), m_delayAudioSeconds); }
-void MorvAction::SetDelayAudioSeconds(const std::optional<double>& value) { SetProperty(m_delayAudioSeconds, value, QStringLiteral("DelayAudioSeconds")); }
 
 void MorvAction::SetLogicID(const std::optional<qint32>& value)
 {
@@ -584,20 +563,14 @@ void MorvAction::SetLogicID(const std::optional<qint32>& value)
 
 std::optional<Types::AudioVisual> MorvAction::AvFlag()
 {
-    if (!m_avFlag)
+    if (!m_avFlag && !ReadingStoredValues())
         m_avFlag = Types::AudioVisual::Both;
     return m_avFlag;
 }
 
 void MorvAction::SetAvFlag(const std::optional<Types::AudioVisual>& value) { SetProperty(m_avFlag, value, QStringLiteral("AvFlag")); }
-std::optional<qint32> MorvAction::StopMicNumber() const { return gated(m_type == A::StopAnnc, m_stopMicNumber); }
-void MorvAction::SetStopMicNumber(const std::optional<qint32>& value) { SetProperty(m_stopMicNumber, value, QStringLiteral("StopMicNumber"), {QStringLiteral("StopMic"), QStringLiteral("StopActionList")}); }
-std::optional<qint32> MorvAction::StopActionID() const { return gated(m_type == A::StopAnnc, m_stopActionId); }
-void MorvAction::SetStopActionID(const std::optional<qint32>& value) { SetProperty(m_stopActionId, value, QStringLiteral("StopActionID"), {QStringLiteral("StopAction"), QStringLiteral("ExtraInfo")}); }
-bool MorvAction::PromptForEvent() { return CanPromptForEvent() && m_promptForEvent; }
+bool MorvAction::PromptForEvent() { return (ReadingStoredValues() || CanPromptForEvent()) && m_promptForEvent; }
 void MorvAction::SetPromptForEvent(bool value) { SetProperty(m_promptForEvent, value, QStringLiteral("PromptForEvent")); }
-void MorvAction::SetLogin(const std::optional<qint32>& value) { SetProperty(m_login, value, QStringLiteral("Login")); }
-void MorvAction::SetLoginPromptID(const std::optional<qint32>& value) { SetProperty(m_loginPromptId, value, QStringLiteral("LoginPromptID")); }
 void MorvAction::SetIp(const QString& value) { SetProperty(m_ip, std::optional<QString>(value), QStringLiteral("Ip")); }
 void MorvAction::SetStartDelay(const std::optional<qint32>& value) { SetProperty(m_startDelay, value, QStringLiteral("StartDelay"), {QStringLiteral("StartDelayString")}); }
 QString MorvAction::StartDelayString() const { return QString::number(m_startDelay.value_or(0)); }
@@ -610,37 +583,19 @@ void MorvAction::SetStartDelayString(const std::optional<QString>& value)
         SetStartDelay(parsed);
 }
 
-void MorvAction::SetEntryCode(const std::optional<qint32>& value)
-{
-    SetProperty(m_entryCode, value, QStringLiteral("EntryCode"),
-                {QStringLiteral("ButtonNumber"), QStringLiteral("DestinationType"), QStringLiteral("AvailableDestinationTypes")});
-}
-
-void MorvAction::SetEndEntryCode(const std::optional<qint32>& value) { SetProperty(m_endEntryCode, value, QStringLiteral("EndEntryCode")); }
-
 std::optional<qint32> MorvAction::AnncClassID()
 {
-    if (!m_anncClassId && ownerIs(DeviceTypes::TelephoneInterface) && m_system) {
+    if (!m_anncClassId && !ReadingStoredValues() && ownerIs(DeviceTypes::TelephoneInterface) && m_system) {
         if (const auto telephoneClass = m_system->TelephoneAnnouncementClass())
             m_anncClassId = telephoneClass->ID();
     }
     const auto raw = static_cast<qint32>(m_type);
     const bool open = (raw >= qint32(A::Delayed) && raw <= qint32(A::RecordTake) && !typeIn({A::Event, A::FaultSet, A::FaultClear}))
         || m_type == A::TTS;
-    return gated(open, m_anncClassId);
+    return ReadingStoredValues() || open ? m_anncClassId : std::nullopt;
 }
 
 void MorvAction::SetAnncClassID(const std::optional<qint32>& value) { SetProperty(m_anncClassId, value, QStringLiteral("AnncClassID"), {QStringLiteral("AnncClass")}); }
-void MorvAction::SetActionGroupID(const std::optional<qint32>& value) { SetProperty(m_actionGroupId, value, QStringLiteral("ActionGroupID")); }
-void MorvAction::SetAlertCategoryID(const std::optional<qint32>& value) { SetProperty(m_alertCategoryId, value, QStringLiteral("AlertCategoryID"), {QStringLiteral("AlertCategory"), QStringLiteral("AvFlag")}); }
-std::optional<QString> MorvAction::EmailBody() const { return gated(typeIn(emailGate), m_emailBody); }
-void MorvAction::SetEmailBody(const std::optional<QString>& value) { SetProperty(m_emailBody, value, QStringLiteral("EmailBody")); }
-std::optional<QString> MorvAction::TakesText() const { return gated(m_type == A::PrerecordedCustom, m_takesText); }
-void MorvAction::SetTakesText(const std::optional<QString>& value) { SetProperty(m_takesText, value, QStringLiteral("TakesText")); }
-std::optional<qint32> MorvAction::RecordTakeID() const { return gated(m_type == A::RecordTake, m_recordTakeId); }
-void MorvAction::SetRecordTakeID(const std::optional<qint32>& value) { SetProperty(m_recordTakeId, value, QStringLiteral("RecordTakeID"), {QStringLiteral("RecordTake")}); }
-std::optional<qint32> MorvAction::GlobalActionID() const { return gated(typeIn({A::ActivateGlobalActionZones, A::DeactivateGlobalActionZones}), m_globalActionId); }
-void MorvAction::SetGlobalActionID(const std::optional<qint32>& value) { SetProperty(m_globalActionId, value, QStringLiteral("GlobalActionID"), {QStringLiteral("GlobalAction")}); }
 
 // ---- Resolved references ----
 
@@ -709,11 +664,11 @@ std::shared_ptr<Interfaces::IZoneGroup> MorvAction::DefaultZoneGroup() const
 {
     if (!typeIn({A::Prerecorded, A::PrerecordedCustom}))
         return nullptr;
-    return byId(m_system->ZoneGroups(), m_defaultZoneGroupId);
+    return byId(m_system->ZoneGroups(), m_DefaultZoneGroupID);
 }
 
 void MorvAction::SetDefaultZoneGroup(const std::shared_ptr<Interfaces::IZoneGroup>& group) { SetDefaultZoneGroupID(idOf(group)); }
-std::shared_ptr<Interfaces::IAlertImageCategory> MorvAction::AlertCategory() const { return byId(m_system->AllAlertImageCategories(), m_alertCategoryId); }
+std::shared_ptr<Interfaces::IAlertImageCategory> MorvAction::AlertCategory() const { return byId(m_system->AllAlertImageCategories(), m_AlertCategoryID); }
 void MorvAction::SetAlertCategory(const std::shared_ptr<Interfaces::IAlertImageCategory>& category) { SetAlertCategoryID(idOf(category)); }
 std::shared_ptr<Interfaces::IGlobalAction> MorvAction::GlobalAction() const { return byId(m_system->GlobalActions(), GlobalActionID()); }
 void MorvAction::SetGlobalAction(const std::shared_ptr<Interfaces::IGlobalAction>& action) { SetGlobalActionID(idOf(action)); }
@@ -807,13 +762,13 @@ std::shared_ptr<MorvAction> MorvAction::findOverriddenAction(bool create)
         owner->BuildActionSlots();
     const auto logicState = LogicState();
     for (const auto& action : owner->Actions()) {
-        if (action && action.get() != this && action->EntryCode() == m_entryCode && action->LogicID() == m_logicId
+        if (action && action.get() != this && action->EntryCode() == m_EntryCode && action->LogicID() == m_logicId
             && action->LogicState() == logicState)
             return action;
     }
     if (!create)
         return nullptr;
-    auto counterpart = std::make_shared<MorvAction>(m_system, owner.get(), m_entryCode);
+    auto counterpart = std::make_shared<MorvAction>(m_system, owner.get(), m_EntryCode);
     counterpart->SetType(A::Unused);
     counterpart->SetLogicID(m_logicId);
     counterpart->SetLogicState(logicState);
@@ -959,6 +914,8 @@ QList<ActionDestinationTypes> MorvAction::AvailableDestinationTypes()
 
 std::optional<ActionDestinationTypes> MorvAction::DestinationType()
 {
+    if (ReadingStoredValues())
+        return m_destinationType;
     if (m_type == A::Unused)
         return std::nullopt;
     if (OwnedByZoneGroupPickerButton())
@@ -1014,13 +971,13 @@ bool MorvAction::promptExcludedByDevice(IDevice* device) const
 {
     if (!device)
         return false;
-    if (device->IsLogicDevice() || (device->IsDigitalMicStation() && m_entryCode == 0))
+    if (device->IsLogicDevice() || (device->IsDigitalMicStation() && m_EntryCode == 0))
         return true;
-    if (!m_entryCode)
+    if (!m_EntryCode)
         return false;
     for (const auto& codes : {Devices::Interfaces::Pallo1EntryCodes, Devices::Interfaces::Pallo2EntryCodes,
                               Devices::Interfaces::Pallo3EntryCodes}) {
-        if (std::find(codes.begin(), codes.end(), *m_entryCode) != codes.end())
+        if (std::find(codes.begin(), codes.end(), *m_EntryCode) != codes.end())
             return true;
     }
     return false;
@@ -1101,7 +1058,7 @@ void MorvAction::UpdateEntryCodeForZoneGroups()
     if (!m_system)
         return;
     if (!ownerDevice()) {
-        if (m_entryCode == -1)
+        if (m_EntryCode == -1)
             SetEntryCode(m_system->NextEntryCode());
         return;
     }
@@ -1109,11 +1066,11 @@ void MorvAction::UpdateEntryCodeForZoneGroups()
     bool renumber = false;
     if (ownerIs(DeviceTypes::StationM33)) {
         if (prompting)
-            renumber = m_entryCode && !isPromptEntryCode(*m_entryCode);
+            renumber = m_EntryCode && !isPromptEntryCode(*m_EntryCode);
         else
-            renumber = m_entryCode && (isPromptEntryCode(*m_entryCode) || *m_entryCode < 0);
+            renumber = m_EntryCode && (isPromptEntryCode(*m_EntryCode) || *m_EntryCode < 0);
     } else {
-        renumber = m_entryCode == -1;
+        renumber = m_EntryCode == -1;
     }
     if (!renumber)
         return;
@@ -1129,8 +1086,8 @@ void MorvAction::UpdateEntryCodeForZoneGroups()
 QString MorvAction::ButtonNumber()
 {
     const auto type = ownerDeviceType();
-    if (type && m_entryCode) {
-        const qint32 code = *m_entryCode;
+    if (type && m_EntryCode) {
+        const qint32 code = *m_EntryCode;
         static const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
         if (*type == DeviceTypes::StationM33) {
             if (code == 0)
@@ -1144,7 +1101,7 @@ QString MorvAction::ButtonNumber()
             && code >= 0 && code <= 4)
             return code == 0 ? QStringLiteral("PTT") : letters.at(code - 1);
     }
-    return m_entryCode ? QString::number(*m_entryCode) : QString(QLatin1String(""));
+    return m_EntryCode ? QString::number(*m_EntryCode) : QString(QLatin1String(""));
 }
 
 void MorvAction::SetButtonNumber(const QString& text)
@@ -1176,7 +1133,7 @@ QString MorvAction::DisplayString()
 {
     QString text;
     auto* device = ownerDevice();
-    if (device && device->IsDefault() && m_entryCode != 0) {
+    if (device && device->IsDefault() && m_EntryCode != 0) {
         if (ownerIs(DeviceTypes::TouchStationM61))
             text = QStringLiteral("Touchscreen Template Button: ");
         else if (ownerIs(DeviceTypes::NomraTouchStation))
@@ -1193,8 +1150,8 @@ QString MorvAction::DisplayString()
         const auto state = LogicState();
         detail += QStringLiteral("Logic #:") + (m_logicId ? QString::number(*m_logicId) : QString()) + u' '
             + (state ? Types::EnumNames::toName(*state) : QString()) + u' ';
-    } else if (m_entryCode) {
-        detail += QStringLiteral("EC:") + QString::number(*m_entryCode) + u' ';
+    } else if (m_EntryCode) {
+        detail += QStringLiteral("EC:") + QString::number(*m_EntryCode) + u' ';
     }
     if (!m_zoneGroupIds.isEmpty()) {
         detail += m_zoneGroupIds.size() <= 4 ? QStringLiteral("ZG:") + joinNumbers(m_zoneGroupIds.items(), u",")
@@ -1253,10 +1210,10 @@ QString MorvAction::ExtraInfo()
     if (const auto flag = AvFlag())
         parts.append(QStringLiteral("AV: ") + Types::EnumNames::toName(*flag));
     if (typeIn(faultGate)) {
-        if (m_faultType)
-            parts.append(QStringLiteral("Fault Type: ") + QString::number(*m_faultType));
-        if (m_faultNumber)
-            parts.append(QStringLiteral("Fault Number: ") + QString::number(*m_faultNumber));
+        if (m_FaultType)
+            parts.append(QStringLiteral("Fault Type: ") + QString::number(*m_FaultType));
+        if (m_FaultNumber)
+            parts.append(QStringLiteral("Fault Number: ") + QString::number(*m_FaultNumber));
     }
     if (const auto event = Event())
         parts.append(QStringLiteral("Event: ") + event->DisplayString());
@@ -1265,8 +1222,8 @@ QString MorvAction::ExtraInfo()
 
 QString MorvAction::ToString()
 {
-    if (m_inputType)
-        return QString::number(ID()) + QStringLiteral(": Default Action for ") + Types::EnumNames::toName(*m_inputType);
+    if (m_InputType)
+        return QString::number(ID()) + QStringLiteral(": Default Action for ") + Types::EnumNames::toName(*m_InputType);
     auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(m_parent);
     if (!owner)
         return QString::number(ID());
@@ -1502,52 +1459,111 @@ ValidationResultPtr MorvAction::ValidateAction(MorvAction& action)
 
 // ---- Records ----
 
-void MorvAction::ParseModel(const Model::MorvAction& record)
+// The record's order, which the setters' side effects need: the entry codes before the type, the
+// type (stored as it is, without what its setter clears) before the settings it gates and the lists.
+// A record without a list leaves the action's list as it is.
+const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBinding{
+    {
+        GUI::Bind("ID", &Model::MorvAction::ID),
+        GUI::BindStored("DeviceID", &Model::MorvAction::DeviceID, &MorvAction::m_DeviceID),
+        GUI::BindStored("InputType", &Model::MorvAction::InputType, &MorvAction::m_InputType),
+        GUI::Bind("EntryCode", &Model::MorvAction::EntryCode),
+        GUI::Bind("EndEntryCode", &Model::MorvAction::EndEntryCode),
+        GUI::BindStored("Type", &Model::MorvAction::Type, &MorvAction::m_type),
+        GUI::Bind("DestinationType", &Model::MorvAction::DestinationType),
+        GUI::Bind("Description", &Model::MorvAction::Description),
+        GUI::Bind("AvFlag", &Model::MorvAction::AVFlag),
+        GUI::Bind("ActionGroupID", &Model::MorvAction::ActionGroupID),
+        GUI::Bind("ActivatedEntryCode", &Model::MorvAction::ActivatedEntryCode),
+        GUI::Bind("AlertCategoryID", &Model::MorvAction::AlertCategoryID),
+        GUI::Bind("AlternateMicNumber", &Model::MorvAction::AlternateMicNumber),
+        GUI::Bind("AnncClassID", &Model::MorvAction::AnncClassID),
+        GUI::Bind("BlankingZGID", &Model::MorvAction::BlankingZoneGroupID),
+        GUI::Bind("ChimeId", &Model::MorvAction::ChimeID),
+        GUI::Bind("DelayAudioSeconds", &Model::MorvAction::AudioDelaySeconds),
+        GUI::Bind("DefaultZoneGroupID", &Model::MorvAction::DefaultZoneGroupID),
+        GUI::Bind("DialoutToneID", &Model::MorvAction::DialoutToneID),
+        GUI::Bind("EmailBody", &Model::MorvAction::EmailBody),
+        GUI::Step("EmailListIDs",
+                  &MorvAction::parseIds<&Model::MorvAction::EmailListIDs, &MorvAction::ClearEmailListIds, &MorvAction::AddEmailListId>,
+                  &MorvAction::applyEmailLists),
+        GUI::Bind("GlobalActionID", &Model::MorvAction::GlobalActionID),
+        GUI::Bind("EventID", &Model::MorvAction::EventID),
+        GUI::Bind("FaultType", &Model::MorvAction::FaultType),
+        GUI::Bind("FaultNumber", &Model::MorvAction::FaultNumber),
+        GUI::Bind<QString>(
+            "Ip", &Model::MorvAction::IP, [](const std::optional<QString>& ip) { return ip.value_or(QString()); },
+            [](const QString& ip) { return std::optional<QString>(ip); }),
+        GUI::Bind("LogicID", &Model::MorvAction::LogicID),
+        GUI::Bind("Login", &Model::MorvAction::Login),
+        GUI::Bind("LoginPromptID", &Model::MorvAction::LoginPromptID),
+        GUI::Bind("PromptForEvent", &Model::MorvAction::PromptForEvent),
+        GUI::Bind("PlayCount", &Model::MorvAction::PlayCount),
+        GUI::BindStored("QC", &Model::MorvAction::QueryCode, &MorvAction::m_QC),
+        GUI::Bind("RepeatInterval", &Model::MorvAction::RepeatInterval),
+        GUI::Bind("SignText", &Model::MorvAction::SignText),
+        GUI::Bind("StartDelay", &Model::MorvAction::StartDelay),
+        GUI::Bind("StopActionID", &Model::MorvAction::StopActionID),
+        GUI::ApplyStep("StopEntryCode", &MorvAction::applyStopEntryCode),
+        GUI::Bind("StopMicNumber", &Model::MorvAction::StopMicNumber),
+        GUI::Bind("TTSGender", &Model::MorvAction::TTSGender),
+        GUI::Bind("TTSLanguageCode", &Model::MorvAction::TTSLanguageCode),
+        GUI::Bind("TTSText", &Model::MorvAction::TTSText),
+        GUI::Step("TakeIDs", &MorvAction::parseTakes, &MorvAction::applyTakes),
+        GUI::Bind("ToneID", &Model::MorvAction::ToneID),
+        GUI::Bind("ToneInterval", &Model::MorvAction::ToneInterval),
+        GUI::Step("ZoneGroupIDs",
+                  &MorvAction::parseIds<&Model::MorvAction::ZoneGroupIDs, &MorvAction::ClearZoneGroupIds, &MorvAction::AddZoneGroup>,
+                  &MorvAction::applyZoneGroups),
+        GUI::Bind("UseTakeText", &Model::MorvAction::UseTakeText),
+        GUI::Bind("VisualDurationOverrideSeconds", &Model::MorvAction::VisualDurationOverrideSeconds),
+        GUI::Step("ZoneNumbers",
+                  &MorvAction::parseIds<&Model::MorvAction::ZoneNumbers, &MorvAction::ClearZoneNumbers, &MorvAction::AddZone>,
+                  &MorvAction::applyZoneNumbers),
+    },
+    // A gated setting comes back only under a type that shows it: one run per gate. A zone is a
+    // destination every type with destinations may have.
+    GUI::RoundTrip<Model::MorvAction>{
+        .Variants =
+            {
+                [](Model::MorvAction& m) {
+                    m.Type = A::Delayed;
+                    m.DestinationType = ActionDestinationTypes::Zone;
+                },
+                [](Model::MorvAction& m) { m.Type = A::FaultSet; },
+                [](Model::MorvAction& m) { m.Type = A::Intercom; },
+                [](Model::MorvAction& m) { m.Type = A::LiveFromAlternateSource; },
+                [](Model::MorvAction& m) { m.Type = A::Event; },
+                [](Model::MorvAction& m) { m.Type = A::TTS; },
+                [](Model::MorvAction& m) { m.Type = A::StopAnnc; },
+                [](Model::MorvAction& m) { m.Type = A::ActivateEntryCode; },
+                [](Model::MorvAction& m) { m.Type = A::ActivateGlobalActionZones; },
+                [](Model::MorvAction& m) {
+                    m.Type = A::PrerecordedCustom;
+                    m.TakeIDs = QList<qint32>{1, 2};
+                },
+            },
+        // Only the default telephone interface's event actions prompt for their event; the
+        // generic action has no owner.
+        .Exempt = {QStringLiteral("PromptForEvent")},
+    },
+};
+
+void MorvAction::ParseModel(const Model::MorvAction& record) { recordBinding.Parse(*this, record); }
+
+void MorvAction::ApplyToModel(Model::MorvAction& record) { recordBinding.Apply(*this, record); }
+
+void MorvAction::applyEmailLists(Model::MorvAction& record)
 {
-    SetID(record.ID);
-    m_deviceId = record.DeviceID;
-    m_inputType = record.InputType;
-    SetEntryCode(record.EntryCode);
-    SetEndEntryCode(record.EndEntryCode);
-    m_type = record.Type;
-    SetDestinationType(record.DestinationType);
-    SetDescription(record.Description);
-    SetAvFlag(record.AVFlag);
-    SetActionGroupID(record.ActionGroupID);
-    SetActivatedEntryCode(record.ActivatedEntryCode);
-    SetAlertCategoryID(record.AlertCategoryID);
-    SetAlternateMicNumber(record.AlternateMicNumber);
-    SetAnncClassID(record.AnncClassID);
-    SetBlankingZGID(record.BlankingZoneGroupID);
-    m_chimeSlot->SetItemID(record.ChimeID.value_or(0));
-    SetDelayAudioSeconds(record.AudioDelaySeconds);
-    SetDefaultZoneGroupID(record.DefaultZoneGroupID);
-    SetDialoutToneID(record.DialoutToneID);
-    SetEmailBody(record.EmailBody);
-    if (record.EmailListIDs) {
-        ClearEmailListIds();
-        for (const qint32 id : *record.EmailListIDs)
-            AddEmailListId(id);
-    }
-    SetGlobalActionID(record.GlobalActionID);
-    SetEventID(record.EventID);
-    SetFaultType(record.FaultType);
-    SetFaultNumber(record.FaultNumber);
-    SetIp(record.IP.value_or(QString()));
-    SetLogicID(record.LogicID);
-    SetLogin(record.Login);
-    SetLoginPromptID(record.LoginPromptID);
-    SetPromptForEvent(record.PromptForEvent);
-    SetPlayCount(record.PlayCount);
-    m_qc = record.QueryCode;
-    SetRepeatInterval(record.RepeatInterval);
-    SetSignText(record.SignText);
-    SetStartDelay(record.StartDelay);
-    SetStopActionID(record.StopActionID);
-    SetStopMicNumber(record.StopMicNumber);
-    SetTTSGender(record.TTSGender);
-    SetTTSLanguageCode(record.TTSLanguageCode);
-    SetTTSText(record.TTSText);
+    QList<qint32> emailLists;
+    for (const qint32 id : m_emailListIds)
+        if (id != 0)
+            emailLists.append(id);
+    record.EmailListIDs = emailLists;
+}
+
+void MorvAction::parseTakes(const Model::MorvAction& record)
+{
     if (record.TakeIDs) {
         if (m_type == A::RecordTake) {
             SetRecordTakeID(record.TakeIDs->isEmpty() ? 0 : record.TakeIDs->first());
@@ -1564,97 +1580,41 @@ void MorvAction::ParseModel(const Model::MorvAction& record)
     // record without a list leaves the text as it is.
     if (m_type == A::PrerecordedCustom && record.TakeIDs)
         SetTakesText(joinNumbers(*record.TakeIDs, u","));
-    SetToneID(record.ToneID);
-    SetToneInterval(record.ToneInterval);
-    if (record.ZoneGroupIDs) {
-        ClearZoneGroupIds();
-        for (const qint32 id : *record.ZoneGroupIDs)
-            AddZoneGroup(id);
-    }
-    SetUseTakeText(record.UseTakeText);
-    SetVisualDurationOverrideSeconds(record.VisualDurationOverrideSeconds);
-    if (record.ZoneNumbers) {
-        ClearZoneNumbers();
-        for (const qint32 zone : *record.ZoneNumbers)
-            AddZoneNumber(zone);
-    }
 }
 
-void MorvAction::ApplyToModel(Model::MorvAction& record)
+void MorvAction::applyTakes(Model::MorvAction& record)
 {
-    record.Description = m_description;
-    record.AVFlag = AvFlag();
-    record.ActionGroupID = m_actionGroupId;
-    record.ActivatedEntryCode = ActivatedEntryCode();
-    record.AlertCategoryID = m_alertCategoryId;
-    record.AlternateMicNumber = AlternateMicNumber();
-    record.AudioDelaySeconds = DelayAudioSeconds();
-    record.AnncClassID = AnncClassID();
-    record.BlankingZoneGroupID = BlankingZGID();
-    record.ChimeID = m_chimeSlot->ItemID() == 0 ? std::nullopt : std::optional<qint32>(m_chimeSlot->ItemID());
-    record.DefaultZoneGroupID = m_defaultZoneGroupId;
-    record.DestinationType = DestinationType();
-    record.DeviceID = m_deviceId;
-    record.DialoutToneID = DialoutToneID();
-    record.EmailBody = EmailBody();
-    QList<qint32> emailLists;
-    for (const qint32 id : m_emailListIds)
-        if (id != 0)
-            emailLists.append(id);
-    record.EmailListIDs = emailLists;
-    record.EntryCode = m_entryCode;
-    record.EndEntryCode = m_endEntryCode;
-    record.EventID = EventID();
-    record.FaultType = FaultType();
-    record.FaultNumber = FaultNumber();
-    record.GlobalActionID = GlobalActionID();
-    record.ID = ID();
-    record.IP = Ip();
-    record.InputType = m_inputType;
-    record.LogicID = m_logicId;
-    record.Login = m_login;
-    record.LoginPromptID = m_loginPromptId;
-    record.PromptForEvent = PromptForEvent();
-    record.PlayCount = PlayCount();
-    record.QueryCode = m_qc;
-    record.RepeatInterval = RepeatInterval();
-    record.SignText = SignText();
-    record.StartDelay = m_startDelay.value_or(0);
-    record.StopActionID = StopActionID();
-    const auto stopAction = StopAction();
-    record.StopEntryCode = stopAction ? stopAction->EntryCode() : std::nullopt;
-    record.StopMicNumber = StopMicNumber();
-    record.TTSGender = TTSGender();
-    record.TTSLanguageCode = TTSLanguageCode();
-    record.TTSText = TTSText();
     switch (m_type) {
     case A::RecordTake:
-        record.TakeIDs = m_recordTakeId ? std::optional<QList<qint32>>(QList<qint32>{*m_recordTakeId}) : std::nullopt;
+        record.TakeIDs = m_RecordTakeID ? std::optional<QList<qint32>>(QList<qint32>{*m_RecordTakeID}) : std::nullopt;
         break;
     case A::Prerecorded:
         record.TakeIDs = m_takeIds.items();
         break;
     case A::PrerecordedCustom:
-        record.TakeIDs = isEmpty(m_takesText) ? QList<qint32>{} : parseTakesText(*m_takesText);
+        record.TakeIDs = isEmpty(m_TakesText) ? QList<qint32>{} : parseTakesText(*m_TakesText);
         break;
     default:
         record.TakeIDs = std::nullopt;
         break;
     }
-    record.Type = m_type;
-    record.ToneID = ToneID();
-    record.ToneInterval = ToneInterval();
-    record.UseTakeText = UseTakeText();
-    record.VisualDurationOverrideSeconds = VisualDurationOverrideSeconds();
-    record.ZoneGroupIDs = m_zoneGroupIds.items();
-    record.ZoneNumbers = ZoneNumbers().items();
+}
+
+void MorvAction::applyZoneGroups(Model::MorvAction& record) { record.ZoneGroupIDs = m_zoneGroupIds.items(); }
+
+void MorvAction::applyZoneNumbers(Model::MorvAction& record) { record.ZoneNumbers = ZoneNumbers().items(); }
+
+void MorvAction::applyStopEntryCode(Model::MorvAction& record)
+{
+    const auto stopAction = StopAction();
+    record.StopEntryCode = stopAction ? stopAction->EntryCode() : std::nullopt;
 }
 
 // ---- Copies and edits ----
 
 std::shared_ptr<MorvAction> MorvAction::Clone()
 {
-    auto copy = DeepCopy<MorvAction>([this] { return std::make_shared<MorvAction>(m_system, m_parent, m_entryCode); });
+    auto copy = DeepCopy<MorvAction>([this] { return std::make_shared<MorvAction>(m_system, m_parent, m_EntryCode); });
     copy->SetID(0);
     copy->SetEntryCode(std::nullopt);
     copy->SetEndEntryCode(std::nullopt);
@@ -1681,87 +1641,39 @@ std::shared_ptr<MorvAction> MorvAction::Clone()
     return copy;
 }
 
-void MorvAction::MergeFrom(MorvAction& other)
+void MorvAction::MergeFrom(GUI::QivViewModelBase& other)
 {
     try {
-        SetActionGroupID(other.ActionGroupID());
-        SetActivatedEntryCode(other.ActivatedEntryCode());
-        SetAlternateMicNumber(other.AlternateMicNumber());
-        SetAnncClass(other.AnncClass());
-        SetAlertCategoryID(other.AlertCategoryID());
-        SetBlankingZG(other.BlankingZG());
-        SetChimeId(other.ChimeId());
-        m_chimeSlot->SetItemID(other.m_chimeSlot->ItemID());
-        SetDefaultZoneGroup(other.DefaultZoneGroup());
-        SetDelayAudioSeconds(other.DelayAudioSeconds());
-        SetDescription(other.Description());
-        SetDestinationType(other.DestinationType());
-        SetEntryCode(other.EntryCode());
-        SetEndEntryCode(other.EndEntryCode());
-        SetEvent(other.Event());
-        SetPromptForEvent(other.PromptForEvent());
-        SetFaultNumber(other.FaultNumber());
-        SetFaultType(other.FaultType());
-        SetIp(other.Ip());
-        SetLogin(other.Login());
-        SetLoginPromptID(other.LoginPromptID());
-        SetPlayCount(other.PlayCount());
-        SetRecordTakeID(other.RecordTakeID());
-        SetRepeatInterval(other.RepeatInterval());
-        SetSignText(other.SignText());
-        SetStartDelay(other.StartDelay());
-        SetEmailBody(other.EmailBody());
-        SetStopAction(other.StopAction());
-        SetStopMic(other.StopMic());
-        SetTTSGender(other.TTSGender());
-        SetTTSLanguageCode(other.TTSLanguageCode());
-        SetTTSText(other.TTSText());
-        SetToneID(other.ToneID());
-        SetUseTakeText(other.UseTakeText());
-        SetDialoutToneID(other.DialoutToneID());
-        SetToneInterval(other.ToneInterval());
-        SetType(other.m_type);
-        SetVisualDurationOverrideSeconds(other.VisualDurationOverrideSeconds());
-        ClearZoneGroupIds();
-        for (const qint32 id : other.m_zoneGroupIds)
-            AddZoneGroup(id);
-        ClearEmailListIds();
-        for (const qint32 id : other.m_emailListIds)
-            AddEmailListId(id);
-        ClearTakeIds();
-        for (const qint32 id : other.m_takeIds)
-            AddTakeId(id);
-        SetTakesText(other.TakesText());
-        ClearZoneNumbers();
-        for (const qint32 zone : other.m_zoneNumbers)
-            AddZoneNumber(zone);
+        GUI::QivViewModelBase::MergeFrom(other);
     } catch (const std::exception& failure) {
         GUI::Messages::SendError(QStringLiteral("Error merging action: ") + QString::fromUtf8(failure.what()));
     }
 }
 
-void MorvAction::BeginEdit()
+QList<QMetaProperty> MorvAction::EditedProperties() const
 {
-    if (!m_snapshot) {
-        m_snapshot = Clone();
-        m_snapshot->SetID(123456);
-        m_snapshot->SetEntryCode(m_entryCode);
-    }
-    GUI::QivViewModelBase::BeginEdit();
+    return MovedBefore(GUI::QivViewModelBase::EditedProperties(), "DestinationType", "EntryCode");
 }
 
-void MorvAction::CancelEdit()
+QList<QMetaProperty> MorvAction::MergedProperties() const
 {
-    if (m_snapshot)
-        MergeFrom(*m_snapshot);
-    GUI::QivViewModelBase::CancelEdit();
-    m_snapshot.reset();
+    QList<QMetaProperty> properties = EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) {
+        return qstrcmp(property.name(), "ID") == 0 || qstrcmp(property.name(), "DeviceID") == 0
+            || qstrcmp(property.name(), "InputType") == 0;
+    });
+    return properties;
 }
 
-void MorvAction::EndEdit()
+const QList<GUI::EditedPart>& MorvAction::EditedParts() const
 {
-    GUI::QivViewModelBase::EndEdit();
-    m_snapshot.reset();
+    static const QList<GUI::EditedPart> parts{
+        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_zoneGroupIds>, &MorvAction::resetIds<&MorvAction::m_zoneGroupIds>),
+        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_emailListIds>, &MorvAction::resetIds<&MorvAction::m_emailListIds>),
+        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_takeIds>, &MorvAction::resetIds<&MorvAction::m_takeIds>),
+        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_zoneNumbers>, &MorvAction::resetIds<&MorvAction::m_zoneNumbers>),
+    };
+    return parts;
 }
 
 } // namespace ConfigurationObjects

@@ -4,7 +4,9 @@
 //
 // Its type decides which settings take part: a gated getter answers none outside its types while
 // the stored value is kept, so switching back brings it back. References to other objects are kept
-// as IDs and resolved against the root on every read; nothing is cached.
+// as IDs and resolved against the root on every read; nothing is cached. While the base reads stored
+// values (edit snapshots, cancels, merges) every getter answers what is stored, ungated and
+// unrepaired, so that a cancel or a merge carries hidden settings and unresolved IDs as they are.
 //
 // The root and the owner are reached through non-owning pointers: both outlive the action (the owner
 // holds it, the root holds the owner).
@@ -16,6 +18,7 @@
 #include "core/GenderLanguagePair.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/annotations/ValidationResult.h"
@@ -25,6 +28,11 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -42,58 +50,60 @@ class IDevice;
 
 class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser<Model::MorvAction> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<Types::DeviceTypes> InputType READ InputType WRITE SetInputType)
-    Q_PROPERTY(std::optional<int> DeviceID READ DeviceID WRITE SetDeviceID)
+    QIV_PROPERTY(std::optional<Types::DeviceTypes>, InputType)
+    QIV_PROPERTY(std::optional<qint32>, DeviceID)
     Q_PROPERTY(QString DisplayString READ DisplayString)
     Q_PROPERTY(QString ExtraInfo READ ExtraInfo)
     Q_PROPERTY(int ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Types::ActionTypes Type READ Type WRITE SetType)
-    Q_PROPERTY(std::optional<int> FaultNumber READ FaultNumber WRITE SetFaultNumber)
-    Q_PROPERTY(std::optional<int> FaultType READ FaultType WRITE SetFaultType)
+    QIV_PROPERTY_GATED(std::optional<qint32>, FaultNumber, gateOpen(Gate::Fault))
+    QIV_PROPERTY_GATED(std::optional<qint32>, FaultType, gateOpen(Gate::Fault))
     Q_PROPERTY(std::optional<quint8> PlayCount READ PlayCount WRITE SetPlayCount)
     Q_PROPERTY(bool IsPlayCountIndefinite READ IsPlayCountIndefinite WRITE SetIsPlayCountIndefinite)
-    Q_PROPERTY(std::optional<int> RepeatInterval READ RepeatInterval WRITE SetRepeatInterval)
+    QIV_PROPERTY_GATED(std::optional<qint32>, RepeatInterval, gateOpen(Gate::Play), "RepeatIntervalString")
     Q_PROPERTY(std::optional<int> ChimeId READ ChimeId WRITE SetChimeId)
-    Q_PROPERTY(std::optional<int> ActivatedEntryCode READ ActivatedEntryCode WRITE SetActivatedEntryCode)
-    Q_PROPERTY(std::optional<int> ToneID READ ToneID WRITE SetToneID)
-    Q_PROPERTY(std::optional<int> DialoutToneID READ DialoutToneID WRITE SetDialoutToneID)
-    Q_PROPERTY(std::optional<int> AlternateMicNumber READ AlternateMicNumber WRITE SetAlternateMicNumber)
-    Q_PROPERTY(std::optional<int> EventID READ EventID WRITE SetEventID)
+    QIV_PROPERTY_GATED(std::optional<qint32>, ActivatedEntryCode, gateOpen(Gate::ActivateEntryCode))
+    QIV_PROPERTY_GATED(std::optional<qint32>, ToneID, gateOpen(Gate::SingleZone), "Tone")
+    QIV_PROPERTY_GATED(std::optional<qint32>, DialoutToneID, gateOpen(Gate::SingleZone), "DialoutTone")
+    QIV_PROPERTY_GATED(std::optional<qint32>, AlternateMicNumber, gateOpen(Gate::AlternateSource), "AlternateSource")
+    QIV_PROPERTY_GATED(std::optional<qint32>, EventID, gateOpen(Gate::Event), "Event")
     Q_PROPERTY(std::optional<QString> SignText READ SignText WRITE SetSignText)
-    Q_PROPERTY(std::optional<QString> TTSText READ TTSText WRITE SetTTSText)
-    Q_PROPERTY(std::optional<Types::Genders> TTSGender READ TTSGender WRITE SetTTSGender)
-    Q_PROPERTY(std::optional<QString> TTSLanguageCode READ TTSLanguageCode WRITE SetTTSLanguageCode)
-    Q_PROPERTY(std::optional<int> BlankingZGID READ BlankingZGID WRITE SetBlankingZGID)
-    Q_PROPERTY(std::optional<int> ToneInterval READ ToneInterval WRITE SetToneInterval)
-    Q_PROPERTY(std::optional<int> DefaultZoneGroupID READ DefaultZoneGroupID WRITE SetDefaultZoneGroupID)
-    Q_PROPERTY(std::optional<int> QC READ QC WRITE SetQC)
+    QIV_PROPERTY_GATED(std::optional<QString>, TTSText, gateOpen(Gate::TTS), "AvFlag")
+    QIV_PROPERTY_GATED(std::optional<Types::Genders>, TTSGender, gateOpen(Gate::TTS), "TtsLanguageAndGender")
+    QIV_PROPERTY_GATED(std::optional<QString>, TTSLanguageCode, gateOpen(Gate::TTS), "TtsLanguageAndGender")
+    QIV_PROPERTY_GATED(std::optional<qint32>, BlankingZGID, gateOpen(Gate::Blanking), "BlankingZG")
+    QIV_PROPERTY_GATED(std::optional<qint32>, ToneInterval, gateOpen(Gate::SingleZone), "ToneIntervalString")
+    QIV_PROPERTY(std::optional<qint32>, DefaultZoneGroupID, "DefaultZoneGroup")
+    QIV_PROPERTY(std::optional<qint32>, QC, "LogicState")
     Q_PROPERTY(std::optional<Types::LogicStates> LogicState READ LogicState WRITE SetLogicState)
-    Q_PROPERTY(std::optional<int> VisualDurationOverrideSeconds READ VisualDurationOverrideSeconds WRITE SetVisualDurationOverrideSeconds)
+    QIV_PROPERTY_GATED(std::optional<qint32>, VisualDurationOverrideSeconds, gateOpen(Gate::Visual))
     Q_PROPERTY(std::optional<bool> UseTakeText READ UseTakeText WRITE SetUseTakeText)
-    Q_PROPERTY(std::optional<double> DelayAudioSeconds READ DelayAudioSeconds WRITE SetDelayAudioSeconds)
+    QIV_PROPERTY_GATED(std::optional<double>, DelayAudioSeconds, gateOpen(Gate::Play))
     Q_PROPERTY(std::optional<int> LogicID READ LogicID WRITE SetLogicID)
     Q_PROPERTY(std::optional<Types::AudioVisual> AvFlag READ AvFlag WRITE SetAvFlag)
-    Q_PROPERTY(std::optional<int> StopMicNumber READ StopMicNumber WRITE SetStopMicNumber)
-    Q_PROPERTY(std::optional<int> StopActionID READ StopActionID WRITE SetStopActionID)
+    QIV_PROPERTY_GATED(std::optional<qint32>, StopMicNumber, gateOpen(Gate::StopAnnouncement), "StopMic", "StopActionList")
+    QIV_PROPERTY_GATED(std::optional<qint32>, StopActionID, gateOpen(Gate::StopAnnouncement), "StopAction", "ExtraInfo")
     Q_PROPERTY(bool PromptForEvent READ PromptForEvent WRITE SetPromptForEvent)
-    Q_PROPERTY(std::optional<int> Login READ Login WRITE SetLogin)
-    Q_PROPERTY(std::optional<int> LoginPromptID READ LoginPromptID WRITE SetLoginPromptID)
+    QIV_PROPERTY(std::optional<qint32>, Login)
+    QIV_PROPERTY(std::optional<qint32>, LoginPromptID)
     Q_PROPERTY(QString Ip READ Ip WRITE SetIp)
     Q_PROPERTY(std::optional<int> StartDelay READ StartDelay WRITE SetStartDelay)
-    Q_PROPERTY(std::optional<int> EntryCode READ EntryCode WRITE SetEntryCode)
-    Q_PROPERTY(std::optional<int> EndEntryCode READ EndEntryCode WRITE SetEndEntryCode)
+    QIV_PROPERTY(std::optional<qint32>, EntryCode, "ButtonNumber", "DestinationType", "AvailableDestinationTypes")
+    QIV_PROPERTY(std::optional<qint32>, EndEntryCode)
     Q_PROPERTY(std::optional<int> AnncClassID READ AnncClassID WRITE SetAnncClassID)
-    Q_PROPERTY(std::optional<int> ActionGroupID READ ActionGroupID WRITE SetActionGroupID)
-    Q_PROPERTY(std::optional<int> AlertCategoryID READ AlertCategoryID WRITE SetAlertCategoryID)
-    Q_PROPERTY(std::optional<QString> EmailBody READ EmailBody WRITE SetEmailBody)
-    Q_PROPERTY(std::optional<QString> TakesText READ TakesText WRITE SetTakesText)
-    Q_PROPERTY(std::optional<int> RecordTakeID READ RecordTakeID WRITE SetRecordTakeID)
+    QIV_PROPERTY(std::optional<qint32>, ActionGroupID)
+    QIV_PROPERTY(std::optional<qint32>, AlertCategoryID, "AlertCategory", "AvFlag")
+    QIV_PROPERTY_GATED(std::optional<QString>, EmailBody, gateOpen(Gate::Email))
+    QIV_PROPERTY_GATED(std::optional<QString>, TakesText, gateOpen(Gate::CustomTakes))
+    QIV_PROPERTY_GATED(std::optional<qint32>, RecordTakeID, gateOpen(Gate::RecordTake), "RecordTake")
     Q_PROPERTY(std::optional<Types::ActionDestinationTypes> DestinationType READ DestinationType WRITE SetDestinationType)
-    Q_PROPERTY(bool CanChangeDestination READ CanChangeDestination WRITE SetCanChangeDestination)
-    Q_PROPERTY(std::optional<int> GlobalActionID READ GlobalActionID WRITE SetGlobalActionID)
-    Q_PROPERTY(int ControlWidth_Level2 READ ControlWidth_Level2 WRITE SetControlWidth_Level2)
-    Q_PROPERTY(int ControlWidth_Level1 READ ControlWidth_Level1 WRITE SetControlWidth_Level1)
+    // Set by the owner for its page; not part of what marks the action changed.
+    QIV_UNTRACKED(bool, CanChangeDestination)
+    QIV_PROPERTY_GATED(std::optional<qint32>, GlobalActionID, gateOpen(Gate::GlobalAction), "GlobalAction")
+    // Column widths of the action's page.
+    QIV_UNTRACKED(int, ControlWidth_Level2)
+    QIV_UNTRACKED(int, ControlWidth_Level1)
 
 public:
     using IMorv = ConfigurationObjects::IMorv;
@@ -110,7 +120,8 @@ public:
     /// The first number of a custom take list that is a language, not a take.
     static constexpr qint32 FirstLanguageNumber = 49152;
 
-    MorvAction(IMorv* system, IActionOwner* parent);
+    /// An action without an owner belongs to the root's list only.
+    explicit MorvAction(IMorv* system, IActionOwner* parent = nullptr);
     MorvAction(IMorv* system, IActionOwner* parent, std::optional<qint32> entryCode);
     ~MorvAction() override;
 
@@ -119,10 +130,6 @@ public:
     IActionOwner* Parent() const { return m_parent; }
     void SetParent(IActionOwner* owner);
     bool IsDefaultAction();
-    std::optional<Types::DeviceTypes> InputType() const { return m_inputType; }
-    void SetInputType(const std::optional<Types::DeviceTypes>& value);
-    std::optional<qint32> DeviceID() const { return m_deviceId; }
-    void SetDeviceID(const std::optional<qint32>& value);
 
     // Identity and type.
     qint32 ID();
@@ -135,104 +142,41 @@ public:
     bool SingleZoneSelection() const;
 
     // Gated settings.
-    std::optional<qint32> FaultNumber() const;
-    void SetFaultNumber(const std::optional<qint32>& value);
-    std::optional<qint32> FaultType() const;
-    void SetFaultType(const std::optional<qint32>& value);
     std::optional<quint8> PlayCount();
     void SetPlayCount(const std::optional<quint8>& value);
     bool IsPlayCountIndefinite();
     void SetIsPlayCountIndefinite(bool value);
     std::optional<QString> PlayCountString();
     void SetPlayCountString(const std::optional<QString>& value);
-    std::optional<qint32> RepeatInterval() const;
-    void SetRepeatInterval(const std::optional<qint32>& value);
     std::optional<QString> RepeatIntervalString() const;
     void SetRepeatIntervalString(const std::optional<QString>& value);
     std::optional<qint32> ChimeId() const;
     void SetChimeId(const std::optional<qint32>& value);
     /// Types that play no chime see an emptied slot.
     const std::shared_ptr<Tools::TakeSlotWrapper>& ChimeSlot();
-    std::optional<qint32> ActivatedEntryCode() const;
-    void SetActivatedEntryCode(const std::optional<qint32>& value);
-    std::optional<qint32> ToneID() const;
-    void SetToneID(const std::optional<qint32>& value);
-    std::optional<qint32> DialoutToneID() const;
-    void SetDialoutToneID(const std::optional<qint32>& value);
-    std::optional<qint32> AlternateMicNumber() const;
-    void SetAlternateMicNumber(const std::optional<qint32>& value);
-    std::optional<qint32> EventID() const;
-    void SetEventID(const std::optional<qint32>& value);
     std::optional<QString> SignText();
     void SetSignText(const std::optional<QString>& value);
-    std::optional<QString> TTSText() const;
-    void SetTTSText(const std::optional<QString>& value);
-    std::optional<Types::Genders> TTSGender() const;
-    void SetTTSGender(const std::optional<Types::Genders>& value);
-    std::optional<QString> TTSLanguageCode() const;
-    void SetTTSLanguageCode(const std::optional<QString>& value);
-    std::optional<qint32> BlankingZGID() const;
-    void SetBlankingZGID(const std::optional<qint32>& value);
-    std::optional<qint32> ToneInterval() const;
-    void SetToneInterval(const std::optional<qint32>& value);
     std::optional<QString> ToneIntervalString() const;
     void SetToneIntervalString(const std::optional<QString>& value);
-    std::optional<qint32> DefaultZoneGroupID() const { return m_defaultZoneGroupId; }
-    void SetDefaultZoneGroupID(const std::optional<qint32>& value);
-    std::optional<qint32> QC() const { return m_qc; }
-    void SetQC(const std::optional<qint32>& value) { m_qc = value; }
     std::optional<Types::LogicStates> LogicState();
     void SetLogicState(const std::optional<Types::LogicStates>& value);
-    std::optional<qint32> VisualDurationOverrideSeconds() const;
-    void SetVisualDurationOverrideSeconds(const std::optional<qint32>& value);
     std::optional<bool> UseTakeText();
     void SetUseTakeText(const std::optional<bool>& value);
-    std::optional<double> DelayAudioSeconds() const;
-    void SetDelayAudioSeconds(const std::optional<double>& value);
     std::optional<qint32> LogicID() const { return m_logicId; }
     void SetLogicID(const std::optional<qint32>& value);
     std::optional<Types::AudioVisual> AvFlag();
     void SetAvFlag(const std::optional<Types::AudioVisual>& value);
-    std::optional<qint32> StopMicNumber() const;
-    void SetStopMicNumber(const std::optional<qint32>& value);
-    std::optional<qint32> StopActionID() const;
-    void SetStopActionID(const std::optional<qint32>& value);
     bool PromptForEvent();
     void SetPromptForEvent(bool value);
-    std::optional<qint32> Login() const { return m_login; }
-    void SetLogin(const std::optional<qint32>& value);
-    std::optional<qint32> LoginPromptID() const { return m_loginPromptId; }
-    void SetLoginPromptID(const std::optional<qint32>& value);
     QString Ip() const { return m_ip.value_or(QString(QLatin1String(""))); }
     void SetIp(const QString& value);
-    std::optional<qint32> StartDelay() const { return m_startDelay.value_or(0); }
+    /// 0 while none is stored (none while the base reads stored values).
+    std::optional<qint32> StartDelay() const { return ReadingStoredValues() ? m_startDelay : m_startDelay.value_or(0); }
     void SetStartDelay(const std::optional<qint32>& value);
     QString StartDelayString() const;
     void SetStartDelayString(const std::optional<QString>& value);
-    std::optional<qint32> EntryCode() const { return m_entryCode; }
-    void SetEntryCode(const std::optional<qint32>& value);
-    std::optional<qint32> EndEntryCode() const { return m_endEntryCode; }
-    void SetEndEntryCode(const std::optional<qint32>& value);
     std::optional<qint32> AnncClassID();
     void SetAnncClassID(const std::optional<qint32>& value);
-    std::optional<qint32> ActionGroupID() const { return m_actionGroupId; }
-    void SetActionGroupID(const std::optional<qint32>& value);
-    std::optional<qint32> AlertCategoryID() const { return m_alertCategoryId; }
-    void SetAlertCategoryID(const std::optional<qint32>& value);
-    std::optional<QString> EmailBody() const;
-    void SetEmailBody(const std::optional<QString>& value);
-    std::optional<QString> TakesText() const;
-    void SetTakesText(const std::optional<QString>& value);
-    std::optional<qint32> RecordTakeID() const;
-    void SetRecordTakeID(const std::optional<qint32>& value);
-    std::optional<qint32> GlobalActionID() const;
-    void SetGlobalActionID(const std::optional<qint32>& value);
-    bool CanChangeDestination() const { return m_canChangeDestination; }
-    void SetCanChangeDestination(bool value) { m_canChangeDestination = value; }
-    int ControlWidth_Level2() const { return m_controlWidthLevel2; }
-    void SetControlWidth_Level2(int value) { m_controlWidthLevel2 = value; }
-    int ControlWidth_Level1() const { return m_controlWidthLevel1; }
-    void SetControlWidth_Level1(int value) { m_controlWidthLevel1 = value; }
 
     // Resolved references.
     std::shared_ptr<Interfaces::IMorvTake> Tone() const;
@@ -334,14 +278,54 @@ public:
     void ParseModel(const Model::MorvAction& record) override;
     void ApplyToModel(Model::MorvAction& record) override;
     std::shared_ptr<MorvAction> Clone();
-    void MergeFrom(MorvAction& other);
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
+    /// Takes every setting of `other` as stored (references that resolve to nothing and settings
+    /// its type hides included); the action's ID, device and input type stay. An error stops the
+    /// copying and is reported to the operator; what was copied stays.
+    void MergeFrom(GUI::QivViewModelBase& other) override;
+
+    /// The destination type before the entry code: its setter may renumber the entry code.
+    QList<QMetaProperty> EditedProperties() const override;
+    /// The edited properties but the ID, the device and the input type.
+    QList<QMetaProperty> MergedProperties() const override;
+    /// The zone groups, e-mail lists, takes and zones, after the type (which clears some of them).
+    const QList<GUI::EditedPart>& EditedParts() const override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
 private:
+    /// Which types show a gated setting.
+    enum class Gate { Fault, Play, SingleZone, AlternateSource, ActivateEntryCode, Event, TTS, Blanking, Visual,
+                      StopAnnouncement, Email, CustomTakes, RecordTake, GlobalAction };
+    bool gateOpen(Gate gate) const;
+    static const GUI::RecordBinding<MorvAction, Model::MorvAction> recordBinding;
+    /// A list the record holds replaces the action's, through `clear` and `add`.
+    template <std::optional<QList<qint32>> Model::MorvAction::*Field, void (MorvAction::*Clear)(), void (MorvAction::*Add)(qint32)>
+    void parseIds(const Model::MorvAction& record)
+    {
+        if (!(record.*Field))
+            return;
+        (this->*Clear)();
+        for (const qint32 id : *(record.*Field))
+            (this->*Add)(id);
+    }
+    void applyEmailLists(Model::MorvAction& record);
+    void parseTakes(const Model::MorvAction& record);
+    void applyTakes(Model::MorvAction& record);
+    void applyZoneGroups(Model::MorvAction& record);
+    void applyZoneNumbers(Model::MorvAction& record);
+    void applyStopEntryCode(Model::MorvAction& record);
+    template <GUI::ObservableList<qint32> MorvAction::*List>
+    QList<qint32> idsOf() const
+    {
+        return (this->*List).items();
+    }
+    template <GUI::ObservableList<qint32> MorvAction::*List>
+    void resetIds(const QList<qint32>& ids)
+    {
+        (this->*List).Reset(ids);
+        MarkDirty();
+    }
+
     bool typeIn(std::initializer_list<Types::ActionTypes> types) const;
     IDevice* ownerDevice() const;
     std::optional<Types::DeviceTypes> ownerDeviceType() const;
@@ -381,56 +365,21 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_addTakeCommand;
     std::unique_ptr<GUI::RelayCommand> m_addZoneGroupCommand;
     std::unique_ptr<GUI::RelayCommand> m_addEmailListCommand;
-    std::shared_ptr<MorvAction> m_snapshot;
 
-    std::optional<Types::DeviceTypes> m_inputType;
-    std::optional<qint32> m_deviceId;
     qint32 m_id = 0;
     std::optional<QString> m_description;
     Types::ActionTypes m_type = Types::ActionTypes::Unused;
     bool m_typeSet = false;
-    std::optional<qint32> m_faultNumber;
-    std::optional<qint32> m_faultType;
     std::optional<quint8> m_playCount = 1;
-    std::optional<qint32> m_repeatInterval;
-    std::optional<qint32> m_activatedEntryCode;
-    std::optional<qint32> m_toneId;
-    std::optional<qint32> m_dialoutToneId;
-    std::optional<qint32> m_alternateMicNumber;
-    std::optional<qint32> m_eventId;
     std::optional<QString> m_signText;
-    std::optional<QString> m_ttsText;
-    std::optional<Types::Genders> m_ttsGender;
-    std::optional<QString> m_ttsLanguageCode;
-    std::optional<qint32> m_blankingZgId;
-    std::optional<qint32> m_toneInterval;
-    std::optional<qint32> m_defaultZoneGroupId;
-    std::optional<qint32> m_qc;
-    std::optional<qint32> m_visualDurationOverrideSeconds;
     std::optional<bool> m_useTakeText;
-    std::optional<double> m_delayAudioSeconds;
     std::optional<qint32> m_logicId;
     std::optional<Types::AudioVisual> m_avFlag = Types::AudioVisual::Both;
-    std::optional<qint32> m_stopMicNumber;
-    std::optional<qint32> m_stopActionId;
     bool m_promptForEvent = false;
-    std::optional<qint32> m_login;
-    std::optional<qint32> m_loginPromptId;
     std::optional<QString> m_ip;
     std::optional<qint32> m_startDelay;
-    std::optional<qint32> m_entryCode;
-    std::optional<qint32> m_endEntryCode;
     std::optional<qint32> m_anncClassId;
-    std::optional<qint32> m_actionGroupId;
-    std::optional<qint32> m_alertCategoryId;
-    std::optional<QString> m_emailBody;
-    std::optional<QString> m_takesText;
-    std::optional<qint32> m_recordTakeId;
     std::optional<Types::ActionDestinationTypes> m_destinationType;
-    bool m_canChangeDestination = true;
-    std::optional<qint32> m_globalActionId;
-    int m_controlWidthLevel2 = 300;
-    int m_controlWidthLevel1 = 125;
 };
 
 } // namespace ConfigurationObjects

@@ -2,7 +2,9 @@
 
 #include "config/actions/BareFileName.h"
 #include "config/actions/ObjectValidation.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
 #include "strings/StringFormat.h"
 
 namespace ConfigurationObjects {
@@ -15,7 +17,8 @@ const QString kDisplayString = QStringLiteral("DisplayString");
 
 const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        // The controller takes 16-bit take IDs.
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
         {"VisualText", {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
         {"TakeType", {.Hidden = HiddenAttribute()}},
@@ -25,22 +28,17 @@ const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
 
 } // namespace
 
-MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system), m_takeType(takeType) {}
+const GUI::RecordBinding<MorvTake, Model::MorvTake> MorvTake::recordBinding{
+    GUI::Bind("Description", &Model::MorvTake::Description),
+    GUI::Bind("ID", &Model::MorvTake::ID),
+    GUI::Bind("Duration", &Model::MorvTake::Duration),
+    GUI::Bind("FileName", &Model::MorvTake::FileName),
+    GUI::Bind("VisualText", &Model::MorvTake::VisualText),
+};
 
-void MorvTake::SetVolumeAdjustment(const std::optional<double>& value)
+MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system), m_takeType(takeType)
 {
-    if (m_volumeAdjustment == value)
-        return;
-    m_volumeAdjustment = value;
-    emit PropertyChanged(QStringLiteral("VolumeAdjustment"));
-}
-
-void MorvTake::SetVisualText(const std::optional<QString>& value)
-{
-    if (m_visualText == value)
-        return;
-    m_visualText = value;
-    emit PropertyChanged(QStringLiteral("VisualText"));
+    m_VolumeAdjustment = 0.0;
 }
 
 void MorvTake::SetDescription(const std::optional<QString>& value)
@@ -59,6 +57,8 @@ void MorvTake::SetDurationSeconds(float value) { SetProperty(m_duration, value, 
 
 std::optional<QString> MorvTake::FileName()
 {
+    if (ReadingStoredValues())
+        return m_fileName;
     if (!m_fileName || m_fileName->isEmpty())
         return CreateFilename(ID());
     return *m_fileName;
@@ -97,56 +97,13 @@ QString MorvTake::DisplayString()
     return Types::StringFormat::Format(u"{0} - [Take {1}]", m_description, ID());
 }
 
-void MorvTake::ParseModel(const Model::MorvTake& m)
-{
-    SetDescription(m.Description);
-    SetID(qint32(quint16(m.ID & 0xFFFF)));
-    SetDuration(m.Duration);
-    SetFileName(m.FileName);
-    SetVisualText(m.VisualText);
-}
+void MorvTake::ParseModel(const Model::MorvTake& m) { recordBinding.Parse(*this, m); }
 
-void MorvTake::ApplyToModel(Model::MorvTake& m)
-{
-    m.Description = m_description;
-    m.ID = qint32(quint16(ID() & 0xFFFF));
-    m.Duration = Duration();
-    m.FileName = FileName();
-    m.VisualText = m_visualText;
-}
+void MorvTake::ApplyToModel(Model::MorvTake& m) { recordBinding.Apply(*this, m); }
 
 std::shared_ptr<MorvTake> MorvTake::Clone()
 {
     return DeepCopy<MorvTake>([this] { return std::make_shared<MorvTake>(m_parentSystem, m_takeType); });
-}
-
-void MorvTake::BeginEdit()
-{
-    if (!m_snapshot) {
-        m_snapshot = Clone();
-        m_snapshot->m_fileName = m_fileName;
-    }
-    QivViewModelBase::BeginEdit();
-}
-
-void MorvTake::CancelEdit()
-{
-    if (m_snapshot) {
-        const auto snapshot = std::move(m_snapshot);
-        SetDescription(snapshot->m_description);
-        SetVisualText(snapshot->m_visualText);
-        m_takeType = snapshot->m_takeType;
-        SetID(snapshot->ID());
-        SetProperty(m_fileName, snapshot->m_fileName, QStringLiteral("FileName"));
-        SetDurationSeconds(snapshot->m_duration);
-    }
-    QivViewModelBase::CancelEdit();
-}
-
-void MorvTake::EndEdit()
-{
-    m_snapshot.reset();
-    QivViewModelBase::EndEdit();
 }
 
 ValidationResultPtr MorvTake::ValidateTake(MorvTake& take)

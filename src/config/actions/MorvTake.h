@@ -5,6 +5,7 @@
 #include "config/interfaces/IMorvTake.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "core/types/Enumerations.h"
@@ -13,6 +14,11 @@
 #include <memory>
 #include <optional>
 
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
 namespace ConfigurationObjects {
 
 class MorvTake : public GUI::QivViewModelBase,
@@ -20,9 +26,10 @@ class MorvTake : public GUI::QivViewModelBase,
                  public Interfaces::IModelParser<Model::MorvTake> {
     Q_OBJECT
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(Types::TakeTypes TakeType READ TakeType)
-    Q_PROPERTY(std::optional<double> VolumeAdjustment READ VolumeAdjustment WRITE SetVolumeAdjustment)
-    Q_PROPERTY(std::optional<QString> VisualText READ VisualText WRITE SetVisualText)
+    Q_PROPERTY(Types::TakeTypes TakeType READ TakeType WRITE SetTakeType)
+    // Neither is part of what marks the take changed; the volume is not saved at all.
+    QIV_UNTRACKED_GET_OVERRIDE(std::optional<double>, VolumeAdjustment)
+    QIV_UNTRACKED_GET_OVERRIDE(std::optional<QString>, VisualText)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Model::TimeSpan Duration READ Duration WRITE SetDuration)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
@@ -36,12 +43,6 @@ public:
     IMorv* ParentSystem() override { return m_parentSystem; }
     Types::TakeTypes TakeType() override { return m_takeType; }
     void SetTakeType(Types::TakeTypes value) { m_takeType = value; }
-    std::optional<double> VolumeAdjustment() override { return m_volumeAdjustment; }
-    /// Not part of the configuration: changes nothing the console would save.
-    void SetVolumeAdjustment(const std::optional<double>& value);
-    std::optional<QString> VisualText() override { return m_visualText; }
-    /// Not part of what marks the take changed.
-    void SetVisualText(const std::optional<QString>& value);
     /// Never absent: an absent description reads as the empty text.
     std::optional<QString> Description() override { return m_description; }
     void SetDescription(const std::optional<QString>& value);
@@ -50,7 +51,8 @@ public:
     void SetDuration(const Model::TimeSpan& value);
     float DurationSeconds() const { return m_duration; }
     void SetDurationSeconds(float value);
-    /// The stored name, else the default name for the ID; never absent.
+    /// The stored name, else the default name for the ID; never absent (the stored name while the
+    /// base reads stored values).
     std::optional<QString> FileName() override;
     /// Keeps the bare file name (the last path segment).
     void SetFileName(const std::optional<QString>& value);
@@ -68,22 +70,17 @@ public:
     void ApplyToModel(Model::MorvTake& m) override;
     std::shared_ptr<MorvTake> Clone();
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
-
     static GUI::DataAnnotations::ValidationResultPtr ValidateTake(MorvTake& take);
 
 private:
+    static const GUI::RecordBinding<MorvTake, Model::MorvTake> recordBinding;
+
     IMorv* m_parentSystem;
     Types::TakeTypes m_takeType;
-    std::optional<double> m_volumeAdjustment = 0.0;
-    std::optional<QString> m_visualText;
     QString m_description;
     float m_duration = 0;
     std::optional<QString> m_fileName;
     std::optional<qint32> m_id;
-    std::shared_ptr<MorvTake> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

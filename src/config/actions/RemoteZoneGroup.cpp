@@ -3,6 +3,7 @@
 #include "config/actions/ObjectValidation.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/controllers/IController.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include <QVariant>
@@ -10,8 +11,6 @@
 namespace ConfigurationObjects {
 
 namespace {
-
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 QString numberText(const std::optional<qint32>& value)
 {
@@ -26,35 +25,21 @@ const GUI::DataAnnotations::AnnotationRegistration<RemoteZoneGroup> annotations{
 
 } // namespace
 
+const GUI::RecordBinding<RemoteZoneGroup, Model::RemoteZoneGroup> RemoteZoneGroup::recordBinding{
+    GUI::Bind("Description", &Model::RemoteZoneGroup::Name),
+    GUI::Bind("RemoteSystemID", &Model::RemoteZoneGroup::SystemNumber),
+    GUI::Bind("RemoteZoneGroupID", &Model::RemoteZoneGroup::ZoneGroupID),
+};
+
 RemoteZoneGroup::RemoteZoneGroup(ZoneGroup* parent) : m_parentZoneGroup(parent) {}
-
-void RemoteZoneGroup::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {kDisplayString});
-}
-
-void RemoteZoneGroup::SetRemoteSystemID(const std::optional<qint32>& value)
-{
-    if (m_remoteSystemID == value)
-        return;
-    m_remoteSystemID = value;
-    TrackPropertyChanged(false, QStringLiteral("RemoteSystem"));
-    TrackPropertyChanged(true, QStringLiteral("RemoteSystemID"));
-    TrackPropertyChanged(false, kDisplayString);
-}
-
-void RemoteZoneGroup::SetRemoteZoneGroupID(const std::optional<qint32>& value)
-{
-    SetProperty(m_remoteZoneGroupID, value, QStringLiteral("RemoteZoneGroupID"), {kDisplayString});
-}
 
 GUI::ViewModelPtr RemoteZoneGroup::RemoteSystem() const
 {
-    if (!m_parentZoneGroup || !m_parentZoneGroup->ParentSystem() || !m_remoteSystemID)
+    if (!m_parentZoneGroup || !m_parentZoneGroup->ParentSystem() || !m_RemoteSystemID)
         return nullptr;
     for (const auto& controller : m_parentZoneGroup->ParentSystem()->Controllers()) {
         auto* asController = dynamic_cast<Controllers::IController*>(controller.get());
-        if (asController && asController->ID() == *m_remoteSystemID)
+        if (asController && asController->ID() == *m_RemoteSystemID)
             return controller;
     }
     return nullptr;
@@ -79,24 +64,14 @@ QString RemoteZoneGroup::RemoteSystemName() const
 QString RemoteZoneGroup::DisplayString()
 {
     const auto system = RemoteSystem();
-    if (system && !IsBlank(m_description))
-        return system->DisplayString() + QStringLiteral(": ") + *m_description;
-    return (system ? system->DisplayString() : numberText(m_remoteSystemID)) + QStringLiteral(": ") + numberText(m_remoteZoneGroupID);
+    if (system && !IsBlank(m_Description))
+        return system->DisplayString() + QStringLiteral(": ") + *m_Description;
+    return (system ? system->DisplayString() : numberText(m_RemoteSystemID)) + QStringLiteral(": ") + numberText(m_RemoteZoneGroupID);
 }
 
-void RemoteZoneGroup::ParseModel(const Model::RemoteZoneGroup& m)
-{
-    SetDescription(m.Name);
-    SetRemoteSystemID(m.SystemNumber);
-    SetRemoteZoneGroupID(m.ZoneGroupID);
-}
+void RemoteZoneGroup::ParseModel(const Model::RemoteZoneGroup& m) { recordBinding.Parse(*this, m); }
 
-void RemoteZoneGroup::ApplyToModel(Model::RemoteZoneGroup& m) const
-{
-    m.Name = m_description;
-    m.SystemNumber = m_remoteSystemID;
-    m.ZoneGroupID = m_remoteZoneGroupID;
-}
+void RemoteZoneGroup::ApplyToModel(Model::RemoteZoneGroup& m) { recordBinding.Apply(*this, m); }
 
 std::shared_ptr<RemoteZoneGroup> RemoteZoneGroup::Clone()
 {

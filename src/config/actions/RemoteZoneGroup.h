@@ -2,11 +2,17 @@
 // A zone group of another controller of the system, referred to inside a local zone group by the
 // controller's ID and the remote group's ID.
 
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/RemoteZoneGroup.h"
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -14,24 +20,18 @@ class ZoneGroup;
 
 class RemoteZoneGroup : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(std::optional<qint32> RemoteSystemID READ RemoteSystemID WRITE SetRemoteSystemID)
-    Q_PROPERTY(std::optional<qint32> RemoteZoneGroupID READ RemoteZoneGroupID WRITE SetRemoteZoneGroupID)
+    QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, "RemoteSystem", "DisplayString")
+    QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, "DisplayString")
     Q_PROPERTY(GUI::ViewModelPtr RemoteSystem READ RemoteSystem WRITE SetRemoteSystem)
     Q_PROPERTY(QString RemoteSystemName READ RemoteSystemName)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
     /// `parent` is a non-owning back-link: the local group owns its remote entries.
-    explicit RemoteZoneGroup(ZoneGroup* parent);
+    explicit RemoteZoneGroup(ZoneGroup* parent = nullptr);
 
     ZoneGroup* ParentZoneGroup() const { return m_parentZoneGroup; }
-    std::optional<QString> Description() const { return m_description; }
-    void SetDescription(const std::optional<QString>& value);
-    std::optional<qint32> RemoteSystemID() const { return m_remoteSystemID; }
-    void SetRemoteSystemID(const std::optional<qint32>& value);
-    std::optional<qint32> RemoteZoneGroupID() const { return m_remoteZoneGroupID; }
-    void SetRemoteZoneGroupID(const std::optional<qint32>& value);
     /// The controller of the system whose ID is RemoteSystemID; none when nothing matches.
     GUI::ViewModelPtr RemoteSystem() const;
     void SetRemoteSystem(const GUI::ViewModelPtr& controller);
@@ -41,14 +41,13 @@ public:
     QString DisplayString() override;
 
     void ParseModel(const Model::RemoteZoneGroup& m);
-    void ApplyToModel(Model::RemoteZoneGroup& m) const;
+    void ApplyToModel(Model::RemoteZoneGroup& m);
     std::shared_ptr<RemoteZoneGroup> Clone();
 
 private:
+    static const GUI::RecordBinding<RemoteZoneGroup, Model::RemoteZoneGroup> recordBinding;
+
     ZoneGroup* m_parentZoneGroup;
-    std::optional<QString> m_description;
-    std::optional<qint32> m_remoteSystemID;
-    std::optional<qint32> m_remoteZoneGroupID;
 };
 
 } // namespace ConfigurationObjects

@@ -3,8 +3,10 @@
 #include "config/actions/MorvAction.h"
 #include "config/actions/ObjectValidation.h"
 #include "core/Messages.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/types/EnumNames.h"
+#include "model/records/RealToInteger.h"
 #include "strings/ApplicationStrings.h"
 #include "strings/StringFormat.h"
 
@@ -94,6 +96,35 @@ const AnnotationRegistration<ScheduledAction> annotations{AnnotationTable{
     Rules(ObjectValidator<ScheduledAction, &ScheduledAction::ValidateScheduledAction>())}};
 
 } // namespace
+
+// The record carries the daily window as date-times and the range as dates at midnight.
+const GUI::RecordBinding<ScheduledAction, Model::ScheduledAction> ScheduledAction::recordBinding{
+    {
+        GUI::Bind("Description", &Model::ScheduledAction::Description),
+        GUI::Bind("ActionID", &Model::ScheduledAction::ActionID),
+        GUI::Bind("AllDay", &Model::ScheduledAction::AllDay),
+        GUI::Bind("Enabled", &Model::ScheduledAction::Enabled),
+        GUI::Bind("Sunday", &Model::ScheduledAction::Sunday),
+        GUI::Bind("Monday", &Model::ScheduledAction::Monday),
+        GUI::Bind("Tuesday", &Model::ScheduledAction::Tuesday),
+        GUI::Bind("Wednesday", &Model::ScheduledAction::Wednesday),
+        GUI::Bind("Thursday", &Model::ScheduledAction::Thursday),
+        GUI::Bind("Friday", &Model::ScheduledAction::Friday),
+        GUI::Bind("Saturday", &Model::ScheduledAction::Saturday),
+        GUI::Bind("ID", &Model::ScheduledAction::ID),
+        GUI::Bind("Interval", &Model::ScheduledAction::Interval),
+        GUI::Bind("Mode", &Model::ScheduledAction::Mode),
+        GUI::Bind("MonthlyDayNumber", &Model::ScheduledAction::MonthlyDayNumber).WithSample(12),
+        GUI::Bind("MonthlyWeek", &Model::ScheduledAction::MonthlyWeek).WithSample(3),
+        GUI::Bind("OneTime", &Model::ScheduledAction::OneTime),
+        GUI::Step("times and dates", &ScheduledAction::parseTimes, &ScheduledAction::applyTimes),
+    },
+    // A schedule is whole-day or one-time, not both; a one-time schedule always reads its interval as 5.
+    GUI::RoundTrip<Model::ScheduledAction>{
+        .Variants = {[](Model::ScheduledAction& m) { m.OneTime = false; }, [](Model::ScheduledAction& m) { m.AllDay = false; }},
+        .Exempt = {},
+    },
+};
 
 ScheduledAction::ScheduledAction(IMorv* system) : m_parentSystem(system)
 {
@@ -352,8 +383,11 @@ QString ScheduledAction::intervalText()
     const auto interval = Interval();
     if (!interval)
         return QStringLiteral("<Interval>");
-    const qint64 minutes = qint64(*interval);
-    const qint64 seconds = qint64((*interval - float(minutes)) * 60.0F);
+    const auto whole = Model::RealToInteger::Truncate<qint64>(*interval);
+    if (!whole) // not a number, or past any count of minutes
+        return QStringLiteral("<Interval>");
+    const qint64 minutes = *whole;
+    const qint64 seconds = Model::RealToInteger::Truncate<qint64>((double(*interval) - double(minutes)) * 60.0).value_or(0);
     using Types::ApplicationStrings;
     if (minutes != 0 && seconds != 0)
         return Types::StringFormat::Format(u"{0} {1}, {2} {3}", minutes, ApplicationStrings::Minutes(), seconds, ApplicationStrings::Seconds());
@@ -429,32 +463,19 @@ QString ScheduledAction::ScheduleDescription()
     return QString();
 }
 
-void ScheduledAction::ParseModel(const Model::ScheduledAction& m)
+void ScheduledAction::ParseModel(const Model::ScheduledAction& m) { recordBinding.Parse(*this, m); }
+
+void ScheduledAction::ApplyToModel(Model::ScheduledAction& m) { recordBinding.Apply(*this, m); }
+
+void ScheduledAction::parseTimes(const Model::ScheduledAction& m)
 {
-    SetDescription(m.Description);
-    SetActionID(m.ActionID);
-    SetAllDay(m.AllDay);
-    SetEnabled(m.Enabled);
-    SetSunday(m.Sunday);
-    SetMonday(m.Monday);
-    SetTuesday(m.Tuesday);
-    SetWednesday(m.Wednesday);
-    SetThursday(m.Thursday);
-    SetFriday(m.Friday);
-    SetSaturday(m.Saturday);
-    SetID(m.ID);
-    SetInterval(m.Interval);
-    SetMode(m.Mode);
-    SetMonthlyDayNumber(m.MonthlyDayNumber);
-    SetMonthlyWeek(m.MonthlyWeek);
-    SetOneTime(m.OneTime);
     SetStartTimeOfDay(m.StartTime ? Time(m.StartTime->timeOfDay()) : std::nullopt);
     SetStartDay(dateOf(m.StartDate));
     SetStopTimeOfDay(m.StopTime ? Time(m.StopTime->timeOfDay()) : std::nullopt);
     SetStopDay(dateOf(m.StopDate));
 }
 
-void ScheduledAction::ApplyToModel(Model::ScheduledAction& m)
+void ScheduledAction::applyTimes(Model::ScheduledAction& m)
 {
     const auto onDate = [](const std::optional<QDate>& date) -> std::optional<Model::DateTime> {
         if (!date)
@@ -464,36 +485,10 @@ void ScheduledAction::ApplyToModel(Model::ScheduledAction& m)
     const auto atTime = [](const Time& time) -> std::optional<Model::DateTime> {
         return time ? std::optional<Model::DateTime>(Model::DateTime(time->Ticks())) : std::nullopt;
     };
-    m.Description = m_s.description;
-    m.ActionID = m_s.actionID;
-    m.AllDay = m_s.allDay;
-    m.Enabled = m_s.enabled;
-    m.Sunday = m_s.days[0];
-    m.Monday = m_s.days[1];
-    m.Tuesday = m_s.days[2];
-    m.Wednesday = m_s.days[3];
-    m.Thursday = m_s.days[4];
-    m.Friday = m_s.days[5];
-    m.Saturday = m_s.days[6];
-    m.ID = ID();
-    m.Interval = Interval();
-    m.Mode = m_s.mode;
-    m.MonthlyDayNumber = MonthlyDayNumber();
-    m.MonthlyWeek = MonthlyWeek();
-    m.OneTime = m_s.oneTime;
     m.StartTime = atTime(StartTimeOfDay());
     m.StopTime = atTime(StopTimeOfDay());
     m.StartDate = onDate(StartDay());
     m.StopDate = onDate(StopDay());
-}
-
-void ScheduledAction::BeginEdit()
-{
-    QivViewModelBase::BeginEdit();
-    // A copy of the stored values: a whole new schedule would bring an action of its own into the
-    // root's list, and copying through the getters would store their defaults.
-    if (!m_snapshot)
-        m_snapshot = m_s;
 }
 
 void ScheduledAction::restore(const Stored& stored)
@@ -502,23 +497,16 @@ void ScheduledAction::restore(const Stored& stored)
         return;
     m_s = stored;
     MarkDirty();
-    for (const char* name : {"ID", "Description", "Mode", "AllDay", "OneTime", "Enabled", "StartTime", "StopTime", "StartDate",
-                             "StopDate", "Interval", "MonthlyDayNumber", "MonthlyWeek", "Sunday", "Monday", "Tuesday", "Wednesday",
-                             "Thursday", "Friday", "Saturday", "ActionID", "Action", "Actions", "ScheduleDescription", "DisplayString"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    const QMetaObject* type = metaObject();
+    for (int i = QivViewModelBase::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i)
+        TrackPropertyChanged(false, QString::fromLatin1(type->property(i).name()));
+    TrackPropertyChanged(false, QStringLiteral("Actions"));
 }
 
-void ScheduledAction::CancelEdit()
+const QList<GUI::EditedPart>& ScheduledAction::EditedParts() const
 {
-    QivViewModelBase::CancelEdit();
-    if (const auto snapshot = std::exchange(m_snapshot, std::nullopt))
-        restore(*snapshot);
-}
-
-void ScheduledAction::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&ScheduledAction::stored, &ScheduledAction::restore)};
+    return parts;
 }
 
 ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& schedule)
@@ -539,6 +527,8 @@ ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& sc
         return failure(ApplicationStrings::errNoStopTime(), {QStringLiteral("StopTime")});
     if (interval && *interval < 0)
         return failure(QStringLiteral("Interval must be positive"), {QStringLiteral("Interval")});
+    if (interval && !Model::RealToInteger::Round<qint64>(*interval)) // what the documents can write
+        return failure(QStringLiteral("Interval must be a number of minutes"), {QStringLiteral("Interval")});
     if (stop && *stop < *start)
         return failure(ApplicationStrings::ttStopTimeBeforeStartTime(), {QStringLiteral("StopTime"), QStringLiteral("StartTime")});
     const bool anyDay = std::find(schedule.m_s.days.begin(), schedule.m_s.days.end(), true) != schedule.m_s.days.end();

@@ -21,6 +21,11 @@
 #include <memory>
 #include <optional>
 
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
 namespace ConfigurationObjects {
 
 class ScheduledAction : public GUI::QivViewModelBase,
@@ -143,9 +148,10 @@ public:
     void ParseModel(const Model::ScheduledAction& m) override;
     void ApplyToModel(Model::ScheduledAction& m) override;
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
+    /// None: an edit keeps the stored schedule as one copy (an EditedPart) instead, because the
+    /// getters store their defaults, the setters clamp, and an absent interval cannot be set back.
+    QList<QMetaProperty> EditedProperties() const override { return {}; }
+    const QList<GUI::EditedPart>& EditedParts() const override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateScheduledAction(ScheduledAction& schedule);
 
@@ -173,7 +179,11 @@ private:
         friend bool operator==(const Stored&, const Stored&) = default;
     };
 
+    static const GUI::RecordBinding<ScheduledAction, Model::ScheduledAction> recordBinding;
+    void parseTimes(const Model::ScheduledAction& m);
+    void applyTimes(Model::ScheduledAction& m);
     void setDay(int index, bool value);
+    Stored stored() const { return m_s; }
     void restore(const Stored& stored);
     int systemYear();
     QString intervalText();
@@ -182,7 +192,6 @@ private:
     Stored m_s;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
-    std::optional<Stored> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "core/ConsoleSettings.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
 #include "strings/StringFormat.h"
@@ -28,6 +29,19 @@ const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
     Rules(ObjectValidator<SnmpEndpoint, &SnmpEndpoint::ValidateEndpoint>())}};
 
 } // namespace
+
+// The record's address must be an IP address (a malformed one throws); it is kept in its standard form.
+const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> SnmpEndpoint::recordBinding{
+    GUI::Bind("Community", &Model::SnmpEndpoint::Community),
+    GUI::Bind<std::optional<QString>>(
+        "IP", &Model::SnmpEndpoint::IP,
+        [](const std::optional<QString>& text) {
+            return !text || text->isEmpty() ? std::nullopt : std::optional<QString>(IPv4Address::Parse(*text).ToString());
+        },
+        [](const std::optional<QString>& text) { return text; })
+        .WithSample(QStringLiteral("10.1.2.3")),
+    GUI::Bind("Port", &Model::SnmpEndpoint::Port),
+};
 
 SnmpEndpoint::SnmpEndpoint() : m_ip(kLoopback) {}
 
@@ -72,14 +86,9 @@ QString SnmpEndpoint::SortableIPAddress()
     return text;
 }
 
-void SnmpEndpoint::SetPort(const std::optional<qint32>& value)
-{
-    SetProperty(m_port, value, QStringLiteral("Port"), {QStringLiteral("PortString"), kDisplayString});
-}
-
 QString SnmpEndpoint::PortString()
 {
-    return m_port ? QString::number(*m_port) : QString();
+    return m_Port ? QString::number(*m_Port) : QString();
 }
 
 void SnmpEndpoint::SetPortString(const QString& text)
@@ -99,23 +108,13 @@ QString SnmpEndpoint::DisplayString()
     return Types::StringFormat::Format(u"{0}:{1} {2}", IPAddressString(), PortString(), Community().value_or(QString()));
 }
 
-void SnmpEndpoint::ParseModel(const Model::SnmpEndpoint& m)
-{
-    SetCommunity(m.Community);
-    SetIPAddress(!m.IP || m.IP->isEmpty() ? Address() : Address(IPv4Address::Parse(*m.IP)));
-    SetPort(m.Port);
-}
+void SnmpEndpoint::ParseModel(const Model::SnmpEndpoint& m) { recordBinding.Parse(*this, m); }
 
-void SnmpEndpoint::ApplyToModel(Model::SnmpEndpoint& m)
-{
-    m.Community = Community();
-    m.IP = IP();
-    m.Port = m_port;
-}
+void SnmpEndpoint::ApplyToModel(Model::SnmpEndpoint& m) { recordBinding.Apply(*this, m); }
 
 ValidationResultPtr SnmpEndpoint::ValidateEndpoint(SnmpEndpoint& endpoint)
 {
-    if (!endpoint.m_port)
+    if (!endpoint.m_Port)
         return Failure(Types::ApplicationStrings::errNoPort());
     if (endpoint.m_community.value_or(QString()).isEmpty())
         return Failure(Types::ApplicationStrings::errNoCommunity());

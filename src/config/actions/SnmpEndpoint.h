@@ -4,12 +4,18 @@
 #include "config/tools/IPv4Address.h"
 #include "config/interfaces/ISnmpEndpoint.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/SnmpEndpoint.h"
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -20,7 +26,7 @@ class SnmpEndpoint : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
     Q_PROPERTY(QString IPAddressString READ IPAddressString WRITE SetIPAddressString)
     Q_PROPERTY(QString SortableIPAddress READ SortableIPAddress)
-    Q_PROPERTY(std::optional<qint32> Port READ Port WRITE SetPort)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Port, "PortString", "DisplayString")
     Q_PROPERTY(QString PortString READ PortString WRITE SetPortString)
     Q_PROPERTY(std::optional<QString> Community READ Community WRITE SetCommunity)
     Q_PROPERTY(QString DisplayString READ DisplayString)
@@ -43,8 +49,6 @@ public:
     /// A text that is no address clears the address; marks the endpoint changed in any case.
     void SetIPAddressString(const QString& text);
     QString SortableIPAddress() override;
-    std::optional<qint32> Port() override { return m_port; }
-    void SetPort(const std::optional<qint32>& value) override;
     /// The port in decimal; the empty text without one.
     QString PortString() override;
     /// A text that is no 32-bit number clears the port.
@@ -63,8 +67,9 @@ public:
     static GUI::DataAnnotations::ValidationResultPtr ValidateEndpoint(SnmpEndpoint& endpoint);
 
 private:
+    static const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> recordBinding;
+
     Address m_ip;
-    std::optional<qint32> m_port;
     std::optional<QString> m_community;
 };
 

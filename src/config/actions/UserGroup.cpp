@@ -1,6 +1,7 @@
 #include "config/actions/UserGroup.h"
 
 #include "config/actions/ObjectValidation.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
 
@@ -9,8 +10,6 @@ namespace ConfigurationObjects {
 using namespace GUI::DataAnnotations;
 
 namespace {
-
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 const AnnotationRegistration<UserGroup> annotations{AnnotationTable{
     {
@@ -22,79 +21,51 @@ const AnnotationRegistration<UserGroup> annotations{AnnotationTable{
 
 } // namespace
 
-UserGroup::UserGroup(IMorv* system) : m_parentSystem(system) {}
+const GUI::RecordBinding<UserGroup, Model::UserGroup> UserGroup::recordBinding{
+    GUI::Bind("ID", &Model::UserGroup::ID),
+    GUI::Bind("Abbreviation", &Model::UserGroup::Abbreviation),
+    GUI::Bind("Name", &Model::UserGroup::Name),
+};
+
+UserGroup::UserGroup(IMorv* system) : m_parentSystem(system)
+{
+    m_Name = QString();
+    m_Abbreviation = QString();
+}
 
 UserGroup::UserGroup(qint32 id, IMorv* system) : UserGroup(system)
 {
     SetID(id);
 }
 
-void UserGroup::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID"), {kDisplayString}); }
-void UserGroup::SetName(const std::optional<QString>& value) { SetProperty(m_name, value, QStringLiteral("Name"), {kDisplayString}); }
-void UserGroup::SetAbbreviation(const std::optional<QString>& value) { SetProperty(m_abbreviation, value, QStringLiteral("Abbreviation"), {kDisplayString}); }
-
 QString UserGroup::DisplayString()
 {
-    if (!m_name)
-        return QStringLiteral("Group ") + QString::number(m_id);
-    return m_abbreviation.value_or(QString()) + QStringLiteral(": ") + *m_name;
+    if (!m_Name)
+        return QStringLiteral("Group ") + QString::number(m_ID);
+    return m_Abbreviation.value_or(QString()) + QStringLiteral(": ") + *m_Name;
 }
 
-void UserGroup::ParseModel(const Model::UserGroup& m)
-{
-    SetID(m.ID);
-    SetAbbreviation(m.Abbreviation);
-    SetName(m.Name);
-}
+void UserGroup::ParseModel(const Model::UserGroup& m) { recordBinding.Parse(*this, m); }
 
-void UserGroup::ApplyToModel(Model::UserGroup& m)
-{
-    m.Name = m_name;
-    m.Abbreviation = m_abbreviation;
-    m.ID = m_id;
-}
+void UserGroup::ApplyToModel(Model::UserGroup& m) { recordBinding.Apply(*this, m); }
 
 std::shared_ptr<UserGroup> UserGroup::Clone()
 {
     return DeepCopy<UserGroup>([this] { return std::make_shared<UserGroup>(m_parentSystem); });
 }
 
-void UserGroup::BeginEdit()
-{
-    QivViewModelBase::BeginEdit();
-    if (!m_snapshot)
-        m_snapshot = Clone();
-}
-
-void UserGroup::CancelEdit()
-{
-    QivViewModelBase::CancelEdit();
-    const auto snapshot = std::move(m_snapshot);
-    if (!snapshot)
-        return;
-    SetName(snapshot->m_name);
-    SetAbbreviation(snapshot->m_abbreviation);
-    SetID(snapshot->m_id);
-}
-
-void UserGroup::EndEdit()
-{
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
-}
-
 ValidationResultPtr UserGroup::ValidateGroup(UserGroup& group)
 {
-    if (!group.m_name || group.m_name->isEmpty())
+    if (!group.m_Name || group.m_Name->isEmpty())
         return Failure(Types::ApplicationStrings::errNoName());
-    if (!group.m_abbreviation)
+    if (!group.m_Abbreviation)
         return Failure(Types::ApplicationStrings::errNoAbbreviation());
-    if (group.m_abbreviation->size() < 2)
+    if (group.m_Abbreviation->size() < 2)
         return Failure(Types::ApplicationStrings::errShortAbbreviation());
     if (group.m_parentSystem) {
         qsizetype sharing = 0;
         for (const auto& other : group.m_parentSystem->GroupList()) {
-            if (other && other->ID() == group.m_id)
+            if (other && other->ID() == group.m_ID)
                 ++sharing;
         }
         if (sharing > 1)

@@ -4,12 +4,18 @@
 #include "config/interfaces/IUserGroup.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/UserGroup.h"
 
 #include <memory>
 #include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
 
 namespace ConfigurationObjects {
 
@@ -18,9 +24,9 @@ class UserGroup : public GUI::QivViewModelBase,
                   public Interfaces::IModelParser<Model::UserGroup> {
     Q_OBJECT
     Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
-    Q_PROPERTY(std::optional<QString> Abbreviation READ Abbreviation WRITE SetAbbreviation)
+    QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Abbreviation, "DisplayString")
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
@@ -29,13 +35,6 @@ public:
     UserGroup(qint32 id, IMorv* system);
 
     IMorv* ParentSystem() override { return m_parentSystem; }
-    qint32 ID() override { return m_id; }
-    void SetID(qint32 value) override;
-    std::optional<QString> Name() override { return m_name; }
-    void SetName(const std::optional<QString>& value) override;
-    std::optional<QString> Abbreviation() override { return m_abbreviation; }
-    void SetAbbreviation(const std::optional<QString>& value) override;
-
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override;
 
@@ -43,18 +42,12 @@ public:
     void ApplyToModel(Model::UserGroup& m) override;
     std::shared_ptr<UserGroup> Clone();
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
-
     static GUI::DataAnnotations::ValidationResultPtr ValidateGroup(UserGroup& group);
 
 private:
+    static const GUI::RecordBinding<UserGroup, Model::UserGroup> recordBinding;
+
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
-    std::optional<QString> m_name = QString();
-    std::optional<QString> m_abbreviation = QString();
-    std::shared_ptr<UserGroup> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

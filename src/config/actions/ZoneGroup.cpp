@@ -4,7 +4,10 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
+#include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
+#include "model/records/Record.h"
 #include "strings/ApplicationStrings.h"
 
 #include <algorithm>
@@ -34,12 +37,20 @@ std::optional<QString> builtInName(qint32 id)
 
 const AnnotationRegistration<ZoneGroup> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        // The controller takes 16-bit zone-group IDs.
+        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
     },
     Rules(ObjectValidator<ZoneGroup, &ZoneGroup::ValidateZoneGroup>())}};
 
 } // namespace
+
+const GUI::RecordBinding<ZoneGroup, Model::ZoneGroup> ZoneGroup::recordBinding{
+    GUI::Bind("Description", &Model::ZoneGroup::Description),
+    GUI::Bind("ID", &Model::ZoneGroup::ID),
+    GUI::Step("ZoneNumbers", &ZoneGroup::parseZones, &ZoneGroup::applyZones),
+    GUI::Step("RemoteZoneGroups", &ZoneGroup::parseRemotes, &ZoneGroup::applyRemotes),
+};
 
 bool ZoneGroup::IsSpecialID(qint32 id)
 {
@@ -118,6 +129,8 @@ void ZoneGroup::storeID(qint32 value)
 
 std::optional<QString> ZoneGroup::Description()
 {
+    if (ReadingStoredValues())
+        return m_description;
     if (auto name = builtInName(ID()))
         return name;
     return m_description;
@@ -257,13 +270,16 @@ QString ZoneGroup::DisplayString()
     return *m_description + QStringLiteral(" (") + QString::number(id) + u')';
 }
 
-void ZoneGroup::ParseModel(const Model::ZoneGroup& m)
+void ZoneGroup::ParseModel(const Model::ZoneGroup& m) { recordBinding.Parse(*this, m); }
+
+void ZoneGroup::ApplyToModel(Model::ZoneGroup& m) { recordBinding.Apply(*this, m); }
+
+void ZoneGroup::parseZones(const Model::ZoneGroup& m) { replaceZones(m.ZoneNumbers.value_or(QList<qint32>())); }
+
+void ZoneGroup::applyZones(Model::ZoneGroup& m) { m.ZoneNumbers = ZoneNumbers().items(); }
+
+void ZoneGroup::parseRemotes(const Model::ZoneGroup& m)
 {
-    SetDescription(m.Description);
-    SetID(m.ID);
-    ClearZones();
-    for (const qint32 number : m.ZoneNumbers.value_or(QList<qint32>()))
-        AddZone(number);
     ClearRemoteZoneGroups();
     for (const auto& record : m.RemoteZoneGroups.value_or(QList<Model::RemoteZoneGroup>())) {
         auto remote = std::make_shared<RemoteZoneGroup>(this);
@@ -272,55 +288,50 @@ void ZoneGroup::ParseModel(const Model::ZoneGroup& m)
     }
 }
 
-void ZoneGroup::ApplyToModel(Model::ZoneGroup& m)
+void ZoneGroup::applyRemotes(Model::ZoneGroup& m) { m.RemoteZoneGroups = remoteRecords(); }
+
+QList<Model::RemoteZoneGroup> ZoneGroup::remoteRecords() const
 {
-    m.Description = Description();
-    m.ID = ID();
-    m.ZoneNumbers = ZoneNumbers().items();
-    QList<Model::RemoteZoneGroup> remotes;
+    QList<Model::RemoteZoneGroup> records;
     for (const auto& remote : m_remoteZoneGroups) {
         Model::RemoteZoneGroup record;
         remote->ApplyToModel(record);
-        remotes.append(record);
+        records.append(record);
     }
-    m.RemoteZoneGroups = remotes;
+    return records;
 }
 
-void ZoneGroup::BeginEdit()
+void ZoneGroup::replaceRemotes(const QList<Model::RemoteZoneGroup>& records)
 {
-    QivViewModelBase::BeginEdit();
-    if (m_snapshot)
+    if (Model::valuesEqual(remoteRecords(), records))
         return;
-    auto snapshot = std::make_shared<ZoneGroup>(m_parentSystem);
-    snapshot->m_id = ID();
-    snapshot->m_description = m_description;
-    for (const auto& remote : m_remoteZoneGroups)
-        snapshot->m_remoteZoneGroups.Append(remote->Clone());
-    snapshot->m_zoneNumbers.Reset(m_zoneNumbers.items());
-    m_snapshot = std::move(snapshot);
+    Model::ZoneGroup holder;
+    holder.RemoteZoneGroups = records;
+    parseRemotes(holder);
 }
 
-void ZoneGroup::CancelEdit()
+void ZoneGroup::replaceZones(const QList<qint32>& numbers)
 {
-    QivViewModelBase::CancelEdit();
-    if (!m_snapshot)
-        return;
-    const auto snapshot = std::move(m_snapshot);
-    SetDescription(snapshot->m_description);
-    // Back to the ID the group had, built-in ones included.
-    storeID(snapshot->m_id);
-    ClearRemoteZoneGroups();
-    for (const auto& remote : snapshot->m_remoteZoneGroups)
-        AddRemoteZoneGroup(remote);
     ClearZones();
-    for (const qint32 number : snapshot->m_zoneNumbers)
+    for (const qint32 number : numbers)
         AddZone(number);
 }
 
-void ZoneGroup::EndEdit()
+QList<QMetaProperty> ZoneGroup::EditedProperties() const
 {
-    QivViewModelBase::EndEdit();
-    m_snapshot.reset();
+    QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) { return qstrcmp(property.name(), "ID") == 0; });
+    return properties;
+}
+
+const QList<GUI::EditedPart>& ZoneGroup::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{
+        GUI::EditedPart::Of(&ZoneGroup::ID, &ZoneGroup::storeID),
+        GUI::EditedPart::Of(&ZoneGroup::remoteRecords, &ZoneGroup::replaceRemotes),
+        GUI::EditedPart::Of(&ZoneGroup::storedZones, &ZoneGroup::replaceZones),
+    };
+    return parts;
 }
 
 ValidationResultPtr ZoneGroup::ValidateZoneGroup(ZoneGroup& zoneGroup)

@@ -17,6 +17,11 @@
 #include <memory>
 #include <optional>
 
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
 namespace ConfigurationObjects {
 
 class ZoneGroup : public GUI::QivViewModelBase,
@@ -55,7 +60,8 @@ public:
     /// Throws std::logic_error "Cannot use Special IDs" when a group that has an ID is given a
     /// built-in one; a group without an ID takes any.
     void SetID(qint32 value);
-    /// Built-in groups answer their fixed names.
+    /// Built-in groups answer their fixed names (the stored description while the base reads
+    /// stored values).
     std::optional<QString> Description() override;
     void SetDescription(const std::optional<QString>& value) override;
 
@@ -84,13 +90,24 @@ public:
     void ParseModel(const Model::ZoneGroup& m) override;
     void ApplyToModel(Model::ZoneGroup& m) override;
 
-    void BeginEdit() override;
-    void CancelEdit() override;
-    void EndEdit() override;
+    /// All but the ID, which an edit gives back as a part: a cancel may return to a built-in ID,
+    /// which the setter refuses.
+    QList<QMetaProperty> EditedProperties() const override;
+    /// The ID, the remote groups (as copies, so that an edit inside one is undone too) and the zones.
+    const QList<GUI::EditedPart>& EditedParts() const override;
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateZoneGroup(ZoneGroup& zoneGroup);
 
 private:
+    static const GUI::RecordBinding<ZoneGroup, Model::ZoneGroup> recordBinding;
+    void parseZones(const Model::ZoneGroup& m);
+    void applyZones(Model::ZoneGroup& m);
+    void parseRemotes(const Model::ZoneGroup& m);
+    void applyRemotes(Model::ZoneGroup& m);
+    QList<Model::RemoteZoneGroup> remoteRecords() const;
+    void replaceRemotes(const QList<Model::RemoteZoneGroup>& records);
+    QList<qint32> storedZones() const { return m_zoneNumbers.items(); }
+    void replaceZones(const QList<qint32>& numbers);
     void storeID(qint32 value);
     QList<qint32> currentOutputZones();
     void watchRemote(const RemotePtr& remote);
@@ -103,7 +120,6 @@ private:
     GUI::ReadOnlyObservableList<qint32> m_zoneNumbersView{m_zoneNumbers};
     GUI::ObservableList<RemotePtr> m_remoteZoneGroups;
     GUI::ReadOnlyObservableList<RemotePtr> m_remoteZoneGroupsView{m_remoteZoneGroups};
-    std::shared_ptr<ZoneGroup> m_snapshot;
 };
 
 } // namespace ConfigurationObjects

@@ -1,21 +1,22 @@
 #include "config/tools/ColorHelper.h"
 
+#include "model/records/RealToInteger.h"
+
 #include <cmath>
+#include <limits>
 
 namespace ConfigurationObjects::Tools {
 
 namespace {
 
 // Truncation toward zero that stays defined for every double.
+// Toward zero, saturating at the ends of int; not a number gives 0.
 int truncateToInt(double value)
 {
     if (std::isnan(value))
         return 0;
-    if (value >= 2147483647.0)
-        return 2147483647;
-    if (value <= -2147483648.0)
-        return -2147483647 - 1;
-    return static_cast<int>(value);
+    return Model::RealToInteger::Truncate<int>(value).value_or(value > 0 ? std::numeric_limits<int>::max()
+                                                                          : std::numeric_limits<int>::min());
 }
 
 } // namespace

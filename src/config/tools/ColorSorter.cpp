@@ -1,5 +1,7 @@
 #include "config/tools/ColorSorter.h"
 
+#include "model/records/RealToInteger.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -29,7 +31,8 @@ ColorSorter::Hsl ColorSorter::Hsl::HslFromRgb(int red, int green, int blue)
 
     const double lightness = (max + min) * 0.5;
     const double saturation = std::abs(delta) < epsilon ? 0 : delta / (1 - std::abs(2 * lightness - 1));
-    return Hsl(static_cast<int>(hue), static_cast<int>(saturation), static_cast<int>(lightness));
+    const auto whole = [](double value) { return Model::RealToInteger::Truncate<int>(value).value_or(0); };
+    return Hsl(whole(hue), whole(saturation), whole(lightness));
 }
 
 int ColorSorter::Compare(const QColor& x, const QColor& y) const

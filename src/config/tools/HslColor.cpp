@@ -1,5 +1,7 @@
 #include "config/tools/HslColor.h"
 
+#include "model/records/RealToInteger.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,9 +83,7 @@ quint8 HslColor::PctToByte(double value)
     const double y = value * 255 + 0.5;
     if (std::isnan(y) || y < 0)
         return 0;
-    if (y > 255)
-        return 255;
-    return static_cast<quint8>(y);
+    return Model::RealToInteger::Truncate<quint8>(y).value_or(255);
 }
 
 double HslColor::Norm(double value)

@@ -2,7 +2,11 @@
 
 #include "config/tools/Md5Helper.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace ConfigurationObjects::Tools {
 
@@ -64,10 +68,17 @@ QString Md5::FingerPrint() const
 Digest Md5::CalculateMd5Value()
 {
     Digest digest;
-    const QByteArray buffer = CreatePaddedBuffer();
-    const qsizetype blocks = buffer.size() / 64;
-    for (qsizetype block = 0; block < blocks; ++block) {
-        CopyBlock(buffer, block);
+    // The whole blocks of the input are read in place; only the end is copied to be padded.
+    const auto* input = reinterpret_cast<const uchar*>(MByteInput.constData());
+    const qsizetype wholeBlocks = MByteInput.size() / 64;
+    for (qsizetype block = 0; block < wholeBlocks; ++block) {
+        CopyBlock(input + 64 * block);
+        PerformTransformation(digest.A, digest.B, digest.C, digest.D);
+    }
+    const QByteArray end = CreatePaddedBuffer();
+    const auto* padded = reinterpret_cast<const uchar*>(end.constData());
+    for (qsizetype block = 0; block < end.size() / 64; ++block) {
+        CopyBlock(padded + 64 * block);
         PerformTransformation(digest.A, digest.B, digest.C, digest.D);
     }
     return digest;
@@ -75,87 +86,92 @@ Digest Md5::CalculateMd5Value()
 
 QByteArray Md5::CreatePaddedBuffer() const
 {
+    // With n bytes of input, r = 8n mod 512 bits in its last partial block and p = (960 - r) mod
+    // 512 bits of padding (512 for 0), the whole padded input has n + p/8 + 8 bytes, a multiple
+    // of 64: the input, 0x80, zeros, and 8n as a little-endian 64-bit number.
     const quint64 length = static_cast<quint64>(MByteInput.size());
     const quint64 usedBits = (length * 8) % 512;
     quint64 padBits = (960 - usedBits) % 512;
     if (padBits == 0)
         padBits = 512;
 
-    QByteArray buffer(static_cast<qsizetype>(length + padBits / 8 + 8), '\0');
-    std::copy(MByteInput.cbegin(), MByteInput.cend(), buffer.begin());
-    buffer[static_cast<qsizetype>(length)] = static_cast<char>(0x80);
+    const qsizetype tail = static_cast<qsizetype>(length % 64);
+    QByteArray buffer(static_cast<qsizetype>(tail + padBits / 8 + 8), '\0');
+    std::copy(MByteInput.cend() - tail, MByteInput.cend(), buffer.begin());
+    buffer[tail] = static_cast<char>(0x80);
     const quint64 lengthInBits = length * 8;
-    for (int i = 0; i < 8; ++i)
-        buffer[buffer.size() - 8 + i] = static_cast<char>((lengthInBits >> (8 * i)) & 0xFF);
+    qToLittleEndian(lengthInBits, buffer.data() + buffer.size() - 8);
     return buffer;
 }
 
-void Md5::CopyBlock(const QByteArray& buffer, qsizetype block)
+void Md5::CopyBlock(const uchar* block)
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(buffer.constData()) + 64 * block;
-    for (int k = 0; k < 16; ++k) {
-        const uchar* word = bytes + 4 * k;
-        X[k] = quint32(word[0]) | (quint32(word[1]) << 8) | (quint32(word[2]) << 16) | (quint32(word[3]) << 24);
-    }
+    for (int k = 0; k < 16; ++k)
+        X[k] = qFromLittleEndian<quint32>(block + 4 * k);
 }
 
-void Md5::TransF(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
+// The four step functions of RFC 1321, each in its usual cheaper form (F and G as selections).
+inline void Md5::TransF(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
 {
-    a = b + Md5Helper::RotateLeft(a + ((b & c) | (~b & d)) + X[k] + T[i - 1], s);
+    a = b + Md5Helper::RotateLeft(a + (d ^ (b & (c ^ d))) + X[k] + T[i - 1], s);
 }
 
-void Md5::TransG(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
+inline void Md5::TransG(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
 {
-    a = b + Md5Helper::RotateLeft(a + ((b & d) | (c & ~d)) + X[k] + T[i - 1], s);
+    a = b + Md5Helper::RotateLeft(a + (c ^ (d & (b ^ c))) + X[k] + T[i - 1], s);
 }
 
-void Md5::TransH(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
+inline void Md5::TransH(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
 {
     a = b + Md5Helper::RotateLeft(a + (b ^ c ^ d) + X[k] + T[i - 1], s);
 }
 
-void Md5::TransI(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
+inline void Md5::TransI(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const
 {
     a = b + Md5Helper::RotateLeft(a + (c ^ (b | ~d)) + X[k] + T[i - 1], s);
 }
 
 void Md5::PerformTransformation(quint32& A, quint32& B, quint32& C, quint32& D) const
 {
-    const quint32 AA = A, BB = B, CC = C, DD = D;
-
     // Each round walks the state words in the rotation a, d, c, b with four fixed shifts.
-    using Step = void (Md5::*)(quint32&, quint32, quint32, quint32, int, int, int) const;
     struct Round {
-        Step step;
         int shifts[4];
         int firstIndex;
         int indexStride;
     };
     static constexpr Round rounds[4] = {
-        {&Md5::TransF, {7, 12, 17, 22}, 0, 1},
-        {&Md5::TransG, {5, 9, 14, 20}, 1, 5},
-        {&Md5::TransH, {4, 11, 16, 23}, 5, 3},
-        {&Md5::TransI, {6, 10, 15, 21}, 0, 7},
+        {{7, 12, 17, 22}, 0, 1},
+        {{5, 9, 14, 20}, 1, 5},
+        {{4, 11, 16, 23}, 5, 3},
+        {{6, 10, 15, 21}, 0, 7},
     };
 
-    int stepNumber = 1;
-    for (const Round& round : rounds) {
-        for (int j = 0; j < 16; ++j, ++stepNumber) {
-            const int k = (round.firstIndex + round.indexStride * j) % 16;
-            const int s = round.shifts[j % 4];
-            switch (j % 4) {
-            case 0: (this->*round.step)(A, B, C, D, k, s, stepNumber); break;
-            case 1: (this->*round.step)(D, A, B, C, k, s, stepNumber); break;
-            case 2: (this->*round.step)(C, D, A, B, k, s, stepNumber); break;
-            default: (this->*round.step)(B, C, D, A, k, s, stepNumber); break;
-            }
-        }
-    }
+    quint32 state[4] = {A, B, C, D};
+    // The 64 steps written out at compile time: every index, shift and word is a constant, so
+    // the state stays in registers.
+    const auto step = [&]<int I>(std::integral_constant<int, I>) {
+        constexpr int round = I / 16;
+        constexpr int j = I % 16;
+        constexpr int a = (4 - j % 4) % 4, b = (a + 1) % 4, c = (a + 2) % 4, d = (a + 3) % 4;
+        constexpr int k = (rounds[round].firstIndex + rounds[round].indexStride * j) % 16;
+        constexpr int s = rounds[round].shifts[j % 4];
+        if constexpr (round == 0)
+            TransF(state[a], state[b], state[c], state[d], k, s, I + 1);
+        else if constexpr (round == 1)
+            TransG(state[a], state[b], state[c], state[d], k, s, I + 1);
+        else if constexpr (round == 2)
+            TransH(state[a], state[b], state[c], state[d], k, s, I + 1);
+        else
+            TransI(state[a], state[b], state[c], state[d], k, s, I + 1);
+    };
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (step(std::integral_constant<int, I>{}), ...);
+    }(std::make_integer_sequence<int, 64>{});
 
-    A += AA;
-    B += BB;
-    C += CC;
-    D += DD;
+    A += state[0];
+    B += state[1];
+    C += state[2];
+    D += state[3];
 }
 
 } // namespace ConfigurationObjects::Tools

@@ -53,13 +53,18 @@ signals:
                         const ConfigurationObjects::Tools::Md5ChangedEventArgs& e);
 
 private:
-    void TransF(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    void TransG(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    void TransH(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
-    void TransI(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    // One RFC 1321 step each; inline (defined in Md5.cpp, the one user) so that the 64 steps of
+    // a block compile to straight code.
+    inline void TransF(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    inline void TransG(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    inline void TransH(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
+    inline void TransI(quint32& a, quint32 b, quint32 c, quint32 d, int k, int s, int i) const;
     void PerformTransformation(quint32& A, quint32& B, quint32& C, quint32& D) const;
+    /// The end of the padded input: its last partial block, the padding and the length in bits
+    /// (one or two blocks). The whole blocks before it are read from the input in place.
     QByteArray CreatePaddedBuffer() const;
-    void CopyBlock(const QByteArray& buffer, qsizetype block);
+    /// Loads X from the 64 bytes at `block`.
+    void CopyBlock(const uchar* block);
 
     Digest DgFingerPrint;
     QByteArray MByteInput;

@@ -2,14 +2,6 @@
 
 namespace ConfigurationObjects::Tools {
 
-quint32 Md5Helper::RotateLeft(quint32 value, int shift)
-{
-    // Both shift counts are reduced into 0..31 so that neither shift is undefined.
-    const unsigned left = static_cast<unsigned>(shift) & 31u;
-    const unsigned right = static_cast<unsigned>(-static_cast<long long>(shift)) & 31u;
-    return (value << left) | (value >> right);
-}
-
 quint32 Md5Helper::ReverseByte(quint32 value)
 {
     return ((value & 0x000000FFu) << 24) | ((value & 0x0000FF00u) << 8) | ((value & 0x00FF0000u) >> 8)

@@ -1,6 +1,7 @@
 #pragma once
 // One picker of a column of references (a slot): it names one item of a list by its ID, 0 for none.
 
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <memory>
@@ -13,12 +14,9 @@ namespace ConfigurationObjects::Tools {
 
 class SlotWrapper : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(int ItemID READ ItemID WRITE SetItemID)
+    QIV_PROPERTY(qint32, ItemID, "SelectedItem")
 
 public:
-    qint32 ItemID() const { return m_itemId; }
-    void SetItemID(qint32 value);
-
     /// Whether an item of the source answers to the ID.
     virtual bool HasSelectedItem() = 0;
     /// The text that names the selected item.
@@ -31,9 +29,6 @@ protected:
     SlotWrapper() = default;
     /// The text of a slot whose item is missing or unset.
     QString fallbackDisplayString() const;
-
-private:
-    qint32 m_itemId = 0;
 };
 
 } // namespace ConfigurationObjects::Tools

@@ -1,5 +1,7 @@
 #include "core/annotations/AnnotationRegistry.h"
 
+#include "core/QivViewModelBase.h"
+
 #include <QHash>
 #include <QMetaProperty>
 

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "core/ObjectHolders.h"
-#include "core/QivViewModelBase.h"
 #include "core/annotations/AnnotationTable.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QMetaType>
 
 #include <memory>
 #include <optional>
 #include <type_traits>
+
+namespace GUI {
+// The configuration object base is named, not included: the base uses the registry (for display
+// names), so the registry's header must not need the base's.
+class QivViewModelBase;
+} // namespace GUI
 
 namespace GUI::DataAnnotations {
 
@@ -50,6 +56,7 @@ public:
     explicit AnnotationRegistration(AnnotationTable table)
     {
         AnnotationRegistry::Register(T::staticMetaObject, std::move(table));
+        // (T is complete here, so for a configuration class the base is too.)
         if constexpr (std::is_base_of_v<QivViewModelBase, T>)
             ObjectHolders::Register<T>();
     }

@@ -5,12 +5,18 @@
 namespace GUI::DataAnnotations {
 
 AnnotationTable::AnnotationTable(std::initializer_list<Entry> properties, QList<RulePtr> classRules)
-    : m_properties(properties), m_classRules(std::move(classRules))
+    : m_classRules(std::move(classRules))
 {
-    for (qsizetype i = 0; i < m_properties.size(); ++i)
-        for (qsizetype j = 0; j < i; ++j)
-            if (m_properties[i].first == m_properties[j].first)
-                throw std::logic_error("Property " + m_properties[i].first.toStdString() + " is annotated twice");
+    for (const auto& [name, annotations] : properties)
+        Add(name, annotations);
+}
+
+AnnotationTable& AnnotationTable::Add(QString propertyName, PropertyAnnotations annotations)
+{
+    if (find(propertyName))
+        throw std::logic_error("Property " + propertyName.toStdString() + " is annotated twice");
+    m_properties.append({std::move(propertyName), std::move(annotations)});
+    return *this;
 }
 
 const PropertyAnnotations* AnnotationTable::find(const QString& propertyName) const

@@ -20,6 +20,10 @@ public:
     AnnotationTable() = default;
     AnnotationTable(std::initializer_list<Entry> properties, QList<RulePtr> classRules = {});
 
+    /// Adds the annotations of one more property, for rows that come from a table of their own
+    /// (one row per entry of a data table); a property annotated twice is a programming error.
+    AnnotationTable& Add(QString propertyName, PropertyAnnotations annotations);
+
     /// The annotations of `propertyName`; nullptr when this table does not annotate it.
     const PropertyAnnotations* find(const QString& propertyName) const;
     const QList<Entry>& Properties() const { return m_properties; }

@@ -2,10 +2,34 @@
 
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/PropertyValues.h"
+#include "model/records/TransferLimits.h"
 
+#include <QDateTime>
 #include <QMetaProperty>
+#include <optional>
 
 namespace GUI::DataAnnotations {
+
+namespace {
+
+// What the configuration's transfer forms cannot carry, so that a save would have to refuse it:
+// a text holding a character XML forbids, a date outside the years 1 to 9999.
+std::optional<QString> uncarriedValue(const QVariant& read)
+{
+    const QVariant value = PropertyValues::ruleValue(read);
+    if (value.metaType() == QMetaType::fromType<QString>())
+        return Model::TransferLimits::TextProblem(value.toString());
+    std::optional<QDateTime> date;
+    if (value.metaType() == QMetaType::fromType<QDateTime>())
+        date = value.toDateTime();
+    else if (value.metaType() == QMetaType::fromType<std::optional<QDateTime>>())
+        date = value.value<std::optional<QDateTime>>();
+    if (date && date->isValid() && (date->date().year() < 1 || date->date().year() > 9999))
+        return QStringLiteral("the date lies outside the years 1 to 9999, which the configuration documents cannot carry");
+    return std::nullopt;
+}
+
+} // namespace
 
 ValidationContext AnnotationValidator::ContextFor(QObject& instance, const QString& propertyName)
 {
@@ -25,6 +49,13 @@ bool AnnotationValidator::TryValidateObject(QObject& instance, QList<ValidationR
         seen.append(name);
         // A name declared again by a derived class is read through the derived declaration.
         const QMetaProperty property = type.property(type.indexOfProperty(type.property(i).name()));
+        if (validateAllProperties && property.isWritable() && property.isStored()) {
+            if (const auto problem = uncarriedValue(property.read(&instance))) {
+                results.append(std::make_shared<ValidationResult>(ContextFor(instance, name).DisplayName + QStringLiteral(": ") + *problem,
+                                                                  QStringList{name}));
+                propertyFailed = true;
+            }
+        }
         const PropertyAnnotations* annotations = AnnotationRegistry::Find(type, name);
         if (!annotations || annotations->Rules.isEmpty())
             continue;

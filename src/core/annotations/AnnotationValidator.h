@@ -12,6 +12,9 @@ namespace GUI::DataAnnotations {
 ///
 /// Properties are checked in the class's property order, base class first. A property whose
 /// required rule fails is not checked further. The class rules run only when no property failed.
+/// With all rules, every writable stored property (not a view of another) is also checked for
+/// what the configuration's transfer forms cannot carry (a character XML forbids, a date past the
+/// year 9999), so a save never has to refuse it.
 class AnnotationValidator {
 public:
     /// Validates `instance` and appends each failure to `results`. With `validateAllProperties`

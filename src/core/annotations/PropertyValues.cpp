@@ -67,7 +67,12 @@ std::optional<QVariant> PropertyValues::read(const QObject& object, const QStrin
 
 QVariant PropertyValues::ruleValue(QVariant value)
 {
-    return GUI::OptionalValues::Unwrapped(std::move(value));
+    value = GUI::OptionalValues::Unwrapped(std::move(value));
+    // A character as the rules see it: its code, so that ranges and uniqueness compare numbers (a
+    // telephone menu key is the character whose code is the digit).
+    if (value.metaType() == QMetaType::fromType<QChar>())
+        return QVariant(qint32(value.value<QChar>().unicode()));
+    return value;
 }
 
 bool PropertyValues::isNone(const QVariant& value)

@@ -21,7 +21,8 @@ public:
     /// The value of the member `name` of `object`; none when the object has no such member.
     static std::optional<QVariant> read(const QObject& object, const QString& name);
 
-    /// A value as the rules see it: an optional is its value, or no value (see OptionalValues).
+    /// A value as the rules see it: an optional is its value, or no value (see OptionalValues); a
+    /// character (optional or not) is its code.
     static QVariant ruleValue(QVariant value);
     /// Whether the value is none: an invalid or null variant, or an empty pointer.
     static bool isNone(const QVariant& value);

@@ -1,5 +1,7 @@
 #include "model/json/Json.h"
 
+#include "model/records/TransferLimits.h"
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/encodedstream.h>
 #include <rapidjson/memorystream.h>
@@ -80,62 +82,11 @@ private:
     QString m_refusal;
 };
 
-// The offset of the first byte that does not belong to well-formed UTF-8, or -1. Runs of ASCII
-// are skipped eight bytes at a time: RapidJSON's own check decodes every character and costs
-// more than the parse.
-qsizetype firstInvalidUtf8(QByteArrayView text)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size) {
-        if (i + 8 <= size) {
-            uint64_t word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        qsizetype length;
-        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // no overlong forms
-            else if (lead == 0xED)
-                high = 0x9F; // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F; // nothing beyond U+10FFFF
-        } else {
-            return i;
-        }
-        if (i + length > size || bytes[i + 1] < low || bytes[i + 1] > high)
-            return i;
-        for (qsizetype k = 2; k < length; ++k)
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return i;
-        i += length;
-    }
-    return -1;
-}
-
 } // namespace
 
 void parseDocument(QByteArrayView text, rapidjson::Document& document)
 {
-    if (const qsizetype bad = firstInvalidUtf8(text); bad >= 0)
+    if (const qsizetype bad = TransferLimits::FirstInvalidUtf8(text); bad >= 0)
         throw JsonError(QStringLiteral("the JSON text is not well formed at offset %1: Invalid encoding in string.").arg(bad));
     NumberCheckingHandler handler(document);
     rapidjson::ParseResult result;

@@ -1,27 +1,11 @@
 #include "model/json/JsonReader.h"
 
 #include "model/records/RealText.h"
+#include "model/records/RealToInteger.h"
 
 #include <cmath>
 
 namespace Model::Json {
-
-namespace {
-int& recordDepth()
-{
-    thread_local int depth = 0;
-    return depth;
-}
-} // namespace
-
-JsonReader::RecordDepth::RecordDepth()
-{
-    if (recordDepth() >= MaxRecordDepth)
-        throw JsonError(QStringLiteral("records nest deeper than %1 levels").arg(MaxRecordDepth));
-    ++recordDepth();
-}
-
-JsonReader::RecordDepth::~RecordDepth() { --recordDepth(); }
 
 namespace {
 
@@ -61,6 +45,32 @@ QString JsonReader::describe(const rapidjson::Value& json)
         return RealText::toString(json.GetDouble());
     }
     return QString();
+}
+
+void JsonReader::refuseNesting()
+{
+    throw JsonError(QStringLiteral("records nest deeper than %1 levels").arg(TransferLimits::MaxNesting));
+}
+
+void JsonReader::refuseDuplicate(const rapidjson::Value& name, const rapidjson::Value& other)
+{
+    const QString text = stringOf(name);
+    const QString otherText = stringOf(other);
+    if (text == otherText)
+        throw JsonError(QStringLiteral("the member `%1` appears twice").arg(text));
+    throw JsonError(QStringLiteral("the members `%1` and `%2` name the same thing").arg(otherText, text));
+}
+
+qint64 JsonReader::readKey(const QString& key, qint64 minimum, qint64 maximum)
+{
+    bool ok = false;
+    const qint64 value = key.toLongLong(&ok);
+    if (!ok)
+        throw JsonError(QStringLiteral("'%1' is not an integer key").arg(key));
+    if (value < minimum || value > maximum)
+        throw JsonError(QStringLiteral("the key '%1' is out of range for a %2-bit integer").arg(key).arg(
+            maximum > std::numeric_limits<qint32>::max() ? 64 : maximum > std::numeric_limits<qint16>::max() ? 32 : 16));
+    return value;
 }
 
 void JsonReader::expect(const rapidjson::Value& json, bool ok, const char* kind)
@@ -122,9 +132,10 @@ qint64 JsonReader::readSigned(const rapidjson::Value& json, qint64 minimum, qint
     } else if (json.IsDouble()) {
         const double real = json.GetDouble();
         expect(json, std::trunc(real) == real, kind);
-        if (real < -9.2e18 || real > 9.2e18)
+        const auto whole = RealToInteger::Exact<qint64>(real);
+        if (!whole)
             throw JsonError(QStringLiteral("%1 is out of range for %2").arg(describe(json), QLatin1StringView(kind)));
-        value = qint64(real);
+        value = *whole;
     } else if (json.IsString()) {
         bool ok = false;
         value = stringOf(json).trimmed().toLongLong(&ok);
@@ -147,9 +158,10 @@ quint64 JsonReader::readUnsigned(const rapidjson::Value& json, quint64 maximum, 
     } else if (json.IsDouble()) {
         const double real = json.GetDouble();
         expect(json, std::trunc(real) == real, kind);
-        if (real < 0 || real > 1.8e19)
+        const auto whole = RealToInteger::Exact<quint64>(real);
+        if (!whole)
             throw JsonError(QStringLiteral("%1 is out of range for %2").arg(describe(json), QLatin1StringView(kind)));
-        value = quint64(real);
+        value = *whole;
     } else if (json.IsString()) {
         bool ok = false;
         value = stringOf(json).trimmed().toULongLong(&ok);

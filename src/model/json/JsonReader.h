@@ -4,6 +4,7 @@
 #include "core/types/EnumTable.h"
 #include "model/records/Record.h"
 #include "model/records/TimeSpan.h"
+#include "model/records/TransferLimits.h"
 
 #include <QByteArray>
 #include <QUuid>
@@ -24,21 +25,20 @@ public:
     // A short picture of a JSON value for error texts: 'Foo', 12, true, null, an object.
     static QString describe(const rapidjson::Value& json);
 
-    // How deep records may nest: a record that contains itself (a telephone menu node) is read,
-    // written and compared by recursion, one level per nesting.
-    static constexpr int MaxRecordDepth = 128;
-
 private:
     template <class R> struct FieldReader;
+    struct FieldNames;
 
-    // Counts the records being read on this thread; refuses one nested deeper than MaxRecordDepth.
-    class RecordDepth {
-    public:
-        RecordDepth();
-        ~RecordDepth();
-        RecordDepth(const RecordDepth&) = delete;
-        RecordDepth& operator=(const RecordDepth&) = delete;
-    };
+    // A record that contains itself (a telephone menu node) is read, written and compared by
+    // recursion, one level per nesting: refused beyond TransferLimits::MaxNesting levels.
+    [[noreturn]] static void refuseNesting();
+    // Two members of one object that name the same field, or the same key twice.
+    [[noreturn]] static void refuseDuplicate(const rapidjson::Value& name, const rapidjson::Value& other);
+    // After reading an object into a record: a member left over that names a field another
+    // member already filled is a duplicate.
+    template <class R> static void checkLeftOvers(const rapidjson::Value& json, R& record,
+                                                  const QVarLengthArray<bool, 256>& memberUsed);
+    static qint64 readKey(const QString& key, qint64 minimum, qint64 maximum);
 
     static void readBool(const rapidjson::Value& json, bool& out);
     static qint64 readSigned(const rapidjson::Value& json, qint64 minimum, qint64 maximum, const char* kind);
@@ -99,6 +99,40 @@ template <class R> struct JsonReader::FieldReader {
     }
 };
 
+// Collects the field names of a record, in order.
+struct JsonReader::FieldNames {
+    QVarLengthArray<std::string_view, 128> names;
+    template <class T> void operator()(std::string_view name, T&) { names.append(name); }
+};
+
+template <class R>
+void JsonReader::checkLeftOvers(const rapidjson::Value& json, R& record, const QVarLengthArray<bool, 256>& memberUsed)
+{
+    FieldNames fields;
+    record.Fields(fields);
+    const auto members = json.MemberBegin();
+    for (rapidjson::SizeType i = 0; i < json.MemberCount(); ++i) {
+        if (memberUsed[i])
+            continue;
+        const rapidjson::Value& name = members[i].name;
+        for (const std::string_view field : fields.names) {
+            if (!sameNameIgnoringCase(name, field))
+                continue;
+            // The field went to another member: the same name twice, or two spellings of a
+            // field that no member names exactly. A spelling beside the exact name is ignored.
+            for (rapidjson::SizeType j = 0; j < json.MemberCount(); ++j) {
+                if (!memberUsed[j] || !sameNameIgnoringCase(members[j].name, field))
+                    continue;
+                const bool exact = members[j].name.GetStringLength() == field.size()
+                                   && std::memcmp(members[j].name.GetString(), field.data(), field.size()) == 0;
+                const bool same = members[j].name == name;
+                if (same || !exact)
+                    refuseDuplicate(name, members[j].name);
+            }
+        }
+    }
+}
+
 template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& out)
 {
     if constexpr (IsOptional<T>::value || IsNested<T>::value) {
@@ -110,7 +144,9 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
         }
     } else if constexpr (Record<T>) {
         expect(json, json.IsObject(), "an object");
-        const RecordDepth depth;
+        const TransferLimits::Nesting<T> nesting;
+        if (nesting.tooDeep())
+            refuseNesting();
         QVarLengthArray<bool, 256> memberUsed(json.MemberCount(), false);
         QVarLengthArray<bool, 256> fieldFound;
         FieldReader<T> fields{json, memberUsed, fieldFound};
@@ -120,6 +156,8 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
             fields.fieldIndex = 0;
             out.Fields(fields);
         }
+        if (fields.matched < json.MemberCount())
+            checkLeftOvers(json, out, memberUsed);
     } else if constexpr (std::is_same_v<T, bool>) {
         readBool(json, out);
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -165,16 +203,24 @@ template <class T> void JsonReader::readValue(const rapidjson::Value& json, T& o
         if (json.IsNull())
             return;
         expect(json, json.IsObject(), "a dictionary");
+        using Key = typename T::key_type;
         for (auto it = json.MemberBegin(); it != json.MemberEnd(); ++it) {
             const QString key = QString::fromUtf8(it->name.GetString(), it->name.GetStringLength());
-            typename T::key_type typedKey{};
-            if constexpr (std::is_same_v<typename T::key_type, QString>) {
+            Key typedKey{};
+            if constexpr (std::is_same_v<Key, QString>)
                 typedKey = key;
-            } else {
-                bool ok = false;
-                typedKey = typename T::key_type(key.toLongLong(&ok));
-                if (!ok)
-                    throw JsonError(QStringLiteral("'%1' is not an integer key").arg(key));
+            else
+                typedKey = Key(readKey(key, std::numeric_limits<Key>::min(), std::numeric_limits<Key>::max()));
+            if (out.contains(typedKey)) {
+                for (auto earlier = json.MemberBegin(); earlier != it; ++earlier) {
+                    const QString text = QString::fromUtf8(earlier->name.GetString(), earlier->name.GetStringLength());
+                    if constexpr (std::is_same_v<Key, QString>) {
+                        if (text == key)
+                            refuseDuplicate(it->name, earlier->name);
+                    } else if (readKey(text, std::numeric_limits<Key>::min(), std::numeric_limits<Key>::max()) == typedKey) {
+                        refuseDuplicate(it->name, earlier->name);
+                    }
+                }
             }
             try {
                 readValue(it->value, out[typedKey]);

@@ -3,18 +3,23 @@
 #include "core/types/EnumTable.h"
 #include "model/records/Record.h"
 #include "model/records/TimeSpan.h"
+#include "model/records/TransferLimits.h"
+#include "model/json/JsonError.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
 #include <QUuid>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <cmath>
 #include <string>
 
 namespace Model::Json {
 
 // Writes records as the compact JSON text the controller's data service exchanges: members in
 // declaration order, defaults left out (an optional only when absent), enumerations by name.
+// What the documents cannot carry is refused with a JsonError naming the member, never written
+// changed: a text with an unpaired surrogate, a date outside the years 1 to 9999, a record nested
+// in its own kind deeper than TransferLimits::MaxNesting.
 class JsonWriter {
 public:
     JsonWriter();
@@ -35,11 +40,18 @@ private:
                     return;
             }
             writer.m_writer.Key(name.data(), rapidjson::SizeType(name.size()));
-            writer.writeValue(value);
+            try {
+                writer.writeValue(value);
+            } catch (JsonError& error) {
+                error.prependMember(name);
+                throw;
+            }
         }
     };
 
     void writeText(QStringView text);
+    void writeKey(QStringView key);
+    void writeDateTime(const DateTime& value);
     void writeLatin1(const QByteArray& text);
     void writeReal(double value);
     void writeReal(float value);
@@ -47,7 +59,6 @@ private:
 
     rapidjson::StringBuffer m_buffer;
     rapidjson::Writer<rapidjson::StringBuffer> m_writer;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
     std::string m_scratch; // reused for every text, so texts cost no allocation each
 };
 
@@ -57,6 +68,8 @@ template <class T> bool JsonWriter::isDefault(const T& value)
         return !value.has_value();
     else if constexpr (std::is_same_v<T, bool>)
         return !value;
+    else if constexpr (std::is_floating_point_v<T>)
+        return value == 0 && !std::signbit(value); // -0.0 is written, so it reads back as itself
     else if constexpr (std::is_arithmetic_v<T>)
         return value == 0;
     else if constexpr (std::is_enum_v<T>)
@@ -79,6 +92,9 @@ template <class T> void JsonWriter::writeValue(const T& value)
         else
             m_writer.Null();
     } else if constexpr (Record<T>) {
+        const TransferLimits::Nesting<T> nesting;
+        if (nesting.tooDeep())
+            throw JsonError(QStringLiteral("records nest deeper than %1 levels").arg(TransferLimits::MaxNesting));
         m_writer.StartObject();
         constexpr bool writesDefaults = [] {
             if constexpr (requires { T::JsonWritesDefaults; })
@@ -108,25 +124,38 @@ template <class T> void JsonWriter::writeValue(const T& value)
     } else if constexpr (std::is_same_v<T, QByteArray>) {
         writeLatin1(value.toBase64());
     } else if constexpr (std::is_same_v<T, DateTime>) {
-        writeLatin1(value.toIsoString().toLatin1());
+        writeDateTime(value);
     } else if constexpr (std::is_same_v<T, TimeSpan>) {
         writeLatin1(value.toString().toLatin1());
     } else if constexpr (IsList<T>::value) {
         m_writer.StartArray();
-        for (const auto& item : value)
-            writeValue(item);
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            try {
+                writeValue(value[i]);
+            } catch (JsonError& error) {
+                error.prependIndex(i);
+                throw;
+            }
+        }
         m_writer.EndArray();
     } else if constexpr (IsMap<T>::value) {
         m_writer.StartObject();
         for (auto it = value.cbegin(); it != value.cend(); ++it) {
             if constexpr (std::is_same_v<typename T::key_type, QString>) {
-                const QByteArray key = it.key().toUtf8();
-                m_writer.Key(key.constData(), rapidjson::SizeType(key.size()));
+                writeKey(it.key());
             } else {
                 const std::string key = std::to_string(it.key());
                 m_writer.Key(key.data(), rapidjson::SizeType(key.size()));
             }
-            writeValue(it.value());
+            try {
+                writeValue(it.value());
+            } catch (JsonError& error) {
+                if constexpr (std::is_same_v<typename T::key_type, QString>)
+                    error.prependKey(it.key());
+                else
+                    error.prependKey(QString::number(it.key()));
+                throw;
+            }
         }
         m_writer.EndObject();
     } else {

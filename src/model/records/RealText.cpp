@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace Model {
@@ -79,6 +80,34 @@ template <class T> std::string_view formatReal(T value, char* buffer, RealText::
 
 bool isAsciiSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
+template <class Char> bool sameLettersIgnoringCase(const Char* begin, const Char* end, std::string_view word)
+{
+    if (end - begin != std::ptrdiff_t(word.size()))
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char16_t c = char16_t(std::make_unsigned_t<Char>(begin[i]));
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+        if (c != char16_t(word[i]))
+            return false;
+    }
+    return true;
+}
+
+// The texts the writer gives the special values, read back in any case: "NaN", "Infinity",
+// "-Infinity" (and "+Infinity").
+template <class T, class Char> std::optional<T> specialValue(const Char* begin, const Char* end)
+{
+    if (sameLettersIgnoringCase(begin, end, "nan"))
+        return std::numeric_limits<T>::quiet_NaN();
+    const bool negative = *begin == Char('-');
+    if (negative || *begin == Char('+'))
+        ++begin;
+    if (sameLettersIgnoringCase(begin, end, "infinity"))
+        return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+    return std::nullopt;
+}
+
 // `text` trimmed of white space as QStringView::trimmed does; the characters past ASCII that it
 // also trims are not allowed in a number anyway.
 template <class T, class Char> std::optional<T> parseReal(const Char* begin, const Char* end)
@@ -89,6 +118,8 @@ template <class T, class Char> std::optional<T> parseReal(const Char* begin, con
         --end;
     if (begin == end || end - begin > 64)
         return std::nullopt;
+    if (const auto special = specialValue<T>(begin, end))
+        return special;
     char ascii[65];
     std::ptrdiff_t i = 0;
     for (; begin + i < end; ++i) {

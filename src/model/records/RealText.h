@@ -20,7 +20,8 @@ public:
     static QString toString(double value, Point point = Point::AsNeeded);
     static QString toString(float value, Point point = Point::AsNeeded);
 
-    // Decimal text with an optional sign, fraction and exponent, white space around allowed.
+    // Decimal text with an optional sign, fraction and exponent, white space around allowed; also
+    // "NaN", "Infinity" and "-Infinity" in any case.
     static std::optional<double> parseDouble(QStringView text);
     static std::optional<float> parseFloat(QStringView text);
     // The same for text known to be ASCII, as most of a document is.

@@ -1,18 +1,19 @@
 #include "model/records/TimeSpan.h"
 
+#include "model/records/RealText.h"
+#include "model/records/RealToInteger.h"
 #include "model/records/TextScanner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace Model {
 
 std::optional<TimeSpan> TimeSpan::fromSeconds(double seconds)
 {
-    const double ticks = std::round(seconds * double(TicksPerSecond));
-    if (!std::isfinite(ticks) || ticks >= 9.2e18 || ticks <= -9.2e18)
-        return std::nullopt;
-    return TimeSpan(qint64(ticks));
+    const auto ticks = RealToInteger::Round<qint64>(seconds * double(TicksPerSecond));
+    return ticks ? std::optional<TimeSpan>(TimeSpan(*ticks)) : std::nullopt;
 }
 
 QString TimeSpan::toString() const
@@ -103,6 +104,44 @@ std::optional<TimeSpan> TimeSpan::parse(QStringView text)
     if (days > MaxDays)
         return std::nullopt;
     return fromMagnitude(negative, quint64(days) * TicksPerDay);
+}
+
+QString TimeSpan::toSecondsText() const
+{
+    const quint64 magnitude = m_ticks < 0 ? quint64(0) - quint64(m_ticks) : quint64(m_ticks);
+    char buffer[32];
+    int length = std::snprintf(buffer, sizeof buffer, "%s%llu", m_ticks < 0 ? "-" : "",
+                               static_cast<unsigned long long>(magnitude / TicksPerSecond));
+    if (const quint64 fraction = magnitude % TicksPerSecond; fraction > 0) {
+        length += std::snprintf(buffer + length, sizeof buffer - size_t(length), ".%07u", unsigned(fraction));
+        while (buffer[length - 1] == '0')
+            --length;
+    }
+    return QString::fromLatin1(buffer, length);
+}
+
+std::optional<TimeSpan> TimeSpan::parseSeconds(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    const bool fine = point >= 0 && trimmed.size() - point - 1 > 7; // finer than a tick
+    TextScanner scan(fine ? QStringView() : trimmed);
+    const bool negative = scan.accept(u'-');
+    if (!negative)
+        scan.accept(u'+');
+    const auto whole = scan.number(13); // more whole seconds than a span holds are refused below
+    std::optional<qint64> fraction = 0;
+    if (whole && scan.accept(u'.'))
+        fraction = scan.atEnd() ? std::optional<qint64>(0) : scan.fraction();
+    if (!fine && whole && fraction && scan.atEnd()) {
+        const quint64 magnitude = quint64(*whole) * TicksPerSecond + quint64(*fraction);
+        if (*whole <= 922'337'203'685)
+            return fromMagnitude(negative, magnitude);
+        return std::nullopt;
+    }
+    // Exponents and finer fractions: the nearest tick.
+    const auto seconds = RealText::parseDouble(trimmed);
+    return seconds ? fromSeconds(*seconds) : std::nullopt;
 }
 
 } // namespace Model

@@ -23,6 +23,13 @@ public:
     }
     // Rounds to the nearest tick; absent for values that do not fit.
     static std::optional<TimeSpan> fromSeconds(double seconds);
+    // The total seconds as decimal text, exact to the tick: "0", "2.5", "-0.0000001",
+    // "922337203685.4775807".
+    QString toSecondsText() const;
+    // Decimal seconds with surrounding white space: exact to the tick when the text has at most
+    // seven decimals (every text toSecondsText makes), otherwise rounded to the nearest tick;
+    // absent when the text is no number or the span does not fit.
+    static std::optional<TimeSpan> parseSeconds(QStringView text);
 
     constexpr qint64 Ticks() const { return m_ticks; }
     double totalSeconds() const { return double(m_ticks) / double(TicksPerSecond); }

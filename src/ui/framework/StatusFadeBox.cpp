@@ -26,9 +26,8 @@ StatusFadeBox::StatusFadeBox(QWidget* parent)
         m_showing = false;
         showNext();
     });
-    Messages::RegisterStatusHandler(this, [this](const QString& text) {
-        QMetaObject::invokeMethod(this, [this, text] { Enqueue(text); }, Qt::QueuedConnection);
-    });
+    // The messenger calls this on the box's (the UI) thread, whoever sends.
+    Messages::RegisterStatusHandler(this, [this](const QString& text) { Enqueue(text); });
 }
 
 void StatusFadeBox::SetHoldTime(int milliseconds)

@@ -13,14 +13,12 @@ namespace GUI {
 WindowMessageHandlers::WindowMessageHandlers(QWidget* window, ErrorBar* errorBar)
     : QObject(window), m_window(window), m_errorBar(errorBar)
 {
-    // Senders may be on any thread: the work is queued on this object's (the UI) thread.
-    Messages::RegisterErrorHandler(this, [this](const QString& text) {
-        QMetaObject::invokeMethod(this, [this, text] { ErrorMessageHandler(text); }, Qt::QueuedConnection);
-    });
+    // The messenger calls these on this object's thread, the UI thread, whoever sends.
+    Messages::RegisterErrorHandler(this, [this](const QString& text) { ErrorMessageHandler(text); });
     Messages::RegisterListSelection(this, [this](const ListPrompt& prompt) {
-        QMetaObject::invokeMethod(
-            this, [this, prompt] { // Runs to its end on its own; it reports its own failures.
-                (void)ShowListSelectionAsync(prompt); }, Qt::QueuedConnection);
+        // Runs to its end on its own (it suspends while the dialog is open); it reports its own
+        // failures.
+        (void)ShowListSelectionAsync(prompt);
     });
 }
 
@@ -40,8 +38,9 @@ QCoro::Task<void> WindowMessageHandlers::ShowListSelectionAsync(ListPrompt promp
         Messages::SendError(QStringLiteral("Error selecting from list"));
         answer = QVariant();
     }
-    // Always answer, so the question never waits for ever.
-    Messages::SendListSelectionResponse(answer);
+    // Always answer, so the question never waits for ever; and answer this question, not
+    // whichever of several open ones is the oldest.
+    Messages::SendListSelectionResponse(prompt, answer);
 }
 
 } // namespace GUI

@@ -195,4 +195,16 @@ TEST_F(AnnouncementClassTest, CancelRestoresEveryEditedProperty)
     EXPECT_FALSE(emergency->HasStrobe());
 }
 
+TEST_F(AnnouncementClassTest, ACancelledColourLeavesAnEmergencyClassWithoutAColourOfItsOwn)
+{
+    auto emergency = add(8);
+    emergency->SetEmergencyFlag(true);
+    emergency->BeginEdit();
+    emergency->SetStrobeColor(QColor(255, 0, 0));
+    emergency->CancelEdit();
+    EXPECT_EQ(emergency->StrobeColor(), QColor(255, 255, 255)) << "flashes white again";
+    emergency->SetEmergencyFlag(false);
+    EXPECT_FALSE(emergency->HasStrobe()) << "the white was never its own colour";
+}
+
 } // namespace

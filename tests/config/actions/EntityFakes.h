@@ -3,14 +3,19 @@
 // with zones, station and telephone templates, and console settings over a scratch store.
 
 #include "config/controllers/LocalMorvController.h"
+#include "support/FakeDevice.h"
+#include "support/FakeReferences.h"
+#include "support/FakeZoneBase.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/stations/MicM33Template.h"
 #include "config/telephone/ITelephoneTemplate.h"
+#include "config/telephone/TelephoneTemplate.h"
 #include "core/ConsoleSettings.h"
 #include "core/QivViewModelBase.h"
+#include "support/FakeTouchTemplate.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -36,11 +41,9 @@ public:
     }
 };
 
-class FakeZone : public virtual ConfigurationObjects::Devices::Interfaces::IZone {
+class FakeZone : public TestSupport::FakeZoneBase {
 public:
-    explicit FakeZone(qint32 number) : Number(number) {}
-    qint32 ZoneNumber() override { return Number; }
-    qint32 Number;
+    using FakeZoneBase::FakeZoneBase;
 };
 
 class FakeRelayZone : public FakeZone, public ConfigurationObjects::Devices::Interfaces::IRelayZone {
@@ -49,42 +52,16 @@ public:
     qint32 ZoneNumber() override { return Number; }
 };
 
-class FakeDevice : public GUI::QivViewModelBase,
-                   public ConfigurationObjects::Devices::Interfaces::IDevice,
-                   public ConfigurationObjects::Devices::Interfaces::IZoneOwner {
+class FakeDevice : public TestSupport::FakeDevice, public ConfigurationObjects::Devices::Interfaces::IZoneOwner {
 public:
     using ZonePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IZone>;
     explicit FakeDevice(QList<ZonePtr> zones = {}, std::optional<Types::DeviceTypes> type = std::nullopt)
-        : ZoneList(std::move(zones)), DeviceType(type)
+        : TestSupport::FakeDevice(nullptr, type, 1), ZoneList(std::move(zones))
     {
     }
 
     QList<ZonePtr> Zones() override { return ZoneList; }
-    ConfigurationObjects::IMorv* ParentSystem() override { return nullptr; }
-    void SetParentSystem(ConfigurationObjects::IMorv*) override {}
-    qint32 ID() override { return 1; }
-    void SetID(qint32) override {}
-    qint32 SystemNumber() override { return 1; }
-    std::optional<qint32> MicNumber() override { return std::nullopt; }
-    void SetMicNumber(const std::optional<qint32>&) override {}
-    std::optional<qint32> GetMicNumber(qint32) override { return std::nullopt; }
-    void SetMicNumber(qint32, const std::optional<qint32>&) override {}
-    bool HasMicNumber(qint32) override { return false; }
-    std::optional<Types::DeviceTypes> Type() override { return DeviceType; }
-    void SetType(const std::optional<Types::DeviceTypes>& value) override { DeviceType = value; }
-    QList<std::shared_ptr<IDevice>> DeviceList() override { return {}; }
-    std::shared_ptr<IDevice> OwnerDevice() override { return nullptr; }
-    void SetOwnerDevice(const std::shared_ptr<IDevice>&) override {}
     std::optional<bool> IsOutputDevice() override { return true; }
-    bool IsDigitalMicStation() override { return false; }
-    bool IsLogicDevice() override { return false; }
-    QStringList IPAddresses() override { return {}; }
-    std::optional<qint32> OwnerDeviceID() override { return std::nullopt; }
-    bool IsBrantisBridgeDevice() override { return false; }
-    bool IsIpSpeaker() override { return IpSpeaker; }
-    std::optional<qint32> FrameNumber() override { return std::nullopt; }
-    void SetFrameNumber(const std::optional<qint32>&) override {}
-    QList<std::shared_ptr<ConfigurationObjects::MorvAction>> EffectiveActions() override { return {}; }
     std::optional<QString> Description() override { return std::nullopt; }
     void SetDescription(const std::optional<QString>&) override {}
     std::optional<Types::PalloType> PalloType1() override { return std::nullopt; }
@@ -93,12 +70,20 @@ public:
     QString DeviceTypeName() override { return {}; }
     bool IsDefault() override { return false; }
     void InvalidateZones() override {}
+    std::optional<float> DialoutRingingTimeoutSeconds() override { return std::nullopt; }
+    void SetDialoutRingingTimeoutSeconds(const std::optional<float>&) override {}
+    std::optional<float> DialoutUserInactivityTimeoutSeconds() override { return std::nullopt; }
+    void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>&) override {}
+    std::optional<qint32> PhoneMenuRepeatCount() override { return std::nullopt; }
+    void SetPhoneMenuRepeatCount(const std::optional<qint32>&) override {}
+    std::optional<qint32> PhoneNoiseFloorLevel() override { return std::nullopt; }
+    void SetPhoneNoiseFloorLevel(const std::optional<qint32>&) override {}
+    std::optional<qint32> PhoneEchoCancellationTimeMS() override { return std::nullopt; }
+    void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>&) override {}
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override { return QStringLiteral("Device"); }
 
     QList<ZonePtr> ZoneList;
-    std::optional<Types::DeviceTypes> DeviceType;
-    bool IpSpeaker = false;
 };
 
 /// A button/LCD template outside any root, known by its ID.
@@ -107,19 +92,12 @@ public:
     explicit FakeM33Template(qint32 id) : MicM33Template(nullptr) { SetID(id); }
 };
 
-class FakeTouchTemplate : public ConfigurationObjects::MicTemplates::ITouchMicTemplate {
-public:
-    explicit FakeTouchTemplate(qint32 id) : Id(id) {}
-    qint32 ID() override { return Id; }
-    QList<std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplatePage>> Pages() override { return {}; }
-    qint32 Id;
-};
+using FakeTouchTemplate = TestSupport::FakeTouchTemplate;
 
-class FakeTelephoneTemplate : public ConfigurationObjects::Telephone::ITelephoneTemplate {
+/// A telephone template of no system with a fixed ID.
+class FakeTelephoneTemplate : public ConfigurationObjects::Telephone::Templates::TelephoneTemplate {
 public:
-    explicit FakeTelephoneTemplate(qint32 id) : Id(id) {}
-    qint32 ID() override { return Id; }
-    qint32 Id;
+    explicit FakeTelephoneTemplate(qint32 id) : TelephoneTemplate(nullptr, id) {}
 };
 
 /// Console settings over an ini file in a scratch folder, in force while the object lives.

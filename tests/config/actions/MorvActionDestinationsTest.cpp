@@ -5,6 +5,7 @@
 #include "config/stations/IButtonPageIntercomMonitor.h"
 #include "config/stations/IFixedActionButton.h"
 #include "config/stations/ITouchMicTemplate.h"
+#include "support/FakeTouchTemplate.h"
 
 namespace ActionTests {
 namespace {
@@ -32,24 +33,9 @@ private:
 };
 
 template <class Kind>
-class Page : public Kind {
-public:
-    QList<std::shared_ptr<ITouchMicTemplateObject>> Contents;
-    QList<std::shared_ptr<ITouchMicTemplateObject>> Objects() override { return Contents; }
-};
-
-class PlainPage : public ITouchMicTemplatePage {
-public:
-    QList<std::shared_ptr<ITouchMicTemplateObject>> Contents;
-    QList<std::shared_ptr<ITouchMicTemplateObject>> Objects() override { return Contents; }
-};
-
-class Template : public ITouchMicTemplate {
-public:
-    QList<std::shared_ptr<ITouchMicTemplatePage>> PageList;
-    qint32 ID() override { return 1; }
-    QList<std::shared_ptr<ITouchMicTemplatePage>> Pages() override { return PageList; }
-};
+using Page = TestSupport::FakeTouchPage<Kind>;
+using PlainPage = TestSupport::FakeTouchPage<>;
+using Template = TestSupport::FakeTouchTemplate;
 
 using DestinationsTest = ActionFixture;
 

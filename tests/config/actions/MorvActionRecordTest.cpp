@@ -233,7 +233,113 @@ TEST_F(RecordTest, CancellingAnEditRestoresTheActionAndEndingKeepsTheChanges)
     EXPECT_EQ(action->Description(), QStringLiteral("Kept"));
 }
 
-TEST_F(RecordTest, MergeCopiesSettingsAndDropsReferencesThatDoNotResolve)
+TEST_F(RecordTest, CancellingAnEditWithoutChangesKeepsEveryStoredSetting)
+{
+    // References that resolve to nothing, and settings the type hides, are kept as stored: a
+    // cancel with nothing edited changes nothing, and a hidden setting comes back with its type.
+    struct Case {
+        ActionTypes type;
+        const char* property;
+        qint32 value;
+        ActionTypes shownUnder;
+    };
+    const Case cases[] = {
+        {A::Live, "AnncClassID", 99, A::Live},
+        {A::Live, "DefaultZoneGroupID", 3, A::Live},
+        {A::Live, "BlankingZGID", 99, A::Live},
+        {A::Event, "EventID", 99, A::Event},
+        {A::StopAnnc, "StopActionID", 99, A::StopAnnc},
+        {A::StopAnnc, "StopMicNumber", 99, A::StopAnnc},
+        {A::Live, "EventID", 5, A::Event},
+        {A::Live, "FaultNumber", 2, A::FaultSet},
+        {A::Live, "GlobalActionID", 1, A::ActivateGlobalActionZones},
+        {A::Live, "TTSText", 0, A::TTS},
+    };
+    for (const auto& c : cases) {
+        const auto action = rootAction(c.type);
+        const QVariant value = QByteArray(c.property) == "TTSText" ? QVariant::fromValue(std::optional<QString>(QStringLiteral("Hello")))
+                                                                   : QVariant::fromValue(std::optional<qint32>(c.value));
+        ASSERT_TRUE(action->setProperty(c.property, value)) << c.property;
+        Model::MorvAction before;
+        action->ApplyToModel(before);
+        action->BeginEdit();
+        action->CancelEdit();
+        Model::MorvAction after;
+        action->ApplyToModel(after);
+        EXPECT_TRUE(TestSupport::RecordsEqual(after, before)) << c.property;
+        action->SetType(c.shownUnder);
+        EXPECT_TRUE(action->property(c.property) == value) << c.property << " under " << Types::EnumNames::toName(c.shownUnder).toStdString();
+    }
+}
+
+TEST_F(RecordTest, CancellingAnEditRestoresEverySettingTheEditChanged)
+{
+    // Every setting changed during the edit comes back, the logic settings of a logic input included.
+    const auto logic = device(DeviceTypes::LogicInputA)->NewAction(5);
+    logic->SetType(A::Live);
+    logic->SetLogicID(4);
+    logic->SetLogicState(Types::LogicStates::Off);
+    logic->SetAvFlag(Types::AudioVisual::Audio);
+    Model::MorvAction logicBefore;
+    logic->ApplyToModel(logicBefore);
+    logic->BeginEdit();
+    logic->SetLogicID(9);
+    logic->SetLogicState(Types::LogicStates::On);
+    logic->SetAvFlag(Types::AudioVisual::Visual);
+    logic->CancelEdit();
+    Model::MorvAction logicAfter;
+    logic->ApplyToModel(logicAfter);
+    EXPECT_TRUE(TestSupport::RecordsEqual(logicAfter, logicBefore));
+    EXPECT_EQ(logic->LogicID(), 4);
+    EXPECT_EQ(logic->LogicState(), Types::LogicStates::Off);
+    EXPECT_EQ(logic->AvFlag(), Types::AudioVisual::Audio);
+
+    // A prompting destination renumbers a button station's entry code: the cancel gives the code
+    // back as it was, even one that did not match its destination.
+    const auto button = device(DeviceTypes::StationM33)->NewAction(12);
+    Model::MorvAction prompting;
+    prompting.Type = A::Live;
+    prompting.EntryCode = 12;
+    prompting.DestinationType = ActionDestinationTypes::PromptForZoneGroup;
+    button->ParseModel(prompting);
+    ASSERT_EQ(button->DestinationType(), ActionDestinationTypes::PromptForZoneGroup);
+    button->BeginEdit();
+    button->SetDestinationType(ActionDestinationTypes::ZoneGroup);
+    button->CancelEdit();
+    EXPECT_EQ(button->DestinationType(), ActionDestinationTypes::PromptForZoneGroup);
+    EXPECT_EQ(button->EntryCode(), 12);
+
+    // Under every type: fill everything, edit through another type's record, cancel.
+    for (int raw = 0; raw <= int(A::DeactivateGlobalActionZones); ++raw) {
+        const auto type = static_cast<ActionTypes>(raw);
+        const auto name = Types::EnumNames::toName(type).toStdString();
+        const auto action = rootAction();
+        fillEverything(*action, type);
+        Model::MorvAction before;
+        action->ApplyToModel(before);
+
+        Model::MorvAction other;
+        other.Type = static_cast<ActionTypes>((raw + 7) % (int(A::DeactivateGlobalActionZones) + 1));
+        other.QueryCode = 0;
+        other.LogicID = 8;
+        other.AVFlag = Types::AudioVisual::Audio;
+        other.GlobalActionID = 2;
+        other.AnncClassID = 98;
+        other.DefaultZoneGroupID = 4;
+        other.Description = QStringLiteral("Edited");
+        other.ZoneNumbers = QList<qint32>{9};
+        action->BeginEdit();
+        action->ParseModel(other);
+        action->SetType(static_cast<ActionTypes>((raw + 3) % (int(A::DeactivateGlobalActionZones) + 1)));
+        action->CancelEdit();
+        Model::MorvAction after;
+        action->ApplyToModel(after);
+        EXPECT_TRUE(TestSupport::RecordsEqual(after, before)) << name;
+        EXPECT_EQ(action->QC(), 1) << name;
+    }
+}
+
+TEST_F(RecordTest, MergeCopiesSettingsAndKeepsReferencesThatDoNotResolve)
 {
     const auto source = rootAction(A::Prerecorded);
     source->SetAnncClassID(1);
@@ -248,7 +354,7 @@ TEST_F(RecordTest, MergeCopiesSettingsAndDropsReferencesThatDoNotResolve)
     target->MergeFrom(*source);
     EXPECT_EQ(target->Type(), A::Prerecorded);
     EXPECT_EQ(target->AnncClassID(), 1);
-    EXPECT_EQ(target->BlankingZGID(), std::nullopt) << "a blanking group that does not resolve arrives as none";
+    EXPECT_EQ(target->BlankingZGID(), 99) << "a blanking group that does not resolve arrives as it is";
     EXPECT_EQ(target->TakeIDs().items(), (QList<qint32>{11}));
     EXPECT_EQ(target->ZoneNumbers().items(), (QList<qint32>{5}));
     EXPECT_EQ(target->EntryCode(), 40);

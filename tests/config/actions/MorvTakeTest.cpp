@@ -1,4 +1,5 @@
 #include "config/actions/MorvTake.h"
+#include "core/annotations/AnnotationValidator.h"
 
 #include "support/FakeMorv.h"
 #include "support/RecordCompare.h"
@@ -67,13 +68,12 @@ TEST_F(MorvTakeTest, ARecordRoundTrips)
     record.VisualText = QStringLiteral("Leave now");
     auto item = std::make_shared<MorvTake>(root.get(), TakeTypes::Take);
     item->ParseModel(record);
-    EXPECT_EQ(item->ID(), 1) << "the low 16 bits";
+    EXPECT_EQ(item->ID(), 65537) << "kept whole, not cut to 16 bits where it would alias take 1";
     EXPECT_EQ(item->DurationSeconds(), 2.5F);
 
     Model::MorvTake written;
     item->ApplyToModel(written);
-    record.ID = 1;
-    record.FileName = QStringLiteral("TAKE0001.wav");
+    record.FileName = item->FileName();
     EXPECT_TRUE(TestSupport::RecordsEqual(record, written));
 }
 
@@ -90,6 +90,20 @@ TEST_F(MorvTakeTest, ValidationComparesRecordedMessagesOnly)
     EXPECT_EQ(failure(*first), QStringLiteral("Duplicate Take ID.  Please provide a unique Take ID|ID"));
     second->SetID(6);
     EXPECT_EQ(failure(*second), QStringLiteral("Must provide a Description|Description"));
+}
+
+// An ID the controller does not take (it keeps 16 bits) is refused before a save can send it.
+TEST_F(MorvTakeTest, ValidationRefusesAnIdPastSixteenBits)
+{
+    for (const auto& [id, refused] : {std::pair{65535, false}, {1, false}, {65536, true}, {65537, true}, {-1, true}}) {
+        auto item = take(id);
+        item->SetDescription(QStringLiteral("Evacuate"));
+        const auto results = GUI::DataAnnotations::AnnotationValidator::Validate(*item);
+        const bool namesTheId = std::any_of(results.cbegin(), results.cend(), [](const auto& result) {
+            return result->MemberNames() == QStringList{QStringLiteral("ID")};
+        });
+        EXPECT_EQ(namesTheId, refused) << id;
+    }
 }
 
 TEST_F(MorvTakeTest, VisualTextAndVolumeDoNotMarkTheTakeChanged)

@@ -5,7 +5,10 @@
 #include "support/FakeMorv.h"
 #include "support/RecordCompare.h"
 
+#include "core/annotations/AnnotationValidator.h"
+
 #include <gtest/gtest.h>
+#include <limits>
 
 using ConfigurationObjects::DayNightEntry;
 using ConfigurationObjects::ScheduledAction;
@@ -158,6 +161,27 @@ TEST_F(ScheduledActionTest, ValidationRules)
     EXPECT_EQ(failure(*schedule), QString()) << "the week defaults to 1";
     schedule->SetMode(ScheduleMode::Monthly);
     EXPECT_EQ(failure(*schedule), QString()) << "the day of the month defaults to 1";
+
+    // An interval no document can write (no number, or past any count of minutes) is refused,
+    // and its text does not convert what has no whole part.
+    for (const float interval : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30F}) {
+        schedule->SetInterval(interval);
+        EXPECT_EQ(failure(*schedule), QStringLiteral("Interval must be a number of minutes|Interval")) << interval;
+        EXPECT_FALSE(schedule->ScheduleDescription().isEmpty());
+    }
+}
+
+// A date the documents cannot carry is refused before a save, naming the property.
+TEST_F(ScheduledActionTest, ValidationRefusesADatePastTheYear9999)
+{
+    auto schedule = make();
+    schedule->SetDescription(QStringLiteral("Bells"));
+    schedule->SetStopDay(QDate(10000, 1, 1));
+    const auto results = GUI::DataAnnotations::AnnotationValidator::Validate(*schedule);
+    ASSERT_FALSE(results.isEmpty());
+    EXPECT_EQ(results[0]->MemberNames(), QStringList{QStringLiteral("StopDate")});
+    schedule->SetStopDay(QDate(9999, 12, 31));
+    EXPECT_TRUE(GUI::DataAnnotations::AnnotationValidator::Validate(*schedule).isEmpty());
 }
 
 TEST_F(ScheduledActionTest, ARecordRoundTrips)

@@ -1,4 +1,5 @@
 #include "config/actions/ZoneGroup.h"
+#include "core/annotations/AnnotationValidator.h"
 
 #include "EntityFakes.h"
 #include "support/FakeMorv.h"
@@ -85,6 +86,26 @@ TEST_F(ZoneGroupTest, OnlyAGroupWithoutAnIdMayTakeABuiltInOne)
     builtIn->SetID(ZoneGroup::MicLocal2);
     EXPECT_EQ(builtIn->Description(), QStringLiteral("Mic Local 2"));
     EXPECT_EQ(builtIn->DisplayString(), QStringLiteral("Mic Local 2"));
+}
+
+// A group read with an ID the controller does not take (it keeps 16 bits) is refused before a
+// save can send it, instead of being cut to an ID that may belong to another group.
+TEST_F(ZoneGroupTest, ValidationRefusesAnIdPastSixteenBits)
+{
+    for (const auto& [id, refused] : {std::pair{65535, false}, {1, false}, {65536, true}, {65537, true}, {-1, true}}) {
+        Model::ZoneGroup record;
+        record.ID = id;
+        record.Description = QStringLiteral("Lobby");
+        record.ZoneNumbers = QList<qint32>{1};
+        auto group = std::make_shared<ZoneGroup>(root.get());
+        group->ParseModel(record);
+        EXPECT_EQ(group->ID(), id);
+        const auto results = GUI::DataAnnotations::AnnotationValidator::Validate(*group);
+        const bool namesTheId = std::any_of(results.cbegin(), results.cend(), [](const auto& result) {
+            return result->MemberNames() == QStringList{QStringLiteral("ID")};
+        });
+        EXPECT_EQ(namesTheId, refused) << id;
+    }
 }
 
 TEST_F(ZoneGroupTest, DisplayTexts)
@@ -197,6 +218,28 @@ TEST_F(ZoneGroupTest, CancelRestoresNameIdZonesAndRemoteGroups)
     group->ApplyToModel(after);
     EXPECT_TRUE(TestSupport::RecordsEqual(before, after));
     EXPECT_FALSE(group->IsEditing());
+}
+
+TEST_F(ZoneGroupTest, CancelGivesABuiltInIdBackUndoesEditsInsideRemoteGroupsAndChangesNothingUnedited)
+{
+    auto local = add(ZoneGroup::MicLocal2);
+    local->BeginEdit();
+    local->SetID(41);
+    local->CancelEdit();
+    EXPECT_EQ(local->ID(), ZoneGroup::MicLocal2) << "the setter refuses a built-in ID; the cancel does not";
+
+    auto group = add(5, QStringLiteral("Hall"));
+    auto entry = remote(*group, 2, 5);
+    group->MarkClean();
+    group->BeginEdit();
+    group->CancelEdit();
+    EXPECT_FALSE(group->GetIsDirty()) << "nothing edited, nothing changed";
+
+    group->BeginEdit();
+    entry->SetRemoteZoneGroupID(9);
+    group->CancelEdit();
+    ASSERT_EQ(group->RemoteZoneGroups().size(), 1);
+    EXPECT_EQ(group->RemoteZoneGroups().at(0)->RemoteZoneGroupID(), 5);
 }
 
 TEST_F(ZoneGroupTest, TheAllCallGroupFollowsTheSystemsOutputZones)

@@ -185,3 +185,24 @@ TEST(AnnotationValidator, ErrorTableFilesTheDisplayName)
 }
 
 } // namespace
+
+// A value the configuration's documents cannot carry is refused by validation before a save,
+// naming the property, whatever rules the property has or lacks.
+TEST(AnnotationValidator, RefusesValuesTheDocumentsCannotCarry)
+{
+    TwoControllers system;
+    const QString refused[] = {QStringView(u"a\x01", 2).toString(), QStringView(u"\xFFFF").toString(),
+                               QStringView(u"x\xD800", 2).toString(), QStringView(u"a\0b", 3).toString()};
+    for (const QString& text : refused) {
+        system.first->Untranslated = text;
+        const auto results = AnnotationValidator::Validate(*system.first);
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0]->MemberNames(), QStringList{QStringLiteral("Untranslated")});
+        EXPECT_TRUE(results[0]->ErrorMessage().contains(u"which the configuration documents cannot carry"))
+            << results[0]->ErrorMessage().toStdString();
+        QList<ValidationResultPtr> requiredOnly;
+        EXPECT_TRUE(AnnotationValidator::TryValidateObject(*system.first, requiredOnly, false)) << "the required rules only";
+    }
+    system.first->Untranslated = QStringLiteral("tab\tline\ncr\r <&> \U0001F600");
+    EXPECT_TRUE(AnnotationValidator::Validate(*system.first).isEmpty());
+}

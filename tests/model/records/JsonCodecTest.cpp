@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <limits>
+#include <ostream>
 
 using JsonTest::Colour;
 using JsonTest::Everything;
@@ -102,6 +103,9 @@ const WriteCase writeCases[] = {
     {"bytes as base64", [](Everything& e) { e.Bytes = QByteArray("\x01\xff", 2); }, R"({"Bytes":"Af8="})"},
 };
 
+// A failing case names its rule, not the bytes of its parameter.
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.rule; }
+
 class JsonWriteRule : public ::testing::TestWithParam<WriteCase> {};
 
 } // namespace
@@ -172,6 +176,8 @@ const ReadCase readCases[] = {
     {"GUID with braces", R"({"Guid":"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"})",
      [](Everything& e) { e.Guid = QUuid::fromString(u"6f9619ff-8b86-d011-b42d-00c04fc964ff"); }},
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.rule; }
 
 class JsonReadRule : public ::testing::TestWithParam<ReadCase> {};
 

@@ -97,5 +97,7 @@ TEST(MorvJsonHostileInput, SelfNestingRecordsAreBounded)
         return text + "}]}";
     };
     EXPECT_EQ(Model::Json::Read<Morv>(menu(20)).TelephoneTemplates->size(), 1);
-    EXPECT_TRUE(failureOf(menu(50'000)).contains(u"records nest deeper than 128 levels"));
+    EXPECT_EQ(Model::Json::Read<Morv>(menu(127)).TelephoneTemplates->size(), 1);
+    EXPECT_TRUE(failureOf(menu(128)).contains(u"records nest deeper than 127 levels"));
+    EXPECT_TRUE(failureOf(menu(50'000)).contains(u"records nest deeper than 127 levels"));
 }

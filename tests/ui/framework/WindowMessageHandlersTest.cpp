@@ -7,6 +7,7 @@
 #include "ui/framework/ListSelectionDialog.h"
 #include "ui/framework/StatusFadeBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,6 +37,19 @@ struct SystemWindow : ::testing::Test {
         ListSelectionDialog* dialog = nullptr;
         waitUntil([&] { return (dialog = findTopLevel<ListSelectionDialog>("ListSelectionDialog")) != nullptr; });
         return dialog;
+    }
+    // The open list dialog of one question, among several.
+    static ListSelectionDialog* dialogAsking(const QString& prompt)
+    {
+        ListSelectionDialog* found = nullptr;
+        waitUntil([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<ListSelectionDialog*>(widget);
+                    dialog && dialog->isVisible() && dialog->windowTitle() == prompt)
+                    found = dialog;
+            return found != nullptr;
+        });
+        return found;
     }
 };
 
@@ -79,6 +93,34 @@ TEST_F(SystemWindow, CancelledListQuestionAnswersNothing)
     EXPECT_FALSE(dialog->SelectButton()->isEnabled());
     dialog->CancelButton()->click();
     EXPECT_FALSE(awaitTask(std::move(answer)).isValid());
+}
+
+// With two questions open, the newest dialog is in front; whichever is answered first, each
+// question gets the choice made in its own dialog.
+TEST_F(SystemWindow, TwoOpenListQuestionsEachGetTheirOwnAnswer)
+{
+    for (const bool newestFirst : {true, false}) {
+        SCOPED_TRACE(newestFirst ? "newest answered first" : "oldest answered first");
+        auto zone = Messages::SelectFromListAsync(ListPrompt("Choose a zone", {}, {"Lobby", "Hall"}));
+        auto chime = Messages::SelectFromListAsync(ListPrompt("Choose a chime", {}, {"Ding", "Dong"}));
+        ListSelectionDialog* zoneDialog = dialogAsking("Choose a zone");
+        ListSelectionDialog* chimeDialog = dialogAsking("Choose a chime");
+        ASSERT_NE(zoneDialog, nullptr);
+        ASSERT_NE(chimeDialog, nullptr);
+        const auto choose = [](ListSelectionDialog* dialog, int index) {
+            dialog->Choices()->setCurrentIndex(index);
+            dialog->SelectButton()->click();
+        };
+        if (newestFirst) {
+            choose(chimeDialog, 0);
+            choose(zoneDialog, 1);
+        } else {
+            choose(zoneDialog, 1);
+            choose(chimeDialog, 0);
+        }
+        EXPECT_EQ(awaitTask(std::move(zone)).toString(), "Hall");
+        EXPECT_EQ(awaitTask(std::move(chime)).toString(), "Ding");
+    }
 }
 
 TEST(StatusFadeBox, ShowsStatusTextsInTurn)

@@ -2,6 +2,9 @@
 // A configured device as the rest of the configuration sees it. The device class and the stub
 // device implement it; the members keep the device's own order.
 
+#include "config/devices/endpoints/IDanteModule.h"
+#include "config/devices/endpoints/IIntercomButtonAction.h"
+#include "config/interfaces/IIPv4Device.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/types/Enumerations.h"
@@ -16,6 +19,10 @@
 namespace ConfigurationObjects {
 class IMorv;
 class MorvAction;
+namespace Interfaces {
+class IMorvTake;
+class IUserGroup;
+} // namespace Interfaces
 } // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices::Interfaces {
@@ -25,20 +32,31 @@ inline constexpr std::array<qint32, 4> Pallo1EntryCodes{32756, 32757, 32758, 327
 inline constexpr std::array<qint32, 4> Pallo2EntryCodes{32760, 32761, 32762, 32763};
 inline constexpr std::array<qint32, 4> Pallo3EntryCodes{32764, 32765, 32766, 32767};
 
-class IDevice : public virtual GUI::IQivViewModelBase {
+class IDevice : public virtual GUI::IQivViewModelBase, public virtual ConfigurationObjects::Interfaces::IIPv4Device {
 public:
+    template <class T>
+    using View = GUI::ReadOnlyObservableList<std::shared_ptr<T>>;
+
     /// Non-owning: the root outlives its devices.
     virtual IMorv* ParentSystem() = 0;
     virtual void SetParentSystem(IMorv* value) = 0;
     /// Allocated from the root on the first read while 0.
     virtual qint32 ID() = 0;
     virtual void SetID(qint32 value) = 0;
+    /// The 16-bit address the controller uses for the device; none for devices without one.
+    virtual std::optional<quint16> DeviceHandle() = 0;
     virtual qint32 SystemNumber() = 0;
+    /// The mic number of input 1.
     virtual std::optional<qint32> MicNumber() = 0;
     virtual void SetMicNumber(const std::optional<qint32>& value) = 0;
+    /// The mic number of input `index` (1-based).
     virtual std::optional<qint32> GetMicNumber(qint32 index) = 0;
     virtual void SetMicNumber(qint32 index, const std::optional<qint32>& value) = 0;
     virtual bool HasMicNumber(qint32 number) = 0;
+    /// The caption of the mic-number field.
+    virtual QString MicDescription() = 0;
+    virtual std::optional<QString> MACAddress() = 0;
+    virtual void SetMACAddress(const std::optional<QString>& value) = 0;
     virtual std::optional<Types::DeviceTypes> Type() = 0;
     virtual void SetType(const std::optional<Types::DeviceTypes>& value) = 0;
     /// The devices that belong to this one.
@@ -46,26 +64,126 @@ public:
     virtual std::shared_ptr<IDevice> OwnerDevice() = 0;
     virtual void SetOwnerDevice(const std::shared_ptr<IDevice>& value) = 0;
     virtual std::optional<bool> IsOutputDevice() = 0;
+    virtual std::optional<bool> MonitorEnabled() = 0;
+    virtual void SetMonitorEnabled(const std::optional<bool>& value) = 0;
     /// Paging stations and the telephone interface.
     virtual bool IsDigitalMicStation() = 0;
     virtual bool IsLogicDevice() = 0;
+    /// Slot 0 is the primary address; "0.0.0.0" stands for none.
     virtual QStringList IPAddresses() = 0;
+    virtual void SetIPAddresses(const QStringList& value) = 0;
     virtual std::optional<qint32> OwnerDeviceID() = 0;
+    virtual bool IsOnline() = 0;
     virtual bool IsBrantisBridgeDevice() = 0;
     virtual bool IsIpSpeaker() = 0;
     virtual std::optional<qint32> FrameNumber() = 0;
     virtual void SetFrameNumber(const std::optional<qint32>& value) = 0;
+    /// The zone number of the first zone.
+    virtual std::optional<qint32> Start() = 0;
+    virtual void SetStart(const std::optional<qint32>& value) = 0;
+    /// The number of zones.
+    virtual std::optional<qint32> Total() = 0;
+    virtual void SetTotal(const std::optional<qint32>& value) = 0;
+    virtual const View<IIntercomButtonAction>& ButtonActions() = 0;
+    virtual std::shared_ptr<IDevice> MasterDevice() = 0;
+    virtual std::optional<qint32> TovekDeviceID() = 0;
+    virtual void SetTovekDeviceID(const std::optional<qint32>& value) = 0;
+    virtual std::shared_ptr<IDevice> TovekDevice() = 0;
+    virtual void SetTovekDevice(const std::shared_ptr<IDevice>& value) = 0;
+    virtual std::shared_ptr<IDevice> BackupPelkoDevice() = 0;
+    virtual void SetBackupPelkoDevice(const std::shared_ptr<IDevice>& value) = 0;
+    virtual std::optional<qint32> BGMDeviceID() = 0;
+    virtual void SetBGMDeviceID(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> NumChannels() = 0;
+    virtual void SetNumChannels(const std::optional<qint32>& value) = 0;
+    virtual std::shared_ptr<IDevice> BGMDevice() = 0;
+    virtual void SetBGMDevice(const std::shared_ptr<IDevice>& value) = 0;
     /// The actions in effect for the device: its own, and the defaults of its type it does not override.
     virtual QList<std::shared_ptr<MorvAction>> EffectiveActions() = 0;
+    /// The primary address; "0.0.0.0" when there is none.
+    virtual QString IP() = 0;
+    virtual void SetIP(const QString& value) = 0;
+    virtual std::optional<qint32> NodeIDOffset() = 0;
+    virtual void SetNodeIDOffset(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> NodeID() = 0;
+    virtual void SetNodeID(const std::optional<qint32>& value) = 0;
+    virtual bool IsBrantisPowerAmpUnit() = 0;
+    virtual bool IsBrantisDsp() = 0;
+    virtual bool IsPelkoAmp() = 0;
+    virtual bool IsCrovelDerivative() = 0;
+    virtual std::optional<qint32> PhoneMenuRepeatCount() = 0;
+    virtual void SetPhoneMenuRepeatCount(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> PhoneNoiseFloorLevel() = 0;
+    virtual void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> PhoneEchoCancellationTimeMS() = 0;
+    virtual void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) = 0;
+    virtual std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomRequestPrompt() = 0;
+    virtual void SetIntercomRequestPrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& value) = 0;
+    virtual std::optional<float> DialoutUserInactivityTimeoutSeconds() = 0;
+    virtual void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>& value) = 0;
+    virtual std::optional<float> DialoutRingingTimeoutSeconds() = 0;
+    virtual void SetDialoutRingingTimeoutSeconds(const std::optional<float>& value) = 0;
+    virtual std::optional<qint32> AccessCode() = 0;
+    virtual void SetAccessCode(const std::optional<qint32>& value) = 0;
+    /// The next free node ID among the members of a group device.
+    virtual std::optional<qint32> NextNodeID() = 0;
+    virtual bool Disabled() = 0;
+    virtual void SetDisabled(bool value) = 0;
+    virtual std::optional<QString> Version() = 0;
+    virtual void SetVersion(const std::optional<QString>& value) = 0;
+    virtual bool HasDefaultActions() = 0;
+    virtual std::optional<QString> LocalCobraNetIP() = 0;
+    virtual void SetLocalCobraNetIP(const std::optional<QString>& value) = 0;
+    virtual std::optional<QString> BackupLocalCobraNetIP() = 0;
+    virtual void SetBackupLocalCobraNetIP(const std::optional<QString>& value) = 0;
+    virtual std::optional<QString> DeviceName() = 0;
+    virtual void SetDeviceName(const std::optional<QString>& value) = 0;
+    virtual std::optional<qint32> IntercomAnnouncementClassID() = 0;
+    virtual void SetIntercomAnnouncementClassID(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> IntercomRequestAcknowledgementToneID() = 0;
+    virtual void SetIntercomRequestAcknowledgementToneID(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> MasterDeviceID() = 0;
+    virtual void SetMasterDeviceID(const std::optional<qint32>& value) = 0;
     virtual std::optional<QString> Description() = 0;
     virtual void SetDescription(const std::optional<QString>& value) = 0;
+    virtual std::optional<QString> Location() = 0;
+    virtual void SetLocation(const std::optional<QString>& value) = 0;
+    virtual std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> UserGroup() = 0;
+    virtual void SetUserGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup>& value) = 0;
+    /// The station's mounting variant, a member name of Types::MicModels.
+    virtual std::optional<QString> Model() = 0;
+    virtual void SetModel(const std::optional<QString>& value) = 0;
+    /// The accessory stations on ports 1, 2 and 3.
     virtual std::optional<Types::PalloType> PalloType1() = 0;
+    virtual void SetPalloType1(const std::optional<Types::PalloType>& value) = 0;
     virtual std::optional<Types::PalloType> PalloType2() = 0;
+    virtual void SetPalloType2(const std::optional<Types::PalloType>& value) = 0;
     virtual std::optional<Types::PalloType> PalloType3() = 0;
+    virtual void SetPalloType3(const std::optional<Types::PalloType>& value) = 0;
+    virtual std::optional<Types::WEMBOType> WEMBOType() = 0;
+    virtual void SetWEMBOType(const std::optional<Types::WEMBOType>& value) = 0;
+    virtual std::optional<bool> IsHorizontal() = 0;
+    virtual void SetIsHorizontal(const std::optional<bool>& value) = 0;
+    virtual const View<IDanteModule>& DanteModules() = 0;
+    /// The modules of the backup amplifier behind the device's switcher; none without either.
+    virtual std::optional<QList<std::shared_ptr<IDanteModule>>> BackupDanteModules() = 0;
+    virtual std::optional<QString> BackupCobranetIP() = 0;
+    virtual void SetBackupCobranetIP(const std::optional<QString>& value) = 0;
+    virtual std::optional<QString> CobraNetIP() = 0;
+    virtual void SetCobraNetIP(const std::optional<QString>& value) = 0;
+    /// The primary address as a text that sorts like the address.
+    virtual QString SortableIPAddress() = 0;
     virtual QString DeviceTypeName() = 0;
+    virtual bool HasFaults() = 0;
     /// The built-in default device of its type, which carries the type's default actions.
     virtual bool IsDefault() = 0;
+    /// The heading the type picker shows the type under; none when the system's sound card does
+    /// not offer the type.
+    virtual std::optional<QString> DeviceCategory() = 0;
+    /// Takes over the values `other` has.
+    virtual void MergeFrom(IDevice& other) = 0;
     virtual void InvalidateZones() = 0;
+
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

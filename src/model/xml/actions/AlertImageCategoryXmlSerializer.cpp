@@ -1,27 +1,31 @@
 #include "model/xml/actions/AlertImageCategoryXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node AlertImageCategoryXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::AlertImageCategory;
+
+const auto& alertImageCategoryRows()
 {
-    const auto& category = model();
-    pugi::xml_node element = parent.append_child("alertimagecategory");
-    X::SetAttribute(element, "ID", QString::number(category.ID));
-    if (category.Name)
-        X::SetAttribute(element, "Name", *category.Name);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<AlertImageCategory>::Of(
+        "alertimagecategory",
+        attribute("ID", &AlertImageCategory::ID, {.read = XmlRead::WhenRead}),
+        attribute("Name", &AlertImageCategory::Name));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node AlertImageCategoryXmlSerializer::AppendXml(pugi::xml_node parent) const { return alertImageCategoryRows().Append(parent, model()); }
 
 void AlertImageCategoryXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& category = model();
-    if (const auto id = X::ReadInt(element, "ID"))
-        category.ID = *id;
-    category.Name = X::ReadAttributeValue(element, "Name"); // a missing name clears the old one
+    alertImageCategoryRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

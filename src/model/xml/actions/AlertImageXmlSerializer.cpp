@@ -1,37 +1,33 @@
 #include "model/xml/actions/AlertImageXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node AlertImageXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::AlertImage;
+
+const auto& alertImageRows()
 {
-    const auto& image = model();
-    pugi::xml_node element = parent.append_child("alertimage");
-    if (image.ID)
-        X::SetAttribute(element, "ID", QString::number(*image.ID));
-    if (!X::IsBlank(image.Description))
-        X::SetAttribute(element, "desc", *image.Description);
-    if (image.CategoryID)
-        X::SetAttribute(element, "categoryid", QString::number(*image.CategoryID));
-    if (image.ImageUri)
-        X::SetAttribute(element, "path", *image.ImageUri);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<AlertImage>::Of(
+        "alertimage",
+        attribute("ID", &AlertImage::ID, {.read = XmlRead::WhenRead}),
+        attribute("desc", &AlertImage::Description, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}),
+        attribute("categoryid", &AlertImage::CategoryID, {.read = XmlRead::WhenRead}),
+        attribute("path", &AlertImage::ImageUri, {.read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node AlertImageXmlSerializer::AppendXml(pugi::xml_node parent) const { return alertImageRows().Append(parent, model()); }
 
 void AlertImageXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& image = model();
-    if (const auto id = X::ReadInt(element, "ID"))
-        image.ID = id;
-    if (const auto description = X::ReadAttributeValue(element, "desc"))
-        image.Description = description;
-    if (const auto category = X::ReadInt(element, "categoryid"))
-        image.CategoryID = category;
-    if (const auto path = X::ReadAttributeValue(element, "path"))
-        image.ImageUri = path;
+    alertImageRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

@@ -1,33 +1,33 @@
 #include "model/xml/actions/DayNightEntryXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node DayNightEntryXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::DayNightEntry;
+
+const auto& dayNightEntryRows()
 {
-    const auto& entry = model();
-    pugi::xml_node element = parent.append_child("day_night_entry");
-    X::SetAttribute(element, "enabled", X::SchemaBool(entry.Enabled));
-    X::SetAttribute(element, "weekday", Types::enumToString(entry.WeekDay));
-    X::SetAttribute(element, "day_start", entry.DayStart.toString());
-    X::SetAttribute(element, "night_start", entry.NightStart.toString());
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<DayNightEntry>::Of(
+        "day_night_entry",
+        attribute<XmlForms::SchemaBool>("enabled", &DayNightEntry::Enabled, {.read = XmlRead::WhenRead}),
+        attribute("weekday", &DayNightEntry::WeekDay, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::TimeSpanText>("day_start", &DayNightEntry::DayStart, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::TimeSpanText>("night_start", &DayNightEntry::NightStart, {.read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node DayNightEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return dayNightEntryRows().Append(parent, model()); }
 
 void DayNightEntryXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& entry = model();
-    if (const auto enabled = X::ReadBool(element, "enabled"))
-        entry.Enabled = *enabled;
-    if (const auto day = X::ReadAttribute(element, "weekday", [](QStringView text) { return Types::enumParse<DayOfWeek>(text); }))
-        entry.WeekDay = *day;
-    if (const auto start = X::ReadTimeSpan(element, "day_start"))
-        entry.DayStart = *start;
-    if (const auto start = X::ReadTimeSpan(element, "night_start"))
-        entry.NightStart = *start;
+    dayNightEntryRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

@@ -1,23 +1,30 @@
 #include "model/xml/actions/EmailAddressXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node EmailAddressXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::EmailAddress;
+
+const auto& emailAddressRows()
 {
-    pugi::xml_node element = parent.append_child("phone_number");
-    if (!X::IsBlank(model().Address))
-        X::SetAttribute(element, "email", *model().Address);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<EmailAddress>::Of(
+        "phone_number",
+        attribute("email", &EmailAddress::Address, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node EmailAddressXmlSerializer::AppendXml(pugi::xml_node parent) const { return emailAddressRows().Append(parent, model()); }
 
 void EmailAddressXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    if (const auto address = X::ReadAttributeValue(element, "email"))
-        model().Address = address;
+    emailAddressRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

@@ -2,32 +2,36 @@
 
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node GlobalActionXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::GlobalAction;
+
+const auto& globalActionRows()
 {
-    const auto& action = model();
-    pugi::xml_node element = parent.append_child("global_action");
-    X::SetAttribute(element, "ID", QString::number(action.ID));
-    X::SetAttribute(element, "ActionID", QString::number(action.ActionID));
-    if (action.Description)
-        X::SetAttribute(element, "Description", *action.Description);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<GlobalAction>::Of(
+        "global_action",
+        attribute("ID", &GlobalAction::ID),
+        attribute("ActionID", &GlobalAction::ActionID),
+        attribute("Description", &GlobalAction::Description));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node GlobalActionXmlSerializer::AppendXml(pugi::xml_node parent) const { return globalActionRows().Append(parent, model()); }
 
 void GlobalActionXmlSerializer::LoadXml(pugi::xml_node element)
 {
     if (std::strcmp(element.name(), "global_action") != 0)
         throw ArgumentError(QStringLiteral("Improper node name"), QStringLiteral("el"));
-    auto& action = model();
-    action.ID = X::ReadInt(element, "ID").value_or(0);
-    action.ActionID = X::ReadInt(element, "ActionID").value_or(0);
-    action.Description = X::ReadAttributeValue(element, "Description");
+    globalActionRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

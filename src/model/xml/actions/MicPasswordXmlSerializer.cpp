@@ -33,6 +33,15 @@ pugi::xml_node MicPasswordXmlSerializer::AppendXml(pugi::xml_node parent) const
 
 void MicPasswordXmlSerializer::LoadXml(pugi::xml_node element)
 {
+    std::vector<pugi::xml_node> phoneNumbers;
+    if (const pugi::xml_node numbers = element.child("PhoneNumbers"))
+        for (const pugi::xml_node number : X::Descendants(numbers, "PhoneNumber"))
+            phoneNumbers.push_back(number);
+    LoadXml(element, phoneNumbers);
+}
+
+void MicPasswordXmlSerializer::LoadXml(pugi::xml_node element, const std::vector<pugi::xml_node>& phoneNumbers)
+{
     auto& login = model();
     if (const auto id = X::ReadInt(element, "id"))
         login.ID = *id;
@@ -44,9 +53,9 @@ void MicPasswordXmlSerializer::LoadXml(pugi::xml_node element)
         login.AcceptPhoneLogin = *accept;
     if (const auto group = X::ReadInt(element, "CompanyID", "value"))
         login.UserGroupID = group;
-    if (const pugi::xml_node numbers = element.child("PhoneNumbers")) {
+    if (element.child("PhoneNumbers")) {
         QList<QString> list;
-        for (const pugi::xml_node number : X::Descendants(numbers, "PhoneNumber"))
+        for (const pugi::xml_node number : phoneNumbers)
             if (const auto value = X::ReadAttributeValue(number, "value"))
                 list.append(*value);
         login.PhoneNumbers = std::move(list);

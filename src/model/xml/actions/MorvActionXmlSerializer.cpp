@@ -118,8 +118,12 @@ pugi::xml_node MorvActionXmlSerializer::AppendXml(pugi::xml_node parent) const
             X::WriteInstanceValueString(element, "ZoneGroupID", promptMarker(LookupPromptZoneGroup));
             break;
         case ActionDestinationTypes::ZoneGroup:
-            if (action.ZoneGroupIDs && !action.ZoneGroupIDs->isEmpty())
-                X::WriteInstanceValueString(element, "ZoneGroupID", X::JoinIds(distinct(*action.ZoneGroupIDs, true)));
+            if (action.ZoneGroupIDs && !action.ZoneGroupIDs->isEmpty()) {
+                const QList<qint32> ids = distinct(*action.ZoneGroupIDs, true);
+                for (const qint32 id : ids) // the reader takes 16-bit IDs only
+                    X::RequireRange(element, "ZoneGroupID", id, 0, 65535);
+                X::WriteInstanceValueString(element, "ZoneGroupID", X::JoinIds(ids));
+            }
             break;
         case ActionDestinationTypes::PromptForZone:
             X::WriteInstanceValueString(element, "ZoneID", promptMarker(LookupPromptZone));

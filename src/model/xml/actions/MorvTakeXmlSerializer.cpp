@@ -1,6 +1,5 @@
 #include "model/xml/actions/MorvTakeXmlSerializer.h"
 
-#include "model/records/RealText.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
 namespace Model::Serialization {
@@ -14,7 +13,7 @@ pugi::xml_node MorvTakeXmlSerializer::AppendXml(pugi::xml_node parent) const
     X::SetAttribute(element, "ID", QString::number(take.ID));
     if (!X::IsBlank(take.Description))
         X::SetAttribute(element, "desc", *take.Description);
-    X::SetAttribute(element, "duration", RealText::toString(take.Duration.totalSeconds()));
+    X::SetAttribute(element, "duration", take.Duration.toSecondsText()); // exact to the tick
     if (!X::IsBlank(take.FileName))
         X::SetAttribute(element, "filename", *take.FileName);
     if (!X::IsBlank(take.VisualText))
@@ -33,10 +32,9 @@ void MorvTakeXmlSerializer::LoadXml(pugi::xml_node element)
         take.FileName = fileName;
     if (const auto visualText = X::ReadAttributeValue(element, "visual_text"))
         take.VisualText = visualText;
-    // Read at full precision, so a duration written here reads back to the tick.
-    if (const auto seconds = X::ReadDouble(element, "duration"))
-        if (const auto duration = TimeSpan::fromSeconds(*seconds))
-            take.Duration = *duration;
+    // Read exactly, so a duration written here reads back to the tick.
+    if (const auto duration = X::ReadAttribute(element, "duration", TimeSpan::parseSeconds))
+        take.Duration = *duration;
 }
 
 } // namespace Model::Serialization

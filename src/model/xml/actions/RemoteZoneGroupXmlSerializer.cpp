@@ -1,33 +1,32 @@
 #include "model/xml/actions/RemoteZoneGroupXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node RemoteZoneGroupXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::RemoteZoneGroup;
+
+const auto& remoteZoneGroupRows()
 {
-    const auto& remote = model();
-    pugi::xml_node element = parent.append_child("RemoteZG");
-    if (remote.SystemNumber)
-        X::SetAttribute(element, "SystemID", QString::number(*remote.SystemNumber));
-    if (remote.ZoneGroupID)
-        X::SetAttribute(element, "RemoteZGID", QString::number(*remote.ZoneGroupID));
-    if (!X::IsBlank(remote.Name))
-        X::SetAttribute(element, "Description", *remote.Name);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<RemoteZoneGroup>::Of(
+        "RemoteZG",
+        attribute("SystemID", &RemoteZoneGroup::SystemNumber, {.read = XmlRead::WhenRead}),
+        attribute("RemoteZGID", &RemoteZoneGroup::ZoneGroupID, {.read = XmlRead::WhenRead}),
+        attribute("Description", &RemoteZoneGroup::Name, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node RemoteZoneGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { return remoteZoneGroupRows().Append(parent, model()); }
 
 void RemoteZoneGroupXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& remote = model();
-    if (const auto system = X::ReadInt(element, "SystemID"))
-        remote.SystemNumber = system;
-    if (const auto group = X::ReadInt(element, "RemoteZGID"))
-        remote.ZoneGroupID = group;
-    if (const auto name = X::ReadAttributeValue(element, "Description"))
-        remote.Name = name;
+    remoteZoneGroupRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

@@ -1,6 +1,10 @@
 #include "model/xml/actions/ScheduledActionXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
+#include "model/records/RealText.h"
+#include "model/records/RealToInteger.h"
+#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
 #include <cmath>
@@ -25,39 +29,41 @@ constexpr Weekday weekdays[] = {
     {u"Saturday", &::Model::ScheduledAction::Saturday},
 };
 
-std::optional<QString> dateText(const std::optional<DateTime>& value)
+// Whole minutes as they are; anything finer as a negative number of seconds, the fraction
+// dropped. An interval that gives no whole number in 64 bits is refused.
+QString intervalText(float interval, pugi::xml_node element)
 {
-    return value ? std::optional<QString>(value->toUsGeneralString()) : std::nullopt;
+    const double minutes = double(interval);
+    const auto whole = std::abs(minutes - std::round(minutes)) <= 0.001 ? RealToInteger::Round<qint64>(minutes)
+                                                                           : RealToInteger::Truncate<qint64>(minutes * -60.0);
+    if (!whole)
+        throw XmlWriteError(QStringLiteral("`ActionInterval` of `%1`: an interval of %2 minutes has no whole number to write")
+                                .arg(QString::fromUtf8(element.name()), RealText::toString(interval)));
+    return QString::number(*whole);
 }
 
-// Whole minutes as they are; anything finer as a negative number of seconds.
-QString intervalText(float interval)
-{
-    const double rounded = std::round(double(interval));
-    if (std::abs(double(interval) - rounded) <= 0.001)
-        return QString::number(qint64(rounded));
-    return QString::number(qint64(std::trunc(double(interval) * -60.0)));
-}
+using ::Model::ScheduledAction;
 
-} // namespace
+// Dates and times in the en-US general form.
+struct UsDate {
+    using Value = DateTime;
+    static void write(pugi::xml_node node, const char* name, const DateTime& value)
+    {
+        X::SetAttribute(node, name, X::DateText(value, X::DateForm::UsGeneral, node.parent(), node.name()));
+    }
+    static std::optional<DateTime> read(const char* text) { return X::ParseDateTime(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return text; }
+};
 
-pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) const
+struct Minutes {
+    using Value = float;
+    static void write(pugi::xml_node node, const char* name, float interval) { X::SetAttribute(node, name, intervalText(interval, node.parent())); }
+    static std::optional<float> read(const char* text) { return X::ParseFloatUtf8(text); }
+    static QString refusal(const QString& text) { return text; }
+};
+
+void writeMode(pugi::xml_node element, const ScheduledAction& scheduled, bool)
 {
-    const auto& scheduled = model();
-    pugi::xml_node element = parent.append_child("scheduled_action");
-    if (scheduled.Description)
-        X::SetAttribute(element, "Desc", *scheduled.Description);
-    X::SetAttribute(element, "id", QString::number(scheduled.ID));
-    X::WriteInstanceValueString(element, "ActionID", X::NumberText(scheduled.ActionID));
-    X::AppendValueElement(element, "AllDay", X::BoolText(scheduled.AllDay));
-    X::AppendValueElement(element, "OneTime", X::BoolText(scheduled.OneTime));
-    X::AppendValueElement(element, "Enabled", X::BoolText(scheduled.Enabled));
-    X::WriteInstanceValueString(element, "StartDate", dateText(scheduled.StartDate));
-    X::WriteInstanceValueString(element, "StopDate", dateText(scheduled.StopDate));
-    X::WriteInstanceValueString(element, "StartTime", dateText(scheduled.StartTime));
-    X::WriteInstanceValueString(element, "StopTime", dateText(scheduled.StopTime));
-    if (scheduled.Interval)
-        X::AppendValueElement(element, "ActionInterval", intervalText(*scheduled.Interval));
     switch (scheduled.Mode) {
     case ScheduleMode::Daily:
     case ScheduleMode::Weekly:
@@ -68,11 +74,41 @@ pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) co
     case ScheduleMode::Relative: // the documents know it as "Monthly" with a week number
         X::AppendValueElement(element, "Mode", u"Monthly");
         break;
+    default: // a value no member has keeps its number
+        X::AppendValueElement(element, "Mode", QString::number(qint32(scheduled.Mode)));
+        break;
     }
-    // A day number beside a week number would read back as a day-of-month schedule, and a
-    // week number beside a day number is meaningless: each schedule writes only its own.
+}
+
+// After the day and week numbers, which tell a relative schedule from a monthly one.
+void readMode(XmlRowReader& reader, ScheduledAction& scheduled)
+{
+    scheduled.Mode = ScheduleMode::Daily;
+    const auto mode = X::ReadAttributeValue(reader.first("Mode"), "value");
+    if (X::IsBlank(mode))
+        return;
+    if (*mode == u"Monthly" && !scheduled.MonthlyDayNumber && scheduled.MonthlyWeek)
+        scheduled.Mode = ScheduleMode::Relative;
+    else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode))
+        scheduled.Mode = *parsed;
+}
+
+// A day number beside a week number would read back as a day-of-month schedule, and a week
+// number beside a day number is meaningless: each schedule writes only its own.
+void writeWeek(pugi::xml_node element, const ScheduledAction& scheduled, bool)
+{
     if (scheduled.Mode != ScheduleMode::Monthly)
         X::WriteInstanceValueString(element, "MonthlyWeek", X::NumberText(scheduled.MonthlyWeek));
+}
+
+void writeDayNumber(pugi::xml_node element, const ScheduledAction& scheduled, bool)
+{
+    if (scheduled.Mode != ScheduleMode::Relative)
+        X::WriteInstanceValueString(element, "MonthlyDayNumber", X::NumberText(scheduled.MonthlyDayNumber));
+}
+
+void writeDays(pugi::xml_node element, const ScheduledAction& scheduled, bool)
+{
     QString days;
     for (const Weekday& day : weekdays) {
         if (!(scheduled.*day.flag))
@@ -82,42 +118,52 @@ pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) co
         days += QStringView(day.name);
     }
     X::WriteInstanceValueString(element, "Days", days);
-    if (scheduled.Mode != ScheduleMode::Relative)
-        X::WriteInstanceValueString(element, "MonthlyDayNumber", X::NumberText(scheduled.MonthlyDayNumber));
-    return element;
 }
 
-void ScheduledActionXmlSerializer::LoadXml(pugi::xml_node element)
+// Each day named anywhere in the text, in any letter case, is set; the others are left.
+void readDays(XmlRowReader& reader, ScheduledAction& scheduled)
 {
-    auto& scheduled = model();
-    scheduled.ID = X::ReadInt(element, "id").value_or(0);
-    scheduled.Description = X::ReadAttributeValue(element, "Desc");
-    scheduled.StartTime = X::ReadDateTime(element, "StartTime", "value");
-    scheduled.StopTime = X::ReadDateTime(element, "StopTime", "value");
-    scheduled.StartDate = X::ReadDateTime(element, "StartDate", "value");
-    scheduled.StopDate = X::ReadDateTime(element, "StopDate", "value");
-    scheduled.MonthlyDayNumber = X::ReadInt(element, "MonthlyDayNumber", "value");
-    scheduled.MonthlyWeek = X::ReadInt(element, "MonthlyWeek", "value");
-    scheduled.Interval = X::ReadFloat(element, "ActionInterval", "value");
-    scheduled.Enabled = X::ReadBool(element, "Enabled", "value").value_or(true);
-    scheduled.AllDay = X::ReadBool(element, "AllDay", "value").value_or(false);
-    scheduled.OneTime = X::ReadBool(element, "OneTime", "value").value_or(false);
-
-    scheduled.Mode = ScheduleMode::Daily;
-    const auto mode = X::ReadValueAttributeFromChildElement(element, "Mode");
-    if (!X::IsBlank(mode)) {
-        if (*mode == u"Monthly" && !scheduled.MonthlyDayNumber && scheduled.MonthlyWeek)
-            scheduled.Mode = ScheduleMode::Relative;
-        else if (const auto parsed = Types::enumParse<ScheduleMode>(*mode, false))
-            scheduled.Mode = *parsed;
-    }
-
-    if (const auto days = X::ReadValueAttributeFromChildElement(element, "Days"); !X::IsBlank(days))
+    if (const auto days = X::ReadAttributeValue(reader.first("Days"), "value"); !X::IsBlank(days))
         for (const Weekday& day : weekdays)
             if (days->contains(QStringView(day.name), Qt::CaseInsensitive))
                 scheduled.*day.flag = true;
-
-    scheduled.ActionID = X::ReadInt(element, "ActionID", "value");
 }
+
+const auto& scheduledRows()
+{
+    using namespace XmlRows;
+    using S = ScheduledAction;
+    constexpr XmlWrite Never = XmlWrite::Never;
+    static const auto table = XmlRowTable<S>::Of(
+        "scheduled_action",
+        attribute("Desc", &S::Description),
+        attribute("id", &S::ID),
+        value("ActionID", &S::ActionID),
+        value("AllDay", &S::AllDay),
+        value("OneTime", &S::OneTime),
+        value("Enabled", &S::Enabled, {.otherwise = true}),
+        value<UsDate>("StartDate", &S::StartDate),
+        value<UsDate>("StopDate", &S::StopDate),
+        value<UsDate>("StartTime", &S::StartTime),
+        value<UsDate>("StopTime", &S::StopTime),
+        value<Minutes>("ActionInterval", &S::Interval),
+        writer("Mode", writeMode),
+        writer("MonthlyWeek", writeWeek),
+        value("MonthlyWeek", &S::MonthlyWeek, {.write = Never}),
+        hook("Days", writeDays, readDays),
+        writer("MonthlyDayNumber", writeDayNumber),
+        value("MonthlyDayNumber", &S::MonthlyDayNumber, {.write = Never}),
+        reader("Mode", readMode));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) const
+{
+    return scheduledRows().Append(parent, model());
+}
+
+void ScheduledActionXmlSerializer::LoadXml(pugi::xml_node element) { scheduledRows().Read(element, model()); }
 
 } // namespace Model::Serialization

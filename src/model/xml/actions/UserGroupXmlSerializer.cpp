@@ -2,39 +2,52 @@
 
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node UserGroupXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& group = model();
-    pugi::xml_node element = parent.append_child("company");
-    X::SetAttribute(element, "id", QString::number(group.ID));
-    if (group.Name)
-        X::AppendValueElement(element, "name", *group.Name, 1);
-    if (group.Abbreviation)
-        X::AppendValueElement(element, "abbreviation", *group.Abbreviation, 1);
-    return element;
-}
+using ::Model::UserGroup;
 
-void UserGroupXmlSerializer::LoadXml(pugi::xml_node element)
+// The first "name" and "abbreviation" below the element (null when there is none).
+void readNames(UserGroup& group, pugi::xml_node name, pugi::xml_node abbreviation)
 {
-    auto& group = model();
-    if (const auto id = X::ReadAttributeValue(element, "id")) {
-        const auto number = X::ParseInt(*id);
-        if (!number)
-            throw XmlReadError(QStringLiteral("attribute `id` of `company`: '%1' is not an integer").arg(*id));
-        group.ID = *number;
-    }
-    // The controller has nested these a level deeper at times.
-    if (const pugi::xml_node name = X::FirstDescendant(element, "name"))
+    using X = XmlWriterExtensions;
+    if (name)
         if (const auto value = X::ReadAttributeValue(name, "value"))
             group.Name = value;
-    if (const pugi::xml_node abbreviation = X::FirstDescendant(element, "abbreviation"))
+    if (abbreviation)
         if (const auto value = X::ReadAttributeValue(abbreviation, "value"))
             group.Abbreviation = value;
+}
+
+const auto& userGroupRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<UserGroup>::Of(
+        "company",
+        attribute("id", &UserGroup::ID, {.read = XmlRead::WhenRead, .strict = true}),
+        value("name", &UserGroup::Name, {.write = XmlWrite::WhenSet, .read = XmlRead::Never, .instance = 1}),
+        value("abbreviation", &UserGroup::Abbreviation, {.write = XmlWrite::WhenSet, .read = XmlRead::Never, .instance = 1}));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node UserGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { return userGroupRows().Append(parent, model()); }
+
+// The controller has nested the name and the abbreviation a level deeper at times.
+void UserGroupXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    using X = XmlWriterExtensions;
+    LoadXml(element, X::FirstDescendant(element, "name"), X::FirstDescendant(element, "abbreviation"));
+}
+
+void UserGroupXmlSerializer::LoadXml(pugi::xml_node element, pugi::xml_node name, pugi::xml_node abbreviation)
+{
+    userGroupRows().Read(element, model());
+    readNames(model(), name, abbreviation);
 }
 
 } // namespace Model::Serialization

@@ -3,6 +3,8 @@
 #include "model/xml/actions/RemoteZoneGroupXmlSerializer.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
+#include <limits>
+
 namespace Model::Serialization {
 
 using X = XmlWriterExtensions;
@@ -24,10 +26,13 @@ pugi::xml_node ZoneGroupXmlSerializer::AppendXml(pugi::xml_node parent) const
 void ZoneGroupXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& group = model();
+    // A group without a readable ID is not read at all: a negative one, and one beyond 32 bits.
+    // The ID is kept whole, never cut to 16 bits where it could alias another group's;
+    // validation refuses one the controller does not take.
     const auto id = X::ReadUint(element, "id");
-    if (!id)
-        return; // a group without a readable ID is not read at all
-    group.ID = qint32(*id & 0xFFFF);
+    if (!id || *id > quint32(std::numeric_limits<qint32>::max()))
+        return;
+    group.ID = qint32(*id);
     group.Description = X::ReadValueAttributeFromChildElement(element, "Desc");
     if (const auto zones = X::ReadValueAttributeFromChildElement(element, "zoneID"); zones && !zones->isEmpty()) {
         QList<qint32> numbers;

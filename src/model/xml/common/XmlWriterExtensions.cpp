@@ -1,9 +1,14 @@
 #include "model/xml/common/XmlWriterExtensions.h"
 
 #include "model/records/RealText.h"
+#include "model/records/RealToInteger.h"
+#include "model/records/TransferLimits.h"
+#include "model/xml/common/InvariantDateText.h"
+#include "model/xml/common/XmlWriteError.h"
 
 #include <QVarLengthArray>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -35,6 +40,24 @@ void XmlWriterExtensions::WriteInstanceValueString(pugi::xml_node parent, const 
     AppendValueElement(parent, name, *value, instance);
 }
 
+namespace {
+
+// Hands `value` as UTF-8 text and its length to `use`; refuses a character XML cannot carry with
+// an error that `place()` names. Documents write hundreds of thousands of short values: they
+// are converted on the stack instead of in a new byte array.
+template <class Place, class Use> void withUtf8(QStringView value, Place place, Use use)
+{
+    XmlWriterExtensions::ShortUtf8 buffer;
+    if (const qsizetype at = XmlWriterExtensions::toUtf8(value, buffer); at >= 0) [[unlikely]]
+        throw XmlWriteError(QStringLiteral("%1: the text holds %2, which XML does not allow")
+                                .arg(place(), TransferLimits::DescribeCharacter(value, at)));
+    use(buffer.constData(), size_t(buffer.size()));
+}
+
+QString nameOf(pugi::xml_node element) { return QString::fromUtf8(element.name()); }
+
+} // namespace
+
 pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
                                                        std::optional<qint32> instance)
 {
@@ -44,33 +67,75 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
         const auto written = std::to_chars(digits, digits + sizeof digits, *instance);
         element.append_attribute("instance").set_value(digits, size_t(written.ptr - digits));
     }
-    SetAttribute(element, "value", value);
+    pugi::xml_attribute attribute = element.append_attribute("value");
+    withUtf8(
+        value,
+        [&] { return QStringLiteral("value element `%1` of `%2`").arg(QString::fromUtf8(name), nameOf(parent)); },
+        [&](const char* text, size_t size) { attribute.set_value(text, size); });
     return element;
 }
 
-namespace {
-
-// Hands `value` as UTF-8 text and its length to `use`. Documents write hundreds of thousands of
-// short values: they are converted on the stack instead of in a new byte array.
-template <class Use> void withUtf8(QStringView value, Use use)
-{
-    XmlWriterExtensions::ShortUtf8 buffer;
-    XmlWriterExtensions::toUtf8(value, buffer);
-    use(buffer.constData(), size_t(buffer.size()));
-}
-
-} // namespace
-
 void XmlWriterExtensions::SetAttribute(pugi::xml_node element, const char* name, QStringView value)
 {
-    pugi::xml_attribute attribute = element.append_attribute(name);
-    withUtf8(value, [&](const char* text, size_t size) { attribute.set_value(text, size); });
+    SetAttributeText(element, element.append_attribute(name), value);
+}
+
+void XmlWriterExtensions::SetAttributeText(pugi::xml_node element, pugi::xml_attribute attribute, QStringView value)
+{
+    withUtf8(
+        value,
+        [&] { return QStringLiteral("attribute `%1` of `%2`").arg(QString::fromUtf8(attribute.name()), nameOf(element)); },
+        [&](const char* text, size_t size) { attribute.set_value(text, size); });
 }
 
 void XmlWriterExtensions::SetText(pugi::xml_node element, QStringView value)
 {
     pugi::xml_text text = element.text();
-    withUtf8(value, [&](const char* utf8, size_t size) { text.set(utf8, size); });
+    withUtf8(
+        value, [&] { return QStringLiteral("text of `%1`").arg(nameOf(element)); },
+        [&](const char* utf8, size_t size) { text.set(utf8, size); });
+}
+
+QString XmlWriterExtensions::DateText(const DateTime& value, DateForm form, pugi::xml_node element, const char* name)
+{
+    if (const auto problem = TransferLimits::DateProblem(value))
+        throw XmlWriteError(QStringLiteral("`%1` of `%2`: %3").arg(QString::fromUtf8(name), nameOf(element), *problem));
+    return form == DateForm::UsGeneral ? value.toUsGeneralString() : InvariantDateText::Format(value);
+}
+
+void XmlWriterExtensions::SetDate(pugi::xml_node element, const char* name, const DateTime& value, DateForm form)
+{
+    SetAttribute(element, name, DateText(value, form, element, name));
+}
+
+void XmlWriterExtensions::WriteDateValue(pugi::xml_node parent, const char* name, const std::optional<DateTime>& value,
+                                         DateForm form)
+{
+    if (value)
+        AppendValueElement(parent, name, DateText(*value, form, parent, name));
+}
+
+void XmlWriterExtensions::RequireRange(pugi::xml_node element, const char* name, qint64 value, qint64 minimum,
+                                       qint64 maximum)
+{
+    if (value < minimum || value > maximum) [[unlikely]]
+        throw XmlWriteError(QStringLiteral("`%1` of `%2`: %3 lies outside %4 to %5, what the document carries")
+                                .arg(QString::fromUtf8(name), nameOf(element))
+                                .arg(value)
+                                .arg(minimum)
+                                .arg(maximum));
+}
+
+QString XmlWriterExtensions::MillisecondsText(float seconds, pugi::xml_node element, const char* name)
+{
+    const auto milliseconds = RealToInteger::Round<qint32>(double(seconds) * 1000.0);
+    if (milliseconds) {
+        const float back = SecondsOfMilliseconds(*milliseconds);
+        if (back == seconds && std::signbit(back) == std::signbit(seconds))
+            return QString::number(*milliseconds);
+    }
+    throw XmlWriteError(QStringLiteral("`%1` of `%2`: %3 seconds are no whole number of milliseconds in 32 bits")
+                            .arg(QString::fromUtf8(name), nameOf(element), RealText::toString(seconds)));
 }
 
 QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
@@ -100,7 +165,15 @@ void XmlWriterExtensions::AppendXmlText(pugi::xml_node node, std::string& text)
         void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
         std::string& text;
     } writer(text);
+    const size_t start = text.size();
     node.print(writer, "", pugi::format_raw);
+    // The printer escapes a carriage return in attributes but writes it as it is in element
+    // text, where a parser turns it into a line feed; nothing else here holds one.
+    size_t at = text.find('\r', start);
+    while (at != std::string::npos) {
+        text.replace(at, 1, "&#13;");
+        at = text.find('\r', at + 5);
+    }
 }
 
 std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node element, const char* child,
@@ -126,26 +199,30 @@ void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
     }
 }
 
-void XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
+qsizetype XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
 {
     utf8.resize(text.size() * 3);
     char* out = utf8.data();
-    const char16_t* p = text.utf16();
+    const char16_t* const begin = text.utf16();
+    const char16_t* p = begin;
     const char16_t* const end = p + text.size();
+    qsizetype refused = -1;
     while (p != end) {
         const char32_t c = *p++;
-        if (c == 0) // the text ends at a null character, as it always has
-            break;
         if (c < 0x80) {
+            if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') [[unlikely]] {
+                refused = p - 1 - begin;
+                break;
+            }
             *out++ = char(c);
             continue;
         }
         char32_t code = c;
         if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) {
             code = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            *out++ = '?';
-            continue;
+        } else if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) [[unlikely]] {
+            refused = p - 1 - begin;
+            break;
         }
         if (code < 0x800) {
             *out++ = char(0xC0 | (code >> 6));
@@ -160,6 +237,7 @@ void XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
         *out++ = char(0x80 | (code & 0x3F));
     }
     utf8.resize(out - utf8.data());
+    return refused;
 }
 
 std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)
@@ -190,15 +268,18 @@ std::optional<qint32> XmlWriterExtensions::ReadInstanceValueInt(pugi::xml_node e
 
 std::optional<qint32> XmlWriterExtensions::ParseInt(QStringView text)
 {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty()) // the empty pieces of a list: no number, and quickly so
+        return std::nullopt;
     bool ok = false;
-    const qint32 value = text.trimmed().toInt(&ok, 10);
+    const qint32 value = trimmed.toInt(&ok, 10);
     return ok ? std::optional<qint32>(value) : std::nullopt;
 }
 
 std::optional<quint32> XmlWriterExtensions::ParseUint(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
-    if (trimmed.startsWith(u'-'))
+    if (trimmed.isEmpty() || trimmed.startsWith(u'-'))
         return std::nullopt;
     bool ok = false;
     const quint32 value = trimmed.toUInt(&ok, 10);
@@ -368,14 +449,6 @@ pugi::xml_node XmlWriterExtensions::FirstDescendant(pugi::xml_node element, cons
     return element.find_node([name](pugi::xml_node node) {
         return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
     });
-}
-
-QList<QStringView> XmlWriterExtensions::SplitList(QStringView text, bool skipEmpty)
-{
-    QList<QStringView> pieces;
-    for (QStringView piece : text.tokenize(u',', skipEmpty ? Qt::SkipEmptyParts : Qt::KeepEmptyParts))
-        pieces.append(piece);
-    return pieces;
 }
 
 pugi::xml_document XmlWriterExtensions::NormalizeEndTags(pugi::xml_node element)

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringTokenizer>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -41,8 +42,31 @@ public:
     // A value element whatever the text (an empty text gives value="").
     static pugi::xml_node AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
                                              std::optional<qint32> instance = std::nullopt);
+    // These refuse a text that holds a character XML 1.0 cannot carry (TransferLimits) with an
+    // XmlWriteError naming the element and the attribute.
     static void SetAttribute(pugi::xml_node element, const char* name, QStringView value);
+    // The text of an attribute already in place (inserted where the order needs it).
+    static void SetAttributeText(pugi::xml_node element, pugi::xml_attribute attribute, QStringView value);
     static void SetText(pugi::xml_node element, QStringView value);
+
+    // Dates in the two fixed forms of the documents: the en-US general form "M/d/yyyy h:mm:ss AM"
+    // and the invariant "MM/dd/yyyy HH:mm:ss"; both leave out the fraction and the kind. A date
+    // outside the years 1 to 9999 is refused with an XmlWriteError naming the place.
+    enum class DateForm { UsGeneral, Invariant };
+    static QString DateText(const DateTime& value, DateForm form, pugi::xml_node element, const char* name);
+    static void SetDate(pugi::xml_node element, const char* name, const DateTime& value, DateForm form);
+    // A value element, when the date is present.
+    static void WriteDateValue(pugi::xml_node parent, const char* name, const std::optional<DateTime>& value,
+                               DateForm form);
+    // Refuses a number the document carries only from `minimum` to `maximum` (what its reader
+    // takes) with an XmlWriteError naming `name` of `element`.
+    static void RequireRange(pugi::xml_node element, const char* name, qint64 value, qint64 minimum, qint64 maximum);
+
+    // Seconds that travel as whole milliseconds (the dial-out time-outs): the decimal
+    // milliseconds, computed in double precision, when they are whole, fit in 32 bits and read
+    // back as the same seconds; otherwise refused with an XmlWriteError naming the place.
+    static QString MillisecondsText(float seconds, pugi::xml_node element, const char* name);
+    static float SecondsOfMilliseconds(qint32 milliseconds) { return float(double(milliseconds) / 1000.0); }
 
     // "True"/"False", as a boolean's own text; "true"/"false", the XML schema form.
     static QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -63,7 +87,8 @@ public:
         return !text || std::all_of(text->cbegin(), text->cend(), [](QChar c) { return c.isSpace(); });
     }
 
-    // The element printed without indentation or declaration.
+    // The element printed without indentation or declaration. A carriage return in element text
+    // is written as the reference "&#13;": as a plain character, any parser reads it as a line feed.
     static QByteArray ToXmlText(pugi::xml_node node);
     // The same text, appended to `text`.
     static void AppendXmlText(pugi::xml_node node, std::string& text);
@@ -164,9 +189,9 @@ public:
     // The UTF-8 text converted as QString::fromUtf8 does.
     static void toUtf16(const char* utf8, ShortText& text);
     using ShortUtf8 = QVarLengthArray<char, 256>;
-    // The text as UTF-8 (no terminating null), converted on the stack as far as it fits: up to
-    // a null character, a lone surrogate as "?", as QString::toUtf8 makes it.
-    static void toUtf8(QStringView text, ShortUtf8& utf8);
+    // The text as UTF-8 (no terminating null), converted on the stack as far as it fits. Returns
+    // the position of the first character XML cannot carry, where the conversion stopped, or -1.
+    static qsizetype toUtf8(QStringView text, ShortUtf8& utf8);
 
     // The value stored under `key`, or the value type's default.
     template <class K, class V> static V Get(const QMap<K, V>& dictionary, const K& key)
@@ -181,8 +206,12 @@ public:
                             std::span<QList<pugi::xml_node>> found);
     static pugi::xml_node FirstDescendant(pugi::xml_node element, const char* name);
 
-    // Splits "a,b,c"; with `skipEmpty` empty pieces are dropped.
-    static QList<QStringView> SplitList(QStringView text, bool skipEmpty = false);
+    // The pieces of "a,b,c", one at a time as a range-for asks for them (no list of them is
+    // built: an attribute may hold millions); with `skipEmpty` empty pieces are passed over.
+    static QStringTokenizer<QStringView, QChar> SplitList(QStringView text, bool skipEmpty = false)
+    {
+        return QStringTokenizer<QStringView, QChar>(text, QChar(u','), skipEmpty ? Qt::SkipEmptyParts : Qt::KeepEmptyParts);
+    }
 
     // --- the parsers: blank or unparsable text gives absent ---
     static std::optional<qint32> ParseInt(QStringView text);

@@ -2,39 +2,39 @@
 
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node BusEntryXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::AudioBusEntry;
+
+struct UnsignedInteger : XmlForms::Uint {
+    static QString refusal(const QString& text) { return QStringLiteral("'%1' is not an unsigned integer").arg(text); }
+};
+
+const auto& busEntryRows()
 {
-    const auto& entry = model();
-    pugi::xml_node element = parent.append_child("BusEntry");
-    A::SetText(element, "description", entry.Description);
-    A::SetNumber(element, "instance", entry.InputOutputNumber);
-    A::SetOptional(element, "value", entry.BusNumber);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<AudioBusEntry>::Of(
+        "BusEntry",
+        attribute("description", &AudioBusEntry::Description),
+        attribute<UnsignedInteger>("instance", &AudioBusEntry::InputOutputNumber, {.read = XmlRead::WhenRead, .strict = true}),
+        attribute<UnsignedInteger>("value", &AudioBusEntry::BusNumber, {.strict = true}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node BusEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return busEntryRows().Append(parent, model()); }
 
 void BusEntryXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& entry = model();
-    auto requireUint = [](const QString& text, const char* name) {
-        const auto number = X::ParseUint(text);
-        if (!number)
-            throw XmlReadError(QStringLiteral("attribute `%1` of `BusEntry`: '%2' is not an unsigned integer")
-                                   .arg(QLatin1StringView(name), text));
-        return *number;
-    };
-    entry.Description = X::ReadAttributeValue(element, "description");
-    const auto instance = X::ReadAttributeValue(element, "instance");
-    if (!instance)
+    // The entry's input or output number cannot be left out.
+    if (!element.attribute("instance"))
         throw XmlReadError(QStringLiteral("`BusEntry` has no attribute `instance`"));
-    entry.InputOutputNumber = requireUint(*instance, "instance");
-    const auto bus = X::ReadAttributeValue(element, "value");
-    entry.BusNumber = bus ? std::optional<quint32>(requireUint(*bus, "value")) : std::nullopt;
+    busEntryRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

@@ -1,40 +1,35 @@
 #include "model/xml/controllers/RemoteMorvSystemXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node RemoteMorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::RemoteMorvSystem;
+
+const auto& remoteMorvSystemRows()
 {
-    const auto& system = model();
-    pugi::xml_node element = parent.append_child("system");
-    A::SetText(element, "ipaddress", system.IpAddress);
-    A::SetText(element, "soundcardip", system.SoundCardIP);
-    A::SetNumber(element, "number", system.SystemNumber);
-    A::SetBool(element, "monitor", system.Monitor);
-    A::SetSchemaBool(element, "alive", system.IsAlive);
-    A::SetSchemaBool(element, "active", system.MorvActive);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<RemoteMorvSystem>::Of(
+        "system",
+        attribute("ipaddress", &RemoteMorvSystem::IpAddress, {.read = XmlRead::WhenRead}),
+        attribute("soundcardip", &RemoteMorvSystem::SoundCardIP, {.read = XmlRead::WhenRead}),
+        attribute("number", &RemoteMorvSystem::SystemNumber, {.read = XmlRead::WhenRead}),
+        attribute("monitor", &RemoteMorvSystem::Monitor, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::SchemaBool>("alive", &RemoteMorvSystem::IsAlive, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::SchemaBool>("active", &RemoteMorvSystem::MorvActive, {.read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node RemoteMorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const { return remoteMorvSystemRows().Append(parent, model()); }
 
 void RemoteMorvSystemXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& system = model();
-    if (const auto address = X::ReadAttributeValue(element, "ipaddress"))
-        system.IpAddress = address;
-    if (const auto address = X::ReadAttributeValue(element, "soundcardip"))
-        system.SoundCardIP = address;
-    if (const auto number = X::ReadUint(element, "number"))
-        system.SystemNumber = *number;
-    if (const auto monitor = X::ReadBool(element, "monitor"))
-        system.Monitor = *monitor;
-    if (const auto alive = X::ReadBool(element, "alive"))
-        system.IsAlive = *alive;
-    if (const auto active = X::ReadBool(element, "active"))
-        system.MorvActive = *active;
+    remoteMorvSystemRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

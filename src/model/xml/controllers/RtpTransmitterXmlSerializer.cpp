@@ -2,34 +2,36 @@
 
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node RtpTransmitterXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::RtpTransmitter;
+
+const auto& rtpTransmitterRows()
 {
-    const auto& transmitter = model();
-    pugi::xml_node element = parent.append_child("RTPtx");
-    A::SetNumber(element, "ID", transmitter.ID);
-    A::SetTextUnlessBlank(element, "AudioIP", transmitter.AudioIP);
-    A::SetOptional(element, "AudioPort", transmitter.AudioPort);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<RtpTransmitter>::Of(
+        "RTPtx",
+        attribute("ID", &RtpTransmitter::ID),
+        attribute("AudioIP", &RtpTransmitter::AudioIP, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}),
+        attribute("AudioPort", &RtpTransmitter::AudioPort, {.read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node RtpTransmitterXmlSerializer::AppendXml(pugi::xml_node parent) const { return rtpTransmitterRows().Append(parent, model()); }
 
 void RtpTransmitterXmlSerializer::LoadXml(pugi::xml_node element)
 {
     if (std::strcmp(element.name(), "RTPtx") != 0)
         throw ArgumentError(QStringLiteral("Incorrect node name"), QStringLiteral("el"));
-    auto& transmitter = model();
-    transmitter.ID = X::ReadInt(element, "ID").value_or(0);
-    if (const auto address = X::ReadAttributeValue(element, "AudioIP"))
-        transmitter.AudioIP = address;
-    if (const auto port = X::ReadInt(element, "AudioPort"))
-        transmitter.AudioPort = port;
+    rtpTransmitterRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

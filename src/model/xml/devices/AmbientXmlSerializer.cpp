@@ -1,6 +1,6 @@
 #include "model/xml/devices/AmbientXmlSerializer.h"
 
-#include "model/xml/common/XmlAttributeCursor.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 
 #include <cstring>
@@ -11,6 +11,8 @@ using A = XmlAttributes;
 using X = XmlWriterExtensions;
 
 namespace {
+
+using ::Model::Devices::Ambient;
 
 QString joined(const QList<QString>& texts)
 {
@@ -23,88 +25,43 @@ QString joined(const QList<QString>& texts)
     return text;
 }
 
-} // namespace
-
-pugi::xml_node AmbientXmlSerializer::AppendXml(pugi::xml_node parent) const
+// The sensor device's group, handle and address only mean something with sensors chosen; the
+// sensors follow as elements of their own.
+void writeSensors(pugi::xml_node element, const Ambient& ambient, bool)
 {
-    const auto& ambient = model();
-    pugi::xml_node element = parent.append_child("Ambient");
-    A::SetNumber(element, "devid", ambient.ParentDeviceID);
-    A::SetTextUnlessBlank(element, "macaddress", ambient.MacAddress);
-    A::SetTextUnlessBlank(element, "ipaddress", ambient.IpAddress);
-    A::SetOptional(element, "devhandle", ambient.DeviceHandle);
-    A::SetNumber(element, "zoneid", ambient.ParentZoneID);
-    A::SetNumber(element, "zonenumber", ambient.ParentZoneNumber);
-    if (ambient.ScalingConstant)
-        A::SetReal(element, "ScalingConstant", *ambient.ScalingConstant);
-    A::SetOptional(element, "CalibrationConstant", ambient.CalibrationConstant);
-    A::SetOptional(element, "Attack", ambient.AttackSeconds);
-    A::SetOptional(element, "Release", ambient.ReleaseSeconds);
-    A::SetOptional(element, "Threshold", ambient.SensorThreshold);
-    A::SetName(element, "Mode", ambient.Mode);
-    A::SetOptional(element, "LimitGainRange", ambient.LimitGainRange);
-    A::SetOptional(element, "SlaveDeviceID", ambient.SlaveDeviceID);
-    A::SetOptional(element, "SlaveZoneID", ambient.SlaveZoneID);
-    A::SetOptional(element, "NoiseSensorDeviceID", ambient.NoiseSensorDeviceID);
-    // The sensor device's group, handle and address only mean something with sensors chosen.
-    if (ambient.NoiseSensorIDs && !ambient.NoiseSensorIDs->isEmpty()) {
-        A::SetOptional(element, "NoiseGroupNumber", ambient.NoiseSensorGroupNumber);
-        A::SetOptional(element, "NoiseSensorDeviceHandle", ambient.NoiseSensorDeviceHandle);
-        A::SetTextUnlessBlank(element, "NoiseSensorIPAddress", ambient.NoiseSensorIpAddress);
-        for (qint32 id : *ambient.NoiseSensorIDs)
-            A::SetNumber(element.append_child("NoiseSensor"), "ID", id);
-    }
+    if (!ambient.NoiseSensorIDs || ambient.NoiseSensorIDs->isEmpty())
+        return;
+    A::SetOptional(element, "NoiseGroupNumber", ambient.NoiseSensorGroupNumber);
+    A::SetOptional(element, "NoiseSensorDeviceHandle", ambient.NoiseSensorDeviceHandle);
+    A::SetTextUnlessBlank(element, "NoiseSensorIPAddress", ambient.NoiseSensorIpAddress);
+    for (qint32 id : *ambient.NoiseSensorIDs)
+        A::SetNumber(element.append_child("NoiseSensor"), "ID", id);
+}
+
+void readSensors(XmlRowReader& reader, Ambient& ambient)
+{
+    QList<qint32> sensors;
+    reader.each("NoiseSensor", [&sensors](pugi::xml_node sensor) {
+        if (const auto id = X::ReadInt(sensor, "ID"))
+            sensors.append(*id);
+    });
+    if (!sensors.isEmpty())
+        ambient.NoiseSensorIDs = std::move(sensors);
+}
+
+// The two lists as one text each, joined by ","; an empty text is an empty list, as it was
+// written, where splitting it would invent one piece.
+void writeSensorDevices(pugi::xml_node element, const Ambient& ambient, bool)
+{
     if (ambient.NoiseSensorIPs)
         X::SetText(element.append_child("NoiseSensorDeviceIPs"), joined(*ambient.NoiseSensorIPs));
     if (ambient.NoiseSensorDeviceIDs)
         X::SetText(element.append_child("NoiseSensorDeviceIDs"), X::JoinIds(*ambient.NoiseSensorDeviceIDs));
-    return element;
 }
 
-void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
+void readSensorDevices(XmlRowReader& reader, Ambient& ambient)
 {
-    pugi::xml_node element = given;
-    if (element && std::strcmp(element.name(), "response") == 0)
-        element = element.child("Ambient");
-    if (!element)
-        return;
-    auto& ambient = model();
-    XmlAttributeCursor attributes(element); // in the order they are written
-    ambient.ParentDeviceID = attributes.Int("devid").value_or(0);
-    if (auto mac = attributes.Text("macaddress"))
-        ambient.MacAddress = std::move(mac);
-    if (auto address = attributes.Text("ipaddress"))
-        ambient.IpAddress = std::move(address);
-    ambient.DeviceHandle = attributes.Int("devhandle");
-    ambient.ParentZoneID = attributes.Int("zoneid").value_or(0);
-    if (const auto number = attributes.Int("zonenumber"))
-        ambient.ParentZoneNumber = *number;
-    ambient.ScalingConstant = attributes.Double("ScalingConstant");
-    ambient.CalibrationConstant = attributes.Int("CalibrationConstant");
-    ambient.AttackSeconds = attributes.Int("Attack");
-    ambient.ReleaseSeconds = attributes.Int("Release");
-    ambient.SensorThreshold = attributes.Int("Threshold");
-    if (const pugi::xml_attribute text = attributes.Find("Mode"))
-        if (const auto mode = Types::enumParseUtf8<Types::AmbientMode>(text.value()))
-            ambient.Mode = *mode;
-    ambient.LimitGainRange = attributes.Int("LimitGainRange");
-    ambient.SlaveDeviceID = attributes.Int("SlaveDeviceID");
-    ambient.SlaveZoneID = attributes.Int("SlaveZoneID");
-    ambient.NoiseSensorDeviceID = attributes.Int("NoiseSensorDeviceID");
-    ambient.NoiseSensorGroupNumber = attributes.Int("NoiseGroupNumber");
-    ambient.NoiseSensorDeviceHandle = attributes.Int("NoiseSensorDeviceHandle");
-    if (auto address = attributes.Text("NoiseSensorIPAddress"))
-        ambient.NoiseSensorIpAddress = std::move(address);
-
-    QList<qint32> sensors;
-    for (const pugi::xml_node sensor : element.children("NoiseSensor"))
-        if (const auto id = X::ReadInt(sensor, "ID"))
-            sensors.append(*id);
-    if (!sensors.isEmpty())
-        ambient.NoiseSensorIDs = std::move(sensors);
-
-    // An empty text is an empty list, as it was written; splitting it would invent one piece.
-    if (const pugi::xml_node ips = element.child("NoiseSensorDeviceIPs")) {
+    if (const pugi::xml_node ips = reader.first("NoiseSensorDeviceIPs")) {
         QList<QString> addresses;
         const QString text = QString::fromUtf8(ips.text().get());
         if (!text.isEmpty())
@@ -112,7 +69,7 @@ void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
                 addresses.append(piece.toString());
         ambient.NoiseSensorIPs = std::move(addresses);
     }
-    if (const pugi::xml_node ids = element.child("NoiseSensorDeviceIDs")) {
+    if (const pugi::xml_node ids = reader.first("NoiseSensorDeviceIDs")) {
         QList<qint32> devices;
         const QString text = QString::fromUtf8(ids.text().get());
         if (!text.isEmpty())
@@ -120,6 +77,50 @@ void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
                 devices.append(X::ParseInt(piece).value_or(0));
         ambient.NoiseSensorDeviceIDs = std::move(devices);
     }
+}
+
+const auto& ambientRows()
+{
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
+    static const auto table = XmlRowTable<Ambient>::Of(
+        "Ambient",
+        attribute("devid", &Ambient::ParentDeviceID),
+        attribute("macaddress", &Ambient::MacAddress, {.write = WhenNotBlank, .read = WhenRead}),
+        attribute("ipaddress", &Ambient::IpAddress, {.write = WhenNotBlank, .read = WhenRead}),
+        attribute("devhandle", &Ambient::DeviceHandle),
+        attribute("zoneid", &Ambient::ParentZoneID),
+        attribute("zonenumber", &Ambient::ParentZoneNumber, {.read = WhenRead}),
+        attribute("ScalingConstant", &Ambient::ScalingConstant),
+        attribute("CalibrationConstant", &Ambient::CalibrationConstant),
+        attribute("Attack", &Ambient::AttackSeconds),
+        attribute("Release", &Ambient::ReleaseSeconds),
+        attribute("Threshold", &Ambient::SensorThreshold),
+        attribute("Mode", &Ambient::Mode, {.read = WhenRead}),
+        attribute("LimitGainRange", &Ambient::LimitGainRange),
+        attribute("SlaveDeviceID", &Ambient::SlaveDeviceID),
+        attribute("SlaveZoneID", &Ambient::SlaveZoneID),
+        attribute("NoiseSensorDeviceID", &Ambient::NoiseSensorDeviceID),
+        hook("NoiseSensor", writeSensors, readSensors),
+        attribute("NoiseGroupNumber", &Ambient::NoiseSensorGroupNumber, {.write = XmlWrite::Never}),
+        attribute("NoiseSensorDeviceHandle", &Ambient::NoiseSensorDeviceHandle, {.write = XmlWrite::Never}),
+        attribute("NoiseSensorIPAddress", &Ambient::NoiseSensorIpAddress, {.write = XmlWrite::Never, .read = WhenRead}),
+        hook("NoiseSensorDeviceIPs", writeSensorDevices, readSensorDevices, {"NoiseSensorDeviceIDs"}));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node AmbientXmlSerializer::AppendXml(pugi::xml_node parent) const { return ambientRows().Append(parent, model()); }
+
+void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
+{
+    pugi::xml_node element = given;
+    if (element && std::strcmp(element.name(), "response") == 0)
+        element = element.child("Ambient");
+    if (element)
+        ambientRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::Devices

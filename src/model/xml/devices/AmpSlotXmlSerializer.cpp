@@ -1,35 +1,39 @@
 #include "model/xml/devices/AmpSlotXmlSerializer.h"
 
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node AmpSlotXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::AmpSlot;
+
+// A blank type, or one that names no member, reads as none.
+void readAmpType(XmlRowReader& reader, AmpSlot& slot)
 {
-    const auto& slot = model();
-    pugi::xml_node element = parent.append_child("AmpSlot");
-    A::SetNumber(element, "ID", slot.ID);
-    A::SetNumber(element, "NumChannels", slot.NumChannels);
-    A::SetSchemaBool(element, "BackupEnabled", slot.BackupEnabled);
-    A::SetSchemaBool(element, "IsLineDriver", slot.IsLineDriver);
-    if (slot.AmpType)
-        A::SetName(element, "AmpType", *slot.AmpType);
-    return element;
+    const auto type = XmlWriterExtensions::ReadAttributeValue(reader.element(), "AmpType");
+    slot.AmpType = XmlWriterExtensions::IsBlank(type) ? std::nullopt : Types::enumParse<Types::AmpTypes>(*type);
 }
 
-void AmpSlotXmlSerializer::LoadXml(pugi::xml_node element)
+const auto& ampSlotRows()
 {
-    auto& slot = model();
-    const auto type = X::ReadAttributeValue(element, "AmpType");
-    slot.AmpType = X::IsBlank(type) ? std::nullopt : Types::enumParse<Types::AmpTypes>(*type);
-    if (const auto id = X::ReadInt(element, "ID"))
-        slot.ID = *id;
-    slot.NumChannels = X::ReadInt(element, "NumChannels").value_or(0);
-    slot.BackupEnabled = X::ReadBool(element, "BackupEnabled").value_or(false);
-    slot.IsLineDriver = X::ReadBool(element, "IsLineDriver").value_or(false);
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<AmpSlot>::Of(
+        "AmpSlot",
+        reader(nullptr, readAmpType),
+        attribute("ID", &AmpSlot::ID, {.read = XmlRead::WhenRead}),
+        attribute("NumChannels", &AmpSlot::NumChannels),
+        attribute<XmlForms::SchemaBool>("BackupEnabled", &AmpSlot::BackupEnabled),
+        attribute<XmlForms::SchemaBool>("IsLineDriver", &AmpSlot::IsLineDriver),
+        attribute("AmpType", &AmpSlot::AmpType, {.read = XmlRead::Never}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node AmpSlotXmlSerializer::AppendXml(pugi::xml_node parent) const { return ampSlotRows().Append(parent, model()); }
+
+void AmpSlotXmlSerializer::LoadXml(pugi::xml_node element) { ampSlotRows().Read(element, model()); }
 
 } // namespace Model::Serialization::Devices

@@ -6,9 +6,12 @@ namespace Model::Serialization::Devices {
 
 pugi::xml_node CobranetReceiverXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    return CobranetBundleAttributes::Append(parent, "Receiver", model());
+    return CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver").Append(parent, model());
 }
 
-void CobranetReceiverXmlSerializer::LoadXml(pugi::xml_node element) { CobranetBundleAttributes::Load(element, model()); }
+void CobranetReceiverXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver").Read(element, model());
+}
 
 } // namespace Model::Serialization::Devices

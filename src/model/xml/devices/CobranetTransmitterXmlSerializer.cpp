@@ -6,9 +6,12 @@ namespace Model::Serialization::Devices {
 
 pugi::xml_node CobranetTransmitterXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    return CobranetBundleAttributes::Append(parent, "Transmitter", model());
+    return CobranetBundleAttributes::Rows<::Model::Transmitter>("Transmitter").Append(parent, model());
 }
 
-void CobranetTransmitterXmlSerializer::LoadXml(pugi::xml_node element) { CobranetBundleAttributes::Load(element, model()); }
+void CobranetTransmitterXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    CobranetBundleAttributes::Rows<::Model::Transmitter>("Transmitter").Read(element, model());
+}
 
 } // namespace Model::Serialization::Devices

@@ -4,72 +4,52 @@
 #include "model/xml/devices/DanteReceiverXmlSerializer.h"
 #include "model/xml/devices/DanteTransmitterXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
-
 namespace {
 
-template <class Reader, class Channel> std::optional<QList<Channel>> readChannels(pugi::xml_node element, const char* name)
+using ::Model::Devices::NetworkInformation;
+using ::Model::Devices::SubUnit;
+
+void writeKind(pugi::xml_node element, const SubUnit&, bool) { XmlWriterExtensions::SetAttribute(element, "Type", u"dante"); }
+
+// A module is a Dante sub-unit with a network of its own, whatever the element leaves out.
+void startModule(XmlRowReader&, SubUnit& unit)
 {
-    QList<Channel> channels;
-    for (const pugi::xml_node child : element.children(name)) {
-        Reader reader;
-        reader.LoadXml(child);
-        channels.append(std::move(reader.model()));
-    }
-    if (channels.isEmpty())
-        return std::nullopt;
-    return channels;
+    unit.SubUnitType = QStringLiteral("dante");
+    unit.Network = NetworkInformation();
+}
+
+const auto& moduleRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<SubUnit>::Of(
+        "DanteModule",
+        hook(nullptr, writeKind, startModule),
+        attribute("Ip", &SubUnit::Network, &NetworkInformation::IpAddress),
+        attribute("Name", &SubUnit::Network, &NetworkInformation::Name),
+        attribute("Mac", &SubUnit::Network, &NetworkInformation::MacAddress),
+        attribute("Subnet", &SubUnit::Network, &NetworkInformation::SubnetMask),
+        attribute("Gateway", &SubUnit::Network, &NetworkInformation::Gateway),
+        attribute<XmlForms::SchemaBool>("IsDynamicIp", &SubUnit::Network, &NetworkInformation::IsDynamicIp),
+        list<DanteReceiverXmlSerializer>("Receiver", &SubUnit::Receivers),
+        list<DanteTransmitterXmlSerializer>("Transmitter", &SubUnit::Transmitters));
+    return table;
 }
 
 } // namespace
 
-pugi::xml_node DanteModuleXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& unit = model();
-    pugi::xml_node element = parent.append_child("DanteModule");
-    X::SetAttribute(element, "Type", u"dante");
-    if (const auto& network = unit.Network) {
-        A::SetText(element, "Ip", network->IpAddress);
-        A::SetText(element, "Name", network->Name);
-        A::SetText(element, "Mac", network->MacAddress);
-        A::SetText(element, "Subnet", network->SubnetMask);
-        A::SetText(element, "Gateway", network->Gateway);
-        A::SetSchemaBool(element, "IsDynamicIp", network->IsDynamicIp);
-    }
-    if (unit.Receivers)
-        for (const auto& receiver : *unit.Receivers)
-            DanteReceiverXmlSerializer(receiver).AppendXml(element);
-    if (unit.Transmitters)
-        for (const auto& transmitter : *unit.Transmitters)
-            DanteTransmitterXmlSerializer(transmitter).AppendXml(element);
-    return element;
-}
+pugi::xml_node DanteModuleXmlSerializer::AppendXml(pugi::xml_node parent) const { return moduleRows().Append(parent, model()); }
 
 void DanteModuleXmlSerializer::LoadXml(pugi::xml_node element)
 {
     if (std::strcmp(element.name(), "DanteModule") != 0)
         throw ArgumentError(QStringLiteral("Incorrect node name"), QStringLiteral("el"));
-    auto& unit = model();
-    unit.SubUnitType = QStringLiteral("dante");
-    ::Model::Devices::NetworkInformation network;
-    network.IpAddress = X::ReadAttributeValue(element, "Ip");
-    network.Name = X::ReadAttributeValue(element, "Name");
-    network.MacAddress = X::ReadAttributeValue(element, "Mac");
-    network.SubnetMask = X::ReadAttributeValue(element, "Subnet");
-    network.Gateway = X::ReadAttributeValue(element, "Gateway");
-    network.IsDynamicIp = X::ReadBool(element, "IsDynamicIp").value_or(false);
-    unit.Network = std::move(network);
-    if (auto receivers = readChannels<DanteReceiverXmlSerializer, ::Model::Devices::DanteReceiver>(element, "Receiver"))
-        unit.Receivers = std::move(receivers);
-    if (auto transmitters =
-            readChannels<DanteTransmitterXmlSerializer, ::Model::Devices::DanteTransmitter>(element, "Transmitter"))
-        unit.Transmitters = std::move(transmitters);
+    moduleRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::Devices

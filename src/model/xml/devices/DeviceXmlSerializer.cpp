@@ -1,10 +1,15 @@
 #include "model/xml/devices/DeviceXmlSerializer.h"
 
-#include "core/types/MicLanguageCodes.h"
 #include "core/types/EnumTable.h"
+#include "core/types/MicLanguageCodes.h"
 #include "model/records/RealText.h"
-#include "model/xml/devices/AmpSlotXmlSerializer.h"
 #include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/controllers/TtsVoiceXmlSerializer.h"
+#include "model/xml/devices/AmpSlotXmlSerializer.h"
 #include "model/xml/devices/AudioFeedXmlSerializer.h"
 #include "model/xml/devices/CobranetReceiverXmlSerializer.h"
 #include "model/xml/devices/CobranetTransmitterXmlSerializer.h"
@@ -15,33 +20,70 @@
 #include "model/xml/devices/NoiseSensorGroupXmlSerializer.h"
 #include "model/xml/devices/SipExtensionXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
-#include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 #include "model/xml/devices/VisScreenXmlSerializer.h"
-#include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
 #include <QHash>
 #include <algorithm>
-#include <string_view>
-#include <span>
-#include <vector>
 
 namespace Model::Serialization::Devices {
 
 using X = XmlWriterExtensions;
 using ::Model::Devices::Device;
+using ::Model::Devices::NetworkInformation;
 using Types::DeviceTypes;
 
 namespace {
 
-// ---- text forms ----
+// ---- text forms of the device's own ----
 
-template <class E> std::optional<QString> nameText(const std::optional<E>& value)
-{
-    return value ? std::optional<QString>(Types::enumToString(*value)) : std::nullopt;
-}
+// The language as the stations' locale code; a station reports it in exactly these letters.
+struct LanguageCode {
+    using Value = Types::MicLanguages;
+    // A language no code names cannot be written.
+    static void write(pugi::xml_node node, const char* name, Value language)
+    {
+        const auto code = Types::MicLanguageCodes::codeOf(language);
+        if (!code)
+            throw XmlWriteError(QStringLiteral("`Language` of `device`: %1 has no language code").arg(qint32(language)));
+        X::SetAttribute(node, name, *code);
+    }
+    static std::optional<Value> read(const char* utf8)
+    {
+        const QString text = QString::fromUtf8(utf8);
+        const auto language = Types::MicLanguageCodes::languageOf(text);
+        return language && Types::MicLanguageCodes::codeOf(*language) == text ? language : std::nullopt;
+    }
+    static QString refusal(const QString& text) { return text; }
+};
+
+// The dial-out timeouts: seconds in the record, whole milliseconds in the document.
+struct Milliseconds {
+    using Value = float;
+    static void write(pugi::xml_node node, const char* name, float seconds)
+    {
+        X::SetAttribute(node, name, X::MillisecondsText(seconds, node.parent(), node.name()));
+    }
+    static std::optional<float> read(const char* utf8)
+    {
+        const auto ms = X::ParseIntUtf8(utf8);
+        return ms ? std::optional<float>(X::SecondsOfMilliseconds(*ms)) : std::nullopt;
+    }
+    static QString refusal(const QString& text) { return text; }
+};
+
+// The handle is an integer whose low 16 bits are kept.
+struct Handle {
+    using Value = quint16;
+    static void write(pugi::xml_node node, const char* name, quint16 handle) { XmlAttributes::SetNumber(node, name, handle); }
+    static std::optional<quint16> read(const char* utf8)
+    {
+        const auto number = X::ParseIntUtf8(utf8);
+        return number ? std::optional<quint16>(quint16(*number)) : std::nullopt;
+    }
+    static QString refusal(const QString& text) { return text; }
+};
 
 // A member name in any case, or a number.
 template <class E> std::optional<E> memberOf(const std::optional<QString>& text)
@@ -49,289 +91,10 @@ template <class E> std::optional<E> memberOf(const std::optional<QString>& text)
     return text ? Types::enumParse<E>(*text) : std::nullopt;
 }
 
-std::optional<QString> languageCode(const std::optional<Types::MicLanguages>& language)
+std::optional<QString> valueOf(const XmlRowReader& reader, const char* name)
 {
-    return language ? Types::MicLanguageCodes::codeOf(*language) : std::nullopt;
+    return X::ReadAttributeValue(reader.first(name), "value");
 }
-
-// Stations report their language in exactly these letters; anything else is not a language.
-std::optional<Types::MicLanguages> languageOfCode(const std::optional<QString>& text)
-{
-    const auto language = text ? Types::MicLanguageCodes::languageOf(*text) : std::nullopt;
-    return language && Types::MicLanguageCodes::codeOf(*language) == *text ? language : std::nullopt;
-}
-
-// The dial-out timeouts travel in milliseconds.
-std::optional<QString> millisecondsText(const std::optional<float>& seconds)
-{
-    return seconds ? std::optional<QString>(RealText::toString(*seconds * 1000.0f)) : std::nullopt;
-}
-
-// ---- reading the device's own children ----
-
-// A child element's name with its hash, worked out when the program is compiled: the reader asks
-// for a hundred-odd names per device, nearly all of them missing.
-struct ChildName {
-    static constexpr quint32 hashOf(std::string_view text)
-    {
-        quint32 hash = 2166136261u; // FNV-1a
-        for (const char c : text)
-            hash = (hash ^ quint32(static_cast<unsigned char>(c))) * 16777619u;
-        return hash;
-    }
-    consteval ChildName(const char* name) : text(name), hash(hashOf(name)) {}
-
-    std::string_view text;
-    quint32 hash;
-};
-
-// The element's direct children by name, gathered in one pass and kept ordered by the name's
-// hash (document order within a name), so that reading the values of a device costs the same
-// however many zones or feeds it holds, and looking a name up allocates nothing.
-class DeviceChildren {
-public:
-    explicit DeviceChildren(pugi::xml_node element)
-    {
-        std::vector<std::pair<Key, pugi::xml_node>> entries;
-        entries.reserve(32);
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element) {
-                const std::string_view name(child.name());
-                entries.push_back({Key{ChildName::hashOf(name), name}, child});
-            }
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        m_keys.reserve(entries.size());
-        m_nodes.reserve(entries.size());
-        for (const auto& [key, node] : entries) {
-            m_keys.push_back(key);
-            m_nodes.push_back(node);
-        }
-    }
-
-    std::span<const pugi::xml_node> all(ChildName name) const
-    {
-        const auto [from, to] = std::equal_range(m_keys.begin(), m_keys.end(), Key{name.hash, name.text});
-        return std::span<const pugi::xml_node>(m_nodes).subspan(size_t(from - m_keys.begin()), size_t(to - from));
-    }
-    pugi::xml_node first(ChildName name) const
-    {
-        const auto nodes = all(name);
-        return nodes.empty() ? pugi::xml_node() : nodes.front();
-    }
-
-    // The "value" of the first child of that name; absent when either is missing.
-    std::optional<QString> value(ChildName name) const
-    {
-        const pugi::xml_node node = first(name);
-        return node ? X::ReadAttributeValue(node, "value") : std::nullopt;
-    }
-    std::optional<qint32> intValue(ChildName name) const { return X::ReadInt(first(name), "value"); }
-    std::optional<bool> boolValue(ChildName name) const { return X::ReadBool(first(name), "value"); }
-
-    // Among the children of that name, the "value" of the first whose "instance" reads as
-    // `instance`; a child without a readable "instance" counts as instance 1.
-    std::optional<QString> instanceValue(ChildName name, qint32 instance) const
-    {
-        return instanceValueOf(name, instance, "value");
-    }
-    std::optional<QString> instanceValueOf(ChildName name, qint32 instance, const char* attribute) const
-    {
-        for (const pugi::xml_node node : all(name))
-            if (X::ReadInt(node, "instance").value_or(1) == instance)
-                return X::ReadAttributeValue(node, attribute);
-        return std::nullopt;
-    }
-    std::optional<qint32> instanceInt(ChildName name, qint32 instance) const
-    {
-        for (const pugi::xml_node node : all(name))
-            if (X::ReadInt(node, "instance").value_or(1) == instance)
-                return X::ReadInt(node, "value");
-        return std::nullopt;
-    }
-
-    // The "value" of every instance 1, 2, 3, ... up to the first that is missing, each found
-    // once however many there are.
-    QList<QString> consecutiveInstances(ChildName name) const
-    {
-        QHash<qint32, pugi::xml_node> byInstance;
-        for (const pugi::xml_node node : all(name)) {
-            const qint32 instance = X::ReadInt(node, "instance").value_or(1);
-            if (!byInstance.contains(instance))
-                byInstance.insert(instance, node);
-        }
-        QList<QString> values;
-        for (qint32 instance = 1;; ++instance) {
-            const auto found = byInstance.constFind(instance);
-            if (found == byInstance.cend())
-                break;
-            auto text = X::ReadAttributeValue(*found, "value");
-            if (!text)
-                break;
-            values.append(std::move(*text));
-        }
-        return values;
-    }
-
-private:
-    // Ordered by hash first, so that a lookup compares names only where the hashes agree.
-    struct Key {
-        quint32 hash;
-        std::string_view name;
-        friend bool operator<(const Key& a, const Key& b) { return a.hash != b.hash ? a.hash < b.hash : a.name < b.name; }
-    };
-    std::vector<Key> m_keys;
-    std::vector<pugi::xml_node> m_nodes;
-};
-
-// A value that must parse when it is there: absent when missing, otherwise the whole read fails
-// on a text that is not what `kind` says.
-template <class Parser>
-auto strictValue(const std::optional<QString>& text, Parser parser, const char* name, const char* owner, const char* kind)
-    -> decltype(parser(QStringView()))
-{
-    if (!text)
-        return std::nullopt;
-    const auto value = parser(*text);
-    if (!value)
-        throw XmlReadError(QStringLiteral("value element `%1` of `%2`: '%3' is not %4")
-                               .arg(QLatin1StringView(name), QLatin1StringView(owner), *text, QLatin1StringView(kind)));
-    return value;
-}
-
-std::optional<quint32> strictPort(const DeviceChildren& children, ChildName name)
-{
-    return strictValue(children.value(name), X::ParseUint, name.text.data(), "device", "an unsigned 32-bit number");
-}
-
-std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* name)
-{
-    return strictValue(X::ReadValueAttributeFromChildElement(setting, name), X::ParseInt, name,
-                       "AnnouncementRequestSetting", "an integer");
-}
-
-// Each category of the two alert-image dictionaries once, in the order the entries were added:
-// the direction keys first, then the playlist keys not seen yet.
-QList<qint32> alertImageCategories(const Device& device)
-{
-    QList<qint32> categories;
-    if (device.AlertImageToDirection)
-        categories = device.AlertImageToDirection->keys();
-    if (device.AlertImageToPlaylistID)
-        for (auto it = device.AlertImageToPlaylistID->cbegin(); it != device.AlertImageToPlaylistID->cend(); ++it)
-            if (!device.AlertImageToDirection || !device.AlertImageToDirection->contains(it.key()))
-                categories.append(it.key());
-    return categories;
-}
-
-void writeAlertImageEntries(pugi::xml_node element, const Device& device)
-{
-    for (const qint32 category : alertImageCategories(device)) {
-        pugi::xml_node entry = element.append_child("AlertImageEntry");
-        X::SetAttribute(entry, "CategoryID", QString::number(category));
-        if (const qint32* playlist = device.AlertImageToPlaylistID ? device.AlertImageToPlaylistID->get(category) : nullptr)
-            X::SetAttribute(entry, "PlaylistID", QString::number(*playlist));
-        if (const auto* direction = device.AlertImageToDirection ? device.AlertImageToDirection->get(category) : nullptr)
-            X::SetAttribute(entry, "Direction", direction->value_or(QString()));
-    }
-}
-
-void readAlertImageEntries(const DeviceChildren& children, Device& device)
-{
-    ::Model::OrderedMap<qint32, qint32> playlists;
-    ::Model::OrderedMap<qint32, std::optional<QString>> directions;
-    const auto duplicate = [](qint32 category, const char* attribute) {
-        return XmlReadError(QStringLiteral("`AlertImageEntry` of `device`: category %1 has a `%2` twice")
-                                .arg(category)
-                                .arg(QLatin1StringView(attribute)));
-    };
-    for (const pugi::xml_node entry : children.all("AlertImageEntry")) {
-        const auto category = X::ReadInt(entry, "CategoryID");
-        if (!category)
-            continue;
-        if (const auto playlist = X::ReadInt(entry, "PlaylistID"))
-            if (!playlists.add(*category, *playlist))
-                throw duplicate(*category, "PlaylistID");
-        if (auto direction = X::ReadAttributeValue(entry, "Direction"))
-            if (!directions.add(*category, std::move(direction)))
-                throw duplicate(*category, "Direction");
-    }
-    if (!directions.isEmpty())
-        device.AlertImageToDirection = std::move(directions);
-    if (!playlists.isEmpty())
-        device.AlertImageToPlaylistID = std::move(playlists);
-}
-
-// ---- addresses and sub-units ----
-
-void writeAddresses(pugi::xml_node element, const Device& device)
-{
-    QList<const ::Model::Devices::NetworkInformation*> networks;
-    if (device.Network)
-        networks.append(&*device.Network);
-    if (device.SubUnits)
-        for (const auto& subUnit : *device.SubUnits)
-            if (subUnit.Network)
-                networks.append(&*subUnit.Network);
-    // Every address carries the name of the device's own interface.
-    const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
-    for (qsizetype i = 0; i < networks.size(); ++i) {
-        const QString address = networks[i]->IpAddress.value_or(QStringLiteral("0.0.0.0"));
-        pugi::xml_node ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
-        X::SetAttribute(ip, "name", name);
-    }
-}
-
-::Model::Devices::SubUnit newCobraNetSubUnit()
-{
-    ::Model::Devices::SubUnit subUnit;
-    subUnit.Network.emplace();
-    return subUnit;
-}
-
-// The network of sub-unit `index` (from 0), the list grown to at least `count` entries.
-::Model::Devices::NetworkInformation& subUnitNetwork(Device& device, qsizetype count, qsizetype index)
-{
-    auto& subUnits = device.SubUnits ? *device.SubUnits : device.SubUnits.emplace();
-    while (subUnits.size() < count)
-        subUnits.append(newCobraNetSubUnit());
-    auto& subUnit = subUnits[index];
-    return subUnit.Network ? *subUnit.Network : subUnit.Network.emplace();
-}
-
-void readAddresses(const DeviceChildren& children, Device& device)
-{
-    auto& network = device.Network ? *device.Network : device.Network.emplace();
-    network.Name = children.instanceValueOf("IP", 1, "name");
-    network.SubnetMask = children.value("Netmask");
-    network.MacAddress = children.value("MACAddress");
-    network.Gateway = children.value("Gateway");
-
-    const QList<QString> addresses = children.consecutiveInstances("IP");
-    const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
-    for (qsizetype i = 0; i < addresses.size(); ++i) {
-        const QString& address = addresses[i];
-        if (i == 0)
-            device.Network->IpAddress = address;
-        if (bridge) {
-            // The bridge's four interfaces alternate CobraNet and Dante; the first is also the
-            // device's own address.
-            subUnitNetwork(device, 4, 0);
-            (*device.SubUnits)[1].SubUnitType = QStringLiteral("dante");
-            (*device.SubUnits)[3].SubUnitType = QStringLiteral("dante");
-            if (i < 4)
-                subUnitNetwork(device, 4, i).IpAddress = address;
-        } else if (i > 0) {
-            subUnitNetwork(device, i, i - 1).IpAddress = address;
-        }
-    }
-    const auto& own = *device.Network;
-    if (addresses.isEmpty() && !own.SubnetMask && !own.MacAddress && !own.Gateway && !own.Name)
-        device.Network.reset();
-    if (const auto dynamic = children.boolValue("IsDynamicIP"); dynamic && device.Network)
-        device.Network->IsDynamicIp = *dynamic;
-}
-
-// ---- lists written by their own serializers ----
 
 template <class T> bool hasEntry(const std::optional<QList<T>>& list) { return list && !list->isEmpty(); }
 
@@ -373,25 +136,116 @@ QList<pugi::xml_node> childElements(pugi::xml_node parent)
     return found;
 }
 
-// Ordered by their "ID" attribute (0 when it is no number); equal IDs keep document order.
-QList<pugi::xml_node> sortedById(std::span<const pugi::xml_node> children)
+// ---- the type ----
+
+// The two group types are written as a broadcast group with their audio transport.
+void writeType(pugi::xml_node element, const Device& d, bool)
 {
-    QList<pugi::xml_node> elements(children.begin(), children.end());
-    std::stable_sort(elements.begin(), elements.end(), [](pugi::xml_node a, pugi::xml_node b) {
-        return X::ReadInt(a, "ID").value_or(0) < X::ReadInt(b, "ID").value_or(0);
+    if (!d.Type)
+        return;
+    const bool cobraNetGroup = *d.Type == DeviceTypes::CobraNetGroup;
+    const bool endpointGroup = *d.Type == DeviceTypes::IPEndpointGroup;
+    X::WriteInstanceValueString(element, "Type",
+                                cobraNetGroup || endpointGroup ? QStringLiteral("BroadcastGroup") : Types::enumToString(*d.Type));
+    if (cobraNetGroup || endpointGroup)
+        X::WriteInstanceValueString(element, "AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
+}
+
+void readType(XmlRowReader& reader, Device& device)
+{
+    if (const auto type = memberOf<DeviceTypes>(valueOf(reader, "Type")))
+        device.Type = type;
+    if (device.Type != DeviceTypes::BroadcastGroup)
+        return;
+    const auto transport = memberOf<Types::AudioTransportType>(valueOf(reader, "AudioTransport"));
+    if (transport == Types::AudioTransportType::CNet)
+        device.Type = DeviceTypes::CobraNetGroup;
+    else if (transport == Types::AudioTransportType::RTP)
+        device.Type = DeviceTypes::IPEndpointGroup;
+}
+
+// ---- instance lists ----
+
+// The "value" of every child of that name with instance 1, 2, 3, ... up to the first that is
+// missing, each found once however many there are.
+QList<QString> consecutiveInstances(const XmlRowReader& reader, const char* name)
+{
+    QHash<qint32, pugi::xml_node> byInstance;
+    reader.each(name, [&byInstance](pugi::xml_node node) {
+        const qint32 instance = X::ReadInt(node, "instance").value_or(1);
+        if (!byInstance.contains(instance))
+            byInstance.insert(instance, node);
     });
-    return elements;
+    QList<QString> values;
+    for (qint32 instance = 1;; ++instance) {
+        const auto found = byInstance.constFind(instance);
+        if (found == byInstance.cend())
+            break;
+        auto text = X::ReadAttributeValue(*found, "value");
+        if (!text)
+            break;
+        values.append(std::move(*text));
+    }
+    return values;
 }
 
-// In ascending input index; equal indexes keep their order.
-QList<::Model::AudioFeed> sortedByIndex(QList<::Model::AudioFeed> feeds)
+void writeMicNumbers(pugi::xml_node element, const Device& d, bool)
 {
-    std::stable_sort(feeds.begin(), feeds.end(),
-                     [](const ::Model::AudioFeed& a, const ::Model::AudioFeed& b) { return a.DeviceIndex < b.DeviceIndex; });
-    return feeds;
+    if (d.MicNumbers)
+        for (qsizetype i = 0; i < d.MicNumbers->size(); ++i)
+            X::WriteInstanceValueString(element, "MicNumber", qint32(i + 1), QString::number(d.MicNumbers->at(i)));
 }
 
-void writeVoices(pugi::xml_node element, const Device& device)
+void readMicNumbers(XmlRowReader& reader, Device& device)
+{
+    QList<qint32> numbers;
+    for (const QString& text : consecutiveInstances(reader, "MicNumber")) {
+        const auto number = X::ParseInt(text);
+        if (!number)
+            break;
+        numbers.append(*number);
+    }
+    if (!numbers.isEmpty())
+        device.MicNumbers = std::move(numbers);
+}
+
+// ---- lists the device writes itself ----
+
+void writePlaylists(pugi::xml_node element, const Device& device, bool)
+{
+    if (!device.Playlists)
+        return;
+    pugi::xml_node playlists = element.append_child("Playlists");
+    for (const auto& playlist : *device.Playlists) {
+        pugi::xml_node entry = playlists.append_child("Playlist");
+        X::SetAttribute(entry, "Id", QString::number(playlist.Id));
+        X::SetAttribute(entry, "Description", playlist.Description.value_or(QString()));
+        X::SetAttribute(entry, "HasText", X::BoolText(playlist.HasText));
+        X::SetAttribute(entry, "HasDirection", X::BoolText(playlist.HasDirection));
+    }
+}
+
+void readPlaylists(XmlRowReader& reader, Device& device)
+{
+    const pugi::xml_node playlists = reader.first("Playlists");
+    if (!playlists)
+        return;
+    QList<::Model::Devices::GlimsyPlaylist> list;
+    for (pugi::xml_node entry = playlists.child("Playlist"); entry; entry = entry.next_sibling("Playlist")) {
+        const auto id = X::ReadInt(entry, "Id");
+        if (!id)
+            continue;
+        ::Model::Devices::GlimsyPlaylist playlist;
+        playlist.Id = *id;
+        playlist.Description = X::ReadAttributeValue(entry, "Description").value_or(QString());
+        playlist.HasText = X::ReadBool(entry, "HasText").value_or(false);
+        playlist.HasDirection = X::ReadBool(entry, "HasDirection").value_or(false);
+        list.append(std::move(playlist));
+    }
+    device.Playlists = std::move(list);
+}
+
+void writeVoices(pugi::xml_node element, const Device& device, bool)
 {
     if (!hasEntry(device.Voices))
         return;
@@ -399,27 +253,27 @@ void writeVoices(pugi::xml_node element, const Device& device)
     appendEach<TtsVoiceXmlSerializer>(voices, device.Voices);
 }
 
-void readVoices(const DeviceChildren& children, Device& device)
+void readVoices(XmlRowReader& reader, Device& device)
 {
-    const pugi::xml_node voices = children.first("tts").child("installed_voices");
+    const pugi::xml_node voices = reader.first("tts").child("installed_voices");
     if (voices)
         device.Voices = readEach<TtsVoiceXmlSerializer, ::Model::TtsVoice>(childElements(voices));
 }
 
-void writeSoundMaskChannels(pugi::xml_node element, const Device& device)
+void writeSoundMaskChannels(pugi::xml_node element, const Device& device, bool)
 {
     if (hasEntry(device.ExternalSoundMaskChannels))
         appendEach<SoundMaskEQXmlSerializer>(element.append_child("soundmask_channels"), device.ExternalSoundMaskChannels);
 }
 
-void readSoundMaskChannels(const DeviceChildren& children, Device& device)
+void readSoundMaskChannels(XmlRowReader& reader, Device& device)
 {
-    if (const pugi::xml_node channels = children.first("soundmask_channels"))
+    if (const pugi::xml_node channels = reader.first("soundmask_channels"))
         device.ExternalSoundMaskChannels = readEach<SoundMaskEQXmlSerializer, ::Model::SoundMaskEQ>(childElements(channels));
 }
 
 // An extension without a number or a SIP user cannot register, so it is not sent.
-void writeSipExtensions(pugi::xml_node element, const Device& device)
+void writeSipExtensions(pugi::xml_node element, const Device& device, bool)
 {
     if (!hasEntry(device.SipExtensions))
         return;
@@ -429,24 +283,78 @@ void writeSipExtensions(pugi::xml_node element, const Device& device)
             SipExtensionXmlSerializer(extension).AppendXml(extensions);
 }
 
-void readSipExtensions(const DeviceChildren& children, Device& device)
+void readSipExtensions(XmlRowReader& reader, Device& device)
 {
-    if (const pugi::xml_node extensions = children.first("sip_extensions"))
+    if (const pugi::xml_node extensions = reader.first("sip_extensions"))
         device.SipExtensions =
             readEach<SipExtensionXmlSerializer, ::Model::SipExtension>(childrenNamed(extensions, "sip_extension"));
 }
 
-void writeVisScreens(pugi::xml_node element, const Device& device)
+// Each category of the two alert-image dictionaries once, in the order the entries were added:
+// the direction keys first, then the playlist keys not seen yet.
+QList<qint32> alertImageCategories(const Device& device)
+{
+    QList<qint32> categories;
+    if (device.AlertImageToDirection)
+        categories = device.AlertImageToDirection->keys();
+    if (device.AlertImageToPlaylistID)
+        for (auto it = device.AlertImageToPlaylistID->cbegin(); it != device.AlertImageToPlaylistID->cend(); ++it)
+            if (!device.AlertImageToDirection || !device.AlertImageToDirection->contains(it.key()))
+                categories.append(it.key());
+    return categories;
+}
+
+void writeAlertImageEntries(pugi::xml_node element, const Device& device, bool)
+{
+    for (const qint32 category : alertImageCategories(device)) {
+        pugi::xml_node entry = element.append_child("AlertImageEntry");
+        X::SetAttribute(entry, "CategoryID", QString::number(category));
+        if (const qint32* playlist = device.AlertImageToPlaylistID ? device.AlertImageToPlaylistID->get(category) : nullptr)
+            X::SetAttribute(entry, "PlaylistID", QString::number(*playlist));
+        if (const auto* direction = device.AlertImageToDirection ? device.AlertImageToDirection->get(category) : nullptr)
+            X::SetAttribute(entry, "Direction", direction->value_or(QString()));
+    }
+}
+
+void readAlertImageEntries(XmlRowReader& reader, Device& device)
+{
+    ::Model::OrderedMap<qint32, qint32> playlists;
+    ::Model::OrderedMap<qint32, std::optional<QString>> directions;
+    const auto duplicate = [](qint32 category, const char* attribute) {
+        return XmlReadError(QStringLiteral("`AlertImageEntry` of `device`: category %1 has a `%2` twice")
+                                .arg(category)
+                                .arg(QLatin1StringView(attribute)));
+    };
+    reader.each("AlertImageEntry", [&](pugi::xml_node entry) {
+        const auto category = X::ReadInt(entry, "CategoryID");
+        if (!category)
+            return;
+        if (const auto playlist = X::ReadInt(entry, "PlaylistID"))
+            if (!playlists.add(*category, *playlist))
+                throw duplicate(*category, "PlaylistID");
+        if (auto direction = X::ReadAttributeValue(entry, "Direction"))
+            if (!directions.add(*category, std::move(direction)))
+                throw duplicate(*category, "Direction");
+    });
+    if (!directions.isEmpty())
+        device.AlertImageToDirection = std::move(directions);
+    if (!playlists.isEmpty())
+        device.AlertImageToPlaylistID = std::move(playlists);
+}
+
+void writeVisScreens(pugi::xml_node element, const Device& device, bool)
 {
     if (hasEntry(device.VisScreens))
         appendEach<VisScreenXmlSerializer>(element.append_child("VisScreens"), device.VisScreens);
 }
 
-void readVisScreens(const DeviceChildren& children, Device& device)
+void readVisScreens(XmlRowReader& reader, Device& device)
 {
-    if (const pugi::xml_node screens = children.first("VisScreens"))
+    if (const pugi::xml_node screens = reader.first("VisScreens"))
         device.VisScreens = readEach<VisScreenXmlSerializer, ::Model::VisScreen>(childrenNamed(screens, "VisScreen"));
 }
+
+// ---- sub-units and addresses ----
 
 // Only the Dante entries of a sub-unit list become modules.
 void writeDanteModules(pugi::xml_node element, const char* name, const std::optional<QList<::Model::Devices::SubUnit>>& subUnits)
@@ -461,6 +369,16 @@ void writeDanteModules(pugi::xml_node element, const char* name, const std::opti
             modules = element.append_child(name);
         DanteModuleXmlSerializer(subUnit).AppendXml(modules);
     }
+}
+
+void writeDanteModules(pugi::xml_node element, const Device& device, bool)
+{
+    writeDanteModules(element, "DanteModules", device.SubUnits);
+}
+
+void writeBackupDanteModules(pugi::xml_node element, const Device& device, bool)
+{
+    writeDanteModules(element, "BackupDanteModules", device.BackupSubUnits);
 }
 
 QList<::Model::Devices::SubUnit> readDanteModules(pugi::xml_node modules)
@@ -479,10 +397,11 @@ void takeNetworkName(QList<::Model::Devices::SubUnit>& to, qsizetype toIndex, co
     (target.Network ? *target.Network : target.Network.emplace()).Name = name;
 }
 
-void readDanteSubUnits(const DeviceChildren& children, Device& device)
+// After the addresses, which make the bridge's sub-units.
+void readDanteSubUnits(XmlRowReader& reader, Device& device)
 {
     const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
-    if (const pugi::xml_node modules = children.first("DanteModules")) {
+    if (const pugi::xml_node modules = reader.first("DanteModules")) {
         QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
         if (!bridge) {
             device.SubUnits = std::move(read);
@@ -493,7 +412,7 @@ void readDanteSubUnits(const DeviceChildren& children, Device& device)
             takeNetworkName(*device.SubUnits, 3, read, 1);
         }
     }
-    if (const pugi::xml_node modules = children.first("BackupDanteModules")) {
+    if (const pugi::xml_node modules = reader.first("BackupDanteModules")) {
         QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
         if (device.SubUnits)
             takeNetworkName(*device.SubUnits, 3, read, 0);
@@ -501,65 +420,169 @@ void readDanteSubUnits(const DeviceChildren& children, Device& device)
     }
 }
 
-void readListChildren(const QList<pugi::xml_node>& buttonActions, const DeviceChildren& children, Device& device)
+void writeAddresses(pugi::xml_node element, const Device& device, bool)
 {
-    QList<::Model::IntercomButtonAction> buttons =
-        readEach<IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction>(buttonActions);
-    if (!buttons.isEmpty())
-        device.ButtonActions = std::move(buttons);
-    if (const auto zones = children.all("Zone"); !zones.empty())
-        device.Zones = readEach<ZoneXmlSerializer, ::Model::Zone>(zones);
-    if (const auto ampSlots = children.all("AmpSlot"); !ampSlots.empty())
-        device.AmpSlots = readEach<AmpSlotXmlSerializer, ::Model::AmpSlot>(sortedById(ampSlots));
-    if (const auto external = children.all("ExtM920Zone"); !external.empty())
-        device.ExternalM920Zones = readEach<ExternalM920ZoneXmlSerializer, ::Model::ExternalM920Zone>(sortedById(external));
-    if (const auto sensors = children.all("SensorGroup"); !sensors.empty())
-        device.NoiseSensorGroups = readEach<NoiseSensorGroupXmlSerializer, ::Model::NoiseSensorGroup>(sortedById(sensors));
-    if (const auto feeds = children.all("ChannelDescription"); !feeds.empty())
-        device.AudioFeeds = sortedByIndex(readEach<AudioFeedXmlSerializer, ::Model::AudioFeed>(feeds));
-    if (const auto transmitters = children.all("Transmitter"); !transmitters.empty())
-        device.Transmitters = readEach<CobranetTransmitterXmlSerializer, ::Model::Transmitter>(transmitters);
-    if (const auto receivers = children.all("Receiver"); !receivers.empty())
-        device.Receivers = readEach<CobranetReceiverXmlSerializer, ::Model::Receiver>(receivers);
-}
-
-// ---- lists the device writes itself ----
-
-void writePlaylists(pugi::xml_node element, const Device& device)
-{
-    if (!device.Playlists)
-        return;
-    pugi::xml_node playlists = element.append_child("Playlists");
-    for (const auto& playlist : *device.Playlists) {
-        pugi::xml_node entry = playlists.append_child("Playlist");
-        X::SetAttribute(entry, "Id", QString::number(playlist.Id));
-        X::SetAttribute(entry, "Description", playlist.Description.value_or(QString()));
-        X::SetAttribute(entry, "HasText", X::BoolText(playlist.HasText));
-        X::SetAttribute(entry, "HasDirection", X::BoolText(playlist.HasDirection));
+    QList<const NetworkInformation*> networks;
+    if (device.Network)
+        networks.append(&*device.Network);
+    if (device.SubUnits)
+        for (const auto& subUnit : *device.SubUnits)
+            if (subUnit.Network)
+                networks.append(&*subUnit.Network);
+    // Every address carries the name of the device's own interface.
+    const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
+    for (qsizetype i = 0; i < networks.size(); ++i) {
+        const QString address = networks[i]->IpAddress.value_or(QStringLiteral("0.0.0.0"));
+        pugi::xml_node ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
+        X::SetAttribute(ip, "name", name);
     }
 }
 
-void readPlaylists(const DeviceChildren& children, Device& device)
+::Model::Devices::SubUnit newCobraNetSubUnit()
 {
-    const pugi::xml_node playlists = children.first("Playlists");
-    if (!playlists)
-        return;
-    QList<::Model::Devices::GlimsyPlaylist> list;
-    for (pugi::xml_node entry = playlists.child("Playlist"); entry; entry = entry.next_sibling("Playlist")) {
-        const auto id = X::ReadInt(entry, "Id");
-        if (!id)
-            continue;
-        ::Model::Devices::GlimsyPlaylist playlist;
-        playlist.Id = *id;
-        playlist.Description = X::ReadAttributeValue(entry, "Description").value_or(QString());
-        playlist.HasText = X::ReadBool(entry, "HasText").value_or(false);
-        playlist.HasDirection = X::ReadBool(entry, "HasDirection").value_or(false);
-        list.append(std::move(playlist));
-    }
-    device.Playlists = std::move(list);
+    ::Model::Devices::SubUnit subUnit;
+    subUnit.Network.emplace();
+    return subUnit;
 }
 
-void writeLevels(pugi::xml_node element, const Device& device)
+// The network of sub-unit `index` (from 0), the list grown to at least `count` entries.
+NetworkInformation& subUnitNetwork(Device& device, qsizetype count, qsizetype index)
+{
+    auto& subUnits = device.SubUnits ? *device.SubUnits : device.SubUnits.emplace();
+    while (subUnits.size() < count)
+        subUnits.append(newCobraNetSubUnit());
+    auto& subUnit = subUnits[index];
+    return subUnit.Network ? *subUnit.Network : subUnit.Network.emplace();
+}
+
+// The device's own network from "IP" instance 1 and the mask, MAC address and gateway rows; the
+// further addresses make sub-units. "IsDynamicIP" only once the network is there.
+void readAddresses(XmlRowReader& reader, Device& device)
+{
+    auto& network = device.Network ? *device.Network : device.Network.emplace();
+    network.Name = X::ReadAttributeValue(reader.instance("IP", 1), "name");
+    network.SubnetMask = valueOf(reader, "Netmask");
+    network.MacAddress = valueOf(reader, "MACAddress");
+    network.Gateway = valueOf(reader, "Gateway");
+
+    const QList<QString> addresses = consecutiveInstances(reader, "IP");
+    const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        const QString& address = addresses[i];
+        if (i == 0)
+            device.Network->IpAddress = address;
+        if (bridge) {
+            // The bridge's four interfaces alternate CobraNet and Dante; the first is also the
+            // device's own address.
+            subUnitNetwork(device, 4, 0);
+            (*device.SubUnits)[1].SubUnitType = QStringLiteral("dante");
+            (*device.SubUnits)[3].SubUnitType = QStringLiteral("dante");
+            if (i < 4)
+                subUnitNetwork(device, 4, i).IpAddress = address;
+        } else if (i > 0) {
+            subUnitNetwork(device, i, i - 1).IpAddress = address;
+        }
+    }
+    const auto& own = *device.Network;
+    if (addresses.isEmpty() && !own.SubnetMask && !own.MacAddress && !own.Gateway && !own.Name)
+        device.Network.reset();
+    if (const auto dynamic = X::ReadBool(reader.first("IsDynamicIP"), "value"); dynamic && device.Network)
+        device.Network->IsDynamicIp = *dynamic;
+}
+
+// ---- elements of their own ----
+
+void readModel(XmlRowReader& reader, Device& device)
+{
+    const auto micModel = valueOf(reader, "MicModel");
+    device.Model = X::IsBlank(micModel) ? valueOf(reader, "Model") : micModel;
+}
+
+// The codec whenever it is set, with its sample rate when it has one (the reader takes a codec
+// alone); a sample rate without a codec as a value of its own.
+void writeCodec(pugi::xml_node element, const Device& device, bool)
+{
+    if (device.Codec) {
+        pugi::xml_node codec = element.append_child("Codec");
+        X::SetAttribute(codec, "Name", Types::enumToString(*device.Codec));
+        if (device.SampleRate)
+            X::SetAttribute(codec, "SampleRate", QString::number(*device.SampleRate));
+    } else {
+        X::WriteInstanceValueString(element, "SampleRate", X::NumberText(device.SampleRate));
+    }
+}
+
+void readCodec(XmlRowReader& reader, Device& device)
+{
+    const pugi::xml_node codec = reader.first("Codec");
+    if (const auto name = codec ? memberOf<Types::RtpCodec>(X::ReadAttributeValue(codec, "Name")) : std::nullopt) {
+        device.Codec = name;
+        device.SampleRate = X::ReadInt(codec, "SampleRate");
+    } else {
+        device.SampleRate = X::ReadInt(reader.first("SampleRate"), "value");
+    }
+}
+
+void writeEmergencyPaging(pugi::xml_node element, const Device& device, bool)
+{
+    if (!device.EmergencyPagingEnabled)
+        return;
+    pugi::xml_node paging = element.append_child("EmergencyPaging");
+    X::SetAttribute(paging, "Enabled", X::BoolText(*device.EmergencyPagingEnabled));
+    if (device.EmergencyPagingBundle)
+        X::SetAttribute(paging, "Bundle", QString::number(*device.EmergencyPagingBundle));
+    if (device.EmergencyPagingButtonNumber)
+        X::SetAttribute(paging, "ButtonNum", QString::number(*device.EmergencyPagingButtonNumber));
+    if (device.EmergencyPagingEntryCode)
+        X::SetAttribute(paging, "ButtonEC", QString::number(*device.EmergencyPagingEntryCode));
+}
+
+void readEmergencyPaging(XmlRowReader& reader, Device& device)
+{
+    const pugi::xml_node paging = reader.first("EmergencyPaging");
+    device.EmergencyPagingEnabled = paging ? X::ReadBool(paging, "Enabled") : std::nullopt;
+    device.EmergencyPagingBundle = paging ? X::ReadInt(paging, "Bundle") : std::nullopt;
+    device.EmergencyPagingButtonNumber = paging ? X::ReadInt(paging, "ButtonNum") : std::nullopt;
+    device.EmergencyPagingEntryCode = paging ? X::ReadInt(paging, "ButtonEC") : std::nullopt;
+}
+
+// Written also when empty.
+void writeLogicInputs(pugi::xml_node element, const Device& device, bool)
+{
+    if (!device.LogicInputs)
+        return;
+    pugi::xml_node inputs = element.append_child("logic_inputs");
+    for (const auto& input : *device.LogicInputs)
+        LogicInputXmlSerializer(input).AppendXml(inputs);
+}
+
+void readLogicInputs(XmlRowReader& reader, Device& device)
+{
+    if (const pugi::xml_node inputs = reader.first("logic_inputs"))
+        device.LogicInputs =
+            readEach<LogicInputXmlSerializer, ::Model::Devices::LogicInput>(childrenNamed(inputs, "logic_input"));
+}
+
+void writeCoControllers(pugi::xml_node element, const Device& device, bool)
+{
+    if (device.CoControllerIPs)
+        for (const QString& address : *device.CoControllerIPs)
+            X::SetAttribute(element.append_child("CoControllerIP"), "value", address);
+}
+
+void readCoControllers(XmlRowReader& reader, Device& device)
+{
+    if (!reader.first("CoControllerIP"))
+        return;
+    QList<QString> addresses;
+    reader.each("CoControllerIP", [&addresses](pugi::xml_node node) {
+        if (auto address = X::ReadAttributeValue(node, "value"))
+            addresses.append(std::move(*address));
+    });
+    device.CoControllerIPs = std::move(addresses);
+}
+
+void writeLevels(pugi::xml_node element, const Device& device, bool)
 {
     if (!device.LevelsDictionary || device.LevelsDictionary->isEmpty())
         return;
@@ -575,9 +598,9 @@ void writeLevels(pugi::xml_node element, const Device& device)
     }
 }
 
-void readLevels(const DeviceChildren& children, Device& device)
+void readLevels(XmlRowReader& reader, Device& device)
 {
-    const pugi::xml_node levels = children.first("Levels");
+    const pugi::xml_node levels = reader.first("Levels");
     if (!levels)
         return;
     ::Model::OrderedMap<QString, std::optional<::Model::Level>> map;
@@ -592,7 +615,29 @@ void readLevels(const DeviceChildren& children, Device& device)
     device.LevelsDictionary = std::move(map);
 }
 
-void writeIntercomRequestSettings(pugi::xml_node element, const Device& device)
+// In ascending input index; equal indexes keep their order.
+QList<::Model::AudioFeed> sortedByIndex(QList<::Model::AudioFeed> feeds)
+{
+    std::stable_sort(feeds.begin(), feeds.end(),
+                     [](const ::Model::AudioFeed& a, const ::Model::AudioFeed& b) { return a.DeviceIndex < b.DeviceIndex; });
+    return feeds;
+}
+
+void writeAudioFeeds(pugi::xml_node element, const Device& device, bool)
+{
+    if (device.AudioFeeds)
+        appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*device.AudioFeeds)));
+}
+
+void readAudioFeeds(XmlRowReader& reader, Device& device)
+{
+    QList<pugi::xml_node> feeds;
+    reader.each("ChannelDescription", [&feeds](pugi::xml_node feed) { feeds.append(feed); });
+    if (!feeds.isEmpty())
+        device.AudioFeeds = sortedByIndex(readEach<AudioFeedXmlSerializer, ::Model::AudioFeed>(feeds));
+}
+
+void writeIntercomRequestSettings(pugi::xml_node element, const Device& device, bool)
 {
     if (!device.IntercomChimeID && !device.IntercomToneID && !device.IntercomAnnouncementClassID)
         return;
@@ -603,11 +648,32 @@ void writeIntercomRequestSettings(pugi::xml_node element, const Device& device)
     X::WriteInstanceValueString(setting, "AnncID", X::NumberText(device.IntercomAnnouncementClassID));
 }
 
-// Every setting at any depth whose type names intercom or monitor calls sets all three values;
-// a later one overwrites an earlier one.
-void readIntercomRequestSettings(const QList<pugi::xml_node>& settings, Device& device)
+void writeButtonActions(pugi::xml_node element, const Device& device, bool)
 {
-    for (const pugi::xml_node setting : settings) {
+    appendEach<IntercomButtonActionXmlSerializer>(element, device.ButtonActions);
+}
+
+std::optional<qint32> strictSettingValue(pugi::xml_node setting, const char* name)
+{
+    const auto text = X::ReadValueAttributeFromChildElement(setting, name);
+    if (!text)
+        return std::nullopt;
+    const auto value = X::ParseInt(*text);
+    if (!value)
+        throw XmlReadError(QStringLiteral("value element `%1` of `AnnouncementRequestSetting`: '%2' is not an integer")
+                               .arg(QLatin1StringView(name), *text));
+    return value;
+}
+
+// The intercom request settings and the button actions stand at any depth, both found in one walk
+// of the device. Every setting whose type names intercom or monitor calls sets all three values;
+// a later one overwrites an earlier one.
+void readDeepElements(XmlRowReader& reader, Device& device)
+{
+    const char* const names[] = {"ButtonAction", "AnnouncementRequestSetting"};
+    QList<pugi::xml_node> found[std::size(names)];
+    X::Descendants(reader.element(), names, found);
+    for (const pugi::xml_node setting : found[1]) {
         const auto type = X::ReadValueAttributeFromChildElement(setting, "Type");
         if (!type || !(type->contains(u"Intercom") || type->contains(u"Monitor")))
             continue;
@@ -615,267 +681,147 @@ void readIntercomRequestSettings(const QList<pugi::xml_node>& settings, Device& 
         device.IntercomToneID = strictSettingValue(setting, "Tone");
         device.IntercomAnnouncementClassID = strictSettingValue(setting, "AnncID");
     }
+    QList<::Model::IntercomButtonAction> buttons =
+        readEach<IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction>(found[0]);
+    if (!buttons.isEmpty())
+        device.ButtonActions = std::move(buttons);
 }
 
-void writeEmergencyPaging(pugi::xml_node element, const Device& device)
-{
-    if (!device.EmergencyPagingEnabled)
-        return;
-    pugi::xml_node paging = element.append_child("EmergencyPaging");
-    X::SetAttribute(paging, "Enabled", X::BoolText(*device.EmergencyPagingEnabled));
-    if (device.EmergencyPagingBundle)
-        X::SetAttribute(paging, "Bundle", QString::number(*device.EmergencyPagingBundle));
-    if (device.EmergencyPagingButtonNumber)
-        X::SetAttribute(paging, "ButtonNum", QString::number(*device.EmergencyPagingButtonNumber));
-    if (device.EmergencyPagingEntryCode)
-        X::SetAttribute(paging, "ButtonEC", QString::number(*device.EmergencyPagingEntryCode));
-}
+// ---- the element ----
 
-void readEmergencyPaging(const DeviceChildren& children, Device& device)
+const auto& deviceRows()
 {
-    const pugi::xml_node paging = children.first("EmergencyPaging");
-    device.EmergencyPagingEnabled = paging ? X::ReadBool(paging, "Enabled") : std::nullopt;
-    device.EmergencyPagingBundle = paging ? X::ReadInt(paging, "Bundle") : std::nullopt;
-    device.EmergencyPagingButtonNumber = paging ? X::ReadInt(paging, "ButtonNum") : std::nullopt;
-    device.EmergencyPagingEntryCode = paging ? X::ReadInt(paging, "ButtonEC") : std::nullopt;
-}
-
-void writeCodec(pugi::xml_node element, const Device& device)
-{
-    if (device.Codec && device.SampleRate) {
-        pugi::xml_node codec = element.append_child("Codec");
-        X::SetAttribute(codec, "Name", Types::enumToString(*device.Codec));
-        X::SetAttribute(codec, "SampleRate", QString::number(*device.SampleRate));
-    } else {
-        X::WriteInstanceValueString(element, "SampleRate", X::NumberText(device.SampleRate));
-    }
-}
-
-void readCodec(const DeviceChildren& children, Device& device)
-{
-    const pugi::xml_node codec = children.first("Codec");
-    if (const auto name = codec ? memberOf<Types::RtpCodec>(X::ReadAttributeValue(codec, "Name")) : std::nullopt) {
-        device.Codec = name;
-        device.SampleRate = X::ReadInt(codec, "SampleRate");
-    } else {
-        device.SampleRate = children.intValue("SampleRate");
-    }
-}
-
-void writeLogicInputs(pugi::xml_node element, const Device& device)
-{
-    if (!device.LogicInputs)
-        return;
-    pugi::xml_node inputs = element.append_child("logic_inputs");
-    for (const auto& input : *device.LogicInputs)
-        LogicInputXmlSerializer(input).AppendXml(inputs);
-}
-
-void readLogicInputs(const DeviceChildren& children, Device& device)
-{
-    if (const pugi::xml_node inputs = children.first("logic_inputs"))
-        device.LogicInputs =
-            readEach<LogicInputXmlSerializer, ::Model::Devices::LogicInput>(childrenNamed(inputs, "logic_input"));
-}
-
-void readCoControllers(const DeviceChildren& children, Device& device)
-{
-    const auto nodes = children.all("CoControllerIP");
-    if (nodes.empty())
-        return;
-    QList<QString> addresses;
-    for (const pugi::xml_node node : nodes)
-        if (auto address = X::ReadAttributeValue(node, "value"))
-            addresses.append(std::move(*address));
-    device.CoControllerIPs = std::move(addresses);
-}
-
-void readType(const DeviceChildren& children, Device& device)
-{
-    if (const auto type = memberOf<DeviceTypes>(children.value("Type")))
-        device.Type = type;
-    // The two group types are written as a broadcast group with their audio transport.
-    if (device.Type != DeviceTypes::BroadcastGroup)
-        return;
-    const auto transport = memberOf<Types::AudioTransportType>(children.value("AudioTransport"));
-    if (transport == Types::AudioTransportType::CNet)
-        device.Type = DeviceTypes::CobraNetGroup;
-    else if (transport == Types::AudioTransportType::RTP)
-        device.Type = DeviceTypes::IPEndpointGroup;
-}
-
-void readMicNumbers(const DeviceChildren& children, Device& device)
-{
-    QList<qint32> numbers;
-    for (const QString& text : children.consecutiveInstances("MicNumber")) {
-        const auto number = X::ParseInt(text);
-        if (!number)
-            break;
-        numbers.append(*number);
-    }
-    if (!numbers.isEmpty())
-        device.MicNumbers = std::move(numbers);
-}
-
-void writeDevice(pugi::xml_node element, const Device& d, bool withZoneDocuments)
-{
-    const auto value = [element](const char* name, const std::optional<QString>& text) {
-        X::WriteInstanceValueString(element, name, text);
-    };
-    // Whole numbers and flags go into the document without a text in between.
-    const auto number = [element](const char* name, const auto& field) {
-        using N = typename std::remove_cvref_t<decltype(field)>::value_type;
-        if constexpr (std::is_integral_v<N>) {
-            if (field)
-                XmlAttributes::SetNumber(pugi::xml_node(element).append_child(name), "value", *field);
-        } else {
-            X::WriteInstanceValueString(element, name, X::NumberText(field));
-        }
-    };
-    const auto flag = [element](const char* name, const std::optional<bool>& field) {
-        if (field)
-            XmlAttributes::SetBool(pugi::xml_node(element).append_child(name), "value", *field);
-    };
-
-    X::SetAttribute(element, "id", QString::number(d.ID));
-    X::SetAttribute(element, "disabled", X::BoolText(d.Disabled));
-    if (d.Type) {
-        const bool cobraNetGroup = *d.Type == DeviceTypes::CobraNetGroup;
-        const bool endpointGroup = *d.Type == DeviceTypes::IPEndpointGroup;
-        value("Type", cobraNetGroup || endpointGroup ? QStringLiteral("BroadcastGroup") : Types::enumToString(*d.Type));
-        if (cobraNetGroup || endpointGroup)
-            value("AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
-    }
-    value("WEMBOType", nameText(d.WEMBOType));
-    value("GroupNumber", QString::number(d.SystemNumber));
-    if (d.MicNumbers)
-        for (qsizetype i = 0; i < d.MicNumbers->size(); ++i)
-            X::WriteInstanceValueString(element, "MicNumber", qint32(i + 1), QString::number(d.MicNumbers->at(i)));
-    number("DefaultPlaylistID", d.DefaultPlaylistID);
-    writePlaylists(element, d);
-    value("DefaultSignText", d.DefaultSignText);
-    value("DefaultDirection", d.DefaultDirection);
-    flag("BackupAmpInstalled", d.BackupAmpInstalled);
-    flag("IsOutputDevice", d.IsOutputDevice);
-    flag("LockEnabled", d.LockEnabled);
-    flag("TestMicCapsule", d.TestMicCapsule);
-    number("CompanyID", d.UserGroupID);
-    value("Location", d.Location);
-    value("DeviceName", d.DeviceName);
-    if (d.Network) {
-        value("Netmask", d.Network->SubnetMask);
-        value("Gateway", d.Network->Gateway);
-    }
-    value("SoundCardIP", d.SoundCardIP);
-    flag("IsHorizontal", d.IsHorizontal);
-    writeVoices(element, d);
-    number("OwnerDeviceID", d.OwnerDeviceID);
-    number("IntercomRequestPromptID", d.IntercomRequestPromptID);
-    number("IntercomRequestAcknowledgementToneID", d.IntercomRequestAcknowledgementToneID);
-    number("DeviceHandle", d.DeviceHandle);
-    number("Start", d.Start);
-    number("Total", d.Total);
-    number("LoginTimeout", d.LoginTimeout);
-    value("Desc", d.Description);
-    number("RecordZone", d.RecordZone);
-    number("VOSKELBus", d.VOSKELBus);
-    flag("Pullup", d.PullUpResistor);
-    value("ExternalSource", d.ExternalSource);
-    flag("NonQivDdc", d.NonQivDdc);
-    value("EnhancedVisualPagingEndpoint", d.EnhancedVisualPagingEndpoint);
-    flag("IsM347", d.IsM347);
-    value("SupervisionMethod", d.SupervisionMethod);
-    value("SupervisionDetails", d.SupervisionDetails);
-    number("WCFPort", d.WCFPort);
-    number("ControllerWCFPort", d.ControllerWCFPort);
-    flag("HasExpansion", d.HasExpansion);
-    value("ExternalPointsConfiguration", nameText(d.ExternalPointsConfiguration));
-    number("BackupPelkoDeviceID", d.BackupPelkoDeviceID);
-    number("TovekDeviceID", d.TovekDeviceID);
-    value("TovekIpAddress", d.TovekIPAddress);
-    value("BackupPelkoIpAddress", d.BackupPelkoIPAddress);
-    value("ControllerIP", d.ControllerIP);
-    writeSoundMaskChannels(element, d);
-    writeSipExtensions(element, d);
-    writeAlertImageEntries(element, d);
-    writeVisScreens(element, d);
-    writeDanteModules(element, "DanteModules", d.SubUnits);
-    writeDanteModules(element, "BackupDanteModules", d.BackupSubUnits);
-    value("ExternalSourceBus", d.ExternalSourceBus);
-    writeAddresses(element, d);
-    value("LocalSipIp", d.LocalSipIpAddress);
-    number("CommandPort", d.CommandPort);
-    number("ReportPort", d.ReportPort);
-    number("PollRate", d.PollRate);
-    flag("PushTakes", d.PushTakes);
-    flag("PushTake", d.PushTakes);
-    flag("TTSEnabled", d.TTSEnabled);
-    X::WriteInstanceValueString(element, "PalloType", 1, nameText(d.PalloType1));
-    X::WriteInstanceValueString(element, "PalloType", 2, nameText(d.PalloType2));
-    X::WriteInstanceValueString(element, "PalloType", 3, nameText(d.PalloType3));
-    value("WEMBOType", nameText(d.WEMBOType));
-    number("NumChannels", d.NumChannels);
-    number("FrameNumber", d.FrameNumber);
-    number("SubUnit", d.SubUnit);
-    number("DefaultChannelLevel", d.DefaultChannelLevel);
-    flag("IsBGMSource", d.IsBGMSource);
-    number("FirstBGMInput", d.FirstBGMInput);
-    number("BGMDeviceID", d.BGMDeviceID);
-    if (d.Network)
-        value("MACAddress", d.Network->MacAddress);
-    value("Model", d.Model);
-    flag("MonitorEnabled", d.MonitorEnabled);
-    number("LocalReceivePort", d.LocalReceivePort);
-    number("RemoteReceivePort", d.RemoteReceivePort);
-    flag("RTPMode", d.RTPMode);
-    number("TimeSlice", d.TimeSlice);
-    if (d.InputOutputChannel)
-        value("Channel", QString::number(qint32(*d.InputOutputChannel)));
-    number("Bus", d.Bus);
-    number("NodeID", d.NodeID);
-    number("NodeIDOffset", d.NodeIDOffset);
-    number("AccessCode", d.AccessCode);
-    value("DialoutRingingTimeoutMS", millisecondsText(d.DialoutRingingTimeoutSeconds));
-    value("DialoutUserInactivityTimeoutMS", millisecondsText(d.DialoutUserInactivityTimeoutSeconds));
-    number("PhoneEchoCancellationTimeMS", d.PhoneEchoCancellationTimeMS);
-    number("PhoneNoiseFloorLevel", d.PhoneNoiseFloorLevel);
-    number("PhoneMenuRepeatCount", d.PhoneMenuRepeatCount);
-    value("MulticastGroup", d.MulticastGroup);
-    if (d.Network)
-        flag("IsDynamicIP", d.Network->IsDynamicIp);
-    number("BGMBundle", d.BGMBundle);
-    if (d.BusManagerIP != QStringLiteral("0.0.0.0"))
-        value("BusManagerIP", d.BusManagerIP);
-    number("MasterDeviceID", d.MasterDeviceID);
-    number("ExternalSourceID", d.ExternalSourceID);
-    number("InputTransmitter", d.InputTransmitter);
-    writeCodec(element, d);
-    number("BitDepth", d.BitDepth);
-    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 1, X::NumberText(d.MicLocal1ID));
-    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 2, X::NumberText(d.MicLocal2ID));
-    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 3, X::NumberText(d.MicLocal3ID));
-    X::WriteInstanceValueString(element, "MicLocalZoneGroup", 4, X::NumberText(d.MicLocal4ID));
-    value("Version", d.Version);
-    number("TemplateID", d.ButtonTemplateID);
-    value("Language", languageCode(d.Language));
-    writeEmergencyPaging(element, d);
-    writeLogicInputs(element, d);
-    appendEach<CobranetTransmitterXmlSerializer>(element, d.Transmitters);
-    appendEach<CobranetReceiverXmlSerializer>(element, d.Receivers);
-    if (d.CoControllerIPs)
-        for (const QString& address : *d.CoControllerIPs)
-            X::SetAttribute(element.append_child("CoControllerIP"), "value", address);
-    appendEach<ExternalM920ZoneXmlSerializer>(element, d.ExternalM920Zones);
-    appendEach<AmpSlotXmlSerializer>(element, d.AmpSlots);
-    writeLevels(element, d);
-    if (d.Zones)
-        for (const auto& zone : *d.Zones)
-            ZoneXmlSerializer(zone).AppendXml(element, withZoneDocuments);
-    appendEach<NoiseSensorGroupXmlSerializer>(element, d.NoiseSensorGroups);
-    if (d.AudioFeeds)
-        appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*d.AudioFeeds)));
-    writeIntercomRequestSettings(element, d);
-    appendEach<IntercomButtonActionXmlSerializer>(element, d.ButtonActions);
+    using namespace XmlRows;
+    using XmlForms::Name;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr XmlRead Never = XmlRead::Never;
+    static const auto table = XmlRowTable<Device>::Of(
+        "device",
+        attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
+        attribute("disabled", &Device::Disabled, {.read = WhenRead}),
+        hook("Type", writeType, readType, {"AudioTransport"}),
+        value("WEMBOType", &Device::WEMBOType, {.read = WhenRead}),
+        value("GroupNumber", &Device::SystemNumber, {.otherwise = 1}),
+        hook("MicNumber", writeMicNumbers, readMicNumbers),
+        value("DefaultPlaylistID", &Device::DefaultPlaylistID),
+        hook("Playlists", writePlaylists, readPlaylists),
+        value("DefaultSignText", &Device::DefaultSignText),
+        value("DefaultDirection", &Device::DefaultDirection),
+        value("BackupAmpInstalled", &Device::BackupAmpInstalled),
+        value("IsOutputDevice", &Device::IsOutputDevice),
+        value("LockEnabled", &Device::LockEnabled),
+        value("TestMicCapsule", &Device::TestMicCapsule),
+        value("CompanyID", &Device::UserGroupID),
+        value("Location", &Device::Location),
+        value("DeviceName", &Device::DeviceName),
+        value("Netmask", &Device::Network, &NetworkInformation::SubnetMask, {.read = Never}),
+        value("Gateway", &Device::Network, &NetworkInformation::Gateway, {.read = Never}),
+        value("SoundCardIP", &Device::SoundCardIP),
+        value("IsHorizontal", &Device::IsHorizontal),
+        hook("tts", writeVoices, readVoices),
+        value("OwnerDeviceID", &Device::OwnerDeviceID),
+        value("IntercomRequestPromptID", &Device::IntercomRequestPromptID),
+        value("IntercomRequestAcknowledgementToneID", &Device::IntercomRequestAcknowledgementToneID),
+        value<Handle>("DeviceHandle", &Device::DeviceHandle),
+        value("Start", &Device::Start),
+        value("Total", &Device::Total),
+        value("LoginTimeout", &Device::LoginTimeout),
+        value("Desc", &Device::Description),
+        value("RecordZone", &Device::RecordZone),
+        value("VOSKELBus", &Device::VOSKELBus),
+        value("Pullup", &Device::PullUpResistor),
+        value("ExternalSource", &Device::ExternalSource),
+        value("NonQivDdc", &Device::NonQivDdc),
+        value("EnhancedVisualPagingEndpoint", &Device::EnhancedVisualPagingEndpoint),
+        value("IsM347", &Device::IsM347),
+        value("SupervisionMethod", &Device::SupervisionMethod),
+        value("SupervisionDetails", &Device::SupervisionDetails),
+        value("WCFPort", &Device::WCFPort, {.strict = true}),
+        value("ControllerWCFPort", &Device::ControllerWCFPort, {.strict = true}),
+        value("HasExpansion", &Device::HasExpansion),
+        value("ExternalPointsConfiguration", &Device::ExternalPointsConfiguration, {.read = WhenRead}),
+        value("BackupPelkoDeviceID", &Device::BackupPelkoDeviceID),
+        value("TovekDeviceID", &Device::TovekDeviceID),
+        value("TovekIpAddress", &Device::TovekIPAddress),
+        value("BackupPelkoIpAddress", &Device::BackupPelkoIPAddress),
+        value("ControllerIP", &Device::ControllerIP),
+        hook("soundmask_channels", writeSoundMaskChannels, readSoundMaskChannels),
+        hook("sip_extensions", writeSipExtensions, readSipExtensions),
+        hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
+        hook("VisScreens", writeVisScreens, readVisScreens),
+        writer("DanteModules", writeDanteModules),
+        writer("BackupDanteModules", writeBackupDanteModules),
+        value("ExternalSourceBus", &Device::ExternalSourceBus),
+        hook("IP", writeAddresses, readAddresses),
+        reader(nullptr, readDanteSubUnits),
+        value("LocalSipIp", &Device::LocalSipIpAddress, {.read = WhenRead}),
+        value("CommandPort", &Device::CommandPort),
+        value("ReportPort", &Device::ReportPort),
+        value("PollRate", &Device::PollRate),
+        value("PushTakes", &Device::PushTakes),
+        value("PushTake", &Device::PushTakes, {.read = Never}),
+        value("TTSEnabled", &Device::TTSEnabled),
+        value("PalloType", &Device::PalloType1, {.read = WhenRead, .instance = 1}),
+        value("PalloType", &Device::PalloType2, {.read = WhenRead, .instance = 2}),
+        value("PalloType", &Device::PalloType3, {.read = WhenRead, .instance = 3}),
+        value("WEMBOType", &Device::WEMBOType, {.read = Never}),
+        value("NumChannels", &Device::NumChannels),
+        value("FrameNumber", &Device::FrameNumber),
+        value("SubUnit", &Device::SubUnit),
+        value("DefaultChannelLevel", &Device::DefaultChannelLevel),
+        value("IsBGMSource", &Device::IsBGMSource),
+        value("FirstBGMInput", &Device::FirstBGMInput),
+        value("BGMDeviceID", &Device::BGMDeviceID),
+        value("MACAddress", &Device::Network, &NetworkInformation::MacAddress, {.read = Never}),
+        value("Model", &Device::Model, {.read = Never}),
+        reader("MicModel", readModel),
+        value("MonitorEnabled", &Device::MonitorEnabled),
+        value("LocalReceivePort", &Device::LocalReceivePort),
+        value("RemoteReceivePort", &Device::RemoteReceivePort),
+        value("RTPMode", &Device::RTPMode),
+        value("TimeSlice", &Device::TimeSlice),
+        value<XmlForms::NumberOf<Types::QUELMChannelNumber>>("Channel", &Device::InputOutputChannel),
+        value("Bus", &Device::Bus),
+        value("NodeID", &Device::NodeID),
+        value("NodeIDOffset", &Device::NodeIDOffset),
+        value("AccessCode", &Device::AccessCode),
+        value<Milliseconds>("DialoutRingingTimeoutMS", &Device::DialoutRingingTimeoutSeconds, {.read = WhenRead}),
+        value<Milliseconds>("DialoutUserInactivityTimeoutMS", &Device::DialoutUserInactivityTimeoutSeconds, {.read = WhenRead}),
+        value("PhoneEchoCancellationTimeMS", &Device::PhoneEchoCancellationTimeMS),
+        value("PhoneNoiseFloorLevel", &Device::PhoneNoiseFloorLevel),
+        value("PhoneMenuRepeatCount", &Device::PhoneMenuRepeatCount),
+        value("MulticastGroup", &Device::MulticastGroup),
+        value("IsDynamicIP", &Device::Network, &NetworkInformation::IsDynamicIp, {.read = Never}),
+        value("BGMBundle", &Device::BGMBundle),
+        value("BusManagerIP", &Device::BusManagerIP,
+              {.write = XmlWrite::WhenNotDefault, .read = WhenRead, .otherwise = QStringLiteral("0.0.0.0")}),
+        value("MasterDeviceID", &Device::MasterDeviceID),
+        value("ExternalSourceID", &Device::ExternalSourceID),
+        value("InputTransmitter", &Device::InputTransmitter),
+        hook("Codec", writeCodec, readCodec, {"SampleRate"}),
+        value("BitDepth", &Device::BitDepth),
+        value("MicLocalZoneGroup", &Device::MicLocal1ID, {.instance = 1}),
+        value("MicLocalZoneGroup", &Device::MicLocal2ID, {.instance = 2}),
+        value("MicLocalZoneGroup", &Device::MicLocal3ID, {.instance = 3}),
+        value("MicLocalZoneGroup", &Device::MicLocal4ID, {.instance = 4}),
+        value("Version", &Device::Version),
+        value("TemplateID", &Device::ButtonTemplateID),
+        value<LanguageCode>("Language", &Device::Language, {.read = WhenRead}),
+        hook("EmergencyPaging", writeEmergencyPaging, readEmergencyPaging),
+        hook("logic_inputs", writeLogicInputs, readLogicInputs),
+        list<CobranetTransmitterXmlSerializer>("Transmitter", &Device::Transmitters),
+        list<CobranetReceiverXmlSerializer>("Receiver", &Device::Receivers),
+        hook("CoControllerIP", writeCoControllers, readCoControllers),
+        list<ExternalM920ZoneXmlSerializer>("ExtM920Zone", &Device::ExternalM920Zones, true),
+        list<AmpSlotXmlSerializer>("AmpSlot", &Device::AmpSlots, true),
+        hook("Levels", writeLevels, readLevels),
+        list<ZoneXmlSerializer>("Zone", &Device::Zones),
+        list<NoiseSensorGroupXmlSerializer>("SensorGroup", &Device::NoiseSensorGroups, true),
+        hook("ChannelDescription", writeAudioFeeds, readAudioFeeds),
+        writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
+        writer("ButtonAction", writeButtonActions),
+        reader(nullptr, readDeepElements));
+    return table;
 }
 
 } // namespace
@@ -891,7 +837,7 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
 {
     pugi::xml_node element = parent.append_child("device");
     try {
-        writeDevice(element, model(), withZoneDocuments);
+        deviceRows().Write(element, model(), withZoneDocuments);
     } catch (...) {
         // A part that cannot be written leaves no half-written device behind.
         parent.remove_child(element);
@@ -900,142 +846,6 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
     return element;
 }
 
-void DeviceXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    Device& d = model();
-    const DeviceChildren children(element);
-    // The elements found at any depth, all in one walk of the device.
-    const char* const deepNames[] = {"ButtonAction", "AnnouncementRequestSetting"};
-    QList<pugi::xml_node> deep[std::size(deepNames)];
-    X::Descendants(element, deepNames, deep);
-
-    if (d.ID == 0)
-        if (const auto id = X::ReadInt(element, "id"))
-            d.ID = *id;
-    if (const auto disabled = X::ReadBool(element, "disabled"))
-        d.Disabled = *disabled;
-    readType(children, d);
-    if (const auto wembo = memberOf<Types::WEMBOType>(children.value("WEMBOType")))
-        d.WEMBOType = wembo;
-    d.SystemNumber = children.intValue("GroupNumber").value_or(1);
-    readMicNumbers(children, d);
-
-    d.IsOutputDevice = children.boolValue("IsOutputDevice");
-    d.BackupAmpInstalled = children.boolValue("BackupAmpInstalled");
-    d.IsHorizontal = children.boolValue("IsHorizontal");
-    d.LockEnabled = children.boolValue("LockEnabled");
-    d.TestMicCapsule = children.boolValue("TestMicCapsule");
-    d.HasExpansion = children.boolValue("HasExpansion");
-    d.PullUpResistor = children.boolValue("Pullup");
-    d.IsM347 = children.boolValue("IsM347");
-    d.TTSEnabled = children.boolValue("TTSEnabled");
-    d.RTPMode = children.boolValue("RTPMode");
-    d.PushTakes = children.boolValue("PushTakes");
-    d.IsBGMSource = children.boolValue("IsBGMSource");
-    d.MonitorEnabled = children.boolValue("MonitorEnabled");
-    d.NonQivDdc = children.boolValue("NonQivDdc");
-    if (const auto points = memberOf<Types::ExternalPointsConfiguration>(children.value("ExternalPointsConfiguration")))
-        d.ExternalPointsConfiguration = points;
-
-    d.BackupPelkoDeviceID = children.intValue("BackupPelkoDeviceID");
-    d.TovekDeviceID = children.intValue("TovekDeviceID");
-    d.LoginTimeout = children.intValue("LoginTimeout");
-    d.UserGroupID = children.intValue("CompanyID");
-    d.IntercomRequestAcknowledgementToneID = children.intValue("IntercomRequestAcknowledgementToneID");
-    d.BGMBundle = children.intValue("BGMBundle");
-    d.Start = children.intValue("Start");
-    d.Total = children.intValue("Total");
-    d.RecordZone = children.intValue("RecordZone");
-    d.VOSKELBus = children.intValue("VOSKELBus");
-    d.OwnerDeviceID = children.intValue("OwnerDeviceID");
-    d.IntercomRequestPromptID = children.intValue("IntercomRequestPromptID");
-    d.CommandPort = children.intValue("CommandPort");
-    d.ReportPort = children.intValue("ReportPort");
-    d.DefaultPlaylistID = children.intValue("DefaultPlaylistID");
-    d.PollRate = children.intValue("PollRate");
-    d.NumChannels = children.intValue("NumChannels");
-    d.FrameNumber = children.intValue("FrameNumber");
-    d.SubUnit = children.intValue("SubUnit");
-    d.LocalReceivePort = children.intValue("LocalReceivePort");
-    d.RemoteReceivePort = children.intValue("RemoteReceivePort");
-    d.TimeSlice = children.intValue("TimeSlice");
-    d.InputTransmitter = children.intValue("InputTransmitter");
-    d.NodeID = children.intValue("NodeID");
-    d.NodeIDOffset = children.intValue("NodeIDOffset");
-    d.AccessCode = children.intValue("AccessCode");
-    d.PhoneEchoCancellationTimeMS = children.intValue("PhoneEchoCancellationTimeMS");
-    d.PhoneNoiseFloorLevel = children.intValue("PhoneNoiseFloorLevel");
-    d.PhoneMenuRepeatCount = children.intValue("PhoneMenuRepeatCount");
-    d.BitDepth = children.intValue("BitDepth");
-    d.DefaultChannelLevel = children.intValue("DefaultChannelLevel");
-    d.BGMDeviceID = children.intValue("BGMDeviceID");
-    d.FirstBGMInput = children.intValue("FirstBGMInput");
-    d.Bus = children.intValue("Bus");
-    d.MasterDeviceID = children.intValue("MasterDeviceID");
-    d.ExternalSourceID = children.intValue("ExternalSourceID");
-    d.ButtonTemplateID = children.intValue("TemplateID");
-    d.MicLocal1ID = children.instanceInt("MicLocalZoneGroup", 1);
-    d.MicLocal2ID = children.instanceInt("MicLocalZoneGroup", 2);
-    d.MicLocal3ID = children.instanceInt("MicLocalZoneGroup", 3);
-    d.MicLocal4ID = children.instanceInt("MicLocalZoneGroup", 4);
-
-    d.TovekIPAddress = children.value("TovekIpAddress");
-    d.BackupPelkoIPAddress = children.value("BackupPelkoIpAddress");
-    d.Location = children.value("Location");
-    d.DeviceName = children.value("DeviceName");
-    d.MulticastGroup = children.value("MulticastGroup");
-    d.ControllerIP = children.value("ControllerIP");
-    d.Description = children.value("Desc");
-    d.ExternalSource = children.value("ExternalSource");
-    d.ExternalSourceBus = children.value("ExternalSourceBus");
-    d.SupervisionDetails = children.value("SupervisionDetails");
-    d.SupervisionMethod = children.value("SupervisionMethod");
-    d.DefaultSignText = children.value("DefaultSignText");
-    d.DefaultDirection = children.value("DefaultDirection");
-    d.EnhancedVisualPagingEndpoint = children.value("EnhancedVisualPagingEndpoint");
-    d.SoundCardIP = children.value("SoundCardIP");
-    d.Version = children.value("Version");
-    if (auto address = children.value("LocalSipIp"))
-        d.LocalSipIpAddress = std::move(address);
-    if (auto address = children.value("BusManagerIP"))
-        d.BusManagerIP = std::move(address);
-
-    d.ControllerWCFPort = strictPort(children, "ControllerWCFPort");
-    d.WCFPort = strictPort(children, "WCFPort");
-    const auto handle = children.intValue("DeviceHandle");
-    d.DeviceHandle = handle ? std::optional<quint16>(quint16(*handle)) : std::nullopt;
-    if (const auto language = languageOfCode(children.value("Language")))
-        d.Language = language;
-    const auto channel = children.intValue("Channel");
-    d.InputOutputChannel = channel ? std::optional(Types::QUELMChannelNumber(*channel)) : std::nullopt;
-    if (const auto ms = children.intValue("DialoutRingingTimeoutMS"))
-        d.DialoutRingingTimeoutSeconds = float(*ms) / 1000.0f;
-    if (const auto ms = children.intValue("DialoutUserInactivityTimeoutMS"))
-        d.DialoutUserInactivityTimeoutSeconds = float(*ms) / 1000.0f;
-    readCodec(children, d);
-    readEmergencyPaging(children, d);
-    if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 1)))
-        d.PalloType1 = pallo;
-    if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 2)))
-        d.PalloType2 = pallo;
-    if (const auto pallo = memberOf<Types::PalloType>(children.instanceValue("PalloType", 3)))
-        d.PalloType3 = pallo;
-    const auto micModel = children.value("MicModel");
-    d.Model = X::IsBlank(micModel) ? children.value("Model") : micModel;
-    readIntercomRequestSettings(deep[1], d);
-
-    readAddresses(children, d);
-    readSoundMaskChannels(children, d);
-    readPlaylists(children, d);
-    readLogicInputs(children, d);
-    readAlertImageEntries(children, d);
-    readSipExtensions(children, d);
-    readDanteSubUnits(children, d);
-    readVisScreens(children, d);
-    readLevels(children, d);
-    readCoControllers(children, d);
-    readListChildren(deep[0], children, d);
-    readVoices(children, d);
-}
+void DeviceXmlSerializer::LoadXml(pugi::xml_node element) { deviceRows().Read(element, model()); }
 
 } // namespace Model::Serialization::Devices

@@ -1,51 +1,48 @@
 #include "model/xml/devices/EQBandXmlSerializer.h"
 
-#include "model/xml/common/XmlAttributeCursor.h"
+#include "model/records/RealToInteger.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 
-#include <cmath>
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::EQBand;
+
+// Written as an integer, read as any real and kept as its whole part when that fits.
+struct WholePart {
+    using Value = qint32;
+    static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<qint32> read(const char* text)
+    {
+        const auto real = XmlWriterExtensions::ParseDoubleUtf8(text);
+        return real ? RealToInteger::Truncate<qint32>(*real) : std::nullopt;
+    }
+    static QString refusal(const QString& text) { return text; }
+};
+
+const auto& bandRows()
 {
-    const auto& band = model();
-    pugi::xml_node element = parent.append_child("band");
-    A::SetNumber(element, "type", band.Type);
-    A::SetNumber(element, "id", band.ID);
-    A::SetOptional(element, "center_frequency", band.CenterFrequency);
-    if (band.Gain)
-        A::SetReal(element, "gain", *band.Gain);
-    if (band.Bandwidth)
-        A::SetReal(element, "bandwidth", *band.Bandwidth);
-    if (band.Class)
-        A::SetNumber(element, "class", *band.Class);
-    A::SetOptional(element, "slope", band.Slope);
-    return element;
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    static const auto table = XmlRowTable<EQBand>::Of(
+        "band",
+        attribute<XmlForms::StrictlyRanged<Types::EQType, 0, 255>>("type", &EQBand::Type, {.read = WhenRead}),
+        attribute("id", &EQBand::ID, {.read = WhenRead}),
+        attribute<WholePart>("center_frequency", &EQBand::CenterFrequency, {.read = WhenRead}),
+        attribute("gain", &EQBand::Gain, {.read = WhenRead}),
+        attribute("bandwidth", &EQBand::Bandwidth, {.read = WhenRead}),
+        attribute<XmlForms::StrictlyRanged<Types::EQClass, 0, 255>>("class", &EQBand::Class, {.read = WhenRead}),
+        attribute("slope", &EQBand::Slope, {.read = WhenRead}));
+    return table;
 }
 
-void EQBandXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& band = model();
-    XmlAttributeCursor attributes(element); // in the order they are written
-    if (const auto type = attributes.Range("type", 0, 255))
-        band.Type = Types::EQType(*type);
-    if (const auto id = attributes.Int("id"))
-        band.ID = *id;
-    if (const auto frequency = attributes.Double("center_frequency");
-        frequency && std::isfinite(*frequency) && std::abs(*frequency) < 2147483648.0)
-        band.CenterFrequency = qint32(std::trunc(*frequency));
-    if (const auto gain = attributes.Double("gain"))
-        band.Gain = gain;
-    if (const auto bandwidth = attributes.Double("bandwidth"))
-        band.Bandwidth = bandwidth;
-    if (const auto family = attributes.Range("class", 0, 255))
-        band.Class = Types::EQClass(*family);
-    if (const auto slope = attributes.Int("slope"))
-        band.Slope = slope;
-}
+} // namespace
+
+pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const { return bandRows().Append(parent, model()); }
+
+void EQBandXmlSerializer::LoadXml(pugi::xml_node element) { bandRows().Read(element, model()); }
 
 } // namespace Model::Serialization

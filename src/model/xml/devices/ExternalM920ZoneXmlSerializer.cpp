@@ -1,31 +1,33 @@
 #include "model/xml/devices/ExternalM920ZoneXmlSerializer.h"
 
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
+
+using ::Model::ExternalM920Zone;
+
+const auto& externalZoneRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<ExternalM920Zone>::Of(
+        "ExtM920Zone",
+        attribute("ID", &ExternalM920Zone::ID, {.read = XmlRead::WhenRead}),
+        attribute("Description", &ExternalM920Zone::Description),
+        attribute("NodeID", &ExternalM920Zone::NodeID),
+        attribute("EntryCode", &ExternalM920Zone::EntryCode));
+    return table;
+}
+
+} // namespace
 
 pugi::xml_node ExternalM920ZoneXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& zone = model();
-    pugi::xml_node element = parent.append_child("ExtM920Zone");
-    A::SetNumber(element, "ID", zone.ID);
-    A::SetText(element, "Description", zone.Description);
-    A::SetOptional(element, "NodeID", zone.NodeID);
-    A::SetOptional(element, "EntryCode", zone.EntryCode);
-    return element;
+    return externalZoneRows().Append(parent, model());
 }
 
-void ExternalM920ZoneXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& zone = model();
-    if (const auto id = X::ReadInt(element, "ID"))
-        zone.ID = *id;
-    zone.Description = X::ReadAttributeValue(element, "Description");
-    zone.NodeID = X::ReadInt(element, "NodeID");
-    zone.EntryCode = X::ReadInt(element, "EntryCode");
-}
+void ExternalM920ZoneXmlSerializer::LoadXml(pugi::xml_node element) { externalZoneRows().Read(element, model()); }
 
 } // namespace Model::Serialization::Devices

@@ -1,30 +1,33 @@
 #include "model/xml/devices/ExternalMonitorPointXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
+
+using ::Model::Devices::ExternalMonitorPoint;
+
+const auto& pointRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<ExternalMonitorPoint>::Of(
+        "point",
+        attribute("id", &ExternalMonitorPoint::Id),
+        attribute("type", &ExternalMonitorPoint::PointType),
+        attribute("zone_id", &ExternalMonitorPoint::ZoneId),
+        attribute("description", &ExternalMonitorPoint::Description));
+    return table;
+}
+
+} // namespace
 
 pugi::xml_node ExternalMonitorPointXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& point = model();
-    pugi::xml_node element = parent.append_child("point");
-    A::SetNumber(element, "id", point.Id);
-    A::SetText(element, "type", point.PointType);
-    A::SetOptional(element, "zone_id", point.ZoneId);
-    A::SetText(element, "description", point.Description);
-    return element;
+    return pointRows().Append(parent, model());
 }
 
-void ExternalMonitorPointXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& point = model();
-    point.Id = X::ReadInt(element, "id").value_or(0);
-    point.PointType = X::ReadAttributeValue(element, "type");
-    point.Description = X::ReadAttributeValue(element, "description");
-    point.ZoneId = X::ReadInt(element, "zone_id");
-}
+void ExternalMonitorPointXmlSerializer::LoadXml(pugi::xml_node element) { pointRows().Read(element, model()); }
 
 } // namespace Model::Serialization::Devices

@@ -2,33 +2,30 @@
 
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::Devices {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node LogicInputXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::Devices::LogicInput;
+
+const auto& logicInputRows()
 {
-    const auto& input = model();
-    pugi::xml_node element = parent.append_child("logic_input");
-    X::SetAttribute(element, "id", QString::number(input.ID));
-    if (input.Description)
-        X::SetAttribute(element, "description", *input.Description);
-    if (input.IsSupervised)
-        X::SetAttribute(element, "supervised", X::SchemaBool(*input.IsSupervised));
-    if (input.LatchSeconds)
-        XmlAttributes::SetSchemaReal(element, "latch_seconds", *input.LatchSeconds);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<LogicInput>::Of(
+        "logic_input",
+        attribute("id", &LogicInput::ID, {.read = XmlRead::WhenRead}),
+        attribute("description", &LogicInput::Description),
+        attribute<XmlForms::SchemaBool>("supervised", &LogicInput::IsSupervised),
+        attribute<XmlForms::SchemaReal>("latch_seconds", &LogicInput::LatchSeconds));
+    return table;
 }
 
-void LogicInputXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& input = model();
-    if (const auto id = X::ReadInt(element, "id"))
-        input.ID = *id;
-    input.Description = X::ReadAttributeValue(element, "description");
-    input.IsSupervised = X::ReadBool(element, "supervised");
-    input.LatchSeconds = X::ReadAttribute(element, "latch_seconds", XmlAttributes::ParseSchemaReal);
-}
+} // namespace
+
+pugi::xml_node LogicInputXmlSerializer::AppendXml(pugi::xml_node parent) const { return logicInputRows().Append(parent, model()); }
+
+void LogicInputXmlSerializer::LoadXml(pugi::xml_node element) { logicInputRows().Read(element, model()); }
 
 } // namespace Model::Serialization::Devices

@@ -3,6 +3,7 @@
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <map>
 
@@ -39,47 +40,25 @@ std::optional<bool> strictBool(pugi::xml_node element, const char* attribute)
     return readStrict(element, attribute, A::ParseStrictBool, "a boolean");
 }
 
-// A time of day written as a span, or the time part of a full date and time.
-std::optional<TimeSpan> readTimeOfDay(pugi::xml_node element, const char* attribute)
-{
-    const auto text = X::ReadAttributeValue(element, attribute);
-    if (!text)
+// A time of day written as a span; a full date and time reads as its time of day.
+struct TimeOfDay : XmlForms::TimeSpanText {
+    static std::optional<TimeSpan> read(const char* utf8)
+    {
+        const QString text = QString::fromUtf8(utf8);
+        if (const auto span = X::ParseTimeSpan(text))
+            return span;
+        if (const auto when = X::ParseDateTime(text))
+            return when->timeOfDay();
         return std::nullopt;
-    if (const auto span = X::ParseTimeSpan(*text))
-        return span;
-    if (const auto when = X::ParseDateTime(*text))
-        return when->timeOfDay();
-    return std::nullopt;
-}
+    }
+};
 
-} // namespace
-
-pugi::xml_node MonitorTestRunXmlSerializer::AppendXml(pugi::xml_node parent) const
+// The measurements grouped by zone, one "point" per zone holding an element per measurement named
+// after its point; a zone's point is a line driver, or enabled, when any of its measurements is.
+void writeMeasurements(pugi::xml_node element, const ::Model::Devices::MonitorTestRun& run, bool)
 {
-    const auto& run = model();
-    if (run.Measurements)
-        for (const auto& measurement : *run.Measurements)
-            if (!measurement.PointName || !A::IsXmlName(*measurement.PointName))
-                throw ArgumentError(QStringLiteral("the point name '%1' of zone %2 is not an element name")
-                                        .arg(measurement.PointName.value_or(QString()))
-                                        .arg(measurement.ZoneId),
-                                    QStringLiteral("PointName"));
-
-    pugi::xml_node element = parent.append_child("test");
-    A::SetText(element, "Desc", run.Name);
-    A::SetNumber(element, "sequence", run.Sequence);
-    A::SetOptional(element, "frequency", run.Frequency);
-    A::SetOptional(element, "testlevel", run.TestLevel);
-    A::SetSchemaBool(element, "sched_enable", run.ScheduleEnabled);
-    if (run.StartTime)
-        X::SetAttribute(element, "start_time", run.StartTime->toString());
-    if (run.EndTime)
-        X::SetAttribute(element, "end_time", run.EndTime->toString());
-    A::SetNumber(element, "interval", run.Interval);
-    A::SetText(element, "days", run.DaysOfWeek);
     if (!run.Measurements)
-        return element;
-
+        return;
     std::map<qint32, QList<const MonitorTestMeasurement*>> byZone;
     for (const auto& measurement : *run.Measurements)
         byZone[measurement.ZoneId].append(&measurement);
@@ -105,34 +84,13 @@ pugi::xml_node MonitorTestRunXmlSerializer::AppendXml(pugi::xml_node parent) con
             A::SetOptional(child, "point_id", measurement->PointId);
         }
     }
-    return element;
 }
 
-void MonitorTestRunXmlSerializer::LoadXml(pugi::xml_node element)
+// Points without a zone number are skipped; a measurement's "enabled" falls back to its point's.
+void readMeasurements(XmlRowReader& reader, ::Model::Devices::MonitorTestRun& run)
 {
-    // A run without a name is written without "Desc", so only the sequence number is required.
-    const auto sequence = A::ReadRange(element, "sequence", 0, 255);
-    if (!sequence)
-        return;
-    auto& run = model();
-    run.Name = X::ReadAttributeValue(element, "Desc");
-    run.Sequence = quint8(*sequence);
-    const auto frequency = A::ReadRange(element, "frequency", 0, 4294967295LL);
-    run.Frequency = frequency ? std::optional<quint32>(quint32(*frequency)) : std::nullopt;
-    run.TestLevel = X::ReadInt(element, "testlevel");
-    if (const auto scheduled = X::ReadBool(element, "sched_enable"))
-        run.ScheduleEnabled = *scheduled;
-    if (const auto start = readTimeOfDay(element, "start_time"))
-        run.StartTime = start;
-    if (const auto end = readTimeOfDay(element, "end_time"))
-        run.EndTime = end;
-    if (const auto days = X::ReadAttributeValue(element, "days"))
-        run.DaysOfWeek = days;
-    if (const auto interval = A::ReadRange(element, "interval", 0, 4294967295LL))
-        run.Interval = quint32(*interval);
-
     QList<MonitorTestMeasurement> measurements;
-    for (const pugi::xml_node point : element.children("point")) {
+    for (const pugi::xml_node point : reader.element().children("point")) {
         const auto zone = readStrict(point, "zone", X::ParseInt, "an integer");
         if (!zone)
             continue;
@@ -152,6 +110,49 @@ void MonitorTestRunXmlSerializer::LoadXml(pugi::xml_node element)
         }
     }
     run.Measurements = std::move(measurements);
+}
+
+const auto& runRows()
+{
+    using namespace XmlRows;
+    using ::Model::Devices::MonitorTestRun;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr qint64 UintMax = 4294967295LL;
+    static const auto table = XmlRowTable<MonitorTestRun>::Of(
+        "test",
+        attribute("Desc", &MonitorTestRun::Name),
+        attribute<XmlForms::Ranged<quint8, 0, 255>>("sequence", &MonitorTestRun::Sequence, {.read = WhenRead}),
+        attribute<XmlForms::Ranged<quint32, 0, UintMax>>("frequency", &MonitorTestRun::Frequency),
+        attribute("testlevel", &MonitorTestRun::TestLevel),
+        attribute<XmlForms::SchemaBool>("sched_enable", &MonitorTestRun::ScheduleEnabled, {.read = WhenRead}),
+        attribute<TimeOfDay>("start_time", &MonitorTestRun::StartTime, {.read = WhenRead}),
+        attribute<TimeOfDay>("end_time", &MonitorTestRun::EndTime, {.read = WhenRead}),
+        attribute<XmlForms::Ranged<quint32, 0, UintMax>>("interval", &MonitorTestRun::Interval, {.read = WhenRead}),
+        attribute("days", &MonitorTestRun::DaysOfWeek, {.read = WhenRead}),
+        hook("point", writeMeasurements, readMeasurements));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node MonitorTestRunXmlSerializer::AppendXml(pugi::xml_node parent) const
+{
+    const auto& run = model();
+    if (run.Measurements)
+        for (const auto& measurement : *run.Measurements)
+            if (!measurement.PointName || !A::IsXmlName(*measurement.PointName))
+                throw ArgumentError(QStringLiteral("the point name '%1' of zone %2 is not an element name")
+                                        .arg(measurement.PointName.value_or(QString()))
+                                        .arg(measurement.ZoneId),
+                                    QStringLiteral("PointName"));
+    return runRows().Append(parent, run);
+}
+
+// A run without a name is written without "Desc", so only the sequence number is required.
+void MonitorTestRunXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    if (A::ReadRange(element, "sequence", 0, 255))
+        runRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::Devices

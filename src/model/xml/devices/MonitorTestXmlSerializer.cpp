@@ -3,35 +3,72 @@
 #include "model/xml/devices/ExternalMonitorPointXmlSerializer.h"
 #include "model/xml/devices/MonitorTestRunXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
 using X = XmlWriterExtensions;
 
-pugi::xml_node MonitorTestXmlSerializer::AppendXml(pugi::xml_node parent) const
+namespace {
+
+using ::Model::Devices::MonitorTest;
+
+// "deviceid", or the older "devid" where it is missing or no number.
+void readDeviceID(XmlRowReader& reader, MonitorTest& test)
 {
-    const auto& test = model();
-    pugi::xml_node element = parent.append_child("montest");
-    A::SetNumber(element, "deviceid", test.DeviceID);
-    A::SetNumber(element, "devid", test.DeviceID);
-    A::SetText(element, "ipaddress", test.IpAddress);
-    A::SetText(element, "macaddress", test.MacAddress);
-    A::SetOptional(element, "devhandle", test.DeviceHandle);
-    if (test.HasExternalMonitorPoints)
-        A::SetBool(element, "external_points", *test.HasExternalMonitorPoints);
-    if (test.ExternalBrantisPoints) {
-        pugi::xml_node points = element.append_child("points");
-        for (const auto& point : *test.ExternalBrantisPoints)
-            ExternalMonitorPointXmlSerializer(point).AppendXml(points);
-    }
-    if (test.TestRuns)
-        for (const auto& run : *test.TestRuns)
-            MonitorTestRunXmlSerializer(run).AppendXml(element);
-    return element;
+    if (const auto id = X::ReadInt(reader.element(), "deviceid"))
+        test.DeviceID = *id;
+    else if (const auto devid = X::ReadInt(reader.element(), "devid"))
+        test.DeviceID = *devid;
 }
+
+void writePoints(pugi::xml_node element, const MonitorTest& test, bool)
+{
+    if (!test.ExternalBrantisPoints)
+        return;
+    pugi::xml_node points = element.append_child("points");
+    for (const auto& point : *test.ExternalBrantisPoints)
+        ExternalMonitorPointXmlSerializer(point).AppendXml(points);
+}
+
+void readPoints(XmlRowReader& reader, MonitorTest& test)
+{
+    const pugi::xml_node pointsElement = reader.first("points");
+    if (!pointsElement)
+        return;
+    QList<::Model::Devices::ExternalMonitorPoint> points;
+    for (const pugi::xml_node pointElement : pointsElement.children("point")) {
+        ExternalMonitorPointXmlSerializer pointReader;
+        pointReader.LoadXml(pointElement);
+        points.append(std::move(pointReader.model()));
+    }
+    if (!points.isEmpty())
+        test.ExternalBrantisPoints = std::move(points);
+}
+
+const auto& monitorTestRows()
+{
+    using namespace XmlRows;
+    constexpr XmlRead Never = XmlRead::Never;
+    static const auto table = XmlRowTable<MonitorTest>::Of(
+        "montest",
+        reader(nullptr, readDeviceID),
+        attribute("deviceid", &MonitorTest::DeviceID, {.read = Never}),
+        attribute("devid", &MonitorTest::DeviceID, {.read = Never}),
+        attribute("ipaddress", &MonitorTest::IpAddress),
+        attribute("macaddress", &MonitorTest::MacAddress),
+        attribute("devhandle", &MonitorTest::DeviceHandle),
+        attribute("external_points", &MonitorTest::HasExternalMonitorPoints),
+        hook("points", writePoints, readPoints),
+        list<MonitorTestRunXmlSerializer>("test", &MonitorTest::TestRuns));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node MonitorTestXmlSerializer::AppendXml(pugi::xml_node parent) const { return monitorTestRows().Append(parent, model()); }
 
 void MonitorTestXmlSerializer::LoadXml(pugi::xml_node given)
 {
@@ -40,37 +77,8 @@ void MonitorTestXmlSerializer::LoadXml(pugi::xml_node given)
     pugi::xml_node element = given;
     if (element && std::strcmp(element.name(), "response") == 0)
         element = element.child("montest");
-    if (!element)
-        return;
-    auto& test = model();
-    if (const auto id = X::ReadInt(element, "deviceid"))
-        test.DeviceID = *id;
-    else if (const auto devid = X::ReadInt(element, "devid"))
-        test.DeviceID = *devid;
-    test.IpAddress = X::ReadAttributeValue(element, "ipaddress");
-    test.MacAddress = X::ReadAttributeValue(element, "macaddress");
-    test.DeviceHandle = X::ReadInt(element, "devhandle");
-
-    QList<::Model::Devices::MonitorTestRun> runs;
-    for (const pugi::xml_node runElement : element.children("test")) {
-        MonitorTestRunXmlSerializer reader;
-        reader.LoadXml(runElement);
-        runs.append(std::move(reader.model()));
-    }
-    if (!runs.isEmpty())
-        test.TestRuns = std::move(runs);
-
-    test.HasExternalMonitorPoints = X::ReadBool(element, "external_points");
-    if (const pugi::xml_node pointsElement = element.child("points")) {
-        QList<::Model::Devices::ExternalMonitorPoint> points;
-        for (const pugi::xml_node pointElement : pointsElement.children("point")) {
-            ExternalMonitorPointXmlSerializer reader;
-            reader.LoadXml(pointElement);
-            points.append(std::move(reader.model()));
-        }
-        if (!points.isEmpty())
-            test.ExternalBrantisPoints = std::move(points);
-    }
+    if (element)
+        monitorTestRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::Devices

@@ -2,48 +2,38 @@
 
 #include "model/xml/devices/NoiseSensorXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <algorithm>
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
-
 namespace {
+
+using ::Model::NoiseSensorGroup;
+
 // A group has eight sensor inputs; further "Sensor" children are ignored.
 constexpr qsizetype SensorsPerGroup = 8;
-} // namespace
 
-pugi::xml_node NoiseSensorGroupXmlSerializer::AppendXml(pugi::xml_node parent) const
+void writeSensors(pugi::xml_node element, const NoiseSensorGroup& group, bool)
 {
-    const auto& group = model();
-    pugi::xml_node element = parent.append_child("SensorGroup");
-    A::SetNumber(element, "ID", group.ID);
-    A::SetOptional(element, "DeviceID", group.OwnerDeviceID);
     if (group.Sensors)
         for (const auto& sensor : *group.Sensors)
             NoiseSensorXmlSerializer(sensor).AppendXml(element);
-    return element;
 }
 
-void NoiseSensorGroupXmlSerializer::LoadXml(pugi::xml_node element)
+// The first eight in the order of their "ID" (0 when it is no number).
+void readSensors(XmlRowReader& reader, NoiseSensorGroup& group)
 {
-    if (!element.attribute("ID"))
-        return;
-    auto& group = model();
-    group.ID = X::ReadInt(element, "ID").value_or(0);
-    group.OwnerDeviceID = X::ReadInt(element, "DeviceID");
-
     struct Numbered {
         qint32 number;
         pugi::xml_node element;
     };
     QList<Numbered> children;
-    for (const pugi::xml_node child : element.children("Sensor"))
-        children.append({X::ReadInt(child, "ID").value_or(0), child});
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+    reader.each("Sensor", [&children](pugi::xml_node child) {
+        children.append({XmlWriterExtensions::ReadInt(child, "ID").value_or(0), child});
+    });
+    std::stable_sort(children.begin(), children.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
 
     QList<::Model::NoiseSensor> sensors;
     for (qsizetype i = 0; i < std::min(children.size(), SensorsPerGroup); ++i) {
@@ -53,6 +43,28 @@ void NoiseSensorGroupXmlSerializer::LoadXml(pugi::xml_node element)
     }
     if (!sensors.isEmpty())
         group.Sensors = std::move(sensors);
+}
+
+const auto& groupRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<NoiseSensorGroup>::Of(
+        "SensorGroup",
+        attribute("ID", &NoiseSensorGroup::ID),
+        attribute("DeviceID", &NoiseSensorGroup::OwnerDeviceID),
+        hook("Sensor", writeSensors, readSensors));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node NoiseSensorGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { return groupRows().Append(parent, model()); }
+
+// A group without an "ID" is not read at all.
+void NoiseSensorGroupXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    if (element.attribute("ID"))
+        groupRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::Devices

@@ -1,30 +1,29 @@
 #include "model/xml/devices/NoiseSensorXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::Devices {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node NoiseSensorXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::NoiseSensor;
+
+const auto& sensorRows()
 {
-    const auto& sensor = model();
-    pugi::xml_node element = parent.append_child("Sensor");
-    A::SetNumber(element, "ID", sensor.ID);
-    A::SetText(element, "Description", sensor.Description);
-    A::SetOptional(element, "ZoneID", sensor.SensorZoneID);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<NoiseSensor>::Of(
+        "Sensor",
+        attribute("ID", &NoiseSensor::ID, {.read = XmlRead::WhenRead}),
+        attribute("Description", &NoiseSensor::Description, {.read = XmlRead::WhenRead}),
+        attribute("ZoneID", &NoiseSensor::SensorZoneID));
+    return table;
 }
 
-void NoiseSensorXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& sensor = model();
-    if (const auto id = X::ReadInt(element, "ID"))
-        sensor.ID = *id;
-    if (const auto description = X::ReadAttributeValue(element, "Description"))
-        sensor.Description = description;
-    sensor.SensorZoneID = X::ReadInt(element, "ZoneID");
-}
+} // namespace
+
+pugi::xml_node NoiseSensorXmlSerializer::AppendXml(pugi::xml_node parent) const { return sensorRows().Append(parent, model()); }
+
+void NoiseSensorXmlSerializer::LoadXml(pugi::xml_node element) { sensorRows().Read(element, model()); }
 
 } // namespace Model::Serialization::Devices

@@ -1,128 +1,96 @@
 #include "model/xml/devices/SipExtensionXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
-
 namespace {
 
-// The eight prompts in their document order: the file name attribute, then its ID attribute.
-struct Prompt {
-    const char* name;
-    const char* idName;
-    std::optional<QString> Model::SipExtension::*text;
-    std::optional<qint32> Model::SipExtension::*id;
-};
-constexpr Prompt prompts[] = {
-    {"password_entry_prompt", "password_entry_prompt_id", &Model::SipExtension::PasswordEntryPrompt,
-     &Model::SipExtension::PasswordEntryPromptID},
-    {"talk_prompt", "talk_prompt_id", &Model::SipExtension::TalkPrompt, &Model::SipExtension::TalkPromptID},
-    {"goodbye_prompt", "goodbye_prompt_id", &Model::SipExtension::GoodbyePrompt, &Model::SipExtension::GoodbyePromptID},
-    {"event_initiated_prompt", "event_initiated_prompt_id", &Model::SipExtension::EventInitiatedPrompt,
-     &Model::SipExtension::EventInitiatedPromptID},
-    {"incorrect_password_prompt", "incorrect_password_prompt_id", &Model::SipExtension::IncorrectPasswordPrompt,
-     &Model::SipExtension::IncorrectPasswordPromptID},
-    {"waiting_on_host_prompt", "waiting_on_host_prompt_id", &Model::SipExtension::WaitingOnHostPrompt,
-     &Model::SipExtension::WaitingOnHostPromptID},
-    {"cannot_start_announcement_prompt", "cannot_start_announcement_prompt_id",
-     &Model::SipExtension::CannotStartAnnouncementPrompt, &Model::SipExtension::CannotStartAnnouncementPromptID},
-    {"error_occurred_prompt", "error_occurred_prompt_id", &Model::SipExtension::ErrorOccurredPrompt,
-     &Model::SipExtension::ErrorOccurredPromptID},
+using ::Model::SipExtension;
+
+// An unsigned 64-bit decimal number, white space around it allowed.
+struct Uint64 {
+    using Value = quint64;
+    static void write(pugi::xml_node node, const char* name, quint64 value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<quint64> read(const char* utf8)
+    {
+        const QString trimmed = QString::fromUtf8(utf8).trimmed();
+        if (trimmed.startsWith(u'-'))
+            return std::nullopt;
+        bool ok = false;
+        const quint64 value = trimmed.toULongLong(&ok, 10);
+        return ok ? std::optional<quint64>(value) : std::nullopt;
+    }
+    static QString refusal(const QString& text) { return text; }
 };
 
-std::optional<quint64> readUint64(pugi::xml_node element, const char* name)
+// The action and its entry codes only for an extension that has an action.
+void writeAction(pugi::xml_node element, const SipExtension& extension, bool)
 {
-    const auto text = X::ReadAttributeValue(element, name);
-    if (!text)
-        return std::nullopt;
-    const QString trimmed = text->trimmed();
-    if (trimmed.startsWith(u'-'))
-        return std::nullopt;
-    bool ok = false;
-    const quint64 value = trimmed.toULongLong(&ok, 10);
-    return ok ? std::optional<quint64>(value) : std::nullopt;
+    if (!extension.HasAction)
+        return;
+    XmlAttributes::SetOptional(element, "actionid", extension.DefinedActionID);
+    XmlAttributes::SetTextUnlessBlank(element, "ec", extension.EntryCodeRange);
+}
+
+const auto& extensionRows()
+{
+    using namespace XmlRows;
+    constexpr XmlWrite Never = XmlWrite::Never;
+    static const auto table = XmlRowTable<SipExtension>::Of(
+        "sip_extension",
+        attribute("id", &SipExtension::ID),
+        attribute<Uint64>("extension", &SipExtension::Extension),
+        attribute("template_id", &SipExtension::TemplateID),
+        attribute("locked", &SipExtension::IsLocked),
+        attribute("hasaction", &SipExtension::HasAction),
+        attribute("allow_outgoing", &SipExtension::AllowOutgoingCalls),
+        attribute("local", &SipExtension::IsLocal),
+        attribute("backup", &SipExtension::IsBackup),
+        attribute("dial_out_actionid", &SipExtension::DialoutActionID),
+        attribute("dial_out_live_actionid", &SipExtension::DialoutLiveActionID),
+        attribute("dial_out_delayed_actionid", &SipExtension::DialoutDelayedActionID),
+        writer(nullptr, writeAction),
+        attribute("actionid", &SipExtension::DefinedActionID, {.write = Never}),
+        attribute("ec", &SipExtension::EntryCodeRange, {.write = Never}),
+        attribute("password", &SipExtension::SipPassword),
+        attribute("user", &SipExtension::SipUser),
+        attribute("authorization_id", &SipExtension::AuthorizationId),
+        attribute("local_sip_ip", &SipExtension::LocalIp),
+        attribute("local_sip_port", &SipExtension::LocalSipPort),
+        attribute("local_rtp_port", &SipExtension::LocalRtpPort),
+        attribute("outbound_proxy", &SipExtension::OutboundProxy),
+        attribute("outbound_proxy_port", &SipExtension::OutboundPort),
+        attribute("proxy", &SipExtension::Proxy),
+        attribute("proxy_port", &SipExtension::ProxyPort),
+        attribute("registration_timeout", &SipExtension::RegistrationTimeoutSeconds),
+        attribute("stun_server", &SipExtension::StunServer),
+        attribute("stun_server_port", &SipExtension::StunServerPort),
+        attribute("domain", &SipExtension::UserDomain),
+        attribute("password_entry_prompt", &SipExtension::PasswordEntryPrompt),
+        attribute("talk_prompt", &SipExtension::TalkPrompt),
+        attribute("goodbye_prompt", &SipExtension::GoodbyePrompt),
+        attribute("event_initiated_prompt", &SipExtension::EventInitiatedPrompt),
+        attribute("incorrect_password_prompt", &SipExtension::IncorrectPasswordPrompt),
+        attribute("waiting_on_host_prompt", &SipExtension::WaitingOnHostPrompt),
+        attribute("cannot_start_announcement_prompt", &SipExtension::CannotStartAnnouncementPrompt),
+        attribute("error_occurred_prompt", &SipExtension::ErrorOccurredPrompt),
+        attribute("password_entry_prompt_id", &SipExtension::PasswordEntryPromptID),
+        attribute("talk_prompt_id", &SipExtension::TalkPromptID),
+        attribute("goodbye_prompt_id", &SipExtension::GoodbyePromptID),
+        attribute("event_initiated_prompt_id", &SipExtension::EventInitiatedPromptID),
+        attribute("incorrect_password_prompt_id", &SipExtension::IncorrectPasswordPromptID),
+        attribute("waiting_on_host_prompt_id", &SipExtension::WaitingOnHostPromptID),
+        attribute("cannot_start_announcement_prompt_id", &SipExtension::CannotStartAnnouncementPromptID),
+        attribute("error_occurred_prompt_id", &SipExtension::ErrorOccurredPromptID));
+    return table;
 }
 
 } // namespace
 
-pugi::xml_node SipExtensionXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& extension = model();
-    pugi::xml_node element = parent.append_child("sip_extension");
-    A::SetNumber(element, "id", extension.ID);
-    A::SetOptional(element, "extension", extension.Extension);
-    A::SetOptional(element, "template_id", extension.TemplateID);
-    A::SetBool(element, "locked", extension.IsLocked);
-    A::SetBool(element, "hasaction", extension.HasAction);
-    A::SetBool(element, "allow_outgoing", extension.AllowOutgoingCalls);
-    A::SetBool(element, "local", extension.IsLocal);
-    A::SetBool(element, "backup", extension.IsBackup);
-    A::SetOptional(element, "dial_out_actionid", extension.DialoutActionID);
-    A::SetOptional(element, "dial_out_live_actionid", extension.DialoutLiveActionID);
-    A::SetOptional(element, "dial_out_delayed_actionid", extension.DialoutDelayedActionID);
-    if (extension.HasAction) {
-        A::SetOptional(element, "actionid", extension.DefinedActionID);
-        A::SetTextUnlessBlank(element, "ec", extension.EntryCodeRange);
-    }
-    A::SetText(element, "password", extension.SipPassword);
-    A::SetText(element, "user", extension.SipUser);
-    A::SetText(element, "authorization_id", extension.AuthorizationId);
-    A::SetText(element, "local_sip_ip", extension.LocalIp);
-    A::SetOptional(element, "local_sip_port", extension.LocalSipPort);
-    A::SetOptional(element, "local_rtp_port", extension.LocalRtpPort);
-    A::SetText(element, "outbound_proxy", extension.OutboundProxy);
-    A::SetOptional(element, "outbound_proxy_port", extension.OutboundPort);
-    A::SetText(element, "proxy", extension.Proxy);
-    A::SetOptional(element, "proxy_port", extension.ProxyPort);
-    A::SetOptional(element, "registration_timeout", extension.RegistrationTimeoutSeconds);
-    A::SetText(element, "stun_server", extension.StunServer);
-    A::SetOptional(element, "stun_server_port", extension.StunServerPort);
-    A::SetText(element, "domain", extension.UserDomain);
-    for (const Prompt& prompt : prompts)
-        A::SetText(element, prompt.name, extension.*prompt.text);
-    for (const Prompt& prompt : prompts)
-        A::SetOptional(element, prompt.idName, extension.*prompt.id);
-    return element;
-}
+pugi::xml_node SipExtensionXmlSerializer::AppendXml(pugi::xml_node parent) const { return extensionRows().Append(parent, model()); }
 
-void SipExtensionXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& extension = model();
-    auto flag = [&element](const char* name) { return X::ReadBool(element, name).value_or(false); };
-    extension.ID = X::ReadInt(element, "id").value_or(0);
-    extension.Extension = readUint64(element, "extension");
-    extension.TemplateID = X::ReadInt(element, "template_id");
-    extension.IsLocked = flag("locked");
-    extension.HasAction = flag("hasaction");
-    extension.AllowOutgoingCalls = flag("allow_outgoing");
-    extension.IsLocal = flag("local");
-    extension.IsBackup = flag("backup");
-    extension.DialoutActionID = X::ReadInt(element, "dial_out_actionid");
-    extension.DialoutLiveActionID = X::ReadInt(element, "dial_out_live_actionid");
-    extension.DialoutDelayedActionID = X::ReadInt(element, "dial_out_delayed_actionid");
-    extension.DefinedActionID = X::ReadInt(element, "actionid");
-    extension.EntryCodeRange = X::ReadAttributeValue(element, "ec");
-    extension.SipPassword = X::ReadAttributeValue(element, "password");
-    extension.SipUser = X::ReadAttributeValue(element, "user");
-    extension.AuthorizationId = X::ReadAttributeValue(element, "authorization_id");
-    extension.LocalIp = X::ReadAttributeValue(element, "local_sip_ip");
-    extension.LocalSipPort = X::ReadUint(element, "local_sip_port");
-    extension.LocalRtpPort = X::ReadUint(element, "local_rtp_port");
-    extension.OutboundProxy = X::ReadAttributeValue(element, "outbound_proxy");
-    extension.OutboundPort = X::ReadInt(element, "outbound_proxy_port");
-    extension.Proxy = X::ReadAttributeValue(element, "proxy");
-    extension.ProxyPort = X::ReadInt(element, "proxy_port");
-    extension.RegistrationTimeoutSeconds = X::ReadInt(element, "registration_timeout");
-    extension.StunServer = X::ReadAttributeValue(element, "stun_server");
-    extension.StunServerPort = X::ReadInt(element, "stun_server_port");
-    extension.UserDomain = X::ReadAttributeValue(element, "domain");
-    for (const Prompt& prompt : prompts) {
-        extension.*prompt.text = X::ReadAttributeValue(element, prompt.name);
-        extension.*prompt.id = X::ReadInt(element, prompt.idName);
-    }
-}
+void SipExtensionXmlSerializer::LoadXml(pugi::xml_node element) { extensionRows().Read(element, model()); }
 
 } // namespace Model::Serialization

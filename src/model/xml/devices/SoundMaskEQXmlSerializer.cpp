@@ -1,6 +1,6 @@
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
-#include "model/xml/common/XmlAttributeCursor.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 
@@ -11,24 +11,37 @@ using X = XmlWriterExtensions;
 
 namespace {
 
-// The invariant general form "MM/dd/yyyy HH:mm:ss".
-QString rampEndText(const DateTime& value)
-{
-    const TimeSpan time = value.timeOfDay();
-    const qint64 seconds = time.Ticks() / TimeSpan::TicksPerSecond;
-    return QStringLiteral("%1/%2/%3 %4:%5:%6")
-        .arg(value.month(), 2, 10, QChar(u'0'))
-        .arg(value.day(), 2, 10, QChar(u'0'))
-        .arg(value.year(), 4, 10, QChar(u'0'))
-        .arg(seconds / 3600, 2, 10, QChar(u'0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-        .arg(seconds % 60, 2, 10, QChar(u'0'));
-}
+// The generator's own attributes; the EQ serializer writes and reads the others.
+struct RampEnd {
+    using Value = DateTime;
+    static void write(pugi::xml_node node, const char* name, const DateTime& value)
+    {
+        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
+    }
+    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a date and time").arg(text); }
+};
 
-XmlReadError badAttribute(const char* name, const QString& text, const QString& what)
+struct NoiseType : XmlForms::Name<Types::NoiseTypes> {
+    static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a noise type").arg(text); }
+};
+
+QString describe(const ::Model::SoundMaskEQ&) { return QStringLiteral("the sound-masking `EQ`"); }
+
+// Read only: the attributes are written into the EQ's element, after its "gain".
+const auto& generatorRows()
 {
-    return XmlReadError(QStringLiteral("attribute `%1` of the sound-masking `EQ`: '%2' is not %3")
-                            .arg(QLatin1StringView(name), text, what));
+    using namespace XmlRows;
+    using ::Model::SoundMaskEQ;
+    constexpr XmlWrite Never = XmlWrite::Never;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    static const auto table = XmlRowTable<SoundMaskEQ>::Of(
+        "EQ", describe,
+        attribute("description", &SoundMaskEQ::Description, {.write = Never, .read = WhenRead}),
+        attribute("id", &SoundMaskEQ::Index, {.write = Never, .read = WhenRead, .strict = true}),
+        attribute<RampEnd>("gain_ramp_end", &SoundMaskEQ::GainRampEnd, {.write = Never, .read = WhenRead, .strict = true}),
+        attribute<NoiseType>("noise_type", &SoundMaskEQ::NoiseType, {.write = Never, .read = WhenRead, .strict = true}));
+    return table;
 }
 
 } // namespace
@@ -78,7 +91,7 @@ pugi::xml_node SoundMaskEQXmlSerializer::AppendXml(pugi::xml_node parent) const
     // The generator's attributes follow "gain", ahead of the "band" children.
     auto insert = [&element, after = element.attribute("gain")](const char* name, const QString& value) mutable {
         after = element.insert_attribute_after(name, after);
-        after.set_value(value.toUtf8().constData());
+        X::SetAttributeText(element, after, value);
     };
     if (eq.Index)
         insert("id", QString::number(*eq.Index));
@@ -86,7 +99,7 @@ pugi::xml_node SoundMaskEQXmlSerializer::AppendXml(pugi::xml_node parent) const
     if (!X::IsBlank(eq.Description))
         insert("description", *eq.Description);
     if (eq.GainRampEnd)
-        insert("gain_ramp_end", rampEndText(*eq.GainRampEnd));
+        insert("gain_ramp_end", X::DateText(*eq.GainRampEnd, X::DateForm::Invariant, element, "gain_ramp_end"));
     if (eq.NoiseType)
         insert("noise_type", Types::enumToString(*eq.NoiseType));
     return element;
@@ -99,29 +112,7 @@ void SoundMaskEQXmlSerializer::LoadXml(pugi::xml_node given)
     const pugi::xml_node element = EQXmlSerializer::Unwrap(given);
     if (!element)
         return;
-    auto& eq = model();
-    XmlAttributeCursor attributes(element); // in the order they are written
-    const pugi::xml_attribute id = attributes.Find("id");
-    if (auto description = attributes.Text("description"))
-        eq.Description = std::move(description);
-    if (id) {
-        const auto index = X::ParseIntUtf8(id.value());
-        if (!index)
-            throw badAttribute("id", QString::fromUtf8(id.value()), QStringLiteral("an integer"));
-        eq.Index = index;
-    }
-    if (const auto text = attributes.Text("gain_ramp_end")) {
-        const auto end = X::ParseDateTime(*text);
-        if (!end)
-            throw badAttribute("gain_ramp_end", *text, QStringLiteral("a date and time"));
-        eq.GainRampEnd = end;
-    }
-    if (const pugi::xml_attribute text = attributes.Find("noise_type")) {
-        const auto type = Types::enumParseUtf8<Types::NoiseTypes>(text.value());
-        if (!type)
-            throw badAttribute("noise_type", QString::fromUtf8(text.value()), QStringLiteral("a noise type"));
-        eq.NoiseType = type;
-    }
+    generatorRows().Read(element, model());
 }
 
 } // namespace Model::Serialization

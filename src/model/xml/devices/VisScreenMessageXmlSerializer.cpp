@@ -1,37 +1,36 @@
 #include "model/xml/devices/VisScreenMessageXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlWriterExtensions;
+namespace {
+
+using ::Model::VisScreenMessage;
+
+const auto& messageRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<VisScreenMessage>::Of(
+        "VisScreenMessage",
+        attribute("ID", &VisScreenMessage::ID, {.read = XmlRead::WhenRead}),
+        value("Format", &VisScreenMessage::Format),
+        value("Count", &VisScreenMessage::Count),
+        value("Priority", &VisScreenMessage::Priority),
+        value("HoldTime", &VisScreenMessage::HoldTime),
+        value("RefreshRate", &VisScreenMessage::RefreshRate),
+        value("URL", &VisScreenMessage::MessageUrl));
+    return table;
+}
+
+} // namespace
 
 pugi::xml_node VisScreenMessageXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& message = model();
-    pugi::xml_node element = parent.append_child("VisScreenMessage");
-    A::SetNumber(element, "ID", message.ID);
-    X::WriteInstanceValueString(element, "Format", message.Format);
-    X::WriteInstanceValueString(element, "Count", X::NumberText(message.Count));
-    X::WriteInstanceValueString(element, "Priority", X::NumberText(message.Priority));
-    X::WriteInstanceValueString(element, "HoldTime", X::NumberText(message.HoldTime));
-    X::WriteInstanceValueString(element, "RefreshRate", X::NumberText(message.RefreshRate));
-    X::WriteInstanceValueString(element, "URL", message.MessageUrl);
-    return element;
+    return messageRows().Append(parent, model());
 }
 
-void VisScreenMessageXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& message = model();
-    if (const auto id = X::ReadInt(element, "ID"))
-        message.ID = *id;
-    message.Format = X::ReadValueAttributeFromChildElement(element, "Format");
-    message.MessageUrl = X::ReadValueAttributeFromChildElement(element, "URL");
-    message.Count = X::ReadInt(element, "Count", "value");
-    message.HoldTime = X::ReadInt(element, "HoldTime", "value");
-    message.Priority = X::ReadInt(element, "Priority", "value");
-    message.RefreshRate = X::ReadInt(element, "RefreshRate", "value");
-}
+void VisScreenMessageXmlSerializer::LoadXml(pugi::xml_node element) { messageRows().Read(element, model()); }
 
 } // namespace Model::Serialization

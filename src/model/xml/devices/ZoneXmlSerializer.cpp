@@ -5,7 +5,7 @@
 #include "model/xml/devices/EQXmlSerializer.h"
 #include "model/xml/faults/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
-#include "model/xml/common/XmlAttributeCursor.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 
@@ -68,55 +68,6 @@ pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
     return document;
 }
 
-pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm) const
-{
-    const auto& zone = model();
-    // The level names become attribute names: a name that cannot be one must not reach the document.
-    if (zone.LevelsDictionary)
-        for (auto it = zone.LevelsDictionary->cbegin(); it != zone.LevelsDictionary->cend(); ++it)
-            if (!A::IsXmlName(it.key()))
-                throw ArgumentError(
-                    QStringLiteral("the level name '%1' of zone %2 is not an attribute name").arg(it.key()).arg(zone.ID),
-                    QStringLiteral("LevelsDictionary"));
-    pugi::xml_node element = parent.append_child("Zone");
-    A::SetNumber(element, "ID", zone.ID);
-    A::SetBool(element, "IsEnabled", zone.IsEnabled);
-    A::SetOptional(element, "Number", zone.Number);
-    A::SetText(element, "Description", zone.Description);
-    if (zone.LevelsDictionary)
-        for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
-            X::ShortUtf8 name;
-            X::toUtf8(key, name);
-            name.append('\0');
-            A::SetReal(element, name.constData(), level.CurrentValue);
-            replaceWord(name, "Level", "Boost");
-            A::SetNumber(element, name.constData(), level.CurrentBoost);
-        }
-    A::SetNumber(element, "BGMChannel", zone.BGMChannelIndex);
-    if (zone.BGMEnable)
-        A::SetBool(element, "BGMEnable", *zone.BGMEnable);
-    A::SetOptional(element, "EmergencyOffset", zone.EmergencyOffset);
-    A::SetOptional(element, "NighttimeOffset", zone.NightTimeOffset);
-    A::SetOptional(element, "Delay", zone.DelayMS);
-    if (zone.ActivationType)
-        A::SetName(element, "ActivationType", *zone.ActivationType);
-    if (zone.IsReversedPolarity)
-        A::SetBool(element, "IsReversedPolarity", *zone.IsReversedPolarity);
-
-    if (zone.FaultTriggerKeys)
-        for (const auto& key : *zone.FaultTriggerKeys)
-            FaultTriggerKeyXmlSerializer(key).AppendXml(element);
-    if (fullForm) {
-        if (zone.Ambient)
-            Devices::AmbientXmlSerializer(*zone.Ambient).AppendXml(element);
-        if (zone.Eq)
-            EQXmlSerializer(*zone.Eq).AppendXml(element);
-        if (zone.SoundMaskEq)
-            SoundMaskEQXmlSerializer(*zone.SoundMaskEq).AppendXml(element);
-    }
-    return element;
-}
-
 QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
 {
     // The names the controller uses for nearly every zone share one string each.
@@ -136,51 +87,62 @@ QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
 
 namespace {
 
-// The zone's own attributes, each taken from its first occurrence.
-enum ZoneAttribute : int {
-    AttrID,
-    AttrIsEnabled,
-    AttrNumber,
-    AttrDescription,
-    AttrBGMChannel,
-    AttrBGMEnable,
-    AttrEmergencyOffset,
-    AttrNighttimeOffset,
-    AttrDelay,
-    AttrActivationType,
-    AttrIsReversedPolarity,
-    ZoneAttributeCount
-};
-
-constexpr std::array<std::string_view, ZoneAttributeCount> zoneAttributeNames = {
-    "ID", "IsEnabled", "Number", "Description", "BGMChannel", "BGMEnable", "EmergencyOffset",
-    "NighttimeOffset", "Delay", "ActivationType", "IsReversedPolarity",
-};
-
-// By length and first letter, which tell the names apart, then one comparison.
-int zoneAttributeOf(std::string_view name)
-{
-    int candidate = -1;
-    switch (name.size()) {
-    case 2: candidate = AttrID; break;
-    case 5: candidate = AttrDelay; break;
-    case 6: candidate = AttrNumber; break;
-    case 9: candidate = name[0] == 'I' ? AttrIsEnabled : AttrBGMEnable; break;
-    case 10: candidate = AttrBGMChannel; break;
-    case 11: candidate = AttrDescription; break;
-    case 14: candidate = AttrActivationType; break;
-    case 15: candidate = name[0] == 'E' ? AttrEmergencyOffset : AttrNighttimeOffset; break;
-    case 18: candidate = AttrIsReversedPolarity; break;
-    default: return -1;
-    }
-    const std::string_view known = zoneAttributeNames[size_t(candidate)];
-    return std::memcmp(name.data(), known.data(), known.size()) == 0 ? candidate : -1;
-}
+using ::Model::Zone;
 
 // Whether `name` ends with the five letters of `suffix` ("Level", "Boost").
 bool endsWith5(std::string_view name, const char (&suffix)[6])
 {
     return name.size() >= 5 && name.back() == suffix[4] && std::memcmp(name.data() + name.size() - 5, suffix, 5) == 0;
+}
+
+// The level names become attribute names, and each level's boost is named after it with every
+// "Level" made "Boost": a name that is no attribute name, or whose boost would be the same
+// attribute as itself or as another level's boost, must not reach the document.
+void checkLevelNames(const Zone& zone)
+{
+    if (!zone.LevelsDictionary)
+        return;
+    const QString owner = QStringLiteral("LevelsDictionary");
+    bool anyBoostWord = false;
+    for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+        if (!A::IsXmlName(key))
+            throw ArgumentError(QStringLiteral("the level name '%1' of zone %2 is not an attribute name").arg(key).arg(zone.ID), owner);
+        if (!key.contains(u"Level"))
+            throw ArgumentError(QStringLiteral("`Zone` %1: the level name '%2' has no \"Level\" to make its boost's name of, "
+                                               "so both would be the attribute `%2`")
+                                    .arg(zone.ID)
+                                    .arg(key),
+                                owner);
+        anyBoostWord = anyBoostWord || key.contains(u"Boost");
+    }
+    if (!anyBoostWord)
+        return; // the boosts' names then differ as the levels' names do
+    QList<QString> boosts;
+    for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+        QString boost = key;
+        boost.replace(u"Level"_qs, u"Boost"_qs);
+        if (boosts.contains(boost))
+            throw ArgumentError(QStringLiteral("`Zone` %1: the level name '%2' gives the boost attribute `%3` of another level")
+                                    .arg(zone.ID)
+                                    .arg(key, boost),
+                                owner);
+        boosts.append(std::move(boost));
+    }
+}
+
+// Each level as a pair of attributes: the value under the level's name, then the boost.
+void writeLevels(pugi::xml_node element, const Zone& zone, bool)
+{
+    if (!zone.LevelsDictionary)
+        return;
+    for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+        X::ShortUtf8 name;
+        X::toUtf8(key, name);
+        name.append('\0');
+        A::SetReal(element, name.constData(), level.CurrentValue);
+        replaceWord(name, "Level", "Boost");
+        A::SetNumber(element, name.constData(), level.CurrentBoost);
+    }
 }
 
 struct ReadLevel {
@@ -189,20 +151,17 @@ struct ReadLevel {
     qint32 boost = 0;
 };
 
-} // namespace
-
-void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
+// The attributes whose names end with "Level" become the levels (a repeated name keeps its first
+// place and its last value); a boost belongs to the level named like it with every "Boost" made
+// "Level" (both ASCII and of one length, so the name can be changed in place).
+void readLevels(XmlRowReader& reader, Zone& zone)
 {
-    auto& zone = model();
-
-    // One pass over the attributes: the zone's own by name, the levels and boosts by their ending.
-    std::array<const char*, ZoneAttributeCount> own{};
-    QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order, the last value kept
+    QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order
     QVarLengthArray<pugi::xml_attribute, 8> boosts;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+    for (pugi::xml_attribute attribute = reader.element().first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view name(attribute.name());
         if (endsWith5(name, "Level")) {
-            const double value = ParseLevelUtf8(attribute.value()).value_or(0.0);
+            const double value = ZoneXmlSerializer::ParseLevelUtf8(attribute.value()).value_or(0.0);
             auto same = std::find_if(levels.begin(), levels.end(), [&](const ReadLevel& level) { return level.name == name; });
             if (same != levels.end())
                 same->value = value;
@@ -210,24 +169,8 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
                 levels.append({name, value, 0});
         } else if (endsWith5(name, "Boost")) {
             boosts.append(attribute);
-        } else if (const int which = zoneAttributeOf(name); which >= 0 && !own[size_t(which)]) {
-            own[size_t(which)] = attribute.value();
         }
     }
-    const auto intOf = [&own](ZoneAttribute which) {
-        return own[which] ? X::ParseIntUtf8(own[which]) : std::nullopt;
-    };
-    const auto boolOf = [&own](ZoneAttribute which) {
-        return own[which] ? X::ParseBoolUtf8(own[which]) : std::nullopt;
-    };
-
-    zone.ID = intOf(AttrID).value_or(0);
-    zone.IsEnabled = boolOf(AttrIsEnabled).value_or(false);
-    zone.Number = intOf(AttrNumber);
-    zone.Description = own[AttrDescription] ? std::optional<QString>(QString::fromUtf8(own[AttrDescription])) : std::nullopt;
-
-    // A boost belongs to the level named like it with every "Boost" made "Level" (both ASCII and
-    // of one length, so the name can be changed in place).
     for (const pugi::xml_attribute attribute : boosts) {
         X::ShortUtf8 name = utf8Of(attribute.name());
         replaceWord(name, "Boost", "Level");
@@ -248,51 +191,31 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
         OrderedMap<QString, ::Model::Level> map;
         map.reserve(levels.size());
         for (const ReadLevel& level : levels)
-            map.add(LevelKey(level.name), {level.value, level.boost});
+            map.add(ZoneXmlSerializer::LevelKey(level.name), {level.value, level.boost});
         zone.LevelsDictionary = std::move(map);
     }
+}
 
-    zone.BGMChannelIndex = intOf(AttrBGMChannel).value_or(0);
-    zone.BGMEnable = boolOf(AttrBGMEnable);
-    zone.EmergencyOffset = intOf(AttrEmergencyOffset);
-    zone.NightTimeOffset = intOf(AttrNighttimeOffset);
-    zone.DelayMS = intOf(AttrDelay);
-    if (const char* text = own[AttrActivationType]) {
-        const auto type = Types::enumParseUtf8<Types::RelayTypes>(text);
-        if (!type)
-            throw XmlReadError(QStringLiteral("attribute `ActivationType` of `Zone` %1: %2")
-                                   .arg(zone.ID)
-                                   .arg(Types::enumTable<Types::RelayTypes>().notAMember(QString::fromUtf8(text))));
-        zone.ActivationType = type;
-    }
-    zone.IsReversedPolarity = boolOf(AttrIsReversedPolarity);
+// The full form's documents: the ambient document, the EQ and the sound-masking EQ.
+void writeDocuments(pugi::xml_node element, const Zone& zone, bool fullForm)
+{
+    if (!fullForm)
+        return;
+    if (zone.Ambient)
+        Devices::AmbientXmlSerializer(*zone.Ambient).AppendXml(element);
+    if (zone.Eq)
+        EQXmlSerializer(*zone.Eq).AppendXml(element);
+    if (zone.SoundMaskEq)
+        SoundMaskEQXmlSerializer(*zone.SoundMaskEq).AppendXml(element);
+}
 
-    // One pass over the children: the fault triggers, the ambient document and the EQs.
-    QVarLengthArray<pugi::xml_node, 8> triggers;
-    pugi::xml_node ambient;
-    QVarLengthArray<pugi::xml_node, 2> eqs;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const char* name = child.name();
-        if (std::strcmp(name, "trigger") == 0)
-            triggers.append(child);
-        else if (std::strcmp(name, "EQ") == 0)
-            eqs.append(child);
-        else if (!ambient && std::strcmp(name, "Ambient") == 0)
-            ambient = child;
-    }
-
-    if (!triggers.isEmpty()) {
-        QList<::Model::FaultTriggerKey> keys(triggers.size());
-        for (qsizetype i = 0; i < triggers.size(); ++i)
-            FaultTriggerKeyXmlSerializer(keys[i]).LoadXml(triggers[i]);
-        zone.FaultTriggerKeys = std::move(keys);
-    }
-
-    if (ambient)
+// The first "Ambient"; each "EQ" by its "soundmask" flag, read strictly, a later one replacing an
+// earlier one of its kind.
+void readDocuments(XmlRowReader& reader, Zone& zone)
+{
+    if (const pugi::xml_node ambient = reader.first("Ambient"))
         Devices::AmbientXmlSerializer(zone.Ambient.emplace()).LoadXml(ambient);
-    for (const pugi::xml_node eq : eqs) {
+    reader.each("EQ", [&zone](pugi::xml_node eq) {
         bool soundMask = false;
         if (const pugi::xml_attribute attribute = eq.attribute("soundmask")) {
             const char* utf8 = attribute.value();
@@ -310,15 +233,48 @@ void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
         }
         if (soundMask) {
             ::Model::SoundMaskEQ read;
-            SoundMaskEQXmlSerializer reader(read);
-            reader.LoadXml(eq);
+            SoundMaskEQXmlSerializer(read).LoadXml(eq);
             zone.SoundMaskEq = std::move(read);
         } else {
             ::Model::EQ read;
             EQXmlSerializer(read).LoadXml(eq);
             zone.Eq = std::move(read);
         }
-    }
+    });
 }
+
+QString describe(const Zone& zone) { return QStringLiteral("`Zone` %1").arg(zone.ID); }
+
+const auto& zoneRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Zone>::Of(
+        "Zone", describe,
+        attribute("ID", &Zone::ID),
+        attribute("IsEnabled", &Zone::IsEnabled),
+        attribute("Number", &Zone::Number),
+        attribute("Description", &Zone::Description),
+        hook(nullptr, writeLevels, readLevels),
+        attribute("BGMChannel", &Zone::BGMChannelIndex),
+        attribute("BGMEnable", &Zone::BGMEnable),
+        attribute("EmergencyOffset", &Zone::EmergencyOffset),
+        attribute("NighttimeOffset", &Zone::NightTimeOffset),
+        attribute("Delay", &Zone::DelayMS),
+        attribute("ActivationType", &Zone::ActivationType, {.read = XmlRead::WhenRead, .strict = true}),
+        attribute("IsReversedPolarity", &Zone::IsReversedPolarity),
+        list<FaultTriggerKeyXmlSerializer>("trigger", &Zone::FaultTriggerKeys),
+        hook("Ambient", writeDocuments, readDocuments, {"EQ"}));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm) const
+{
+    checkLevelNames(model());
+    return zoneRows().Append(parent, model(), fullForm);
+}
+
+void ZoneXmlSerializer::LoadXml(pugi::xml_node element) { zoneRows().Read(element, model()); }
 
 } // namespace Model::Serialization

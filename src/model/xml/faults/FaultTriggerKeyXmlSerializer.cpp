@@ -2,7 +2,8 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/faults/FaultDescriptionXmlSerializer.h"
-#include "model/xml/common/XmlAttributeCursor.h"
+#include "model/xml/faults/FaultFileDeviceID.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
@@ -10,50 +11,29 @@
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
-
 namespace {
 
-const char* const anyValueUtf8 = "*";
+using ::Model::FaultTriggerKey;
+
+const auto& triggerRows()
+{
+    using namespace XmlRows;
+    using XmlForms::OrAny;
+    constexpr XmlWrite Always = XmlWrite::Always;
+    static const auto table = XmlRowTable<FaultTriggerKey>::Of(
+        "trigger",
+        attribute<OrAny<FaultFileDeviceID>>("deviceId", &FaultTriggerKey::DeviceID, {.write = Always}),
+        attribute<OrAny<XmlForms::Int>>("faultNumber", &FaultTriggerKey::FaultNumber, {.write = Always}),
+        attribute<OrAny<XmlForms::Int>>("faultType", &FaultTriggerKey::FaultType, {.write = Always}),
+        attribute<OrAny<XmlForms::Name<Types::DeviceTypes>>>("deviceFaultType", &FaultTriggerKey::DeviceFaultType,
+                                                             {.write = Always}));
+    return table;
+}
 
 } // namespace
 
-pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& key = model();
-    pugi::xml_node element = parent.append_child("trigger");
-    auto numberOrAny = [element](const char* name, const std::optional<qint32>& value) mutable {
-        if (value)
-            XmlAttributes::SetNumber(element, name, *value);
-        else
-            element.append_attribute(name).set_value(anyValueUtf8);
-    };
-    numberOrAny("deviceId", key.DeviceID ? std::optional<qint32>(FaultDescriptionXmlSerializer::TranslateDeviceToFileDeviceID(*key.DeviceID))
-                                         : std::nullopt);
-    numberOrAny("faultNumber", key.FaultNumber);
-    numberOrAny("faultType", key.FaultType);
-    if (key.DeviceFaultType)
-        XmlAttributes::SetName(element, "deviceFaultType", *key.DeviceFaultType);
-    else
-        element.append_attribute("deviceFaultType").set_value(anyValueUtf8);
-    return element;
-}
+pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) const { return triggerRows().Append(parent, model()); }
 
-void FaultTriggerKeyXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    auto& key = model();
-    XmlAttributeCursor attributes(element); // in the order they are written
-    // "*" is no number and no member name, so it reads as no value like any other bad text.
-    const auto device = attributes.Int("deviceId");
-    key.DeviceID = device ? std::optional<qint32>(FaultDescriptionXmlSerializer::TranslateFileToDeviceID(*device))
-                          : std::nullopt;
-    key.FaultNumber = attributes.Int("faultNumber");
-    key.FaultType = attributes.Int("faultType");
-    const pugi::xml_attribute deviceType = attributes.Find("deviceFaultType");
-    if (!deviceType || std::strcmp(deviceType.value(), anyValueUtf8) == 0)
-        key.DeviceFaultType = std::nullopt;
-    else
-        key.DeviceFaultType = Types::enumParseUtf8<Types::DeviceTypes>(deviceType.value());
-}
+void FaultTriggerKeyXmlSerializer::LoadXml(pugi::xml_node element) { triggerRows().Read(element, model()); }
 
 } // namespace Model::Serialization

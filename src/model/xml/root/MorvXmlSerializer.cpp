@@ -1,6 +1,7 @@
 #include "model/xml/root/MorvXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
+#include "model/records/TransferLimits.h"
 #include "model/xml/actions/AlertImageCategoryXmlSerializer.h"
 #include "model/xml/actions/AlertImageXmlSerializer.h"
 #include "model/xml/actions/AnnouncementClassXmlSerializer.h"
@@ -24,6 +25,7 @@
 #include "model/xml/templates/TouchMicTemplateXmlSerializer.h"
 #include "model/xml/telephone/TrunkXmlSerializer.h"
 #include "model/xml/actions/UserGroupXmlSerializer.h"
+#include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
@@ -146,15 +148,6 @@ std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* nam
     return children;
 }
 
-// Every element of that name below `parent`, at any depth, in document order.
-std::vector<pugi::xml_node> descendantsNamed(pugi::xml_node parent, const char* name)
-{
-    std::vector<pugi::xml_node> found;
-    for (const pugi::xml_node node : X::Descendants(parent, name))
-        found.push_back(node);
-    return found;
-}
-
 template <class T, class Key = decltype(byID)> void sortBy(QList<T>& list, Key key = byID)
 {
     const auto projection = [&key](const T& item) { return key(item); };
@@ -190,13 +183,17 @@ constexpr const char* gatheredNames[GatheredCount] = {
 using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
 
 // The readers of the nested elements (a telephone menu's nodes) recurse once per level.
-constexpr int MaxDepth = 256;
+constexpr int MaxDepth = TransferLimits::MaxElementDepth;
+
+constexpr const char* DocumentName = "the root document";
 
 void gatherNode(pugi::xml_node node, GatheredElements& gathered)
 {
     // The name first: nearly every node is some other element, and a node without a name has ""
     // here.
     const char* name = node.name();
+    if (name[0] != '\0') // this walk looks at every element's attributes for the document's parse
+        XmlDocumentText::CheckAttributes(node, DocumentName);
     for (size_t i = 0; i < GatheredCount; ++i)
         if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
             if (node.type() == pugi::node_element)
@@ -284,6 +281,41 @@ GatheredElements gatherItems(pugi::xml_node root)
     GatheredElements gathered;
     gatherBelow(root, 1, gathered);
     return gathered;
+}
+
+bool isElement(pugi::xml_node node, const char* name)
+{
+    const char* own = node.name(); // "" for a node without a name
+    return own[0] == name[0] && std::strcmp(own, name) == 0 && node.type() == pugi::node_element;
+}
+
+// Every node below `root` in document order: `enter(node)` before its children, `leave(node)`
+// after them; refused when the nodes nest deeper than the root document may.
+template <class Enter, class Leave> void walkBelow(pugi::xml_node root, Enter enter, Leave leave)
+{
+    pugi::xml_node node = root.first_child();
+    int depth = 1;
+    while (node) {
+        enter(node);
+        if (const pugi::xml_node child = node.first_child()) {
+            if (++depth > MaxDepth)
+                tooDeep();
+            node = child;
+            continue;
+        }
+        // The node and what lies below it are done: leave it and each ancestor without a next sibling.
+        for (;;) {
+            leave(node);
+            if (const pugi::xml_node next = node.next_sibling()) {
+                node = next;
+                break;
+            }
+            node = node.parent();
+            --depth;
+            if (node == root)
+                return;
+        }
+    }
 }
 
 // The whole text of a text-to-speech default as a 32-bit integer, surrounding white space allowed.
@@ -470,9 +502,16 @@ pugi::xml_node MorvXmlSerializer::appendRoot(pugi::xml_node parent, bool withDev
     return root;
 }
 
+void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
+{
+    pugi::xml_document document = XmlDocumentText::Parse(text, DocumentName, XmlDocumentText::Attributes::CheckedByReader);
+    LoadXml(document.document_element());
+}
+
 void MorvXmlSerializer::LoadXml(pugi::xml_node element)
 {
     auto& morv = model();
+    XmlDocumentText::CheckAttributes(element, DocumentName);
     while (pugi::xml_attribute attribute = element.first_attribute())
         element.remove_attribute(attribute);
 
@@ -495,7 +534,8 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
             bitRate = readDefault(child);
         if (const pugi::xml_node child = defaults.child("gender")) {
             const QString text = XmlElementText::AllText(child);
-            const auto value = Types::enumParse<Types::Genders>(text.trimmed(), false);
+            // A value no member has is written as its number, and read back as one.
+            const auto value = Types::enumParse<Types::Genders>(text.trimmed());
             if (!value)
                 throw XmlReadError(QStringLiteral("`tts/defaults/gender` of `%1`: %2")
                                        .arg(QLatin1String(RootName), Types::enumTable<Types::Genders>().notAMember(text)));
@@ -646,9 +686,52 @@ pugi::xml_document MorvXmlSerializer::BuildGroupXML() const
     return document;
 }
 
-void MorvXmlSerializer::LoadGroupXML(pugi::xml_node element)
+void MorvXmlSerializer::LoadGroupXML(QByteArrayView text)
 {
-    model().UserGroups = readItems<UserGroupXmlSerializer>(descendantsNamed(element, "company"));
+    loadGroups(XmlDocumentText::Parse(text, "the user-group document").document_element());
+}
+
+void MorvXmlSerializer::loadGroups(pugi::xml_node element)
+{
+    // A group's name and abbreviation are the first such elements anywhere below it. One walk
+    // finds them for every group: the groups still open and without one take the next found.
+    struct Group {
+        pugi::xml_node element, name, abbreviation;
+    };
+    std::vector<Group> groups;
+    std::vector<size_t> withoutName, withoutAbbreviation;
+    const auto take = [&groups](std::vector<size_t>& waiting, pugi::xml_node Group::*field, pugi::xml_node node) {
+        for (const size_t i : waiting)
+            groups[i].*field = node;
+        waiting.clear();
+    };
+    walkBelow(
+        element,
+        [&](pugi::xml_node node) {
+            if (isElement(node, "company")) {
+                withoutName.push_back(groups.size());
+                withoutAbbreviation.push_back(groups.size());
+                groups.push_back({node, {}, {}});
+            } else if (isElement(node, "name")) {
+                take(withoutName, &Group::name, node);
+            } else if (isElement(node, "abbreviation")) {
+                take(withoutAbbreviation, &Group::abbreviation, node);
+            }
+        },
+        [&](pugi::xml_node node) {
+            for (std::vector<size_t>* waiting : {&withoutName, &withoutAbbreviation})
+                if (!waiting->empty() && groups[waiting->back()].element == node)
+                    waiting->pop_back();
+        });
+    QList<UserGroup> read(qsizetype(groups.size()));
+    for (size_t i = 0; i < groups.size(); ++i) {
+        try {
+            UserGroupXmlSerializer(read[qsizetype(i)]).LoadXml(groups[i].element, groups[i].name, groups[i].abbreviation);
+        } catch (const XmlReadError& error) {
+            throw XmlReadError(placeOf(groups[i].element, qsizetype(i)) + QStringLiteral(": ") + error.message());
+        }
+    }
+    model().UserGroups = std::move(read);
 }
 
 pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
@@ -662,9 +745,57 @@ pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
     return document;
 }
 
-void MorvXmlSerializer::LoadMicPasswordXML(pugi::xml_node element)
+void MorvXmlSerializer::LoadMicPasswordXML(QByteArrayView text)
 {
-    model().MicPasswords = readItems<MicPasswordXmlSerializer>(descendantsNamed(element, "Password"));
+    loadMicPasswords(XmlDocumentText::Parse(text, "the login document").document_element());
+}
+
+void MorvXmlSerializer::loadMicPasswords(pugi::xml_node element)
+{
+    // A login's caller IDs are the "PhoneNumber" elements anywhere below its first "PhoneNumbers"
+    // child. One walk finds them for every login: each goes to every such child still open.
+    struct Login {
+        pugi::xml_node element;
+        std::vector<pugi::xml_node> phoneNumbers;
+    };
+    struct Open {
+        size_t login;
+        pugi::xml_node numbers; // its "PhoneNumbers" child, once found
+    };
+    std::vector<Login> logins;
+    std::vector<Open> open;         // the logins being walked through, innermost last
+    std::vector<size_t> collecting; // the logins whose "PhoneNumbers" is being walked through
+    walkBelow(
+        element,
+        [&](pugi::xml_node node) {
+            if (isElement(node, "Password")) {
+                open.push_back({logins.size(), {}});
+                logins.push_back({node, {}});
+            } else if (isElement(node, "PhoneNumbers")) {
+                if (!open.empty() && !open.back().numbers && node.parent() == logins[open.back().login].element) {
+                    open.back().numbers = node;
+                    collecting.push_back(open.back().login);
+                }
+            } else if (isElement(node, "PhoneNumber")) {
+                for (const size_t login : collecting)
+                    logins[login].phoneNumbers.push_back(node);
+            }
+        },
+        [&](pugi::xml_node node) {
+            if (!open.empty() && open.back().numbers == node && !collecting.empty() && collecting.back() == open.back().login)
+                collecting.pop_back();
+            else if (!open.empty() && logins[open.back().login].element == node)
+                open.pop_back();
+        });
+    QList<MicPassword> read(qsizetype(logins.size()));
+    for (size_t i = 0; i < logins.size(); ++i) {
+        try {
+            MicPasswordXmlSerializer(read[qsizetype(i)]).LoadXml(logins[i].element, logins[i].phoneNumbers);
+        } catch (const XmlReadError& error) {
+            throw XmlReadError(placeOf(logins[i].element, qsizetype(i)) + QStringLiteral(": ") + error.message());
+        }
+    }
+    model().MicPasswords = std::move(read);
 }
 
 pugi::xml_document MorvXmlSerializer::BuildToneScheduleXML() const
@@ -685,7 +816,12 @@ pugi::xml_document MorvXmlSerializer::BuildToneScheduleXML() const
     return document;
 }
 
-void MorvXmlSerializer::LoadToneScheduleXML(pugi::xml_node element)
+void MorvXmlSerializer::LoadToneScheduleXML(QByteArrayView text)
+{
+    loadToneSchedule(XmlDocumentText::Parse(text, "the tone-schedule document").document_element());
+}
+
+void MorvXmlSerializer::loadToneSchedule(pugi::xml_node element)
 {
     if (std::strcmp(element.name(), "schedule_data") != 0)
         throw ArgumentError(QStringLiteral("Incorrect node"), QStringLiteral("el"));

@@ -3,6 +3,8 @@
 #include "model/xml/common/CalderixXmlSerializer.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
+#include <QByteArrayView>
+
 namespace Model::Serialization {
 
 // The root configuration document "QIVMorvConfig" and the side documents built from the same
@@ -26,21 +28,28 @@ public:
     // no integer, and whatever the item readers raise.
     void LoadXml(pugi::xml_node element) override;
 
+    // The documents as they travel take their text: it is parsed here, and a text that is not
+    // well-formed XML is refused as a whole with XmlReadError (XmlDocumentText), so no reader
+    // ever sees the partial tree a parser leaves behind.
+    void LoadXmlText(QByteArrayView text);
+
     // One "code" per intercom access code that resolves to a zone of its owner device.
     pugi::xml_document BuildZoneLookupTableXML() const;
 
     pugi::xml_document BuildGroupXML() const;
-    // Every "company" element below `element` becomes a user group; the list replaces UserGroups.
-    void LoadGroupXML(pugi::xml_node element);
+    // Every "company" element in the document becomes a user group; the list replaces
+    // UserGroups. One walk over the document, nested as deep as the root document may be.
+    void LoadGroupXML(QByteArrayView text);
 
     pugi::xml_document BuildMicPasswordXML() const;
-    // Every "Password" element below `element` becomes a login; the list replaces MicPasswords.
-    void LoadMicPasswordXML(pugi::xml_node element);
+    // Every "Password" element in the document becomes a login; the list replaces MicPasswords.
+    // One walk, nested as deep as the root document may be.
+    void LoadMicPasswordXML(QByteArrayView text);
 
     // "schedule_data": the tone templates, and the days that have something to play.
     pugi::xml_document BuildToneScheduleXML() const;
-    // Raises ArgumentError "Incorrect node" for parameter "el" for an element of another name.
-    void LoadToneScheduleXML(pugi::xml_node element);
+    // Raises ArgumentError "Incorrect node" for parameter "el" for a root element of another name.
+    void LoadToneScheduleXML(QByteArrayView text);
 
     static pugi::xml_document NormalizeEndTags(pugi::xml_node element)
     {
@@ -49,6 +58,9 @@ public:
 
 private:
     pugi::xml_node appendRoot(pugi::xml_node parent, bool withDevices) const;
+    void loadGroups(pugi::xml_node element);
+    void loadMicPasswords(pugi::xml_node element);
+    void loadToneSchedule(pugi::xml_node element);
 };
 
 } // namespace Model::Serialization

@@ -1,7 +1,6 @@
 #include "model/xml/schedules/DayScheduleXmlSerializer.h"
 
 #include "model/xml/schedules/DayTemplateXmlSerializer.h"
-#include "model/xml/common/InvariantDateText.h"
 #include "model/xml/schedules/ToneEventXmlSerializer.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/schedules/ToneXmlSerializer.h"
@@ -32,7 +31,7 @@ template <class Item, class Key> QList<const Item*> sortedBy(const QList<Item>& 
 pugi::xml_node DayScheduleXmlSerializer::AppendXml(pugi::xml_node parent, const TS::DaySchedule& daySchedule)
 {
     pugi::xml_node element = parent.append_child("day");
-    X::SetAttribute(element, "date", InvariantDateText::Format(daySchedule.Date));
+    X::SetDate(element, "date", daySchedule.Date, X::DateForm::Invariant);
     if (daySchedule.DayTemplates)
         for (const TS::DayTemplate* dayTemplate :
              sortedBy(*daySchedule.DayTemplates, [](const TS::DayTemplate& t) { return t.TemplateID; }))

@@ -3,54 +3,58 @@
 #include "core/types/EnumNames.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::ToneSchedules {
 
-using X = XmlWriterExtensions;
-using T = ToneScheduleXml;
+namespace {
 
-pugi::xml_node ToneChangeXmlSerializer::AppendXml(pugi::xml_node parent,
-                                                  const ::Model::ToneSchedules::ToneChange& toneChange)
+using ::Model::ToneSchedules::ToneChange;
+
+// The action's name, which must match in letter case; a number is taken as the member's value.
+struct ActionName {
+    using Value = Types::ToneChangeActions;
+    static void write(pugi::xml_node node, const char* name, Value action)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, Types::EnumNames::toName(action));
+    }
+    static std::optional<Value> read(const char* text) { return Types::EnumNames::parse<Value>(QString::fromUtf8(text), false); }
+    static QString refusal(const QString& text) { return text; }
+};
+
+const auto& toneChangeRows()
 {
-    pugi::xml_node element = parent.append_child("tone_change");
-    X::SetAttribute(element, "action", Types::EnumNames::toName(toneChange.Action));
-    if (toneChange.IsEnabled)
-        X::SetAttribute(element, "enabled", X::BoolText(*toneChange.IsEnabled));
-    T::SetOptionalInt(element, "tone_id", toneChange.ToneID);
-    if (toneChange.Time)
-        X::SetAttribute(element, "time", toneChange.Time->toString());
-    T::SetOptionalInt(element, "take_id", toneChange.TakeID);
-    T::SetOptionalInt(element, "chime_id", toneChange.ChimeID);
-    T::SetOptionalInt(element, "zone_group_id", toneChange.ZoneGroupID);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<ToneChange>::Of(
+        "tone_change",
+        attribute<ActionName>("action", &ToneChange::Action, {.read = XmlRead::WhenRead}),
+        attribute("enabled", &ToneChange::IsEnabled, {.read = XmlRead::WhenRead}),
+        attribute("tone_id", &ToneChange::ToneID, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::TimeSpanText>("time", &ToneChange::Time, {.read = XmlRead::WhenRead}),
+        attribute("take_id", &ToneChange::TakeID, {.read = XmlRead::WhenRead}),
+        attribute("chime_id", &ToneChange::ChimeID, {.read = XmlRead::WhenRead}),
+        attribute("zone_group_id", &ToneChange::ZoneGroupID, {.read = XmlRead::WhenRead}));
+    return table;
 }
 
-pugi::xml_document ToneChangeXmlSerializer::BuildXml(const ::Model::ToneSchedules::ToneChange& toneChange)
+} // namespace
+
+pugi::xml_node ToneChangeXmlSerializer::AppendXml(pugi::xml_node parent, const ToneChange& toneChange)
+{
+    return toneChangeRows().Append(parent, toneChange);
+}
+
+pugi::xml_document ToneChangeXmlSerializer::BuildXml(const ToneChange& toneChange)
 {
     pugi::xml_document document;
     AppendXml(document, toneChange);
     return document;
 }
 
-void ToneChangeXmlSerializer::LoadXml(::Model::ToneSchedules::ToneChange& toneChange, pugi::xml_node element)
+void ToneChangeXmlSerializer::LoadXml(ToneChange& toneChange, pugi::xml_node element)
 {
-    T::CheckName(element, "tone_change");
-    // The action's name must match in letter case; a number is taken as the member's value.
-    if (const auto action = X::ReadAttributeValue(element, "action"))
-        if (const auto parsed = Types::EnumNames::parse<Types::ToneChangeActions>(*action, false))
-            toneChange.Action = *parsed;
-    if (const auto tone = X::ReadInt(element, "tone_id"))
-        toneChange.ToneID = tone;
-    if (const auto take = X::ReadInt(element, "take_id"))
-        toneChange.TakeID = take;
-    if (const auto chime = X::ReadInt(element, "chime_id"))
-        toneChange.ChimeID = chime;
-    if (const auto group = X::ReadInt(element, "zone_group_id"))
-        toneChange.ZoneGroupID = group;
-    if (const auto time = X::ReadTimeSpan(element, "time"))
-        toneChange.Time = time;
-    if (const auto enabled = X::ReadBool(element, "enabled"))
-        toneChange.IsEnabled = enabled;
+    ToneScheduleXml::CheckName(element, "tone_change");
+    toneChangeRows().Read(element, toneChange);
 }
 
 } // namespace Model::Serialization::ToneSchedules

@@ -1,55 +1,60 @@
 #include "model/xml/schedules/ToneEventXmlSerializer.h"
 
-#include "model/xml/common/InvariantDateText.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::ToneSchedules {
 
-using X = XmlWriterExtensions;
-using T = ToneScheduleXml;
+namespace {
 
-pugi::xml_node ToneEventXmlSerializer::AppendXml(pugi::xml_node parent,
-                                                 const ::Model::ToneSchedules::ToneEvent& toneEvent)
+using ::Model::ToneSchedules::ToneEvent;
+
+// The date and time in the invariant text the schedule files use.
+struct ScheduledTime {
+    using Value = DateTime;
+    static void write(pugi::xml_node node, const char* name, const DateTime& value)
+    {
+        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
+    }
+    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return text; }
+};
+
+const auto& toneEventRows()
 {
-    pugi::xml_node element = parent.append_child("tone_event");
-    X::SetAttribute(element, "enabled", X::BoolText(toneEvent.IsEnabled));
-    T::SetOptionalInt(element, "template_id", toneEvent.TemplateID);
-    T::SetOptionalInt(element, "tone_id", toneEvent.ToneID);
-    T::SetOptionalInt(element, "change_id", toneEvent.ChangeID);
-    X::SetAttribute(element, "scheduled_time", InvariantDateText::Format(toneEvent.DateAndTime));
-    T::SetOptionalInt(element, "take_id", toneEvent.TakeID);
-    T::SetOptionalInt(element, "chime_id", toneEvent.ChimeID);
-    T::SetOptionalInt(element, "zone_group_id", toneEvent.ZoneGroupID);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<ToneEvent>::Of(
+        "tone_event",
+        attribute("enabled", &ToneEvent::IsEnabled, {.read = XmlRead::WhenRead}),
+        attribute("template_id", &ToneEvent::TemplateID, {.read = XmlRead::WhenRead}),
+        attribute("tone_id", &ToneEvent::ToneID, {.read = XmlRead::WhenRead}),
+        attribute("change_id", &ToneEvent::ChangeID, {.read = XmlRead::WhenRead}),
+        attribute<ScheduledTime>("scheduled_time", &ToneEvent::DateAndTime, {.read = XmlRead::WhenRead}),
+        attribute("take_id", &ToneEvent::TakeID, {.read = XmlRead::WhenRead}),
+        attribute("chime_id", &ToneEvent::ChimeID, {.read = XmlRead::WhenRead}),
+        attribute("zone_group_id", &ToneEvent::ZoneGroupID, {.read = XmlRead::WhenRead}));
+    return table;
 }
 
-pugi::xml_document ToneEventXmlSerializer::BuildXml(const ::Model::ToneSchedules::ToneEvent& toneEvent)
+} // namespace
+
+pugi::xml_node ToneEventXmlSerializer::AppendXml(pugi::xml_node parent, const ToneEvent& toneEvent)
+{
+    return toneEventRows().Append(parent, toneEvent);
+}
+
+pugi::xml_document ToneEventXmlSerializer::BuildXml(const ToneEvent& toneEvent)
 {
     pugi::xml_document document;
     AppendXml(document, toneEvent);
     return document;
 }
 
-void ToneEventXmlSerializer::LoadXml(::Model::ToneSchedules::ToneEvent& toneEvent, pugi::xml_node element)
+void ToneEventXmlSerializer::LoadXml(ToneEvent& toneEvent, pugi::xml_node element)
 {
-    T::CheckName(element, "tone_event");
-    if (const auto enabled = X::ReadBool(element, "enabled"))
-        toneEvent.IsEnabled = *enabled;
-    if (const auto id = X::ReadInt(element, "template_id"))
-        toneEvent.TemplateID = id;
-    if (const auto when = X::ReadAttribute(element, "scheduled_time", X::ParseDateTime))
-        toneEvent.DateAndTime = *when;
-    if (const auto id = X::ReadInt(element, "tone_id"))
-        toneEvent.ToneID = id;
-    if (const auto id = X::ReadInt(element, "chime_id"))
-        toneEvent.ChimeID = id;
-    if (const auto id = X::ReadInt(element, "take_id"))
-        toneEvent.TakeID = id;
-    if (const auto id = X::ReadInt(element, "change_id"))
-        toneEvent.ChangeID = id;
-    if (const auto id = X::ReadInt(element, "zone_group_id"))
-        toneEvent.ZoneGroupID = id;
+    ToneScheduleXml::CheckName(element, "tone_event");
+    toneEventRows().Read(element, toneEvent);
 }
 
 } // namespace Model::Serialization::ToneSchedules

@@ -2,44 +2,60 @@
 
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/schedules/ToneXmlSerializer.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
 namespace Model::Serialization::ToneSchedules {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node ToneTemplateXmlSerializer::AppendXml(pugi::xml_node parent,
-                                                    const ::Model::ToneSchedules::ToneTemplate& toneTemplate)
+using ::Model::ToneSchedules::ToneTemplate;
+
+void writeTones(pugi::xml_node element, const ToneTemplate& toneTemplate, bool)
 {
-    pugi::xml_node element = parent.append_child("tone_template");
-    X::SetAttribute(element, "id", QString::number(toneTemplate.ID));
-    X::SetAttribute(element, "name", toneTemplate.Name.value_or(QString()));
-    if (!X::IsBlank(toneTemplate.TagColor))
-        X::SetAttribute(element, "color", *toneTemplate.TagColor);
     if (toneTemplate.Tones)
         for (const auto& tone : *toneTemplate.Tones)
             ToneXmlSerializer::AppendXml(element, tone);
-    return element;
 }
 
-pugi::xml_document ToneTemplateXmlSerializer::BuildXml(const ::Model::ToneSchedules::ToneTemplate& toneTemplate)
+// The tones read replace the template's, none included.
+void readTones(XmlRowReader& reader, ToneTemplate& toneTemplate)
+{
+    QList<::Model::ToneSchedules::Tone> tones;
+    reader.each("tone", [&tones](pugi::xml_node child) { ToneXmlSerializer::LoadXml(tones.emplace_back(), child); });
+    toneTemplate.Tones = std::move(tones);
+}
+
+const auto& toneTemplateRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<ToneTemplate>::Of(
+        "tone_template",
+        attribute("id", &ToneTemplate::ID),
+        attribute("name", &ToneTemplate::Name, {.write = XmlWrite::Always}),
+        attribute("color", &ToneTemplate::TagColor, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}),
+        hook("tone", writeTones, readTones));
+    return table;
+}
+
+} // namespace
+
+pugi::xml_node ToneTemplateXmlSerializer::AppendXml(pugi::xml_node parent, const ToneTemplate& toneTemplate)
+{
+    return toneTemplateRows().Append(parent, toneTemplate);
+}
+
+pugi::xml_document ToneTemplateXmlSerializer::BuildXml(const ToneTemplate& toneTemplate)
 {
     pugi::xml_document document;
     AppendXml(document, toneTemplate);
     return document;
 }
 
-void ToneTemplateXmlSerializer::LoadXml(::Model::ToneSchedules::ToneTemplate& toneTemplate, pugi::xml_node element)
+void ToneTemplateXmlSerializer::LoadXml(ToneTemplate& toneTemplate, pugi::xml_node element)
 {
     ToneScheduleXml::CheckName(element, "tone_template");
-    toneTemplate.ID = X::ReadInt(element, "id").value_or(0);
-    toneTemplate.Name = X::ReadAttributeValue(element, "name");
-    if (const auto color = X::ReadAttributeValue(element, "color"))
-        toneTemplate.TagColor = color;
-    QList<::Model::ToneSchedules::Tone> tones;
-    for (const pugi::xml_node child : element.children("tone"))
-        ToneXmlSerializer::LoadXml(tones.emplace_back(), child);
-    toneTemplate.Tones = std::move(tones);
+    toneTemplateRows().Read(element, toneTemplate);
 }
 
 } // namespace Model::Serialization::ToneSchedules

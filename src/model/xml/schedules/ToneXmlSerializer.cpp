@@ -2,51 +2,51 @@
 
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>
 
 namespace Model::Serialization::ToneSchedules {
 
-using X = XmlWriterExtensions;
-using T = ToneScheduleXml;
+namespace {
 
-pugi::xml_node ToneXmlSerializer::AppendXml(pugi::xml_node parent, const ::Model::ToneSchedules::Tone& tone)
+using ::Model::ToneSchedules::Tone;
+
+const auto& toneRows()
 {
-    pugi::xml_node element = parent.append_child("tone");
-    X::SetAttribute(element, "id", QString::number(tone.ID));
-    X::SetAttribute(element, "enabled", X::BoolText(tone.IsEnabled));
-    if (tone.Name)
-        X::SetAttribute(element, "name", *tone.Name);
-    T::SetOptionalInt(element, "take_id", tone.TakeID);
-    T::SetOptionalInt(element, "chime_id", tone.ChimeID);
-    T::SetOptionalInt(element, "zone_group_id", tone.ZoneGroupID);
-    X::SetAttribute(element, "time", tone.Time.toString());
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Tone>::Of(
+        "tone",
+        attribute("id", &Tone::ID),
+        attribute("enabled", &Tone::IsEnabled, {.read = XmlRead::WhenRead}),
+        attribute("name", &Tone::Name),
+        attribute("take_id", &Tone::TakeID, {.read = XmlRead::WhenRead}),
+        attribute("chime_id", &Tone::ChimeID, {.read = XmlRead::WhenRead}),
+        attribute("zone_group_id", &Tone::ZoneGroupID, {.read = XmlRead::WhenRead}),
+        attribute<XmlForms::TimeSpanText>("time", &Tone::Time, {.read = XmlRead::WhenRead}));
+    return table;
 }
 
-pugi::xml_document ToneXmlSerializer::BuildXml(const ::Model::ToneSchedules::Tone& tone)
+} // namespace
+
+pugi::xml_node ToneXmlSerializer::AppendXml(pugi::xml_node parent, const Tone& tone)
+{
+    return toneRows().Append(parent, tone);
+}
+
+pugi::xml_document ToneXmlSerializer::BuildXml(const Tone& tone)
 {
     pugi::xml_document document;
     AppendXml(document, tone);
     return document;
 }
 
-void ToneXmlSerializer::LoadXml(::Model::ToneSchedules::Tone& tone, pugi::xml_node element)
+void ToneXmlSerializer::LoadXml(Tone& tone, pugi::xml_node element)
 {
+    // Another element is not a tone, and leaves the record as it was.
     if (std::strcmp(element.name(), "tone") != 0)
         return;
-    tone.ID = X::ReadInt(element, "id").value_or(0);
-    tone.Name = X::ReadAttributeValue(element, "name");
-    if (const auto take = X::ReadInt(element, "take_id"))
-        tone.TakeID = take;
-    if (const auto chime = X::ReadInt(element, "chime_id"))
-        tone.ChimeID = chime;
-    if (const auto group = X::ReadInt(element, "zone_group_id"))
-        tone.ZoneGroupID = group;
-    if (const auto enabled = X::ReadBool(element, "enabled"))
-        tone.IsEnabled = *enabled;
-    if (const auto time = X::ReadTimeSpan(element, "time"))
-        tone.Time = *time;
+    toneRows().Read(element, tone);
 }
 
 } // namespace Model::Serialization::ToneSchedules

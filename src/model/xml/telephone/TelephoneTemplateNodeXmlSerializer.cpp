@@ -1,15 +1,29 @@
 #include "model/xml/telephone/TelephoneTemplateNodeXmlSerializer.h"
 
+#include "model/records/TransferLimits.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
 namespace Model::Serialization {
 
 using X = XmlWriterExtensions;
 
+namespace {
+
+QString tooDeep()
+{
+    return QStringLiteral("`template_node`: the menu is nested deeper than %1 levels").arg(TransferLimits::MaxNesting);
+}
+
+} // namespace
+
 pugi::xml_node TelephoneTemplateNodeXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
     const auto& node = model();
+    const TransferLimits::Nesting<::Model::TelephoneTemplateNode> level;
+    if (level.tooDeep())
+        throw XmlWriteError(tooDeep());
     pugi::xml_node element = parent.append_child("template_node");
     if (node.KeyPress)
         X::SetAttribute(element, "key", QString::number(*node.KeyPress));
@@ -36,15 +50,16 @@ pugi::xml_node TelephoneTemplateNodeXmlSerializer::AppendXml(pugi::xml_node pare
     return element;
 }
 
-void TelephoneTemplateNodeXmlSerializer::LoadXml(pugi::xml_node element) { loadXml(element, 1); }
-
-void TelephoneTemplateNodeXmlSerializer::loadXml(pugi::xml_node element, int depth)
+void TelephoneTemplateNodeXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    if (depth > MaximumDepth)
-        throw XmlReadError(QStringLiteral("`template_node`: the menu is nested deeper than %1 levels").arg(MaximumDepth));
+    const TransferLimits::Nesting<::Model::TelephoneTemplateNode> level;
+    if (level.tooDeep())
+        throw XmlReadError(tooDeep());
     auto& node = model();
-    if (const auto key = X::ReadUint(element, "key"))
-        node.KeyPress = quint16(*key & 0xFFFF);
+    // A key is a character code; one beyond 16 bits is not read rather than cut to one that
+    // would select another node.
+    if (const auto key = X::ReadUint(element, "key"); key && *key <= 0xFFFF)
+        node.KeyPress = quint16(*key);
     if (const auto description = X::ReadAttributeValue(element, "desc"))
         node.Description = description;
     if (const auto take = X::ReadAttributeValue(element, "take"))
@@ -66,7 +81,7 @@ void TelephoneTemplateNodeXmlSerializer::loadXml(pugi::xml_node element, int dep
         for (const pugi::xml_node child : children.children()) {
             if (child.type() != pugi::node_element)
                 continue;
-            TelephoneTemplateNodeXmlSerializer(list.emplace_back()).loadXml(child, depth + 1);
+            TelephoneTemplateNodeXmlSerializer(list.emplace_back()).LoadXml(child);
         }
         node.TemplateNodes = std::move(list);
     }

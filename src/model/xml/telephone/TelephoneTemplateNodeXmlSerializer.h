@@ -9,15 +9,11 @@ class TelephoneTemplateNodeXmlSerializer : public CalderixXmlSerializer<::Model:
 public:
     using CalderixXmlSerializer::CalderixXmlSerializer;
 
-    // Menus are a few levels deep; a document nested deeper than this is refused, not followed.
-    static constexpr int MaximumDepth = 256;
-
+    // Menus are a few levels deep; one nested deeper than TransferLimits::MaxNesting levels, the
+    // limit of the JSON form too, is refused, not followed: XmlWriteError on writing,
+    // XmlReadError on reading.
     pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    // Raises XmlReadError for a tree deeper than MaximumDepth.
     void LoadXml(pugi::xml_node element) override;
-
-private:
-    void loadXml(pugi::xml_node element, int depth);
 };
 
 } // namespace Model::Serialization

@@ -2,66 +2,59 @@
 
 #include "model/xml/templates/MicM33ScrollItemXmlSerializer.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
-using Box = ::Model::MicTemplates::MicM33ScrollBox;
-
 namespace {
 
-// The palette-index attributes in the order they are written.
-struct ColorAttribute {
-    const char* name;
-    std::optional<qint32> Box::*field;
-};
+using ::Model::MicTemplates::MicM33ScrollBox;
 
-constexpr ColorAttribute colorAttributes[] = {
-    {"title_bg_color", &Box::TitleBackgroundColorID},
-    {"item_bg_color", &Box::ItemBackgroundColorID},
-    {"sel_item_bg_color", &Box::SelectedItemBackgroundColorID},
-    {"title_text_color", &Box::TitleTextColorID},
-    {"item_text_color", &Box::ItemTextColorID},
-    {"sel_item_text_color", &Box::SelectedItemTextColorID},
-};
+void writeItems(pugi::xml_node element, const MicM33ScrollBox& box, bool)
+{
+    if (!box.ScrollItems)
+        return;
+    pugi::xml_node items = element.append_child("items");
+    for (const auto& item : *box.ScrollItems)
+        MicM33ScrollItemXmlSerializer(item).AppendXml(items);
+}
+
+// An "items" element replaces the list, also when it holds none.
+void readItems(XmlRowReader& reader, MicM33ScrollBox& box)
+{
+    const pugi::xml_node items = reader.first("items");
+    if (!items)
+        return;
+    QList<::Model::MicTemplates::MicM33ScrollItem> list;
+    for (const pugi::xml_node item : items.children("scroll_item"))
+        MicM33ScrollItemXmlSerializer(list.emplace_back()).LoadXml(item);
+    box.ScrollItems = std::move(list);
+}
+
+const auto& scrollBoxRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<MicM33ScrollBox>::Of(
+        "scroll_box",
+        attribute("title", &MicM33ScrollBox::Title, {.read = XmlRead::WhenRead}),
+        attribute("width", &MicM33ScrollBox::Width, {.read = XmlRead::WhenRead}),
+        attribute("title_bg_color", &MicM33ScrollBox::TitleBackgroundColorID, {.read = XmlRead::WhenRead}),
+        attribute("item_bg_color", &MicM33ScrollBox::ItemBackgroundColorID, {.read = XmlRead::WhenRead}),
+        attribute("sel_item_bg_color", &MicM33ScrollBox::SelectedItemBackgroundColorID, {.read = XmlRead::WhenRead}),
+        attribute("title_text_color", &MicM33ScrollBox::TitleTextColorID, {.read = XmlRead::WhenRead}),
+        attribute("item_text_color", &MicM33ScrollBox::ItemTextColorID, {.read = XmlRead::WhenRead}),
+        attribute("sel_item_text_color", &MicM33ScrollBox::SelectedItemTextColorID, {.read = XmlRead::WhenRead}),
+        hook("items", writeItems, readItems));
+    return table;
+}
 
 } // namespace
 
-pugi::xml_node MicM33ScrollBoxXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& box = model();
-    pugi::xml_node element = parent.append_child("scroll_box");
-    if (box.Title)
-        X::SetAttribute(element, "title", *box.Title);
-    if (box.Width)
-        X::SetAttribute(element, "width", QString::number(*box.Width));
-    for (const ColorAttribute& color : colorAttributes)
-        if (const auto& value = box.*color.field)
-            X::SetAttribute(element, color.name, QString::number(*value));
-    if (box.ScrollItems) {
-        pugi::xml_node items = element.append_child("items");
-        for (const auto& item : *box.ScrollItems)
-            MicM33ScrollItemXmlSerializer(item).AppendXml(items);
-    }
-    return element;
-}
+pugi::xml_node MicM33ScrollBoxXmlSerializer::AppendXml(pugi::xml_node parent) const { return scrollBoxRows().Append(parent, model()); }
 
 void MicM33ScrollBoxXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& box = model();
-    if (const auto title = X::ReadAttributeValue(element, "title"))
-        box.Title = title;
-    if (const auto width = X::ReadInt(element, "width"))
-        box.Width = width;
-    for (const ColorAttribute& color : colorAttributes)
-        if (const auto value = X::ReadInt(element, color.name))
-            box.*color.field = value;
-    if (const pugi::xml_node items = element.child("items")) {
-        QList<::Model::MicTemplates::MicM33ScrollItem> list;
-        for (const pugi::xml_node item : items.children("scroll_item"))
-            MicM33ScrollItemXmlSerializer(list.emplace_back()).LoadXml(item);
-        box.ScrollItems = std::move(list);
-    }
+    scrollBoxRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::MicTemplates

@@ -1,33 +1,32 @@
 #include "model/xml/templates/MicM33ScrollItemXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node MicM33ScrollItemXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::MicTemplates::MicM33ScrollItem;
+
+const auto& micM33ScrollItemRows()
 {
-    const auto& item = model();
-    pugi::xml_node element = parent.append_child("scroll_item");
-    if (item.Text)
-        X::SetAttribute(element, "text", *item.Text);
-    if (item.ItemActionID)
-        X::SetAttribute(element, "item_action", QString::number(*item.ItemActionID));
-    if (item.EntryCode)
-        X::SetAttribute(element, "entry_code", QString::number(*item.EntryCode));
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<MicM33ScrollItem>::Of(
+        "scroll_item",
+        attribute("text", &MicM33ScrollItem::Text, {.read = XmlRead::WhenRead}),
+        attribute("item_action", &MicM33ScrollItem::ItemActionID, {.read = XmlRead::WhenRead}),
+        attribute("entry_code", &MicM33ScrollItem::EntryCode, {.read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node MicM33ScrollItemXmlSerializer::AppendXml(pugi::xml_node parent) const { return micM33ScrollItemRows().Append(parent, model()); }
 
 void MicM33ScrollItemXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& item = model();
-    if (const auto text = X::ReadAttributeValue(element, "text"))
-        item.Text = text;
-    if (const auto action = X::ReadInt(element, "item_action"))
-        item.ItemActionID = action;
-    if (const auto code = X::ReadInt(element, "entry_code"))
-        item.EntryCode = code;
+    micM33ScrollItemRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::MicTemplates

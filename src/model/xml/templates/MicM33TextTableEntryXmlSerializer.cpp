@@ -1,28 +1,31 @@
 #include "model/xml/templates/MicM33TextTableEntryXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node MicM33TextTableEntryXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::MicTemplates::MicM33TextTableEntry;
+
+const auto& micM33TextTableEntryRows()
 {
-    const auto& entry = model();
-    pugi::xml_node element = parent.append_child("text_entry");
-    X::SetAttribute(element, "id", QString::number(entry.ID));
-    if (entry.Text)
-        X::SetAttribute(element, "text", *entry.Text);
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<MicM33TextTableEntry>::Of(
+        "text_entry",
+        attribute("id", &MicM33TextTableEntry::ID, {.read = XmlRead::WhenRead}),
+        attribute("text", &MicM33TextTableEntry::Text, {.read = XmlRead::WhenRead}));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node MicM33TextTableEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return micM33TextTableEntryRows().Append(parent, model()); }
 
 void MicM33TextTableEntryXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& entry = model();
-    if (const auto id = X::ReadInt(element, "id"))
-        entry.ID = *id;
-    if (const auto text = X::ReadAttributeValue(element, "text"))
-        entry.Text = text;
+    micM33TextTableEntryRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::MicTemplates

@@ -2,52 +2,45 @@
 
 #include "model/records/RealText.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
+namespace {
+
+using ::Model::MicTemplates::TouchMicTemplateActionButton;
+
+// What the actionbutton adds to the object's element.
+const auto& ownRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<TouchMicTemplateActionButton>::Of(
+        "object",
+        attribute("caption", &TouchMicTemplateActionButton::Caption, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}),
+        attribute("background_color", &TouchMicTemplateActionButton::BackgroundColor, {.read = XmlRead::WhenRead}),
+        attribute("text_color", &TouchMicTemplateActionButton::TextColor, {.read = XmlRead::WhenRead}),
+        attribute("confirm", &TouchMicTemplateActionButton::Confirm, {.read = XmlRead::WhenRead}),
+        attribute("action_id", &TouchMicTemplateActionButton::ActionID, {.read = XmlRead::WhenRead}),
+        attribute("action_type", &TouchMicTemplateActionButton::ActionType),
+        attribute("button_index", &TouchMicTemplateActionButton::Index, {.read = XmlRead::WhenRead}),
+        attribute("font_size", &TouchMicTemplateActionButton::FontSize, {.read = XmlRead::WhenRead}),
+        attribute("result_id", &TouchMicTemplateActionButton::ResultId, {.read = XmlRead::WhenRead}));
+    return table;
+}
+
+} // namespace
 
 pugi::xml_node TouchMicTemplateActionButtonXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& button = model();
     pugi::xml_node element = ObjectSerializer.AppendXml(parent);
-    if (!X::IsBlank(button.Caption))
-        X::SetAttribute(element, "caption", *button.Caption);
-    if (button.BackgroundColor)
-        X::SetAttribute(element, "background_color", *button.BackgroundColor);
-    if (button.TextColor)
-        X::SetAttribute(element, "text_color", *button.TextColor);
-    X::SetAttribute(element, "confirm", X::BoolText(button.Confirm));
-    X::SetAttribute(element, "action_id", QString::number(button.ActionID));
-    if (button.ActionType)
-        X::SetAttribute(element, "action_type", *button.ActionType);
-    X::SetAttribute(element, "button_index", QString::number(button.Index));
-    X::SetAttribute(element, "font_size", RealText::toString(button.FontSize));
-    X::SetAttribute(element, "result_id", QString::number(button.ResultId));
+    ownRows().Write(element, model());
     return element;
 }
 
 void TouchMicTemplateActionButtonXmlSerializer::LoadXml(pugi::xml_node element)
 {
     ObjectSerializer.LoadXml(element);
-    auto& button = model();
-    if (const auto caption = X::ReadAttributeValue(element, "caption"))
-        button.Caption = caption;
-    if (const auto color = X::ReadAttributeValue(element, "background_color"))
-        button.BackgroundColor = color;
-    if (const auto color = X::ReadAttributeValue(element, "text_color"))
-        button.TextColor = color;
-    if (const auto confirm = X::ReadBool(element, "confirm"))
-        button.Confirm = *confirm;
-    if (const auto id = X::ReadInt(element, "action_id"))
-        button.ActionID = *id;
-    if (const auto index = X::ReadInt(element, "button_index"))
-        button.Index = *index;
-    if (const auto size = X::ReadDouble(element, "font_size"))
-        button.FontSize = *size;
-    if (const auto id = X::ReadInt(element, "result_id"))
-        button.ResultId = *id;
-    button.ActionType = X::ReadAttributeValue(element, "action_type");
+    ownRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::MicTemplates

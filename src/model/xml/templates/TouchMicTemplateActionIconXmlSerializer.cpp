@@ -2,58 +2,55 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 #include <limits>
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
+namespace {
 
-pugi::xml_node TouchMicTemplateActionIconXmlSerializer::AppendXml(pugi::xml_node parent) const
+using ::Model::MicTemplates::TouchMicTemplateActionIcon;
+
+// A refresh interval the stations take: an unsigned number of at most 16 bits.
+struct Milliseconds : XmlForms::Int {
+    static void write(pugi::xml_node node, const char* name, qint32 value)
+    {
+        XmlWriterExtensions::RequireRange(node, name, value, 0, std::numeric_limits<quint16>::max()); // what the reader takes
+        XmlForms::Int::write(node, name, value);
+    }
+    static std::optional<qint32> read(const char* text)
+    {
+        const auto number = XmlWriterExtensions::ParseUintUtf8(text);
+        return number && *number <= std::numeric_limits<quint16>::max() ? std::optional<qint32>(qint32(*number)) : std::nullopt;
+    }
+};
+
+const auto& iconRows()
 {
-    const auto& icon = model();
-    pugi::xml_node element = parent.append_child("icon");
-    if (icon.IconType)
-        X::SetAttribute(element, "type", Types::enumToString(*icon.IconType));
-    if (icon.Caption)
-        X::SetAttribute(element, "caption", *icon.Caption);
-    X::SetAttribute(element, "refresh_ms", QString::number(icon.RefreshMs));
-    if (icon.TargetUrl)
-        X::SetAttribute(element, "target_url", *icon.TargetUrl);
-    X::SetAttribute(element, "width", QString::number(icon.Width));
-    X::SetAttribute(element, "height", QString::number(icon.Height));
-    if (icon.ActionID)
-        X::SetAttribute(element, "action_id", QString::number(*icon.ActionID));
-    if (icon.IconUrl)
-        X::SetAttribute(element, "icon_url", *icon.IconUrl);
-    if (icon.IconTextColor)
-        X::SetAttribute(element, "text_color", *icon.IconTextColor);
-    if (icon.ZoneId)
-        X::SetAttribute(element, "zone_id", QString::number(*icon.ZoneId));
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<TouchMicTemplateActionIcon>::Of(
+        "icon",
+        attribute("type", &TouchMicTemplateActionIcon::IconType, {.read = XmlRead::WhenRead}),
+        attribute("caption", &TouchMicTemplateActionIcon::Caption, {.read = XmlRead::WhenRead}),
+        attribute<Milliseconds>("refresh_ms", &TouchMicTemplateActionIcon::RefreshMs, {.read = XmlRead::WhenRead}),
+        attribute("target_url", &TouchMicTemplateActionIcon::TargetUrl, {.read = XmlRead::WhenRead}),
+        attribute("width", &TouchMicTemplateActionIcon::Width, {.read = XmlRead::WhenRead}),
+        attribute("height", &TouchMicTemplateActionIcon::Height, {.read = XmlRead::WhenRead}),
+        attribute("action_id", &TouchMicTemplateActionIcon::ActionID, {.read = XmlRead::WhenRead}),
+        attribute("icon_url", &TouchMicTemplateActionIcon::IconUrl),
+        attribute("text_color", &TouchMicTemplateActionIcon::IconTextColor),
+        attribute("zone_id", &TouchMicTemplateActionIcon::ZoneId));
+    return table;
 }
+
+} // namespace
+
+pugi::xml_node TouchMicTemplateActionIconXmlSerializer::AppendXml(pugi::xml_node parent) const { return iconRows().Append(parent, model()); }
 
 void TouchMicTemplateActionIconXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& icon = model();
-    if (const auto type = X::ReadAttributeValue(element, "type"))
-        if (const auto parsed = Types::enumParse<Types::IconVisualTypes>(*type))
-            icon.IconType = parsed;
-    if (const auto caption = X::ReadAttributeValue(element, "caption"))
-        icon.Caption = caption;
-    if (const auto url = X::ReadAttributeValue(element, "target_url"))
-        icon.TargetUrl = url;
-    if (const auto refresh = X::ReadUint(element, "refresh_ms"); refresh && *refresh <= std::numeric_limits<quint16>::max())
-        icon.RefreshMs = qint32(*refresh);
-    if (const auto width = X::ReadInt(element, "width"))
-        icon.Width = *width;
-    if (const auto height = X::ReadInt(element, "height"))
-        icon.Height = *height;
-    if (const auto action = X::ReadInt(element, "action_id"))
-        icon.ActionID = action;
-    icon.IconUrl = X::ReadAttributeValue(element, "icon_url");
-    icon.IconTextColor = X::ReadAttributeValue(element, "text_color");
-    icon.ZoneId = X::ReadInt(element, "zone_id");
+    iconRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::MicTemplates

@@ -1,41 +1,40 @@
 #include "model/xml/templates/TouchMicTemplateFasWidgetXmlSerializer.h"
 
 #include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
-
 namespace {
 
-void setFlag(pugi::xml_node element, const char* name, const std::optional<bool>& flag)
+using ::Model::MicTemplates::TouchMicTemplateFasWidget;
+
+// What the faswidget adds to the object's element.
+const auto& ownRows()
 {
-    if (flag)
-        X::SetAttribute(element, name, X::SchemaBool(*flag));
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<TouchMicTemplateFasWidget>::Of(
+        "object",
+        attribute("FlightIpAddress", &TouchMicTemplateFasWidget::FlightServiceIpAddress, {.write = XmlWrite::WhenNotBlank}),
+        attribute<XmlForms::SchemaBool>("ShowAllFlightsAtGate", &TouchMicTemplateFasWidget::ShowAllFlightsAtGate),
+        attribute<XmlForms::SchemaBool>("ShowDepartures", &TouchMicTemplateFasWidget::ShowDepartures),
+        attribute<XmlForms::SchemaBool>("ShowArrivals", &TouchMicTemplateFasWidget::ShowArrivals));
+    return table;
 }
 
 } // namespace
 
 pugi::xml_node TouchMicTemplateFasWidgetXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& widget = model();
     pugi::xml_node element = ObjectSerializer.AppendXml(parent);
-    if (!X::IsBlank(widget.FlightServiceIpAddress))
-        X::SetAttribute(element, "FlightIpAddress", *widget.FlightServiceIpAddress);
-    setFlag(element, "ShowAllFlightsAtGate", widget.ShowAllFlightsAtGate);
-    setFlag(element, "ShowDepartures", widget.ShowDepartures);
-    setFlag(element, "ShowArrivals", widget.ShowArrivals);
+    ownRows().Write(element, model());
     return element;
 }
 
 void TouchMicTemplateFasWidgetXmlSerializer::LoadXml(pugi::xml_node element)
 {
     ObjectSerializer.LoadXml(element);
-    auto& widget = model();
-    widget.FlightServiceIpAddress = X::ReadAttributeValue(element, "FlightIpAddress");
-    widget.ShowAllFlightsAtGate = X::ReadBool(element, "ShowAllFlightsAtGate");
-    widget.ShowDepartures = X::ReadBool(element, "ShowDepartures");
-    widget.ShowArrivals = X::ReadBool(element, "ShowArrivals");
+    ownRows().Read(element, model());
 }
 
 } // namespace Model::Serialization::MicTemplates

@@ -37,6 +37,7 @@ pugi::xml_node TouchMicTemplateXmlSerializer::AppendXml(pugi::xml_node parent) c
 {
     const auto& touchTemplate = model();
     pugi::xml_node element = parent.append_child("mic_template_M61");
+    X::RequireRange(element, "id", touchTemplate.ID, 0, 65535); // the reader takes 16 bits
     X::SetAttribute(element, "id", QString::number(touchTemplate.ID));
     setIfNotBlank(element, "name", touchTemplate.Name);
     X::SetAttribute(element, "width", QString::number(touchTemplate.Width));

@@ -34,16 +34,23 @@ TEST(ZoneGroupXmlSerializer, ReadsTolerantlyAndOnlyWithAnId)
 {
     const auto group = load<ZoneGroupXmlSerializer>(
         R"(<zonegroup id="65537"><zoneID value="3,x,5,,7"/><nested><RemoteZG SystemID="1" RemoteZGID="q"/></nested></zonegroup>)");
-    EXPECT_EQ(group.ID, 1);
+    EXPECT_EQ(group.ID, 65537) << "kept whole, not cut to 16 bits where it would alias group 1";
     EXPECT_EQ(group.ZoneNumbers, (QList<qint32>{3, 5, 7}));
     ASSERT_TRUE(group.RemoteZoneGroups);
     ASSERT_EQ(group.RemoteZoneGroups->size(), 1);
     EXPECT_EQ(group.RemoteZoneGroups->at(0).SystemNumber, 1);
     EXPECT_EQ(group.RemoteZoneGroups->at(0).ZoneGroupID, std::nullopt);
 
-    const auto withoutId = load<ZoneGroupXmlSerializer>(R"(<zonegroup><Desc value="x"/><zoneID value="1"/></zonegroup>)");
-    EXPECT_EQ(withoutId.Description, std::nullopt);
-    EXPECT_EQ(withoutId.ZoneNumbers, std::nullopt);
+    // Without an ID it reads, its own 32 bits, nothing is read: no ID, a negative one, one past
+    // 32 bits.
+    for (const char* id : {"", R"( id="-1")", R"( id="2147483648")", R"( id="x")"}) {
+        const std::string xml = std::string("<zonegroup") + id + R"(><Desc value="x"/><zoneID value="1"/></zonegroup>)";
+        const auto withoutId = load<ZoneGroupXmlSerializer>(xml.c_str());
+        EXPECT_EQ(withoutId.ID, 0) << id;
+        EXPECT_EQ(withoutId.Description, std::nullopt) << id;
+        EXPECT_EQ(withoutId.ZoneNumbers, std::nullopt) << id;
+    }
+    EXPECT_EQ(load<ZoneGroupXmlSerializer>(R"(<zonegroup id="2147483647"/>)").ID, 2147483647);
     EXPECT_EQ(load<ZoneGroupXmlSerializer>(R"(<zonegroup id="1"/>)").RemoteZoneGroups, std::nullopt);
 }
 

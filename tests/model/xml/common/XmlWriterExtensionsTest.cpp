@@ -1,10 +1,15 @@
+#include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlWriterExtensions.h"
 
+#include "support/TransferForms.h"
 #include "support/XmlTestText.h"
 
 #include <QLocale>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
+using Model::Serialization::XmlWriteError;
 using Model::Serialization::XmlWriterExtensions;
 using X = XmlWriterExtensions;
 
@@ -91,7 +96,7 @@ TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
         "", " ", "0", "-0", "+0", "007", " 42 ", "\t-7\n", "+3", "+-3", "-", "+", "--1", "1 2", "12a", "0x10",
         "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296", "99999999999999999999",
         "True", "true", "TRUE", " true ", "False", "false", "fAlse", "yes", "1",
-        "2.5", "-2.5", "+2.5", ".5", "5.", "1E-05", "1e400", "-1e400", "1,5", "NaN", "INF", "e5",
+        "2.5", "-2.5", "+2.5", ".5", "5.", "1E-05", "1e400", "-1e400", "1,5", "NaN", "nan", "INF", "Infinity", "-Infinity", "+infinity", "-NaN", "e5",
         "\xc2\xa0" "7" "\xc2\xa0", "\xef\xbc\x97", "\xc3\xa9", "7\xc3\xa9",
     };
     for (const char* text : texts) {
@@ -99,8 +104,9 @@ TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
         EXPECT_EQ(X::ParseIntUtf8(text), X::ParseInt(general)) << text;
         EXPECT_EQ(X::ParseUintUtf8(text), X::ParseUint(general)) << text;
         EXPECT_EQ(X::ParseBoolUtf8(text), X::ParseBool(general)) << text;
-        EXPECT_EQ(X::ParseDoubleUtf8(text), X::ParseDouble(general)) << text;
-        EXPECT_EQ(X::ParseFloatUtf8(text), X::ParseFloat(general)) << text;
+        const auto same = [](auto a, auto b) { return a == b || (a && b && std::isnan(*a) && std::isnan(*b)); };
+        EXPECT_TRUE(same(X::ParseDoubleUtf8(text), X::ParseDouble(general))) << text;
+        EXPECT_TRUE(same(X::ParseFloatUtf8(text), X::ParseFloat(general))) << text;
     }
 }
 
@@ -129,14 +135,15 @@ TEST(XmlWriterExtensions, NormalizeEndTagsPrintsEmptyElementsSelfClosingAndKeeps
     EXPECT_EQ(original.first_child().name(), std::string("empty")); // the original is untouched
 }
 
-// Texts go into the document as UTF-8 the way QString::toUtf8 makes it, up to a null character.
-TEST(XmlWriterExtensions, AttributeTextsAreUtf8UpToANullCharacter)
+// Texts go into the document as UTF-8 the way QString::toUtf8 makes it; a character XML 1.0
+// cannot carry is refused, naming the place, instead of being cut off or replaced.
+TEST(XmlWriterExtensions, AttributeTextsAreUtf8AndUncarriedCharactersAreRefused)
 {
     const QString texts[] = {
         QStringLiteral("Zone 1.1 étage"),
         QString::fromUtf8("分区 ✓ \xF0\x9F\x94\x8A"), // three-byte characters and a surrogate pair
-        QString(QChar(0xD800)) + QLatin1Char('x') + QChar(0xDC00), // lone surrogates
         QString(300, u'é'),                            // longer than the stack buffer's first guess
+        QStringLiteral("tab\tline\ncr\r"),
     };
     for (const QString& text : texts) {
         pugi::xml_document document;
@@ -144,8 +151,95 @@ TEST(XmlWriterExtensions, AttributeTextsAreUtf8UpToANullCharacter)
         X::SetAttribute(root, "a", text);
         EXPECT_EQ(QByteArray(root.attribute("a").value()), text.toUtf8()) << text.toStdString();
     }
+    struct Refused {
+        QString text;
+        const char* character;
+    };
+    const Refused refused[] = {
+        {QString::fromUtf16(u"before\0after", 12), "U+0000"},
+        {QString(QChar(0xD800)) + QLatin1Char('x'), "the unpaired surrogate U+D800"},
+        {QLatin1Char('x') + QString(QChar(0xDC00)), "the unpaired surrogate U+DC00"},
+        {QString(QChar(0x0B)), "U+000B"},
+        {QString(QChar(0x1F)), "U+001F"},
+        {QString(QChar(0xFFFE)), "U+FFFE"},
+        {QString(QChar(0xFFFF)), "U+FFFF"},
+    };
+    for (const auto& c : refused) {
+        pugi::xml_document document;
+        pugi::xml_node root = document.append_child("r");
+        try {
+            X::SetAttribute(root, "a", c.text);
+            ADD_FAILURE() << c.character << " was written";
+        } catch (const XmlWriteError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("attribute `a` of `r`: the text holds %1, which XML does not allow")
+                                           .arg(QLatin1String(c.character)));
+        }
+        try {
+            X::WriteInstanceValueString(root, "Desc", c.text + u'x');
+            ADD_FAILURE() << c.character << " was written";
+        } catch (const XmlWriteError& error) {
+            EXPECT_TRUE(error.message().startsWith(u"value element `Desc` of `r`: ")) << error.message().toStdString();
+        }
+        try {
+            X::SetText(root.append_child("t"), c.text);
+            ADD_FAILURE() << c.character << " was written";
+        } catch (const XmlWriteError& error) {
+            EXPECT_TRUE(error.message().startsWith(u"text of `t`: ")) << error.message().toStdString();
+        }
+    }
+}
+
+// A carriage return survives in attributes and, written as a reference, in element text; a
+// strict parser reads every such document.
+TEST(XmlWriterExtensions, CarriageReturnsSurviveThePrintedDocument)
+{
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("r");
-    X::SetAttribute(root, "a", QStringView(u"before\0after", 12));
-    EXPECT_STREQ(root.attribute("a").value(), "before");
+    X::SetAttribute(root, "a", u"1\r2\r\n3");
+    X::SetText(root.append_child("t"), u"4\r5\r\n6");
+    const QByteArray text = X::ToXmlText(root);
+    EXPECT_EQ(text, "<r a=\"1&#13;2&#13;&#10;3\"><t>4&#13;5&#13;\n6</t></r>");
+    const auto read = XmlTest::parse(text.constData());
+    EXPECT_STREQ(read.document_element().attribute("a").value(), "1\r2\r\n3");
+    EXPECT_STREQ(read.document_element().child("t").text().get(), "4\r5\r\n6");
+    EXPECT_EQ(TransferForms::strictXmlProblem(text), QString());
+}
+
+// A dial-out time-out travels in whole milliseconds, worked out in double precision: every one
+// the form can carry reads back as the same seconds, and any other is refused, never written as
+// "1001.00006" (which read back as absent).
+TEST(XmlWriterExtensions, TimeOutsTravelAsWholeMilliseconds)
+{
+    pugi::xml_document document;
+    const pugi::xml_node device = document.append_child("device");
+    // Every millisecond up to ten minutes, then a step through the rest of what 32 bits hold (a
+    // single-precision real holds every whole millisecond up to about 4.6 hours exactly).
+    for (qint64 milliseconds = 0; milliseconds <= std::numeric_limits<qint32>::max(); milliseconds += milliseconds < 600'000 ? 1 : 7919) {
+        const float seconds = X::SecondsOfMilliseconds(qint32(milliseconds));
+        const auto back = [&]() -> std::optional<QString> {
+            try {
+                return X::MillisecondsText(seconds, device, "DialoutRingingTimeoutMS");
+            } catch (const XmlWriteError&) {
+                return std::nullopt;
+            }
+        }();
+        // Past what a float tells apart, a time-out is refused or written as a whole number that
+        // reads back as the same seconds; never changed.
+        if (back ? X::SecondsOfMilliseconds(back->toInt()) != seconds : milliseconds <= 16'000'000) {
+            ADD_FAILURE() << milliseconds << " ms";
+            break;
+        }
+    }
+    EXPECT_EQ(X::MillisecondsText(1.001F, device, "DialoutRingingTimeoutMS"), QStringLiteral("1001"));
+    EXPECT_EQ(X::MillisecondsText(2.5F, device, "DialoutRingingTimeoutMS"), QStringLiteral("2500"));
+    EXPECT_EQ(X::MillisecondsText(-3.0F, device, "DialoutRingingTimeoutMS"), QStringLiteral("-3000"));
+    for (const float refused : {1.0005F, -0.0F, 1e30F, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                                std::numeric_limits<float>::denorm_min()}) {
+        try {
+            X::MillisecondsText(refused, device, "DialoutRingingTimeoutMS");
+            ADD_FAILURE() << refused << " was written";
+        } catch (const XmlWriteError& error) {
+            EXPECT_TRUE(error.message().startsWith(u"`DialoutRingingTimeoutMS` of `device`: ")) << error.message().toStdString();
+        }
+    }
 }

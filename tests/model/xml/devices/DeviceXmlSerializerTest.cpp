@@ -183,6 +183,8 @@ const RowCase rowCases[] = {
     {"codec with its sample rate", [](Device& d) { d.Codec = Types::RtpCodec::G722; d.SampleRate = 16000; },
      R"(<Codec Name="G722" SampleRate="16000"/>)"},
     {"sample rate alone", [](Device& d) { d.SampleRate = 16000; }, R"(<SampleRate value="16000"/>)"},
+    // A codec without its sample rate used to be left out, and lost.
+    {"codec alone", [](Device& d) { d.Codec = Types::RtpCodec::PCMA; }, R"(<Codec Name="PCMA"/>)"},
     {"bit depth", [](Device& d) { d.BitDepth = 16; }, R"(<BitDepth value="16"/>)"},
     {"local zone groups in slot order", [](Device& d) { d.MicLocal4ID = 9; d.MicLocal1ID = 6; },
      R"(<MicLocalZoneGroup instance="1" value="6"/><MicLocalZoneGroup instance="4" value="9"/>)"},
@@ -253,7 +255,6 @@ TEST(DeviceXmlSerializer, ValuesThatAreNotWritten)
     Device d;
     d.ID = 7;
     d.BusManagerIP = QStringLiteral("0.0.0.0");
-    d.Codec = Types::RtpCodec::PCMA;     // without a sample rate
     d.EmergencyPagingBundle = 3;         // without the enabled flag
     d.Location = QStringLiteral("  ");   // blank texts are left out
     d.MonitorTest.emplace();             // travels as a document of its own

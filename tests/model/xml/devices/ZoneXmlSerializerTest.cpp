@@ -38,6 +38,42 @@ TEST(ZoneXmlSerializer, WritesAttributesInOrderWithLevelPairsInMapOrder)
     EXPECT_THROW(ZoneXmlSerializer(zone).BuildXml(), ArgumentError);
 }
 
+// A level's boost is named after it with "Level" made "Boost": a name without "Level", or two
+// names that give one boost name, would write one attribute twice, which XML forbids.
+TEST(ZoneXmlSerializer, LevelNamesThatWouldRepeatAnAttributeAreRefused)
+{
+    const struct {
+        QList<QString> keys;
+        const char* attribute; // the attribute the error names; null when the zone is written
+    } cases[] = {
+        {{u"Gain"_qs}, "`Gain`"},
+        {{u"PagingLevel"_qs, u"Trim"_qs}, "`Trim`"},
+        {{u"ALevelBoost"_qs, u"ABoostLevel"_qs}, "`ABoostBoost`"},
+        {{u"PagingLevel"_qs, u"BGMLevel"_qs, u"Level"_qs}, nullptr},
+    };
+    for (const auto& c : cases) {
+        Model::Zone zone;
+        zone.ID = 3;
+        zone.LevelsDictionary.emplace();
+        for (const QString& key : c.keys)
+            zone.LevelsDictionary->insert(key, Level{1.0, 2});
+        pugi::xml_document document;
+        pugi::xml_node parent = document.append_child("zones");
+        if (!c.attribute) {
+            EXPECT_NO_THROW(ZoneXmlSerializer(zone).AppendXml(parent)) << c.keys.join(u',').toStdString();
+            continue;
+        }
+        try {
+            ZoneXmlSerializer(zone).AppendXml(parent);
+            ADD_FAILURE() << "written: " << XmlTest::text(document);
+        } catch (const ArgumentError& error) {
+            EXPECT_TRUE(error.message().contains(u"`Zone` 3"_qs)) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.attribute))) << error.message().toStdString();
+        }
+        EXPECT_FALSE(parent.first_child()) << "a half-written zone for " << c.keys.join(u',').toStdString();
+    }
+}
+
 TEST(ZoneXmlSerializer, FullFormAddsAmbientEqAndSoundMaskingInThatOrder)
 {
     Model::Zone zone = ZoneFamilyFixtures::zone();

@@ -3,6 +3,8 @@
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/faults/FaultDescriptionManagerXmlSerializer.h"
 #include "model/xml/actions/MorvActionXmlSerializer.h"
+#include "model/xml/actions/UserGroupXmlSerializer.h"
+#include "model/records/TransferLimits.h"
 #include "model/xml/root/MorvXmlExtensions.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/common/XmlReadError.h"
@@ -18,13 +20,11 @@ using TestSupport::RecordsEqual;
 
 namespace {
 
-// The document as it travels: printed, then parsed again.
+// The document as it travels: printed, then read from its text.
 Morv readDocument(const QByteArray& text, Morv start = {})
 {
-    pugi::xml_document document;
-    EXPECT_TRUE(document.load_buffer(text.constData(), size_t(text.size())));
     MorvXmlSerializer reader(start);
-    reader.LoadXml(document.document_element());
+    reader.LoadXmlText(text);
     return start;
 }
 
@@ -96,10 +96,9 @@ TEST(MorvDocument, SideDocumentsRoundTrip)
     const MorvXmlSerializer writer(site);
 
     MorvXmlSerializer reader;
-    reader.LoadGroupXML(writer.BuildGroupXML().document_element());
-    reader.LoadMicPasswordXML(writer.BuildMicPasswordXML().document_element());
-    const pugi::xml_document tones = XmlTest::parse(XmlWriterExtensions::ToXmlText(writer.BuildToneScheduleXML().document_element()));
-    reader.LoadToneScheduleXML(tones.document_element());
+    reader.LoadGroupXML(XmlWriterExtensions::ToXmlText(writer.BuildGroupXML().document_element()));
+    reader.LoadMicPasswordXML(XmlWriterExtensions::ToXmlText(writer.BuildMicPasswordXML().document_element()));
+    reader.LoadToneScheduleXML(XmlWriterExtensions::ToXmlText(writer.BuildToneScheduleXML().document_element()));
     EXPECT_TRUE(RecordsEqual(site.UserGroups, reader.model().UserGroups));
     EXPECT_TRUE(RecordsEqual(site.MicPasswords, reader.model().MicPasswords));
     EXPECT_TRUE(RecordsEqual(site.ToneTemplates, reader.model().ToneTemplates));
@@ -128,9 +127,8 @@ TEST(MorvDocument, SideDocumentShapes)
               "<schedule_data><tone_templates/><day_schedules/></schedule_data>");
 
     MorvXmlSerializer reader;
-    const auto wrong = XmlTest::parse("<QIVMorvConfig/>");
     try {
-        reader.LoadToneScheduleXML(wrong.document_element());
+        reader.LoadToneScheduleXML("<QIVMorvConfig/>");
         FAIL() << "a document of another name was read";
     } catch (const ArgumentError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Incorrect node"));
@@ -264,18 +262,117 @@ TEST(MorvDocument, HostileDocumentsAreReadSafely)
     EXPECT_FALSE((*read.Takes)[0].FileName.value_or(QString()).contains(u"root:"));
 
     // Nesting that would carry the recursive readers too deep is refused.
-    std::string deep = "<QIVMorvConfig><telephone_templates><telephone_template id=\"1\">";
+    QByteArray deep = "<QIVMorvConfig><telephone_templates><telephone_template id=\"1\">";
     for (int i = 0; i < 5000; ++i)
-        deep += "<nodes><template_node>";
-    deep += "</QIVMorvConfig>";
-    pugi::xml_document document;
-    document.load_string(deep.c_str()); // pugixml closes what the text leaves open
+        deep += "<template_node><nodes>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "</nodes></template_node>";
+    deep += "</telephone_template></telephone_templates></QIVMorvConfig>";
     MorvXmlSerializer reader;
-    EXPECT_THROW(reader.LoadXml(document.document_element()), XmlReadError);
+    EXPECT_THROW(reader.LoadXmlText(deep), XmlReadError);
+}
 
-    // Bytes that are no UTF-8 do not stop the reader.
-    const Morv bytes = readDocument("<QIVMorvConfig><takes><take ID=\"2\" desc=\"\xff\xfe\xc3\"/></takes></QIVMorvConfig>");
-    EXPECT_EQ(bytes.Takes->size(), 1);
+// A document is read from its text, and only when all of it is well-formed XML 1.0: a cut
+// document once replaced the held record with the part of it that had arrived.
+TEST(MorvDocument, DocumentsThatAreNotWellFormedAreRefusedWhole)
+{
+    const Morv site = ConfigurationFixture::build();
+    const QByteArray whole = documentText(site);
+    struct Case {
+        const char* what;
+        QByteArray text;
+        const char* message; // the start of the refusal
+    };
+    const Case cases[] = {
+        {"cut", whole.left(whole.size() / 2), "the root document is not well-formed XML at offset"},
+        {"empty", "", "the root document is not well-formed XML at offset 0: No document element found"},
+        {"bytes that are no UTF-8", "<QIVMorvConfig><takes><take ID=\"2\" desc=\"\xff\xfe\xc3\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 41: the bytes there are no UTF-8"},
+        {"a control character", "<QIVMorvConfig><takes><take ID=\"2\" desc=\"a\x01\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 42: U+0001 is not allowed in XML"},
+        {"U+FFFF", "<QIVMorvConfig><takes><take ID=\"2\" desc=\"\xef\xbf\xbf\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 41: U+FFFF is not allowed in XML"},
+        {"a reference to a control character", "<QIVMorvConfig><takes><take ID=\"2\" desc=\"&#1;\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 23: the attribute `desc` of `take` holds U+0001, which XML does not allow"},
+        {"a reference in text", "<QIVMorvConfig><tts><defaults><speed>&#x1F;1</speed></defaults></tts></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 37: the text of `speed` holds U+001F"},
+        {"an attribute twice", "<QIVMorvConfig><takes><take ID=\"2\" ID=\"3\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 23: the element `take` has the attribute `ID` twice"},
+        {"two root elements", "<QIVMorvConfig/><QIVMorvConfig/>", "the root document is not well-formed XML at offset 17: a second root element"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Morv held = site;
+        try {
+            readDocument(c.text, held);
+            ADD_FAILURE() << "the document was read";
+        } catch (const XmlReadError& error) {
+            EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(c.message))) << error.message().toStdString();
+        }
+        EXPECT_TRUE(RecordsEqual(site, held)) << "the held record is left alone";
+    }
+    // Many attributes are told apart by a table; one given twice there is found too.
+    QByteArray many = "<QIVMorvConfig><takes><take";
+    for (int i = 0; i < 40; ++i)
+        many += " a" + QByteArray::number(i) + "=\"1\"";
+    MorvXmlSerializer reader;
+    EXPECT_NO_THROW(reader.LoadXmlText(many + "/></takes></QIVMorvConfig>"));
+    EXPECT_THROW(reader.LoadXmlText(many + " a17=\"2\"/></takes></QIVMorvConfig>"), XmlReadError);
+    // A carriage return written as a reference is allowed; a tab written as it stands in an
+    // attribute is read as a space, as XML has it (the writer writes one as a reference).
+    EXPECT_EQ((*readDocument("<QIVMorvConfig><takes><take ID=\"2\" desc=\"a&#13;\tb&#9;\"/></takes></QIVMorvConfig>").Takes)[0].Description,
+              QStringLiteral("a\r b\t"));
+
+    // The side documents are read from their text the same way.
+    EXPECT_THROW(reader.LoadGroupXML("<QIVMorvConfig><company id=\"1\" id=\"2\"/></QIVMorvConfig>"), XmlReadError);
+    EXPECT_THROW(reader.LoadMicPasswordXML("<QIVMorvConfig><Password id=\"1\">"), XmlReadError);
+    EXPECT_THROW(reader.LoadToneScheduleXML("<schedule_data>\x02</schedule_data>"), XmlReadError);
+}
+
+// The side documents find the items anywhere in the document, as deep as the root document may
+// nest; each item takes what lies below it.
+TEST(MorvDocument, SideDocumentsReadNestedItems)
+{
+    MorvXmlSerializer reader;
+    reader.LoadGroupXML(R"(<QIVMorvConfig><company id="1"><x><name value="Outer"/></x>)"
+                        R"(<company id="2"><abbreviation value="IN"/><name value="Inner"/></company>)"
+                        R"(<abbreviation value="OUT"/></company><company id="3"/></QIVMorvConfig>)");
+    const auto& groups = *reader.model().UserGroups;
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].Name, QStringLiteral("Outer"));
+    EXPECT_EQ(groups[0].Abbreviation, QStringLiteral("IN")) << "the first one anywhere below, as the element reader takes it";
+    EXPECT_EQ(groups[1].Name, QStringLiteral("Inner"));
+    EXPECT_EQ(groups[1].Abbreviation, QStringLiteral("IN"));
+    EXPECT_EQ(groups[2].Name, std::nullopt);
+
+    reader.LoadMicPasswordXML(R"(<QIVMorvConfig><Password id="1"><PhoneNumbers><PhoneNumber value="1"/>)"
+                              R"(<Password id="2"><PhoneNumbers><PhoneNumber value="2"/></PhoneNumbers></Password>)"
+                              R"(</PhoneNumbers><PhoneNumbers><PhoneNumber value="not the first wrapper"/></PhoneNumbers></Password>)"
+                              R"(<Password id="3"/></QIVMorvConfig>)");
+    const auto& logins = *reader.model().MicPasswords;
+    ASSERT_EQ(logins.size(), 3);
+    EXPECT_EQ(logins[0].PhoneNumbers, (QList<QString>{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(logins[1].PhoneNumbers, (QList<QString>{u"2"_qs}));
+    EXPECT_EQ(logins[2].PhoneNumbers, std::nullopt);
+
+    // The element readers agree with the one walk.
+    const auto element = XmlTest::parse(R"(<company id="1"><x><name value="Outer"/></x><company id="2"><abbreviation value="IN"/></company></company>)");
+    UserGroupXmlSerializer groupReader;
+    groupReader.LoadXml(element.document_element());
+    EXPECT_EQ(groupReader.model().Abbreviation, QStringLiteral("IN"));
+
+    const auto nested = [](const char* open, const char* close, int levels) {
+        QByteArray text = "<QIVMorvConfig>";
+        for (int i = 0; i < levels; ++i)
+            text += open;
+        for (int i = 0; i < levels; ++i)
+            text += close;
+        return text + "</QIVMorvConfig>";
+    };
+    reader.LoadGroupXML(nested(R"(<company id="7">)", "</company>", TransferLimits::MaxElementDepth));
+    EXPECT_EQ(reader.model().UserGroups->size(), TransferLimits::MaxElementDepth);
+    EXPECT_THROW(reader.LoadGroupXML(nested(R"(<company id="7">)", "</company>", TransferLimits::MaxElementDepth + 1)), XmlReadError);
+    EXPECT_THROW(reader.LoadMicPasswordXML(nested("<Password><PhoneNumbers>", "</PhoneNumbers></Password>", 5000)), XmlReadError);
 }
 
 TEST(MorvDocument, ZoneLookupTable)

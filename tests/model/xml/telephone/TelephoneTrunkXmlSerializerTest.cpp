@@ -58,7 +58,9 @@ TEST(TelephoneTemplateXml, NodeReadingRules)
         const char* key;
         std::optional<quint16> expected;
     };
-    const Case cases[] = {{"65601", quint16(65)}, {"65535", quint16(65535)}, {"0", quint16(0)}, {"-1", std::nullopt}, {"A", std::nullopt}};
+    // A key past 16 bits is not read: cut to its low bits it would select another node (65601 as 'A').
+    const Case cases[] = {{"65601", std::nullopt}, {"65536", std::nullopt}, {"65535", quint16(65535)},
+                          {"0", quint16(0)},       {"-1", std::nullopt},    {"A", std::nullopt}};
     for (const Case& c : cases) {
         const std::string xml = std::string(R"(<template_node key=")") + c.key + R"("/>)";
         EXPECT_EQ(load<TelephoneTemplateNodeXmlSerializer>(xml.c_str()).KeyPress, c.expected) << c.key;

@@ -11,7 +11,8 @@ namespace Types {
 
 // One group of a grouped list: the group's items, observable like any list of the model, and the
 // key that a grouped view shows as the group's heading. Changing the key tells nobody; a view
-// reads it when it builds the heading.
+// reads it when it builds the heading. (It sits with the observable lists it extends, not with
+// the string catalogue, which needs nothing of this folder.)
 template <class T>
 class GroupInfoCollection : public GUI::ObservableList<T>
 {

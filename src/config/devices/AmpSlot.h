@@ -1,0 +1,102 @@
+#pragma once
+// One amplifier card slot of an amplifier frame: the card kind fitted, the kinds the frame takes,
+// and whether the frame's backup amplifier may stand in for it. Each slot feeds two consecutive
+// zones of the frame, so its card decides which of them are in use.
+
+#include "config/devices/zones/IAmpSlot.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/types/Enumerations.h"
+#include "model/records/AmpSlot.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class AmpSlot : public GUI::QivViewModelBase,
+                public Interfaces::IAmpSlot,
+                public ConfigurationObjects::Interfaces::IModelParser<Model::AmpSlot> {
+    Q_OBJECT
+    Q_PROPERTY(qint32 SlotNumber READ SlotNumber)
+    Q_PROPERTY(Types::AmpTypes AmpType READ AmpType WRITE SetAmpType)
+    Q_PROPERTY(bool BackupEnabled READ BackupEnabled WRITE SetBackupEnabled)
+    Q_PROPERTY(qint32 CardNumChannels READ CardNumChannels)
+    Q_PROPERTY(bool IsLineDriver READ IsLineDriver)
+    Q_PROPERTY(bool CanBeBackedUp READ CanBeBackedUp)
+    Q_PROPERTY(bool IsMatchButtonVisible READ IsMatchButtonVisible)
+
+public:
+    /// The text a slot of a card frame reports when its record states one channel and no card.
+    static QString SingleChannelCardFrameError() { return QStringLiteral("CardAmpFrame supports ONLY dual channel amps"); }
+
+    /// `owner` is non-owning: the frame holds its slots. A new slot has no card and offers none.
+    explicit AmpSlot(Interfaces::IAmpSlotOwner* owner, qint32 slotNumber = 0);
+    /// The card kind is stored as it is (no zone clean-up); the backup flag through its setter.
+    AmpSlot(Interfaces::IAmpSlotOwner* owner, qint32 slotNumber, Types::AmpTypes ampType, bool backupEnabled);
+    /// A slot outside any frame.
+    explicit AmpSlot(ConfigurationObjects::IMorv* system);
+    ~AmpSlot() override;
+
+    Interfaces::IAmpSlotOwner* Owner() const override { return m_owner; }
+    qint32 SlotNumber() const override { return m_slotNumber; }
+    qint32 CardNumChannels() const override;
+    /// The stored flag while a card is fitted and the frame's backup amplifier is installed, else off.
+    bool BackupEnabled() override;
+    void SetBackupEnabled(bool value) override;
+    bool IsLineDriver() const override;
+    Types::AmpTypes AmpType() const override { return m_ampType; }
+    /// A new card kind takes the zones that went out of use out of every zone group and action
+    /// (their references are not given back when the zones come back into use).
+    void SetAmpType(Types::AmpTypes value) override;
+
+    /// The kinds the frame takes, None first; the same view each time.
+    const GUI::ReadOnlyObservableList<Types::AmpTypes>& AvailableAmpTypes();
+    bool CanBeBackedUp();
+    /// The button that copies a slot's settings to the others shows on every slot but the first.
+    bool IsMatchButtonVisible() const { return m_slotNumber != 1; }
+
+    QString DisplayString() override { return QStringLiteral("Slot ") + QString::number(m_slotNumber); }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    QList<QMetaProperty> EditedProperties() const override;
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+    void ParseModel(const Model::AmpSlot& record) override;
+    void ApplyToModel(Model::AmpSlot& record) override;
+
+    std::shared_ptr<Interfaces::IAmpSlot> Clone() override { return Clone(m_owner); }
+    std::shared_ptr<AmpSlot> Clone(Interfaces::IAmpSlotOwner* owner);
+
+private:
+    static const GUI::RecordBinding<AmpSlot, Model::AmpSlot> recordBinding;
+    void parseSlotNumber(const Model::AmpSlot& record) { m_slotNumber = record.ID; }
+    void applySlotNumber(Model::AmpSlot& record) { record.ID = m_slotNumber; }
+    void parseCardKind(const Model::AmpSlot& record);
+    void applyCardKind(Model::AmpSlot& record);
+    /// Stores a card kind without the zone clean-up (reading, copying, cancelling).
+    void storeAmpType(Types::AmpTypes value);
+    void removeZonesOutOfUse();
+
+    Types::AmpTypes ampTypeStored() { return m_ampType; }
+
+    GUI::ObservableList<Types::AmpTypes> m_availableAmpTypes;
+    GUI::ReadOnlyObservableList<Types::AmpTypes> m_availableAmpTypesView{m_availableAmpTypes};
+    Types::AmpTypes m_ampType = Types::AmpTypes::None;
+    bool m_backupEnabled = false;
+    Interfaces::IAmpSlotOwner* m_owner;
+    qint32 m_slotNumber = 0;
+};
+
+} // namespace ConfigurationObjects::Devices

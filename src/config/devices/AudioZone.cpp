@@ -1,0 +1,321 @@
+#include "config/devices/AudioZone.h"
+
+#include "config/devices/AudioZoneRules.h"
+#include "config/devices/interfaces/IAudioZoneOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "core/RecordBinding.h"
+
+#include <algorithm>
+
+namespace ConfigurationObjects::Devices {
+
+using Types::DeviceTypes;
+
+namespace {
+
+constexpr qint32 OffsetLimit = 100;
+constexpr qint32 UnsetEmergencyOffset = 6;
+
+std::optional<qint32> withinOffsetLimit(std::optional<qint32> value)
+{
+    if (value)
+        value = std::clamp(*value, -OffsetLimit, OffsetLimit);
+    return value;
+}
+
+} // namespace
+
+// The base's fields first; the record always carries a BGM channel.
+const GUI::RecordBinding<AudioZone, Model::Zone> AudioZone::recordBinding{
+    {
+    GUI::Bind<std::optional<qint32>>("BGMChannelIndex", &Model::Zone::BGMChannelIndex,
+                                     [](qint32 index) { return std::optional<qint32>(index); },
+                                     [](const std::optional<qint32>& index) { return index.value_or(0); }),
+    GUI::ApplyStep("BGMEnable", &AudioZone::applyBgmEnable),
+    GUI::Bind("DelayMS", &Model::Zone::DelayMS),
+    GUI::Bind("EmergencyOffset", &Model::Zone::EmergencyOffset),
+    GUI::Bind("NightTimeOffset", &Model::Zone::NightTimeOffset),
+    GUI::Step("LevelsDictionary", &AudioZone::parseLevels, &AudioZone::applyLevels),
+    },
+    {
+        // A zone outside a device has no delay and no BGM device: both read their neutral value.
+        .Variants = {},
+        .Exempt = {QStringLiteral("BGMChannelIndex"), QStringLiteral("DelayMS")},
+    },
+};
+
+AudioZone::AudioZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description)
+    : Zone(owner, id, std::move(description))
+{
+}
+
+AudioZone::AudioZone(ConfigurationObjects::IMorv*) : AudioZone(nullptr, 0, std::nullopt) {}
+
+AudioZone::~AudioZone() = default;
+
+Interfaces::IAudioZoneOwner* AudioZone::AudioOwner() { return dynamic_cast<Interfaces::IAudioZoneOwner*>(Owner()); }
+
+// ---- Levels ----
+
+AudioZone* AudioZone::lender()
+{
+    const auto type = ownerType();
+    if (!type || !(type == DeviceTypes::BroadcastGroup || type == DeviceTypes::CobraNetGroup || type == DeviceTypes::IPEndpointGroup))
+        return nullptr;
+    auto* owner = AudioOwner();
+    if (!owner)
+        return nullptr;
+    const qint32 id = ID();
+    for (const auto& zone : owner->Zones()) {
+        auto* audio = dynamic_cast<AudioZone*>(zone.get());
+        if (audio && audio->ID() == id)
+            return audio == this ? nullptr : audio;
+    }
+    return nullptr;
+}
+
+void AudioZone::fitLevels()
+{
+    const QStringList wanted = AudioZoneRules::LevelKeys(ownerType());
+    // Rebuilt in the rules' order: each kept level keeps its object and value.
+    const QStringList order{QString::fromLatin1(LevelBGM),     QString::fromLatin1(LevelOverall), QString::fromLatin1(LevelPaging),
+                            QString::fromLatin1(LevelDuck),    QString::fromLatin1(LevelEmergency), QString::fromLatin1(LevelVideo),
+                            QString::fromLatin1(LevelTone),    QString::fromLatin1(LevelHandset), QString::fromLatin1(LevelLineout)};
+    Interfaces::LevelDictionary fitted;
+    bool changed = false;
+    for (const auto& [key, level] : m_levels.entries()) {
+        const bool managed = order.contains(key);
+        if (managed && !wanted.contains(key) && !AudioZoneRules::IsKeptLevelKey(key)) {
+            changed = true;
+            continue;
+        }
+        fitted.insert(key, level);
+    }
+    for (const auto& key : order) {
+        if (wanted.contains(key) && !fitted.contains(key)) {
+            fitted.insert(key, CreateLevel(key));
+            changed = true;
+        }
+    }
+    if (changed)
+        m_levels = std::move(fitted);
+}
+
+const Interfaces::LevelDictionary& AudioZone::LevelsDictionary()
+{
+    if (auto* other = lender())
+        return other->LevelsDictionary();
+    fitLevels();
+    return m_levels;
+}
+
+void AudioZone::SetLevelsDictionary(const Interfaces::LevelDictionary& value)
+{
+    m_levels = value;
+    TrackPropertyChanged(true, QStringLiteral("LevelsDictionary"));
+    TrackPropertyChanged(false, QStringLiteral("Levels"));
+}
+
+QList<Interfaces::LevelPtr> AudioZone::Levels()
+{
+    QList<Interfaces::LevelPtr> levels;
+    for (const auto& [key, level] : LevelsDictionary().entries()) {
+        if (level)
+            levels.append(level);
+    }
+    return levels;
+}
+
+Interfaces::LevelPtr AudioZone::GetLevel(const QString& key) { return LevelsDictionary().value(key); }
+
+std::shared_ptr<Level> AudioZone::CreateLevel(const QString& key)
+{
+    const auto range = AudioZoneRules::CreateLevelRange(key, ownerType());
+    auto level = std::make_shared<Level>(this, GetLevelName(key), range.Minimum, range.Maximum);
+    level->SetCurrentValue(range.Start);
+    return level;
+}
+
+QString AudioZone::GetLevelName(const QString& key) { return AudioZoneRules::LevelName(key); }
+
+bool AudioZone::HasOverallLevel() { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(LevelOverall)); }
+
+bool AudioZone::HasEmergencyLevel() { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(LevelEmergency)); }
+
+// ---- Delay, offsets, background music ----
+
+std::optional<qint32> AudioZone::DelayMS()
+{
+    if (ReadingStoredValues())
+        return m_delayMS;
+    m_delayMS = std::max(m_delayMS, 0);
+    const auto range = AudioZoneRules::Delay(ownerType());
+    if (!range)
+        return std::nullopt;
+    m_delayMS = std::clamp(m_delayMS, range->Minimum, range->Maximum);
+    return m_delayMS;
+}
+
+void AudioZone::SetDelayMS(const std::optional<qint32>& value)
+{
+    if (value && *value == m_delayMS)
+        return;
+    m_delayMS = value.value_or(0);
+    TrackPropertyChanged(true, QStringLiteral("DelayMS"));
+}
+
+std::optional<qint32> AudioZone::clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset)
+{
+    if (ReadingStoredValues())
+        return field;
+    if (!applies)
+        return std::nullopt;
+    if (!field)
+        field = unset;
+    return field;
+}
+
+std::optional<qint32> AudioZone::NightTimeOffset() { return clampedOffset(m_nightTimeOffset, HasOverallLevel(), 0); }
+
+std::optional<qint32> AudioZone::EmergencyOffset() { return clampedOffset(m_emergencyOffset, HasEmergencyOffset(), UnsetEmergencyOffset); }
+
+void AudioZone::SetNightTimeOffset(const std::optional<qint32>& value)
+{
+    if (value == m_nightTimeOffset)
+        return;
+    m_nightTimeOffset = withinOffsetLimit(value);
+    TrackPropertyChanged(true, QStringLiteral("NightTimeOffset"));
+}
+
+void AudioZone::SetEmergencyOffset(const std::optional<qint32>& value)
+{
+    if (value == m_emergencyOffset)
+        return;
+    m_emergencyOffset = withinOffsetLimit(value);
+    TrackPropertyChanged(true, QStringLiteral("EmergencyOffset"));
+}
+
+std::optional<qint32> AudioZone::BGMChannelIndex()
+{
+    if (ReadingStoredValues())
+        return m_bgmChannelIndex;
+    if (!IsEnabled())
+        return std::nullopt;
+    auto* device = ownerDevice();
+    const qint32 bgmDevice = device ? device->BGMDeviceID().value_or(0) : 0;
+    if (bgmDevice == 0 && m_bgmChannelIndex.value_or(0) > 0)
+        return 0;
+    if (!m_bgmChannelIndex)
+        m_bgmChannelIndex = 0;
+    return m_bgmChannelIndex;
+}
+
+void AudioZone::SetBGMChannelIndex(const std::optional<qint32>& value)
+{
+    if (value == m_bgmChannelIndex)
+        return;
+    m_bgmChannelIndex = value;
+    TrackPropertyChanged(false, QStringLiteral("BGMChannelIndex"));
+    TrackPropertyChanged(true, QStringLiteral("BGMChannel"));
+}
+
+QStringList AudioZone::MonitorPointTypes() { return AudioZoneRules::MonitorPointNames(ownerType()); }
+
+// ---- Children, edits, records, copies ----
+
+GUI::ViewModelList AudioZone::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& level : Levels()) {
+        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(level))
+            owned.append(object);
+    }
+    return owned;
+}
+
+QList<AudioZone::LevelState> AudioZone::levelStates()
+{
+    QList<LevelState> states;
+    for (const auto& [key, level] : m_levels.entries()) {
+        if (level)
+            states.append({key, level->CurrentValue(), level->CurrentBoost(), level->IsEnabled()});
+    }
+    return states;
+}
+
+void AudioZone::restoreLevelStates(const QList<LevelState>& states)
+{
+    for (const auto& state : states) {
+        Interfaces::LevelPtr level = m_levels.value(state.Key);
+        if (!level) {
+            level = CreateLevel(state.Key);
+            m_levels.insert(state.Key, level);
+        }
+        level->SetCurrentValue(state.Value);
+        level->SetCurrentBoost(state.Boost);
+        level->SetIsEnabled(state.Enabled);
+    }
+}
+
+const QList<GUI::EditedPart>& AudioZone::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&AudioZone::levelStates, &AudioZone::restoreLevelStates)};
+    return parts;
+}
+
+void AudioZone::applyBgmEnable(Model::Zone& record) { record.BGMEnable = IsEnabled(); }
+
+void AudioZone::parseLevels(const Model::Zone& record)
+{
+    if (!record.LevelsDictionary)
+        return;
+    const auto& levels = LevelsDictionary();
+    for (const auto& [key, value] : record.LevelsDictionary->entries()) {
+        // Keys this zone does not hold ("MicLevel" among them) are ignored.
+        if (const auto level = levels.value(key); auto* typed = dynamic_cast<Level*>(level.get()))
+            typed->ParseModel(value);
+    }
+}
+
+void AudioZone::applyLevels(Model::Zone& record)
+{
+    Model::OrderedMap<QString, Model::Level> levels;
+    for (const auto& [key, level] : LevelsDictionary().entries()) {
+        if (auto* typed = dynamic_cast<Level*>(level.get())) {
+            Model::Level written;
+            typed->ApplyToModel(written);
+            levels.insert(key, written);
+        }
+    }
+    record.LevelsDictionary = std::move(levels);
+}
+
+void AudioZone::ParseModel(const Model::Zone& record)
+{
+    Zone::ParseModel(record);
+    recordBinding.Parse(*this, record);
+}
+
+void AudioZone::ApplyToModel(Model::Zone& record)
+{
+    Zone::ApplyToModel(record);
+    recordBinding.Apply(*this, record);
+}
+
+std::shared_ptr<Zone> AudioZone::Clone()
+{
+    auto copy = std::make_shared<AudioZone>(Owner(), ID(), Description());
+    copy->m_bgmChannelIndex = m_bgmChannelIndex;
+    copy->m_delayMS = m_delayMS;
+    copy->m_emergencyOffset = m_emergencyOffset;
+    copy->m_nightTimeOffset = m_nightTimeOffset;
+    copy->m_levels = {};
+    for (const auto& [key, level] : m_levels.entries()) {
+        auto* typed = dynamic_cast<Level*>(level.get());
+        copy->m_levels.insert(key, typed ? typed->Clone() : level);
+    }
+    copy->SetIsEnabled(storedIsEnabled());
+    return copy;
+}
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,130 @@
+#pragma once
+// An amplified or line-level output zone: its named levels, output delay, night-time and
+// emergency level offsets and background-music channel, all ruled by the type of its device.
+
+#include "config/devices/Level.h"
+#include "config/devices/LevelKeys.h"
+#include "config/devices/Zone.h"
+#include "config/devices/interfaces/IAudioZone.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class AudioZone : public Zone, public virtual Interfaces::IAudioZone {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<qint32> BGMChannelIndex READ BGMChannelIndex WRITE SetBGMChannelIndex)
+    Q_PROPERTY(std::optional<qint32> DelayMS READ DelayMS WRITE SetDelayMS)
+    Q_PROPERTY(std::optional<qint32> EmergencyOffset READ EmergencyOffset WRITE SetEmergencyOffset)
+    Q_PROPERTY(std::optional<qint32> NightTimeOffset READ NightTimeOffset WRITE SetNightTimeOffset)
+    Q_PROPERTY(std::optional<bool> BGMEnable READ BGMEnable)
+    Q_PROPERTY(QStringList MonitorPointTypes READ MonitorPointTypes)
+
+public:
+    static constexpr const char* LevelBGM = "BGMLevel";
+    static constexpr const char* LevelPaging = "PagingLevel";
+    static constexpr const char* LevelOverall = "OverallLevel";
+    static constexpr const char* LevelTone = "ToneLevel";
+    static constexpr const char* LevelHandset = "HandsetLevel";
+    static constexpr const char* LevelEmergency = "EmergencyLevel";
+    static constexpr const char* LevelLineout = "LineoutLevel";
+    static constexpr const char* LevelDuck = "DuckLevel";
+    static constexpr const char* LevelVideo = "VideoLevel";
+    /// No zone creates this level; a dictionary given to the zone may hold it.
+    static constexpr const char* LevelMic = LevelKeys::LevelMic;
+
+    /// `owner` is non-owning: the device holds its zones.
+    AudioZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description);
+    /// A zone outside any device (follows the rules of an owner without a type).
+    explicit AudioZone(ConfigurationObjects::IMorv* system);
+    ~AudioZone() override;
+
+    Interfaces::IAudioZoneOwner* AudioOwner() override;
+
+    /// None for a zone out of use; 0 while the device has no BGM device (the stored index stays).
+    std::optional<qint32> BGMChannelIndex() override;
+    void SetBGMChannelIndex(const std::optional<qint32>& value) override;
+    std::optional<bool> BGMEnable() override { return IsEnabled(); }
+    /// None without an overall level; an unset offset reads (and stores) 0.
+    std::optional<qint32> NightTimeOffset() override;
+    /// Kept within -100 … 100.
+    void SetNightTimeOffset(const std::optional<qint32>& value) override;
+    /// None unless the zone has an overall level and no emergency level; unset reads (and stores) 6.
+    std::optional<qint32> EmergencyOffset() override;
+    void SetEmergencyOffset(const std::optional<qint32>& value) override;
+    /// Clamped into the device's delay range on read (and stored so); none for devices without a delay.
+    std::optional<qint32> DelayMS() override;
+    /// Stores what it is given (none as 0); the next read clamps.
+    void SetDelayMS(const std::optional<qint32>& value) override;
+
+    /// Brought up to date with the owner's type on every read. In a group device, a zone with the
+    /// same ID met first among the group's zones lends its dictionary.
+    const Interfaces::LevelDictionary& LevelsDictionary() override;
+    void SetLevelsDictionary(const Interfaces::LevelDictionary& value);
+    QList<Interfaces::LevelPtr> Levels() override;
+    Interfaces::LevelPtr GetLevel(const QString& key);
+    std::shared_ptr<Level> CreateLevel(const QString& key);
+    static QString GetLevelName(const QString& key);
+
+    Interfaces::LevelPtr BgmLevel() override { return GetLevel(QString::fromLatin1(LevelBGM)); }
+    Interfaces::LevelPtr PagingLevel() override { return GetLevel(QString::fromLatin1(LevelPaging)); }
+    Interfaces::LevelPtr VideoLevel() override { return GetLevel(QString::fromLatin1(LevelVideo)); }
+    Interfaces::LevelPtr OverallLevel() override { return GetLevel(QString::fromLatin1(LevelOverall)); }
+    Interfaces::LevelPtr ToneLevel() override { return GetLevel(QString::fromLatin1(LevelTone)); }
+    Interfaces::LevelPtr HandsetLevel() override { return GetLevel(QString::fromLatin1(LevelHandset)); }
+    Interfaces::LevelPtr EmergencyLevel() override { return GetLevel(QString::fromLatin1(LevelEmergency)); }
+    Interfaces::LevelPtr LineoutLevel() override { return GetLevel(QString::fromLatin1(LevelLineout)); }
+    Interfaces::LevelPtr DuckLevel() override { return GetLevel(QString::fromLatin1(LevelDuck)); }
+    Interfaces::LevelPtr MicLevel() override { return GetLevel(QString::fromLatin1(LevelMic)); }
+
+    bool HasOverallLevel();
+    bool HasEmergencyLevel();
+    bool HasEmergencyOffset() { return HasOverallLevel() && !HasEmergencyLevel(); }
+
+    QStringList MonitorPointTypes() override;
+
+    GUI::ViewModelList OwnedObjects() override;
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+    void ParseModel(const Model::Zone& record) override;
+    void ApplyToModel(Model::Zone& record) override;
+    std::shared_ptr<Zone> Clone() override;
+
+    /// One level's value as an edit snapshot keeps it.
+    struct LevelState {
+        QString Key;
+        qint32 Value;
+        qint32 Boost;
+        bool Enabled;
+        bool operator==(const LevelState&) const = default;
+    };
+
+private:
+    static const GUI::RecordBinding<AudioZone, Model::Zone> recordBinding;
+    void parseLevels(const Model::Zone& record);
+    void applyLevels(Model::Zone& record);
+    void applyBgmEnable(Model::Zone& record);
+    QList<LevelState> levelStates();
+    void restoreLevelStates(const QList<LevelState>& states);
+    /// The zone of the group device that lends its levels; null when the zone keeps its own.
+    AudioZone* lender();
+    void fitLevels();
+    std::optional<qint32> clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset);
+
+    Interfaces::LevelDictionary m_levels;
+    std::optional<qint32> m_bgmChannelIndex;
+    qint32 m_delayMS = 0;
+    std::optional<qint32> m_emergencyOffset;
+    std::optional<qint32> m_nightTimeOffset;
+};
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,162 @@
+#include "config/devices/Zone.h"
+
+#include "config/devices/interfaces/IAmpSlotOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IZoneOwner.h"
+#include "core/RecordBinding.h"
+
+#include <QLocale>
+
+#include <initializer_list>
+
+namespace ConfigurationObjects::Devices {
+
+using Types::DeviceTypes;
+
+namespace {
+
+bool among(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes> types)
+{
+    return type && std::find(types.begin(), types.end(), *type) != types.end();
+}
+
+} // namespace
+
+// The record's zone number is not read: the zone's ID and its device's first number decide it.
+const GUI::RecordBinding<Zone, Model::Zone> Zone::recordBinding{
+    GUI::Bind("Description", &Model::Zone::Description),
+    GUI::Bind("ID", &Model::Zone::ID),
+    GUI::ApplyStep("Number", &Zone::applyNumber),
+    GUI::Bind("IsEnabled", &Model::Zone::IsEnabled),
+};
+
+Zone::Zone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description) : m_owner(owner)
+{
+    SetID(id);
+    m_Description = std::move(description);
+}
+
+Zone::~Zone() = default;
+
+Interfaces::IDevice* Zone::ownerDevice() const { return dynamic_cast<Interfaces::IDevice*>(m_owner); }
+
+std::optional<Types::DeviceTypes> Zone::ownerType() const
+{
+    auto* device = ownerDevice();
+    return device ? device->Type() : std::nullopt;
+}
+
+void Zone::raiseOnOwner(const QString& name) const
+{
+    if (auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(m_owner))
+        owner->TrackPropertyChanged(false, name);
+}
+
+qint32 Zone::ID()
+{
+    if (m_id == 0 && m_owner && !ReadingStoredValues()) {
+        m_id = -1;
+        m_id = m_owner->NextZoneID();
+    }
+    return m_id;
+}
+
+void Zone::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString")}); }
+
+std::optional<bool> Zone::inUseBySlots()
+{
+    auto* frame = dynamic_cast<Interfaces::IAmpSlotOwner*>(m_owner);
+    if (!frame || frame->AmpSlots().isEmpty())
+        return std::nullopt;
+    const auto zones = m_owner->Zones();
+    qsizetype position = -1;
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        if (zones[i].get() == static_cast<Interfaces::IZone*>(this)) {
+            position = i;
+            break;
+        }
+    }
+    if (position < 0)
+        return std::nullopt;
+    const qsizetype slot = position / 2;
+    const qint32 need = position % 2 == 0 ? 1 : 2;
+    const auto& cards = frame->AmpSlots();
+    return slot < cards.size() && cards.at(slot) && cards.at(slot)->CardNumChannels() >= need;
+}
+
+bool Zone::IsEnabled()
+{
+    if (ReadingStoredValues())
+        return m_isEnabled;
+    const QString name = QStringLiteral("IsEnabled");
+    if (HasCachedValue(name))
+        return GetCachedValue<bool>(name);
+    // Never cached: the cards may change under the zone without telling it.
+    if (const auto bySlots = inUseBySlots())
+        return *bySlots;
+    SetCachedValue(name, m_isEnabled);
+    return m_isEnabled;
+}
+
+void Zone::SetIsEnabled(bool value)
+{
+    if (m_isEnabled == value)
+        return;
+    m_isEnabled = value;
+    TrackPropertyChanged(true, QStringLiteral("IsEnabled"));
+    TrackPropertyChanged(false, QStringLiteral("BGMEnable"));
+    raiseOnOwner(QStringLiteral("RepresentativeAudioZone"));
+    raiseOnOwner(QStringLiteral("RepresentativeZone"));
+}
+
+qint32 Zone::ZoneNumber()
+{
+    std::optional<qint32> base;
+    if (auto* device = ownerDevice()) {
+        if (const auto group = device->OwnerDevice(); group && group->Start())
+            base = group->Start();
+        else
+            base = device->Start();
+    }
+    return base ? *base + ID() - 1 : ID();
+}
+
+QString Zone::NumberedDisplayString()
+{
+    if (!IsEnabled())
+        return {};
+    return QStringLiteral("%1: %2").arg(ZoneNumber()).arg(DisplayString());
+}
+
+QString Zone::ZoneDisplayString()
+{
+    auto* device = ownerDevice();
+    return (device ? device->DisplayString() : QString()) + QStringLiteral(", ") + DisplayString();
+}
+
+QString Zone::DisplayString()
+{
+    const auto type = ownerType();
+    if (among(type, {DeviceTypes::StationM33, DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
+                     DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante}))
+        return ownerDevice()->DisplayString() + QStringLiteral(" Output");
+    if (m_Description && !m_Description->isEmpty())
+        return *m_Description;
+    auto* device = ownerDevice();
+    const bool node = (device && device->IsIpSpeaker()) ||
+                      among(type, {DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup});
+    return (node ? QStringLiteral("Node ") : QStringLiteral("Zone ")) + QLocale().toString(ZoneNumber());
+}
+
+void Zone::applyNumber(Model::Zone& record) { record.Number = ZoneNumber(); }
+
+void Zone::ParseModel(const Model::Zone& record)
+{
+    recordBinding.Parse(*this, record);
+    // Lists showing the name follow a read even when the name was already there.
+    TrackPropertyChanged(false, QStringLiteral("Description"));
+}
+
+void Zone::ApplyToModel(Model::Zone& record) { recordBinding.Apply(*this, record); }
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,43 @@
+#pragma once
+// A zone that carries audio: its named levels, output delay, level offsets and background music.
+
+#include "config/devices/interfaces/ILevelOwner.h"
+#include "config/devices/interfaces/IZone.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace ConfigurationObjects::Devices::Interfaces {
+
+class IAudioZoneOwner;
+
+class IAudioZone : public virtual IZone, public virtual ILevelOwner {
+public:
+    /// The owner as an audio-zone owner; null when it is not one.
+    virtual IAudioZoneOwner* AudioOwner() = 0;
+    virtual std::optional<qint32> BGMChannelIndex() = 0;
+    virtual void SetBGMChannelIndex(const std::optional<qint32>& value) = 0;
+    /// Always holds a value: the zone's IsEnabled.
+    virtual std::optional<bool> BGMEnable() = 0;
+    virtual std::optional<qint32> NightTimeOffset() = 0;
+    virtual void SetNightTimeOffset(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> EmergencyOffset() = 0;
+    virtual void SetEmergencyOffset(const std::optional<qint32>& value) = 0;
+    virtual std::optional<qint32> DelayMS() = 0;
+    virtual void SetDelayMS(const std::optional<qint32>& value) = 0;
+    virtual LevelPtr BgmLevel() = 0;
+    virtual LevelPtr PagingLevel() = 0;
+    virtual LevelPtr VideoLevel() = 0;
+    virtual LevelPtr OverallLevel() = 0;
+    virtual LevelPtr ToneLevel() = 0;
+    virtual LevelPtr HandsetLevel() = 0;
+    virtual LevelPtr EmergencyLevel() = 0;
+    virtual LevelPtr LineoutLevel() = 0;
+    virtual LevelPtr DuckLevel() = 0;
+    virtual LevelPtr MicLevel() = 0;
+    /// The points a speaker-line monitor test measures on this zone.
+    virtual QStringList MonitorPointTypes() = 0;
+};
+
+} // namespace ConfigurationObjects::Devices::Interfaces

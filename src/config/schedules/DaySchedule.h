@@ -1,0 +1,136 @@
+#pragma once
+// The tone plan of one calendar date: the tone templates applied on it (day templates with the
+// date's changes) and its ad-hoc tones. The date's bells, the tone events, are derived from them
+// and cached until the content changes; the live state of each bell survives a rebuild.
+
+#include "config/schedules/DayTemplate.h"
+#include "config/schedules/Tone.h"
+#include "config/schedules/ToneEvent.h"
+#include "config/schedules/interfaces/IDaySchedule.h"
+#include "config/schedules/interfaces/IToneOwner.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/RelayCommand.h"
+#include "model/records/DaySchedule.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::ToneSchedules {
+
+class DaySchedule : public GUI::QivViewModelBase,
+                    public Interfaces::IDaySchedule,
+                    public Interfaces::IToneOwner,
+                    public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DaySchedule> {
+    Q_OBJECT
+    Q_PROPERTY(QDateTime Date READ StoredDate WRITE SetDate)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using DayTemplatePtr = std::shared_ptr<ToneSchedules::DayTemplate>;
+    using EventPtr = std::shared_ptr<ToneEvent>;
+
+    /// `system` is a non-owning back-link: the root owns its days.
+    explicit DaySchedule(IMorv* system = nullptr);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    QDate Date() override { return m_date.date(); }
+    QDateTime StoredDate() const { return m_date; }
+    void SetDate(const QDateTime& value);
+
+    const GUI::ReadOnlyObservableList<DayTemplatePtr>& DayTemplates() override { return m_dayTemplatesView; }
+    void AddDayTemplate(const DayTemplatePtr& dayTemplate);
+    void RemoveDayTemplate(const DayTemplatePtr& dayTemplate);
+    void ClearDayTemplates();
+
+    const GUI::ReadOnlyObservableList<TonePtr>& Tones() override { return m_tonesView; }
+    TonePtr CurrentlySelectedTone() override { return m_selectedTone; }
+    void SetCurrentlySelectedTone(const TonePtr& value) override;
+    qint32 NextToneId() override;
+    void AddTone(const TonePtr& tone) override;
+    void RemoveTone(const TonePtr& tone) override;
+    void ClearTones();
+
+    /// The date's bells: built on first read and kept until the content changes.
+    QList<EventPtr> ToneEvents();
+    /// Builds the events now and watches every list and tone they come from (each once).
+    void RebuildToneEvents();
+    /// With `allTemplateTones` every enabled tone of every applied template, else only the template
+    /// tones that have a change on this date; the ad-hoc tones last in both.
+    QList<EventPtr> BuildToneEvents(bool allTemplateTones);
+
+    EventPtr CurrentlySelectedToneEvent() const { return m_selectedEvent; }
+    void SetCurrentlySelectedToneEvent(const EventPtr& value);
+    /// The selected event when its tone is an ad-hoc tone of this day.
+    EventPtr CurrentlySelectedOwnedToneEvent();
+
+    /// A new ad-hoc tone five minutes after the controller's clock, selected and in edit.
+    GUI::RelayCommand& AddToneCommand() { return m_addToneCommand; }
+    /// Asks the operator, then removes the selected ad-hoc tone.
+    GUI::RelayCommand& DeleteToneCommand() { return m_deleteToneCommand; }
+    QCoro::Task<> DeleteSelectedToneAsync();
+
+    GUI::ViewModelList OwnedObjects() override;
+    /// "Day Schedule for " and the date in the current culture's long form.
+    QString DisplayString() override;
+
+    /// Events in the record are ignored: they are always derived.
+    void ParseModel(const Model::ToneSchedules::DaySchedule& m) override;
+    void ApplyToModel(Model::ToneSchedules::DaySchedule& m) override;
+
+    /// A cancel gives back the same day templates and ad-hoc tones, with their IDs, whether their
+    /// templates resolve or not.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+signals:
+    /// An event's display class or state may have changed.
+    void ToneEventClassChanged();
+
+private slots:
+    /// Any change of a watched object but the start or end of its edit drops the built events.
+    void objectPropertyChanged(const QString& propertyName);
+
+private:
+    static const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> recordBinding;
+    void parseDate(const Model::ToneSchedules::DaySchedule& m);
+    void applyDate(Model::ToneSchedules::DaySchedule& m);
+    void parseDayTemplates(const Model::ToneSchedules::DaySchedule& m);
+    void applyDayTemplates(Model::ToneSchedules::DaySchedule& m);
+    void applyToneEvents(Model::ToneSchedules::DaySchedule& m);
+    void parseTones(const Model::ToneSchedules::DaySchedule& m);
+    void applyTones(Model::ToneSchedules::DaySchedule& m);
+    void dropEvents();
+    void refreshEvents();
+    void watch(GUI::QivViewModelBase* object);
+    QList<DayTemplatePtr> dayTemplates() const { return m_dayTemplates.items(); }
+    void replaceDayTemplates(const QList<DayTemplatePtr>& dayTemplates);
+    QList<TonePtr> tones() const { return m_tones.items(); }
+    void replaceTones(const QList<TonePtr>& tones);
+
+    IMorv* m_parentSystem;
+    QDateTime m_date;
+    GUI::ObservableList<DayTemplatePtr> m_dayTemplates;
+    GUI::ReadOnlyObservableList<DayTemplatePtr> m_dayTemplatesView{m_dayTemplates};
+    GUI::ObservableList<TonePtr> m_tones;
+    GUI::ReadOnlyObservableList<TonePtr> m_tonesView{m_tones};
+    TonePtr m_selectedTone;
+    EventPtr m_selectedEvent;
+    GUI::RelayCommand m_addToneCommand;
+    GUI::RelayCommand m_deleteToneCommand;
+    std::optional<QList<EventPtr>> m_events;
+    std::optional<QList<EventPtr>> m_oldEvents;
+    QList<std::shared_ptr<GUI::QivViewModelBase>> m_editedChildren;
+};
+
+} // namespace ConfigurationObjects::ToneSchedules

@@ -1,0 +1,151 @@
+#include "config/schedules/DayTemplate.h"
+
+#include "config/schedules/ReferenceLookup.h"
+#include "core/IMorv.h"
+#include "core/RecordBinding.h"
+
+#include <stdexcept>
+
+namespace ConfigurationObjects::ToneSchedules {
+
+const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> DayTemplate::recordBinding{
+    GUI::Bind("TemplateID", &Model::ToneSchedules::DayTemplate::TemplateID),
+    GUI::Step("ToneChanges", &DayTemplate::parseChanges, &DayTemplate::applyChanges),
+};
+
+DayTemplate::DayTemplate(Interfaces::IDaySchedule* day) : m_parent(day)
+{
+    m_changes.Subscribe(this, [this](const GUI::ListChange<ChangePtr>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        TrackPropertyChanged(false, QStringLiteral("ToneChanges"));
+        TrackPropertyChanged(false, QStringLiteral("HasChanges"));
+        TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+        // A later edit of any change makes views of the list read it again.
+        if (change.Action != GUI::ListChangeAction::Insert && change.Action != GUI::ListChangeAction::Replace)
+            return;
+        for (const auto& added : change.Items) {
+            connect(added.get(), &GUI::QivViewModelBase::PropertyChanged, this,
+                    [this] { TrackPropertyChanged(false, QStringLiteral("ToneChanges")); });
+        }
+    });
+}
+
+DayTemplate::DayTemplate(Interfaces::IDaySchedule* day, const std::shared_ptr<Interfaces::IToneTemplate>& tmpl)
+    : DayTemplate(day)
+{
+    if (!tmpl)
+        throw std::invalid_argument("template");
+    SetTemplateID(tmpl->ID());
+}
+
+std::shared_ptr<Interfaces::IToneTemplate> DayTemplate::Template()
+{
+    IMorv* root = m_parent ? m_parent->ParentSystem() : nullptr;
+    if (!root)
+        return nullptr;
+    return ResolveById(*this, QStringLiteral("Template"), root->ToneScheduleTemplates().items(),
+                       std::optional<qint32>(m_TemplateID));
+}
+
+void DayTemplate::SetTemplate(const std::shared_ptr<Interfaces::IToneTemplate>& value)
+{
+    if (value)
+        SetTemplateID(value->ID());
+}
+
+void DayTemplate::AddToneChange(const ChangePtr& change)
+{
+    if (!change || m_changes.contains(change))
+        return;
+    m_changes.Append(change);
+    MarkDirty();
+}
+
+void DayTemplate::RemoveToneChange(const ChangePtr& change)
+{
+    if (m_changes.Remove(change))
+        MarkDirty();
+}
+
+void DayTemplate::ClearToneChanges()
+{
+    if (m_changes.isEmpty())
+        return;
+    m_changes.Clear();
+    MarkDirty();
+}
+
+DayTemplate::ChangePtr DayTemplate::ChangeOf(qint32 toneId) const
+{
+    for (const auto& change : m_changes) {
+        if (change->ToneID() == toneId)
+            return change;
+    }
+    return nullptr;
+}
+
+void DayTemplate::SetCurrentlySelectedToneChange(const ChangePtr& value)
+{
+    SetViewState(m_selectedChange, value, QStringLiteral("CurrentlySelectedToneChange"));
+}
+
+GUI::ViewModelList DayTemplate::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& change : m_changes)
+        owned.append(change);
+    return owned;
+}
+
+QString DayTemplate::DisplayString()
+{
+    const auto tmpl = Template();
+    QString name = tmpl ? tmpl->DisplayString() : QString();
+    if (name.isEmpty())
+        name = QStringLiteral("Unnamed Template");
+    return HasChanges() ? QStringLiteral("*") + name + QStringLiteral("*") : name;
+}
+
+void DayTemplate::ParseModel(const Model::ToneSchedules::DayTemplate& m) { recordBinding.Parse(*this, m); }
+
+void DayTemplate::ApplyToModel(Model::ToneSchedules::DayTemplate& m) { recordBinding.Apply(*this, m); }
+
+void DayTemplate::parseChanges(const Model::ToneSchedules::DayTemplate& m)
+{
+    if (!m.ToneChanges)
+        return;
+    ClearToneChanges();
+    for (const auto& record : *m.ToneChanges) {
+        auto change = std::make_shared<ToneChange>(this);
+        change->ParseModel(record);
+        AddToneChange(change);
+    }
+}
+
+void DayTemplate::applyChanges(Model::ToneSchedules::DayTemplate& m)
+{
+    QList<Model::ToneSchedules::ToneChange> records;
+    for (const auto& change : m_changes) {
+        Model::ToneSchedules::ToneChange record;
+        change->ApplyToModel(record);
+        records.append(record);
+    }
+    m.ToneChanges = records;
+}
+
+void DayTemplate::replaceChanges(const QList<ChangePtr>& changes)
+{
+    ClearToneChanges();
+    for (const auto& change : changes)
+        AddToneChange(change);
+}
+
+const QList<GUI::EditedPart>& DayTemplate::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{
+        GUI::EditedPart::Of(&DayTemplate::changes, &DayTemplate::replaceChanges)};
+    return parts;
+}
+
+} // namespace ConfigurationObjects::ToneSchedules

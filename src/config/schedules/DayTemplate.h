@@ -1,0 +1,77 @@
+#pragma once
+// One tone template applied on one date, with the changes made on that date to its tones.
+
+#include "config/schedules/ToneChange.h"
+#include "config/schedules/interfaces/IDaySchedule.h"
+#include "config/schedules/interfaces/IDayTemplate.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/DayTemplate.h"
+
+#include <memory>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::ToneSchedules {
+
+class DayTemplate : public GUI::QivViewModelBase,
+                    public Interfaces::IDayTemplate,
+                    public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DayTemplate> {
+    Q_OBJECT
+    QIV_PROPERTY_GET_OVERRIDE(qint32, TemplateID, "Template", "DisplayString")
+    Q_PROPERTY(bool HasChanges READ HasChanges)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `day` is a non-owning back-link: the day schedule's list holds the day template.
+    explicit DayTemplate(Interfaces::IDaySchedule* day = nullptr);
+    /// `tmpl` applied on `day`; throws std::invalid_argument naming "template" when it is none.
+    DayTemplate(Interfaces::IDaySchedule* day, const std::shared_ptr<Interfaces::IToneTemplate>& tmpl);
+
+    std::shared_ptr<Interfaces::IToneTemplate> Template() override;
+    /// Leaves `TemplateID` as it is when given none.
+    void SetTemplate(const std::shared_ptr<Interfaces::IToneTemplate>& value);
+    Interfaces::IDaySchedule* ParentSchedule() override { return m_parent; }
+    void SetParentSchedule(Interfaces::IDaySchedule* value) override { m_parent = value; }
+
+    const GUI::ReadOnlyObservableList<ChangePtr>& ToneChanges() override { return m_changesView; }
+    bool HasChanges() override { return !m_changes.isEmpty(); }
+    void AddToneChange(const ChangePtr& change) override;
+    void RemoveToneChange(const ChangePtr& change) override;
+    void ClearToneChanges();
+    /// The first change naming the tone `toneId`, or none.
+    ChangePtr ChangeOf(qint32 toneId) const;
+
+    ChangePtr CurrentlySelectedToneChange() const { return m_selectedChange; }
+    void SetCurrentlySelectedToneChange(const ChangePtr& value);
+
+    GUI::ViewModelList OwnedObjects() override;
+    /// The template's name, "*" around it while the date changes any of its tones.
+    QString DisplayString() override;
+
+    void ParseModel(const Model::ToneSchedules::DayTemplate& m) override;
+    void ApplyToModel(Model::ToneSchedules::DayTemplate& m) override;
+
+    /// The changes as they are, the same objects, for edits and merges.
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+private:
+    static const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> recordBinding;
+    void parseChanges(const Model::ToneSchedules::DayTemplate& m);
+    void applyChanges(Model::ToneSchedules::DayTemplate& m);
+    QList<ChangePtr> changes() const { return m_changes.items(); }
+    void replaceChanges(const QList<ChangePtr>& changes);
+
+    Interfaces::IDaySchedule* m_parent;
+    GUI::ObservableList<ChangePtr> m_changes;
+    GUI::ReadOnlyObservableList<ChangePtr> m_changesView{m_changes};
+    ChangePtr m_selectedChange;
+};
+
+} // namespace ConfigurationObjects::ToneSchedules

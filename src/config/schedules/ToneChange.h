@@ -1,0 +1,75 @@
+#pragma once
+// One date's change of one template tone: new values for what it sets, or the tone's removal for
+// that date. It names the tone by ID; within a day template a tone's change is the first with that ID.
+
+#include "config/schedules/interfaces/IDayTemplate.h"
+#include "config/schedules/interfaces/IToneChange.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/ToneChange.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::ToneSchedules {
+
+class ToneChange : public GUI::QivViewModelBase,
+                   public Interfaces::IToneChange,
+                   public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::ToneChange> {
+    Q_OBJECT
+    QIV_PROPERTY_GET_OVERRIDE(Types::ToneChangeActions, Action, "IsEmpty")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ChimeID, "Chime", "IsEmpty")
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, IsEnabled, "IsEmpty")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TakeID, "Take", "IsEmpty")
+    QIV_PROPERTY_OVERRIDE(std::optional<Model::TimeSpan>, Time, "IsEmpty", "DateAndTime")
+    QIV_PROPERTY_GET_OVERRIDE(std::optional<qint32>, ToneID, "Tone")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ZoneGroupID, "ZoneGroup", "IsEmpty")
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `dayTemplate` is a non-owning back-link: the day template's list holds the change.
+    explicit ToneChange(Interfaces::IDayTemplate* dayTemplate = nullptr);
+    /// A change of `tone` (none: a change of no tone yet).
+    ToneChange(Interfaces::IDayTemplate* dayTemplate, const std::shared_ptr<Interfaces::ITone>& tone);
+
+    Interfaces::IDayTemplate* ParentDayTemplate() override { return m_parent; }
+    IMorv* ParentSystem();
+
+    std::shared_ptr<Interfaces::ITone> Tone() override;
+    void SetTone(const std::shared_ptr<Interfaces::ITone>& value);
+    Interfaces::ITone::TakePtr Take() override;
+    void SetTake(const Interfaces::ITone::TakePtr& value) override;
+    Interfaces::ITone::TakePtr Chime() override;
+    void SetChime(const Interfaces::ITone::TakePtr& value) override;
+    Interfaces::ITone::ZoneGroupPtr ZoneGroup() override;
+    void SetZoneGroup(const Interfaces::ITone::ZoneGroupPtr& value) override;
+
+    /// Nothing left to override: an `Edit` without take, chime, time or zone group, and without an
+    /// enabled state other than the tone's. A change that only silences a bell is not empty.
+    bool IsEmpty() override;
+    /// The date plus the change's time, else plus the tone's; none when neither is known.
+    std::optional<QDateTime> DateAndTime() override;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override;
+
+    void ParseModel(const Model::ToneSchedules::ToneChange& m) override;
+    void ApplyToModel(Model::ToneSchedules::ToneChange& m) override;
+
+private:
+    static const GUI::RecordBinding<ToneChange, Model::ToneSchedules::ToneChange> recordBinding;
+
+    Interfaces::IDayTemplate* m_parent;
+};
+
+} // namespace ConfigurationObjects::ToneSchedules

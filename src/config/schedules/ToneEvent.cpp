@@ -1,0 +1,402 @@
+#include "config/schedules/ToneEvent.h"
+
+#include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "config/schedules/ReferenceLookup.h"
+#include "core/IMorv.h"
+#include "config/schedules/interfaces/IToneOwner.h"
+#include "core/RecordBinding.h"
+
+namespace ConfigurationObjects::ToneSchedules {
+
+const GUI::RecordBinding<ToneEvent, Model::ToneSchedules::ToneEvent> ToneEvent::recordBinding{
+    GUI::Bind("ChangeID", &Model::ToneSchedules::ToneEvent::ChangeID),
+    GUI::Bind("TemplateID", &Model::ToneSchedules::ToneEvent::TemplateID),
+    GUI::Bind("ToneID", &Model::ToneSchedules::ToneEvent::ToneID),
+    GUI::ApplyStep("effective values", &ToneEvent::applyEffectiveValues),
+};
+
+ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
+    : m_day(day),
+      m_defaultTimeCommand(
+          [this] {
+              if (const auto change = Change()) {
+                  change->SetTime(std::nullopt);
+                  RemoveChangeIfEmpty();
+              }
+              TrackPropertyChanged(true, QStringLiteral("DateAndTime"));
+              TrackPropertyChanged(false, QStringLiteral("Time"));
+              m_defaultTimeCommand.RaiseCanExecuteChanged();
+          },
+          [this] {
+              const auto change = Change();
+              return change && change->Time().has_value();
+          }),
+      m_defaultTakeCommand(
+          [this] {
+              AddChangeIfNotPresent();
+              if (const auto change = Change())
+                  change->SetTakeID(std::nullopt);
+              m_overridesTake = false;
+              RemoveChangeIfEmpty();
+              TrackPropertyChanged(true, QStringLiteral("Take"));
+          },
+          [this] {
+              const auto change = Change();
+              return m_overridesTake || (change && change->Take());
+          }),
+      m_clearTakeCommand(
+          [this] {
+              SetTakeID(std::nullopt);
+              RemoveChangeIfEmpty();
+          },
+          [this] { return TakeID().has_value(); }),
+      m_defaultChimeCommand(
+          [this] {
+              // Also without a change: the flag alone may hide the tone's chime.
+              if (const auto change = Change())
+                  change->SetChimeID(std::nullopt);
+              m_overridesChime = false;
+              RemoveChangeIfEmpty();
+              TrackPropertyChanged(true, QStringLiteral("Chime"));
+              m_defaultChimeCommand.RaiseCanExecuteChanged();
+          },
+          [this] {
+              const auto change = Change();
+              return m_overridesChime || (change && change->Chime());
+          }),
+      m_clearChimeCommand(
+          [this] {
+              SetChimeID(std::nullopt);
+              RemoveChangeIfEmpty();
+          },
+          [this] { return ChimeID().has_value(); }),
+      m_defaultZoneGroupCommand(
+          [this] {
+              AddChangeIfNotPresent();
+              if (const auto change = Change())
+                  change->SetZoneGroupID(std::nullopt);
+              RemoveChangeIfEmpty();
+              TrackPropertyChanged(true, QStringLiteral("ZoneGroup"));
+          },
+          [this] {
+              const auto change = Change();
+              return change && change->ZoneGroup();
+          }),
+      m_revertCommand([this] {
+          if (const auto change = Change()) {
+              if (auto* parent = change->ParentDayTemplate())
+                  parent->RemoveToneChange(change);
+              SetChangeID(std::nullopt);
+              m_revertCommand.RaiseCanExecuteChanged();
+          }
+      })
+{
+}
+
+bool ToneEvent::IsOwnedByDay()
+{
+    const auto tone = Tone();
+    return tone && m_day && tone->Owner() == dynamic_cast<Interfaces::IToneOwner*>(m_day);
+}
+
+void ToneEvent::AddChangeIfNotPresent()
+{
+    if (Change())
+        return;
+    const auto dayTemplate = DayTemplate();
+    const auto tone = Tone();
+    if (!dayTemplate || !tone)
+        return;
+    auto change = std::make_shared<ToneChange>(dayTemplate.get(), tone);
+    dayTemplate->AddToneChange(change);
+    SetChangeID(change->ToneID());
+    emit ToneEventClassChanged();
+}
+
+void ToneEvent::RemoveChangeIfEmpty()
+{
+    const auto change = Change();
+    if (!change || !change->IsEmpty())
+        return;
+    if (auto* parent = change->ParentDayTemplate())
+        parent->RemoveToneChange(change);
+    SetChangeID(std::nullopt);
+    emit ToneEventClassChanged();
+}
+
+void ToneEvent::SetTime(const Model::TimeSpan& value)
+{
+    if (Time() == value)
+        return;
+    if (IsOwnedByDay()) {
+        Tone()->SetTime(value);
+    } else {
+        AddChangeIfNotPresent();
+        if (const auto change = Change())
+            change->SetTime(value);
+    }
+    RemoveChangeIfEmpty();
+    TrackPropertyChanged(true, QStringLiteral("Time"));
+    TrackPropertyChanged(false, QStringLiteral("DateAndTime"));
+    TrackPropertyChanged(false, QStringLiteral("TimeDisplayString"));
+    TrackPropertyChanged(false, QStringLiteral("TimeChanged"));
+    m_defaultTimeCommand.RaiseCanExecuteChanged();
+}
+
+void ToneEvent::SetTakeID(const std::optional<qint32>& value)
+{
+    if (TakeID() == value)
+        return;
+    if (IsOwnedByDay()) {
+        Tone()->SetTakeID(value);
+    } else {
+        m_overridesTake = true;
+        AddChangeIfNotPresent();
+        if (const auto change = Change())
+            change->SetTakeID(value);
+    }
+    RemoveChangeIfEmpty();
+    m_clearTakeCommand.RaiseCanExecuteChanged();
+    m_defaultTakeCommand.RaiseCanExecuteChanged();
+    TrackPropertyChanged(true, QStringLiteral("TakeID"));
+}
+
+void ToneEvent::SetChimeID(const std::optional<qint32>& value)
+{
+    if (ChimeID() == value)
+        return;
+    if (IsOwnedByDay()) {
+        Tone()->SetChimeID(value);
+    } else {
+        m_overridesChime = true;
+        AddChangeIfNotPresent();
+        if (const auto change = Change())
+            change->SetChimeID(value);
+    }
+    RemoveChangeIfEmpty();
+    m_defaultChimeCommand.RaiseCanExecuteChanged();
+    m_clearChimeCommand.RaiseCanExecuteChanged();
+    TrackPropertyChanged(true, QStringLiteral("Chime"));
+}
+
+void ToneEvent::SetZoneGroupID(const std::optional<qint32>& value)
+{
+    if (ZoneGroupID() == value)
+        return;
+    if (IsOwnedByDay()) {
+        Tone()->SetZoneGroupID(value);
+    } else {
+        AddChangeIfNotPresent();
+        if (const auto change = Change())
+            change->SetZoneGroupID(value);
+    }
+    RemoveChangeIfEmpty();
+    TrackPropertyChanged(true, QStringLiteral("ZoneGroupID"));
+}
+
+void ToneEvent::SetIsEnabled(bool value)
+{
+    // Every call writes: switching a bell off for one date is itself the override.
+    if (IsOwnedByDay()) {
+        Tone()->SetIsEnabled(value);
+    } else {
+        AddChangeIfNotPresent();
+        if (const auto change = Change())
+            change->SetIsEnabled(value);
+    }
+    TrackPropertyChanged(true, QStringLiteral("IsEnabled"));
+}
+
+void ToneEvent::SetName(const std::optional<QString>& value)
+{
+    if (IsOwnedByDay())
+        Tone()->SetName(value);
+    TrackPropertyChanged(false, QStringLiteral("Name"));
+    TrackPropertyChanged(false, QStringLiteral("SourceString"));
+}
+
+std::optional<QString> ToneEvent::DataError(const QString& propertyName)
+{
+    IMorv* root = m_day ? m_day->ParentSystem() : nullptr;
+    const auto find = [&](const auto& items, const std::optional<qint32>& id) {
+        bool found = false;
+        for (const auto& item : items)
+            found = found || (id && item && item->ID() == *id);
+        return found;
+    };
+    if (propertyName == QLatin1String("Take") || propertyName == QLatin1String("Chime")) {
+        const bool any = root && (find(root->Takes(), TakeID()) || find(root->Chimes(), ChimeID()));
+        return any ? std::nullopt : std::optional<QString>(QStringLiteral("No Take or Chime selected"));
+    }
+    if (propertyName == QLatin1String("ZoneGroup")) {
+        const bool any = root && find(root->ZoneGroups(), ZoneGroupID());
+        return any ? std::nullopt : std::optional<QString>(QStringLiteral("No Zone Group selected"));
+    }
+    return (*this)[propertyName];
+}
+
+std::optional<QString> ToneEvent::ErrorText()
+{
+    for (const char* column : {"Take", "Chime", "ZoneGroup"}) {
+        if (DataError(QString::fromLatin1(column)))
+            return QStringLiteral("Is not fully defined");
+    }
+    const QString error = Error();
+    return error.isEmpty() ? std::nullopt : std::optional<QString>(error);
+}
+
+void ToneEvent::SetChangeID(const std::optional<qint32>& value)
+{
+    if (SetProperty(m_changeID, value, QStringLiteral("ChangeID"), {QStringLiteral("Change")}))
+        emit ToneEventClassChanged();
+}
+
+void ToneEvent::SetStatus(const std::optional<Types::BellStatus>& value)
+{
+    if (SetViewState(m_status, value, QStringLiteral("Status")))
+        emit ToneEventClassChanged();
+}
+
+std::shared_ptr<Tone> ToneEvent::Tone()
+{
+    if (!m_ToneID || !m_day)
+        return nullptr;
+    if (const auto dayTemplate = DayTemplate()) {
+        if (const auto owner = std::dynamic_pointer_cast<Interfaces::IToneOwner>(dayTemplate->Template()))
+            return ResolveById(*this, QStringLiteral("Tone"), owner->Tones().items(), m_ToneID);
+    }
+    return ResolveById(*this, QStringLiteral("Tone"), m_day->Tones().items(), m_ToneID);
+}
+
+void ToneEvent::SetTone(const std::shared_ptr<ToneSchedules::Tone>& value)
+{
+    SetToneID(value ? std::optional<qint32>(value->ID()) : std::nullopt);
+}
+
+std::shared_ptr<DayTemplate> ToneEvent::DayTemplate()
+{
+    if (!m_TemplateID || !m_day)
+        return nullptr;
+    for (const auto& dayTemplate : m_day->DayTemplates()) {
+        if (dayTemplate->TemplateID() == *m_TemplateID)
+            return dayTemplate;
+    }
+    return nullptr;
+}
+
+void ToneEvent::SetDayTemplate(const std::shared_ptr<ToneSchedules::DayTemplate>& value)
+{
+    SetTemplateID(value ? std::optional<qint32>(value->TemplateID()) : std::nullopt);
+}
+
+std::shared_ptr<ToneChange> ToneEvent::Change()
+{
+    const auto dayTemplate = DayTemplate();
+    return m_ToneID && dayTemplate ? dayTemplate->ChangeOf(*m_ToneID) : nullptr;
+}
+
+void ToneEvent::SetChange(const std::shared_ptr<ToneChange>& value)
+{
+    SetChangeID(value ? value->ToneID() : std::nullopt);
+}
+
+namespace {
+/// The change's value where it holds one, else the tone's.
+template <class T>
+std::optional<T> effective(const std::optional<T>& changed, const std::optional<T>& own)
+{
+    return changed ? changed : own;
+}
+} // namespace
+
+std::optional<Model::TimeSpan> ToneEvent::Time()
+{
+    const auto tone = Tone();
+    const auto change = Change();
+    return effective(change ? change->Time() : std::nullopt,
+                     tone ? std::optional<Model::TimeSpan>(tone->Time()) : std::nullopt);
+}
+
+std::optional<qint32> ToneEvent::TakeID()
+{
+    const auto tone = Tone();
+    const auto change = Change();
+    if (change && change->TakeID())
+        return change->TakeID();
+    if (change && m_overridesTake)
+        return std::nullopt;
+    return tone ? tone->TakeID() : std::nullopt;
+}
+
+std::optional<qint32> ToneEvent::ChimeID()
+{
+    const auto tone = Tone();
+    const auto change = Change();
+    if (change && change->ChimeID())
+        return change->ChimeID();
+    if (change && m_overridesChime)
+        return std::nullopt;
+    return tone ? tone->ChimeID() : std::nullopt;
+}
+
+std::optional<qint32> ToneEvent::ZoneGroupID()
+{
+    const auto tone = Tone();
+    const auto change = Change();
+    return effective(change ? change->ZoneGroupID() : std::nullopt, tone ? tone->ZoneGroupID() : std::nullopt);
+}
+
+bool ToneEvent::IsEnabled()
+{
+    const auto tone = Tone();
+    const auto change = Change();
+    return effective(change ? change->IsEnabled() : std::nullopt,
+                     tone ? std::optional<bool>(tone->IsEnabled()) : std::nullopt)
+        .value_or(false);
+}
+
+std::optional<QString> ToneEvent::Name()
+{
+    const auto tone = Tone();
+    return tone ? tone->Name() : std::nullopt;
+}
+
+std::optional<QDateTime> ToneEvent::DateAndTime()
+{
+    const auto time = Time();
+    if (!time || !m_day)
+        return std::nullopt;
+    return QDateTime(m_day->Date(), QTime(0, 0)).addMSecs(time->Ticks() / Model::TimeSpan::TicksPerMillisecond);
+}
+
+QString ToneEvent::TimeDisplayString()
+{
+    const auto time = Time();
+    const auto change = Change();
+    if (!time || (change && change->Action() == Types::ToneChangeActions::Delete))
+        return QString();
+    return ToneSchedules::Tone::TwelveHourText(*time);
+}
+
+QString ToneEvent::DisplayString()
+{
+    auto* day = dynamic_cast<GUI::QivViewModelBase*>(m_day);
+    return QStringLiteral("Tone Event for ") + (day ? day->DisplayString() : QString());
+}
+
+void ToneEvent::ParseModel(const Model::ToneSchedules::ToneEvent& m) { recordBinding.Parse(*this, m); }
+
+void ToneEvent::ApplyToModel(Model::ToneSchedules::ToneEvent& m) { recordBinding.Apply(*this, m); }
+
+void ToneEvent::applyEffectiveValues(Model::ToneSchedules::ToneEvent& m)
+{
+    m.ChimeID = ChimeID();
+    if (const auto at = DateAndTime())
+        m.DateAndTime = Model::DateTime::fromQDateTime(*at);
+    m.IsEnabled = IsEnabled();
+    m.TakeID = TakeID();
+    m.ZoneGroupID = ZoneGroupID();
+}
+
+} // namespace ConfigurationObjects::ToneSchedules

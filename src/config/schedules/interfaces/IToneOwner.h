@@ -1,0 +1,36 @@
+#pragma once
+// What owns tones: a tone template, or a day schedule for its ad-hoc tones.
+
+#include "core/ObservableList.h"
+
+#include <QtGlobal>
+#include <memory>
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace ConfigurationObjects::ToneSchedules {
+class Tone;
+}
+
+namespace ConfigurationObjects::ToneSchedules::Interfaces {
+
+class IToneOwner {
+public:
+    using TonePtr = std::shared_ptr<Tone>;
+
+    virtual ~IToneOwner() = default;
+
+    virtual IMorv* ParentSystem() = 0;
+    virtual TonePtr CurrentlySelectedTone() = 0;
+    virtual void SetCurrentlySelectedTone(const TonePtr& value) = 0;
+    virtual const GUI::ReadOnlyObservableList<TonePtr>& Tones() = 0;
+    /// The largest ID of the owner's tones (0 when none is higher) plus 1; tones without an ID
+    /// receive theirs on the way.
+    virtual qint32 NextToneId() = 0;
+    virtual void RemoveTone(const TonePtr& tone) = 0;
+    virtual void AddTone(const TonePtr& tone) = 0;
+};
+
+} // namespace ConfigurationObjects::ToneSchedules::Interfaces

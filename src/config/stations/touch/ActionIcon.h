@@ -1,0 +1,116 @@
+#pragma once
+// One icon of an icon panel: a picture of its kind (a camera feed, a web page, or none), a
+// caption in the panel's text colour, a target address, a refresh interval, and a live
+// announcement action with an optional zone group. The icon is not a page object: its panel
+// holds it and lays it out.
+
+#include "config/stations/IActionIcon.h"
+#include "config/stations/IIconPanel.h"
+#include "config/stations/touch/OwnerLink.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/TouchMicTemplateActionIcon.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+class IMorv;
+namespace Interfaces {
+class IZoneGroup;
+}
+} // namespace ConfigurationObjects
+
+namespace ConfigurationObjects::MicTemplates::Touch {
+
+class ActionIcon : public GUI::QivViewModelBase,
+                   public virtual IActionIcon,
+                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateActionIcon> {
+    Q_OBJECT
+    Q_PROPERTY(QBrush LabelBrush READ LabelBrush)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroup READ ZoneGroup WRITE SetZoneGroup)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> LiveAction READ LiveAction)
+    Q_PROPERTY(QString IconUrl READ IconUrl)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption)
+    QIV_PROPERTY_OVERRIDE(std::optional<Types::IconVisualTypes>, IconType, "IconImage", "LabelBrush", "IconUrl")
+    Q_PROPERTY(QImage IconImage READ IconImage)
+    Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
+    QIV_PROPERTY_OVERRIDE(quint16, RefreshMs)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, TargetUrl)
+    Q_PROPERTY(QBrush IconTextBrush READ IconTextBrush)
+    QIV_PROPERTY_OVERRIDE(qint32, Width)
+    QIV_PROPERTY_OVERRIDE(qint32, Height)
+    QIV_SELECTION_OVERRIDE(bool, IsSelected)
+
+public:
+    using Record = Model::MicTemplates::TouchMicTemplateActionIcon;
+    using ActionPtr = std::shared_ptr<MorvAction>;
+    using ZoneGroupPtr = std::shared_ptr<Interfaces::IZoneGroup>;
+
+    /// The caption colour of an icon without kind.
+    static const QColor LightGray;
+
+    /// An icon of `parent` (non-owning); when the panel lies on a page of a system, the icon gets
+    /// a new action of the root's touch-station default device.
+    explicit ActionIcon(IIconPanel* parent = nullptr);
+    ~ActionIcon() override;
+
+    IIconPanel* Parent() const { return m_parent.get(); }
+    IMorv* ParentSystem() const;
+    /// The panel's text brush for an icon with a kind; light grey for an icon without.
+    QBrush LabelBrush();
+    /// The zone group of the action's first zone-group ID; none without action or match.
+    ZoneGroupPtr ZoneGroup();
+    /// Makes the value the action's only zone group (none: no zone group).
+    void SetZoneGroup(const ZoneGroupPtr& value);
+    /// The panel's display text followed by ": Icon ".
+    QString DisplayString() override;
+    /// Makes the action's type follow the icon's kind (Live with a kind, Unused without) first.
+    ActionPtr LiveAction() override;
+    void SetLiveAction(const ActionPtr& value);
+    QString IconUrl() override { return GetIconUrl(m_IconType).value_or(QString()); }
+    /// The picture of the icon's kind; one image per icon, loaded again after the kind changes.
+    QImage IconImage() override;
+    QColor IconTextColor() override;
+    void SetIconTextColor(const QColor& value) override;
+    QBrush IconTextBrush() override;
+    QString ToString() { return m_Caption.value_or(QString()) + QStringLiteral(" Icon"); }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    /// The picture's file name for a kind: "Unused Icon.png" without kind; none for a value that
+    /// is no kind.
+    static std::optional<QString> GetIconUrl(const std::optional<Types::IconVisualTypes>& type);
+
+    void ParseModel(const Record& record) override;
+    void ApplyToModel(Record& record) override;
+    /// A copy for `parent`, the panel that will hold it, with an action of its own that has this
+    /// icon's zone group.
+    std::shared_ptr<ActionIcon> Clone(IIconPanel* parent);
+
+private:
+    static const GUI::RecordBinding<ActionIcon, Record> recordBinding;
+    void parseAction(const Record& record);
+    void applyAction(Record& record);
+    void applyIconUrl(Record& record);
+    void applyZoneGroup(Record& record);
+    void parseTextColor(const Record& record);
+    void applyTextColor(Record& record);
+
+    OwnerLink<IIconPanel> m_parent;
+    ActionPtr m_liveAction;
+    QImage m_iconImage;
+};
+
+} // namespace ConfigurationObjects::MicTemplates::Touch

@@ -1,0 +1,33 @@
+#pragma once
+// The intercom or the monitor button of an intercom/monitor page, whose action that page chooses.
+// The action is looked up on every read: no cache, no watch, no change to the action.
+
+#include "config/stations/IFixedActionButton.h"
+#include "config/stations/touch/ActionButton.h"
+
+namespace ConfigurationObjects::MicTemplates::Touch {
+
+class FixedActionButton : public ActionButton, public virtual IFixedActionButton {
+    Q_OBJECT
+    Q_PROPERTY(bool IsIntercom READ IsIntercom)
+    Q_PROPERTY(bool IsMonitor READ IsMonitor)
+
+public:
+    explicit FixedActionButton(ITouchMicTemplatePage* page = nullptr, qint32 actionId = 0);
+    ~FixedActionButton() override;
+
+    /// Whether the action is an intercom action; false without action.
+    bool IsIntercom();
+    /// Whether the action is a monitor action; false without action.
+    bool IsMonitor();
+    ActionPtr ButtonAction() override;
+
+    using ActionButton::ParseModel;
+    /// A fixed button again, so that the copy of an intercom page keeps its fixed buttons.
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
+
+private:
+    static const GUI::RecordBinding<FixedActionButton, Record> recordBinding;
+};
+
+} // namespace ConfigurationObjects::MicTemplates::Touch

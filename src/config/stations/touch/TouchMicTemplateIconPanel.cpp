@@ -1,0 +1,120 @@
+#include "config/stations/touch/TouchMicTemplateIconPanel.h"
+
+#include "config/stations/touch/ColorText.h"
+#include "config/stations/touch/TouchObjectBinding.h"
+#include "config/tools/ColorSerializer.h"
+
+#include <QLocale>
+
+namespace ConfigurationObjects::MicTemplates::Touch {
+
+const QColor TouchMicTemplateIconPanel::DefaultIconTextColor = QColor(26, 26, 26, 255);
+
+const GUI::RecordBinding<TouchMicTemplateIconPanel, TouchMicTemplateIconPanel::Record> TouchMicTemplateIconPanel::recordBinding =
+    ObjectBinding<TouchMicTemplateIconPanel, Record>(
+        GUI::Step("Icons", &TouchMicTemplateIconPanel::parseIcons, &TouchMicTemplateIconPanel::applyIcons));
+
+TouchMicTemplateIconPanel::TouchMicTemplateIconPanel(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page) {}
+
+TouchMicTemplateIconPanel::~TouchMicTemplateIconPanel() = default;
+
+void TouchMicTemplateIconPanel::SetIconTextColor(const QColor& value)
+{
+    if (!m_iconTextColor.Write(value))
+        return;
+    TrackPropertyChanged(true, QStringLiteral("IconTextColor"));
+    TrackPropertyChanged(false, QStringLiteral("IconTextBrush"));
+    // The captions repaint; the icons themselves did not change.
+    for (const auto& icon : m_icons) {
+        icon->TrackPropertyChanged(false, QStringLiteral("IconTextColor"));
+        icon->TrackPropertyChanged(false, QStringLiteral("IconTextBrush"));
+        icon->TrackPropertyChanged(false, QStringLiteral("LabelBrush"));
+    }
+}
+
+QString TouchMicTemplateIconPanel::DisplayString()
+{
+    return QStringLiteral("Icon Panel %1").arg(ID());
+}
+
+QString TouchMicTemplateIconPanel::ActionDescription()
+{
+    QString text = QStringLiteral("Icons: ");
+    for (const auto& icon : m_icons) {
+        const auto type = icon->IconType();
+        if (!type) {
+            text += QStringLiteral("Undefined\n");
+        } else if (*type == Types::IconVisualTypes::GenericWebPage) {
+            text += QStringLiteral("Generic Web Page: ") + icon->TargetUrl().value_or(QString()) + u'\n';
+        } else if (*type == Types::IconVisualTypes::SecurityCamera) {
+            text += QStringLiteral("Security Camera: ") + icon->TargetUrl().value_or(QString())
+                + QStringLiteral(", Refresh Rate: ") + QLocale().toString(icon->RefreshMs()) + u'\n';
+        }
+    }
+    return text;
+}
+
+GUI::ViewModelList TouchMicTemplateIconPanel::OwnedObjects()
+{
+    return GUI::ViewModelList(m_icons.begin(), m_icons.end());
+}
+
+void TouchMicTemplateIconPanel::AddIcon(const IconPtr& icon)
+{
+    if (!icon || m_icons.contains(icon))
+        return;
+    m_icons.Append(icon);
+    MarkDirty();
+}
+
+void TouchMicTemplateIconPanel::ClearIcons()
+{
+    if (m_icons.isEmpty())
+        return;
+    m_icons.Clear();
+    MarkDirty();
+}
+
+void TouchMicTemplateIconPanel::ParseModel(const Record& record) { recordBinding.Parse(*this, record); }
+
+void TouchMicTemplateIconPanel::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
+
+void TouchMicTemplateIconPanel::parseIcons(const Record& record)
+{
+    if (!record.Icons)
+        return;
+    ClearIcons();
+    for (const auto& iconRecord : *record.Icons) {
+        auto icon = std::make_shared<ActionIcon>(this);
+        icon->ParseModel(iconRecord);
+        AddIcon(icon);
+    }
+    // Icons that carry a colour set it while they are read; the panel's own colour wins.
+    if (const auto color = ColorText::Read(record.IconTextColor, ID(), "IconTextColor"))
+        SetIconTextColor(*color);
+}
+
+void TouchMicTemplateIconPanel::applyIcons(Record& record)
+{
+    QList<Model::MicTemplates::TouchMicTemplateActionIcon> icons;
+    for (const auto& icon : m_icons) {
+        Model::MicTemplates::TouchMicTemplateActionIcon iconRecord;
+        icon->ApplyToModel(iconRecord);
+        icons.append(iconRecord);
+    }
+    record.Icons = icons;
+    record.IconTextColor = Tools::ColorSerializer::SerializeColor(IconTextColor());
+}
+
+std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateIconPanel::Clone(ITouchMicTemplatePage* page)
+{
+    auto copy = std::make_shared<TouchMicTemplateIconPanel>(page);
+    CopyLayoutTo(*copy);
+    copy->SetIconTextColor(IconTextColor());
+    copy->ClearIcons();
+    for (const auto& icon : m_icons)
+        copy->AddIcon(icon->Clone(copy.get()));
+    return copy;
+}
+
+} // namespace ConfigurationObjects::MicTemplates::Touch

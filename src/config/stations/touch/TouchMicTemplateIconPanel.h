@@ -1,0 +1,74 @@
+#pragma once
+// The grid of action icons that fills an icon-panel page: the panel owns its icons and the colour
+// of their captions, which the icons read and write through it. Its page sets the rows and
+// columns and the icons' size.
+
+#include "config/stations/IIconPanel.h"
+#include "config/stations/touch/ActionIcon.h"
+#include "config/stations/touch/ChosenColor.h"
+#include "config/stations/touch/TouchMicTemplateObject.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "model/records/TouchMicTemplateIconPanel.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace ConfigurationObjects::MicTemplates::Touch {
+
+class TouchMicTemplateIconPanel : public TouchMicTemplateObject,
+                                  public virtual IIconPanel,
+                                  public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateIconPanel> {
+    Q_OBJECT
+    QIV_SELECTION(qint32, RowCount)
+    QIV_SELECTION(qint32, ColumnCount)
+    Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
+    Q_PROPERTY(QBrush IconTextBrush READ IconTextBrush)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using Record = Model::MicTemplates::TouchMicTemplateIconPanel;
+
+    /// #FF1A1A1A.
+    static const QColor DefaultIconTextColor;
+
+    explicit TouchMicTemplateIconPanel(ITouchMicTemplatePage* page = nullptr);
+    ~TouchMicTemplateIconPanel() override;
+
+    const GUI::ReadOnlyObservableList<IconPtr>& Icons() override { return m_iconView; }
+    QColor IconTextColor() override { return m_iconTextColor.Read(); }
+    void SetIconTextColor(const QColor& value) override;
+    QBrush IconTextBrush() override { return QBrush(IconTextColor()); }
+    ITouchMicTemplatePage* Page() override { return TouchMicTemplateObject::Page(); }
+    /// "Icon Panel {ID}".
+    QString DisplayString() override;
+    /// "Icons: " and one line per icon of a kind or without kind.
+    QString ActionDescription() override;
+    QString ToString() const { return QStringLiteral("Icon Panel"); }
+    /// The icons: their edits, dirty state and clean-up go through the panel.
+    GUI::ViewModelList OwnedObjects() override;
+
+    /// Appends the icon unless it is listed.
+    void AddIcon(const IconPtr& icon);
+    void ClearIcons();
+
+    using TouchMicTemplateObject::ParseModel;
+    /// A record without an icon list leaves the icons and their colour as they are.
+    void ParseModel(const Record& record) override;
+    void ParseModel(const PageObjectRecord& record) override { ParseOwn<Record>(*this, record); }
+    void ApplyToModel(Record& record) override;
+    PageObjectRecord GenerateModel() override { return Generate(*this); }
+    /// The copy's icons belong to the copy and show its caption colour, which is this panel's.
+    std::shared_ptr<TouchMicTemplateObject> Clone(ITouchMicTemplatePage* page) override;
+
+private:
+    static const GUI::RecordBinding<TouchMicTemplateIconPanel, Record> recordBinding;
+    void parseIcons(const Record& record);
+    void applyIcons(Record& record);
+
+    GUI::ObservableList<IconPtr> m_icons;
+    GUI::ReadOnlyObservableList<IconPtr> m_iconView{m_icons};
+    ChosenColor m_iconTextColor{DefaultIconTextColor};
+};
+
+} // namespace ConfigurationObjects::MicTemplates::Touch

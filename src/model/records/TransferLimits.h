@@ -1,0 +1,74 @@
+#pragma once
+// What both transfer forms of the records can carry: the JSON form and the XML documents refuse
+// the same things, so a configuration read from one can always be written to the other. The
+// writers and readers of both forms, validation and the round-trip tests all ask here.
+//
+//   if (const auto problem = TransferLimits::TextProblem(text)) ...  // "the text holds U+0001, ..."
+//   if (!TransferLimits::IsCarriedDate(date)) ...                    // years 1 to 9999 only
+//   TransferLimits::Nesting<TelephoneTemplateNode> level;            // one level of a menu
+#include "model/records/DateTime.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace Model {
+
+class TransferLimits {
+public:
+    // How deep a record may stand inside records of its own type (a telephone menu's levels).
+    static constexpr int MaxNesting = 127;
+    // How deep the elements of a document may nest: a menu of MaxNesting levels (two elements a
+    // level) inside the root document, with room to spare.
+    static constexpr int MaxElementDepth = 2 * MaxNesting + 6;
+
+    // The position of the first character neither form can carry, or -1: XML 1.0 has no way to
+    // write U+0000 to U+0008, U+000B, U+000C, U+000E to U+001F, U+FFFE and U+FFFF (not even as
+    // references), and UTF-8 none for an unpaired surrogate.
+    static qsizetype FirstUncarriedCharacter(QStringView text);
+    // The position of the first unpaired surrogate, or -1.
+    static qsizetype FirstUnpairedSurrogate(QStringView text);
+    // One look at the bytes of a text: where it stops being well-formed UTF-8 (no overlong
+    // forms, no surrogates, nothing past U+10FFFF); with `forXml` also the first character XML
+    // forbids as it stands, and whether any character reference ("&#") needs a look once parsed.
+    struct Utf8Scan {
+        qsizetype invalidAt = -1;
+        qsizetype forbiddenAt = -1;
+        char32_t forbidden = 0;
+        bool references = false;
+    };
+    static Utf8Scan ScanUtf8(QByteArrayView text, bool forXml);
+    static qsizetype FirstInvalidUtf8(QByteArrayView text) { return ScanUtf8(text, false).invalidAt; }
+    // "U+0001", or "the unpaired surrogate U+D800".
+    static QString DescribeCharacter(QStringView text, qsizetype at);
+    // "the text holds U+0001, which the configuration documents cannot carry"; none when the
+    // text can be carried.
+    static std::optional<QString> TextProblem(QStringView text);
+
+    // Dates run from 0001-01-01 to 9999-12-31 23:59:59.9999999 in both forms.
+    static constexpr qint64 MaxDateTicks = 3'155'378'975'999'999'999;
+    static bool IsCarriedDate(const DateTime& value) { return value.Ticks() >= 0 && value.Ticks() <= MaxDateTicks; }
+    // "the date (ticks -1) lies outside the years 1 to 9999"; none for a carried date.
+    static std::optional<QString> DateProblem(const DateTime& value);
+
+    // Counts, on this thread, how deep records of type R stand inside each other while one is
+    // read or written; tooDeep() once a level lies beyond MaxNesting.
+    template <class R> class Nesting {
+    public:
+        Nesting() { ++depth(); }
+        ~Nesting() { --depth(); }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        bool tooDeep() const { return depth() > MaxNesting; }
+
+    private:
+        static int& depth()
+        {
+            thread_local int level = 0;
+            return level;
+        }
+    };
+};
+
+} // namespace Model

@@ -1,0 +1,160 @@
+#include "model/xml/common/XmlDocumentText.h"
+
+#include "model/records/TransferLimits.h"
+#include "model/xml/common/XmlReadError.h"
+
+#include <QString>
+#include <QVarLengthArray>
+#include <cstring>
+
+namespace Model::Serialization {
+
+namespace {
+
+[[noreturn]] void refuse(const char* what, qsizetype offset, const QString& reason)
+{
+    throw XmlReadError(QStringLiteral("%1 is not well-formed XML at offset %2: %3").arg(QLatin1String(what)).arg(offset).arg(reason));
+}
+
+QString codeText(char32_t code) { return QStringLiteral("U+%1").arg(QString::number(uint(code), 16).toUpper(), 4, QLatin1Char('0')); }
+
+bool allowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+// The first character of a decoded value that XML forbids, or 0 (NUL itself cannot stand in a
+// parsed value).
+char32_t forbiddenIn(const char* value)
+{
+    for (const auto* p = reinterpret_cast<const unsigned char*>(value); *p; ++p) {
+        if (*p < 0x20 && !allowedControl(*p))
+            return *p;
+        if (p[0] == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF))
+            return p[2] == 0xBE ? 0xFFFE : 0xFFFF;
+    }
+    return 0;
+}
+
+quint32 hashOf(const char* name)
+{
+    quint32 hash = 2166136261u; // FNV-1a
+    for (; *name; ++name)
+        hash = (hash ^ quint32(static_cast<unsigned char>(*name))) * 16777619u;
+    return hash;
+}
+
+// The name of an attribute of `element` that an earlier attribute has too, or null. The names
+// are taken once (each step through pugixml's attributes is a call into the library); a few are
+// compared pair by pair, many (a zone has forty) through an open-addressed table.
+const char* repeatedAttribute(pugi::xml_node element)
+{
+    QVarLengthArray<const char*, 64> names;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        names.append(a.name());
+    const qsizetype count = names.size();
+    if (count <= 16) {
+        for (qsizetype i = 1; i < count; ++i)
+            for (qsizetype j = 0; j < i; ++j)
+                if (names[i][0] == names[j][0] && std::strcmp(names[i], names[j]) == 0)
+                    return names[i];
+        return nullptr;
+    }
+    qsizetype capacity = 64;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    QVarLengthArray<const char*, 256> seen(capacity, nullptr);
+    for (const char* name : names) {
+        for (qsizetype at = qsizetype(hashOf(name)) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+            if (!seen[at]) {
+                seen[at] = name;
+                break;
+            }
+            if (std::strcmp(seen[at], name) == 0)
+                return name;
+        }
+    }
+    return nullptr;
+}
+
+// Every element below the document: an attribute given twice (unless the reader looks), and,
+// when the text holds character references, a decoded value that holds a character XML forbids.
+void checkTree(const pugi::xml_document& document, const char* what, bool attributes, bool references)
+{
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (attributes)
+                XmlDocumentText::CheckAttributes(node, what);
+            if (references)
+                for (const pugi::xml_attribute attribute : node.attributes())
+                    if (const char32_t c = forbiddenIn(attribute.value()))
+                        refuse(what, node.offset_debug(),
+                               QStringLiteral("the attribute `%1` of `%2` holds %3, which XML does not allow")
+                                   .arg(QString::fromUtf8(attribute.name()), QString::fromUtf8(node.name()), codeText(c)));
+        } else if (references && (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)) {
+            if (const char32_t c = forbiddenIn(node.value()))
+                refuse(what, node.offset_debug(),
+                       QStringLiteral("the text of `%1` holds %2, which XML does not allow")
+                           .arg(QString::fromUtf8(node.parent().name()), codeText(c)));
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+}
+
+} // namespace
+
+void XmlDocumentText::CheckAttributes(pugi::xml_node element, const char* what)
+{
+    const pugi::xml_attribute first = element.first_attribute();
+    if (!first)
+        return;
+    const pugi::xml_attribute second = first.next_attribute();
+    if (!second)
+        return;
+    const char* repeated = nullptr;
+    if (!second.next_attribute()) { // most value elements: "instance" and "value"
+        if (std::strcmp(first.name(), second.name()) == 0)
+            repeated = second.name();
+    } else {
+        repeated = repeatedAttribute(element);
+    }
+    if (repeated)
+        refuse(what, element.offset_debug(),
+               QStringLiteral("the element `%1` has the attribute `%2` twice")
+                   .arg(QString::fromUtf8(element.name()), QString::fromUtf8(repeated)));
+}
+
+pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what, Attributes attributes)
+{
+    const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(text, true);
+    if (scan.invalidAt >= 0)
+        refuse(what, scan.invalidAt, QStringLiteral("the bytes there are no UTF-8"));
+    if (scan.forbiddenAt >= 0)
+        refuse(what, scan.forbiddenAt, QStringLiteral("%1 is not allowed in XML").arg(codeText(scan.forbidden)));
+
+    // An element whose only text is white space keeps it (a name of blanks is a name); white
+    // space between elements stays out of the tree.
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer(text.data(), size_t(text.size()), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    if (!result)
+        refuse(what, qsizetype(result.offset), QString::fromUtf8(result.description()));
+    qsizetype elements = 0;
+    for (const pugi::xml_node top : document.children()) {
+        if (top.type() == pugi::node_element && ++elements > 1)
+            refuse(what, top.offset_debug(), QStringLiteral("a second root element `%1`").arg(QString::fromUtf8(top.name())));
+        if (top.type() == pugi::node_pcdata || top.type() == pugi::node_cdata)
+            refuse(what, top.offset_debug(), QStringLiteral("text outside the root element"));
+    }
+    const bool checkAttributes = attributes == Attributes::CheckedHere;
+    if (checkAttributes || scan.references)
+        checkTree(document, what, checkAttributes, scan.references);
+    return document;
+}
+
+} // namespace Model::Serialization

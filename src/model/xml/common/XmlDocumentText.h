@@ -1,0 +1,28 @@
+#pragma once
+// The text of a whole document, parsed the one way every document reader of the console takes
+// it: a text that is not well-formed XML 1.0 is refused as a whole, so no reader ever sees the
+// partial tree a parser leaves behind.
+//
+//   pugi::xml_document document = XmlDocumentText::Parse(text, "the root document");
+//   // throws XmlReadError: "the root document is not well-formed XML at offset 812: ..."
+#include <QByteArrayView>
+#include <pugixml.hpp>
+
+namespace Model::Serialization {
+
+class XmlDocumentText {
+public:
+    // Who looks at every element's attributes: Parse itself, or a reader that walks every element
+    // anyway (the root document's) and calls CheckAttributes on each, which spares a walk.
+    enum class Attributes { CheckedHere, CheckedByReader };
+
+    // Refuses, with XmlReadError naming `what` and the offset: what pugixml does not parse (its
+    // own reason), bytes that are no UTF-8, characters XML 1.0 forbids (written as they are or as
+    // references), and an element that carries an attribute twice.
+    static pugi::xml_document Parse(QByteArrayView text, const char* what,
+                                    Attributes attributes = Attributes::CheckedHere);
+    // Refuses an element that carries an attribute twice.
+    static void CheckAttributes(pugi::xml_node element, const char* what);
+};
+
+} // namespace Model::Serialization

@@ -1,0 +1,94 @@
+#include "model/xml/common/XmlRowReader.h"
+
+#include "model/xml/common/XmlWriterExtensions.h"
+
+namespace Model::Serialization {
+
+XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
+                           const void* record)
+    : m_element(element), m_names(&names), m_describe(describe), m_table(table),
+      m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
+{
+    if (const qsizetype count = names.attributes.size()) {
+        const char* const* const rowNames = names.attributes.constData();
+        qsizetype next = 0; // the attribute row after the last one matched
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+            const char* name = attribute.name();
+            for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
+                const char* rowName = rowNames[at];
+                if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
+                    continue;
+                if (!m_attributes[at])
+                    m_attributes[at] = attribute;
+                next = at + 1 == count ? 0 : at + 1;
+                break;
+            }
+        }
+    }
+    const qsizetype count = names.names.size();
+    if (count == 0)
+        return;
+    const char* const* const rowNames = names.names.constData();
+    qsizetype next = 0;         // the row after the last one matched
+    const char* last = nullptr; // the name of the last child matched
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        // Children of one name usually stand together: the first of them is the one rows read.
+        if (last && std::strcmp(name, last) == 0)
+            continue;
+        last = nullptr;
+        for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
+            const char* rowName = rowNames[at];
+            if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
+                continue;
+            pugi::xml_node& slot = m_found[names.slotIndexes[at]];
+            if (!slot)
+                slot = child;
+            next = at + 1 == count ? 0 : at + 1;
+            last = rowName;
+            break;
+        }
+    }
+}
+
+qsizetype XmlRowReader::slotOf(const char* name) const
+{
+    if (m_hook.slotsOfNames) {
+        if (name == m_hook.child)
+            return (*m_hook.slotsOfNames)[0];
+        for (size_t i = 0; i < m_hook.alsoChildren.size(); ++i)
+            if (name == m_hook.alsoChildren[i])
+                return (*m_hook.slotsOfNames)[i + 1];
+    }
+    return m_names->slotOf(name);
+}
+
+pugi::xml_node XmlRowReader::first(const char* name) const { return firstInSlot(slotOf(name), name); }
+
+pugi::xml_node XmlRowReader::instance(const char* name, qint32 instance) const
+{
+    return instanceInSlot(slotOf(name), name, instance);
+}
+
+pugi::xml_node XmlRowReader::instanceInSlot(qsizetype slot, const char* name, qint32 instance) const
+{
+    for (pugi::xml_node node = firstInSlot(slot, name); node; node = node.next_sibling(name))
+        if (XmlWriterExtensions::ReadInt(node, "instance").value_or(1) == instance)
+            return node;
+    return pugi::xml_node();
+}
+
+QString XmlRowReader::owner() const
+{
+    return m_describe(m_table, m_record);
+}
+
+void XmlRowReader::refuse(XmlPlace place, const char* name, const QString& why) const
+{
+    const char* kind = place == XmlPlace::Attribute ? "attribute" : place == XmlPlace::ValueElement ? "value element" : "element";
+    throw XmlReadError(QStringLiteral("%1 `%2` of %3: %4").arg(QLatin1StringView(kind), QString::fromUtf8(name), owner(), why));
+}
+
+} // namespace Model::Serialization

@@ -1,0 +1,221 @@
+#pragma once
+// Reads an element into its record by walking the element's rows in order (XmlRowTable::Read).
+//
+// The element's children are gathered once, in one pass: each child is matched against the names
+// of the rows from the row after the last match, so a document in the written order costs one
+// comparison per row and per child, however many rows are missing. The attributes are gathered
+// the same way: read in the order they are written, each is found at the first look, like
+// pugixml's hinted lookup, but a row whose attribute is missing costs one comparison instead of a
+// look at every attribute. Of repeated attributes the first is read.
+//
+// Rows see "the first child of that name", as the value readers of XmlWriterExtensions do; hooks
+// get the same through first(), instance() and each().
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRow.h"
+#include "model/xml/common/XmlElementText.h"
+
+#include <QList>
+#include <QString>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <pugixml.hpp>
+
+namespace Model::Serialization {
+
+// The child names a table reads, in row order, and the slot of each distinct one.
+struct XmlChildNames {
+    QList<const char*> names;     // in row order; a name may come more than once
+    QList<qsizetype> slotIndexes; // the slot of names[i]
+    QList<const char*> distinct;  // by slot
+    QList<qsizetype> rowSlots;    // by row: its child's slot (-1 for none), its attribute's, or its hook set in hookSlots
+    QList<std::array<qsizetype, 5>> hookSlots;
+    std::unordered_map<std::string_view, qsizetype> slotByName;
+    QList<const char*> attributes; // the attributes rows read, in row order; the index is the slot
+
+    qsizetype addAttribute(const char* name)
+    {
+        for (qsizetype i = 0; i < attributes.size(); ++i)
+            if (std::strcmp(attributes[i], name) == 0)
+                return i;
+        attributes.append(name);
+        return attributes.size() - 1;
+    }
+
+    // Adds a child a row reads; the slot of its name.
+    qsizetype add(const char* name)
+    {
+        if (!name)
+            return -1;
+        auto [at, added] = slotByName.try_emplace(std::string_view(name), distinct.size());
+        if (added)
+            distinct.append(name);
+        names.append(name);
+        slotIndexes.append(at->second);
+        return at->second;
+    }
+    qsizetype slotOf(const char* name) const
+    {
+        const auto found = slotByName.find(std::string_view(name));
+        return found != slotByName.end() ? found->second : -1;
+    }
+};
+
+class XmlRowReader {
+public:
+    // `describe(table, record)` gives the owner's text for errors ("`Zone` 4").
+    using Describe = QString (*)(const void* table, const void* record);
+    XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
+                 const void* record);
+
+    pugi::xml_node element() const { return m_element; }
+    // The first direct child of that name; a null node when there is none.
+    pugi::xml_node first(const char* name) const;
+    // Among the children of that name, the first whose "instance" reads as `instance`; a child
+    // without a readable "instance" counts as instance 1.
+    pugi::xml_node instance(const char* name, qint32 instance) const;
+    // Every direct child of that name, in document order.
+    template <class Use> void each(const char* name, Use use) const
+    {
+        for (pugi::xml_node child = first(name); child; child = child.next_sibling(name))
+            use(child);
+    }
+
+    // "`Zone` 4", or "`device`": who owns the values, for an error text.
+    QString owner() const;
+    // Fails the read: "attribute `ActivationType` of `Zone` 4: 'blink' is not a relay type".
+    [[noreturn]] void refuse(XmlPlace place, const char* name, const QString& why) const;
+
+    template <class Table, class R> static void Read(const Table& table, pugi::xml_node element, R& record);
+
+private:
+    pugi::xml_node firstInSlot(qsizetype slot, const char* name) const
+    {
+        return slot >= 0 ? m_found[slot] : m_element.child(name);
+    }
+    pugi::xml_node instanceInSlot(qsizetype slot, const char* name, qint32 instance) const;
+
+    template <class R, class Access, class Form, XmlPlace Place>
+    void readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record, qsizetype slot);
+    template <class R> void readRow(const XmlHookRow<R>& row, R& record, qsizetype hookSet)
+    {
+        if (!row.read)
+            return;
+        // The hook's own names are found by their address, without a lookup.
+        m_hook = {row.child, row.alsoChildren, &m_names->hookSlots[hookSet]};
+        row.read(*this, record);
+        m_hook = {};
+    }
+    qsizetype slotOf(const char* name) const;
+    template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot);
+
+    pugi::xml_node m_element;
+    const XmlChildNames* m_names;
+    Describe m_describe;
+    const void* m_table;
+    const void* m_record;
+    QVarLengthArray<pugi::xml_node, 64> m_found;           // by slot
+    QVarLengthArray<pugi::xml_attribute, 32> m_attributes; // by attribute slot
+    struct HookNames {
+        const char* child = nullptr;
+        std::array<const char*, 4> alsoChildren{};
+        const std::array<qsizetype, 5>* slotsOfNames = nullptr; // of child, then of alsoChildren
+    } m_hook;                                            // while a hook reads
+};
+
+template <class Table, class R> void XmlRowReader::Read(const Table& table, pugi::xml_node element, R& record)
+{
+    const Describe describe = [](const void* owner, const void* read) {
+        return static_cast<const Table*>(owner)->Describe(*static_cast<const R*>(read));
+    };
+    XmlRowReader reader(element, table.childNames(), describe, &table, &record);
+    const qsizetype* const rowSlots = table.childNames().rowSlots.constData();
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (reader.readRow(std::get<I>(table.rows()), record, rowSlots[I]), ...);
+    }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(table.rows())>>>());
+}
+
+template <class R, class Access, class Form, XmlPlace Place>
+void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& record, qsizetype slot)
+{
+    using Value = typename Form::Value;
+    using Field = typename Access::Field;
+    const XmlRule<Value>& rule = row.rule;
+    if (rule.read == XmlRead::Never)
+        return;
+
+    const char* text = nullptr; // null when missing
+    [[maybe_unused]] std::conditional_t<Place == XmlPlace::Text, QByteArray, char> content{}; // a Text row's text
+    if constexpr (Place == XmlPlace::Attribute) {
+        if (const pugi::xml_attribute found = m_attributes[slot])
+            text = found.value();
+    } else {
+        const pugi::xml_node node = rule.instance ? instanceInSlot(slot, row.name, rule.instance) : firstInSlot(slot, row.name);
+        if constexpr (Place == XmlPlace::ValueElement) {
+            if (const pugi::xml_attribute found = node.attribute("value"))
+                text = found.value();
+        } else if (node) {
+            content = XmlElementText::AllText(node).toUtf8();
+            text = content.constData();
+        }
+    }
+
+    std::optional<Value> value = text ? Form::read(text) : std::nullopt;
+    if (rule.strict && text && !value)
+        refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)));
+
+    switch (rule.read) {
+    case XmlRead::Assign:
+        if constexpr (IsOptional<Field>::value) {
+            if (value)
+                row.access.make(record) = std::move(value);
+            else if (Field* field = row.access.existing(record))
+                field->reset();
+        } else {
+            row.access.make(record) = value ? std::move(*value) : rule.otherwise;
+        }
+        break;
+    case XmlRead::WhenRead:
+        if (value)
+            row.access.make(record) = std::move(*value);
+        break;
+    case XmlRead::OrDefault:
+        row.access.make(record) = value ? std::move(*value) : rule.otherwise;
+        break;
+    case XmlRead::WhenDefault:
+        if (value) {
+            Field& field = row.access.make(record);
+            if (field == Field(rule.otherwise))
+                field = std::move(*value);
+        }
+        break;
+    case XmlRead::Default:
+    case XmlRead::Never:
+        break;
+    }
+}
+
+template <class R, class Serializer, class T>
+void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot)
+{
+    QVarLengthArray<pugi::xml_node, 16> nodes;
+    for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
+        nodes.append(child);
+    if (nodes.isEmpty())
+        return;
+    if (row.sortedById)
+        std::stable_sort(nodes.begin(), nodes.end(), [](pugi::xml_node a, pugi::xml_node b) {
+            return XmlWriterExtensions::ReadInt(a, "ID").value_or(0) < XmlWriterExtensions::ReadInt(b, "ID").value_or(0);
+        });
+    QList<T> items(nodes.size());
+    T* const records = items.data();
+    for (qsizetype i = 0; i < nodes.size(); ++i)
+        Serializer(records[i]).LoadXml(nodes[i]);
+    record.*row.field = std::move(items);
+}
+
+} // namespace Model::Serialization

@@ -1,0 +1,115 @@
+#pragma once
+// Writes a record as its element by walking the element's rows in order (XmlRowTable::Append).
+// `fullForm` is handed to the hooks and to the item serializers that have a full form (a zone with
+// its documents).
+#include "model/xml/common/XmlRow.h"
+#include "model/xml/common/XmlWriterExtensions.h"
+
+#include <pugixml.hpp>
+
+namespace Model::Serialization {
+
+class XmlRowWriter {
+public:
+    template <class Table, class R> static void Write(const Table& table, pugi::xml_node element, const R& record, bool fullForm)
+    {
+        std::apply([&](const auto&... rows) { (writeRow(rows, element, record, fullForm), ...); }, table.rows());
+    }
+
+private:
+    template <class R, class Access, class Form, XmlPlace Place>
+    static void writeRow(const XmlValueRow<R, Access, Form, Place>& row, pugi::xml_node element, const R& record, bool)
+    {
+        using Value = typename Form::Value;
+        using Field = typename Access::Field;
+        const XmlRule<Value>& rule = row.rule;
+        if (rule.write == XmlWrite::Never)
+            return;
+        const Field* field = row.access.find(record);
+        if (!field)
+            return;
+        const Value* value = nullptr;
+        if constexpr (IsOptional<Field>::value)
+            value = field->has_value() ? &**field : nullptr;
+        else
+            value = field;
+        switch (rule.write) {
+        case XmlWrite::Always:
+            if (!value) {
+                // A form may have a text of its own for "no value" ("*" for any).
+                if constexpr (requires { Form::writeAbsent(element, row.name); }) {
+                    static_assert(Place == XmlPlace::Attribute, "only attributes have a text for no value");
+                    Form::writeAbsent(element, row.name);
+                    return;
+                }
+                value = &rule.otherwise;
+            }
+            break;
+        case XmlWrite::WhenSet:
+            if (!value)
+                return;
+            break;
+        case XmlWrite::WhenNotBlank:
+            if constexpr (std::is_same_v<Value, QString>) {
+                if (!value || XmlWriterExtensions::IsBlank(*value))
+                    return;
+            } else if (!value) {
+                return;
+            }
+            break;
+        case XmlWrite::WhenNotDefault:
+            if (!value || *value == rule.otherwise)
+                return;
+            if constexpr (std::is_same_v<Value, QString> && Place == XmlPlace::ValueElement)
+                if (XmlWriterExtensions::IsBlank(*value))
+                    return;
+            break;
+        case XmlWrite::Default:
+        case XmlWrite::Never:
+            return;
+        }
+        // A form may have values it leaves out.
+        if constexpr (requires { Form::writes(*value); })
+            if (!Form::writes(*value))
+                return;
+
+        if constexpr (Place == XmlPlace::Attribute) {
+            Form::write(element, row.name, *value);
+        } else if constexpr (Place == XmlPlace::ValueElement) {
+            if constexpr (std::is_same_v<Form, XmlForms::Text>) {
+                XmlWriterExtensions::AppendValueElement(element, row.name, *value,
+                                                        rule.instance ? std::optional<qint32>(rule.instance) : std::nullopt);
+            } else {
+                pugi::xml_node child = element.append_child(row.name);
+                if (rule.instance)
+                    XmlAttributes::SetNumber(child, "instance", rule.instance);
+                Form::write(child, "value", *value);
+            }
+        } else {
+            static_assert(std::is_same_v<Form, XmlForms::Text>, "a text row holds a text");
+            XmlWriterExtensions::SetText(element.append_child(row.name), *value);
+        }
+    }
+
+    template <class R> static void writeRow(const XmlHookRow<R>& row, pugi::xml_node element, const R& record, bool fullForm)
+    {
+        if (row.write)
+            row.write(element, record, fullForm);
+    }
+
+    template <class R, class Serializer, class T>
+    static void writeRow(const XmlListRow<R, Serializer, T>& row, pugi::xml_node element, const R& record, bool fullForm)
+    {
+        const auto& list = record.*row.field;
+        if (!list)
+            return;
+        for (const T& item : *list) {
+            if constexpr (requires(const Serializer& s) { s.AppendXml(element, fullForm); })
+                Serializer(item).AppendXml(element, fullForm);
+            else
+                Serializer(item).AppendXml(element);
+        }
+    }
+};
+
+} // namespace Model::Serialization

@@ -1,0 +1,182 @@
+#pragma once
+// The text forms of the values that element rows write and read. A form turns one value into the
+// text of an attribute and reads that text back; it adds nothing of its own: every conversion is
+// one of the helpers of XmlAttributes and XmlWriterExtensions.
+//
+//   struct Form {
+//       using Value = ...;                                          // what the field holds
+//       static void write(pugi::xml_node node, const char* attribute, const Value& value);
+//       static std::optional<Value> read(const char* utf8);         // absent when it does not parse
+//       static QString refusal(const QString& text);                // why a strict row refuses it
+//       static bool writes(const Value& value);                     // optional: false leaves the row out
+//       static void writeAbsent(pugi::xml_node node, const char* attribute); // optional: the text for none
+//   };
+//
+// The forms of a value element's text are the same: the element's "value" attribute holds it.
+#include "core/types/EnumTable.h"
+#include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlWriterExtensions.h"
+
+#include <QString>
+#include <optional>
+#include <pugixml.hpp>
+
+namespace Model::Serialization::XmlForms {
+
+namespace Detail {
+inline QString isNot(const QString& text, const char* what)
+{
+    return QStringLiteral("'%1' is not %2").arg(text, QLatin1StringView(what));
+}
+} // namespace Detail
+
+// Decimal 32-bit integers.
+struct Int {
+    using Value = qint32;
+    static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<qint32> read(const char* text) { return XmlWriterExtensions::ParseIntUtf8(text); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
+};
+
+// Decimal unsigned 32-bit integers.
+struct Uint {
+    using Value = quint32;
+    static void write(pugi::xml_node node, const char* name, quint32 value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<quint32> read(const char* text) { return XmlWriterExtensions::ParseUintUtf8(text); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "an unsigned 32-bit number"); }
+};
+
+// "True"/"False", a boolean's own text; read in any letter case.
+struct Bool {
+    using Value = bool;
+    static void write(pugi::xml_node node, const char* name, bool value) { XmlAttributes::SetBool(node, name, value); }
+    static std::optional<bool> read(const char* text) { return XmlWriterExtensions::ParseBoolUtf8(text); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "a boolean"); }
+};
+
+// "true"/"false", the XML schema form; read in any letter case.
+struct SchemaBool {
+    using Value = bool;
+    static void write(pugi::xml_node node, const char* name, bool value) { XmlAttributes::SetSchemaBool(node, name, value); }
+    static std::optional<bool> read(const char* text) { return XmlWriterExtensions::ParseBoolUtf8(text); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "a boolean"); }
+};
+
+// Invariant decimal text that reads back to the same value.
+struct Real {
+    using Value = double;
+    static void write(pugi::xml_node node, const char* name, double value) { XmlAttributes::SetReal(node, name, value); }
+    static std::optional<double> read(const char* text) { return XmlWriterExtensions::ParseDoubleUtf8(text); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "a number"); }
+};
+
+// The schema form of a real: "INF", "-INF" and "NaN" for the special values.
+struct SchemaReal {
+    using Value = double;
+    static void write(pugi::xml_node node, const char* name, double value) { XmlAttributes::SetSchemaReal(node, name, value); }
+    static std::optional<double> read(const char* text)
+    {
+        XmlWriterExtensions::ShortText converted;
+        XmlWriterExtensions::toUtf16(text, converted);
+        return XmlAttributes::ParseSchemaReal(QStringView(converted.constData(), converted.size()));
+    }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "a number"); }
+};
+
+// Text as it is; every text reads.
+struct Text {
+    using Value = QString;
+    static void write(pugi::xml_node node, const char* name, const QString& value)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, value);
+    }
+    static std::optional<QString> read(const char* text) { return QString::fromUtf8(text); }
+    static QString refusal(const QString& text) { return text; }
+};
+
+// An enumeration by its member's name (its number when no member has the value); read as a
+// name in any letter case or a number.
+template <class E> struct Name {
+    using Value = E;
+    static void write(pugi::xml_node node, const char* name, E value) { XmlAttributes::SetName(node, name, value); }
+    static std::optional<E> read(const char* text) { return Types::enumParseUtf8<E>(text); }
+    static QString refusal(const QString& text) { return Types::enumTable<E>().notAMember(text); }
+};
+
+// An enumeration by its number, whether or not a member has it.
+template <class E> struct NumberOf {
+    using Value = E;
+    static void write(pugi::xml_node node, const char* name, E value) { XmlAttributes::SetNumber(node, name, qint32(value)); }
+    static std::optional<E> read(const char* text)
+    {
+        const auto number = XmlWriterExtensions::ParseIntUtf8(text);
+        return number ? std::optional<E>(E(*number)) : std::nullopt;
+    }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
+};
+
+// A time span in its constant form ("hh:mm:ss").
+struct TimeSpanText {
+    using Value = TimeSpan;
+    static void write(pugi::xml_node node, const char* name, const TimeSpan& value)
+    {
+        XmlWriterExtensions::SetAttribute(node, name, value.toString());
+    }
+    static std::optional<TimeSpan> read(const char* text) { return XmlWriterExtensions::ParseTimeSpan(QString::fromUtf8(text)); }
+    static QString refusal(const QString& text) { return Detail::isNot(text, "a time span"); }
+};
+
+// A whole number from Min to Max (an enumeration by such a number); any other text reads as none.
+template <class T, qint64 Min, qint64 Max> struct Ranged {
+    using Value = T;
+    static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
+    static std::optional<T> read(const char* text)
+    {
+        if (const auto number = XmlWriterExtensions::ParseIntUtf8(text))
+            return *number >= Min && *number <= Max ? std::optional<T>(T(*number)) : std::nullopt;
+        const auto number = XmlAttributes::ParseRange(QString::fromUtf8(text), Min, Max);
+        return number ? std::optional<T>(T(*number)) : std::nullopt;
+    }
+    static QString refusal(const QString& text)
+    {
+        return QStringLiteral("'%1' is not a whole number from %2 to %3").arg(text).arg(Min).arg(Max);
+    }
+};
+
+// The same, and a number outside Min to Max, which would read back as none, is refused when it is
+// written, naming the attribute.
+template <class T, qint64 Min, qint64 Max> struct StrictlyRanged : Ranged<T, Min, Max> {
+    static void write(pugi::xml_node node, const char* name, T value)
+    {
+        XmlWriterExtensions::RequireRange(node, name, qint64(value), Min, Max);
+        XmlAttributes::SetNumber(node, name, value);
+    }
+};
+
+// Another form whose absent value is written as "*", "any"; "*" reads as none, like any text the
+// other form does not read.
+template <class Inner> struct OrAny : Inner {
+    static void writeAbsent(pugi::xml_node node, const char* name) { node.append_attribute(name).set_value("*"); }
+    // "*" is no value of any form: it is not handed to the other form's parser.
+    static std::optional<typename Inner::Value> read(const char* text)
+    {
+        if (text[0] == '*' && text[1] == '\0')
+            return std::nullopt;
+        return Inner::read(text);
+    }
+};
+
+// The form a field of type T takes unless its row names another.
+template <class T> struct DefaultForm {};
+template <> struct DefaultForm<qint32> { using type = Int; };
+template <> struct DefaultForm<quint32> { using type = Uint; };
+template <> struct DefaultForm<bool> { using type = Bool; };
+template <> struct DefaultForm<double> { using type = Real; };
+template <> struct DefaultForm<QString> { using type = Text; };
+template <class T>
+    requires std::is_enum_v<T>
+struct DefaultForm<T> {
+    using type = Name<T>;
+};
+
+} // namespace Model::Serialization::XmlForms
