@@ -2,7 +2,7 @@
 // The objects an action refers to, reduced to what an action reads: announcement classes, alert
 // categories, events, global actions, scheduled actions, the local controller and its voices.
 
-#include "config/controllers/IMorvSkerrit.h"
+#include "config/controllers/MorvSkerrit.h"
 #include "config/controllers/LocalMorvController.h"
 #include "config/controllers/TtsVoice.h"
 #include "config/interfaces/IAlertImageCategory.h"
@@ -254,39 +254,15 @@ public:
     }
 };
 
-/// A stand-by system of the local controller with its own devices; the local controller finds it
-/// among the root's controllers.
-class FakeStandbyController : public GUI::QivViewModelBase,
-                              public ConfigurationObjects::Controllers::IMorvSkerrit,
-                              public ConfigurationObjects::Controllers::IDeviceOwner {
-    Q_OBJECT
-
+/// A stand-by system of the local controller: ID 2, "Stand-by". Its devices are the root's devices
+/// owned by the local stand-by system while the local controller names it.
+class FakeStandbyController : public ConfigurationObjects::Controllers::MorvSkerrit {
 public:
-    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
-
-    qint32 Id = 2;
-    QString Name = QStringLiteral("Stand-by");
-    std::optional<QString> Ip;
-    QList<DevicePtr> Devices;
-    DevicePtr SelectedDevice;
-
-    ConfigurationObjects::IMorv* ParentSystem() override { return nullptr; }
-    qint32 ID() override { return Id; }
-    Types::AnnouncementControllerType Type() override { return Types::AnnouncementControllerType::MorvSkerrit; }
-    std::optional<QString> Description() override { return Name; }
-    void SetDescription(const std::optional<QString>& value) override { Name = value.value_or(QString()); }
-    std::optional<QString> IP() override { return Ip; }
-    void SetIP(const std::optional<QString>& value) override { Ip = value; }
-    std::optional<ConfigurationObjects::Tools::IPv4Address> TypedIP() override
+    explicit FakeStandbyController(ConfigurationObjects::IMorv* system = nullptr) : MorvSkerrit(system)
     {
-        return Ip ? ConfigurationObjects::Tools::IPv4Address::TryParse(*Ip) : std::nullopt;
+        SetID(2);
+        SetDescription(QStringLiteral("Stand-by"));
     }
-    bool IsMe() override { return false; }
-    QList<DevicePtr> DeviceList() override { return Devices; }
-    DevicePtr CurrentlySelectedDevice() override { return SelectedDevice; }
-    void SetCurrentlySelectedDevice(const DevicePtr& value) override { SelectedDevice = value; }
-    QString DisplayString() override { return Name; }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
 };
 
 } // namespace TestSupport

@@ -1,6 +1,12 @@
 #include "config/controllers/Controller.h"
 
 #include "config/controllers/LocalMorvController.h"
+#include "config/controllers/MorvSkerrit.h"
+#include "config/controllers/OzdController.h"
+#include "config/controllers/OzdSkerrit.h"
+#include "config/controllers/RemoteM710Controller.h"
+#include "config/controllers/RemoteM920Controller.h"
+#include "config/controllers/RemoteMorvController.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -72,8 +78,18 @@ std::shared_ptr<Controller> Controller::FromModel(const Record& m, IMorv* system
     case Kind::Drisk:
         GUI::Messages::SendError(QStringLiteral("Drisk Device not implemented"));
         return nullptr;
-    // The controllers of other systems, one line per kind:
-    //     case Kind::Morv: return parsed<RemoteMorvController>(m, system);
+    case Kind::Morv:
+        return parsed<RemoteMorvController>(m, system);
+    case Kind::OZD:
+        return parsed<OzdController>(m, system);
+    case Kind::OZDSkerrit:
+        return parsed<OzdSkerrit>(m, system);
+    case Kind::MorvSkerrit:
+        return parsed<MorvSkerrit>(m, system);
+    case Kind::RemoteM920:
+        return parsed<RemoteM920Controller>(m, system);
+    case Kind::SeriesM710:
+        return parsed<RemoteM710Controller>(m, system);
     default:
         // A kind this console does not know: skipped without a word.
         return nullptr;
@@ -129,6 +145,38 @@ std::vector<Controller::Row> Controller::BindingRows(Types::AnnouncementControll
     };
     rows.insert(rows.end(), own);
     return rows;
+}
+
+QStringList Controller::AddressesWith(const std::optional<QString>& second, bool keepEmpty)
+{
+    QStringList addresses{IP().value_or(EmptyIP)};
+    if (second && (keepEmpty || !second->isEmpty()))
+        addresses.append(*second);
+    return addresses;
+}
+
+QList<Tools::IPv4Address> Controller::TypedAddressesWith(const std::optional<Tools::IPv4Address>& second)
+{
+    QList<Tools::IPv4Address> addresses;
+    if (const auto address = TypedIP())
+        addresses.append(*address);
+    if (second)
+        addresses.append(*second);
+    return addresses;
+}
+
+std::optional<Tools::IPv4Address> Controller::TypedAddressOf(const std::optional<QString>& text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    return Tools::IPv4Address::TryParse(*text);
+}
+
+bool Controller::IgnoreUniquenessCheck() { return m_parentSystem && !m_parentSystem->RequireSystemNumberUniqueness(); }
+
+QList<std::shared_ptr<Devices::Interfaces::IDevice>> Controller::SystemDeviceList()
+{
+    return m_parentSystem ? m_parentSystem->DeviceList().items() : QList<std::shared_ptr<Devices::Interfaces::IDevice>>();
 }
 
 void Controller::parseType(const Record& m)

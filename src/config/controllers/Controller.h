@@ -21,7 +21,10 @@
 
 namespace ConfigurationObjects {
 class IMorv;
+namespace Devices::Interfaces {
+class IDevice;
 }
+} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Controllers {
 
@@ -70,9 +73,21 @@ public:
     /// The description; the ID while the description is none or empty.
     QString DisplayString() override;
 
+    /// The root lets controllers share system numbers.
+    bool IgnoreUniquenessCheck();
+    /// Every device of the root (the choices of bridge devices).
+    QList<std::shared_ptr<Devices::Interfaces::IDevice>> SystemDeviceList();
+
 protected:
     /// `system` is a non-owning back-link: the root owns its controllers.
     explicit Controller(IMorv* system);
+
+    /// `IP`, then `second` when set (and, unless `keepEmpty`, not empty).
+    QStringList AddressesWith(const std::optional<QString>& second, bool keepEmpty);
+    /// `TypedIP` when it parses, then `second` when present.
+    QList<Tools::IPv4Address> TypedAddressesWith(const std::optional<Tools::IPv4Address>& second);
+    /// None for none, an empty text or no IPv4 address.
+    static std::optional<Tools::IPv4Address> TypedAddressOf(const std::optional<QString>& text);
 
     /// The rows every kind's binding starts with (its type checked against `kind`, then
     /// `Description`, `ID` and `IP`), followed by the kind's own.

@@ -342,11 +342,6 @@ void LocalMorvController::SetIpAddress(const std::optional<QString>& text)
     m_lastValidAddress = address;
 }
 
-bool LocalMorvController::IgnoreUniquenessCheck()
-{
-    return ParentSystem() && !ParentSystem()->RequireSystemNumberUniqueness();
-}
-
 std::optional<QString> LocalMorvController::Netmask()
 {
     if (!m_netmask)

@@ -110,7 +110,6 @@ public:
     void SetIpAddress(const std::optional<QString>& text) override;
 
     // Settings.
-    bool IgnoreUniquenessCheck();
     /// Stored without a change notice: the controller's own test recording, not a setting the
     /// operator edits.
     qint32 CalibrationTake() override { return m_calibrationTake; }

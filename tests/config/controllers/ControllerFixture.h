@@ -4,8 +4,8 @@
 // and remote controllers).
 
 #include "config/actions/EntityFakes.h"
-#include "config/controllers/IMorvSkerrit.h"
-#include "config/controllers/IRemoteMorvController.h"
+#include "config/controllers/MorvSkerrit.h"
+#include "config/controllers/RemoteMorvController.h"
 #include "config/controllers/LocalMorvController.h"
 #include "config/interfaces/ILanguageEntry.h"
 #include "core/Messages.h"
@@ -52,38 +52,24 @@ public:
     QString Text;
 };
 
-/// Another controller of the system with an ID and a name.
-class OtherController : public GUI::QivViewModelBase, public virtual ConfigurationObjects::Controllers::IController {
+/// A stand-by controller with an ID and a name.
+class FakeStandby : public ConfigurationObjects::Controllers::MorvSkerrit {
 public:
-    OtherController(qint32 id, QString name) : Id(id), Name(std::move(name)) {}
-    ConfigurationObjects::IMorv* ParentSystem() override { return nullptr; }
-    qint32 ID() override { return Id; }
-    Types::AnnouncementControllerType Type() override { return Types::AnnouncementControllerType::MorvSkerrit; }
-    std::optional<QString> Description() override { return Name; }
-    void SetDescription(const std::optional<QString>&) override {}
-    std::optional<QString> IP() override { return QStringLiteral("10.0.0.9"); }
-    void SetIP(const std::optional<QString>&) override {}
-    std::optional<ConfigurationObjects::Tools::IPv4Address> TypedIP() override { return std::nullopt; }
-    bool IsMe() override { return false; }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return Name; }
-
-    qint32 Id;
-    QString Name;
+    FakeStandby(qint32 id, const QString& name, ConfigurationObjects::IMorv* system = nullptr) : MorvSkerrit(system)
+    {
+        SetID(id);
+        SetDescription(name);
+    }
 };
 
-class FakeStandby : public OtherController, public ConfigurationObjects::Controllers::IMorvSkerrit {
+/// A remote controller of this line with an ID and a name.
+class FakeRemote : public ConfigurationObjects::Controllers::RemoteMorvController {
 public:
-    using OtherController::OtherController;
-};
-
-class FakeRemote : public OtherController, public ConfigurationObjects::Controllers::IRemoteMorvController {
-public:
-    using OtherController::OtherController;
-    std::optional<qint32> SkerritID() override { return Standby ? std::optional<qint32>(Standby->ID()) : std::nullopt; }
-    std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem() override { return Standby; }
-
-    std::shared_ptr<ConfigurationObjects::Controllers::IController> Standby;
+    FakeRemote(qint32 id, const QString& name, ConfigurationObjects::IMorv* system) : RemoteMorvController(system)
+    {
+        SetID(id);
+        SetDescription(name);
+    }
 };
 
 /// Collects the error texts sent to the operator while it lives.

@@ -142,8 +142,8 @@ TEST_F(LocalLinksTest, OnlyStandbySystemsNoRemoteControllerNamesAreOffered)
 {
     auto free = std::make_shared<FakeStandby>(2, QStringLiteral("Stand-by A"));
     auto taken = std::make_shared<FakeStandby>(3, QStringLiteral("Stand-by B"));
-    auto remote = std::make_shared<FakeRemote>(4, QStringLiteral("Tower"));
-    remote->Standby = taken;
+    auto remote = std::make_shared<FakeRemote>(4, QStringLiteral("Tower"), root.get());
+    remote->SetSkerritSystem(taken);
     root->ControllerList = {local, free, taken, remote};
     EXPECT_TRUE(local->SkerritFilter(free.get()));
     EXPECT_FALSE(local->SkerritFilter(taken.get()));
@@ -152,7 +152,7 @@ TEST_F(LocalLinksTest, OnlyStandbySystemsNoRemoteControllerNamesAreOffered)
 
     // A stand-by system a remote controller names later stays the local controller's.
     local->SetSkerritSystem(free);
-    remote->Standby = free;
+    remote->SetSkerritSystem(free);
     EXPECT_EQ(local->SkerritSystem(), free);
     EXPECT_FALSE(local->SkerritFilter(free.get()));
 

@@ -63,10 +63,9 @@ TEST_F(DeviceAddressing, ThePrimaryAddressByTypeOwnerAndController)
          [](DeviceAddressing& t) {
              auto local = t.withLocalController(QStringLiteral("10.1.1.20"));
              auto standby = t.withStandby(*local);
-             standby->Ip = QStringLiteral("10.1.1.30");
+             standby->SetIP(QStringLiteral("10.1.1.30"));
              auto card = t.add(DeviceTypes::USB_1);
              card->SetOwnerDeviceID(-2);
-             standby->Devices.append(card);
              return card;
          },
          "10.1.1.31"},

@@ -80,7 +80,7 @@ public:
     /// A stand-by system that backs the local controller up.
     std::shared_ptr<TestSupport::FakeStandbyController> withStandby(TestSupport::FakeLocalController& local)
     {
-        auto standby = std::make_shared<TestSupport::FakeStandbyController>();
+        auto standby = std::make_shared<TestSupport::FakeStandbyController>(root.get());
         root->ControllerList.append(standby);
         local.SetSkerritSystem(standby);
         return standby;
