@@ -42,6 +42,7 @@ namespace Devices::Interfaces {
 class IDevice;
 }
 namespace Controllers {
+class IController;
 class ILocalMorvController;
 }
 namespace Faults {
@@ -163,6 +164,11 @@ public:
     virtual const View<Interfaces::ILanguageEntry>& Languages() = 0;
     /// What text-to-speech voices read while unset; kept with the root's record.
     virtual TtsVoiceDefaults VoiceDefaults() = 0;
+    /// Appends the controller to `Controllers` unless the list holds it (the add-controller
+    /// command and the record reader).
+    virtual void AddController(const std::shared_ptr<Controllers::IController>& controller) = 0;
+    /// Removes the controller; one that owns devices (a stand-by system) takes its devices with it.
+    virtual void RemoveController(const std::shared_ptr<Controllers::IController>& controller) = 0;
 
     // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
     // allocate.

@@ -139,6 +139,8 @@ public:
     void FillOutDevices() override { ++FillOutDevicesCalls; }
     const View<ConfigurationObjects::Interfaces::ILanguageEntry>& Languages() override { return m_languageView; }
     ConfigurationObjects::TtsVoiceDefaults VoiceDefaults() override { return VoiceDefaultValues; }
+    void AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
+    void RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
     void AddDevice(const std::shared_ptr<IDevice>& device) override;
     Types::SoundcardTypes SoundcardType() override { return Soundcard; }
     bool IsDante() override;

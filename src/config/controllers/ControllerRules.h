@@ -11,6 +11,7 @@
 #include "core/annotations/UniqueInOwnerAttribute.h"
 #include "core/annotations/VisibilityControlledAttribute.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -81,6 +82,48 @@ inline std::shared_ptr<IController> ControllerById(IMorv* system, const std::opt
             return controller;
     }
     return nullptr;
+}
+
+/// The device's primary address; none without one.
+inline std::optional<QString> AddressOf(Devices::Interfaces::IDevice& device)
+{
+    const QStringList addresses = device.IPAddresses();
+    return addresses.isEmpty() ? std::nullopt : std::optional<QString>(addresses.first());
+}
+
+/// The root's devices of an owner (the local controller -1, its stand-by system -2) by type (a
+/// device without one first), then by ID.
+inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> DevicesOwnedBy(IMorv* system, qint32 owner)
+{
+    using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
+    QList<DevicePtr> devices;
+    if (!system)
+        return devices;
+    for (const auto& device : system->DeviceList()) {
+        if (device && device->OwnerDeviceID().value_or(0) == owner)
+            devices.append(device);
+    }
+    std::stable_sort(devices.begin(), devices.end(), [](const DevicePtr& a, const DevicePtr& b) {
+        const auto typeA = a->Type();
+        const auto typeB = b->Type();
+        if (typeA != typeB)
+            return typeA < typeB;
+        return a->ID() < b->ID();
+    });
+    return devices;
+}
+
+/// The sound cards (PCI_1, USB_1) among an owner's devices, by ID.
+inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> SoundCardsOwnedBy(IMorv* system, qint32 owner)
+{
+    using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
+    QList<DevicePtr> cards = DevicesOwnedBy(system, owner);
+    cards.removeIf([](const DevicePtr& device) {
+        const auto type = device->Type();
+        return type != Types::DeviceTypes::PCI_1 && type != Types::DeviceTypes::USB_1;
+    });
+    std::stable_sort(cards.begin(), cards.end(), [](const DevicePtr& a, const DevicePtr& b) { return a->ID() < b->ID(); });
+    return cards;
 }
 
 } // namespace ConfigurationObjects::Controllers::ControllerRules

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/controllers/ControllerBindingRows.h"
+#include "config/controllers/ControllerRules.h"
 #include "config/controllers/IMorvSkerrit.h"
 #include "config/controllers/IRemoteMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
@@ -63,30 +64,6 @@ qint32 busCount(const std::optional<DeviceTypes>& type)
     return 0;
 }
 
-bool isSoundCard(const std::optional<DeviceTypes>& type)
-{
-    return type == DeviceTypes::PCI_1 || type == DeviceTypes::USB_1;
-}
-
-bool ownedByLocalController(Devices::Interfaces::IDevice& device)
-{
-    return device.OwnerDeviceID().value_or(0) == LocalMorvController::LocalControllerOwnerId;
-}
-
-// The device's primary address.
-std::optional<QString> addressOf(Devices::Interfaces::IDevice& device)
-{
-    const QStringList addresses = device.IPAddresses();
-    if (addresses.isEmpty())
-        return std::nullopt;
-    return addresses.first();
-}
-
-std::optional<qint32> idOf(IController* controller)
-{
-    return controller ? std::optional<qint32>(controller->ID()) : std::nullopt;
-}
-
 /// The address as text when it is an IPv4 address other than "0.0.0.0".
 std::optional<Bytes> usableAddress(const std::optional<QString>& text)
 {
@@ -122,33 +99,6 @@ CustomValidationAttribute refusedPasswordRule()
     });
 }
 
-UniqueInOwnerAttribute uniqueSystemNumber()
-{
-    UniqueInOwnerAttribute rule(QStringLiteral("ParentSystem"), {QStringLiteral("Controllers")});
-    rule.IgnoreMemberPath = QStringLiteral("IgnoreUniquenessCheck");
-    return rule;
-}
-
-IpAddressAttribute addressAllowingNone()
-{
-    IpAddressAttribute rule;
-    rule.AllowEmptyIp = true;
-    return rule;
-}
-
-ItemLookupFieldAttribute lookup(const char* items, const char* filter = "")
-{
-    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = QString::fromLatin1(items),
-                                    .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
-                                    .SortMemberPath = QStringLiteral("DisplayString"),
-                                    .CollectionFilterPath = QString::fromLatin1(filter)};
-}
-
-VisibilityControlledAttribute shownWhile(const char* member)
-{
-    return VisibilityControlledAttribute{QString::fromLatin1(member)};
-}
-
 const AnnotationRegistration<LocalMorvController> annotations{AnnotationTable{
     {
         {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
@@ -165,25 +115,25 @@ const AnnotationRegistration<LocalMorvController> annotations{AnnotationTable{
                      .Rules = Rules(RequiredAttribute(), IpAddressAttribute())}},
         {"Gateway", {.Display = DisplayAttribute::FromCatalogue("Gateway", "ttGateway"),
                      .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                     .Rules = Rules(addressAllowingNone())}},
+                     .Rules = Rules(ControllerRules::AddressAllowingNone())}},
         {"Broadcast", {.Display = DisplayAttribute::FromCatalogue("BroadcastIP", "ttBroadcastIPAddress"),
                        .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
                        .Rules = Rules(IpAddressAttribute())}},
         {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"),
-                          .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(1, 32), uniqueSystemNumber())}},
+                          .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
         {"LCDPassword", {.Display = DisplayAttribute::FromCatalogue("LCDPassword", "ttLCDPassword"),
                          .DataType = DataTypeAttribute{DataType::Password}, .Resettable = ResettableAttribute(),
                          .FieldSize = SmallFieldAttribute(), .Rules = Rules(RequiredAttribute(), refusedPasswordRule())}},
         {"DhcpLowRange", {.Display = DisplayAttribute::FromCatalogue("DHCPRangeLowEnd", "ttDHCPRangeLowEnd"),
                           .AdvancedProperty = AdvancedPropertyAttribute(), .Resettable = ResettableAttribute(),
-                          .FieldSize = MediumFieldAttribute(), .VisibilityControlled = shownWhile("EnableDhcpServer"),
+                          .FieldSize = MediumFieldAttribute(), .VisibilityControlled = ControllerRules::ShownWhile("EnableDhcpServer"),
                           .Rules = Rules(IpAddressAttribute())}},
         {"DhcpHighRange", {.Display = DisplayAttribute::FromCatalogue("DHCPRangeHighEnd", "ttDHCPRangeHighEnd"),
                            .AdvancedProperty = AdvancedPropertyAttribute(), .Resettable = ResettableAttribute(),
-                           .FieldSize = MediumFieldAttribute(), .VisibilityControlled = shownWhile("EnableDhcpServer"),
+                           .FieldSize = MediumFieldAttribute(), .VisibilityControlled = ControllerRules::ShownWhile("EnableDhcpServer"),
                            .Rules = Rules(IpAddressAttribute())}},
         {"KillSkerrit", {.Display = DisplayAttribute::FromCatalogue("KillSkerrit", "ttKillSkerrit"),
-                         .AdvancedProperty = AdvancedPropertyAttribute(), .VisibilityControlled = shownWhile("HasSkerrit")}},
+                         .AdvancedProperty = AdvancedPropertyAttribute(), .VisibilityControlled = ControllerRules::ShownWhile("HasSkerrit")}},
         {"IgnoreBrantisMonitorTest", {.Display = DisplayAttribute::FromCatalogue("ExternalBrantisMonitorTestConfig", "ttExternalBrantisMonitorTest"),
                                       .AdvancedProperty = AdvancedPropertyAttribute()}},
         {"WCFPort", {.Display = DisplayAttribute::FromCatalogue("WCFPort", "ttWCFPort"),
@@ -212,22 +162,22 @@ const AnnotationRegistration<LocalMorvController> annotations{AnnotationTable{
         {"CurrentlySelectedDevice", {.Hidden = HiddenAttribute()}},
         {"Languages", {.Hidden = HiddenAttribute()}},
         {"SkerritSystem", {.Display = DisplayAttribute::FromCatalogue("SkerritSystem", "ttSkerritSystem"),
-                           .FieldSize = MediumFieldAttribute(), .ItemLookupField = lookup("Controllers", "SkerritFilter")}},
+                           .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup("Controllers", "SkerritFilter")}},
         {"BusRouter", {.Display = DisplayAttribute::FromCatalogue("AudioBusRouter"), .AdvancedProperty = AdvancedPropertyAttribute(),
-                       .FieldSize = MediumFieldAttribute(), .ItemLookupField = lookup("DeviceList", "BusRouterFilter")}},
+                       .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup("DeviceList", "BusRouterFilter")}},
         {"LocalBusPriority", {.Display = DisplayAttribute::FromCatalogue("LocalBusPriority"),
                               .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                              .VisibilityControlled = shownWhile("HasBusRouter"), .ItemLookupField = lookup("AnnouncementClasses")}},
+                              .VisibilityControlled = ControllerRules::ShownWhile("HasBusRouter"), .ItemLookupField = ControllerRules::Lookup("AnnouncementClasses")}},
         {"RemoteBusPriority", {.Display = DisplayAttribute::FromCatalogue("RemoteBusPriority"),
                                .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                               .VisibilityControlled = shownWhile("HasBusRouter"), .ItemLookupField = lookup("AnnouncementClasses")}},
+                               .VisibilityControlled = ControllerRules::ShownWhile("HasBusRouter"), .ItemLookupField = ControllerRules::Lookup("AnnouncementClasses")}},
         {"ToneSchedulePriority", {.Display = DisplayAttribute::FromCatalogue("ToneSchedulePriority"),
                                   .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                                  .ItemLookupField = lookup("AnnouncementClasses")}},
+                                  .ItemLookupField = ControllerRules::Lookup("AnnouncementClasses")}},
         {"TelephoneMicNumber", {.Display = DisplayAttribute::FromCatalogue("TelephoneMicNumber"),
                                 .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = SmallFieldAttribute()}},
         {"BusEntries", {.Display = DisplayAttribute::FromCatalogue("AudioBusEntries"), .AdvancedProperty = AdvancedPropertyAttribute(),
-                        .VisibilityControlled = shownWhile("HasBusRouter"), .Rules = Rules(AllValidAttribute())}},
+                        .VisibilityControlled = ControllerRules::ShownWhile("HasBusRouter"), .Rules = Rules(AllValidAttribute())}},
         {"DeviceList", {.Display = DisplayAttribute::FromCatalogue("Devices"), .StandaloneField = StandaloneFieldAttribute()}},
         {"RtpTransmitters", {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"),
                              .StandaloneField = StandaloneFieldAttribute(), .Rules = Rules(AllValidAttribute())}},
@@ -293,22 +243,10 @@ const GUI::RecordBinding<LocalMorvController, Record> LocalMorvController::recor
         GUI::ApplyStep("computed", &LocalMorvController::applyComputed),
     })};
 
-LocalMorvController::LocalMorvController(IMorv* system) : Controller(system)
+LocalMorvController::LocalMorvController(IMorv* system) : Controller(system), m_transmitters(*this, this, 1, DefaultRtpTransmitters)
 {
     m_SmtpPort = DefaultSmtpPort;
     m_WCFPort = DefaultWcfPort;
-    m_addRtpTransmitterCommand = std::make_unique<GUI::RelayCommand>(
-        [this] { AddRtpTransmitter(std::make_shared<RtpTransmitter>(this)); },
-        [this] { return m_rtpTransmitters.size() < MaxRtpTransmitters; });
-    m_removeRtpTransmitterCommand = std::make_unique<GUI::RelayCommand>(
-        [this] { Extensions::AsyncExtensions::Forget(RemoveRtpTransmitterAsync()); },
-        [this] { return m_rtpTransmitters.size() > 1; });
-    for (qint32 i = 0; i < DefaultRtpTransmitters; ++i)
-        AddRtpTransmitter(std::make_shared<RtpTransmitter>(this));
-    m_rtpTransmitters.Subscribe(this, [this](const GUI::ListChange<TransmitterPtr>& change) {
-        if (change.Phase == GUI::ListChangePhase::After)
-            transmittersChanged();
-    });
 }
 
 LocalMorvController::~LocalMorvController() = default;
@@ -375,13 +313,9 @@ qint32 LocalMorvController::SystemNumber()
 
 void LocalMorvController::SetSystemNumber(qint32 value)
 {
-    if (!SetProperty(m_systemNumber, value, kSystemNumber))
-        return;
     // The transmitters' default groups and ports follow the system number.
-    for (const auto& transmitter : m_rtpTransmitters) {
-        transmitter->TrackPropertyChanged(false, QStringLiteral("AudioIP"));
-        transmitter->TrackPropertyChanged(false, QStringLiteral("AudioPort"));
-    }
+    if (SetProperty(m_systemNumber, value, kSystemNumber))
+        m_transmitters.SystemNumberChanged();
 }
 
 std::optional<QString> LocalMorvController::LCDPassword()
@@ -484,25 +418,19 @@ bool LocalMorvController::SkerritFilter(QObject* candidate)
 
 QList<LocalMorvController::DevicePtr> LocalMorvController::soundCards()
 {
-    QList<DevicePtr> cards;
-    for (const auto& device : SystemDevices()) {
-        if (device && isSoundCard(device->Type()) && ownedByLocalController(*device))
-            cards.append(device);
-    }
-    std::stable_sort(cards.begin(), cards.end(), [](const DevicePtr& a, const DevicePtr& b) { return a->ID() < b->ID(); });
-    return cards;
+    return ControllerRules::SoundCardsOwnedBy(ParentSystem(), LocalControllerOwnerId);
 }
 
 std::optional<QString> LocalMorvController::SoundCardIP()
 {
     const auto cards = soundCards();
-    return cards.isEmpty() ? std::nullopt : addressOf(*cards[0]);
+    return cards.isEmpty() ? std::nullopt : ControllerRules::AddressOf(*cards[0]);
 }
 
 std::optional<QString> LocalMorvController::SoundCardIP2()
 {
     const auto cards = soundCards();
-    return cards.size() < 2 ? std::nullopt : addressOf(*cards[1]);
+    return cards.size() < 2 ? std::nullopt : ControllerRules::AddressOf(*cards[1]);
 }
 
 QList<LocalMorvController::DevicePtr> LocalMorvController::SystemDevices()
@@ -580,7 +508,7 @@ std::shared_ptr<IController> LocalMorvController::SkerritSystem()
 
 void LocalMorvController::SetSkerritSystem(const std::shared_ptr<IController>& value)
 {
-    const auto id = idOf(value.get());
+    const auto id = ControllerRules::IdOf(value.get());
     if (id == m_SkerritID)
         return;
     SetSkerritID(id);
@@ -653,20 +581,7 @@ void LocalMorvController::SetTelephoneMicNumber(const std::optional<qint32>& val
 
 QList<LocalMorvController::DevicePtr> LocalMorvController::DeviceList()
 {
-    QList<DevicePtr> devices;
-    for (const auto& device : SystemDevices()) {
-        if (device && ownedByLocalController(*device))
-            devices.append(device);
-    }
-    // By type (a device without one first), then by ID.
-    std::stable_sort(devices.begin(), devices.end(), [](const DevicePtr& a, const DevicePtr& b) {
-        const auto typeA = a->Type();
-        const auto typeB = b->Type();
-        if (typeA != typeB)
-            return typeA < typeB;
-        return a->ID() < b->ID();
-    });
-    return devices;
+    return ControllerRules::DevicesOwnedBy(ParentSystem(), LocalControllerOwnerId);
 }
 
 void LocalMorvController::normaliseBusEntries()
@@ -733,69 +648,6 @@ void LocalMorvController::ClearDiscoveredIpAddresses()
     TrackPropertyChanged(false, kDiscoveredIpAddresses);
 }
 
-QList<std::shared_ptr<IRtpTransmitter>> LocalMorvController::RtpTransmitters()
-{
-    return QList<std::shared_ptr<IRtpTransmitter>>(m_rtpTransmitters.begin(), m_rtpTransmitters.end());
-}
-
-qint32 LocalMorvController::NextRtpTransmitterID()
-{
-    qint32 largest = 0;
-    for (const auto& transmitter : m_rtpTransmitters)
-        largest = std::max(largest, transmitter->ID());
-    return largest + 1;
-}
-
-void LocalMorvController::AddRtpTransmitter(const TransmitterPtr& transmitter)
-{
-    if (!transmitter || m_rtpTransmitters.contains(transmitter))
-        return;
-    m_rtpTransmitters.Append(transmitter);
-    MarkDirty();
-}
-
-void LocalMorvController::RemoveRtpTransmitter(const TransmitterPtr& transmitter)
-{
-    if (m_rtpTransmitters.Remove(transmitter))
-        MarkDirty();
-}
-
-void LocalMorvController::ClearRtpTransmitters()
-{
-    if (m_rtpTransmitters.isEmpty())
-        return;
-    m_rtpTransmitters.Clear();
-    MarkDirty();
-}
-
-void LocalMorvController::transmittersChanged()
-{
-    m_removeRtpTransmitterCommand->RaiseCanExecuteChanged();
-    m_addRtpTransmitterCommand->RaiseCanExecuteChanged();
-}
-
-QCoro::Task<void> LocalMorvController::RemoveRtpTransmitterAsync()
-{
-    // The question may stay open while the configuration changes: keep this controller alive and
-    // remove the transmitter chosen before it.
-    const auto self = weak_from_this().lock();
-    try {
-        if (m_rtpTransmitters.isEmpty())
-            co_return;
-        QList<TransmitterPtr> byId = m_rtpTransmitters.items();
-        std::stable_sort(byId.begin(), byId.end(), [](const TransmitterPtr& a, const TransmitterPtr& b) { return a->ID() < b->ID(); });
-        const TransmitterPtr chosen = byId.last();
-        const QString name = QStringLiteral("%1 <%2:%3>")
-                                 .arg(chosen->ID())
-                                 .arg(chosen->AudioIP().value_or(QString()))
-                                 .arg(chosen->AudioPort().value_or(0));
-        if (co_await GUI::Messages::UserVerifyDeletionAsync(name))
-            RemoveRtpTransmitter(chosen);
-    } catch (const std::exception&) {
-        GUI::Messages::SendError(QStringLiteral("Error removing RTP transmitter"));
-    }
-}
-
 QList<std::shared_ptr<ITtsVoice>> LocalMorvController::TtsVoices()
 {
     return QList<std::shared_ptr<ITtsVoice>>(m_ttsVoices.begin(), m_ttsVoices.end());
@@ -826,7 +678,7 @@ GUI::ViewModelList LocalMorvController::OwnedObjects()
         if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(language))
             owned.append(object);
     }
-    for (const auto& transmitter : m_rtpTransmitters)
+    for (const auto& transmitter : m_transmitters.View())
         owned.append(transmitter);
     for (const auto& voice : m_ttsVoices)
         owned.append(voice);
@@ -859,12 +711,13 @@ void LocalMorvController::applyBusEntries(Record& m) { m.BusEntries = GUI::Child
 
 void LocalMorvController::parseRtpTransmitters(const Record& m)
 {
-    GUI::ParseChildren(*this, m.RtpTransmitters, &LocalMorvController::ClearRtpTransmitters, &LocalMorvController::AddRtpTransmitter);
+    // A record without a list keeps the transmitters.
+    m_transmitters.Parse(m.RtpTransmitters, false);
 }
 
 void LocalMorvController::applyRtpTransmitters(Record& m)
 {
-    m.RtpTransmitters = GUI::ChildRecords<Model::RtpTransmitter>(m_rtpTransmitters);
+    m.RtpTransmitters = m_transmitters.Records();
 }
 
 void LocalMorvController::parseTtsVoices(const Record& m)
@@ -884,7 +737,7 @@ void LocalMorvController::applyComputed(Record& m)
 
 void LocalMorvController::BeginEdit()
 {
-    m_transmittersAtEdit.Begin(m_rtpTransmitters, [](RtpTransmitter& transmitter) { return transmitter.Clone(); });
+    m_transmitters.BeginEdit();
     m_busEntriesAtEdit.Begin(m_busEntries, [](AudioBusEntry& entry) { return entry.Clone(); });
     m_voicesAtEdit.Begin(m_ttsVoices, [](TtsVoice& voice) { return voice.Clone(); });
     Controller::BeginEdit();
@@ -894,7 +747,7 @@ void LocalMorvController::CancelEdit()
 {
     const auto standby = m_SkerritID;
     Controller::CancelEdit();
-    const bool transmittersChanged = m_transmittersAtEdit.Cancel(m_rtpTransmitters);
+    const bool transmittersChanged = m_transmitters.CancelEdit();
     const bool entriesChanged = m_busEntriesAtEdit.Cancel(m_busEntries);
     const bool voicesChanged = m_voicesAtEdit.Cancel(m_ttsVoices);
     if (transmittersChanged || entriesChanged || voicesChanged)
@@ -907,7 +760,7 @@ void LocalMorvController::CancelEdit()
 void LocalMorvController::EndEdit()
 {
     Controller::EndEdit();
-    m_transmittersAtEdit.End();
+    m_transmitters.EndEdit();
     m_busEntriesAtEdit.End();
     m_voicesAtEdit.End();
 }

@@ -13,7 +13,7 @@
 #include "config/controllers/IAudioBusEntryOwner.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/controllers/IRtpTransmitterOwner.h"
-#include "config/controllers/RtpTransmitter.h"
+#include "config/controllers/RtpTransmitterSet.h"
 #include "config/controllers/TtsVoice.h"
 #include "core/ChildListEdit.h"
 #include "core/ObservableList.h"
@@ -82,12 +82,12 @@ class LocalMorvController : public Controller,
 
 public:
     using BusEntryPtr = std::shared_ptr<AudioBusEntry>;
-    using TransmitterPtr = std::shared_ptr<RtpTransmitter>;
+    using TransmitterPtr = RtpTransmitterSet::TransmitterPtr;
     using VoicePtr = std::shared_ptr<TtsVoice>;
 
     /// The `OwnerDeviceID` of the devices that belong to the local controller.
     static constexpr qint32 LocalControllerOwnerId = -1;
-    static constexpr qint32 MaxRtpTransmitters = 50;
+    static constexpr qint32 MaxRtpTransmitters = RtpTransmitterSet::MaxTransmitters;
     static constexpr qint32 DefaultSmtpPort = 25;
     static constexpr qint32 DefaultWcfPort = 80;
     static constexpr qint32 DefaultCalibrationTake = 7770;
@@ -180,20 +180,16 @@ public:
     void ClearDiscoveredIpAddresses() override;
 
     // Transmitters.
-    const GUI::ReadOnlyObservableList<TransmitterPtr>& RtpTransmitterList() const { return m_rtpTransmittersView; }
-    QList<TransmitterPtr> RtpTransmitterItems() const { return m_rtpTransmitters.items(); }
-    QList<std::shared_ptr<IRtpTransmitter>> RtpTransmitters() override;
-    qint32 NextRtpTransmitterID() override;
-    void AddRtpTransmitter(const TransmitterPtr& transmitter);
-    void RemoveRtpTransmitter(const TransmitterPtr& transmitter);
-    void ClearRtpTransmitters();
+    /// The transmitters with their list operations and commands.
+    RtpTransmitterSet& Transmitters() { return m_transmitters; }
+    const RtpTransmitterSet& Transmitters() const { return m_transmitters; }
+    QList<TransmitterPtr> RtpTransmitterItems() const { return m_transmitters.Items(); }
+    QList<std::shared_ptr<IRtpTransmitter>> RtpTransmitters() override { return m_transmitters.Interfaces(); }
+    qint32 NextRtpTransmitterID() override { return m_transmitters.NextID(); }
     /// Adds a transmitter while fewer than 50.
-    GUI::RelayCommand& AddRtpTransmitterCommand() override { return *m_addRtpTransmitterCommand; }
+    GUI::RelayCommand& AddRtpTransmitterCommand() override { return m_transmitters.AddCommand(); }
     /// Asks, then removes the transmitter with the largest ID, while more than one.
-    GUI::RelayCommand& RemoveRtpTransmitterCommand() override { return *m_removeRtpTransmitterCommand; }
-    /// What the remove command runs: the question "Are you sure you wish to delete <ID> <<group>:<port>>?"
-    /// and, on yes, the removal; a failure is reported as "Error removing RTP transmitter".
-    QCoro::Task<void> RemoveRtpTransmitterAsync();
+    GUI::RelayCommand& RemoveRtpTransmitterCommand() override { return m_transmitters.RemoveCommand(); }
 
     // Voices.
     const GUI::ReadOnlyObservableList<VoicePtr>& TtsVoiceList() const { return m_ttsVoicesView; }
@@ -233,7 +229,6 @@ private:
     QList<DevicePtr> soundCards();
     DevicePtr telephoneInterface();
     void normaliseBusEntries();
-    void transmittersChanged();
 
     void parseBusEntries(const Record& m);
     void applyBusEntries(Record& m);
@@ -258,16 +253,12 @@ private:
     QStringList m_discoveredIpAddresses;
     GUI::ObservableList<BusEntryPtr> m_busEntries;
     GUI::ReadOnlyObservableList<BusEntryPtr> m_busEntriesView{m_busEntries};
-    GUI::ObservableList<TransmitterPtr> m_rtpTransmitters;
-    GUI::ReadOnlyObservableList<TransmitterPtr> m_rtpTransmittersView{m_rtpTransmitters};
     GUI::ObservableList<VoicePtr> m_ttsVoices;
     GUI::ReadOnlyObservableList<VoicePtr> m_ttsVoicesView{m_ttsVoices};
-    std::unique_ptr<GUI::RelayCommand> m_addRtpTransmitterCommand;
-    std::unique_ptr<GUI::RelayCommand> m_removeRtpTransmitterCommand;
 
-    GUI::ChildListEdit<RtpTransmitter> m_transmittersAtEdit;
     GUI::ChildListEdit<AudioBusEntry> m_busEntriesAtEdit;
     GUI::ChildListEdit<TtsVoice> m_voicesAtEdit;
+    RtpTransmitterSet m_transmitters;
 };
 
 } // namespace ConfigurationObjects::Controllers

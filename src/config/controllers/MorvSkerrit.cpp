@@ -43,17 +43,6 @@ GUI::BindingRow<Record> cobranetDeviceRow()
     return row;
 }
 
-std::optional<QString> addressOf(Devices::Interfaces::IDevice& device)
-{
-    const QStringList addresses = device.IPAddresses();
-    return addresses.isEmpty() ? std::nullopt : std::optional<QString>(addresses.first());
-}
-
-bool ownedByStandby(Devices::Interfaces::IDevice& device)
-{
-    return device.OwnerDeviceID().value_or(0) == MorvSkerrit::LocalSkerritOwnerId;
-}
-
 } // namespace
 
 const GUI::RecordBinding<MorvSkerrit, Record> MorvSkerrit::recordBinding{
@@ -83,47 +72,24 @@ bool MorvSkerrit::IsDante() { return ParentSystem() && ParentSystem()->IsDante()
 
 QList<MorvSkerrit::DevicePtr> MorvSkerrit::DeviceList()
 {
-    QList<DevicePtr> devices;
-    if (!IsLocalSkerrit())
-        return devices;
-    for (const auto& device : ParentSystem()->DeviceList()) {
-        if (device && ownedByStandby(*device))
-            devices.append(device);
-    }
-    std::stable_sort(devices.begin(), devices.end(), [](const DevicePtr& a, const DevicePtr& b) {
-        const auto typeA = a->Type();
-        const auto typeB = b->Type();
-        if (typeA != typeB)
-            return typeA < typeB;
-        return a->ID() < b->ID();
-    });
-    return devices;
+    return IsLocalSkerrit() ? ControllerRules::DevicesOwnedBy(ParentSystem(), LocalSkerritOwnerId) : QList<DevicePtr>();
 }
 
 QList<MorvSkerrit::DevicePtr> MorvSkerrit::soundCards()
 {
-    QList<DevicePtr> cards;
-    if (!IsLocalSkerrit())
-        return cards;
-    for (const auto& device : ParentSystem()->DeviceList()) {
-        const auto type = device ? device->Type() : std::nullopt;
-        if ((type == DeviceTypes::PCI_1 || type == DeviceTypes::USB_1) && ownedByStandby(*device))
-            cards.append(device);
-    }
-    std::stable_sort(cards.begin(), cards.end(), [](const DevicePtr& a, const DevicePtr& b) { return a->ID() < b->ID(); });
-    return cards;
+    return IsLocalSkerrit() ? ControllerRules::SoundCardsOwnedBy(ParentSystem(), LocalSkerritOwnerId) : QList<DevicePtr>();
 }
 
 std::optional<QString> MorvSkerrit::SoundCardIP()
 {
     const auto cards = soundCards();
-    return cards.isEmpty() ? std::nullopt : addressOf(*cards[0]);
+    return cards.isEmpty() ? std::nullopt : ControllerRules::AddressOf(*cards[0]);
 }
 
 std::optional<QString> MorvSkerrit::SoundCardIP2()
 {
     const auto cards = soundCards();
-    return cards.size() < 2 ? std::nullopt : addressOf(*cards[1]);
+    return cards.size() < 2 ? std::nullopt : ControllerRules::AddressOf(*cards[1]);
 }
 
 bool MorvSkerrit::PushTakesAndConfig()

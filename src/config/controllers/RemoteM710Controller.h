@@ -40,7 +40,7 @@ public:
     using TransmitterPtr = RtpTransmitterSet::TransmitterPtr;
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
 
-    static constexpr qint32 MaxRtpTransmitters = 50;
+    static constexpr qint32 MaxRtpTransmitters = RtpTransmitterSet::MaxTransmitters;
 
     /// `system` is a non-owning back-link. A new controller owns eight transmitters.
     explicit RemoteM710Controller(IMorv* system);
@@ -72,17 +72,15 @@ public:
     Q_INVOKABLE bool BridgeDevicesFilter(QObject* candidate);
 
     // Transmitters.
-    const GUI::ReadOnlyObservableList<TransmitterPtr>& RtpTransmitterList() const { return m_transmitters.View(); }
+    /// The transmitters with their list operations and commands.
+    RtpTransmitterSet& Transmitters() { return m_transmitters; }
     QList<TransmitterPtr> RtpTransmitterItems() const { return m_transmitters.Items(); }
     QList<std::shared_ptr<IRtpTransmitter>> RtpTransmitters() override { return m_transmitters.Interfaces(); }
     qint32 NextRtpTransmitterID() override { return m_transmitters.NextID(); }
-    void AddRtpTransmitter(const TransmitterPtr& transmitter) { m_transmitters.Add(transmitter); }
-    void RemoveRtpTransmitter(const TransmitterPtr& transmitter) { m_transmitters.Remove(transmitter); }
-    void ClearRtpTransmitters() { m_transmitters.Clear(); }
+    /// Adds a transmitter while fewer than 50.
     GUI::RelayCommand& AddRtpTransmitterCommand() override { return m_transmitters.AddCommand(); }
-    /// Enabled while one or more transmitters exist: the last one may go.
+    /// Asks, then removes the transmitter with the largest ID, while one or more (the last one may go).
     GUI::RelayCommand& RemoveRtpTransmitterCommand() override { return m_transmitters.RemoveCommand(); }
-    QCoro::Task<void> RemoveRtpTransmitterAsync() { return m_transmitters.RemoveHighestAsync(); }
 
     /// The transmitters.
     GUI::ViewModelList OwnedObjects() override;

@@ -50,7 +50,7 @@ public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
     using BusEntryPtr = std::shared_ptr<IAudioBusEntry>;
 
-    static constexpr qint32 MaxRtpTransmitters = 50;
+    static constexpr qint32 MaxRtpTransmitters = RtpTransmitterSet::MaxTransmitters;
 
     /// `system` is a non-owning back-link: the root owns its controllers. A new controller owns
     /// eight transmitters and transmits on bundle 1.
@@ -97,18 +97,15 @@ public:
     Q_INVOKABLE bool BusEntriesFilter(QObject* candidate);
 
     // Transmitters.
-    const GUI::ReadOnlyObservableList<TransmitterPtr>& RtpTransmitterList() const { return m_transmitters.View(); }
+    /// The transmitters with their list operations and commands.
+    RtpTransmitterSet& Transmitters() { return m_transmitters; }
     QList<TransmitterPtr> RtpTransmitterItems() const { return m_transmitters.Items(); }
     QList<std::shared_ptr<IRtpTransmitter>> RtpTransmitters() override { return m_transmitters.Interfaces(); }
     qint32 NextRtpTransmitterID() override { return m_transmitters.NextID(); }
-    void AddRtpTransmitter(const TransmitterPtr& transmitter) { m_transmitters.Add(transmitter); }
-    void RemoveRtpTransmitter(const TransmitterPtr& transmitter) { m_transmitters.Remove(transmitter); }
-    void ClearRtpTransmitters() { m_transmitters.Clear(); }
     /// Adds a transmitter while fewer than 50.
     GUI::RelayCommand& AddRtpTransmitterCommand() override { return m_transmitters.AddCommand(); }
     /// Asks, then removes the transmitter with the largest ID, while more than one.
     GUI::RelayCommand& RemoveRtpTransmitterCommand() override { return m_transmitters.RemoveCommand(); }
-    QCoro::Task<void> RemoveRtpTransmitterAsync() { return m_transmitters.RemoveHighestAsync(); }
 
     /// The bus entries (when the root has a local controller), then the transmitters.
     GUI::ViewModelList OwnedObjects() override;

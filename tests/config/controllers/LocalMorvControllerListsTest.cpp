@@ -21,7 +21,7 @@ using ControllerFixtures::ErrorLog;
 QList<qint32> idsOf(const LocalMorvController& controller)
 {
     QList<qint32> ids;
-    for (const auto& transmitter : controller.RtpTransmitterList())
+    for (const auto& transmitter : controller.Transmitters().View())
         ids.append(transmitter->ID());
     return ids;
 }
@@ -30,7 +30,7 @@ using LocalTransmitterListTest = ControllerTest;
 
 TEST_F(LocalTransmitterListTest, NewTransmittersAreNumberedByTheFirstRead)
 {
-    EXPECT_EQ(local->RtpTransmitterList().at(0)->ID(), 8);
+    EXPECT_EQ(local->Transmitters().View().at(0)->ID(), 8);
     EXPECT_EQ(idsOf(*local), (QList<qint32>{8, 7, 6, 5, 4, 3, 2, 1}));
 
     LocalMorvController other(root.get());
@@ -47,15 +47,15 @@ TEST_F(LocalTransmitterListTest, TheCommandsKeepOneToFiftyTransmitters)
     EXPECT_TRUE(local->RemoveRtpTransmitterCommand().CanExecute());
     for (int i = 0; i < 42; ++i)
         local->AddRtpTransmitterCommand().Execute();
-    EXPECT_EQ(local->RtpTransmitterList().size(), 50);
+    EXPECT_EQ(local->Transmitters().View().size(), 50);
     EXPECT_EQ(announced, 42);
     EXPECT_FALSE(local->AddRtpTransmitterCommand().CanExecute());
     local->AddRtpTransmitterCommand().Execute();
-    EXPECT_EQ(local->RtpTransmitterList().size(), 50);
+    EXPECT_EQ(local->Transmitters().View().size(), 50);
     EXPECT_EQ(local->RtpTransmitterItems().last()->ID(), 50);
 
-    while (local->RtpTransmitterList().size() > 1)
-        local->RemoveRtpTransmitter(local->RtpTransmitterItems().last());
+    while (local->Transmitters().View().size() > 1)
+        local->Transmitters().Remove(local->RtpTransmitterItems().last());
     EXPECT_FALSE(local->RemoveRtpTransmitterCommand().CanExecute());
     EXPECT_TRUE(local->AddRtpTransmitterCommand().CanExecute());
 }
@@ -64,23 +64,23 @@ TEST_F(LocalTransmitterListTest, AnObjectIsHeldOnceAndOnlyAChangeMarksTheControl
 {
     auto transmitter = std::make_shared<RtpTransmitter>(local.get());
     local->MarkClean();
-    local->AddRtpTransmitter(transmitter);
+    local->Transmitters().Add(transmitter);
     EXPECT_TRUE(local->IsDirty());
     local->MarkClean();
-    local->AddRtpTransmitter(transmitter);
-    local->RemoveRtpTransmitter(std::make_shared<RtpTransmitter>(local.get()));
+    local->Transmitters().Add(transmitter);
+    local->Transmitters().Remove(std::make_shared<RtpTransmitter>(local.get()));
     auto voice = std::make_shared<TtsVoice>(local.get());
     local->AddTtsVoice(voice);
     local->MarkClean();
     local->AddTtsVoice(voice);
     EXPECT_FALSE(local->IsDirty());
-    EXPECT_EQ(local->RtpTransmitterList().size(), 9);
+    EXPECT_EQ(local->Transmitters().View().size(), 9);
     EXPECT_EQ(local->TtsVoiceList().size(), 1);
     local->ClearTtsVoices();
-    local->ClearRtpTransmitters();
+    local->Transmitters().Clear();
     EXPECT_TRUE(local->IsDirty());
     local->MarkClean();
-    local->ClearRtpTransmitters();
+    local->Transmitters().Clear();
     local->ClearBusEntries();
     EXPECT_FALSE(local->IsDirty());
 }
@@ -90,13 +90,13 @@ protected:
     TransmitterRemoveCommandTest()
     {
         GUI::Messages::SetDialogHost(host);
-        local->ClearRtpTransmitters();
+        local->Transmitters().Clear();
         for (qint32 id : {1, 5, 3}) {
             auto transmitter = std::make_shared<RtpTransmitter>(local.get());
             transmitter->SetID(id);
-            local->AddRtpTransmitter(transmitter);
+            local->Transmitters().Add(transmitter);
         }
-        local->RtpTransmitterList().at(1)->SetAudioPort(5100);
+        local->Transmitters().View().at(1)->SetAudioPort(5100);
     }
     ~TransmitterRemoveCommandTest() override { GUI::Messages::SetDialogHost(nullptr); }
 
@@ -106,13 +106,13 @@ protected:
 TEST_F(TransmitterRemoveCommandTest, AsksAboutTheTransmitterWithTheLargestId)
 {
     host->Answers = {ContentDialogResult::Secondary, ContentDialogResult::Primary};
-    TestSupport::awaitTask(local->RemoveRtpTransmitterAsync());
+    TestSupport::awaitTask(local->Transmitters().RemoveHighestAsync());
     ASSERT_EQ(host->Shown.size(), 1);
     EXPECT_EQ(host->Shown[0].Content, QStringLiteral("Are you sure you wish to delete 5 <239.192.0.1:5100>?"));
     EXPECT_EQ(idsOf(*local), (QList<qint32>{1, 5, 3})) << "answered no";
 
     local->RemoveRtpTransmitterCommand().Execute();
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return local->RtpTransmitterList().size() == 2; }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return local->Transmitters().View().size() == 2; }));
     EXPECT_EQ(idsOf(*local), (QList<qint32>{1, 3}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(TransmitterRemoveCommandTest, AFailedQuestionIsReportedAndRemovesNothing)
 {
     GUI::Messages::SetDialogHost(nullptr);
     ErrorLog log;
-    TestSupport::awaitTask(local->RemoveRtpTransmitterAsync());
+    TestSupport::awaitTask(local->Transmitters().RemoveHighestAsync());
     EXPECT_EQ(log.Errors, QStringList{QStringLiteral("Error removing RTP transmitter")});
     EXPECT_EQ(idsOf(*local), (QList<qint32>{1, 5, 3}));
 }
@@ -138,7 +138,7 @@ TEST_F(ControllerEditTest, ACancelPutsBackTheSettingsTheListsAndTheChildrensValu
 
     local->BeginEdit();
     local->SetSmtpPort(2525);
-    local->RemoveRtpTransmitter(transmitters[3]);
+    local->Transmitters().Remove(transmitters[3]);
     transmitters[0]->SetAudioPort(5300);
     voice->SetName(QStringLiteral("Berta"));
     local->ClearTtsVoices();
@@ -157,14 +157,14 @@ TEST_F(ControllerEditTest, AnEndedEditIsTheStartOfTheNextOne)
 {
     local->BeginEdit();
     local->SetSmtpPort(2525);
-    local->RemoveRtpTransmitter(local->RtpTransmitterItems().last());
+    local->Transmitters().Remove(local->RtpTransmitterItems().last());
     local->EndEdit();
     local->BeginEdit();
     local->SetSmtpPort(26);
-    local->ClearRtpTransmitters();
+    local->Transmitters().Clear();
     local->CancelEdit();
     EXPECT_EQ(local->SmtpPort(), 2525);
-    EXPECT_EQ(local->RtpTransmitterList().size(), 7);
+    EXPECT_EQ(local->Transmitters().View().size(), 7);
 }
 
 TEST_F(ControllerEditTest, CancellingAStandbyChangeFillsOutTheDevicesAgain)
@@ -191,7 +191,7 @@ TEST_F(ControllerEditTest, TheOwnedObjectsAreTheEntriesTheLanguagesTheTransmitte
     ASSERT_EQ(owned.size(), 8 + 1 + 8 + 1);
     EXPECT_EQ(owned[0], local->BusEntryList().at(0));
     EXPECT_EQ(owned[8], language);
-    EXPECT_EQ(owned[9], local->RtpTransmitterList().at(0));
+    EXPECT_EQ(owned[9], local->Transmitters().View().at(0));
     EXPECT_EQ(owned[17], voice);
 }
 
@@ -254,12 +254,12 @@ TEST_F(ControllerRecordTest, OptionalFieldsAndListsAreReadOnlyWhenPresent)
     EXPECT_TRUE(local->IsM347());
     EXPECT_EQ(local->WCFPort(), 8080);
     EXPECT_EQ(local->CalibrationTake(), 7770) << "the built-in take while the record has none";
-    EXPECT_EQ(local->RtpTransmitterList().size(), 8) << "no list: the transmitters stay";
+    EXPECT_EQ(local->Transmitters().View().size(), 8) << "no list: the transmitters stay";
 
     bare.RtpTransmitters = QList<Model::RtpTransmitter>();
     bare.TtsVoices = QList<Model::TtsVoice>();
     local->ParseModel(bare);
-    EXPECT_TRUE(local->RtpTransmitterList().isEmpty()) << "an empty list: none";
+    EXPECT_TRUE(local->Transmitters().View().isEmpty()) << "an empty list: none";
 }
 
 TEST_F(ControllerRecordTest, AStoppedDhcpServerKeepsItsRangeButWritesNone)

@@ -37,7 +37,7 @@ TEST_F(LocalSettingsTest, ANewControllerReadsItsDefaultsAndStoresThemSilently)
     EXPECT_EQ(local->Netmask(), QStringLiteral("0.0.0.0"));
     EXPECT_EQ(local->Broadcast(), QStringLiteral("255.255.255.255"));
     EXPECT_EQ(local->LCDPassword(), QStringLiteral("6284"));
-    EXPECT_EQ(local->RtpTransmitterList().size(), 8);
+    EXPECT_EQ(local->Transmitters().View().size(), 8);
     EXPECT_EQ(local->DhcpLowRange(), std::nullopt) << "the DHCP server is off";
     EXPECT_FALSE(local->GetIsDirty());
     EXPECT_TRUE(changes.Events.isEmpty()) << changes.Events.join(u',').toStdString();
@@ -248,7 +248,7 @@ TEST_F(LocalSettingsTest, AStoredSystemNumberZeroReadsOneAndAChangeMovesTheTrans
     local->ParseModel(record);
     EXPECT_EQ(local->SystemNumber(), 1);
 
-    const auto transmitter = local->RtpTransmitterList().at(2);
+    const auto transmitter = local->Transmitters().View().at(2);
     transmitter->MarkClean();
     TestSupport::NotificationRecorder changes(*transmitter);
     local->SetSystemNumber(2);

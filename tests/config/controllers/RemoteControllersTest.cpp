@@ -231,11 +231,11 @@ TEST_F(RemoteTest, ValidationOfBridgesTransmittersAndSystemNumbers)
     EXPECT_EQ(failuresOf(*b, "BridgeDevice"), QStringList{QStringLiteral("Must provide a Digital Audio Bridge for Cobranet/Dante systems.")});
 
     a->SetAudioTransport(T::RTP);
-    a->ClearRtpTransmitters();
+    a->Transmitters().Clear();
     EXPECT_EQ(failuresOf(*a, "RtpTransmitters"),
               QStringList{QStringLiteral("Must define QIVNet+Transmitters when using QIVNet+Audio Transport")});
     b->SetAudioTransport(T::RTP);
-    b->ClearRtpTransmitters();
+    b->Transmitters().Clear();
     EXPECT_EQ(failuresOf(*b, "RtpTransmitters"), QStringList()) << "the older series may have none";
 
     local->SetSystemNumber(4);
@@ -273,8 +273,8 @@ TEST_F(RemoteTest, TheBundleAndTheOlderSeriesBridgeReadOnlyWhereTheyApply)
 TEST_F(RemoteTest, SystemNumberChangesMoveTheTransmittersDefaults)
 {
     auto remote = add<RemoteMorvController>(2);
-    ASSERT_EQ(remote->RtpTransmitterList().size(), 8);
-    TestSupport::NotificationRecorder changes(*remote->RtpTransmitterList().at(0));
+    ASSERT_EQ(remote->Transmitters().View().size(), 8);
+    TestSupport::NotificationRecorder changes(*remote->Transmitters().View().at(0));
     remote->SetSystemNumber(3);
     EXPECT_EQ(changes.Events, (QStringList{QStringLiteral("AudioIP"), QStringLiteral("AudioPort")}));
 }
@@ -289,22 +289,22 @@ TEST_F(RemoteTest, RemoveCommandsKeepOneOrNoneByKind)
                         static_cast<ConfigurationObjects::Controllers::IRtpTransmitterOwner*>(m710.get())}) {
         EXPECT_TRUE(owner->RemoveRtpTransmitterCommand().CanExecute());
     }
-    while (remote->RtpTransmitterList().size() > 1)
-        remote->RemoveRtpTransmitter(remote->RtpTransmitterItems().last());
+    while (remote->Transmitters().View().size() > 1)
+        remote->Transmitters().Remove(remote->RtpTransmitterItems().last());
     EXPECT_FALSE(remote->RemoveRtpTransmitterCommand().CanExecute());
 
-    while (m710->RtpTransmitterList().size() > 1)
-        m710->RemoveRtpTransmitter(m710->RtpTransmitterItems().last());
+    while (m710->Transmitters().View().size() > 1)
+        m710->Transmitters().Remove(m710->RtpTransmitterItems().last());
     EXPECT_TRUE(m710->RemoveRtpTransmitterCommand().CanExecute()) << "the older series may remove its last one";
     host->Answers = {ContentDialogResult::Primary};
-    const auto last = m710->RtpTransmitterList().at(0);
-    TestSupport::awaitTask(m710->RemoveRtpTransmitterAsync());
+    const auto last = m710->Transmitters().View().at(0);
+    TestSupport::awaitTask(m710->Transmitters().RemoveHighestAsync());
     ASSERT_EQ(host->Shown.size(), 1);
     EXPECT_EQ(host->Shown[0].Content, QStringLiteral("Are you sure you wish to delete %1 <%2:%3>?")
                                           .arg(last->ID())
                                           .arg(*last->AudioIP())
                                           .arg(*last->AudioPort()));
-    EXPECT_TRUE(m710->RtpTransmitterList().isEmpty());
+    EXPECT_TRUE(m710->Transmitters().View().isEmpty());
     EXPECT_FALSE(m710->RemoveRtpTransmitterCommand().CanExecute());
     GUI::Messages::SetDialogHost(nullptr);
 }
@@ -421,7 +421,7 @@ TEST_F(RemoteTest, TheFactoryBuildsEveryKindAndEachKindWritesOnlyItsFields)
     Model::MorvController remote;
     remote.Type = Kind::Morv;
     const auto none = Controller::FromModel(remote, root.get());
-    EXPECT_TRUE(std::dynamic_pointer_cast<RemoteMorvController>(none)->RtpTransmitterList().isEmpty())
+    EXPECT_TRUE(std::dynamic_pointer_cast<RemoteMorvController>(none)->Transmitters().View().isEmpty())
         << "a record without transmitters leaves none";
 }
 

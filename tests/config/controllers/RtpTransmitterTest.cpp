@@ -15,7 +15,7 @@ using ControllerFixtures::ControllerTest;
 
 class RtpTransmitterTest : public ControllerTest {
 protected:
-    std::shared_ptr<RtpTransmitter> at(qsizetype index) { return local->RtpTransmitterList().at(index); }
+    std::shared_ptr<RtpTransmitter> at(qsizetype index) { return local->Transmitters().View().at(index); }
 
     static QStringList failures(RtpTransmitter& transmitter, const QString& member)
     {
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(RtpTransmitterTest, DefaultsFollowTheSystemNumberAndTheIdAndAreStoredAsNone)
 {
-    local->RtpTransmitterList().at(0)->ID();
+    local->Transmitters().View().at(0)->ID();
     const auto first = local->RtpTransmitterItems().last();
     EXPECT_EQ(first->ID(), 1);
     EXPECT_EQ(first->AudioIP(), QStringLiteral("239.192.0.1"));

@@ -173,3 +173,17 @@ TEST_F(SkerritConfigTest, ASecondBeginEditKeepsTheFirstSnapshot)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StandbyTest, RemovingTheLocalStandbyTakesItsDevicesWithIt)
+{
+    addDevice(DeviceTypes::USB_1, 9, MorvSkerrit::LocalSkerritOwnerId);
+    addDevice(DeviceTypes::USB_1, 2, -1);
+    local->SetSkerritSystem(standby);
+    root->RemoveController(standby);
+    EXPECT_EQ(root->DeviceStore.size(), 1);
+    EXPECT_FALSE(root->ControllerList.contains(standby));
+}
+
+} // namespace
