@@ -11,6 +11,9 @@ namespace {
 
 const QString kLoginPasswordKey = QStringLiteral("Defaults/LoginPassword");
 const QString kSnmpCommunityKey = QStringLiteral("Defaults/SnmpCommunity");
+const QString kLcdPasswordKey = QStringLiteral("Defaults/LcdPassword");
+// The front-panel password the controllers are shipped with.
+const QString kShippedLcdPassword = QStringLiteral("6284");
 // The community the controller's trap receivers are shipped with.
 const QString kShippedSnmpCommunity = QStringLiteral("sulbra");
 
@@ -79,6 +82,19 @@ QString ConsoleSettings::DefaultSnmpCommunity() const
 void ConsoleSettings::SetDefaultSnmpCommunity(const QString& community)
 {
     m_store->setValue(kSnmpCommunityKey, community);
+}
+
+QString ConsoleSettings::DefaultLcdPassword() const
+{
+    const QString stored = m_store->value(kLcdPasswordKey).toString();
+    return IsFourDigitPassword(stored) ? stored : kShippedLcdPassword;
+}
+
+void ConsoleSettings::SetDefaultLcdPassword(const QString& password)
+{
+    if (!IsFourDigitPassword(password))
+        throw std::invalid_argument("The default front-panel password must be four decimal digits");
+    m_store->setValue(kLcdPasswordKey, password);
 }
 
 } // namespace Helpers

@@ -35,6 +35,12 @@ public:
     QString DefaultSnmpCommunity() const;
     void SetDefaultSnmpCommunity(const QString& community);
 
+    /// The front-panel password of a local controller that has none: four decimal digits, the
+    /// controller's shipped one while the store holds no usable other.
+    QString DefaultLcdPassword() const;
+    /// Throws std::invalid_argument unless `password` is four decimal digits.
+    void SetDefaultLcdPassword(const QString& password);
+
     /// Whether `text` is exactly four decimal digits.
     static bool IsFourDigitPassword(const QString& text);
 

@@ -10,6 +10,7 @@
 #include "core/GenderLanguagePair.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/TtsVoiceDefaults.h"
 #include "core/types/Enumerations.h"
 
 #include <QDateTime>
@@ -30,6 +31,7 @@ class IAnnouncementClass;
 class IEmailList;
 class IEvent;
 class IGlobalAction;
+class ILanguageEntry;
 class IMicPassword;
 class IMorvTake;
 class IScheduledAction;
@@ -40,6 +42,7 @@ namespace Devices::Interfaces {
 class IDevice;
 }
 namespace Controllers {
+class IController;
 class ILocalMorvController;
 }
 namespace Faults {
@@ -145,6 +148,28 @@ public:
     /// One more than the largest template ID, 0 counted; a template whose ID is being assigned
     /// counts as -1.
     virtual qint32 NextTemplateID() = 0;
+
+    // Controllers (controller subsystem): their list is `Controllers`, the local one `LocalSystem`.
+    /// One more than the largest controller ID, 0 counted; a controller whose ID is being assigned
+    /// counts as -1.
+    virtual qint32 NextSystemID() = 0;
+    /// When false, controllers skip the rule that system numbers are unique.
+    virtual bool RequireSystemNumberUniqueness() = 0;
+    /// When both texts are IPv4 addresses, moves the settings that hold the local controller's old
+    /// address (the local controller itself, the SIP and trunk settings) to the new one.
+    virtual void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) = 0;
+    /// Adds the devices the local controller and its stand-by system imply and removes the implied
+    /// devices no longer wanted.
+    virtual void FillOutDevices() = 0;
+    /// The languages of the system, in list order.
+    virtual const View<Interfaces::ILanguageEntry>& Languages() = 0;
+    /// What text-to-speech voices read while unset; kept with the root's record.
+    virtual TtsVoiceDefaults VoiceDefaults() = 0;
+    /// Appends the controller to `Controllers` unless the list holds it (the add-controller
+    /// command and the record reader).
+    virtual void AddController(const std::shared_ptr<Controllers::IController>& controller) = 0;
+    /// Removes the controller; one that owns devices (a stand-by system) takes its devices with it.
+    virtual void RemoveController(const std::shared_ptr<Controllers::IController>& controller) = 0;
 
     // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
     // allocate.

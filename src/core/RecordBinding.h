@@ -131,7 +131,12 @@ public:
     using Row = BindingRow<Record>;
 
     RecordBinding(std::initializer_list<Row> rows, RoundTrip<Record> roundTrip = {})
-        : m_rows(rows), m_roundTrip(std::move(roundTrip))
+        : RecordBinding(std::vector<Row>(rows), std::move(roundTrip))
+    {
+    }
+    /// Rows put together from parts: the rows a base class shares with its kinds, then the class's own.
+    explicit RecordBinding(std::vector<Row> rows, RoundTrip<Record> roundTrip = {})
+        : m_rows(std::move(rows)), m_roundTrip(std::move(roundTrip))
     {
         const QMetaObject& type = Object::staticMetaObject;
         for (auto& row : m_rows) {

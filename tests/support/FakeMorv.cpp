@@ -13,7 +13,9 @@
 #include "config/stations/IMicM33Template.h"
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/telephone/ITelephoneTemplate.h"
+#include "config/controllers/IDeviceOwner.h"
 #include "config/controllers/ILocalMorvController.h"
+#include "config/interfaces/ILanguageEntry.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/devices/interfaces/IZoneOwner.h"
@@ -114,6 +116,32 @@ qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
 qint32 FakeMorv::NextTemplateID() { return largestId(MicTemplateM33Store) + 1; }
 // Touch-screen station templates.
 qint32 FakeMorv::NextTouchMicTemplateID() { return largestId(TouchMicTemplateStore) + 1; }
+void FakeMorv::AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller)
+{
+    auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(controller);
+    if (object && !ControllerList.contains(object))
+        ControllerList.append(object);
+}
+
+void FakeMorv::RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller)
+{
+    if (auto* owner = dynamic_cast<ConfigurationObjects::Controllers::IDeviceOwner*>(controller.get())) {
+        for (const auto& device : owner->DeviceList())
+            DeviceStore.Remove(device);
+    }
+    ControllerList.removeAll(std::dynamic_pointer_cast<GUI::QivViewModelBase>(controller));
+}
+
+qint32 FakeMorv::NextSystemID()
+{
+    qint32 largest = 0;
+    for (const auto& object : ControllerList) {
+        if (auto* controller = dynamic_cast<ConfigurationObjects::Controllers::IController*>(object.get()))
+            largest = std::max(largest, controller->ID());
+    }
+    return largest + 1;
+}
+
 qint32 FakeMorv::NextAlertImageCategoryID()
 {
     // The reserved category 999 does not count.

@@ -127,6 +127,23 @@ public:
     // Button/LCD station templates.
     qint32 NextTemplateID() override;
 
+    // Controllers: the address changes and device refreshes the root was asked for are counted.
+    bool RequireUniqueSystemNumbers = true;
+    QList<std::pair<QString, QString>> AddressChanges;
+    int FillOutDevicesCalls = 0;
+    List<ConfigurationObjects::Interfaces::ILanguageEntry> LanguageStore;
+    ConfigurationObjects::TtsVoiceDefaults VoiceDefaultValues;
+    qint32 NextSystemID() override;
+    bool RequireSystemNumberUniqueness() override { return RequireUniqueSystemNumbers; }
+    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override
+    {
+        AddressChanges.append({oldAddress, newAddress});
+    }
+    void FillOutDevices() override { ++FillOutDevicesCalls; }
+    const View<ConfigurationObjects::Interfaces::ILanguageEntry>& Languages() override { return m_languageView; }
+    ConfigurationObjects::TtsVoiceDefaults VoiceDefaults() override { return VoiceDefaultValues; }
+    void AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
+    void RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
     void AddDevice(const std::shared_ptr<IDevice>& device) override;
     Types::SoundcardTypes SoundcardType() override { return Soundcard; }
     bool IsDante() override;
@@ -209,6 +226,7 @@ private:
     View<IDevice> m_actionSourceView{ActionSourceStore};
     View<IDevice> m_alternateSourceView{AlternateSourceStore};
     GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair> m_pairView{GenderLanguagePairStore};
+    View<ConfigurationObjects::Interfaces::ILanguageEntry> m_languageView{LanguageStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> m_toneDayView{ToneScheduleDayStore};
 };

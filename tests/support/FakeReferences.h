@@ -2,7 +2,9 @@
 // The objects an action refers to, reduced to what an action reads: announcement classes, alert
 // categories, events, global actions, scheduled actions, the local controller and its voices.
 
-#include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/MorvSkerrit.h"
+#include "config/controllers/LocalMorvController.h"
+#include "config/controllers/TtsVoice.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/IEvent.h"
@@ -231,80 +233,36 @@ private:
     GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::MorvAction>> m_actionView{m_actions};
 };
 
-class FakeTtsVoice : public ConfigurationObjects::Controllers::ITtsVoice {
+/// A voice of a language and gender, without an owner.
+class FakeTtsVoice : public ConfigurationObjects::TtsVoice {
 public:
-    FakeTtsVoice(Types::Genders gender, QString language) : m_gender(gender), m_language(std::move(language)) {}
-    std::optional<Types::Genders> Gender() override { return m_gender; }
-    QString LanguageCode() override { return m_language; }
-
-private:
-    Types::Genders m_gender;
-    QString m_language;
+    FakeTtsVoice(Types::Genders gender, const QString& language)
+    {
+        SetGender(gender);
+        SetLanguageCode(language);
+    }
 };
 
-/// The local controller: its address, network, system number, own devices and stand-by system are
-/// fields the test sets; the broadcast address follows the controller's rule.
-class FakeLocalController : public GUI::QivViewModelBase, public ConfigurationObjects::Controllers::ILocalMorvController {
-    Q_OBJECT
-
+/// The local controller of a system: ID 1, "Local", at 10.0.0.1.
+class FakeLocalController : public ConfigurationObjects::Controllers::LocalMorvController {
 public:
-    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
-
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> Voices;
-    qint32 Id = 1;
-    QString Name = QStringLiteral("Local");
-    std::optional<QString> Ip = QStringLiteral("10.0.0.1");
-    std::optional<QString> NetmaskText;
-    std::optional<QString> GatewayText;
-    qint32 SystemNo = 1;
-    QList<DevicePtr> Devices;
-    std::shared_ptr<ConfigurationObjects::Controllers::IController> Skerrit;
-    std::optional<QString> Smtp;
-    qint32 SmtpPortNumber = 25;
-    std::optional<QString> SmtpUser;
-    std::optional<QString> SmtpSecret;
-    std::optional<QString> FromAddress;
-
-    /// Changes the netmask and announces it, as the controller's setter does.
-    void ChangeNetmask(const std::optional<QString>& value);
-    /// Changes the system number and announces it.
-    void ChangeSystemNumber(qint32 value);
-
-    qint32 ID() override { return Id; }
-    std::optional<QString> IP() override { return Ip; }
-    QList<std::shared_ptr<ConfigurationObjects::Controllers::ITtsVoice>> TtsVoices() override { return Voices; }
-    std::optional<QString> Netmask() override { return NetmaskText; }
-    std::optional<QString> Gateway() override { return GatewayText; }
-    QString Broadcast() override;
-    std::optional<QString> SmtpServer() override { return Smtp; }
-    qint32 SmtpPort() override { return SmtpPortNumber; }
-    std::optional<QString> SmtpUserName() override { return SmtpUser; }
-    std::optional<QString> SmtpPassword() override { return SmtpSecret; }
-    std::optional<QString> FromEmailAddress() override { return FromAddress; }
-    std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem() override { return Skerrit; }
-    qint32 SystemNumber() override { return SystemNo; }
-    QList<DevicePtr> DeviceList() override { return Devices; }
-    QString DisplayString() override { return Name; }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
+    explicit FakeLocalController(ConfigurationObjects::IMorv* system = nullptr) : LocalMorvController(system)
+    {
+        SetID(1);
+        SetDescription(QStringLiteral("Local"));
+        SetIP(QStringLiteral("10.0.0.1"));
+    }
 };
 
-/// A stand-by system of the local controller with its own devices.
-class FakeStandbyController : public GUI::QivViewModelBase,
-                              public ConfigurationObjects::Controllers::IController,
-                              public ConfigurationObjects::Controllers::IDeviceOwner {
-    Q_OBJECT
-
+/// A stand-by system of the local controller: ID 2, "Stand-by". Its devices are the root's devices
+/// owned by the local stand-by system while the local controller names it.
+class FakeStandbyController : public ConfigurationObjects::Controllers::MorvSkerrit {
 public:
-    qint32 Id = 2;
-    QString Name = QStringLiteral("Stand-by");
-    std::optional<QString> Ip;
-    QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> Devices;
-
-    qint32 ID() override { return Id; }
-    std::optional<QString> IP() override { return Ip; }
-    QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> DeviceList() override { return Devices; }
-    QString DisplayString() override { return Name; }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
+    explicit FakeStandbyController(ConfigurationObjects::IMorv* system = nullptr) : MorvSkerrit(system)
+    {
+        SetID(2);
+        SetDescription(QStringLiteral("Stand-by"));
+    }
 };
 
 } // namespace TestSupport

@@ -1,19 +1,37 @@
 #pragma once
 // A controller (the local one or another system) as the configuration sees it.
 
+#include "config/tools/IPv4Address.h"
 #include "core/IQivViewModelBase.h"
+#include "core/types/Enumerations.h"
 
 #include <QString>
 
 #include <optional>
 
+namespace ConfigurationObjects {
+class IMorv;
+}
+
 namespace ConfigurationObjects::Controllers {
 
 class IController : public virtual GUI::IQivViewModelBase {
 public:
+    /// Non-owning: the root outlives its controllers.
+    virtual IMorv* ParentSystem() = 0;
+    /// Allocated from the root on the first read while 0.
     virtual qint32 ID() = 0;
-    /// The controller's IP address; absent when not set.
+    /// The controller's kind; fixed for each class.
+    virtual Types::AnnouncementControllerType Type() = 0;
+    virtual std::optional<QString> Description() = 0;
+    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    /// The controller's IP address; "0.0.0.0" (stored on the first read) when never set.
     virtual std::optional<QString> IP() = 0;
+    virtual void SetIP(const std::optional<QString>& value) = 0;
+    /// `IP` as an address; none when it is no IPv4 address.
+    virtual std::optional<Tools::IPv4Address> TypedIP() = 0;
+    /// Whether this is the system's own controller.
+    virtual bool IsMe() = 0;
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -16,6 +16,9 @@ public:
     virtual ~IDeviceOwner() = default;
     /// The controller's own devices, in list order.
     virtual QList<std::shared_ptr<Devices::Interfaces::IDevice>> DeviceList() = 0;
+    /// The device an editor has selected among them; selecting marks nothing dirty.
+    virtual std::shared_ptr<Devices::Interfaces::IDevice> CurrentlySelectedDevice() = 0;
+    virtual void SetCurrentlySelectedDevice(const std::shared_ptr<Devices::Interfaces::IDevice>& value) = 0;
 };
 
 } // namespace ConfigurationObjects::Controllers

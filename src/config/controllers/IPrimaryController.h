@@ -9,6 +9,7 @@ class IPrimaryController {
 public:
     virtual ~IPrimaryController() = default;
     virtual qint32 SystemNumber() = 0;
+    virtual void SetSystemNumber(qint32 value) = 0;
 };
 
 } // namespace ConfigurationObjects::Controllers

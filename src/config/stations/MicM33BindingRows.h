@@ -2,6 +2,7 @@
 // Record-binding rows of the button/LCD template family that a plain field row cannot say.
 
 #include "config/stations/MicM33Colors.h"
+#include "core/ChildRecords.h"
 #include "core/RecordBinding.h"
 
 #include <QList>
@@ -31,36 +32,8 @@ GUI::BindingRow<Record> BindColor(const char* property, std::optional<qint32> Re
     return row;
 }
 
-/// The records of an owner's children (buttons, text entries, scroll items): one each, in list
-/// order, filled by the child.
-template <class ChildRecord, class Children>
-QList<ChildRecord> ChildRecords(const Children& children)
-{
-    QList<ChildRecord> records;
-    records.reserve(children.size());
-    for (const auto& child : children) {
-        ChildRecord record;
-        child->ApplyToModel(record);
-        records.append(std::move(record));
-    }
-    return records;
-}
-
-/// Reads an owner's children from its record: when the record holds the list, the owner's list is
-/// cleared and one new child of the owner per record is parsed and added; an absent list leaves
-/// the children alone.
-template <class Child, class Owner, class ChildRecord>
-void ParseChildren(Owner& owner, const std::optional<QList<ChildRecord>>& records, void (Owner::*clear)(),
-                   void (Owner::*add)(const std::shared_ptr<Child>&))
-{
-    if (!records)
-        return;
-    (owner.*clear)();
-    for (const auto& record : *records) {
-        auto child = std::make_shared<Child>(&owner);
-        child->ParseModel(record);
-        (owner.*add)(child);
-    }
-}
+// The child lists of the family: one record per child, in list order.
+using GUI::ChildRecords;
+using GUI::ParseChildren;
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33

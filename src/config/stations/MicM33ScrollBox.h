@@ -3,9 +3,9 @@
 // station's user moves a selection and confirms one item. Six palette colours (title, items and
 // the selected item, each text and background) and a row width.
 
-#include "config/stations/ChildListEdit.h"
 #include "config/stations/IMicM33ScrollBox.h"
 #include "config/stations/MicM33ColorProperty.h"
+#include "core/ChildListEdit.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -107,7 +107,7 @@ private:
     std::optional<qint32> m_width;
     GUI::ObservableList<ItemPtr> m_scrollItems;
     GUI::ReadOnlyObservableList<ItemPtr> m_scrollItemsView{m_scrollItems};
-    ChildListEdit<MicM33ScrollItem> m_itemsAtEdit;
+    GUI::ChildListEdit<MicM33ScrollItem> m_itemsAtEdit;
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33

@@ -8,9 +8,9 @@
 // cancellation). Actions that buttons and scroll items name belong to the root's default station
 // device, not to the template: copies of a template share them.
 
-#include "config/stations/ChildListEdit.h"
 #include "config/stations/IMicM33Template.h"
 #include "config/stations/MicM33ColorProperty.h"
+#include "core/ChildListEdit.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -129,8 +129,8 @@ private:
     GUI::ReadOnlyObservableList<ButtonPtr> m_buttonListView{m_buttonList};
     GUI::ObservableList<EntryPtr> m_textTableEntries;
     GUI::ReadOnlyObservableList<EntryPtr> m_textTableEntriesView{m_textTableEntries};
-    ChildListEdit<MicM33Button> m_buttonsAtEdit;
-    ChildListEdit<MicM33TextTableEntry> m_entriesAtEdit;
+    GUI::ChildListEdit<MicM33Button> m_buttonsAtEdit;
+    GUI::ChildListEdit<MicM33TextTableEntry> m_entriesAtEdit;
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33

@@ -2,7 +2,7 @@
 // Stand-ins for the objects the referenced entities look up in the root: controllers, devices
 // with zones, station and telephone templates, and console settings over a scratch store.
 
-#include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/LocalMorvController.h"
 #include "support/FakeDevice.h"
 #include "support/FakeReferences.h"
 #include "support/FakeZoneBase.h"
@@ -24,18 +24,20 @@
 
 namespace EntityFakes {
 
-class FakeController : public TestSupport::FakeLocalController {
+/// A controller with the given ID, name and address, and a mail server.
+class FakeController : public ConfigurationObjects::Controllers::LocalMorvController {
 public:
-    FakeController(qint32 id, QString name, std::optional<QString> ip = std::nullopt)
+    FakeController(qint32 id, const QString& name, const std::optional<QString>& ip = std::nullopt) : LocalMorvController(nullptr)
     {
-        Id = id;
-        Name = std::move(name);
-        Ip = std::move(ip);
-        Smtp = QStringLiteral("mail.example.org");
-        SmtpPortNumber = 587;
-        SmtpUser = QStringLiteral("alarm");
-        SmtpSecret = QStringLiteral("mail-secret");
-        FromAddress = QStringLiteral("alarm@example.org");
+        SetID(id);
+        SetDescription(name);
+        if (ip)
+            SetIP(ip);
+        SetSmtpServer(QStringLiteral("mail.example.org"));
+        SetSmtpPort(587);
+        SetSmtpUserName(QStringLiteral("alarm"));
+        SetSmtpPassword(QStringLiteral("mail-secret"));
+        SetFromEmailAddress(QStringLiteral("alarm@example.org"));
     }
 };
 

@@ -229,7 +229,7 @@ TEST_F(ValidationTest, EachRuleReportsItsMessageAndMember)
 TEST_F(ValidationTest, CompleteActionsPass)
 {
     auto local = std::make_shared<TestSupport::FakeLocalController>();
-    local->Voices.append(std::make_shared<TestSupport::FakeTtsVoice>(Types::Genders::Female, QStringLiteral("en-US")));
+    local->AddTtsVoice(std::make_shared<TestSupport::FakeTtsVoice>(Types::Genders::Female, QStringLiteral("en-US")));
     root->Local = local;
 
     const auto speech = rootAction(A::TTS);

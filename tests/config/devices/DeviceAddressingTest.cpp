@@ -21,7 +21,6 @@ public:
             local = withLocalController(controllerIp);
         auto card = add(DeviceTypes::USB_1);
         card->SetOwnerDeviceID(-1);
-        local->Devices.append(card);
         return card;
     }
 };
@@ -63,12 +62,10 @@ TEST_F(DeviceAddressing, ThePrimaryAddressByTypeOwnerAndController)
         {"the first stand-by sound card takes the address after the stand-by system's",
          [](DeviceAddressing& t) {
              auto local = t.withLocalController(QStringLiteral("10.1.1.20"));
-             auto standby = std::make_shared<TestSupport::FakeStandbyController>();
-             standby->Ip = QStringLiteral("10.1.1.30");
-             local->Skerrit = standby;
+             auto standby = t.withStandby(*local);
+             standby->SetIP(QStringLiteral("10.1.1.30"));
              auto card = t.add(DeviceTypes::USB_1);
              card->SetOwnerDeviceID(-2);
-             standby->Devices.append(card);
              return card;
          },
          "10.1.1.31"},
@@ -83,17 +80,17 @@ TEST_F(DeviceAddressing, ThePrimaryAddressByTypeOwnerAndController)
          "10.2.0.10"},
         {"a sign group takes the controller's broadcast address",
          [](DeviceAddressing& t) {
-             t.withLocalController(QStringLiteral("10.3.0.1"))->NetmaskText = QStringLiteral("255.255.0.0");
+             t.withLocalController(QStringLiteral("10.3.0.1"))->SetNetmask(QStringLiteral("255.255.0.0"));
              return t.add(DeviceTypes::SignGroup);
          },
          "10.3.255.255"},
         {"a sign group keeps its address when the controller moves",
          [](DeviceAddressing& t) {
              auto local = t.withLocalController(QStringLiteral("10.3.0.1"));
-             local->NetmaskText = QStringLiteral("255.255.0.0");
+             local->SetNetmask(QStringLiteral("255.255.0.0"));
              auto group = t.add(DeviceTypes::SignGroup);
              group->IP();
-             local->Ip = QStringLiteral("10.4.0.1");
+             local->SetIP(QStringLiteral("10.4.0.1"));
              return group;
          },
          "10.3.255.255"},

@@ -62,10 +62,20 @@ public:
 
     std::shared_ptr<TestSupport::FakeLocalController> withLocalController(const QString& ip)
     {
-        auto local = std::make_shared<TestSupport::FakeLocalController>();
-        local->Ip = ip;
+        auto local = std::make_shared<TestSupport::FakeLocalController>(root.get());
+        local->SetIP(ip);
         root->Local = local;
+        root->ControllerList.append(local);
         return local;
+    }
+
+    /// A stand-by system that backs the local controller up.
+    std::shared_ptr<TestSupport::FakeStandbyController> withStandby(TestSupport::FakeLocalController& local)
+    {
+        auto standby = std::make_shared<TestSupport::FakeStandbyController>(root.get());
+        root->ControllerList.append(standby);
+        local.SetSkerritSystem(standby);
+        return standby;
     }
 
     /// The names of the properties `object` announces while `change` runs.

@@ -167,7 +167,7 @@ TEST_F(DeviceType, ADeviceOfNoTypeIsUnknownAndUnreachable)
 TEST_F(DeviceType, DisplayTexts)
 {
     const auto local = withLocalController(QStringLiteral("10.0.0.1"));
-    local->Name = QStringLiteral("Main rack");
+    local->SetDescription(QStringLiteral("Main rack"));
 
     const auto internal = add(DeviceTypes::InternalAudioDevice);
     internal->SetOwnerDeviceID(-1);
@@ -178,8 +178,7 @@ TEST_F(DeviceType, DisplayTexts)
     standbyOwned->SetOwnerDeviceID(-2);
     standbyOwned->SetDescription(QStringLiteral("Spare input"));
     EXPECT_EQ(standbyOwned->DisplayString(), QStringLiteral("Spare input")) << "no stand-by system: the description";
-    auto standby = std::make_shared<TestSupport::FakeStandbyController>();
-    local->Skerrit = standby;
+    withStandby(*local);
     EXPECT_EQ(standbyOwned->DisplayString(), QStringLiteral("Stand-by (Internal:)"));
 
     const auto frame = add(DeviceTypes::BrantisAmpFrame);
@@ -229,10 +228,10 @@ TEST_F(DeviceType, TheLocalControllersNetworkSettingsReachItsDevices)
     const auto local = withLocalController(QStringLiteral("10.0.0.1"));
     const auto device = add(DeviceTypes::StationM19);
     device->MarkClean();
-    EXPECT_EQ(announced(*device, [&] { local->ChangeNetmask(QStringLiteral("255.255.0.0")); }), QStringList({"Netmask"}));
+    EXPECT_EQ(announced(*device, [&] { local->SetNetmask(QStringLiteral("255.255.0.0")); }), QStringList({"Netmask"}));
     EXPECT_TRUE(device->IsDirty());
     EXPECT_EQ(device->Netmask(), QStringLiteral("255.255.0.0"));
-    EXPECT_EQ(announced(*device, [&] { local->ChangeSystemNumber(4); }), QStringList({"SystemNumber"}));
+    EXPECT_EQ(announced(*device, [&] { local->SetSystemNumber(4); }), QStringList({"SystemNumber"}));
     EXPECT_EQ(device->SystemNumber(), 4);
     EXPECT_EQ(announced(*device, [&] { local->TrackPropertyChanged(true, QStringLiteral("Gateway")); }), QStringList());
 }

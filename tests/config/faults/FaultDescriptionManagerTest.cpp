@@ -75,7 +75,7 @@ TEST_F(FaultCatalogueTest, NewManagerOffersTheWildcardAlone)
 TEST_F(FaultCatalogueTest, TriggerChoicesCoverSystemAndUncoveredDevices)
 {
     auto local = std::make_shared<TestSupport::FakeLocalController>();
-    local->Name = QStringLiteral("Main");
+    local->SetDescription(QStringLiteral("Main"));
     root->Local = local;
     const auto amp = device(QStringLiteral("Amp"));
     const auto relay = device(QStringLiteral("Relay"));
@@ -128,7 +128,7 @@ TEST_F(FaultCatalogueTest, ListsGiveTheKindAndRefuseEqualEntries)
 TEST_F(FaultCatalogueTest, DeviceListFollowsTheRootWithoutDirtyingTheManager)
 {
     auto local = std::make_shared<TestSupport::FakeLocalController>();
-    local->Name = QStringLiteral("Main");
+    local->SetDescription(QStringLiteral("Main"));
     root->Local = local;
     const auto amp = device(QStringLiteral("Amp"));
     manager.MarkClean();
@@ -283,7 +283,7 @@ protected:
     TriggerKeyTest()
     {
         auto local = std::make_shared<TestSupport::FakeLocalController>();
-        local->Name = QStringLiteral("Main");
+        local->SetDescription(QStringLiteral("Main"));
         root->Local = local;
     }
     std::shared_ptr<Device> relayDevice = device(QStringLiteral("Relays"));

@@ -151,7 +151,7 @@ TEST_F(WidgetTest, TheServiceAddressDefaultsToTheLocalControllers)
     const auto local = std::make_shared<EntityFakes::FakeController>(1, QStringLiteral("Local"), QStringLiteral("10.0.0.5"));
     root->Local = local;
     EXPECT_EQ(widget->FlightServiceIpAddress(), QStringLiteral("10.0.0.5"));
-    local->Ip = QStringLiteral("10.0.0.6");
+    local->SetIP(QStringLiteral("10.0.0.6"));
     EXPECT_EQ(widget->FlightServiceIpAddress(), QStringLiteral("10.0.0.5"));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The child list of a button/LCD template or scroll box during an edit: which children it held,
-// in which order, and, for children without an edit of their own (texts and scroll items edited
-// in place in a grid), their values. A cancelled edit puts them all back.
+// The child list of a configuration object during an edit: which children it held, in which
+// order, and, for children that may change outside an edit of their own (texts and items edited
+// in place in a grid, transmitters and voices of a controller), a copy of their values. A
+// cancelled edit puts them all back, on the same objects.
 
 #include "core/ObservableList.h"
 
@@ -11,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-namespace ConfigurationObjects::MicTemplates::StationM33 {
+namespace GUI {
 
 template <class Child>
 class ChildListEdit {
@@ -63,4 +64,4 @@ private:
     std::optional<Held> m_held;
 };
 
-} // namespace ConfigurationObjects::MicTemplates::StationM33
+} // namespace GUI

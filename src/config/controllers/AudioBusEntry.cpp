@@ -1,0 +1,59 @@
+#include "config/controllers/AudioBusEntry.h"
+
+#include "config/controllers/IAudioBusEntryOwner.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/UniqueInOwnerAttribute.h"
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const AnnotationRegistration<AudioBusEntry> annotations{AnnotationTable{{
+    {"Owner", {.Hidden = HiddenAttribute()}},
+    {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+    {"InputOutputNumber", {.Display = DisplayAttribute::FromCatalogue("InputOutput")}},
+    {"BusNumber", {.Display = DisplayAttribute::FromCatalogue("BusNumber"),
+                   .Rules = Rules(UniqueInOwnerAttribute(QStringLiteral("Owner"), {QStringLiteral("BusEntries")}))}},
+    {"DisplayString", {.Hidden = HiddenAttribute()}},
+}}};
+
+} // namespace
+
+const GUI::RecordBinding<AudioBusEntry, Model::AudioBusEntry> AudioBusEntry::recordBinding{
+    GUI::Bind("BusNumber", &Model::AudioBusEntry::BusNumber),
+    GUI::Bind("Description", &Model::AudioBusEntry::Description),
+    GUI::Bind("InputOutputNumber", &Model::AudioBusEntry::InputOutputNumber),
+};
+
+AudioBusEntry::AudioBusEntry(Controllers::IAudioBusEntryOwner* owner) : m_owner(owner) {}
+
+AudioBusEntry::AudioBusEntry(Controllers::IAudioBusEntryOwner* owner, quint32 inputOutputNumber) : m_owner(owner)
+{
+    SetInputOutputNumber(inputOutputNumber);
+}
+
+QObject* AudioBusEntry::OwnerObject() const { return dynamic_cast<QObject*>(m_owner); }
+
+void AudioBusEntry::SetInputOutputNumber(quint32 value)
+{
+    SetProperty(m_inputOutputNumber, value, QStringLiteral("InputOutputNumber"), {QStringLiteral("DisplayString")});
+}
+
+QString AudioBusEntry::DisplayString()
+{
+    return QStringLiteral("%1: %2").arg(m_inputOutputNumber).arg(m_Description.value_or(QString()));
+}
+
+void AudioBusEntry::ParseModel(const Model::AudioBusEntry& m) { recordBinding.Parse(*this, m); }
+
+void AudioBusEntry::ApplyToModel(Model::AudioBusEntry& m) { recordBinding.Apply(*this, m); }
+
+std::shared_ptr<AudioBusEntry> AudioBusEntry::Clone()
+{
+    return DeepCopy<AudioBusEntry>([this] { return std::make_shared<AudioBusEntry>(m_owner, m_inputOutputNumber); });
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,58 @@
+#pragma once
+// One input/output of the audio-bus router attached to the local controller: its name and the
+// audio bus it is patched to. The controller makes and trims the entries to the router's size.
+
+#include "config/controllers/IAudioBusEntry.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/AudioBusEntry.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+
+class AudioBusEntry : public GUI::QivViewModelBase,
+                      public Controllers::IAudioBusEntry,
+                      public Interfaces::IModelParser<Model::AudioBusEntry> {
+    Q_OBJECT
+    Q_PROPERTY(QObject* Owner READ OwnerObject)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    Q_PROPERTY(quint32 InputOutputNumber READ InputOutputNumber WRITE SetInputOutputNumber)
+    QIV_PROPERTY_OVERRIDE(std::optional<quint32>, BusNumber)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `owner` is a non-owning back-link: the controller owns its entries.
+    explicit AudioBusEntry(Controllers::IAudioBusEntryOwner* owner = nullptr);
+    AudioBusEntry(Controllers::IAudioBusEntryOwner* owner, quint32 inputOutputNumber);
+
+    Controllers::IAudioBusEntryOwner* Owner() override { return m_owner; }
+    /// The owner as the uniqueness rule of `BusNumber` reaches it.
+    QObject* OwnerObject() const;
+    quint32 InputOutputNumber() override { return m_inputOutputNumber; }
+    void SetInputOutputNumber(quint32 value);
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    /// "<input/output number>: <description>".
+    QString DisplayString() override;
+
+    void ParseModel(const Model::AudioBusEntry& m) override;
+    void ApplyToModel(Model::AudioBusEntry& m) override;
+    /// A new entry of the same owner and input/output with this one's description and bus.
+    std::shared_ptr<AudioBusEntry> Clone();
+
+private:
+    static const GUI::RecordBinding<AudioBusEntry, Model::AudioBusEntry> recordBinding;
+
+    Controllers::IAudioBusEntryOwner* m_owner;
+    quint32 m_inputOutputNumber = 0;
+};
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,27 @@
+#pragma once
+// The systems one stand-by controller watches, edited as one object.
+
+#include "config/controllers/IRemoteMorvSystem.h"
+#include "core/IQivViewModelBase.h"
+#include "core/ObservableList.h"
+
+#include <memory>
+
+namespace GUI {
+class RelayCommand;
+}
+
+namespace ConfigurationObjects::Interfaces {
+
+class ISkerritConfig : public virtual GUI::IQivViewModelBase {
+public:
+    using SystemPtr = std::shared_ptr<IRemoteMorvSystem>;
+
+    virtual SystemPtr CurrentlySelectedRemoteSystem() = 0;
+    virtual void SetCurrentlySelectedRemoteSystem(const SystemPtr& value) = 0;
+    virtual GUI::RelayCommand& AddRemoteSystemCommand() = 0;
+    virtual GUI::RelayCommand& RemoveRemoteSystemCommand() = 0;
+    virtual const GUI::ReadOnlyObservableList<SystemPtr>& RemoteSystems() const = 0;
+};
+
+} // namespace ConfigurationObjects::Interfaces

@@ -1,0 +1,177 @@
+#include "config/controllers/RemoteM710Controller.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/controllers/ControllerRules.h"
+#include "config/controllers/RemoteMorvController.h"
+#include "config/controllers/TransportRules.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "core/IMorv.h"
+#include "core/annotations/AllValidAttribute.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
+#include "core/annotations/RequiredAttribute.h"
+
+namespace ConfigurationObjects::Controllers {
+
+using namespace GUI::DataAnnotations;
+using Types::AudioTransportType;
+
+namespace {
+
+const AnnotationRegistration<RemoteM710Controller> annotations{AnnotationTable{
+    {
+        {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
+        {"Controllers", {.Hidden = HiddenAttribute()}},
+        {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
+        {"AvailableAudioTransportTypes", {.Hidden = HiddenAttribute()}},
+        {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
+                          .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
+        {"SkerritIpAddress", {.Display = DisplayAttribute::FromCatalogue("SkerritIp", "ttSkerritIp"), .FieldSize = MediumFieldAttribute(),
+                              .Rules = Rules(ControllerRules::AddressAllowingNone())}},
+        {"AudioTransport", {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"),
+                            .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup("AvailableAudioTransportTypes", "", "")}},
+        {"BridgeDeviceID", {.Hidden = HiddenAttribute()}},
+        {"CanHaveBridgeDevice", {.Hidden = HiddenAttribute()}},
+        {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+                          .VisibilityControlled = ControllerRules::ShownWhile("CanHaveBridgeDevice"),
+                          .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter")}},
+        {"RtpTransmitters", {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"), .StandaloneField = StandaloneFieldAttribute(),
+                             .Rules = Rules(AllValidAttribute())}},
+    },
+    Rules(ObjectValidator<RemoteM710Controller, &RemoteM710Controller::ValidateBridgeDevice>())}};
+
+using Record = RemoteM710Controller::Record;
+
+} // namespace
+
+const GUI::RecordBinding<RemoteM710Controller, Record> RemoteM710Controller::recordBinding{
+    Controller::BindingRows(Types::AnnouncementControllerType::SeriesM710,
+                            {
+                                // RTP is always offered: it comes back as written.
+                                GUI::Bind("AudioTransport", &Record::AudioTransport).WithSample(AudioTransportType::RTP),
+                                GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
+                                GUI::Bind("SkerritIpAddress", &Record::IP2),
+                                GUI::Bind("SystemNumber", &Record::SystemNumber),
+                                GUI::Step("RtpTransmitters", &RemoteM710Controller::parseRtpTransmitters,
+                                          &RemoteM710Controller::applyRtpTransmitters),
+                            }),
+    // Without a root the transport is RTP, which has no bridge: the ID always writes none.
+    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {QStringLiteral("BridgeDeviceID")}}};
+
+RemoteM710Controller::RemoteM710Controller(IMorv* system)
+    : Controller(system), m_transmitters(*this, this, 0, DefaultRtpTransmitters)
+{
+}
+
+GUI::ViewModelList RemoteM710Controller::Controllers() { return ParentSystem() ? ParentSystem()->Controllers() : GUI::ViewModelList(); }
+
+void RemoteM710Controller::CalcAudioTransportTypes()
+{
+    TransportRules::Offer(m_availableTransports, TransportRules::M710Offers(), ParentSystem());
+}
+
+const GUI::ReadOnlyObservableList<AudioTransportType>& RemoteM710Controller::AvailableAudioTransportList()
+{
+    CalcAudioTransportTypes();
+    return m_availableTransportsView;
+}
+
+void RemoteM710Controller::SetSystemNumber(qint32 value)
+{
+    if (SetProperty(m_systemNumber, value, QStringLiteral("SystemNumber")))
+        m_transmitters.SystemNumberChanged();
+}
+
+AudioTransportType RemoteM710Controller::AudioTransport()
+{
+    if (ReadingStoredValues())
+        return m_audioTransport;
+    const auto& offered = AvailableAudioTransportList();
+    if (!offered.contains(m_audioTransport) && !offered.isEmpty())
+        m_audioTransport = offered.at(0);
+    return m_audioTransport;
+}
+
+void RemoteM710Controller::SetAudioTransport(AudioTransportType value)
+{
+    SetProperty(m_audioTransport, value, QStringLiteral("AudioTransport"),
+                {QStringLiteral("BridgeDevice"), QStringLiteral("CanHaveBridgeDevice")});
+}
+
+std::optional<qint32> RemoteM710Controller::BridgeDeviceID()
+{
+    if (ReadingStoredValues() || CanHaveBridgeDevice())
+        return m_bridgeDeviceID;
+    return std::nullopt;
+}
+
+void RemoteM710Controller::SetBridgeDeviceID(const std::optional<qint32>& value)
+{
+    SetProperty(m_bridgeDeviceID, value, QStringLiteral("BridgeDeviceID"), {QStringLiteral("BridgeDevice")});
+}
+
+bool RemoteM710Controller::CanHaveBridgeDevice()
+{
+    const auto transport = AudioTransport();
+    return transport == AudioTransportType::CNet || transport == AudioTransportType::Dante ||
+           transport == AudioTransportType::AudioBridgeCobranetDante;
+}
+
+RemoteM710Controller::DevicePtr RemoteM710Controller::BridgeDevice() { return ControllerRules::DeviceById(ParentSystem(), m_bridgeDeviceID); }
+
+void RemoteM710Controller::SetBridgeDevice(const DevicePtr& value) { SetBridgeDeviceID(ControllerRules::IdOf(value)); }
+
+bool RemoteM710Controller::BridgeDevicesFilter(QObject* candidate)
+{
+    return TransportRules::QualifiesAsBridge(TransportRules::M710Bridges(), AudioTransport(), ParentSystem(),
+                                             dynamic_cast<Devices::Interfaces::IDevice*>(candidate));
+}
+
+GUI::ViewModelList RemoteM710Controller::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& transmitter : m_transmitters.View())
+        owned.append(transmitter);
+    return owned;
+}
+
+void RemoteM710Controller::ParseModel(const Record& m) { recordBinding.Parse(*this, m); }
+
+void RemoteM710Controller::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
+
+void RemoteM710Controller::parseRtpTransmitters(const Record& m) { m_transmitters.Parse(m.RtpTransmitters, true); }
+
+void RemoteM710Controller::applyRtpTransmitters(Record& m) { m.RtpTransmitters = m_transmitters.Records(); }
+
+void RemoteM710Controller::BeginEdit()
+{
+    m_transmitters.BeginEdit();
+    Controller::BeginEdit();
+}
+
+void RemoteM710Controller::CancelEdit()
+{
+    Controller::CancelEdit();
+    if (m_transmitters.CancelEdit())
+        MarkDirty();
+}
+
+void RemoteM710Controller::EndEdit()
+{
+    Controller::EndEdit();
+    m_transmitters.EndEdit();
+}
+
+QList<QMetaProperty> RemoteM710Controller::EditedProperties() const
+{
+    QList<QMetaProperty> properties = Controller::EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) { return QByteArray(property.name()) == "BridgeDevice"; });
+    return properties;
+}
+
+ValidationResultPtr RemoteM710Controller::ValidateBridgeDevice(RemoteM710Controller& controller)
+{
+    return RemoteMorvController::ValidateBridgeDevice(controller);
+}
+
+} // namespace ConfigurationObjects::Controllers

@@ -1,0 +1,294 @@
+#include "config/controllers/RemoteMorvController.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/controllers/AudioBusEntry.h"
+#include "config/controllers/ControllerBindingRows.h"
+#include "config/controllers/ControllerRules.h"
+#include "config/controllers/IAudioBusEntryOwner.h"
+#include "config/controllers/ILocalMorvController.h"
+#include "config/controllers/IMorvSkerrit.h"
+#include "config/controllers/TransportRules.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "core/IMorv.h"
+#include "core/annotations/AllValidAttribute.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
+#include "core/annotations/RequiredAttribute.h"
+#include "strings/ApplicationStrings.h"
+
+namespace ConfigurationObjects::Controllers {
+
+using namespace GUI::DataAnnotations;
+using Types::AudioTransportType;
+
+namespace {
+
+const QString kBridgeDevice = QStringLiteral("BridgeDevice");
+
+// A property rule that hands the controller to one of its static validators.
+template <class T, ValidationResultPtr (*validate)(T&)>
+CustomValidationAttribute OwnValidator()
+{
+    return CustomValidationAttribute([](const QVariant&, const ValidationContext& context) -> ValidationResultPtr {
+        auto* object = qobject_cast<T*>(context.ObjectInstance);
+        return object ? validate(*object) : nullptr;
+    });
+}
+
+ValidationResultPtr validateBridge(RemoteMorvController& controller) { return RemoteMorvController::ValidateBridgeDevice(controller); }
+
+const AnnotationRegistration<RemoteMorvController> annotations{AnnotationTable{{
+    {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
+    {"IsDante", {.Hidden = HiddenAttribute()}},
+    {"IsCobranet", {.Hidden = HiddenAttribute()}},
+    {"Controllers", {.Hidden = HiddenAttribute()}},
+    {"AvailableAudioTransportTypes", {.Hidden = HiddenAttribute()}},
+    {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
+                      .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
+    {"AudioBus", {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
+                  .VisibilityControlled = ControllerRules::ShownWhile("HasAudioBuses"),
+                  .ItemLookupField = ControllerRules::Lookup("BusEntries", "BusEntriesFilter", "BusNumber")}},
+    {"RemoteTx", {.Display = DisplayAttribute::FromCatalogue("RemoteTx", "ttRemoteTx"), .FieldSize = SmallFieldAttribute(),
+                  .VisibilityControlled = ControllerRules::ShownWhile("IsCobranet"), .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32))}},
+    {"SkerritID", {.Hidden = HiddenAttribute()}},
+    {"SkerritSystem", {.Display = DisplayAttribute::FromCatalogue("SkerritSystem", "ttSkerritSystem"), .FieldSize = MediumFieldAttribute(),
+                       .ItemLookupField = ControllerRules::Lookup("Controllers", "SkerritSystemsFilter")}},
+    {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
+    {"BridgeDeviceID", {.Hidden = HiddenAttribute()}},
+    {"AudioTransport", {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"), .FieldSize = MediumFieldAttribute(),
+                        .ItemLookupField = ControllerRules::Lookup("AvailableAudioTransportTypes", "", "")}},
+    {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+                      .VisibilityControlled = ControllerRules::ShownWhile("CanHaveBridgeDevice"),
+                      .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter"),
+                      .Rules = Rules(OwnValidator<RemoteMorvController, &validateBridge>())}},
+    {"CanHaveBridgeDevice", {.Hidden = HiddenAttribute()}},
+    {"HasAudioBuses", {.Hidden = HiddenAttribute()}},
+    {"AudioBusNumber", {.Hidden = HiddenAttribute()}},
+    {"BusEntries", {.Hidden = HiddenAttribute()}},
+    {"RtpTransmitters", {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"), .StandaloneField = StandaloneFieldAttribute(),
+                         .Rules = Rules(AllValidAttribute(), OwnValidator<RemoteMorvController, &RemoteMorvController::ValidateRtpTransmitters>())}},
+}}};
+
+using Record = RemoteMorvController::Record;
+
+} // namespace
+
+// The record's own order: bus, transport, bridge, stand-by, bundle, number, transmitters.
+const GUI::RecordBinding<RemoteMorvController, Record> RemoteMorvController::recordBinding{
+    Controller::BindingRows(Types::AnnouncementControllerType::Morv,
+                            {
+                                GUI::Bind("AudioBusNumber", &Record::AudioBusId),
+                                GUI::Bind("AudioTransport", &Record::AudioTransport),
+                                GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
+                                GUI::Bind("SkerritID", &Record::SkerritID),
+                                WhenPresent(GUI::Bind("RemoteTx", &Record::RemoteTx), &Record::RemoteTx),
+                                GUI::Bind("SystemNumber", &Record::SystemNumber),
+                                GUI::Step("RtpTransmitters", &RemoteMorvController::parseRtpTransmitters,
+                                          &RemoteMorvController::applyRtpTransmitters),
+                            }),
+    // Without a root the system is neither CobraNet nor Dante, so the bundle always reads none.
+    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {QStringLiteral("RemoteTx")}}};
+
+RemoteMorvController::RemoteMorvController(IMorv* system)
+    : Controller(system), m_transmitters(*this, this, 1, DefaultRtpTransmitters)
+{
+}
+
+bool RemoteMorvController::IsCobranet()
+{
+    const auto transport = AudioTransport();
+    return transport == AudioTransportType::CNet ||
+           (transport == AudioTransportType::AudioBridgeCobranetDante && ParentSystem() && ParentSystem()->IsDante());
+}
+
+GUI::ViewModelList RemoteMorvController::Controllers() { return ParentSystem() ? ParentSystem()->Controllers() : GUI::ViewModelList(); }
+
+void RemoteMorvController::CalcAudioTransportTypes()
+{
+    TransportRules::Offer(m_availableTransports, TransportRules::RemoteOffers(), ParentSystem());
+}
+
+const GUI::ReadOnlyObservableList<AudioTransportType>& RemoteMorvController::AvailableAudioTransportList()
+{
+    CalcAudioTransportTypes();
+    return m_availableTransportsView;
+}
+
+void RemoteMorvController::SetSystemNumber(qint32 value)
+{
+    if (SetProperty(m_systemNumber, value, QStringLiteral("SystemNumber")))
+        m_transmitters.SystemNumberChanged();
+}
+
+std::optional<qint32> RemoteMorvController::RemoteTx()
+{
+    if (ReadingStoredValues())
+        return m_remoteTx;
+    if (!IsCobranet())
+        return std::nullopt;
+    if (!m_remoteTx)
+        m_remoteTx = 1;
+    return m_remoteTx;
+}
+
+void RemoteMorvController::SetRemoteTx(const std::optional<qint32>& value) { SetProperty(m_remoteTx, value, QStringLiteral("RemoteTx")); }
+
+std::shared_ptr<IController> RemoteMorvController::SkerritSystem() { return ControllerRules::ControllerById(ParentSystem(), m_SkerritID); }
+
+void RemoteMorvController::SetSkerritSystem(const std::shared_ptr<IController>& value) { SetSkerritID(ControllerRules::IdOf(value.get())); }
+
+AudioTransportType RemoteMorvController::AudioTransport()
+{
+    if (ReadingStoredValues())
+        return m_audioTransport;
+    const auto& offered = AvailableAudioTransportList();
+    if (offered.contains(m_audioTransport) || offered.isEmpty())
+        return m_audioTransport;
+    return offered.at(0);
+}
+
+void RemoteMorvController::SetAudioTransport(AudioTransportType value)
+{
+    if (m_audioTransport == value)
+        return;
+    m_audioTransport = value;
+    TrackPropertyChanged(false, QStringLiteral("SystemDeviceList"));
+    TrackPropertyChanged(false, kBridgeDevice);
+    TrackPropertyChanged(true, QStringLiteral("AudioTransport"));
+    for (const char* dependent : {"HasAudioBuses", "CanHaveBridgeDevice", "IsDante", "IsCobranet"})
+        TrackPropertyChanged(false, QString::fromLatin1(dependent));
+}
+
+bool RemoteMorvController::CanHaveBridgeDevice()
+{
+    const auto transport = AudioTransport();
+    return transport == AudioTransportType::CNet || transport == AudioTransportType::Dante ||
+           transport == AudioTransportType::AudioBridgeCobranetDante;
+}
+
+RemoteMorvController::DevicePtr RemoteMorvController::BridgeDevice() { return ControllerRules::DeviceById(ParentSystem(), m_BridgeDeviceID); }
+
+void RemoteMorvController::SetBridgeDevice(const DevicePtr& value) { SetBridgeDeviceID(ControllerRules::IdOf(value)); }
+
+QList<RemoteMorvController::BusEntryPtr> RemoteMorvController::BusEntries()
+{
+    // A configuration whose record lists this controller before the local one is read, checked and
+    // saved like any other: without a local controller there are no entries to choose from.
+    const auto local = ParentSystem() ? ParentSystem()->LocalSystem() : nullptr;
+    auto* owner = dynamic_cast<IAudioBusEntryOwner*>(local.get());
+    return owner ? owner->BusEntries() : QList<BusEntryPtr>();
+}
+
+RemoteMorvController::BusEntryPtr RemoteMorvController::AudioBus()
+{
+    if (!m_AudioBusNumber)
+        return nullptr;
+    for (const auto& entry : BusEntries()) {
+        if (entry->BusNumber() == m_AudioBusNumber)
+            return entry;
+    }
+    return nullptr;
+}
+
+void RemoteMorvController::SetAudioBus(const BusEntryPtr& value) { SetAudioBusNumber(value ? value->BusNumber() : std::nullopt); }
+
+bool RemoteMorvController::SkerritSystemsFilter(QObject* candidate)
+{
+    auto* standby = dynamic_cast<IMorvSkerrit*>(candidate);
+    if (!standby || !ParentSystem())
+        return false;
+    const qint32 id = standby->ID();
+    for (const auto& object : ParentSystem()->Controllers()) {
+        auto* other = dynamic_cast<RemoteMorvController*>(object.get());
+        if (other && other != this && other->m_SkerritID == id)
+            return false;
+    }
+    const auto local = ParentSystem()->LocalSystem();
+    return !local || local->SkerritSystem().get() != static_cast<IController*>(standby);
+}
+
+bool RemoteMorvController::BridgeDevicesFilter(QObject* candidate)
+{
+    return TransportRules::QualifiesAsBridge(TransportRules::RemoteBridges(), AudioTransport(), ParentSystem(),
+                                             dynamic_cast<Devices::Interfaces::IDevice*>(candidate));
+}
+
+bool RemoteMorvController::BusEntriesFilter(QObject* candidate)
+{
+    auto* entry = dynamic_cast<AudioBusEntry*>(candidate);
+    return entry && entry->BusNumber().has_value();
+}
+
+GUI::ViewModelList RemoteMorvController::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& entry : BusEntries()) {
+        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(entry))
+            owned.append(object);
+    }
+    for (const auto& transmitter : m_transmitters.View())
+        owned.append(transmitter);
+    return owned;
+}
+
+void RemoteMorvController::ParseModel(const Record& m) { recordBinding.Parse(*this, m); }
+
+void RemoteMorvController::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
+
+void RemoteMorvController::parseRtpTransmitters(const Record& m) { m_transmitters.Parse(m.RtpTransmitters, true); }
+
+void RemoteMorvController::applyRtpTransmitters(Record& m) { m.RtpTransmitters = m_transmitters.Records(); }
+
+void RemoteMorvController::BeginEdit()
+{
+    m_transmitters.BeginEdit();
+    Controller::BeginEdit();
+}
+
+void RemoteMorvController::CancelEdit()
+{
+    Controller::CancelEdit();
+    if (m_transmitters.CancelEdit())
+        MarkDirty();
+}
+
+void RemoteMorvController::EndEdit()
+{
+    Controller::EndEdit();
+    m_transmitters.EndEdit();
+}
+
+QList<QMetaProperty> RemoteMorvController::EditedProperties() const
+{
+    static const QList<QByteArray> resolved{"SkerritSystem", "BridgeDevice", "AudioBus"};
+    QList<QMetaProperty> properties = Controller::EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) { return resolved.contains(QByteArray(property.name())); });
+    return properties;
+}
+
+ValidationResultPtr RemoteMorvController::ValidateBridgeDevice(IBridgeDeviceOwner& owner)
+{
+    const auto transport = owner.AudioTransport();
+    const auto bridge = owner.BridgeDevice();
+    if (transport == AudioTransportType::Dante && bridge && owner.ParentSystem()) {
+        for (const auto& object : owner.ParentSystem()->Controllers()) {
+            auto* other = dynamic_cast<IBridgeDeviceOwner*>(object.get());
+            if (other && other != &owner && other->BridgeDevice() == bridge)
+                return std::make_shared<ValidationResult>(QStringLiteral("Dante/Dante bridge devices must be unique"),
+                                                          QStringList{kBridgeDevice});
+        }
+    }
+    if (transport == AudioTransportType::AudioBridgeCobranetDante && !bridge)
+        return std::make_shared<ValidationResult>(QStringLiteral("Must provide a Digital Audio Bridge for Cobranet/Dante systems."),
+                                                  QStringList{kBridgeDevice});
+    return nullptr;
+}
+
+ValidationResultPtr RemoteMorvController::ValidateRtpTransmitters(RemoteMorvController& controller)
+{
+    if (controller.AudioTransport() == AudioTransportType::RTP && controller.m_transmitters.Size() == 0)
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::ttNoRtpTransmitters(), QStringList{QStringLiteral("RtpTransmitters")});
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects::Controllers

@@ -1,0 +1,212 @@
+#include "config/controllers/TtsVoice.h"
+
+#include "config/controllers/ControllerBindingRows.h"
+#include "config/controllers/ITtsVoiceOwner.h"
+#include "config/interfaces/ILanguageEntry.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
+#include "core/annotations/RequiredAttribute.h"
+#include "strings/ApplicationStrings.h"
+
+#include <QMetaEnum>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace ConfigurationObjects {
+
+using namespace GUI::DataAnnotations;
+using Record = Model::TtsVoice;
+
+namespace {
+
+const QString kLanguageCode = QStringLiteral("LanguageCode");
+const QString kGender = QStringLiteral("Gender");
+const QString kDisplayString = QStringLiteral("DisplayString");
+
+ItemLookupFieldAttribute choiceOf(const char* values)
+{
+    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = QString::fromLatin1(values), .UseValueBinding = true};
+}
+
+const AnnotationRegistration<TtsVoice> annotations{AnnotationTable{{
+    {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
+    {"LanguageCode", {.Hidden = HiddenAttribute()}},
+    {"Language", {.Display = DisplayAttribute::FromCatalogue("Language")}},
+    {"Gender", {.Display = DisplayAttribute::FromCatalogue("Gender")}},
+    {"Speed", {.Display = DisplayAttribute::FromCatalogue("Speed"),
+               .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumSpeed, TtsVoice::MaximumSpeed))}},
+    {"Volume", {.Display = DisplayAttribute::FromCatalogue("Volume"),
+                .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumVolume, TtsVoice::MaximumVolume))}},
+    {"SampleRate", {.Display = DisplayAttribute::FromCatalogue("SampleRate"), .ItemLookupField = choiceOf("AvailableSampleRates")}},
+    {"AvailableSampleRates", {.Hidden = HiddenAttribute()}},
+    {"BitRate", {.Display = DisplayAttribute::FromCatalogue("Bitrate"), .ItemLookupField = choiceOf("AvailableBitRates")}},
+    {"AvailableBitRates", {.Hidden = HiddenAttribute()}},
+    {"DisplayString", {.Hidden = HiddenAttribute()}},
+}}};
+
+/// A value the getter keeps as it is, for the generic round trip.
+template <std::optional<qint32> Record::*field>
+void sampleInRange(Record& m, int salt)
+{
+    m.*field = salt % 10;
+}
+
+} // namespace
+
+// An absent gender, volume or speed reads as the root's default; an absent bit rate or sample
+// rate leaves the voice's own.
+const GUI::RecordBinding<TtsVoice, Record> TtsVoice::recordBinding{
+    GUI::Bind("Name", &Record::Name),
+    Controllers::WhenPresent(GUI::Bind("BitRate", &Record::BitRate), &Record::BitRate),
+    GUI::Bind("Gender", &Record::Gender),
+    GUI::Bind("LanguageCode", &Record::LanguageCode),
+    Controllers::WhenPresent(GUI::Bind("SampleRate", &Record::SampleRate), &Record::SampleRate),
+    GUI::SampledWith(GUI::Bind("Volume", &Record::Volume), &sampleInRange<&Record::Volume>),
+    GUI::SampledWith(GUI::Bind("Speed", &Record::Speed), &sampleInRange<&Record::Speed>),
+};
+
+TtsVoice::TtsVoice(Controllers::ITtsVoiceOwner* owner) : m_owner(owner) {}
+
+TtsVoiceDefaults TtsVoice::defaults() const { return m_owner ? m_owner->VoiceDefaults() : TtsVoiceDefaults{}; }
+
+void TtsVoice::SetLanguageCode(const std::optional<QString>& value)
+{
+    if (value == m_languageCode)
+        return;
+    m_languageCode = value;
+    if (value && !value->isEmpty() && m_gender)
+        takeCombinationFromOthers(value, *m_gender);
+    TrackPropertyChanged(true, kLanguageCode);
+    for (const auto& dependent : {QStringLiteral("Language"), QStringLiteral("LangDescription"), kDisplayString})
+        TrackPropertyChanged(false, dependent);
+}
+
+std::shared_ptr<Interfaces::ILanguageEntry> TtsVoice::Language()
+{
+    if (!m_owner || !m_languageCode)
+        return nullptr;
+    for (const auto& language : m_owner->Languages()) {
+        if (language && language->LangCode() == m_languageCode)
+            return language;
+    }
+    return nullptr;
+}
+
+void TtsVoice::SetLanguage(const std::shared_ptr<Interfaces::ILanguageEntry>& value)
+{
+    SetLanguageCode(value ? value->LangCode() : std::nullopt);
+}
+
+std::optional<Types::Genders> TtsVoice::Gender()
+{
+    if (!m_gender)
+        m_gender = defaults().Gender;
+    return m_gender;
+}
+
+void TtsVoice::SetGender(const std::optional<Types::Genders>& value)
+{
+    if (value == m_gender)
+        return;
+    m_gender = value;
+    if (value && !LanguageCode().isEmpty())
+        takeCombinationFromOthers(m_languageCode, *value);
+    TrackPropertyChanged(true, kGender);
+    TrackPropertyChanged(false, kDisplayString);
+}
+
+std::optional<qint32> TtsVoice::Speed()
+{
+    m_speed = std::clamp(m_speed.value_or(defaults().Speed), MinimumSpeed, MaximumSpeed);
+    return m_speed;
+}
+
+void TtsVoice::SetSpeed(const std::optional<qint32>& value) { SetProperty(m_speed, value, QStringLiteral("Speed")); }
+
+std::optional<qint32> TtsVoice::Volume()
+{
+    m_volume = std::clamp(m_volume.value_or(defaults().Volume), MinimumVolume, MaximumVolume);
+    return m_volume;
+}
+
+void TtsVoice::SetVolume(const std::optional<qint32>& value) { SetProperty(m_volume, value, QStringLiteral("Volume")); }
+
+std::optional<qint32> TtsVoice::SampleRate()
+{
+    if (m_sampleRate.value_or(0) == 0)
+        m_sampleRate = defaults().SampleRate;
+    return m_sampleRate;
+}
+
+void TtsVoice::SetSampleRate(const std::optional<qint32>& value)
+{
+    SetProperty(m_sampleRate, value, QStringLiteral("SampleRate"));
+}
+
+std::optional<qint32> TtsVoice::BitRate()
+{
+    if (m_bitRate.value_or(0) == 0)
+        m_bitRate = defaults().BitRate;
+    return m_bitRate;
+}
+
+void TtsVoice::SetBitRate(const std::optional<qint32>& value) { SetProperty(m_bitRate, value, QStringLiteral("BitRate")); }
+
+void TtsVoice::takeCombinationFromOthers(const std::optional<QString>& code, Types::Genders gender)
+{
+    // A record holds what the controller keeps, and a copy is no new choice: reading or copying a
+    // voice takes nothing from the others.
+    if (m_keepOtherVoices || !m_owner || !Language())
+        return;
+    const QString language = code.value_or(QString());
+    for (const auto& voice : m_owner->TtsVoices()) {
+        // A voice of the same name (this one included) keeps its combination.
+        if (!voice || voice.get() == this || voice->Name() == m_Name)
+            continue;
+        if (voice->LanguageCode() == language && voice->Gender() == gender) {
+            voice->SetGender(std::nullopt);
+            voice->SetLanguage(nullptr);
+        }
+    }
+}
+
+QString TtsVoice::DisplayString()
+{
+    if (m_Name)
+        return *m_Name;
+    const auto language = Language();
+    if (!language)
+        return Types::ApplicationStrings::Unknown();
+    const char* gender = QMetaEnum::fromType<Types::Genders>().valueToKey(static_cast<int>(*Gender()));
+    return QStringLiteral("%1 %2").arg(language->LangDescription().value_or(QString()), QString::fromLatin1(gender));
+}
+
+void TtsVoice::ParseModel(const Record& m)
+{
+    const QScopedValueRollback loading(m_keepOtherVoices, true);
+    recordBinding.Parse(*this, m);
+}
+
+void TtsVoice::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
+
+std::shared_ptr<TtsVoice> TtsVoice::Clone()
+{
+    auto copy = DeepCopy<TtsVoice>([this] {
+        auto made = std::make_shared<TtsVoice>(m_owner);
+        made->m_keepOtherVoices = true;
+        return made;
+    });
+    copy->m_keepOtherVoices = false;
+    return copy;
+}
+
+QList<QMetaProperty> TtsVoice::EditedProperties() const
+{
+    QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) { return qstrcmp(property.name(), "Language") == 0; });
+    return properties;
+}
+
+} // namespace ConfigurationObjects

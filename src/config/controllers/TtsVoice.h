@@ -1,0 +1,113 @@
+#pragma once
+// One text-to-speech voice of the local controller: a named voice for one language and gender,
+// with its speed, volume, sample rate and bit rate. What a voice leaves unset reads as the
+// defaults of its own root. At most one voice holds a language and gender: giving a voice the
+// combination of another takes it away from the other voice.
+
+#include "config/controllers/ITtsVoice.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/TtsVoiceDefaults.h"
+#include "model/records/TtsVoice.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects {
+
+class TtsVoice : public GUI::QivViewModelBase,
+                 public Controllers::ITtsVoice,
+                 public Interfaces::IModelParser<Model::TtsVoice> {
+    Q_OBJECT
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    Q_PROPERTY(std::optional<QString> LanguageCode READ StoredLanguageCode WRITE SetLanguageCode)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry> Language READ Language WRITE SetLanguage)
+    Q_PROPERTY(std::optional<Types::Genders> Gender READ Gender WRITE SetGender)
+    Q_PROPERTY(std::optional<qint32> Speed READ Speed WRITE SetSpeed)
+    Q_PROPERTY(std::optional<qint32> Volume READ Volume WRITE SetVolume)
+    Q_PROPERTY(std::optional<qint32> SampleRate READ SampleRate WRITE SetSampleRate)
+    Q_PROPERTY(QList<qint32> AvailableSampleRates READ AvailableSampleRates)
+    Q_PROPERTY(std::optional<qint32> BitRate READ BitRate WRITE SetBitRate)
+    Q_PROPERTY(QList<qint32> AvailableBitRates READ AvailableBitRates)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    static constexpr qint32 MinimumSpeed = -10;
+    static constexpr qint32 MaximumSpeed = 10;
+    static constexpr qint32 MinimumVolume = 0;
+    static constexpr qint32 MaximumVolume = 100;
+
+    /// `owner` is a non-owning back-link: the controller owns its voices. A voice without an
+    /// owner has no languages and reads zero defaults.
+    explicit TtsVoice(Controllers::ITtsVoiceOwner* owner = nullptr);
+
+    Controllers::ITtsVoiceOwner* Owner() override { return m_owner; }
+    QString LanguageCode() override { return m_languageCode.value_or(QString()); }
+    std::optional<QString> StoredLanguageCode() const { return m_languageCode; }
+    /// A code that is not empty, set while the voice has a gender, takes the combination away from
+    /// the owner's other voices.
+    void SetLanguageCode(const std::optional<QString>& value) override;
+    /// The owner's first language of the code; none without an owner or a match.
+    std::shared_ptr<Interfaces::ILanguageEntry> Language() override;
+    /// Stores the language's code (none for none).
+    void SetLanguage(const std::shared_ptr<Interfaces::ILanguageEntry>& value) override;
+    /// The getters store what they answer on the first read (no change notice).
+    std::optional<Types::Genders> Gender() override;
+    /// A gender set while the voice has a language code takes the combination away from the
+    /// owner's other voices.
+    void SetGender(const std::optional<Types::Genders>& value) override;
+    /// Kept within -10 to 10.
+    std::optional<qint32> Speed() override;
+    void SetSpeed(const std::optional<qint32>& value) override;
+    /// Kept within 0 to 100.
+    std::optional<qint32> Volume() override;
+    void SetVolume(const std::optional<qint32>& value) override;
+    /// The default while unset or 0.
+    std::optional<qint32> SampleRate() override;
+    void SetSampleRate(const std::optional<qint32>& value) override;
+    QList<qint32> AvailableSampleRates() override { return {16000, 22000}; }
+    /// The default while unset or 0.
+    std::optional<qint32> BitRate() override;
+    void SetBitRate(const std::optional<qint32>& value) override;
+    QList<qint32> AvailableBitRates() override { return {8, 16}; }
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    /// The name; unnamed, "<language> <gender>", or "Unknown" while the language does not resolve.
+    QString DisplayString() override;
+
+    /// Reads the record through the setters, but takes no combination from the other voices.
+    void ParseModel(const Model::TtsVoice& m) override;
+    void ApplyToModel(Model::TtsVoice& m) override;
+    /// A new voice of the same owner with this one's values; making it takes nothing from the
+    /// other voices.
+    std::shared_ptr<TtsVoice> Clone();
+
+protected:
+    /// The language is kept through its code.
+    QList<QMetaProperty> EditedProperties() const override;
+
+private:
+    static const GUI::RecordBinding<TtsVoice, Model::TtsVoice> recordBinding;
+    TtsVoiceDefaults defaults() const;
+    /// Clears the gender and language of the owner's other voices (by name) that hold this
+    /// combination.
+    void takeCombinationFromOthers(const std::optional<QString>& code, Types::Genders gender);
+
+    Controllers::ITtsVoiceOwner* m_owner;
+    std::optional<QString> m_languageCode;
+    std::optional<Types::Genders> m_gender;
+    std::optional<qint32> m_speed;
+    std::optional<qint32> m_volume;
+    std::optional<qint32> m_sampleRate;
+    std::optional<qint32> m_bitRate;
+    /// While a record is read or the voice is being copied.
+    bool m_keepOtherVoices = false;
+};
+
+} // namespace ConfigurationObjects
