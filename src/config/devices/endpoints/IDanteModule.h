@@ -9,12 +9,19 @@
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
+class IDanteModuleOwner;
+
 class IDanteModule : public virtual GUI::IQivViewModelBase {
 public:
     virtual std::optional<QString> Name() = 0;
     /// The module's address; "0.0.0.0" when none is stored.
     virtual QString IpAddress() = 0;
     virtual void SetIpAddress(const QString& value) = 0;
+    // Dante modules: the rest of the module. Defaults answer for a module that carries none of it.
+    virtual IDanteModuleOwner* Owner() { return nullptr; }
+    virtual void SetName(const std::optional<QString>&) {}
+    virtual std::optional<QString> MacAddress() { return std::nullopt; }
+    virtual void SetMacAddress(const std::optional<QString>&) {}
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
