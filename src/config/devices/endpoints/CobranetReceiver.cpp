@@ -1,9 +1,8 @@
 #include "config/devices/endpoints/CobranetReceiver.h"
 
+#include "config/devices/endpoints/CobranetRole.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
-
-#include <QMetaEnum>
 
 namespace ConfigurationObjects::Devices {
 
@@ -43,16 +42,7 @@ qint32 CobranetReceiver::ID()
 
 std::optional<CobranetReceiverTypes> CobranetReceiver::ParseRole(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool isNumber = false;
-    const qint32 number = trimmed.toInt(&isNumber);
-    if (isNumber)
-        return CobranetReceiverTypes(number);
-    bool known = false;
-    const qint32 value = QMetaEnum::fromType<CobranetReceiverTypes>().keyToValue(trimmed.toLatin1().constData(), &known);
-    return known ? std::optional(CobranetReceiverTypes(value)) : std::nullopt;
+    return ParseCobranetRole<CobranetReceiverTypes>(text, Qt::CaseSensitive);
 }
 
 CobranetReceiverTypes CobranetReceiver::Type()
@@ -62,8 +52,7 @@ CobranetReceiverTypes CobranetReceiver::Type()
 
 void CobranetReceiver::SetType(CobranetReceiverTypes value)
 {
-    const char* key = QMetaEnum::fromType<CobranetReceiverTypes>().valueToKey(qint32(value));
-    const QString name = key ? QString::fromLatin1(key) : QString::number(qint32(value));
+    const QString name = CobranetRoleName(value);
     if (m_strType == name)
         return;
     m_strType = name;

@@ -1,13 +1,12 @@
 #include "config/devices/endpoints/CobranetTransmitter.h"
 
 #include "config/actions/ObjectValidation.h"
+#include "config/devices/endpoints/CobranetRole.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
-
-#include <QMetaEnum>
 
 namespace ConfigurationObjects::Devices {
 
@@ -57,26 +56,10 @@ qint32 CobranetTransmitter::ID()
 
 std::optional<CobranetTransmitterTypes> CobranetTransmitter::ParseRole(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool isNumber = false;
-    const qint32 number = trimmed.toInt(&isNumber);
-    if (isNumber)
-        return CobranetTransmitterTypes(number);
-    const QMetaEnum meta = QMetaEnum::fromType<CobranetTransmitterTypes>();
-    for (int i = 0; i < meta.keyCount(); ++i) {
-        if (trimmed.compare(QLatin1String(meta.key(i)), Qt::CaseInsensitive) == 0)
-            return CobranetTransmitterTypes(meta.value(i));
-    }
-    return std::nullopt;
+    return ParseCobranetRole<CobranetTransmitterTypes>(text, Qt::CaseInsensitive);
 }
 
-QString CobranetTransmitter::RoleName(CobranetTransmitterTypes role)
-{
-    const char* key = QMetaEnum::fromType<CobranetTransmitterTypes>().valueToKey(qint32(role));
-    return key ? QString::fromLatin1(key) : QString::number(qint32(role));
-}
+QString CobranetTransmitter::RoleName(CobranetTransmitterTypes role) { return CobranetRoleName(role); }
 
 CobranetTransmitterTypes CobranetTransmitter::Type()
 {
