@@ -84,6 +84,8 @@ const QHash<int, Change>& rules()
                Types::ActionDestinationTypes, Types::ScheduleMode, Types::ActionTypes, Types::TakeTypes,
                Types::AmpTypes, Types::IconVisualTypes, Types::BellStatus, Types::ToneChangeActions,
                Types::FaultDescriptionType, Types::RelayTypes, Types::AudioTransportType>(t);
+        // CobraNet bundles.
+        addAll<Types::CobranetTransmitterTypes, Types::CobranetReceiverTypes>(t);
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });

@@ -9,6 +9,8 @@
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
+class IDanteModuleOwner;
+
 class IDanteModule : public virtual GUI::IQivViewModelBase {
 public:
     virtual std::optional<QString> Name() = 0;
@@ -18,6 +20,11 @@ public:
     // Zones: a generic Dante device has one zone per receiver of its modules.
     /// How many receivers the module has.
     virtual qint32 DanteReceiverCount() { return 0; }
+    // Dante modules: the rest of the module. Defaults answer for a module that carries none of it.
+    virtual IDanteModuleOwner* Owner() { return nullptr; }
+    virtual void SetName(const std::optional<QString>&) {}
+    virtual std::optional<QString> MacAddress() { return std::nullopt; }
+    virtual void SetMacAddress(const std::optional<QString>&) {}
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -1,0 +1,75 @@
+#pragma once
+// One CobraNet bundle a device receives: its number, channel count and role. The role is kept as
+// the member name the record carries and read from it each time, with the exact letter case.
+
+#include "config/devices/endpoints/ICobranetReceiver.h"
+#include "config/devices/interfaces/ICobranetReceiverOwner.h"
+#include "core/IModelParser.h"
+#include "core/QivViewModelBase.h"
+#include "model/records/Receiver.h"
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class CobranetReceiver : public GUI::QivViewModelBase,
+                         public Interfaces::ICobranetReceiver,
+                         public ConfigurationObjects::Interfaces::IModelParser<Model::Receiver> {
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(std::optional<QString> strType READ strType WRITE SetStrType)
+    Q_PROPERTY(Types::CobranetReceiverTypes Type READ Type WRITE SetType)
+    Q_PROPERTY(qint32 Bundle READ Bundle WRITE SetBundle)
+    Q_PROPERTY(qint32 NumberOfChannels READ NumberOfChannels WRITE SetNumberOfChannels)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `owner` is non-owning: the device holds its receivers.
+    explicit CobranetReceiver(Interfaces::ICobranetReceiverOwner* owner = nullptr);
+    ~CobranetReceiver() override;
+
+    Interfaces::ICobranetReceiverOwner* Owner() override { return m_owner; }
+    /// Assigned from the owner when first read while none is stored.
+    qint32 ID() override;
+    void SetID(qint32 value) override { m_id = value; }
+    qint32 StoredID() override { return m_id; }
+    std::optional<QString> strType() const { return m_strType; }
+    void SetStrType(const std::optional<QString>& value) { m_strType = value; }
+    /// The stored name read as a role: a member name with its exact letter case or a decimal value;
+    /// LocalOnly when it is neither.
+    Types::CobranetReceiverTypes Type() override;
+    void SetType(Types::CobranetReceiverTypes value) override;
+    qint32 Bundle() override { return m_bundle; }
+    void SetBundle(qint32 value) override { SetProperty(m_bundle, value, QStringLiteral("Bundle")); }
+    qint32 NumberOfChannels() override { return m_numberOfChannels; }
+    void SetNumberOfChannels(qint32 value) override
+    {
+        SetProperty(m_numberOfChannels, value, QStringLiteral("NumberOfChannels"));
+    }
+
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    void ParseModel(const Model::Receiver& record) override;
+    void ApplyToModel(Model::Receiver& record) override;
+    std::shared_ptr<CobranetReceiver> Clone();
+
+    static std::optional<Types::CobranetReceiverTypes> ParseRole(const QString& text);
+
+private:
+    static const GUI::RecordBinding<CobranetReceiver, Model::Receiver> recordBinding;
+
+    Interfaces::ICobranetReceiverOwner* m_owner;
+    qint32 m_id = 0;
+    std::optional<QString> m_strType;
+    qint32 m_bundle = 0;
+    qint32 m_numberOfChannels = 0;
+};
+
+} // namespace ConfigurationObjects::Devices

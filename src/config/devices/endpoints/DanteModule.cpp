@@ -1,0 +1,365 @@
+#include "config/devices/endpoints/DanteModule.h"
+
+#include "config/actions/ObjectValidation.h"
+#include "config/devices/interfaces/IAudioZoneOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "core/annotations/AnnotationRegistry.h"
+
+#include <stdexcept>
+
+namespace ConfigurationObjects::Devices {
+
+using namespace GUI::DataAnnotations;
+using Types::DeviceTypes;
+
+namespace {
+
+const AnnotationRegistration<DanteModule> annotations{AnnotationTable{
+    {
+        {"ReceiverCount", {.Hidden = HiddenAttribute()}},
+        {"CanEditReceivers", {.Hidden = HiddenAttribute()}},
+        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
+        {"MacAddress", {.Display = DisplayAttribute::FromCatalogue("MacAddress")}},
+        {"IpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
+        {"TransmitterCount", {.Hidden = HiddenAttribute()}},
+        {"CanEditTransmitters", {.Hidden = HiddenAttribute()}},
+    },
+    Rules(ObjectValidator<DanteModule, &DanteModule::ValidateTransmittersAndReceivers>())}};
+
+const QString noAddress = QStringLiteral("0.0.0.0");
+
+/// `count` limited to what a module may carry.
+qint32 channelTarget(qint32 count) { return std::clamp(count, 0, DanteModule::MaxChannels); }
+
+} // namespace
+
+IMorv* DanteModule::ParentSystem()
+{
+    auto* device = dynamic_cast<Interfaces::IDevice*>(m_owner);
+    return device ? device->ParentSystem() : nullptr;
+}
+
+void DanteModule::SetName(const std::optional<QString>& value)
+{
+    SetProperty(m_name, value, QStringLiteral("Name"), {QStringLiteral("DisplayString")});
+}
+
+void DanteModule::SetMacAddress(const std::optional<QString>& value)
+{
+    SetProperty(m_macAddress, value, QStringLiteral("MacAddress"));
+}
+
+QString DanteModule::IpAddress()
+{
+    if (!m_ipAddress || m_ipAddress->isEmpty()) {
+        if (ReadingStoredValues())
+            return m_ipAddress.value_or(QString());
+        m_ipAddress = noAddress;
+    }
+    return *m_ipAddress;
+}
+
+void DanteModule::SetIpAddress(const QString& value)
+{
+    if (SetProperty(m_ipAddress, std::optional<QString>(value), QStringLiteral("IpAddress")))
+        raiseOnOwner(QStringLiteral("IP"));
+}
+
+bool DanteModule::canEditChannels()
+{
+    auto* device = dynamic_cast<Interfaces::IDevice*>(m_owner);
+    const auto type = device ? device->Type() : std::nullopt;
+    return type == DeviceTypes::GenericDanteDevice || type == DeviceTypes::StationM26;
+}
+
+bool DanteModule::isGenericDante()
+{
+    auto* device = dynamic_cast<Interfaces::IDevice*>(m_owner);
+    return device && device->Type() == DeviceTypes::GenericDanteDevice;
+}
+
+void DanteModule::raiseOnOwner(const QString& property)
+{
+    if (auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(m_owner))
+        owner->TrackPropertyChanged(false, property);
+}
+
+void DanteModule::SetTransmitterCount(qint32 value)
+{
+    if (!canEditChannels())
+        return;
+    const qint32 target = channelTarget(value);
+    while (TransmitterCount() < target) {
+        const qint32 number = TransmitterCount() + 1;
+        auto transmitter = std::make_shared<DanteTransmitter>(this);
+        transmitter->SetNumber(number);
+        transmitter->SetName(QStringLiteral("Tx%1").arg(number));
+        AddDanteTransmitter(transmitter);
+    }
+    while (TransmitterCount() > target)
+        RemoveDanteTransmitter(m_transmitters.items().last());
+    if (isGenericDante())
+        raiseOnOwner(QStringLiteral("AudioFeeds"));
+}
+
+void DanteModule::SetReceiverCount(qint32 value)
+{
+    if (!canEditChannels())
+        return;
+    const qint32 target = channelTarget(value);
+    while (ReceiverCount() < target) {
+        const qint32 number = ReceiverCount() + 1;
+        auto receiver = std::make_shared<DanteReceiver>(this);
+        receiver->SetNumber(number);
+        receiver->SetName(QStringLiteral("Rx%1").arg(number));
+        AddDanteReceiver(receiver);
+    }
+    while (ReceiverCount() > target)
+        RemoveDanteReceiver(m_receivers.items().last());
+    if (isGenericDante()) {
+        if (auto* device = dynamic_cast<Interfaces::IDevice*>(m_owner); device && dynamic_cast<Interfaces::IZoneOwner*>(m_owner))
+            device->InvalidateZones();
+    }
+}
+
+void DanteModule::AddDanteTransmitter(const TransmitterPtr& transmitter)
+{
+    if (!transmitter || m_transmitters.contains(transmitter))
+        return;
+    m_transmitters.Append(transmitter);
+    MarkDirty();
+}
+
+void DanteModule::RemoveDanteTransmitter(const TransmitterPtr& transmitter)
+{
+    if (m_transmitters.Remove(transmitter))
+        MarkDirty();
+}
+
+void DanteModule::ClearDanteTransmitters()
+{
+    if (m_transmitters.size() == 0)
+        return;
+    m_transmitters.Clear();
+    MarkDirty();
+}
+
+void DanteModule::AddDanteReceiver(const ReceiverPtr& receiver)
+{
+    if (!receiver || m_receivers.contains(receiver))
+        return;
+    m_receivers.Append(receiver);
+    MarkDirty();
+}
+
+void DanteModule::RemoveDanteReceiver(const ReceiverPtr& receiver)
+{
+    if (m_receivers.Remove(receiver))
+        MarkDirty();
+}
+
+void DanteModule::ClearDanteReceivers()
+{
+    if (m_receivers.size() == 0)
+        return;
+    m_receivers.Clear();
+    MarkDirty();
+}
+
+void DanteModule::SetTransmitters(const QList<TransmitterPtr>& transmitters)
+{
+    m_transmitters.Reset(transmitters);
+    MarkDirty();
+    if (isGenericDante()) {
+        raiseOnOwner(QStringLiteral("AudioFeeds"));
+        raiseOnOwner(QStringLiteral("Zones"));
+    }
+}
+
+void DanteModule::SetReceivers(const QList<ReceiverPtr>& receivers)
+{
+    m_receivers.Reset(receivers);
+    MarkDirty();
+}
+
+namespace {
+
+/// New channels of `module` carrying the names and numbers of `source`'s channels.
+template <class Channel, class Source>
+QList<std::shared_ptr<Channel>> copiesOf(const QList<Source>& source, auto* module)
+{
+    QList<std::shared_ptr<Channel>> copies;
+    for (const auto& channel : source) {
+        if (!channel)
+            continue;
+        auto copy = std::make_shared<Channel>(module);
+        copy->SetName(channel->Name());
+        copy->SetNumber(channel->Number());
+        copies.append(copy);
+    }
+    return copies;
+}
+
+template <class Channel, class Interface>
+void replaceChannels(DanteModule& module, const QList<std::shared_ptr<Interface>>& source,
+                     void (DanteModule::*clear)(), void (DanteModule::*add)(const std::shared_ptr<Interface>&))
+{
+    (module.*clear)();
+    for (const auto& copy : copiesOf<Channel>(source, &module))
+        (module.*add)(copy);
+}
+
+} // namespace
+
+void DanteModule::Match(Interfaces::IDanteModule& incoming)
+{
+    SetName(incoming.Name());
+    SetIpAddress(incoming.IpAddress());
+    auto* other = dynamic_cast<DanteModule*>(&incoming);
+    const QList<ReceiverPtr> receivers = other ? other->m_receivers.items() : QList<ReceiverPtr>{};
+    const QList<TransmitterPtr> transmitters = other ? other->m_transmitters.items() : QList<TransmitterPtr>{};
+    replaceChannels<DanteReceiver>(*this, receivers, &DanteModule::ClearDanteReceivers, &DanteModule::AddDanteReceiver);
+    replaceChannels<DanteTransmitter>(*this, transmitters, &DanteModule::ClearDanteTransmitters, &DanteModule::AddDanteTransmitter);
+}
+
+void DanteModule::MergeFrom(Interfaces::IDanteModule& source)
+{
+    if (const auto name = source.Name(); name && !name->isEmpty())
+        SetName(name);
+    if (const QString address = source.IpAddress(); !address.isEmpty())
+        SetIpAddress(address);
+    if (const auto mac = source.MacAddress(); mac && !mac->isEmpty())
+        SetMacAddress(mac);
+    // Only a module that owns channels brings lists of them.
+    if (auto* other = dynamic_cast<DanteModule*>(&source); other && other != this) {
+        replaceChannels<DanteReceiver>(*this, other->m_receivers.items(), &DanteModule::ClearDanteReceivers,
+                                       &DanteModule::AddDanteReceiver);
+        replaceChannels<DanteTransmitter>(*this, other->m_transmitters.items(), &DanteModule::ClearDanteTransmitters,
+                                          &DanteModule::AddDanteTransmitter);
+    }
+}
+
+std::shared_ptr<DanteModule> DanteModule::Clone(Interfaces::IDanteModuleOwner* owner)
+{
+    auto* ownOwner = m_owner;
+    auto copy = DeepCopy<DanteModule>([ownOwner] { return std::make_shared<DanteModule>(ownOwner); });
+    if (!copy)
+        throw std::runtime_error("Failure cloning dante module");
+    copy->SetOwner(owner);
+    QList<TransmitterPtr> transmitters;
+    for (const auto& transmitter : m_transmitters.items())
+        if (auto* concrete = dynamic_cast<DanteTransmitter*>(transmitter.get()))
+            transmitters.append(concrete->Clone());
+    copy->m_transmitters.Reset(transmitters);
+    QList<ReceiverPtr> receivers;
+    for (const auto& receiver : m_receivers.items())
+        if (auto* concrete = dynamic_cast<DanteReceiver*>(receiver.get()))
+            receivers.append(concrete->Clone());
+    copy->m_receivers.Reset(receivers);
+    return copy;
+}
+
+QString DanteModule::DisplayString()
+{
+    return m_name && !m_name->isEmpty() ? *m_name : QStringLiteral("Unknown Dante Module");
+}
+
+GUI::ViewModelList DanteModule::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& transmitter : m_transmitters.items())
+        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(transmitter))
+            owned.append(object);
+    for (const auto& receiver : m_receivers.items())
+        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(receiver))
+            owned.append(object);
+    return owned;
+}
+
+void DanteModule::ParseModel(const Model::Devices::SubUnit& record)
+{
+    const Model::Devices::NetworkInformation* network = record.Network ? &*record.Network : nullptr;
+    SetName(network ? network->Name : std::nullopt);
+    SetIpAddress(network ? network->IpAddress.value_or(QString()) : QString());
+    SetMacAddress(network ? network->MacAddress : std::nullopt);
+
+    ClearDanteReceivers();
+    for (const auto& channel : record.Receivers.value_or(QList<Model::Devices::DanteReceiver>{})) {
+        auto receiver = std::make_shared<DanteReceiver>(this);
+        receiver->ParseModel(channel);
+        AddDanteReceiver(receiver);
+    }
+    ClearDanteTransmitters();
+    for (const auto& channel : record.Transmitters.value_or(QList<Model::Devices::DanteTransmitter>{})) {
+        auto transmitter = std::make_shared<DanteTransmitter>(this);
+        transmitter->ParseModel(channel);
+        AddDanteTransmitter(transmitter);
+    }
+}
+
+void DanteModule::ApplyToModel(Model::Devices::SubUnit& record)
+{
+    record.SubUnitType = QStringLiteral("dante");
+    Model::Devices::NetworkInformation network;
+    network.Name = m_name;
+    network.IpAddress = IpAddress();
+    network.MacAddress = m_macAddress;
+    network.SubnetMask = m_owner ? m_owner->Netmask() : std::nullopt;
+    network.Gateway = m_owner ? m_owner->Gateway() : std::nullopt;
+    network.IsDynamicIp = false;
+    record.Network = std::move(network);
+
+    // A module without channels writes no list at all.
+    QList<Model::Devices::DanteReceiver> receivers;
+    for (const auto& receiver : m_receivers.items()) {
+        if (auto* concrete = dynamic_cast<DanteReceiver*>(receiver.get()))
+            concrete->ApplyToModel(receivers.emplace_back());
+    }
+    record.Receivers = receivers.isEmpty() ? std::nullopt : std::optional(receivers);
+    QList<Model::Devices::DanteTransmitter> transmitters;
+    for (const auto& transmitter : m_transmitters.items()) {
+        if (auto* concrete = dynamic_cast<DanteTransmitter*>(transmitter.get()))
+            concrete->ApplyToModel(transmitters.emplace_back());
+    }
+    record.Transmitters = transmitters.isEmpty() ? std::nullopt : std::optional(transmitters);
+}
+
+QList<QMetaProperty> DanteModule::EditedProperties() const
+{
+    QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
+    properties.removeIf([](const QMetaProperty& property) {
+        return qstrcmp(property.name(), "TransmitterCount") == 0 || qstrcmp(property.name(), "ReceiverCount") == 0;
+    });
+    return properties;
+}
+
+ValidationResultPtr DanteModule::ValidateTransmittersAndReceivers(DanteModule& module)
+{
+    using GUI::DataAnnotations::ValidationResult;
+    if (module.TransmitterCount() == 0 && module.ReceiverCount() == 0)
+        return std::make_shared<ValidationResult>(QStringLiteral("Must define at least one transmitter or receiver"),
+                                                  QStringList{QStringLiteral("DanteTransmitters"), QStringLiteral("DanteReceivers")});
+    auto* device = dynamic_cast<Interfaces::IDevice*>(module.m_owner);
+    if (device) {
+        if (const auto bgm = device->NumChannels()) {
+            qint32 transmitters = 0;
+            for (const auto& other : device->DanteModules().items())
+                if (auto* owner = dynamic_cast<Interfaces::IDanteTransmitterOwner*>(other.get()))
+                    transmitters += owner->TransmitterCount();
+            if (*bgm > transmitters)
+                return std::make_shared<ValidationResult>(QStringLiteral("Must define at least as many transmitters as BGM channel count"),
+                                                          QStringList{QStringLiteral("DanteTransmitters")});
+        }
+        auto* zones = dynamic_cast<Interfaces::IZoneOwner*>(module.m_owner);
+        if (zones && device->Type() == DeviceTypes::GenericDanteDevice) {
+            const qint32 zoneCount = qint32(zones->Zones().size());
+            if (zoneCount > 0 && module.ReceiverCount() < zoneCount)
+                return std::make_shared<ValidationResult>(QStringLiteral("Must define at least as many receivers as Zone count"),
+                                                          QStringList{QStringLiteral("DanteReceivers")});
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects::Devices

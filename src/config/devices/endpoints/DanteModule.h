@@ -1,0 +1,119 @@
+#pragma once
+// One Dante module of a device: its Dante name, MAC and IP address, and its transmit and receive
+// channels. The device lays the modules out per type; only a generic Dante device and the M26
+// station let the operator choose the channel counts.
+
+#include "config/devices/endpoints/DanteReceiver.h"
+#include "config/devices/endpoints/DanteTransmitter.h"
+#include "config/devices/endpoints/IDanteChannel.h"
+#include "config/devices/endpoints/IDanteModule.h"
+#include "config/devices/interfaces/IDanteModuleOwner.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "model/records/SubUnit.h"
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects::Devices {
+
+class DanteModule : public GUI::QivViewModelBase,
+                    public Interfaces::IDanteModule,
+                    public Interfaces::IDanteTransmitterOwner,
+                    public Interfaces::IDanteReceiverOwner,
+                    public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::SubUnit> {
+    Q_OBJECT
+    Q_PROPERTY(qint32 ReceiverCount READ ReceiverCount WRITE SetReceiverCount)
+    Q_PROPERTY(bool CanEditReceivers READ CanEditReceivers)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
+    Q_PROPERTY(std::optional<QString> MacAddress READ MacAddress WRITE SetMacAddress)
+    Q_PROPERTY(QString IpAddress READ IpAddress WRITE SetIpAddress)
+    Q_PROPERTY(qint32 TransmitterCount READ TransmitterCount WRITE SetTransmitterCount)
+    Q_PROPERTY(bool CanEditTransmitters READ CanEditTransmitters)
+
+public:
+    using TransmitterPtr = std::shared_ptr<Interfaces::IDanteTransmitter>;
+    using ReceiverPtr = std::shared_ptr<Interfaces::IDanteReceiver>;
+    static constexpr qint32 MaxChannels = 16;
+
+    /// `owner` is non-owning: the device holds its modules.
+    explicit DanteModule(Interfaces::IDanteModuleOwner* owner = nullptr) : m_owner(owner) {}
+
+    Interfaces::IDanteModuleOwner* Owner() override { return m_owner; }
+    void SetOwner(Interfaces::IDanteModuleOwner* owner) { m_owner = owner; }
+    IMorv* ParentSystem() override;
+
+    std::optional<QString> Name() override { return m_name; }
+    void SetName(const std::optional<QString>& value) override;
+    std::optional<QString> MacAddress() override { return m_macAddress; }
+    void SetMacAddress(const std::optional<QString>& value) override;
+    /// Stores "0.0.0.0" when none is stored yet.
+    QString IpAddress() override;
+    /// Also raises the owner's "IP": a device shows its first module's address as its own.
+    void SetIpAddress(const QString& value) override;
+
+    const GUI::ReadOnlyObservableList<TransmitterPtr>& DanteTransmitters() { return m_transmittersView; }
+    const GUI::ReadOnlyObservableList<ReceiverPtr>& DanteReceivers() { return m_receiversView; }
+    qint32 DanteReceiverCount() override { return qint32(m_receiversView.size()); }
+
+    qint32 TransmitterCount() override { return qint32(m_transmitters.size()); }
+    /// Only on the two editable types: limited to 0..16, new channels "Tx{n}" numbered from the count.
+    void SetTransmitterCount(qint32 value) override;
+    bool CanEditTransmitters() override { return canEditChannels(); }
+    void AddDanteTransmitter(const TransmitterPtr& transmitter) override;
+    void RemoveDanteTransmitter(const TransmitterPtr& transmitter) override;
+    void ClearDanteTransmitters();
+    qint32 ReceiverCount() override { return qint32(m_receivers.size()); }
+    void SetReceiverCount(qint32 value) override;
+    bool CanEditReceivers() override { return canEditChannels(); }
+    void AddDanteReceiver(const ReceiverPtr& receiver) override;
+    void RemoveDanteReceiver(const ReceiverPtr& receiver) override;
+    void ClearDanteReceivers();
+
+    /// Replaces the channels with the given ones, as they are.
+    void SetTransmitters(const QList<TransmitterPtr>& transmitters);
+    void SetReceivers(const QList<ReceiverPtr>& receivers);
+    /// Takes over a discovered module: its name and address (not its MAC address) and channels.
+    void Match(Interfaces::IDanteModule& incoming);
+    /// Copies what `source` has: names and addresses that are set, channel lists it owns.
+    void MergeFrom(Interfaces::IDanteModule& source);
+    void MergeFrom(DanteModule& source) { MergeFrom(static_cast<Interfaces::IDanteModule&>(source)); }
+    using GUI::QivViewModelBase::MergeFrom;
+    /// A copy with the channels cloned, for `owner`; throws "Failure cloning dante module" when no
+    /// copy results.
+    std::shared_ptr<DanteModule> Clone(Interfaces::IDanteModuleOwner* owner);
+    std::shared_ptr<DanteModule> Clone() { return Clone(m_owner); }
+
+    /// The module's name, or "Unknown Dante Module".
+    QString DisplayString() override;
+    /// Every transmitter, then every receiver.
+    GUI::ViewModelList OwnedObjects() override;
+
+    void ParseModel(const Model::Devices::SubUnit& record) override;
+    void ApplyToModel(Model::Devices::SubUnit& record) override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateTransmittersAndReceivers(DanteModule& module);
+
+protected:
+    /// The counts follow the channel lists; edits keep the settings only.
+    QList<QMetaProperty> EditedProperties() const override;
+
+private:
+    bool canEditChannels();
+    bool isGenericDante();
+    void raiseOnOwner(const QString& property);
+
+    GUI::ObservableList<ReceiverPtr> m_receivers;
+    GUI::ObservableList<TransmitterPtr> m_transmitters;
+    std::optional<QString> m_ipAddress;
+    std::optional<QString> m_macAddress;
+    std::optional<QString> m_name;
+    GUI::ReadOnlyObservableList<ReceiverPtr> m_receiversView{m_receivers};
+    Interfaces::IDanteModuleOwner* m_owner;
+    GUI::ReadOnlyObservableList<TransmitterPtr> m_transmittersView{m_transmitters};
+};
+
+} // namespace ConfigurationObjects::Devices
