@@ -190,7 +190,8 @@ bool MonitorTestRun::CanHaveSchedule() { return !isPelko() || m_Sequence == Rule
 
 bool MonitorTestRun::ShowStartEndTime()
 {
-    const auto type = ownerDevice() ? ownerDevice()->Type() : std::nullopt;
+    auto* device = ownerDevice();
+    const auto type = device ? device->Type().value_or(Types::DeviceTypes(-1)) : Types::DeviceTypes(-1);
     return m_scheduleEnabled && !isPelko() && type != Types::DeviceTypes::DuskoDante && type != Types::DeviceTypes::DuskoCobranet;
 }
 
