@@ -19,11 +19,7 @@ inline GUI::DataAnnotations::ValidationResultPtr Failure(const QString& message)
 template <class T, GUI::DataAnnotations::ValidationResultPtr (*validate)(T&)>
 GUI::DataAnnotations::CustomValidationAttribute ObjectValidator()
 {
-    return GUI::DataAnnotations::CustomValidationAttribute(
-        [](const QVariant& value, const GUI::DataAnnotations::ValidationContext&) -> GUI::DataAnnotations::ValidationResultPtr {
-            auto* object = qobject_cast<T*>(value.value<QObject*>());
-            return object ? validate(*object) : nullptr;
-        });
+    return GUI::DataAnnotations::ObjectRule<T, validate>();
 }
 
 /// Whether a text is absent, empty or only white space.

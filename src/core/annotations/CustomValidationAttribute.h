@@ -2,6 +2,9 @@
 
 #include "core/annotations/ValidationAttribute.h"
 
+#include <QObject>
+#include <QVariant>
+
 #include <functional>
 
 namespace GUI::DataAnnotations {
@@ -22,5 +25,15 @@ public:
 private:
     Method m_method;
 };
+
+/// A class rule that hands the validated object to `validate` (T's static validator).
+template <class T, ValidationResultPtr (*validate)(T&)>
+CustomValidationAttribute ObjectRule()
+{
+    return CustomValidationAttribute([](const QVariant& value, const ValidationContext&) -> ValidationResultPtr {
+        auto* object = qobject_cast<T*>(value.value<QObject*>());
+        return object ? validate(*object) : nullptr;
+    });
+}
 
 } // namespace GUI::DataAnnotations

@@ -13,15 +13,6 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-template <ValidationResultPtr (*validate)(IpLocation&)>
-CustomValidationAttribute locationRule()
-{
-    return CustomValidationAttribute([](const QVariant& value, const ValidationContext&) -> ValidationResultPtr {
-        auto* location = qobject_cast<IpLocation*>(value.value<QObject*>());
-        return location ? validate(*location) : nullptr;
-    });
-}
-
 const AnnotationRegistration<IpLocation> annotations{AnnotationTable{
     {
         {"HostName", {.Rules = Rules(HostNameAttribute())}},
@@ -32,7 +23,7 @@ const AnnotationRegistration<IpLocation> annotations{AnnotationTable{
         {"Required", {.Hidden = HiddenAttribute()}},
         {"DisplayString", {.Hidden = HiddenAttribute()}},
     },
-    Rules(locationRule<&IpLocation::ValidateHostName>(), locationRule<&IpLocation::ValidatePort>())}};
+    Rules(ObjectRule<IpLocation, &IpLocation::ValidateHostName>(), ObjectRule<IpLocation, &IpLocation::ValidatePort>())}};
 
 std::optional<qint32> parseInt32(const QString& text)
 {

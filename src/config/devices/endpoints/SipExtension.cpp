@@ -589,15 +589,11 @@ void SipExtension::applyControllerSettings(Model::SipExtension& record)
         record.RegistrationTimeoutSeconds = sip->RegistrationTimeoutSeconds();
 }
 
-std::shared_ptr<SipExtension> SipExtension::Clone()
-{
-    auto* owner = m_owner;
-    const bool hasAction = m_hasAction;
-    const bool isLocal = m_isLocal;
-    return DeepCopy<SipExtension>([=] { return std::make_shared<SipExtension>(owner, hasAction, isLocal); });
-}
+std::shared_ptr<SipExtension> SipExtension::Clone() { return copyFor(m_owner); }
 
-std::shared_ptr<Interfaces::ISipExtension> SipExtension::Clone(Interfaces::ISipExtensionOwner* owner)
+std::shared_ptr<Interfaces::ISipExtension> SipExtension::Clone(Interfaces::ISipExtensionOwner* owner) { return copyFor(owner); }
+
+std::shared_ptr<SipExtension> SipExtension::copyFor(Interfaces::ISipExtensionOwner* owner)
 {
     const bool hasAction = m_hasAction;
     const bool isLocal = m_isLocal;

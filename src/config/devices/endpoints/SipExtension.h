@@ -218,6 +218,7 @@ private:
     void applyDefinedAction(Model::SipExtension& record);
     void applyControllerSettings(Model::SipExtension& record);
     void scheduleRtpDeduplication();
+    std::shared_ptr<SipExtension> copyFor(Interfaces::ISipExtensionOwner* owner);
 
     Interfaces::ISipExtensionOwner* m_owner;
     std::optional<qint32> m_id;
