@@ -169,7 +169,7 @@ void QivViewModelBase::CancelEdit()
         const QList<QMetaProperty> properties = EditedProperties();
         for (qsizetype i = 0; i < properties.size() && i < snapshot->Properties.size(); ++i) {
             if (!(readStored(properties[i]) == snapshot->Properties.at(i)))
-                properties[i].write(this, snapshot->Properties.at(i));
+                writeStored(properties[i], snapshot->Properties.at(i));
         }
         const QList<EditedPart>& parts = EditedParts();
         for (qsizetype i = 0; i < parts.size() && i < snapshot->Parts.size(); ++i)
@@ -204,7 +204,7 @@ void QivViewModelBase::MergeFrom(QivViewModelBase& other)
             continue;
         const QVariant value = other.readStored(sourceType->property(sourceIndex));
         if (!(readStored(property) == value))
-            property.write(this, value);
+            writeStored(property, value);
     }
     for (const EditedPart& part : EditedParts())
         part.Write(*this, part.Read(other));
@@ -216,13 +216,26 @@ const QList<EditedPart>& QivViewModelBase::EditedParts() const
     return none;
 }
 
+namespace {
+
+/// Holds a flag of the object set for one read or write and puts it back, also when a setter throws.
+struct FlagScope {
+    bool& flag;
+    bool before = std::exchange(flag, true);
+    ~FlagScope() { flag = before; }
+};
+
+} // namespace
+
+void QivViewModelBase::writeStored(const QMetaProperty& property, const QVariant& value)
+{
+    FlagScope writing{m_writingStoredValues};
+    property.write(this, value);
+}
+
 QVariant QivViewModelBase::readStored(const QMetaProperty& property)
 {
-    struct Reading {
-        bool& flag;
-        bool before = std::exchange(flag, true);
-        ~Reading() { flag = before; }
-    } reading{m_readingStoredValues};
+    FlagScope reading{m_readingStoredValues};
     return property.read(this);
 }
 

@@ -172,6 +172,11 @@ protected:
     /// then, and changes nothing: cancelling and merging carry what is stored, not what shows.
     bool ReadingStoredValues() const { return m_readingStoredValues; }
 
+    /// Whether the base is writing a kept or merged value back through a setter (a cancel or a
+    /// merge). A setter that asks the operator or the root before it accepts a value stores it
+    /// without asking then: the value was accepted once already.
+    bool WritingStoredValues() const { return m_writingStoredValues; }
+
     /// The value `property` had when the edit began (read as BeginEdit read it); none outside an
     /// edit or for a property the snapshot does not keep.
     std::optional<QVariant> ValueAtBeginEdit(const char* property) const;
@@ -193,11 +198,14 @@ private:
     void copyPropertiesTo(QObject& target, const QMetaObject& type);
     /// `property` of this object as stored (ReadingStoredValues holds while it is read).
     QVariant readStored(const QMetaProperty& property);
+    /// Writes `value` through the setter of `property` while WritingStoredValues holds.
+    void writeStored(const QMetaProperty& property, const QVariant& value);
     [[noreturn]] static void throwMissingName(const char* operation);
 
     QHash<QString, std::any> m_cache;
     bool m_isEditing = false;
     bool m_readingStoredValues = false;
+    bool m_writingStoredValues = false;
     struct EditSnapshot {
         /// The edited properties' stored values at BeginEdit, in EditedProperties order.
         QList<QVariant> Properties;

@@ -268,7 +268,7 @@ void SipExtension::SetAllowOutgoingCalls(bool value)
     // The root is asked with this extension already off: asked with it still on, the root would
     // always count it and the last extension that may call out could be turned off. A refusal still
     // raises the flag, so that a form showing it off shows it on again.
-    if (!value && !m_restoring && root()) {
+    if (!value && !WritingStoredValues() && root()) {
         m_allowOutgoingCalls = false;
         if (!root()->ValidateOutgoing())
             value = true;
@@ -611,20 +611,6 @@ QList<QMetaProperty> SipExtension::EditedProperties() const
     QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) { return derived.contains(property.name()); });
     return properties;
-}
-
-void SipExtension::CancelEdit()
-{
-    m_restoring = true;
-    QivViewModelBase::CancelEdit();
-    m_restoring = false;
-}
-
-void SipExtension::MergeFrom(GUI::QivViewModelBase& other)
-{
-    m_restoring = true;
-    QivViewModelBase::MergeFrom(other);
-    m_restoring = false;
 }
 
 ValidationResultPtr SipExtension::ValidateExtension(SipExtension& extension)

@@ -139,7 +139,7 @@ public:
     void SetIsBackup(bool value) override;
     bool AllowOutgoingCalls() override;
     /// Turning dial-out off asks the root first; while some button dials out and this would leave no
-    /// extension that may call out, the flag stays on.
+    /// extension that may call out, the flag stays on. A cancel or merge writes it back unasked.
     void SetAllowOutgoingCalls(bool value) override;
     bool HasAction() override { return m_hasAction; }
     /// A direct extension has no template.
@@ -186,10 +186,6 @@ public:
     std::shared_ptr<SipExtension> Clone();
     std::shared_ptr<Interfaces::ISipExtension> Clone(Interfaces::ISipExtensionOwner* owner) override;
 
-    /// Restores every edited setting, the dial-out flag without asking the root again.
-    void CancelEdit() override;
-    void MergeFrom(GUI::QivViewModelBase& other) override;
-
     /// The whole-object rule: the first failing check decides, and the failure names no property.
     static GUI::DataAnnotations::ValidationResultPtr ValidateExtension(SipExtension& extension);
     /// The device's check of its extensions, in order: "SIP Extension {0}: {1}" for the first that
@@ -235,8 +231,6 @@ private:
     /// While the device scans its extensions to choose a port for this one.
     bool m_choosingSipPort = false;
     bool m_choosingRtpPort = false;
-    /// While a cancel or merge writes the dial-out flag back: stored without asking the root.
-    bool m_restoring = false;
 };
 
 #undef QIV_SIP_PROMPT

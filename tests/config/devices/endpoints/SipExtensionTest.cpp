@@ -347,6 +347,23 @@ TEST_F(SipExtensions, DialOutFlagIsReadAsStoredAndGuardedOnEdits)
     EXPECT_FALSE(only->AllowOutgoingCalls());
 }
 
+TEST_F(SipExtensions, CancelPutsTheDialOutFlagBackWithoutAsking)
+{
+    auto intercom = std::make_shared<TestSupport::FakeDevice>(root.get(), DeviceTypes::IPEndpointGroup, 8);
+    auto button = std::make_shared<ConfigurationObjects::Devices::IntercomButtonAction>(intercom.get(), 1);
+    button->SetActionType(Types::IntercomButtonActionType::DialNumber);
+    intercom->ButtonActionStore.Append(button);
+    root->AddDevice(intercom);
+    Model::SipExtension record;
+    record.AllowOutgoingCalls = false;
+    auto extension = add();
+    extension->ParseModel(record);
+    extension->BeginEdit();
+    extension->SetAllowOutgoingCalls(true);
+    extension->CancelEdit();
+    EXPECT_FALSE(extension->AllowOutgoingCalls()) << "the kept value was accepted once already";
+}
+
 TEST_F(SipExtensions, CancelRestoresTheEditedSettings)
 {
     addPrompt(9102, "ding.wav");
