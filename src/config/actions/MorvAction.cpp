@@ -143,10 +143,7 @@ ValidationResultPtr fail(const QString& message, const QString& member = {})
 const GUI::DataAnnotations::AnnotationRegistration<MorvAction> actionAnnotations{GUI::DataAnnotations::AnnotationTable{
     {},
     {std::make_shared<GUI::DataAnnotations::CustomValidationAttribute>(
-        [](const QVariant& value, const GUI::DataAnnotations::ValidationContext&) -> ValidationResultPtr {
-            auto* action = qobject_cast<MorvAction*>(value.value<QObject*>());
-            return action ? MorvAction::ValidateAction(*action) : nullptr;
-        })}}};
+        GUI::DataAnnotations::ObjectRule<MorvAction, &MorvAction::ValidateAction>())}}};
 
 } // namespace
 
