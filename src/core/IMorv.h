@@ -170,6 +170,11 @@ public:
     virtual void AddController(const std::shared_ptr<Controllers::IController>& controller) = 0;
     /// Removes the controller; one that owns devices (a stand-by system) takes its devices with it.
     virtual void RemoveController(const std::shared_ptr<Controllers::IController>& controller) = 0;
+    // Built-in defaults: what the defaulter adds.
+    /// Appends the class unless the list holds it.
+    virtual void AddAnnouncementClass(const std::shared_ptr<Interfaces::IAnnouncementClass>& cls) = 0;
+    /// Appends the template unless the list holds it.
+    virtual void AddTelephoneTemplate(const std::shared_ptr<Telephone::ITelephoneTemplate>& phoneTemplate) = 0;
 
     // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
     // allocate.

@@ -121,6 +121,9 @@ void FakeMorv::AddController(const std::shared_ptr<ConfigurationObjects::Control
     auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(controller);
     if (object && !ControllerList.contains(object))
         ControllerList.append(object);
+    // The first local controller added is the system's own, as on the real root.
+    if (!Local)
+        Local = std::dynamic_pointer_cast<ConfigurationObjects::Controllers::ILocalMorvController>(controller);
 }
 
 void FakeMorv::RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller)
@@ -359,6 +362,30 @@ qint32 FakeMorv::GetNextToneTemplateID()
     for (const auto& tmpl : ToneTemplateStore.items())
         highest = std::max(highest, tmpl->ID());
     return highest + 1;
+}
+
+// Built-in defaults
+
+std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> FakeMorv::TelephoneAnnouncementClass()
+{
+    if (TelephoneClass)
+        return TelephoneClass;
+    for (const auto& cls : AnnouncementClassStore)
+        if (cls && cls->ID() == 255)
+            return cls;
+    return nullptr;
+}
+
+void FakeMorv::AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls)
+{
+    if (cls && !AnnouncementClassStore.contains(cls))
+        AnnouncementClassStore.Append(cls);
+}
+
+void FakeMorv::AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& phoneTemplate)
+{
+    if (phoneTemplate && !TelephoneTemplateStore.contains(phoneTemplate))
+        TelephoneTemplateStore.Append(phoneTemplate);
 }
 
 } // namespace TestSupport

@@ -101,7 +101,8 @@ public:
     QList<ConfigurationObjects::EntryCodeRangeEntry> EntryCodeRanges() override;
 
     std::shared_ptr<ConfigurationObjects::Controllers::ILocalMorvController> LocalSystem() override { return Local; }
-    std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> TelephoneAnnouncementClass() override { return TelephoneClass; }
+    /// `TelephoneClass` when set, else the listed class 255.
+    std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> TelephoneAnnouncementClass() override;
     QDateTime CurrentSystemTime() override { return SystemTime; }
     bool IsCobranet() override { return Cobranet; }
     ConfigurationObjects::Faults::IFaultDescriptionManager* FaultManager() override { return Faults; }
@@ -143,6 +144,9 @@ public:
     const View<ConfigurationObjects::Interfaces::ILanguageEntry>& Languages() override { return m_languageView; }
     ConfigurationObjects::TtsVoiceDefaults VoiceDefaults() override { return VoiceDefaultValues; }
     void AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
+    // Built-in defaults
+    void AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override;
+    void AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& phoneTemplate) override;
     void RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
     void AddDevice(const std::shared_ptr<IDevice>& device) override;
     Types::SoundcardTypes SoundcardType() override { return Soundcard; }
