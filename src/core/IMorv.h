@@ -175,6 +175,8 @@ public:
     virtual void AddAnnouncementClass(const std::shared_ptr<Interfaces::IAnnouncementClass>& cls) = 0;
     /// Appends the template unless the list holds it.
     virtual void AddTelephoneTemplate(const std::shared_ptr<Telephone::ITelephoneTemplate>& phoneTemplate) = 0;
+    /// Takes the device out of the list and clears what referred to it.
+    virtual void RemoveDevice(const DevicePtr& device) = 0;
 
     // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
     // allocate.

@@ -388,4 +388,10 @@ void FakeMorv::AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::
         TelephoneTemplateStore.Append(phoneTemplate);
 }
 
+void FakeMorv::RemoveDevice(const std::shared_ptr<IDevice>& device)
+{
+    if (DeviceStore.Remove(device))
+        AddDeletedObject(std::dynamic_pointer_cast<GUI::QivViewModelBase>(device));
+}
+
 } // namespace TestSupport

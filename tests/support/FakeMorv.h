@@ -147,6 +147,7 @@ public:
     // Built-in defaults
     void AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override;
     void AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& phoneTemplate) override;
+    void RemoveDevice(const std::shared_ptr<IDevice>& device) override;
     void RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
     void AddDevice(const std::shared_ptr<IDevice>& device) override;
     Types::SoundcardTypes SoundcardType() override { return Soundcard; }

@@ -3,6 +3,10 @@
 
 #include "config/tools/IPv4Address.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace ConfigurationObjects::Tools {
 
 class IPAddressExtensions
@@ -14,6 +18,13 @@ public:
     /// before. Throws Logging::LocatedException "Max IP Address value cannot be incremented" when
     /// the first byte would have to carry.
     static IPv4Address Increment(const IPv4Address& address);
+
+    /// The next address the root hands out, as text: the last part steps up to 253, then the
+    /// third part steps and the last becomes 1, then the second; the first part never changes, so
+    /// the empty text means none is left. Parts not stepped are copied as written; parts after the
+    /// fourth are ignored. No value for fewer than four parts or a stepped-over part that is not a
+    /// number from 0 to 255 (a host name, say).
+    static std::optional<QString> IncrementIp(const QString& address);
 
     static bool IsInSubnet(const IPv4Address& address, const IPv4Address& network, const IPv4Address& mask);
 

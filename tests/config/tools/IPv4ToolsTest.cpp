@@ -67,6 +67,20 @@ TEST(IPAddressExtensions, IncrementNeverYields255AndFailsAtTheTop)
     }
 }
 
+TEST(IPAddressExtensions, IncrementIpStepsTextAndNeverGivesHost254Or255)
+{
+    const std::pair<const char*, const char*> steps[] = {
+        {"10.0.0.252", "10.0.0.253"},       {"10.0.0.253", "10.0.1.1"},
+        {"192.168.1.253", "192.168.2.1"},   {"10.252.253.253", "10.253.1.1"},
+        {"10.253.253.253", ""},             {"0.0.0.0", "0.0.0.1"},
+        {"010.00.7.4.99", "010.00.7.5"},    {"x.y.3.255", "x.y.4.1"},
+    };
+    for (const auto& [from, to] : steps)
+        EXPECT_EQ(IPAddressExtensions::IncrementIp(QString::fromLatin1(from)), QString::fromLatin1(to)) << from;
+    for (const char* bad : {"1.2.3", "", "1.2.3.256", "1.2.3.x", "1.2.3.-1", "controller.site.local"})
+        EXPECT_EQ(IPAddressExtensions::IncrementIp(QString::fromLatin1(bad)), std::nullopt) << bad;
+}
+
 TEST(IPAddressExtensions, SubnetAndOrder)
 {
     EXPECT_TRUE(IPAddressExtensions::IsInSubnet(ip("192.168.1.77"), ip("192.168.1.0"), ip("255.255.255.0")));

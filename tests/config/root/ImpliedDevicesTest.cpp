@@ -1,0 +1,185 @@
+#include "config/root/ImpliedDevices.h"
+
+#include "config/devices/Device.h"
+#include "support/FakeMorv.h"
+#include "support/FakeReferences.h"
+#include "core/Messages.h"
+
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+using ConfigurationObjects::ImpliedDevices;
+using ConfigurationObjects::Devices::Device;
+using Types::DeviceTypes;
+using Types::SoundcardTypes;
+
+namespace {
+
+class ImpliedDevicesTest : public ::testing::Test {
+protected:
+    ImpliedDevicesTest()
+    {
+        local->SetDescription(QStringLiteral("Main"));
+        local->SetIP(QStringLiteral("10.0.0.5"));
+        root->AddController(local);
+    }
+
+    void fill() { ImpliedDevices::FillOutDevices(*root); }
+
+    struct Seen {
+        DeviceTypes type;
+        std::optional<qint32> owner;
+        QString description;
+        QString ip;
+        bool operator==(const Seen&) const = default;
+    };
+    QList<Seen> seen()
+    {
+        QList<Seen> out;
+        for (const auto& d : root->DeviceList()) {
+            auto device = std::dynamic_pointer_cast<Device>(d);
+            out.append({*d->Type(), d->OwnerDeviceID(), device->Description().value_or(QString()), device->IP()});
+        }
+        return out;
+    }
+    std::shared_ptr<Device> addOwn(DeviceTypes type, std::optional<qint32> owner = std::nullopt)
+    {
+        auto device = std::make_shared<Device>(root.get(), type);
+        device->SetOwnerDeviceID(owner);
+        root->AddDevice(device);
+        return device;
+    }
+    qsizetype count(DeviceTypes type)
+    {
+        return std::count_if(root->DeviceList().begin(), root->DeviceList().end(),
+                             [&](const auto& d) { return d->Type() == type; });
+    }
+
+    std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();
+    std::shared_ptr<TestSupport::FakeLocalController> local = std::make_shared<TestSupport::FakeLocalController>(root.get());
+};
+
+TEST_F(ImpliedDevicesTest, DanteSystemGetsItsSoundCardsAndTelephoneInterfaceOnce)
+{
+    root->Soundcard = SoundcardTypes::DanteSoundcard16Channel;
+    fill();
+    const QList<Seen> first = seen();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0], (Seen{DeviceTypes::USB_1, -1, QStringLiteral("Main (Sound Card)"), QStringLiteral("10.0.0.6")}));
+    EXPECT_EQ(first[1].type, DeviceTypes::TelephoneInterface);
+    EXPECT_EQ(first[1].owner, -1);
+    EXPECT_EQ(first[1].description, QStringLiteral("Main (MorvTel)"));
+    fill();
+    EXPECT_EQ(seen(), first);
+
+    // A stand-by partner brings its own sound card; CobraNet would not.
+    auto partner = std::make_shared<TestSupport::FakeStandbyController>(root.get());
+    partner->SetIP(QStringLiteral("10.0.0.253"));
+    root->AddController(partner);
+    local->SetSkerritSystem(partner);
+    fill();
+    ASSERT_EQ(count(DeviceTypes::USB_1), 2);
+    const auto partnerCard = seen()[2];
+    EXPECT_EQ(partnerCard, (Seen{DeviceTypes::USB_1, -2, QStringLiteral("Stand-by (Sound Card)"), QStringLiteral("10.0.1.1")}));
+}
+
+TEST_F(ImpliedDevicesTest, WithoutASoundCardOneImpliedCardGoesPerCall)
+{
+    root->Soundcard = SoundcardTypes::DanteSoundcard8Channel;
+    auto partner = std::make_shared<TestSupport::FakeStandbyController>(root.get());
+    root->AddController(partner);
+    local->SetSkerritSystem(partner);
+    fill();
+    ASSERT_EQ(count(DeviceTypes::USB_1), 2);
+
+    root->Soundcard = SoundcardTypes::CobranetSoundcard8Channel;
+    root->Cobranet = true;
+    fill();
+    EXPECT_EQ(count(DeviceTypes::USB_1), 2) << "a Dante card stays when the type changes";
+    EXPECT_EQ(count(DeviceTypes::PCI_1), 1);
+
+    root->Soundcard = SoundcardTypes::None;
+    root->Cobranet = false;
+    fill();
+    EXPECT_EQ(count(DeviceTypes::USB_1) + count(DeviceTypes::PCI_1), 2);
+    fill();
+    fill();
+    EXPECT_EQ(count(DeviceTypes::USB_1) + count(DeviceTypes::PCI_1), 0);
+    EXPECT_EQ(count(DeviceTypes::TelephoneInterface), 1);
+}
+
+TEST_F(ImpliedDevicesTest, LogicUnitFollowsTheControllerAndOperatorUnitsStay)
+{
+    auto own = addOwn(DeviceTypes::LIR);
+    local->SetIsM347(true);
+    fill();
+    EXPECT_EQ(count(DeviceTypes::LIR), 2);
+    local->SetIsM347(false);
+    fill();
+    ASSERT_EQ(count(DeviceTypes::LIR), 1);
+    EXPECT_TRUE(root->DeviceList().contains(own));
+}
+
+TEST_F(ImpliedDevicesTest, OperatorTelephoneInterfacesGetSoundCardsOwnedOnesLoseThem)
+{
+    root->Soundcard = SoundcardTypes::CobranetSoundcard8Channel;
+    root->Cobranet = true;
+    auto phone = addOwn(DeviceTypes::TelephoneInterface);
+    const qint32 id = phone->ID();
+    fill();
+    auto card = std::find_if(root->DeviceList().begin(), root->DeviceList().end(),
+                             [&](const auto& d) { return d->OwnerDeviceID() == id; });
+    ASSERT_NE(card, root->DeviceList().end());
+    EXPECT_EQ((*card)->Type(), DeviceTypes::PCI_1);
+    EXPECT_EQ(std::dynamic_pointer_cast<Device>(*card)->Description(), phone->DisplayString() + QStringLiteral(" (Sound Card)"));
+
+    // Without a sound card an existing one stays and none is added.
+    root->Soundcard = SoundcardTypes::None;
+    root->Cobranet = false;
+    auto second = addOwn(DeviceTypes::TelephoneInterface);
+    const qsizetype before = root->DeviceList().size();
+    fill();
+    EXPECT_EQ(root->DeviceList().size(), before - 1) << "only the controller's implied card goes";
+    EXPECT_FALSE(std::any_of(root->DeviceList().begin(), root->DeviceList().end(),
+                             [&](const auto& d) { return d->OwnerDeviceID() == second->ID(); }));
+
+    // The controller's own interface (owned) has no sound card of its own.
+    auto implied = std::find_if(root->DeviceList().begin(), root->DeviceList().end(), [](const auto& d) {
+        return d->Type() == DeviceTypes::TelephoneInterface && d->OwnerDeviceID() == -1;
+    });
+    ASSERT_NE(implied, root->DeviceList().end());
+    addOwn(DeviceTypes::USB_1, (*implied)->ID());
+    fill();
+    EXPECT_FALSE(std::any_of(root->DeviceList().begin(), root->DeviceList().end(),
+                             [&](const auto& d) { return d->OwnerDeviceID() == (*implied)->ID(); }));
+}
+
+TEST_F(ImpliedDevicesTest, HostNameControllerAddressGivesTheCardNoAddress)
+{
+    QObject window;
+    QStringList errors;
+    GUI::Messages::RegisterErrorHandler(&window, [&](const QString& text) { errors.append(text); });
+    local->SetIP(QStringLiteral("controller.site.local"));
+    root->Soundcard = SoundcardTypes::CobranetSoundcard8Channel;
+    fill();
+    ASSERT_EQ(count(DeviceTypes::PCI_1), 1);
+    EXPECT_EQ(count(DeviceTypes::TelephoneInterface), 1) << "the rest of the fill goes on";
+    EXPECT_EQ(errors.size(), 1);
+    fill();
+    EXPECT_EQ(errors.size(), 1) << "the card exists: nothing to report again";
+}
+
+TEST_F(ImpliedDevicesTest, MissingLocalControllerGivesBareNames)
+{
+    auto bare = TestSupport::FakeMorv::Create();
+    bare->Soundcard = SoundcardTypes::CobranetSoundcard16Channel;
+    ImpliedDevices::FillOutDevices(*bare);
+    ASSERT_EQ(bare->DeviceList().size(), 2);
+    auto card = std::dynamic_pointer_cast<Device>(bare->DeviceList()[0]);
+    EXPECT_EQ(card->Description(), QStringLiteral(" (Sound Card)"));
+    EXPECT_EQ(card->IP(), QStringLiteral("0.0.0.1"));
+    EXPECT_EQ(std::dynamic_pointer_cast<Device>(bare->DeviceList()[1])->Description(), QStringLiteral(" (MorvTel)"));
+}
+
+} // namespace
