@@ -6,6 +6,7 @@
 #include "config/actions/MorvAction.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/DeviceAddresses.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/DeviceZoneRules.h"
 #include "config/devices/AmpSlot.h"
@@ -163,6 +164,7 @@ Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
 {
     watchLocalSystem();
     watchEffectiveActions();
+    DeviceChannels::Watch(*this);
     // An extension that goes may have been the last one allowed to call out.
     m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
         if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Remove && m_parentSystem)
@@ -2546,6 +2548,72 @@ std::optional<QString> Device::BusManagerIP()
 }
 
 void Device::SetBusManagerIP(const std::optional<QString>& value) { SetProperty(m_busManagerIP, value, QStringLiteral("BusManagerIP")); }
+
+const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return DeviceChannels::Transmitters(*this); }
+
+const GUI::ReadOnlyObservableList<Device::ReceiverPtr>& Device::Receivers() { return DeviceChannels::Receivers(*this); }
+
+const Device::View<Interfaces::IDanteModule>& Device::DanteModules() { return DeviceChannels::DanteModules(*this); }
+
+std::optional<qint32> Device::MonitorBundle() { return DeviceChannels::MonitorBundle(*this); }
+
+namespace {
+
+template <class Channel>
+qint32 nextChannelID(const GUI::ReadOnlyObservableList<std::shared_ptr<Channel>>& channels)
+{
+    qint32 largest = 0;
+    for (const auto& channel : channels)
+        if (channel)
+            largest = std::max(largest, channel->StoredID());
+    return largest == std::numeric_limits<qint32>::max() ? largest : largest + 1;
+}
+
+} // namespace
+
+qint32 Device::NextTransmitterID() { return nextChannelID(Transmitters()); }
+
+qint32 Device::NextReceiverID() { return nextChannelID(Receivers()); }
+
+void Device::AddTransmitter(const TransmitterPtr& transmitter)
+{
+    if (!transmitter || m_transmitters.contains(transmitter))
+        return;
+    m_transmitters.Append(transmitter);
+    MarkDirty();
+}
+
+void Device::RemoveTransmitter(const TransmitterPtr& transmitter)
+{
+    if (m_transmitters.Remove(transmitter))
+        MarkDirty();
+}
+
+void Device::ClearTransmitters()
+{
+    if (m_transmitters.isEmpty())
+        return;
+    m_transmitters.Clear();
+    MarkDirty();
+}
+
+void Device::AddReceiver(const ReceiverPtr& receiver)
+{
+    if (!receiver || m_receivers.contains(receiver))
+        return;
+    m_receivers.Append(receiver);
+    MarkDirty();
+}
+
+void Device::ClearReceivers()
+{
+    if (m_receivers.isEmpty())
+        return;
+    m_receivers.Clear();
+    MarkDirty();
+}
+
+void Device::SetIsBGMSource(const std::optional<bool>& value) { SetProperty(m_isBGMSource, value, QStringLiteral("IsBGMSource")); }
 
 // ---- end of network audio ----
 
