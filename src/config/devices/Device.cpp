@@ -32,6 +32,7 @@
 #include "config/interfaces/IUserGroup.h"
 #include "config/tools/ListExtensions.h"
 #include "config/tools/EnumHelper.h"
+#include "config/tools/SelectedItemRemoval.h"
 #include "config/tools/SortingHelper.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/IpAddressAttribute.h"
@@ -1628,23 +1629,15 @@ void Device::SetCurrentlySelectedExtM920Zone(const ExtM920ZonePtr& value)
 
 QCoro::Task<> Device::RemoveSelectedExtM920ZoneAsync()
 {
-    // The device and the zone stay alive while the question is open; the zone selected when the
-    // command started is the one removed.
-    const auto self = weak_from_this().lock();
+    const Tools::SelectedItemRemoval<Interfaces::IExtM920Zone> removal{
+        [this] { return m_extM920Zones.items(); },
+        [this](const ExtM920ZonePtr& zone) { RemoveExtM920Zone(zone); },
+        [this](const ExtM920ZonePtr& zone) { SetCurrentlySelectedExtM920Zone(zone); },
+        QStringLiteral("Error removing External M920 Zone"),
+    };
     const ExtM920ZonePtr asked = m_currentlySelectedExtM920Zone;
-    if (!asked)
-        co_return;
-    try {
-        const bool yes = co_await GUI::Messages::UserVerifyDeletionAsync(asked->DisplayString());
-        if (!yes)
-            co_return;
-        const qsizetype position = m_extM920Zones.indexOf(asked);
-        RemoveExtM920Zone(asked);
-        const auto& zones = ExtM920Zones();
-        SetCurrentlySelectedExtM920Zone(zones.isEmpty() ? nullptr : zones.at(std::clamp<qsizetype>(position, 0, zones.size() - 1)));
-    } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error removing External M920 Zone"));
-    }
+    return Tools::SelectedItemRemoval<Interfaces::IExtM920Zone>::RunAsync(removal, weak_from_this().lock(), asked,
+                                                                          asked ? asked->DisplayString() : QString());
 }
 
 const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device::AmpSlots()

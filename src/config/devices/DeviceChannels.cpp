@@ -100,7 +100,6 @@ public:
         while (m_list.size() > count)
             m_device.RemoveTransmitter(m_list.at(m_list.size() - 1));
     }
-    qint32 base() const { return NetworkAudioRules::BundleBase(m_device.SystemNumber()); }
 
 private:
     Device& m_device;

@@ -233,6 +233,35 @@ TEST_F(DeviceChannels, ControllerSoundcardLayoutAndTopUp)
     EXPECT_EQ(describeTransmitters(*narrow), "1 RemoteOrLocal 2 1981; 2 LocalOnly 2 1982; 3 LocalOnly 2 1983; 4 LocalOnly 2 1984");
 }
 
+TEST_F(DeviceChannels, ControllerCardsCarryTheInternalMusicAndSplitTheirReceivers)
+{
+    withLocalController(QStringLiteral("10.0.0.1"));
+    auto first = addSoundcard();
+    auto second = addSoundcard();
+    auto internal = std::make_shared<Device>(root.get());
+    internal->SetType(DeviceTypes::InternalAudioDevice);
+    internal->SetOwnerDeviceID(-1);
+    internal->SetIsBGMSource(true);
+    root->AddDevice(internal);
+    auto output = add(DeviceTypes::AudioOutputA);
+    output->SetBGMDeviceID(internal->ID());
+    auto* zone = dynamic_cast<ConfigurationObjects::Devices::Interfaces::IAudioZone*>(output->Zones().at(0).get());
+    ASSERT_NE(zone, nullptr);
+    zone->SetBGMChannelIndex(1);
+
+    // A zone listens to the controller's own music: the controller card sends it on its second bundle.
+    EXPECT_EQ(describeTransmitters(*first), "1 RemoteOrLocal 2 1981; 2 BGM 2 1982; 3 LocalOnly 2 1983; 4 LocalOnly 2 1984");
+    EXPECT_EQ(describeReceivers(*output), "1 LocalOnly 1 0; 2 LocalOnly 1 0; 3 BGM 1 1982; 4 BGM 1 0");
+
+    // With two cards the first receives locally and the second remotely.
+    first->Receivers().at(0)->SetType(CobranetReceiverTypes::RemoteOnly);
+    EXPECT_EQ(first->Receivers().at(0)->Type(), CobranetReceiverTypes::LocalOnly);
+    second->Receivers().at(1)->SetType(CobranetReceiverTypes::Unused);
+    const auto& rx = second->Receivers();
+    EXPECT_EQ(rx.at(0)->Type(), CobranetReceiverTypes::RemoteOnly);
+    EXPECT_EQ(rx.at(1)->Type(), CobranetReceiverTypes::Unused);
+}
+
 TEST_F(DeviceChannels, TelephoneInterfaceShowsItsSoundcardsChannels)
 {
     auto phone = add(DeviceTypes::TelephoneInterface);

@@ -2,9 +2,9 @@
 
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IVisScreenOwner.h"
+#include "config/tools/SelectedItemRemoval.h"
 #include "core/AsyncExtensions.h"
 #include "core/ConsoleSettings.h"
-#include "core/Messages.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AllValidAttribute.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -217,22 +217,15 @@ GUI::RelayCommand& VisScreen::RemoveMessageCommand()
 
 QCoro::Task<> VisScreen::RemoveSelectedMessageAsync()
 {
-    // The screen and the message stay alive while the question is open; the message selected when
-    // the command started is the one removed.
-    const auto self = weak_from_this().lock();
+    const Tools::SelectedItemRemoval<VisScreenMessage> removal{
+        [this] { return m_messages.items(); },
+        [this](const MessagePtr& message) { RemoveVisScreenMessage(message); },
+        [this](const MessagePtr& message) { SetCurrentlySelectedMessage(message); },
+        QStringLiteral("Error removing message"),
+    };
     const MessagePtr asked = m_currentlySelectedMessage;
-    if (!asked)
-        co_return;
-    try {
-        const bool yes = co_await GUI::Messages::UserVerifyDeletionAsync(asked->DisplayString());
-        if (!yes)
-            co_return;
-        const qsizetype position = m_messages.indexOf(asked);
-        RemoveVisScreenMessage(asked);
-        SetCurrentlySelectedMessage(m_messages.isEmpty() ? nullptr : m_messages.at(std::clamp<qsizetype>(position, 0, m_messages.size() - 1)));
-    } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error removing message"));
-    }
+    return Tools::SelectedItemRemoval<VisScreenMessage>::RunAsync(removal, weak_from_this().lock(), asked,
+                                                                  asked ? asked->DisplayString() : QString());
 }
 
 QString VisScreen::DisplayString()
