@@ -97,4 +97,10 @@ void ConsoleSettings::SetDefaultLcdPassword(const QString& password)
     m_store->setValue(kLcdPasswordKey, password);
 }
 
+// Visual signs.
+
+QString ConsoleSettings::DefaultVisScreenMessageUrl() const { return m_store->value(QStringLiteral("Defaults/VisScreenMessageUrl")).toString(); }
+
+void ConsoleSettings::SetDefaultVisScreenMessageUrl(const QString& url) { m_store->setValue(QStringLiteral("Defaults/VisScreenMessageUrl"), url); }
+
 } // namespace Helpers

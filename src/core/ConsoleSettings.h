@@ -44,6 +44,11 @@ public:
     /// Whether `text` is exactly four decimal digits.
     static bool IsFourDigitPassword(const QString& text);
 
+    // Visual signs.
+    /// The page a new sign message shows; empty (the default) shows the controller's blank page.
+    QString DefaultVisScreenMessageUrl() const;
+    void SetDefaultVisScreenMessageUrl(const QString& url);
+
 private:
     std::unique_ptr<QSettings> m_store;
 };

@@ -6,6 +6,7 @@
 #include "config/actions/MorvAction.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/DeviceAddresses.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/DeviceZoneRules.h"
 #include "config/devices/AmpSlot.h"
@@ -31,6 +32,7 @@
 #include "config/interfaces/IUserGroup.h"
 #include "config/tools/ListExtensions.h"
 #include "config/tools/EnumHelper.h"
+#include "config/tools/SelectedItemRemoval.h"
 #include "config/tools/SortingHelper.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/IpAddressAttribute.h"
@@ -163,6 +165,7 @@ Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
 {
     watchLocalSystem();
     watchEffectiveActions();
+    DeviceChannels::Watch(*this);
     // An extension that goes may have been the last one allowed to call out.
     m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
         if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Remove && m_parentSystem)
@@ -1626,23 +1629,15 @@ void Device::SetCurrentlySelectedExtM920Zone(const ExtM920ZonePtr& value)
 
 QCoro::Task<> Device::RemoveSelectedExtM920ZoneAsync()
 {
-    // The device and the zone stay alive while the question is open; the zone selected when the
-    // command started is the one removed.
-    const auto self = weak_from_this().lock();
+    const Tools::SelectedItemRemoval<Interfaces::IExtM920Zone> removal{
+        [this] { return m_extM920Zones.items(); },
+        [this](const ExtM920ZonePtr& zone) { RemoveExtM920Zone(zone); },
+        [this](const ExtM920ZonePtr& zone) { SetCurrentlySelectedExtM920Zone(zone); },
+        QStringLiteral("Error removing External M920 Zone"),
+    };
     const ExtM920ZonePtr asked = m_currentlySelectedExtM920Zone;
-    if (!asked)
-        co_return;
-    try {
-        const bool yes = co_await GUI::Messages::UserVerifyDeletionAsync(asked->DisplayString());
-        if (!yes)
-            co_return;
-        const qsizetype position = m_extM920Zones.indexOf(asked);
-        RemoveExtM920Zone(asked);
-        const auto& zones = ExtM920Zones();
-        SetCurrentlySelectedExtM920Zone(zones.isEmpty() ? nullptr : zones.at(std::clamp<qsizetype>(position, 0, zones.size() - 1)));
-    } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error removing External M920 Zone"));
-    }
+    return Tools::SelectedItemRemoval<Interfaces::IExtM920Zone>::RunAsync(removal, weak_from_this().lock(), asked,
+                                                                          asked ? asked->DisplayString() : QString());
 }
 
 const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device::AmpSlots()
@@ -2546,6 +2541,72 @@ std::optional<QString> Device::BusManagerIP()
 }
 
 void Device::SetBusManagerIP(const std::optional<QString>& value) { SetProperty(m_busManagerIP, value, QStringLiteral("BusManagerIP")); }
+
+const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return DeviceChannels::Transmitters(*this); }
+
+const GUI::ReadOnlyObservableList<Device::ReceiverPtr>& Device::Receivers() { return DeviceChannels::Receivers(*this); }
+
+const Device::View<Interfaces::IDanteModule>& Device::DanteModules() { return DeviceChannels::DanteModules(*this); }
+
+std::optional<qint32> Device::MonitorBundle() { return DeviceChannels::MonitorBundle(*this); }
+
+namespace {
+
+template <class Channel>
+qint32 nextChannelID(const GUI::ReadOnlyObservableList<std::shared_ptr<Channel>>& channels)
+{
+    qint32 largest = 0;
+    for (const auto& channel : channels)
+        if (channel)
+            largest = std::max(largest, channel->StoredID());
+    return largest == std::numeric_limits<qint32>::max() ? largest : largest + 1;
+}
+
+} // namespace
+
+qint32 Device::NextTransmitterID() { return nextChannelID(Transmitters()); }
+
+qint32 Device::NextReceiverID() { return nextChannelID(Receivers()); }
+
+void Device::AddTransmitter(const TransmitterPtr& transmitter)
+{
+    if (!transmitter || m_transmitters.contains(transmitter))
+        return;
+    m_transmitters.Append(transmitter);
+    MarkDirty();
+}
+
+void Device::RemoveTransmitter(const TransmitterPtr& transmitter)
+{
+    if (m_transmitters.Remove(transmitter))
+        MarkDirty();
+}
+
+void Device::ClearTransmitters()
+{
+    if (m_transmitters.isEmpty())
+        return;
+    m_transmitters.Clear();
+    MarkDirty();
+}
+
+void Device::AddReceiver(const ReceiverPtr& receiver)
+{
+    if (!receiver || m_receivers.contains(receiver))
+        return;
+    m_receivers.Append(receiver);
+    MarkDirty();
+}
+
+void Device::ClearReceivers()
+{
+    if (m_receivers.isEmpty())
+        return;
+    m_receivers.Clear();
+    MarkDirty();
+}
+
+void Device::SetIsBGMSource(const std::optional<bool>& value) { SetProperty(m_isBGMSource, value, QStringLiteral("IsBGMSource")); }
 
 // ---- end of network audio ----
 

@@ -53,6 +53,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace ConfigurationObjects {
@@ -490,7 +491,8 @@ public:
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>>& AudioFeeds() override { return m_audioFeedsView; }
     const View<Interfaces::IIntercomButtonAction>& ButtonActions() override { return m_buttonActionsView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<CoController>>& CoControllers() { return m_coControllersView; }
-    const View<Interfaces::IDanteModule>& DanteModules() override { return m_danteModulesView; }
+    /// Fitted to the type's module definitions (see DeviceChannels).
+    const View<Interfaces::IDanteModule>& DanteModules() override;
     /// Appends a module the device does not hold yet.
     void AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module);
     std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> BackupDanteModules() override;
@@ -499,7 +501,8 @@ public:
     {
         return m_noiseSensorGroupsView;
     }
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>>& Receivers() override { return m_receiversView; }
+    /// Brought into the type's shape on every read (see DeviceChannels).
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>>& Receivers() override;
     QList<std::shared_ptr<Interfaces::ISipExtension>> SIPExtensions() override { return m_sipExtensions.items(); }
     // SIP extensions: the owner side (the telephone interface passes the system's SIP settings on).
     void AddSipExtension(const ExtensionPtr& extension) override;
@@ -718,7 +721,34 @@ public:
     /// External Brantis zone only; "0.0.0.0" until one is given.
     std::optional<QString> BusManagerIP();
     void SetBusManagerIP(const std::optional<QString>& value);
+
+    // Network audio: the CobraNet and Dante channels (rules in DeviceChannels).
+    using TransmitterPtr = std::shared_ptr<Interfaces::ICobranetTransmitter>;
+    using ReceiverPtr = std::shared_ptr<Interfaces::ICobranetReceiver>;
+    /// The type's transmitter layout, applied once per fill-out; a telephone interface shows the
+    /// transmitters of its sound card.
+    const GUI::ReadOnlyObservableList<TransmitterPtr>& Transmitters() override;
+    /// One more than the largest ID of the repaired list; 1 for an empty one.
+    qint32 NextTransmitterID() override;
+    qint32 NextReceiverID() override;
+    /// Append when absent, remove when present, clear when not empty; each marks the device dirty.
+    void AddTransmitter(const TransmitterPtr& transmitter);
+    void RemoveTransmitter(const TransmitterPtr& transmitter);
+    void ClearTransmitters();
+    void AddReceiver(const ReceiverPtr& receiver);
+    void ClearReceivers();
+    /// The bundle the device's monitor audio travels on.
+    std::optional<qint32> MonitorBundle();
+    /// Whether the device serves background music, as stored (none counts as no).
+    std::optional<bool> IsBGMSource() { return m_isBGMSource; }
+    void SetIsBGMSource(const std::optional<bool>& value);
     // ---- end of network audio ----
+
+    // ---- The device's lock ----
+    /// Held while the action list is rebuilt. Re-entrant: the rebuild reads Actions, which asks for
+    /// the rebuild again on the same thread.
+    std::recursive_mutex& LockObject() { return m_lockObject; }
+    // ---- end of the device's lock ----
     /// Copies the properties `other` has.
     void MergeFrom(Interfaces::IDevice& other) override;
     using GUI::QivViewModelBase::MergeFrom;
@@ -898,6 +928,20 @@ private:
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>> m_visScreensView{m_visScreens};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IZone>> m_zonesView{m_zones};
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+
+    // ---- Network audio: channel state ----
+    friend class DeviceChannels;
+    friend class DeviceChannelRules;
+    /// The transmitter layout of the type has been applied; cleared to apply it again.
+    bool m_txFilledOut = false;
+    /// The sound card's receivers have been made.
+    bool m_rxFilledOut = false;
+    std::optional<bool> m_isBGMSource;
+    // ---- end of network audio ----
+
+    // ---- Actions: the device's lock ----
+    std::recursive_mutex m_lockObject;
+    // ---- end of the device's lock ----
 };
 
 } // namespace ConfigurationObjects::Devices

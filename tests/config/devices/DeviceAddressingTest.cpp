@@ -185,29 +185,37 @@ TEST_F(DeviceAddressing, TheCobraNetSlotsOfTheBridgesAndStations)
 
 TEST_F(DeviceAddressing, MissingDanteModulesReadAsNoAddress)
 {
-    // A bridge or amplifier that has no modules yet (new, or read from a record) must not fail.
-    const auto bridge = add(DeviceTypes::AudioBridgeCobranetDante);
-    bridge->SetCobraNetIP(QStringLiteral("10.0.0.1"));
-    bridge->SetBackupCobranetIP(QStringLiteral("10.0.0.3"));
-    EXPECT_EQ(bridge->IPAddresses(), QStringList({"10.0.0.1", "0.0.0.0", "10.0.0.3", "0.0.0.0"}));
-    bridge->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("10.0.0.2")));
-    EXPECT_EQ(bridge->IPAddresses(), QStringList({"10.0.0.1", "10.0.0.2", "10.0.0.3", "0.0.0.0"}));
-
+    // Outside a Dante system these types hold no modules: the module slots must read as no
+    // address, not fail.
     const auto frame = add(DeviceTypes::CardAmpFrame);
     frame->SetIPAddresses({QStringLiteral("10.1.0.1")});
     EXPECT_EQ(frame->IP(), QStringLiteral("10.1.0.1"));
     EXPECT_EQ(frame->IPAddresses(), QStringList({"10.1.0.1", "0.0.0.0"}));
-    frame->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("10.1.0.2")));
-    EXPECT_EQ(frame->IP(), QStringLiteral("10.1.0.1"));
-    EXPECT_EQ(frame->IPAddresses(), QStringList({"10.1.0.1", "10.1.0.2"}));
-
     const auto amplifier = add(DeviceTypes::PelkoAmpB);
     amplifier->SetIPAddresses({QStringLiteral("10.2.0.1"), QStringLiteral("10.2.0.8"), QStringLiteral("10.2.0.9")});
     EXPECT_EQ(amplifier->IPAddresses(), QStringList({"10.2.0.1"})) << "one slot per module";
-    amplifier->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("10.2.0.2")));
-    amplifier->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("")));
-    EXPECT_EQ(amplifier->IP(), QStringLiteral("10.2.0.1"));
-    EXPECT_EQ(amplifier->IPAddresses(), QStringList({"10.2.0.1", "10.2.0.2", "0.0.0.0"}));
+
+    // In a Dante system a record may bring fewer modules than the type has: the others are made
+    // without an address.
+    root->Soundcard = Types::SoundcardTypes::DanteSoundcard8Channel;
+    const auto bridge = add(DeviceTypes::AudioBridgeCobranetDante);
+    bridge->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("10.0.0.2")));
+    bridge->SetCobraNetIP(QStringLiteral("10.0.0.1"));
+    bridge->SetBackupCobranetIP(QStringLiteral("10.0.0.3"));
+    EXPECT_EQ(bridge->IPAddresses(), QStringList({"10.0.0.1", "10.0.0.2", "10.0.0.3", "0.0.0.0"}));
+
+    const auto danteFrame = add(DeviceTypes::CardAmpFrame);
+    danteFrame->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("10.1.0.2")));
+    danteFrame->SetIPAddresses({QStringLiteral("10.1.0.1")});
+    EXPECT_EQ(danteFrame->IP(), QStringLiteral("10.1.0.1"));
+    EXPECT_EQ(danteFrame->IPAddresses(), QStringList({"10.1.0.1", "10.1.0.2"}));
+
+    const auto danteAmplifier = add(DeviceTypes::PelkoAmpB);
+    danteAmplifier->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("10.2.0.2")));
+    danteAmplifier->AddDanteModule(std::make_shared<FakeDanteModule>(QStringLiteral("")));
+    danteAmplifier->SetIPAddresses({QStringLiteral("10.2.0.1"), QStringLiteral("10.2.0.8"), QStringLiteral("10.2.0.9")});
+    EXPECT_EQ(danteAmplifier->IP(), QStringLiteral("10.2.0.1"));
+    EXPECT_EQ(danteAmplifier->IPAddresses(), QStringList({"10.2.0.1", "10.2.0.2", "0.0.0.0"}));
 
     const auto line = add(DeviceTypes::WEMBO);
     line->SetWEMBOType(Types::WEMBOType::WemboE);
@@ -220,6 +228,8 @@ TEST_F(DeviceAddressing, TheSingleModuleTypesLiveInTheirModule)
     const auto amplifier = add(DeviceTypes::NetAmpADante);
     amplifier->SetIP(QStringLiteral("10.0.0.5"));
     EXPECT_EQ(amplifier->IPAddresses(), QStringList({"0.0.0.0", "0.0.0.0"})) << "no module yet";
+    // A Dante system keeps the module.
+    root->Soundcard = Types::SoundcardTypes::DanteSoundcard8Channel;
     const auto module = std::make_shared<FakeDanteModule>();
     amplifier->AddDanteModule(module);
     amplifier->SetIP(QStringLiteral("10.0.0.6"));

@@ -204,16 +204,22 @@ TEST_F(DeviceType, OwnedObjectsInTheirOrderEndingWithTheMonitorTest)
     const auto speaker = add(DeviceTypes::QivIPSpeaker);
     speaker->SetNodeID(1);
     speaker->SetOwnerDeviceID(group->ID());
-    const auto module = std::make_shared<FakeDanteModule>();
-    speaker->AddDanteModule(module);
     ASSERT_EQ(speaker->Zones().size(), 1);
     const auto zone = speaker->Zones().first();
 
     const GUI::ViewModelList owned = speaker->OwnedObjects();
-    ASSERT_EQ(owned.size(), 3);
-    EXPECT_EQ(owned[0], std::static_pointer_cast<GUI::QivViewModelBase>(module));
-    EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[1].get()), nullptr) << "the microphone level";
-    EXPECT_EQ(owned[2], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
+    ASSERT_EQ(owned.size(), 2);
+    EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[0].get()), nullptr) << "the microphone level";
+    EXPECT_EQ(owned[1], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
+
+    // Dante modules come before the levels and zones.
+    root->Soundcard = Types::SoundcardTypes::DanteSoundcard8Channel;
+    const auto amplifier = add(DeviceTypes::NetAmpBDante);
+    const auto module = std::make_shared<FakeDanteModule>();
+    amplifier->AddDanteModule(module);
+    const GUI::ViewModelList amplifierOwned = amplifier->OwnedObjects();
+    ASSERT_FALSE(amplifierOwned.isEmpty());
+    EXPECT_EQ(amplifierOwned[0], std::static_pointer_cast<GUI::QivViewModelBase>(module));
 
     const auto test = std::make_shared<ConfigurationObjects::Devices::MonitorTest>(speaker.get());
     speaker->SetMonTest(test);

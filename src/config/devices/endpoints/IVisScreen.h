@@ -2,18 +2,51 @@
 // A screen of a visual information sign.
 
 #include "core/IQivViewModelBase.h"
+#include "core/ObservableList.h"
 
+#include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
+namespace GUI {
+class RelayCommand;
+}
+
 namespace ConfigurationObjects::Devices::Interfaces {
+
+class IVisScreenMessage;
+class IVisScreenOwner;
 
 class IVisScreen : public virtual GUI::IQivViewModelBase {
 public:
     // Zones: a sign group has as many zones as the highest zone its displays' screens show.
     /// The sign zone the screen shows; none when unset.
     virtual std::optional<qint32> ZoneID() { return std::nullopt; }
+
+    // Visual-sign screens: the rest of the screen. Defaults answer for a screen that carries none of
+    // it, so that older test doubles still build.
+    virtual IVisScreenOwner* Owner() { return nullptr; }
+    /// The address of every message, one a line.
+    virtual QString VisScreenMessageString() { return {}; }
+    virtual void SetZoneID(const std::optional<qint32>&) {}
+    virtual std::optional<qint32> SignID() { return std::nullopt; }
+    virtual void SetSignID(const std::optional<qint32>&) {}
+    virtual std::optional<qint32> DisplayID() { return std::nullopt; }
+    virtual void SetDisplayID(const std::optional<qint32>&) {}
+    virtual qint32 Top() { return 0; }
+    virtual void SetTop(qint32) {}
+    virtual qint32 Left() { return 0; }
+    virtual void SetLeft(qint32) {}
+    virtual quint32 Width() { return 0; }
+    virtual void SetWidth(quint32) {}
+    virtual quint32 Height() { return 0; }
+    virtual void SetHeight(quint32) {}
+    /// One more than the largest message ID, 1 for the first.
+    virtual qint32 NextMessageID() { return 1; }
+    /// A copy of the screen and its messages for `owner`.
+    virtual std::shared_ptr<IVisScreen> CloneFor(IVisScreenOwner*) { return nullptr; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -1,0 +1,331 @@
+#include "config/devices/endpoints/VisScreen.h"
+
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IVisScreenOwner.h"
+#include "config/tools/SelectedItemRemoval.h"
+#include "core/AsyncExtensions.h"
+#include "core/ConsoleSettings.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AllValidAttribute.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/NotEmptyAttribute.h"
+#include "core/annotations/RequiredAttribute.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ConfigurationObjects::Devices {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const AnnotationRegistration<VisScreen> annotations{AnnotationTable{{
+    {"SignID", {.Display = DisplayAttribute::FromCatalogue("SignID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"ZoneID", {.Display = DisplayAttribute::FromCatalogue("ZoneID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"DisplayID",
+     {.Display = DisplayAttribute::FromCatalogue("DisplayID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"Top", {.Display = DisplayAttribute::FromCatalogue("Top"), .Resettable = ResettableAttribute()}},
+    {"Left", {.Display = DisplayAttribute::FromCatalogue("Left"), .Resettable = ResettableAttribute()}},
+    {"Width", {.Display = DisplayAttribute::FromCatalogue("Width"), .Resettable = ResettableAttribute()}},
+    {"Height", {.Display = DisplayAttribute::FromCatalogue("Height"), .Resettable = ResettableAttribute()}},
+    {"CurrentlySelectedMessage", {.Hidden = HiddenAttribute()}},
+    {"VisScreenMessageString", {.Hidden = HiddenAttribute()}},
+    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {"VisScreenMessages", {.Display = DisplayAttribute::FromCatalogue("Messages"), .Rules = Rules(AllValidAttribute(), NotEmptyAttribute())}},
+}}};
+
+/// A record size is read as its magnitude. -2147483648 has none in 32 bits: it reads as 2147483648,
+/// which the unsigned property holds, and is written back as the record had it.
+quint32 sizeFromRecord(qint32 value) { return quint32(value < 0 ? -qint64(value) : qint64(value)); }
+
+qint32 sizeToRecord(quint32 value) { return qint32(value); }
+
+} // namespace
+
+// The lists first, then the numbers and the place in the order the record is read.
+const GUI::RecordBinding<VisScreen, Model::VisScreen> VisScreen::recordBinding{
+    GUI::Step("Messages", &VisScreen::parseMessages, &VisScreen::applyMessages),
+    GUI::Step("AlertImageCategoryToImageID", &VisScreen::parseAlertImages, &VisScreen::applyAlertImages),
+    GUI::Bind("DisplayID", &Model::VisScreen::DisplayID),
+    GUI::Bind("Left", &Model::VisScreen::Left),
+    GUI::Bind("SignID", &Model::VisScreen::SignID),
+    GUI::Bind("Top", &Model::VisScreen::Top),
+    GUI::Bind<quint32>("Width", &Model::VisScreen::Width, sizeFromRecord, sizeToRecord).WithSample(1024),
+    GUI::Bind<quint32>("Height", &Model::VisScreen::Height, sizeFromRecord, sizeToRecord).WithSample(600),
+    GUI::Bind("ZoneID", &Model::VisScreen::ZoneID),
+};
+
+VisScreen::VisScreen(Interfaces::IVisScreenOwner* owner) : m_owner(owner)
+{
+    m_Width = 1360;
+    m_Height = 768;
+    m_messages.Subscribe(this, [this](const GUI::ListChange<MessagePtr>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        TrackPropertyChanged(false, QStringLiteral("VisScreenMessages"));
+        TrackPropertyChanged(false, QStringLiteral("VisScreenMessageString"));
+        if (m_removeMessageCommand)
+            m_removeMessageCommand->RaiseCanExecuteChanged();
+    });
+}
+
+VisScreen::VisScreen(Interfaces::IVisScreenOwner* owner, qint32 signID, qint32 zoneID, qint32 displayID) : VisScreen(owner)
+{
+    SetSignID(signID);
+    SetZoneID(zoneID);
+    SetDisplayID(displayID);
+}
+
+std::optional<qint32> VisScreen::SignID()
+{
+    if (!m_signID && !ReadingStoredValues())
+        m_signID = GetScreenIndex();
+    return m_signID;
+}
+
+void VisScreen::SetSignID(const std::optional<qint32>& value) { SetProperty(m_signID, value, QStringLiteral("SignID")); }
+
+std::optional<qint32> VisScreen::ZoneID()
+{
+    if (!m_zoneID && !ReadingStoredValues())
+        m_zoneID = GetScreenIndex();
+    return m_zoneID;
+}
+
+void VisScreen::SetZoneID(const std::optional<qint32>& value) { SetProperty(m_zoneID, value, QStringLiteral("ZoneID")); }
+
+std::optional<qint32> VisScreen::DisplayID()
+{
+    if (!m_displayID && !ReadingStoredValues())
+        m_displayID = GetDisplayIndex();
+    return m_displayID;
+}
+
+void VisScreen::SetDisplayID(const std::optional<qint32>& value) { SetProperty(m_displayID, value, QStringLiteral("DisplayID")); }
+
+namespace {
+
+qint32 position(qint64 count) { return qint32(std::min<qint64>(count, std::numeric_limits<qint32>::max())); }
+
+} // namespace
+
+qint32 VisScreen::GetScreenIndex()
+{
+    // Screens are numbered across the display devices of the sign group, in list order.
+    auto* device = dynamic_cast<Interfaces::IDevice*>(m_owner);
+    const auto group = device ? device->OwnerDevice() : nullptr;
+    if (!group)
+        return 1;
+    const auto* self = static_cast<Interfaces::IVisScreen*>(this);
+    qint64 counted = 0;
+    for (const auto& member : group->DeviceList()) {
+        if (!member || member->Type() != Types::DeviceTypes::Display)
+            continue;
+        auto* owner = dynamic_cast<Interfaces::IVisScreenOwner*>(member.get());
+        if (!owner)
+            continue;
+        for (const auto& screen : owner->VisScreens()) {
+            ++counted;
+            if (screen.get() == self)
+                return position(counted);
+        }
+    }
+    return position(counted + 1);
+}
+
+qint32 VisScreen::GetDisplayIndex()
+{
+    if (!m_owner)
+        return 1;
+    const auto* self = static_cast<Interfaces::IVisScreen*>(this);
+    const auto& screens = m_owner->VisScreens();
+    for (qsizetype i = 0; i < screens.size(); ++i)
+        if (screens.at(i).get() == self)
+            return position(i + 1);
+    return position(screens.size() + 1);
+}
+
+void VisScreen::AddVisScreenMessage(const MessagePtr& message)
+{
+    if (!message || m_messages.contains(message))
+        return;
+    m_messages.Append(message);
+    MarkDirty();
+}
+
+void VisScreen::RemoveVisScreenMessage(const MessagePtr& message)
+{
+    if (m_messages.Remove(message))
+        MarkDirty();
+}
+
+void VisScreen::ClearVisScreenMessages()
+{
+    if (m_messages.isEmpty())
+        return;
+    m_messages.Clear();
+    MarkDirty();
+}
+
+qint32 VisScreen::NextMessageID()
+{
+    qint32 largest = 0;
+    for (const auto& message : m_messages)
+        largest = std::max(largest, message->StoredID());
+    return largest == std::numeric_limits<qint32>::max() ? largest : largest + 1;
+}
+
+QString VisScreen::VisScreenMessageString()
+{
+    QStringList lines;
+    for (const auto& message : m_messages)
+        lines.append(message->MessageURL().value_or(QString()));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void VisScreen::SetCurrentlySelectedMessage(const MessagePtr& value)
+{
+    if (!SetViewState(m_currentlySelectedMessage, value, QStringLiteral("CurrentlySelectedMessage")))
+        return;
+    if (m_removeMessageCommand)
+        m_removeMessageCommand->RaiseCanExecuteChanged();
+}
+
+GUI::RelayCommand& VisScreen::AddMessageCommand()
+{
+    if (!m_addMessageCommand) {
+        m_addMessageCommand = std::make_unique<GUI::RelayCommand>([this] {
+            auto message = std::make_shared<VisScreenMessage>(this);
+            message->SetMessageURL(Helpers::ConsoleSettings::Current().DefaultVisScreenMessageUrl());
+            AddVisScreenMessage(message);
+            SetCurrentlySelectedMessage(message);
+        });
+    }
+    return *m_addMessageCommand;
+}
+
+GUI::RelayCommand& VisScreen::RemoveMessageCommand()
+{
+    if (!m_removeMessageCommand) {
+        m_removeMessageCommand = std::make_unique<GUI::RelayCommand>(
+            [this] { Extensions::AsyncExtensions::Forget(RemoveSelectedMessageAsync()); },
+            [this] { return m_currentlySelectedMessage && m_messages.size() > 1; });
+    }
+    return *m_removeMessageCommand;
+}
+
+QCoro::Task<> VisScreen::RemoveSelectedMessageAsync()
+{
+    const Tools::SelectedItemRemoval<VisScreenMessage> removal{
+        [this] { return m_messages.items(); },
+        [this](const MessagePtr& message) { RemoveVisScreenMessage(message); },
+        [this](const MessagePtr& message) { SetCurrentlySelectedMessage(message); },
+        QStringLiteral("Error removing message"),
+    };
+    const MessagePtr asked = m_currentlySelectedMessage;
+    return Tools::SelectedItemRemoval<VisScreenMessage>::RunAsync(removal, weak_from_this().lock(), asked,
+                                                                  asked ? asked->DisplayString() : QString());
+}
+
+QString VisScreen::DisplayString()
+{
+    return QStringLiteral("Sign: %1, Zone: %2, Display: %3").arg(SignID().value_or(0)).arg(ZoneID().value_or(0)).arg(DisplayID().value_or(0));
+}
+
+GUI::ViewModelList VisScreen::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& message : m_messages)
+        owned.append(message);
+    return owned;
+}
+
+void VisScreen::ParseModel(const Model::VisScreen& record) { recordBinding.Parse(*this, record); }
+
+void VisScreen::ApplyToModel(Model::VisScreen& record) { recordBinding.Apply(*this, record); }
+
+void VisScreen::parseMessages(const Model::VisScreen& record)
+{
+    // A record without the list keeps the messages the screen has.
+    if (!record.Messages)
+        return;
+    ClearVisScreenMessages();
+    for (const auto& fields : *record.Messages) {
+        auto message = std::make_shared<VisScreenMessage>(this);
+        message->ParseModel(fields);
+        AddVisScreenMessage(message);
+    }
+}
+
+void VisScreen::applyMessages(Model::VisScreen& record)
+{
+    if (m_messages.isEmpty())
+        return;
+    QList<Model::VisScreenMessage> records;
+    for (const auto& message : m_messages) {
+        Model::VisScreenMessage fields;
+        message->ApplyToModel(fields);
+        records.append(fields);
+    }
+    record.Messages = records;
+}
+
+void VisScreen::parseAlertImages(const Model::VisScreen& record)
+{
+    if (record.AlertImageCategoryToImageID) {
+        m_alertImageIDs = record.AlertImageCategoryToImageID;
+        m_alertImageUris = record.AlertImageCategoryToImageUri;
+    }
+}
+
+void VisScreen::applyAlertImages(Model::VisScreen& record)
+{
+    if (!m_alertImageIDs || m_alertImageIDs->isEmpty())
+        return;
+    record.AlertImageCategoryToImageID = m_alertImageIDs;
+    record.AlertImageCategoryToImageUri = m_alertImageUris;
+}
+
+void VisScreen::replaceMessages(const QList<MessagePtr>& messages)
+{
+    if (m_messages.items() == messages)
+        return;
+    m_messages.Reset(messages);
+    MarkDirty();
+}
+
+const QList<GUI::EditedPart>& VisScreen::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&VisScreen::messages, &VisScreen::replaceMessages)};
+    return parts;
+}
+
+void VisScreen::BeginEdit()
+{
+    QivViewModelBase::BeginEdit();
+    for (const auto& message : m_messages)
+        message->BeginEdit();
+}
+
+void VisScreen::CancelEdit()
+{
+    QivViewModelBase::CancelEdit();
+    // Messages removed during the edit are back now: their own edits end as well.
+    for (const auto& message : m_messages)
+        message->CancelEdit();
+}
+
+std::shared_ptr<VisScreen> VisScreen::cloneFor(Interfaces::IVisScreenOwner* owner)
+{
+    auto copy = DeepCopy<VisScreen>([owner] { return std::make_shared<VisScreen>(owner); });
+    QList<MessagePtr> messages;
+    for (const auto& message : m_messages)
+        messages.append(message->Clone());
+    copy->replaceMessages(messages);
+    copy->m_alertImageIDs = m_alertImageIDs;
+    copy->m_alertImageUris = m_alertImageUris;
+    return copy;
+}
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,131 @@
+#pragma once
+// One screen of a visual information sign: where it sits on the sign, which sign, zone and display
+// number the controller knows it by, and the pages it shows in turn. Numbers and size never set
+// read as their defaults and are kept from then on.
+//
+// The alert image a screen shows per alert-image category travels in the screen record; the screen
+// keeps the two maps as read and writes them back unchanged.
+
+#include "config/devices/endpoints/IVisScreen.h"
+#include "config/devices/endpoints/VisScreenMessage.h"
+#include "core/IModelParser.h"
+#include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/RelayCommand.h"
+#include "model/records/VisScreen.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Devices {
+
+class VisScreen : public GUI::QivViewModelBase,
+                  public Interfaces::IVisScreen,
+                  public ConfigurationObjects::Interfaces::IModelParser<Model::VisScreen> {
+    Q_OBJECT
+    Q_PROPERTY(std::optional<qint32> SignID READ SignID WRITE SetSignID)
+    Q_PROPERTY(std::optional<qint32> ZoneID READ ZoneID WRITE SetZoneID)
+    Q_PROPERTY(std::optional<qint32> DisplayID READ DisplayID WRITE SetDisplayID)
+    QIV_PROPERTY_OVERRIDE(qint32, Top)
+    QIV_PROPERTY_OVERRIDE(qint32, Left)
+    QIV_PROPERTY_OVERRIDE(quint32, Width)
+    QIV_PROPERTY_OVERRIDE(quint32, Height)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::VisScreenMessage> CurrentlySelectedMessage READ CurrentlySelectedMessage WRITE
+                   SetCurrentlySelectedMessage)
+    // The messages as the validator reads them.
+    Q_PROPERTY(GUI::ViewModelList VisScreenMessages READ OwnedObjects)
+    Q_PROPERTY(QString VisScreenMessageString READ VisScreenMessageString)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    using MessagePtr = std::shared_ptr<VisScreenMessage>;
+    using AlertImageIDs = Model::OrderedMap<qint32, qint32>;
+    using AlertImageUris = Model::OrderedMap<qint32, std::optional<QString>>;
+
+    /// `owner` is non-owning: the device holds its screens.
+    explicit VisScreen(Interfaces::IVisScreenOwner* owner = nullptr);
+    VisScreen(Interfaces::IVisScreenOwner* owner, qint32 signID, qint32 zoneID, qint32 displayID);
+
+    Interfaces::IVisScreenOwner* Owner() override { return m_owner; }
+
+    /// The screen's place among the screens of the displays of its sign group; 1 without a group.
+    std::optional<qint32> SignID() override;
+    void SetSignID(const std::optional<qint32>& value) override;
+    std::optional<qint32> ZoneID() override;
+    void SetZoneID(const std::optional<qint32>& value) override;
+    /// The screen's place among its own device's screens.
+    std::optional<qint32> DisplayID() override;
+    void SetDisplayID(const std::optional<qint32>& value) override;
+    qint32 GetScreenIndex();
+    qint32 GetDisplayIndex();
+
+    const GUI::ReadOnlyObservableList<MessagePtr>& VisScreenMessages() const { return m_messagesView; }
+    void AddVisScreenMessage(const MessagePtr& message);
+    void RemoveVisScreenMessage(const MessagePtr& message);
+    void ClearVisScreenMessages();
+    qint32 NextMessageID() override;
+    QString VisScreenMessageString() override;
+
+    MessagePtr CurrentlySelectedMessage() const { return m_currentlySelectedMessage; }
+    /// View state: raised, never makes the screen dirty.
+    void SetCurrentlySelectedMessage(const MessagePtr& value);
+    /// Adds a message showing the installation's default page and selects it.
+    GUI::RelayCommand& AddMessageCommand();
+    /// Offered while a message is selected and the screen has more than one.
+    GUI::RelayCommand& RemoveMessageCommand();
+    /// Asks the operator, removes the selected message and selects the one now in its place.
+    QCoro::Task<> RemoveSelectedMessageAsync();
+
+    /// The record's category-to-image maps, as read.
+    const std::optional<AlertImageIDs>& AlertImageCategoryToImageID() const { return m_alertImageIDs; }
+    const std::optional<AlertImageUris>& AlertImageCategoryToImageUri() const { return m_alertImageUris; }
+
+    /// "Sign: {0}, Zone: {1}, Display: {2}".
+    QString DisplayString() override;
+    /// Every message.
+    GUI::ViewModelList OwnedObjects() override;
+
+    void ParseModel(const Model::VisScreen& record) override;
+    void ApplyToModel(Model::VisScreen& record) override;
+    /// A copy for the same owner with copies of the messages.
+    std::shared_ptr<VisScreen> Clone() { return cloneFor(m_owner); }
+    std::shared_ptr<Interfaces::IVisScreen> CloneFor(Interfaces::IVisScreenOwner* owner) override { return cloneFor(owner); }
+
+    /// Messages take part in the edit: a cancel also cancels their edits.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    /// The message list, beside the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+private:
+    static const GUI::RecordBinding<VisScreen, Model::VisScreen> recordBinding;
+    std::shared_ptr<VisScreen> cloneFor(Interfaces::IVisScreenOwner* owner);
+    void parseMessages(const Model::VisScreen& record);
+    void applyMessages(Model::VisScreen& record);
+    void parseAlertImages(const Model::VisScreen& record);
+    void applyAlertImages(Model::VisScreen& record);
+    QList<MessagePtr> messages() const { return m_messages.items(); }
+    void replaceMessages(const QList<MessagePtr>& messages);
+
+    Interfaces::IVisScreenOwner* m_owner;
+    GUI::ObservableList<MessagePtr> m_messages;
+    GUI::ReadOnlyObservableList<MessagePtr> m_messagesView{m_messages};
+    MessagePtr m_currentlySelectedMessage;
+    std::optional<qint32> m_displayID;
+    std::optional<qint32> m_signID;
+    std::optional<qint32> m_zoneID;
+    std::optional<AlertImageIDs> m_alertImageIDs;
+    std::optional<AlertImageUris> m_alertImageUris;
+    std::unique_ptr<GUI::RelayCommand> m_addMessageCommand;
+    std::unique_ptr<GUI::RelayCommand> m_removeMessageCommand;
+};
+
+} // namespace ConfigurationObjects::Devices

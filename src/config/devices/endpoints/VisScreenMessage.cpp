@@ -1,0 +1,114 @@
+#include "config/devices/endpoints/VisScreenMessage.h"
+
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/endpoints/IVisScreen.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IVisScreenOwner.h"
+#include "core/IMorv.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RequiredAttribute.h"
+
+namespace ConfigurationObjects::Devices {
+
+using namespace GUI::DataAnnotations;
+
+namespace {
+
+const AnnotationRegistration<VisScreenMessage> annotations{AnnotationTable{{
+    {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RequiredAttribute())}},
+    {"MessageURL", {.Display = DisplayAttribute::FromCatalogue("MessageUrl"), .Rules = Rules(RequiredAttribute())}},
+    {"Format", {.Display = DisplayAttribute::FromCatalogue("Format"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"Count", {.Display = DisplayAttribute::FromCatalogue("Count"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"Priority", {.Display = DisplayAttribute::FromCatalogue("Priority"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"HoldTime", {.Display = DisplayAttribute::FromCatalogue("HoldTime"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"RefreshRate",
+     {.Display = DisplayAttribute::FromCatalogue("RefreshRate"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {"DisplayString", {.Hidden = HiddenAttribute()}},
+}}};
+
+} // namespace
+
+// In the order the record is read: the format first, the stored ID past its allocator.
+const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> VisScreenMessage::recordBinding{
+    GUI::Bind("Format", &Model::VisScreenMessage::Format),
+    GUI::Bind("Count", &Model::VisScreenMessage::Count),
+    GUI::Bind("HoldTime", &Model::VisScreenMessage::HoldTime),
+    GUI::Step("ID", &VisScreenMessage::parseID, &VisScreenMessage::applyID),
+    GUI::Bind("MessageURL", &Model::VisScreenMessage::MessageUrl),
+    GUI::Bind("Priority", &Model::VisScreenMessage::Priority),
+    GUI::Bind("RefreshRate", &Model::VisScreenMessage::RefreshRate),
+};
+
+qint32 VisScreenMessage::ID()
+{
+    if (m_id == 0 && !ReadingStoredValues()) {
+        // -1 while the screen scans keeps this message out of its count.
+        m_id = -1;
+        m_id = m_parentScreen ? m_parentScreen->NextMessageID() : 1;
+    }
+    return m_id;
+}
+
+void VisScreenMessage::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
+
+QString VisScreenMessage::blankPage()
+{
+    QString address;
+    auto* device = m_parentScreen ? dynamic_cast<Interfaces::IDevice*>(m_parentScreen->Owner()) : nullptr;
+    if (IMorv* system = device ? device->ParentSystem() : nullptr) {
+        if (const auto local = system->LocalSystem())
+            address = local->IP().value_or(QString());
+    }
+    return QStringLiteral("http://") + address + QStringLiteral("/Orn/blank.html");
+}
+
+std::optional<QString> VisScreenMessage::MessageURL()
+{
+    if ((!m_messageURL || m_messageURL->isEmpty()) && !ReadingStoredValues())
+        m_messageURL = blankPage();
+    return m_messageURL;
+}
+
+void VisScreenMessage::SetMessageURL(const std::optional<QString>& value)
+{
+    if (value == m_messageURL)
+        return;
+    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    SetProperty(m_messageURL, value, QStringLiteral("MessageURL"));
+}
+
+std::optional<QString> VisScreenMessage::Format()
+{
+    if (!m_format && !ReadingStoredValues())
+        m_format = QStringLiteral("HTML");
+    return m_format;
+}
+
+void VisScreenMessage::SetFormat(const std::optional<QString>& value) { SetProperty(m_format, value, QStringLiteral("Format")); }
+
+std::optional<qint32> VisScreenMessage::stored(std::optional<qint32>& field, qint32 fallback)
+{
+    if (!field && !ReadingStoredValues())
+        field = fallback;
+    return field;
+}
+
+QString VisScreenMessage::DisplayString()
+{
+    const auto url = MessageURL();
+    return url ? *url : QStringLiteral("Empty message");
+}
+
+void VisScreenMessage::ParseModel(const Model::VisScreenMessage& record) { recordBinding.Parse(*this, record); }
+
+void VisScreenMessage::ApplyToModel(Model::VisScreenMessage& record) { recordBinding.Apply(*this, record); }
+
+std::shared_ptr<VisScreenMessage> VisScreenMessage::Clone()
+{
+    auto copy = DeepCopy<VisScreenMessage>([this] { return std::make_shared<VisScreenMessage>(m_parentScreen); });
+    copy->m_id = m_id;
+    return copy;
+}
+
+} // namespace ConfigurationObjects::Devices
