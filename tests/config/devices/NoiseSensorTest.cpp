@@ -6,6 +6,7 @@
 #include "config/devices/AudioZone.h"
 #include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/CrovelNoiseSensor.h"
+#include "model/xml/devices/NoiseSensorGroupXmlSerializer.h"
 #include "support/RecordCompare.h"
 
 using namespace DeviceTests;
@@ -102,6 +103,16 @@ TEST_F(NoiseSensorFixture, TheGroupRecordComesBackUnchanged)
     Model::NoiseSensorGroup written;
     group.ApplyToModel(written);
     EXPECT_TRUE(TestSupport::RecordsEqual(record, written));
+
+    // And through the group's element into a fresh group.
+    const auto document = Model::Serialization::Devices::NoiseSensorGroupXmlSerializer(written).BuildXml();
+    Model::NoiseSensorGroup loaded;
+    Model::Serialization::Devices::NoiseSensorGroupXmlSerializer(loaded).LoadXml(document.document_element());
+    const auto fresh = std::make_shared<BrantisNoiseSensorGroup>(d.get());
+    fresh->ParseModel(loaded);
+    Model::NoiseSensorGroup again;
+    fresh->ApplyToModel(again);
+    EXPECT_TRUE(TestSupport::RecordsEqual(record, again));
 
     // Without a sensor list the sensors stay; an empty list clears them.
     Model::NoiseSensorGroup bare;

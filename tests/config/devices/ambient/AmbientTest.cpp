@@ -10,7 +10,9 @@
 #include "config/devices/eq/EQObject.h"
 #include "config/devices/eq/SoundMaskEQObject.h"
 #include "config/devices/zones/IBrantisNoiseSensor.h"
+#include "config/devices/zones/IBrantisOneNoiseSensor.h"
 #include "model/records/Zone.h"
+#include "model/xml/devices/AmbientXmlSerializer.h"
 #include "support/RecordCompare.h"
 
 using namespace DeviceTests;
@@ -366,6 +368,38 @@ TEST_F(AmbientFixture, EachKindBringsItsRecordBackUnchanged)
         row.Kept(record, written);
         a->ApplyToModel(written);
         EXPECT_TRUE(TestSupport::RecordsEqual(record, written)) << int(row.Type);
+    }
+}
+
+TEST_F(AmbientFixture, TheAmbientDocumentCarriesEachKind)
+{
+    qint32 id = 1;
+    for (const auto type : {DeviceTypes::BrantisAmpFrame, DeviceTypes::PelkoAmpA, DeviceTypes::CardAmpFrame}) {
+        auto d = device(type, id++);
+        const auto a = std::dynamic_pointer_cast<AmbientBase>(zone(*d, 1)->Ambient());
+        a->SetMode(AmbientMode::Automatic);
+        a->SetAttackSeconds(5);
+        a->SetScalingConstant(2.75);
+        if (auto brantis = std::dynamic_pointer_cast<BrantisAmbient>(a)) {
+            brantis->SetNoiseSensorDeviceID(9);
+            brantis->AddNoiseSensorId(3);
+            brantis->AddNoiseSensorId(1);
+            brantis->SetSlaveZoneID(4);
+        } else if (auto crovel = std::dynamic_pointer_cast<CrovelAmbient>(a)) {
+            crovel->SetSlaveZoneID(2);
+        } else if (auto card = std::dynamic_pointer_cast<BrantisOneAmbient>(a)) {
+            card->ChannelSensors().at(1)->SetSensorId(7);
+        }
+        Model::Devices::Ambient record;
+        a->ApplyToModel(record);
+        const auto document = Model::Serialization::Devices::AmbientXmlSerializer(record).BuildXml();
+        Model::Devices::Ambient back;
+        Model::Serialization::Devices::AmbientXmlSerializer(back).LoadXml(document.document_element());
+        const auto copy = std::dynamic_pointer_cast<AmbientBase>(a->Clone());
+        copy->ParseModel(back);
+        Model::Devices::Ambient again;
+        copy->ApplyToModel(again);
+        EXPECT_TRUE(TestSupport::RecordsEqual(record, again)) << int(type);
     }
 }
 
