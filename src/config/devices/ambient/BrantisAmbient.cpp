@@ -26,18 +26,24 @@ BrantisAmbient::~BrantisAmbient() = default;
 
 // ---- Following another zone ----
 
-BrantisAmbient::DevicePtr BrantisAmbient::SlaveDevice()
+template <class Role>
+BrantisAmbient::DevicePtr BrantisAmbient::deviceWith(const std::optional<qint32>& id)
 {
-    if (Mode() != Types::AmbientMode::Slaved || !m_slaveDeviceID)
-        return nullptr;
     auto* root = system();
-    if (!root)
+    if (!root || !id)
         return nullptr;
     for (const auto& device : root->DeviceList()) {
-        if (dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get()) && device->ID() == *m_slaveDeviceID)
+        if (dynamic_cast<Role*>(device.get()) && device->ID() == *id)
             return device;
     }
     return nullptr;
+}
+
+BrantisAmbient::DevicePtr BrantisAmbient::SlaveDevice()
+{
+    if (Mode() != Types::AmbientMode::Slaved)
+        return nullptr;
+    return deviceWith<Devices::Interfaces::IZoneOwner>(m_slaveDeviceID);
 }
 
 void BrantisAmbient::SetSlaveDevice(const DevicePtr& device)
@@ -141,16 +147,7 @@ void BrantisAmbient::SetNoiseSensorDeviceID(const std::optional<qint32>& value)
 
 BrantisAmbient::DevicePtr BrantisAmbient::NoiseSensorDevice()
 {
-    if (!m_noiseSensorDeviceID)
-        return nullptr;
-    auto* root = system();
-    if (!root)
-        return nullptr;
-    for (const auto& device : root->DeviceList()) {
-        if (dynamic_cast<Interfaces::IBrantisNoiseSensorGroupOwner*>(device.get()) && device->ID() == *m_noiseSensorDeviceID)
-            return device;
-    }
-    return nullptr;
+    return deviceWith<Interfaces::IBrantisNoiseSensorGroupOwner>(m_noiseSensorDeviceID);
 }
 
 void BrantisAmbient::SetNoiseSensorDevice(const DevicePtr& device)

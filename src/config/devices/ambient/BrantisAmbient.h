@@ -70,6 +70,9 @@ private:
     static const GUI::RecordBinding<BrantisAmbient, Model::Devices::Ambient> recordBinding;
     void parseSensors(const Model::Devices::Ambient& record);
     void applySensors(Model::Devices::Ambient& record);
+    /// The first device of the system with `id` that plays `Role`; null when unset or not found.
+    template <class Role>
+    DevicePtr deviceWith(const std::optional<qint32>& id);
     bool setId(std::optional<qint32>& field, const std::optional<qint32>& value, const char* name, const char* object);
     /// The slave zone's control while one is followed; `followed` tells whether a slave zone is found.
     std::shared_ptr<Interfaces::IAmbient> slaveAmbient(bool& followed);
