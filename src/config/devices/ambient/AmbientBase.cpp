@@ -151,6 +151,18 @@ QString AmbientBase::DisplayString()
 
 void AmbientBase::Merge(Interfaces::IAmbient& source)
 {
+    // A slaved control answers its slave's values; its own ones are what a copy must carry, or
+    // merging the form's cancel copy back would replace them with the slave's.
+    if (auto* control = dynamic_cast<AmbientBase*>(&source)) {
+        m_attackSeconds = control->ownAttackSeconds();
+        m_calibrationConstant = control->ownCalibrationConstant();
+        m_limitGainRange = control->ownLimitGainRange();
+        m_mode = control->Mode();
+        m_releaseSeconds = control->ownReleaseSeconds();
+        m_scalingConstant = control->ownScalingConstant();
+        m_sensorThreshold = control->ownSensorThreshold();
+        return;
+    }
     m_attackSeconds = source.AttackSeconds();
     m_calibrationConstant = source.CalibrationConstant();
     m_limitGainRange = source.LimitGainRange();

@@ -77,7 +77,8 @@ public:
     QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
-    /// The source's values, read through its getters, go straight into the stores.
+    /// The source's values go straight into the stores (no clamping, no notification): a control's
+    /// own values, another implementation's through its getters.
     void Merge(Interfaces::IAmbient& source) override;
 
     virtual void ParseModel(const Model::Devices::Ambient& record) = 0;

@@ -153,6 +153,32 @@ TEST_F(AmbientFixture, ModeRaisesTheSixValuesWithoutMakingThemChanges)
     EXPECT_TRUE(a->IsDirty());
 }
 
+TEST_F(AmbientFixture, ACancelledEditRestoresTheStoredValues)
+{
+    auto frame = device(DeviceTypes::BrantisAmpFrame, 1);
+    auto a = ambient<BrantisAmbient>(*frame, 1);
+    auto b = ambient<BrantisAmbient>(*frame, 2);
+    b->SetAttackSeconds(12);
+    a->SetSensorThreshold(70);
+    a->SetSlaveDeviceID(1);
+    Model::Devices::Ambient before;
+    a->ApplyToModel(before);
+
+    a->BeginEdit();
+    a->SetMode(AmbientMode::Slaved);
+    a->SetSlaveZoneID(2);
+    a->SetSensorThreshold(90);
+    a->SetScalingConstant(std::nullopt);
+    a->SetLimitGainRange(3);
+    a->SetNoiseSensorDeviceID(5);
+    ASSERT_EQ(a->AttackSeconds(), 12) << "slaved while editing";
+    a->CancelEdit();
+
+    Model::Devices::Ambient after;
+    a->ApplyToModel(after);
+    EXPECT_TRUE(TestSupport::RecordsEqual(before, after)) << "the own values come back, not the slave's";
+}
+
 TEST_F(AmbientFixture, ASlavedBrantisControlReadsThroughItsSlaveZone)
 {
     auto own = device(DeviceTypes::BrantisAmpFrame, 1);
@@ -245,7 +271,16 @@ TEST_F(AmbientFixture, TheChosenSensorsSurviveSlaving)
     a->Merge(*copy);
     EXPECT_EQ(ids(a->StoredNoiseSensorIDs()), (QList<qint32>{5, 3}));
 
+    // The copy carries the own tuning values too, not the slave's it shows.
+    a->SetAttackSeconds(7);
+    ambient<BrantisAmbient>(*other, 1)->SetAttackSeconds(11);
+    ASSERT_EQ(a->AttackSeconds(), 11);
+    copy->Merge(*a);
+    a->SetAttackSeconds(8);
+    a->Merge(*copy);
+
     a->SetMode(AmbientMode::Fixed);
+    EXPECT_EQ(a->AttackSeconds(), 7);
     EXPECT_EQ(ids(a->NoiseSensorIDs()), (QList<qint32>{5, 3})) << "the choice is back once slaving ends";
     a->ApplyToModel(record);
     EXPECT_EQ(record.NoiseSensorIDs, (QList<qint32>{5, 3}));
