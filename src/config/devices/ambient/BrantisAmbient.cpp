@@ -97,41 +97,51 @@ std::shared_ptr<Interfaces::IAmbient> BrantisAmbient::slaveAmbient(bool& followe
     return zone->Ambient();
 }
 
-template <class T, class Own, class Theirs>
-T BrantisAmbient::readThrough(Own own, Theirs theirs)
+template <class T>
+T BrantisAmbient::readThrough(T (AmbientBase::*own)(), T (Interfaces::IAmbient::*theirs)(), bool ownWithoutControl)
 {
     bool followed = false;
-    const auto slave = slaveAmbient(followed);
-    if (!slave)
-        return followed ? theirs(nullptr) : (this->*own)();
-    m_readingThrough = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_readingThrough};
-    return theirs(slave.get());
+    if (const auto slave = slaveAmbient(followed)) {
+        m_readingThrough = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{m_readingThrough};
+        return ((*slave).*theirs)();
+    }
+    if (followed && !ownWithoutControl)
+        return T{};
+    return (this->*own)();
 }
 
+// A slave zone without a control has no scaling constant to lend; the other values fall back to
+// the own ones.
 std::optional<double> BrantisAmbient::ScalingConstant()
 {
-    // A slave zone without a control has no scaling constant to lend.
-    return readThrough<std::optional<double>>(&BrantisAmbient::ownScalingConstant, [](Interfaces::IAmbient* slave) {
-        return slave ? slave->ScalingConstant() : std::nullopt;
-    });
+    return readThrough(&BrantisAmbient::ownScalingConstant, &Interfaces::IAmbient::ScalingConstant, false);
 }
 
-#define MORV_AMBIENT_READ_THROUGH(Name)                                                                             \
-    qint32 BrantisAmbient::Name()                                                                                   \
-    {                                                                                                               \
-        return readThrough<qint32>(&BrantisAmbient::own##Name,                                                     \
-                                   [this](Interfaces::IAmbient* slave) { return slave ? slave->Name() : own##Name(); }); \
-    }
-MORV_AMBIENT_READ_THROUGH(CalibrationConstant)
-MORV_AMBIENT_READ_THROUGH(AttackSeconds)
-MORV_AMBIENT_READ_THROUGH(ReleaseSeconds)
-MORV_AMBIENT_READ_THROUGH(SensorThreshold)
-MORV_AMBIENT_READ_THROUGH(LimitGainRange)
-#undef MORV_AMBIENT_READ_THROUGH
+qint32 BrantisAmbient::CalibrationConstant()
+{
+    return readThrough(&BrantisAmbient::ownCalibrationConstant, &Interfaces::IAmbient::CalibrationConstant, true);
+}
+
+qint32 BrantisAmbient::AttackSeconds() { return readThrough(&BrantisAmbient::ownAttackSeconds, &Interfaces::IAmbient::AttackSeconds, true); }
+
+qint32 BrantisAmbient::ReleaseSeconds()
+{
+    return readThrough(&BrantisAmbient::ownReleaseSeconds, &Interfaces::IAmbient::ReleaseSeconds, true);
+}
+
+qint32 BrantisAmbient::SensorThreshold()
+{
+    return readThrough(&BrantisAmbient::ownSensorThreshold, &Interfaces::IAmbient::SensorThreshold, true);
+}
+
+qint32 BrantisAmbient::LimitGainRange()
+{
+    return readThrough(&BrantisAmbient::ownLimitGainRange, &Interfaces::IAmbient::LimitGainRange, true);
+}
 
 // ---- Sensors ----
 

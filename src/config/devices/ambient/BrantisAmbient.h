@@ -76,8 +76,10 @@ private:
     bool setId(std::optional<qint32>& field, const std::optional<qint32>& value, const char* name, const char* object);
     /// The slave zone's control while one is followed; `followed` tells whether a slave zone is found.
     std::shared_ptr<Interfaces::IAmbient> slaveAmbient(bool& followed);
-    template <class T, class Own, class Theirs>
-    T readThrough(Own own, Theirs theirs);
+    /// `theirs` of the slave zone's control while one is followed; else `own`, or none when a slave
+    /// zone without a control is followed and `ownWithoutControl` is false.
+    template <class T>
+    T readThrough(T (AmbientBase::*own)(), T (Interfaces::IAmbient::*theirs)(), bool ownWithoutControl);
 
     GUI::ObservableList<qint32> m_noiseSensorIDs;
     GUI::ReadOnlyObservableList<qint32> m_noiseSensorIdsView{m_noiseSensorIDs};
