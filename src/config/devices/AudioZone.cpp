@@ -4,6 +4,11 @@
 #include "config/devices/eq/EQObject.h"
 #include "config/devices/eq/EQRules.h"
 #include "config/devices/eq/SoundMaskEQObject.h"
+// Ambient-noise control (ambient).
+#include "config/devices/ambient/AmbientKind.h"
+#include "config/devices/ambient/BrantisAmbient.h"
+#include "config/devices/ambient/BrantisOneAmbient.h"
+#include "config/devices/ambient/CrovelAmbient.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IMonitorTestOwner.h"
@@ -41,6 +46,7 @@ const GUI::RecordBinding<AudioZone, Model::Zone> AudioZone::recordBinding{
     GUI::Bind("EmergencyOffset", &Model::Zone::EmergencyOffset),
     GUI::Bind("NightTimeOffset", &Model::Zone::NightTimeOffset),
     GUI::Step("Eq and SoundMaskEq", &AudioZone::parseEqs, &AudioZone::applyEqs),
+    GUI::Step("Ambient", &AudioZone::parseAmbient, &AudioZone::applyAmbient),
     GUI::Step("LevelsDictionary", &AudioZone::parseLevels, &AudioZone::applyLevels),
     },
     {
@@ -248,6 +254,7 @@ GUI::ViewModelList AudioZone::OwnedObjects()
             owned.append(object);
     };
     append(SoundMaskingEQ());
+    append(Ambient());
     append(EQ());
     append(LineOutEQ());
     return owned;
@@ -312,6 +319,60 @@ void AudioZone::applyEqs(Model::Zone& record)
         m_eq->ApplyToModel(record.Eq.emplace());
     if (SoundMaskingEQ())
         m_soundMaskingEq->ApplyToModel(record.SoundMaskEq.emplace());
+}
+
+// ---- Ambient-noise control (ambient) ----
+
+bool AudioZone::HasAmbient() { return Ambient::AmbientKindOf(ownerDevice()) != Ambient::AmbientKind::None; }
+
+std::shared_ptr<Ambient::AmbientBase> AudioZone::ambientControl()
+{
+    const auto kind = Ambient::AmbientKindOf(ownerDevice());
+    if (kind == Ambient::AmbientKind::None)
+        return nullptr;
+    // The kind is fixed when the control is made.
+    if (!m_ambient) {
+        switch (kind) {
+        case Ambient::AmbientKind::Brantis:
+            m_ambient = std::make_shared<Ambient::BrantisAmbient>(this);
+            break;
+        case Ambient::AmbientKind::Crovel:
+            m_ambient = std::make_shared<Ambient::CrovelAmbient>(this);
+            break;
+        case Ambient::AmbientKind::BrantisOne:
+            m_ambient = std::make_shared<Ambient::BrantisOneAmbient>(this);
+            break;
+        case Ambient::AmbientKind::None:
+            break;
+        }
+    }
+    return m_ambient;
+}
+
+std::shared_ptr<Ambient::Interfaces::IAmbient> AudioZone::Ambient() { return ambientControl(); }
+
+std::shared_ptr<Ambient::Interfaces::IBrantisAmbient> AudioZone::BrantisAmbient()
+{
+    return std::dynamic_pointer_cast<Ambient::Interfaces::IBrantisAmbient>(ambientControl());
+}
+
+std::shared_ptr<Ambient::Interfaces::IBrantisOneAmbient> AudioZone::BrantisOneAmbient()
+{
+    return std::dynamic_pointer_cast<Ambient::Interfaces::IBrantisOneAmbient>(ambientControl());
+}
+
+void AudioZone::parseAmbient(const Model::Zone& record)
+{
+    if (record.Ambient) {
+        if (const auto ambient = ambientControl())
+            ambient->ParseModel(*record.Ambient);
+    }
+}
+
+void AudioZone::applyAmbient(Model::Zone& record)
+{
+    if (const auto ambient = ambientControl())
+        ambient->ApplyToModel(record.Ambient.emplace());
 }
 
 QList<AudioZone::LevelState> AudioZone::levelStates()

@@ -10,6 +10,9 @@
 #include "config/devices/eq/interfaces/ILineoutEQOwner.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
+// Ambient-noise control (ambient): the zone owns its control.
+#include "config/devices/ambient/interfaces/IBrantisAmbientOwner.h"
+#include "config/devices/ambient/interfaces/IBrantisOneAmbientOwner.h"
 
 #include <QList>
 #include <QString>
@@ -29,10 +32,16 @@ class EQObject;
 class SoundMaskEQObject;
 } // namespace EQ
 
+namespace Ambient {
+class AmbientBase;
+}
+
 class AudioZone : public Zone,
                   public virtual Interfaces::IAudioZone,
                   public virtual EQ::Interfaces::ISoundMaskEQOwner,
-                  public virtual EQ::Interfaces::ILineoutEQOwner {
+                  public virtual EQ::Interfaces::ILineoutEQOwner,
+                  public virtual Ambient::Interfaces::IBrantisAmbientOwner,
+                  public virtual Ambient::Interfaces::IBrantisOneAmbientOwner {
     Q_OBJECT
     Q_PROPERTY(std::optional<qint32> BGMChannelIndex READ BGMChannelIndex WRITE SetBGMChannelIndex)
     Q_PROPERTY(std::optional<qint32> DelayMS READ DelayMS WRITE SetDelayMS)
@@ -120,6 +129,14 @@ public:
     qint32 SoundMaskingBandsPerChannel() override;
     QList<Types::EQType> GetPotentialSoundMaskEqTypes(qint32 bandId) override;
 
+    // ---- Ambient-noise control (ambient) ----
+    /// The control of the device's kind, made on the first read by a zone whose device has one and
+    /// kept from then on; null while the device has none.
+    std::shared_ptr<Ambient::Interfaces::IAmbient> Ambient() override;
+    std::shared_ptr<Ambient::Interfaces::IBrantisAmbient> BrantisAmbient() override;
+    std::shared_ptr<Ambient::Interfaces::IBrantisOneAmbient> BrantisOneAmbient() override;
+    bool HasAmbient();
+
     GUI::ViewModelList OwnedObjects() override;
     const QList<GUI::EditedPart>& EditedParts() const override;
 
@@ -153,6 +170,11 @@ private:
     std::shared_ptr<EQ::EQObject> m_eq;
     std::shared_ptr<EQ::EQObject> m_lineoutEq;
     std::shared_ptr<EQ::SoundMaskEQObject> m_soundMaskingEq;
+    // Ambient-noise control (ambient): kept once made, whatever the device's type becomes.
+    void parseAmbient(const Model::Zone& record);
+    void applyAmbient(Model::Zone& record);
+    std::shared_ptr<Ambient::AmbientBase> ambientControl();
+    std::shared_ptr<Ambient::AmbientBase> m_ambient;
 
     Interfaces::LevelDictionary m_levels;
     std::optional<qint32> m_bgmChannelIndex;

@@ -42,6 +42,9 @@
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/types/Enumerations.h"
+// Noise sensors (ambient).
+#include "config/devices/zones/IBrantisNoiseSensor.h"
+#include "model/records/NoiseSensorGroup.h"
 
 #include <QCoro/QCoroTask>
 
@@ -497,10 +500,8 @@ public:
     void AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module);
     std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> BackupDanteModules() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& LogicInputs() override { return m_logicInputsView; }
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>>& NoiseSensorGroups() override
-    {
-        return m_noiseSensorGroupsView;
-    }
+    // Noise sensors (ambient): see the block below.
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>>& NoiseSensorGroups() override;
     /// Brought into the type's shape on every read (see DeviceChannels).
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>>& Receivers() override;
     QList<std::shared_ptr<Interfaces::ISipExtension>> SIPExtensions() override { return m_sipExtensions.items(); }
@@ -525,7 +526,24 @@ public:
     /// One mapping per alert-image category of the root, kept in step on every read.
     const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& AlertImagePlaylistMappings() override;
     const GUI::ReadOnlyObservableList<GlimsyPlaylist>& AvailablePlaylists() override { return m_availablePlaylistsView; }
-    QList<std::shared_ptr<Interfaces::INoiseSensor>> CrovelSensors() override { return m_crovelSensors; }
+    QList<std::shared_ptr<Interfaces::INoiseSensor>> CrovelSensors() override;
+    // ---- Noise sensors (ambient) ----
+    // NoiseSensorGroups: a noise-sensor device gets its groups on the first read of an empty list
+    // (1 and 2 on a BrantisNoiseLogicRelay, 1 to 4 on a BrantisNoiseFrame); a filled list is kept.
+    // CrovelSensors: a Dusko device holds the sensors 1 to 8 (added on each read where missing);
+    // every other type reads an empty list.
+    /// Appends a group the device does not hold yet.
+    void AddNoiseSensorGroup(const std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>& group);
+    void ClearNoiseSensorGroups();
+    /// The sensors of every group, group after group.
+    QList<std::shared_ptr<Interfaces::IBrantisNoiseSensor>> NoiseSensorsDescriptionCollection();
+    /// The record's groups in place of the device's, unless the record has none (for the record mapping).
+    void ParseNoiseSensorGroups(const std::optional<QList<Model::NoiseSensorGroup>>& records);
+    /// One record per group; none while the device has no group.
+    std::optional<QList<Model::NoiseSensorGroup>> ApplyNoiseSensorGroups();
+    /// Copies of `other`'s groups in place of this device's (for a clone).
+    void CopyNoiseSensorGroupsFrom(Device& other);
+    // ---- end of noise sensors ----
     /// An amplifier's test takes the runs and entries its type has on every read (made on first use).
     std::shared_ptr<Interfaces::IMonitorTest> MonTest() override;
     void SetMonTest(const std::shared_ptr<Interfaces::IMonitorTest>& value) override;
@@ -665,7 +683,7 @@ public:
     void SetEmergencyPagingButtonNumber(const std::optional<qint32>& value);
     std::optional<qint32> EmergencyPagingBundle();
     void SetEmergencyPagingBundle(const std::optional<qint32>& value);
-    std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration();
+    std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration() override;
     // The telephone interface's tuning: edited through the telephone settings views, which announce
     // their own changes, so these setters only store.
     std::optional<qint32> PhoneMenuRepeatCount() override;

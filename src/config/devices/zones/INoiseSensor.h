@@ -3,9 +3,20 @@
 
 #include "core/IQivViewModelBase.h"
 
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
 namespace ConfigurationObjects::Devices::Interfaces {
 
 class INoiseSensor : public virtual GUI::IQivViewModelBase {
+public:
+    // ---- Noise sensors (ambient) ----
+    virtual std::optional<QString> Description() = 0;
+    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    /// The sensor's number on its device (or among the frame's local inputs).
+    virtual qint32 ID() = 0;
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -4,6 +4,7 @@
 #include "config/devices/DeviceFixture.h"
 
 #include "config/devices/AudioZone.h"
+#include "config/devices/ambient/interfaces/IAmbient.h"
 #include "config/devices/eq/EQObject.h"
 #include "config/devices/eq/SoundMaskEQObject.h"
 #include "model/xml/devices/EQXmlSerializer.h"
@@ -83,8 +84,10 @@ TEST_F(ZoneEQFixture, TheZoneOwnsItsLevelsThenItsEqualisers)
 {
     auto z = zone(DeviceTypes::PelkoAmpA);
     const auto owned = z->OwnedObjects();
-    ASSERT_EQ(owned.size(), z->Levels().size() + 2);
-    EXPECT_EQ(owned.at(owned.size() - 2), std::dynamic_pointer_cast<GUI::QivViewModelBase>(z->SoundMaskingEQ()));
+    // The ambient control sits between the two equalisers.
+    ASSERT_EQ(owned.size(), z->Levels().size() + 3);
+    EXPECT_EQ(owned.at(owned.size() - 3), std::dynamic_pointer_cast<GUI::QivViewModelBase>(z->SoundMaskingEQ()));
+    EXPECT_EQ(owned.at(owned.size() - 2), std::dynamic_pointer_cast<GUI::QivViewModelBase>(z->Ambient()));
     EXPECT_EQ(owned.last(), std::dynamic_pointer_cast<GUI::QivViewModelBase>(z->EQ()));
 
     z->MarkClean();

@@ -1,0 +1,138 @@
+#include "config/devices/BrantisNoiseSensorGroup.h"
+
+#include "config/devices/interfaces/IAudioZoneOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "core/IMorv.h"
+#include "core/RecordBinding.h"
+
+namespace ConfigurationObjects::Devices {
+
+namespace {
+constexpr qint32 SensorsPerGroup = 8;
+}
+
+const GUI::RecordBinding<BrantisNoiseSensorGroup, Model::NoiseSensorGroup> BrantisNoiseSensorGroup::recordBinding{
+    GUI::Bind("GroupNumber", &Model::NoiseSensorGroup::ID),
+    GUI::Bind("OwnerDeviceID", &Model::NoiseSensorGroup::OwnerDeviceID),
+    GUI::Step("Sensors", &BrantisNoiseSensorGroup::parseSensors, &BrantisNoiseSensorGroup::applySensors),
+};
+
+BrantisNoiseSensorGroup::BrantisNoiseSensorGroup(Interfaces::IDevice* parentDevice) : m_parentDevice(parentDevice) {}
+
+BrantisNoiseSensorGroup::BrantisNoiseSensorGroup(Interfaces::IDevice* parentDevice, qint32 groupNumber)
+    : BrantisNoiseSensorGroup(parentDevice)
+{
+    m_GroupNumber = groupNumber;
+    const qint32 first = SensorsPerGroup * groupNumber - (SensorsPerGroup - 1);
+    for (qint32 i = 0; i < SensorsPerGroup; ++i)
+        AddNoiseSensor(std::make_shared<BrantisNoiseSensor>(this, first + i));
+}
+
+BrantisNoiseSensorGroup::~BrantisNoiseSensorGroup() = default;
+
+QList<std::shared_ptr<Interfaces::IBrantisNoiseSensor>> BrantisNoiseSensorGroup::NoiseSensors()
+{
+    QList<std::shared_ptr<Interfaces::IBrantisNoiseSensor>> sensors;
+    sensors.reserve(m_noiseSensors.size());
+    for (const auto& sensor : m_noiseSensors)
+        sensors.append(sensor);
+    return sensors;
+}
+
+std::shared_ptr<Interfaces::IAudioZoneOwner> BrantisNoiseSensorGroup::OwnerDevice()
+{
+    auto* root = m_parentDevice ? m_parentDevice->ParentSystem() : nullptr;
+    if (!root || !m_OwnerDeviceID)
+        return nullptr;
+    for (const auto& device : root->DeviceList()) {
+        if (device && device->ID() == *m_OwnerDeviceID)
+            return std::dynamic_pointer_cast<Interfaces::IAudioZoneOwner>(device);
+    }
+    return nullptr;
+}
+
+void BrantisNoiseSensorGroup::SetOwnerDevice(Interfaces::IAudioZoneOwner* device)
+{
+    m_OwnerDeviceID = device ? std::optional<qint32>(device->ID()) : std::nullopt;
+}
+
+void BrantisNoiseSensorGroup::AddNoiseSensor(const std::shared_ptr<BrantisNoiseSensor>& sensor)
+{
+    if (!sensor || m_noiseSensors.contains(sensor))
+        return;
+    m_noiseSensors.append(sensor);
+    MarkDirty();
+}
+
+void BrantisNoiseSensorGroup::ClearNoiseSensors()
+{
+    if (m_noiseSensors.isEmpty())
+        return;
+    GUI::ViewModelList deleted;
+    for (const auto& sensor : m_noiseSensors)
+        deleted.append(sensor);
+    AddDeletedObjects(deleted);
+    m_noiseSensors.clear();
+    MarkDirty();
+}
+
+void BrantisNoiseSensorGroup::ReplaceNoiseSensors(const QList<std::shared_ptr<BrantisNoiseSensor>>& sensors)
+{
+    m_noiseSensors = sensors;
+    MarkDirty();
+}
+
+QString BrantisNoiseSensorGroup::DisplayString()
+{
+    const QString device = m_parentDevice ? m_parentDevice->DisplayString() : QString();
+    return QStringLiteral("%1: Noise Sensor Group %2").arg(device).arg(GroupNumber());
+}
+
+GUI::ViewModelList BrantisNoiseSensorGroup::OwnedObjects()
+{
+    GUI::ViewModelList owned;
+    for (const auto& sensor : m_noiseSensors)
+        owned.append(sensor);
+    return owned;
+}
+
+void BrantisNoiseSensorGroup::parseSensors(const Model::NoiseSensorGroup& record)
+{
+    if (!record.Sensors)
+        return;
+    ClearNoiseSensors();
+    for (const auto& sensorRecord : *record.Sensors) {
+        auto sensor = std::make_shared<BrantisNoiseSensor>(this, 0);
+        sensor->ParseModel(sensorRecord);
+        AddNoiseSensor(sensor);
+    }
+}
+
+void BrantisNoiseSensorGroup::applySensors(Model::NoiseSensorGroup& record)
+{
+    QList<Model::NoiseSensor> sensors;
+    for (const auto& sensor : m_noiseSensors) {
+        Model::NoiseSensor written;
+        sensor->ApplyToModel(written);
+        sensors.append(written);
+    }
+    record.Sensors = std::move(sensors);
+}
+
+void BrantisNoiseSensorGroup::ParseModel(const Model::NoiseSensorGroup& record) { recordBinding.Parse(*this, record); }
+
+void BrantisNoiseSensorGroup::ApplyToModel(Model::NoiseSensorGroup& record) { recordBinding.Apply(*this, record); }
+
+std::shared_ptr<BrantisNoiseSensorGroup> BrantisNoiseSensorGroup::CloneInto(Interfaces::IDevice* parentDevice)
+{
+    auto copy = DeepCopy<BrantisNoiseSensorGroup>(
+        [parentDevice, number = GroupNumber()] { return std::make_shared<BrantisNoiseSensorGroup>(parentDevice, number); });
+    // The copies belong to the new group: their lookups must not go through this one.
+    QList<std::shared_ptr<BrantisNoiseSensor>> sensors;
+    for (const auto& sensor : m_noiseSensors)
+        sensors.append(sensor->CloneInto(copy.get()));
+    copy->ReplaceNoiseSensors(sensors);
+    return copy;
+}
+
+} // namespace ConfigurationObjects::Devices

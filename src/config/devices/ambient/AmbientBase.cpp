@@ -1,0 +1,190 @@
+#include "config/devices/ambient/AmbientBase.h"
+
+#include "config/devices/ambient/interfaces/IAmbientOwner.h"
+#include "config/devices/interfaces/IAudioZoneOwner.h"
+#include "core/RecordBinding.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ConfigurationObjects::Devices::Ambient {
+
+namespace {
+
+using Record = Model::Devices::Ambient;
+
+// A tuning value of the record is read only when the record has it.
+GUI::FieldRow<Record, std::optional<qint32>> tuningRow(const char* name, std::optional<qint32> Record::*field)
+{
+    return GUI::Bind<qint32>(
+               name, field, [](const std::optional<qint32>& value) { return value.value_or(0); },
+               [](qint32 value) { return std::optional<qint32>(value); })
+        .WhenSet();
+}
+
+} // namespace
+
+AmbientBase::AmbientBase(Interfaces::IAmbientOwner* parentZone) : m_parentZone(parentZone) {}
+
+AmbientBase::~AmbientBase() = default;
+
+std::vector<GUI::BindingRow<Record>> AmbientBase::BaseRows()
+{
+    // The record's SensorThreshold and LimitGainRange come back clamped, so the samples stay in range.
+    return {
+        tuningRow("AttackSeconds", &Record::AttackSeconds),
+        tuningRow("CalibrationConstant", &Record::CalibrationConstant),
+        tuningRow("LimitGainRange", &Record::LimitGainRange).WithSample(15),
+        GUI::Bind("Mode", &Record::Mode),
+        GUI::ApplyStep("zone and device", &AmbientBase::applyIdentity),
+        tuningRow("ReleaseSeconds", &Record::ReleaseSeconds),
+        // An absent scaling constant is read too: the control goes back to its default.
+        GUI::Bind("ScalingConstant", &Record::ScalingConstant).WithSample(2.5),
+        tuningRow("SensorThreshold", &Record::SensorThreshold).WithSample(70),
+    };
+}
+
+Devices::Interfaces::IAudioZoneOwner* AmbientBase::Owner()
+{
+    return m_parentZone ? dynamic_cast<Devices::Interfaces::IAudioZoneOwner*>(m_parentZone->Owner()) : nullptr;
+}
+
+IMorv* AmbientBase::system()
+{
+    auto* owner = Owner();
+    return owner ? owner->ParentSystem() : nullptr;
+}
+
+void AmbientBase::SetMode(Types::AmbientMode value)
+{
+    if (value == m_mode)
+        return;
+    m_mode = value;
+    TrackPropertyChanged(true, QStringLiteral("Mode"));
+    for (const char* name : {"ScalingConstant", "CalibrationConstant", "SensorThreshold", "AttackSeconds", "ReleaseSeconds",
+                             "LimitGainRange"})
+        TrackPropertyChanged(false, QString::fromLatin1(name));
+}
+
+qint32 AmbientBase::readTuning(std::optional<qint32>& field, qint32 unset)
+{
+    if (field)
+        return *field;
+    if (ReadingStoredValues())
+        return unset;
+    field = unset;
+    return unset;
+}
+
+void AmbientBase::setTuning(std::optional<qint32>& field, qint32 value, qint32 minimum, qint32 maximum, const char* name)
+{
+    // The range is applied before the comparison, so a value that lands on the stored one is no change.
+    value = std::clamp(value, minimum, maximum);
+    if (field == value)
+        return;
+    field = value;
+    TrackPropertyChanged(true, QString::fromLatin1(name));
+}
+
+std::optional<double> AmbientBase::ownScalingConstant()
+{
+    if (!m_scalingConstant && !ReadingStoredValues())
+        m_scalingConstant = DefaultScalingConstant;
+    return m_scalingConstant;
+}
+
+qint32 AmbientBase::ownCalibrationConstant() { return readTuning(m_calibrationConstant, DefaultCalibrationConstant); }
+qint32 AmbientBase::ownAttackSeconds() { return readTuning(m_attackSeconds, DefaultAttackSeconds); }
+qint32 AmbientBase::ownReleaseSeconds() { return readTuning(m_releaseSeconds, DefaultReleaseSeconds); }
+qint32 AmbientBase::ownSensorThreshold() { return readTuning(m_sensorThreshold, DefaultSensorThreshold); }
+qint32 AmbientBase::ownLimitGainRange() { return readTuning(m_limitGainRange, DefaultLimitGainRange); }
+
+std::optional<double> AmbientBase::ScalingConstant() { return ownScalingConstant(); }
+qint32 AmbientBase::CalibrationConstant() { return ownCalibrationConstant(); }
+qint32 AmbientBase::AttackSeconds() { return ownAttackSeconds(); }
+qint32 AmbientBase::ReleaseSeconds() { return ownReleaseSeconds(); }
+qint32 AmbientBase::SensorThreshold() { return ownSensorThreshold(); }
+qint32 AmbientBase::LimitGainRange() { return ownLimitGainRange(); }
+
+void AmbientBase::SetScalingConstant(const std::optional<double>& value)
+{
+    std::optional<double> kept = value;
+    if (kept)
+        kept = std::clamp(*kept, MinimumScalingConstant, MaximumScalingConstant);
+    if (kept == m_scalingConstant)
+        return;
+    m_scalingConstant = kept;
+    TrackPropertyChanged(true, QStringLiteral("ScalingConstant"));
+}
+
+void AmbientBase::SetCalibrationConstant(qint32 value)
+{
+    setTuning(m_calibrationConstant, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
+              "CalibrationConstant");
+}
+
+void AmbientBase::SetAttackSeconds(qint32 value)
+{
+    setTuning(m_attackSeconds, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "AttackSeconds");
+}
+
+void AmbientBase::SetReleaseSeconds(qint32 value)
+{
+    setTuning(m_releaseSeconds, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "ReleaseSeconds");
+}
+
+void AmbientBase::SetSensorThreshold(qint32 value)
+{
+    setTuning(m_sensorThreshold, value, MinimumSensorThreshold, MaximumSensorThreshold, "SensorThreshold");
+}
+
+void AmbientBase::SetLimitGainRange(qint32 value)
+{
+    setTuning(m_limitGainRange, value, MinimumLimitGainRange, MaximumLimitGainRange, "LimitGainRange");
+}
+
+QString AmbientBase::DisplayString()
+{
+    auto* zone = dynamic_cast<GUI::IQivViewModelBase*>(m_parentZone);
+    return (zone ? zone->DisplayString() : QString()) + QStringLiteral(" - Ambient");
+}
+
+void AmbientBase::Merge(Interfaces::IAmbient& source)
+{
+    // A slaved control answers its slave's values; its own ones are what a copy must carry, or
+    // merging the form's cancel copy back would replace them with the slave's.
+    if (auto* control = dynamic_cast<AmbientBase*>(&source)) {
+        m_attackSeconds = control->ownAttackSeconds();
+        m_calibrationConstant = control->ownCalibrationConstant();
+        m_limitGainRange = control->ownLimitGainRange();
+        m_mode = control->Mode();
+        m_releaseSeconds = control->ownReleaseSeconds();
+        m_scalingConstant = control->ownScalingConstant();
+        m_sensorThreshold = control->ownSensorThreshold();
+        return;
+    }
+    m_attackSeconds = source.AttackSeconds();
+    m_calibrationConstant = source.CalibrationConstant();
+    m_limitGainRange = source.LimitGainRange();
+    m_mode = source.Mode();
+    m_releaseSeconds = source.ReleaseSeconds();
+    m_scalingConstant = source.ScalingConstant();
+    m_sensorThreshold = source.SensorThreshold();
+}
+
+void AmbientBase::applyIdentity(Model::Devices::Ambient& record)
+{
+    if (auto* device = Owner()) {
+        const auto handle = device->DeviceHandle();
+        record.DeviceHandle = handle ? std::optional<qint32>(*handle) : std::nullopt;
+        record.IpAddress = device->IP();
+        record.MacAddress = device->MACAddress();
+        record.ParentDeviceID = device->ID();
+    }
+    if (m_parentZone) {
+        record.ParentZoneID = m_parentZone->ID();
+        record.ParentZoneNumber = m_parentZone->ZoneNumber();
+    }
+}
+
+} // namespace ConfigurationObjects::Devices::Ambient

@@ -1,0 +1,35 @@
+#pragma once
+// The entry that stands for a card frame itself among the devices a channel sensor may take its
+// sensor from: ID 0, described by the catalogue's "None".
+
+#include "core/QivViewModelBase.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects::Devices::Ambient {
+
+class LocalSensorDevice : public GUI::QivViewModelBase {
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID READ ID)
+    Q_PROPERTY(std::optional<QString> Description READ Description)
+
+public:
+    LocalSensorDevice();
+    ~LocalSensorDevice() override;
+
+    /// The one entry, made on first use.
+    static const std::shared_ptr<LocalSensorDevice>& Instance();
+
+    qint32 ID() const { return 0; }
+    std::optional<QString> Description() const { return m_description; }
+    QString DisplayString() override { return m_description.value_or(QString()); }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+
+private:
+    std::optional<QString> m_description;
+};
+
+} // namespace ConfigurationObjects::Devices::Ambient
