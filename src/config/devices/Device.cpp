@@ -147,6 +147,8 @@ const AnnotationRegistration<Device> annotations{AnnotationTable{{
     {"CobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
     {"LocalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
     {"GlobalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
+    // Amplifier slots.
+    {"BackupAmpInstalled", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("BackupAmpInstalled"))}},
 }}};
 
 template <class T>

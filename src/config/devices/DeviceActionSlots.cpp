@@ -210,7 +210,9 @@ void DeviceActionSlots::BuildActionSlots(Device& device)
     // The entry codes the device holds, kept up to date as slots are made.
     QSet<qint32> codes;
     for (const auto& action : device.Actions()) {
-        if (const auto code = action ? action->EntryCode() : std::nullopt)
+        if (!action)
+            continue;
+        if (const auto code = action->EntryCode())
             codes.insert(*code);
     }
     const auto make = [&](qint32 code, const std::optional<QString>& description, bool buttonText) {
@@ -257,8 +259,9 @@ void DeviceActionSlots::BuildActionSlots(Device& device)
         const auto [first, last] = LogicIdRange(type, *inputs);
         QSet<std::pair<qint32, qint32>> held;
         for (const auto& action : device.Actions()) {
-            const auto state = action ? action->LogicState() : std::nullopt;
-            if (action && action->LogicID() && state)
+            if (!action || !action->LogicID())
+                continue;
+            if (const auto state = action->LogicState())
                 held.insert({*action->LogicID(), qint32(*state)});
         }
         for (qint32 id = first; id <= last; ++id) {
@@ -276,8 +279,9 @@ void DeviceActionSlots::BuildActionSlots(Device& device)
         }
         QList<ActionPtr> outside;
         for (const auto& action : device.Actions()) {
-            const auto id = action ? action->LogicID() : std::nullopt;
-            if (id && (*id < first || *id > last))
+            if (!action)
+                continue;
+            if (const auto id = action->LogicID(); id && (*id < first || *id > last))
                 outside.append(action);
         }
         for (const auto& action : outside)

@@ -89,7 +89,9 @@ void LogicInput::ApplyToModel(Model::Devices::LogicInput& record)
     record.Description = m_Description;
     record.IsSupervised = IsSupervised();
     const double latch = LatchSeconds().value_or(0.0);
-    record.LatchSeconds = latch > 0.0 ? std::optional<double>(latch) : std::nullopt;
+    record.LatchSeconds.reset();
+    if (latch > 0.0)
+        record.LatchSeconds = latch;
 }
 
 } // namespace ConfigurationObjects::Devices

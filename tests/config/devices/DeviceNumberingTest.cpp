@@ -94,9 +94,10 @@ TEST_F(DeviceNumberingTest, FrameNumbersRunOutAtTheSchemesLimit)
         EXPECT_EQ(numbers, expected) << "each number once, lowest first";
         EXPECT_EQ(unnumbered, scheme == Scheme::sm32Group ? 1 : 0) << "the 33rd frame of 32 gets none";
         for (const auto& frame : frames) {
-            const auto number = frame->FrameNumber();
-            const auto handle = DeviceNumbering::Handle(HandleClass::AmpFrame, scheme, frame->SystemNumber(),
-                                                        number ? std::optional<qint64>(*number) : std::nullopt, std::nullopt);
+            std::optional<qint64> number;
+            if (const auto stored = frame->FrameNumber())
+                number = *stored;
+            const auto handle = DeviceNumbering::Handle(HandleClass::AmpFrame, scheme, frame->SystemNumber(), number, std::nullopt);
             EXPECT_EQ(frame->DeviceHandle(), handle);
         }
         // Bridge frames are numbered apart; a card frame never has a handle.
