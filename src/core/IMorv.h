@@ -6,6 +6,7 @@
 // name. The typed lists are live read-only views of the root's own lists: slot collections watch
 // them. Objects reach the root through a non-owning pointer: the root outlives everything it holds.
 
+#include "config/actions/ActionIndex.h"
 #include "core/EntryCodeRangeEntry.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IQivViewModelBase.h"
@@ -252,6 +253,17 @@ public:
     virtual const View<ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() = 0;
     /// Appends the day unless the list holds it already.
     virtual void AddToneScheduleDay(const std::shared_ptr<ToneSchedules::Interfaces::IDaySchedule>& day) = 0;
+
+    // Device actions: a device reads its own actions out of ActionList.
+    /// The actions of ActionList naming device `deviceID` when it is given, else those naming the
+    /// default-device type `inputType`; none when neither is given. In list order. A root keeps an
+    /// ActionIndex over its list to answer in time proportional to the answer; this body walks the
+    /// whole list.
+    virtual QList<std::shared_ptr<MorvAction>> DeviceActions(std::optional<qint32> deviceID,
+                                                             std::optional<Types::DeviceTypes> inputType)
+    {
+        return ActionIndex::Scan(ActionList().items(), deviceID, inputType);
+    }
 };
 
 } // namespace ConfigurationObjects

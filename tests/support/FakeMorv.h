@@ -3,6 +3,7 @@
 // the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
 #include "support/FakeSipConfiguration.h"
+#include "config/actions/ActionIndex.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
@@ -202,6 +203,13 @@ public:
     void AddAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action) override;
     void RemoveAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action) override;
 
+    // Device actions: answered from an index over ActionStore, as the root does.
+    QList<std::shared_ptr<ConfigurationObjects::MorvAction>> DeviceActions(std::optional<qint32> deviceID,
+                                                                           std::optional<Types::DeviceTypes> inputType) override
+    {
+        return m_actionIndex.Find(deviceID, inputType);
+    }
+
     GUI::ViewModelList OwnedObjects() override { return ControllerList + EventList; }
     QString DisplayString() override { return QStringLiteral("Test system"); }
 
@@ -234,6 +242,8 @@ private:
     View<ConfigurationObjects::Interfaces::ILanguageEntry> m_languageView{LanguageStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> m_toneDayView{ToneScheduleDayStore};
+    // Device actions.
+    ConfigurationObjects::ActionIndex m_actionIndex{m_actionView};
 };
 
 } // namespace TestSupport

@@ -75,7 +75,8 @@ std::shared_ptr<ConfigurationObjects::MorvAction> FakeMorv::DialOutDelayedAction
 
 void FakeMorv::AddAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action)
 {
-    if (action && !ActionStore.contains(action))
+    // The index answers without walking the list (loads add thousands of actions).
+    if (action && !m_actionIndex.Contains(action.get()))
         ActionStore.Append(action);
 }
 

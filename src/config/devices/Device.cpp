@@ -10,6 +10,9 @@
 #include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/DeviceZoneRules.h"
 #include "config/devices/AmpSlot.h"
+#include "config/devices/DeviceActionSlots.h"
+#include "config/devices/DeviceNumbering.h"
+#include "config/devices/LogicInput.h"
 #include "config/devices/AudioZone.h"
 #include "config/devices/DisplayZone.h"
 #include "config/devices/RelayZone.h"
@@ -146,6 +149,8 @@ const AnnotationRegistration<Device> annotations{AnnotationTable{{
     {"CobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
     {"LocalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
     {"GlobalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
+    // Amplifier slots.
+    {"BackupAmpInstalled", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("BackupAmpInstalled"))}},
 }}};
 
 template <class T>
@@ -1726,41 +1731,122 @@ GUI::ViewModelList Device::OwnedObjects()
     return owned;
 }
 
-// ---- Actions ----
+// ---- Actions (rules in DeviceActionSlots) ----
 
-void Device::BuildActionSlots()
+void Device::BuildActionSlots() { DeviceActionSlots::BuildActionSlots(*this); }
+
+const GUI::ReadOnlyObservableList<Device::ActionPtr>& Device::Actions()
 {
-    // The slot actions a type needs are made by the action rules; this marks the layout as current.
-    m_builtActionSlots = true;
+    DeviceActionSlots::RefreshActions(*this);
+    return m_actionsView;
 }
 
-void Device::AddAction(const ActionPtr& action)
+void Device::AddAction(const ActionPtr& action) { DeviceActionSlots::AddAction(*this, action); }
+void Device::RemoveAction(const ActionPtr& action) { DeviceActionSlots::RemoveAction(*this, action); }
+void Device::BuildActionList() { DeviceActionSlots::BuildActionList(*this); }
+void Device::BuildEffectiveActions() { DeviceActionSlots::BuildEffectiveActions(*this); }
+
+QList<Device::ActionPtr> Device::EffectiveActions()
 {
-    if (!action)
-        return;
-    if (!m_actions.contains(action))
-        m_actions.Append(action);
-    if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(m_parentSystem))
-        root->AddAction(action);
+    BuildEffectiveActions();
+    return m_effectiveActions.items();
 }
 
-void Device::RemoveAction(const ActionPtr& action)
+void Device::SetEffectiveActions(const QList<ActionPtr>& value)
 {
-    if (!action)
-        return;
-    m_actions.Remove(action);
-    if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(m_parentSystem))
-        root->RemoveAction(action);
+    m_effectiveActions.Reset(value);
+    TrackPropertyChanged(false, QStringLiteral("EffectiveActions"));
 }
 
-// ---- Plain values of the device's other parts ----
+bool Device::HasLogicIdAndState(qint32 logicId, Types::LogicStates state) { return DeviceActionSlots::HasLogicIdAndState(*this, logicId, state); }
+QString Device::ActionString() { return DeviceActionSlots::ActionString(*this); }
+bool Device::HasDeviceActions() { return DeviceActionSlots::HasDeviceActions(Type()); }
+bool Device::HasActionSlots() { return IsLogicDevice() || DeviceActionSlots::HasStationSlots(Type()); }
+bool Device::HasActions() { return Type() != DeviceTypes::TelephoneInterface && (IsDigitalMicStation() || HasDeviceActions()); }
+bool Device::LogicSlotSupervised(qint32 slot) { return DeviceActionSlots::LogicSlotSupervised(Type(), slot); }
+bool Device::RefreshActionList() { return DeviceActionSlots::RefreshActionList(); }
+void Device::SetRefreshActionList(bool value) { DeviceActionSlots::SetRefreshActionList(value); }
 
-std::optional<qint32> Device::GetMicNumber(qint32 index)
+std::optional<bool> Device::PullUpResistor()
 {
-    if (index < 1 || index > qint32(m_micNumbers.size()))
+    const auto type = Type();
+    if (type == DeviceTypes::AudioIoRelay)
+        return false;
+    if (!isOneOf(type, {DeviceTypes::BrantisLogicIo, DeviceTypes::BrantisNoiseLogicRelay}))
         return std::nullopt;
-    return m_micNumbers[std::size_t(index - 1)];
+    if (!m_pullUpResistor)
+        m_pullUpResistor = true;
+    return m_pullUpResistor;
 }
+
+void Device::SetPullUpResistor(const std::optional<bool>& value) { SetProperty(m_pullUpResistor, value, QStringLiteral("PullUpResistor")); }
+
+std::optional<qint32> Device::PollRate()
+{
+    if (Type() != DeviceTypes::LIR)
+        return std::nullopt;
+    if (!m_pollRate)
+        m_pollRate = 30;
+    return m_pollRate;
+}
+
+void Device::SetPollRate(const std::optional<qint32>& value) { SetProperty(m_pollRate, value, QStringLiteral("PollRate")); }
+
+namespace {
+
+Device::ListFilter palloFilter(Device& device, const std::array<qint32, 4>& codes)
+{
+    const qint32 id = device.ID();
+    return [id, &codes](const GUI::ViewModelPtr& candidate) {
+        const auto* action = dynamic_cast<const MorvAction*>(candidate.get());
+        if (!action)
+            return false;
+        const auto owner = const_cast<MorvAction*>(action)->DeviceID();
+        const qint32 code = const_cast<MorvAction*>(action)->EntryCode().value_or(0);
+        return owner == id && std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+}
+
+} // namespace
+
+Device::ListFilter Device::Pallo1ActionsFilter() { return palloFilter(*this, Pallo1EntryCodes); }
+Device::ListFilter Device::Pallo2ActionsFilter() { return palloFilter(*this, Pallo2EntryCodes); }
+Device::ListFilter Device::Pallo3ActionsFilter() { return palloFilter(*this, Pallo3EntryCodes); }
+
+const Device::ListFilter& Device::FilteredSupervisedLogicInputsFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& candidate) {
+        auto* input = dynamic_cast<LogicInput*>(candidate.get());
+        return input && input->IsSupervised().has_value();
+    };
+    return filter;
+}
+
+const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& Device::LogicInputs()
+{
+    DeviceActionSlots::FitLogicInputs(*this);
+    return m_logicInputsView;
+}
+
+const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
+{
+    DeviceActionSlots::FitButtonActions(*this);
+    return m_buttonActionsView;
+}
+
+// ---- Numbering (rules in DeviceNumbering) ----
+
+std::optional<qint32> Device::FrameNumber() { return DeviceNumbering::FrameNumber(*this); }
+void Device::SetFrameNumber(const std::optional<qint32>& value) { DeviceNumbering::SetFrameNumber(*this, value); }
+std::optional<qint32> Device::NodeIDOffset() { return DeviceNumbering::NodeIDOffset(*this); }
+void Device::SetNodeIDOffset(const std::optional<qint32>& value) { SetProperty(m_NodeIDOffset, value, QStringLiteral("NodeIDOffset")); }
+std::optional<qint32> Device::NextNodeIDOffset() { return DeviceNumbering::NextNodeIDOffset(*this); }
+std::optional<qint32> Device::NodeID() { return DeviceNumbering::NodeID(*this); }
+void Device::SetNodeID(const std::optional<qint32>& value) { DeviceNumbering::SetNodeID(*this, value); }
+std::optional<qint32> Device::NextNodeID() { return DeviceNumbering::NextNodeID(*this); }
+std::optional<quint16> Device::DeviceHandle() { return DeviceNumbering::DeviceHandle(*this); }
+std::optional<qint32> Device::GetMicNumber(qint32 index) { return DeviceNumbering::GetMicNumber(*this, index); }
+bool Device::HasMicNumber(qint32 number) { return DeviceNumbering::HasMicNumber(*this, number); }
 
 void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
 {
@@ -1774,6 +1860,7 @@ void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
                 if (i != std::size_t(index - 1) && m_micNumbers[i] == value)
                     m_micNumbers[i].reset();
             }
+            numberingMicNumberChanged(index);
         }
     }
     TrackPropertyChanged(false, QStringLiteral("DisplayString"));
@@ -1784,19 +1871,140 @@ void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
         m_parentSystem->InvalidateInputs();
 }
 
-bool Device::HasMicNumber(qint32 number)
-{
-    return std::find(m_micNumbers.begin(), m_micNumbers.end(), std::optional<qint32>(number)) != m_micNumbers.end();
-}
-
 QString Device::MicDescription()
 {
     using Strings = Types::ApplicationStrings;
     if (isOneOf(Type(), {DeviceTypes::DuskoDante, DeviceTypes::DuskoCobranet}))
-        return Strings::LogicMicNumber1C();
+        return numberingSeesBgmSource() ? Strings::LogicInputMicNumberC() : Strings::LogicMicNumber1C();
     if (IsLogicDevice() && !IsDigitalMicStation())
         return Strings::LogicInputMicNumberC();
     return Strings::MicNumberC();
+}
+
+// The audio inputs (their feeds and background-music roles) answer these; until a device has
+// them, it is no background-music source and its inputs are plain inputs.
+bool Device::numberingSeesBgmSource() { return false; }
+std::optional<qint32> Device::numberingAnalogInputs() { return std::nullopt; }
+bool Device::numberingInputIsBgm(qint32) { return false; }
+void Device::numberingMicNumberChanged(qint32) {}
+
+// ---- Amplifier slots and external Brantis sources ----
+
+std::optional<bool> Device::OptionalBackupAmpInstalled()
+{
+    if (!HasAmpSlots())
+        return std::nullopt;
+    if (!m_backupAmpInstalled)
+        m_backupAmpInstalled = false;
+    return m_backupAmpInstalled;
+}
+
+void Device::SetBackupAmpInstalled(const std::optional<bool>& value)
+{
+    if (!SetProperty(m_backupAmpInstalled, value, QStringLiteral("BackupAmpInstalled")))
+        return;
+    // A slot's backup follows the frame's backup amplifier.
+    for (const auto& slot : AmpSlots()) {
+        if (!slot)
+            continue;
+        slot->TrackPropertyChanged(true, QStringLiteral("BackupEnabled"));
+        slot->TrackPropertyChanged(true, QStringLiteral("CanBeBackedUp"));
+    }
+}
+
+std::optional<qint32> Device::SubUnit()
+{
+    if (!isOneOf(Type(), {DeviceTypes::BrantisAmpFrame, DeviceTypes::BrantisTransitFrame, DeviceTypes::BrantisAmpFrameMonPointsA,
+                          DeviceTypes::BrantisZoneOutput})
+        && !IsBrantisBridgeDevice())
+        return std::nullopt;
+    if (!m_subUnit)
+        m_subUnit = 1;
+    return m_subUnit;
+}
+
+void Device::SetSubUnit(const std::optional<qint32>& value)
+{
+    if (m_subUnit == value)
+        return;
+    m_subUnit = value;
+    TrackPropertyChanged(false, QStringLiteral("FrameNumber"));
+    TrackPropertyChanged(false, QStringLiteral("DeviceHandle"));
+    TrackPropertyChanged(true, QStringLiteral("SubUnit"));
+}
+
+const GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>>& Device::PotentialBrantisSources()
+{
+    QList<DevicePtr> candidates;
+    if (Type() == DeviceTypes::ExtBrantisZone && m_parentSystem) {
+        const auto master = MasterDeviceID();
+        for (const auto& device : m_parentSystem->DeviceList()) {
+            if (device && device.get() != this && device->Type() == DeviceTypes::ExtBrantisSource && device->MasterDeviceID() == master)
+                candidates.append(device);
+        }
+    }
+    auto& held = m_potentialExternalBrantisSources;
+    for (qsizetype i = held.size() - 1; i >= 0; --i) {
+        const auto device = held.at(i).lock();
+        if (!device || !candidates.contains(device))
+            held.RemoveAt(i);
+    }
+    for (const auto& candidate : candidates) {
+        const bool listed = std::any_of(held.begin(), held.end(), [&](const auto& weak) { return weak.lock() == candidate; });
+        if (!listed)
+            held.Append(candidate);
+    }
+    return m_potentialExternalBrantisSourcesView;
+}
+
+std::optional<qint32> Device::ExternalSourceID()
+{
+    if (Type() != DeviceTypes::ExtBrantisZone)
+        return std::nullopt;
+    if (!m_externalSourceID)
+        m_externalSourceID = 0;
+    return m_externalSourceID;
+}
+
+void Device::SetExternalSourceID(const std::optional<qint32>& value)
+{
+    SetProperty(m_externalSourceID, value, QStringLiteral("ExternalSourceID"), {QStringLiteral("ExternalBrantisSource")});
+}
+
+Device::DevicePtr Device::ExternalBrantisSource()
+{
+    const auto id = ExternalSourceID();
+    if (!id)
+        return nullptr;
+    const QString key = QStringLiteral("ExternalBrantisSource");
+    if (HasCachedValue(key))
+        return GetCachedValue<std::weak_ptr<Interfaces::IDevice>>(key).lock();
+    DevicePtr found;
+    if (m_parentSystem) {
+        for (const auto& device : m_parentSystem->DeviceList()) {
+            if (device && device->ID() == *id) {
+                found = device;
+                break;
+            }
+        }
+    }
+    // Held weakly: devices name each other. A miss is remembered as well.
+    SetCachedValue(key, std::weak_ptr<Interfaces::IDevice>(found));
+    return found;
+}
+
+void Device::SetExternalBrantisSource(const DevicePtr& value) { SetExternalSourceID(value ? std::optional<qint32>(value->ID()) : std::nullopt); }
+
+std::optional<Types::QUELMChannelNumber> Device::InputOutputChannel()
+{
+    if (!isOneOf(Type(), {DeviceTypes::ExtBrantisZone, DeviceTypes::ExtBrantisSource}))
+        return std::nullopt;
+    return m_inputOutputChannel;
+}
+
+void Device::SetInputOutputChannel(const std::optional<Types::QUELMChannelNumber>& value)
+{
+    SetProperty(m_inputOutputChannel, value, QStringLiteral("InputOutputChannel"));
 }
 
 // ---- References and settings ----

@@ -172,9 +172,10 @@ class Device : public GUI::QivViewModelBase,
     // numbering, inputs, network audio, actions, supervision and references: plain values here.
     Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
     Q_PROPERTY(QString MicDescription READ MicDescription)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FrameNumber, "DisplayString", "DeviceHandle", "ExtraInfo")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, NodeIDOffset)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, NodeID)
+    // Numbering: allocated on first read (DeviceNumbering).
+    Q_PROPERTY(std::optional<qint32> FrameNumber READ FrameNumber WRITE SetFrameNumber)
+    Q_PROPERTY(std::optional<qint32> NodeIDOffset READ NodeIDOffset WRITE SetNodeIDOffset)
+    Q_PROPERTY(std::optional<qint32> NodeID READ NodeID WRITE SetNodeID)
     // Zones: Start and Total are chosen and fitted by type (hand-written below).
     Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
     Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
@@ -236,6 +237,23 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<QString> BusManagerIP READ BusManagerIP WRITE SetBusManagerIP)
     QIV_PROPERTY(std::optional<qint32>, VoskelBus)
     // ---- end of network audio ----
+
+    // ---- Amplifier slots, external Brantis sources, actions and logic settings ----
+    Q_PROPERTY(std::optional<bool> BackupAmpInstalled READ OptionalBackupAmpInstalled WRITE SetBackupAmpInstalled)
+    Q_PROPERTY(std::optional<qint32> SubUnit READ SubUnit WRITE SetSubUnit)
+    Q_PROPERTY(std::optional<qint32> ExternalSourceID READ ExternalSourceID WRITE SetExternalSourceID)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> ExternalBrantisSource READ ExternalBrantisSource WRITE
+                   SetExternalBrantisSource)
+    QIV_PROPERTY(std::optional<QString>, ExternalSource)
+    QIV_PROPERTY(std::optional<QString>, ExternalSourceBus)
+    Q_PROPERTY(std::optional<Types::QUELMChannelNumber> InputOutputChannel READ InputOutputChannel WRITE SetInputOutputChannel)
+    Q_PROPERTY(std::optional<bool> PullUpResistor READ PullUpResistor WRITE SetPullUpResistor)
+    Q_PROPERTY(std::optional<qint32> PollRate READ PollRate WRITE SetPollRate)
+    Q_PROPERTY(QString ActionString READ ActionString)
+    Q_PROPERTY(bool HasDeviceActions READ HasDeviceActions)
+    Q_PROPERTY(bool HasActionSlots READ HasActionSlots)
+    Q_PROPERTY(bool HasActions READ HasActions)
+    // ---- end of amplifier slots, external sources, actions and logic settings ----
 
 public:
     using DevicePtr = std::shared_ptr<Interfaces::IDevice>;
@@ -492,14 +510,16 @@ public:
     /// on a Brantis frame, six low-power card slots on a card frame); other types lose theirs.
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& AmpSlots() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>>& AudioFeeds() override { return m_audioFeedsView; }
-    const View<Interfaces::IIntercomButtonAction>& ButtonActions() override { return m_buttonActionsView; }
+    /// An intercom group starts with four button actions, numbered 1 to 4.
+    const View<Interfaces::IIntercomButtonAction>& ButtonActions() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<CoController>>& CoControllers() { return m_coControllersView; }
     /// Fitted to the type's module definitions (see DeviceChannels).
     const View<Interfaces::IDanteModule>& DanteModules() override;
     /// Appends a module the device does not hold yet.
     void AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module);
     std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> BackupDanteModules() override;
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& LogicInputs() override { return m_logicInputsView; }
+    /// A logic device has one input per logic slot, numbered from 1; other types have none.
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& LogicInputs() override;
     // Noise sensors (ambient): see the block below.
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>>& NoiseSensorGroups() override;
     /// Brought into the type's shape on every read (see DeviceChannels).
@@ -522,7 +542,8 @@ public:
         return m_transmittersView;
     }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>>& VisScreens() override { return m_visScreensView; }
-    QList<ActionPtr> EffectiveActions() override { return m_effectiveActions.items(); }
+    /// Brought up to date on every read.
+    QList<ActionPtr> EffectiveActions() override;
     /// One mapping per alert-image category of the root, kept in step on every read.
     const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& AlertImagePlaylistMappings() override;
     const GUI::ReadOnlyObservableList<GlimsyPlaylist>& AvailablePlaylists() override { return m_availablePlaylistsView; }
@@ -556,25 +577,95 @@ public:
     /// zones, then the monitor test when there is one.
     GUI::ViewModelList OwnedObjects() override;
 
-    // ---- Actions ----
+    // ---- Actions (DeviceActionSlots) ----
+    /// Makes the slot actions the type needs that the device lacks, then the effective actions.
     void BuildActionSlots() override;
-    const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override { return m_actionsView; }
+    /// The device's actions in the order of the root's action list: those naming its ID, or its
+    /// type for a default device. Every read builds the slots first when they are not built.
+    const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
     void AddAction(const ActionPtr& action) override;
     void RemoveAction(const ActionPtr& action) override;
+    /// The one-time trim of a StationM19's list to five actions.
+    void BuildActionList();
+    /// The device's own actions and the ones it inherits from the default device of its type, kept
+    /// in place (single insertions and removals).
+    void BuildEffectiveActions();
+    void SetEffectiveActions(const QList<ActionPtr>& value);
+    /// The next BuildActionSlots builds again.
+    void ResetActionStatus() { m_builtActionSlots = false; }
+    bool HasLogicIdAndState(qint32 logicId, Types::LogicStates state);
+    /// "Actions: " and the number of defined effective actions, or "---"; cached until an action
+    /// is added or removed.
+    QString ActionString();
+    bool HasDeviceActions();
+    bool HasActionSlots();
+    bool HasActions();
+    /// Whether logic input `slot` of the device's type can be supervised.
+    bool LogicSlotSupervised(qint32 slot);
+    /// The Brantis logic frames: true until set; AudioIoRelay: always false; other types none.
+    std::optional<bool> PullUpResistor();
+    void SetPullUpResistor(const std::optional<bool>& value);
+    /// LIR only: 30 until set.
+    std::optional<qint32> PollRate();
+    void SetPollRate(const std::optional<qint32>& value);
+    /// While false (during a load), adding and removing actions leaves the effective actions alone.
+    /// One switch for the whole process.
+    static bool RefreshActionList();
+    static void SetRefreshActionList(bool value);
+    /// The device's actions on accessory port 1, 2 or 3 (a new predicate on every read).
+    ListFilter Pallo1ActionsFilter();
+    ListFilter Pallo2ActionsFilter();
+    ListFilter Pallo3ActionsFilter();
+    /// Logic inputs that can be supervised.
+    static const ListFilter& FilteredSupervisedLogicInputsFilter();
 
-    // ---- Plain values of the device's other parts ----
-    std::optional<quint16> DeviceHandle() override { return std::nullopt; }
+    // ---- Numbering (DeviceNumbering) ----
+    std::optional<qint32> FrameNumber() override;
+    /// A frame that had a number and gets another has its CobraNet bundles chosen again.
+    void SetFrameNumber(const std::optional<qint32>& value) override;
+    /// Groups only: the first node ID of their members' block of 256.
+    std::optional<qint32> NodeIDOffset() override;
+    void SetNodeIDOffset(const std::optional<qint32>& value) override;
+    std::optional<qint32> NextNodeIDOffset();
+    /// Group members take one from their group; external-system gateways keep theirs.
+    std::optional<qint32> NodeID() override;
+    void SetNodeID(const std::optional<qint32>& value) override;
+    std::optional<qint32> NextNodeID() override;
+    std::optional<quint16> DeviceHandle() override;
     std::optional<qint32> MicNumber() override { return GetMicNumber(1); }
     void SetMicNumber(const std::optional<qint32>& value) override { SetMicNumber(1, value); }
-    /// The number stored for input `index` (1-based); none outside 1..32.
+    /// The number of input `index` (1-based), allocated on first read by the type's rules; none
+    /// outside 1..32.
     std::optional<qint32> GetMicNumber(qint32 index) override;
     /// Throws std::out_of_range naming "index" outside 1..32. A number is held once per device.
     void SetMicNumber(qint32 index, const std::optional<qint32>& value) override;
     bool HasMicNumber(qint32 number) override;
     QString MicDescription() override;
+
+    // ---- Amplifier slots and external Brantis sources ----
+    /// None for types without slots; false until set.
+    std::optional<bool> OptionalBackupAmpInstalled();
+    bool BackupAmpInstalled() override { return OptionalBackupAmpInstalled().value_or(false); }
+    void SetBackupAmpInstalled(const std::optional<bool>& value);
+    /// Brantis frames only; 1 until set.
+    std::optional<qint32> SubUnit();
+    void SetSubUnit(const std::optional<qint32>& value);
+    /// An external Brantis zone's candidate sources: the external sources of its master device.
+    /// The same collection on every read, changed in place.
+    const GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>>& PotentialBrantisSources();
+    /// External Brantis zones only; 0 until set.
+    std::optional<qint32> ExternalSourceID();
+    void SetExternalSourceID(const std::optional<qint32>& value);
+    /// A miss is remembered until ExternalSourceID changes.
+    DevicePtr ExternalBrantisSource();
+    void SetExternalBrantisSource(const DevicePtr& value);
+    /// External Brantis zones and sources only.
+    std::optional<Types::QUELMChannelNumber> InputOutputChannel();
+    void SetInputOutputChannel(const std::optional<Types::QUELMChannelNumber>& value);
+
+    // ---- Plain values of the device's other parts ----
     bool IsOnline() override { return false; }
     bool HasFaults() override { return false; }
-    std::optional<qint32> NextNodeID() override { return std::nullopt; }
     DevicePtr BGMDevice() override { return deviceById(m_BGMDeviceID); }
     void SetBGMDevice(const DevicePtr& value) override { SetBGMDeviceID(idOf(value)); }
 
@@ -772,6 +863,17 @@ public:
     using GUI::QivViewModelBase::MergeFrom;
 
 private:
+    friend class DeviceActionSlots;
+    friend class DeviceNumbering;
+    // ---- Audio inputs, as the numbering sees them ----
+    bool numberingSeesBgmSource();
+    std::optional<qint32> numberingAnalogInputs();
+    /// Whether input `index` is an analogue input that feeds background music.
+    bool numberingInputIsBgm(qint32 index);
+    /// The input `index` shows its mic number: tell it the number changed.
+    void numberingMicNumberChanged(qint32 index);
+    // ---- end of audio inputs, as the numbering sees them ----
+
     // ---- Zones ----
     void FillZones();
     void fillGroupZones();
@@ -907,6 +1009,17 @@ private:
     qint32 m_controlWidthLevel2 = 300;
 
     std::array<std::optional<qint32>, 32> m_micNumbers{};
+    // Numbering, amplifier slots, external sources, actions and logic settings.
+    std::optional<qint32> m_FrameNumber;
+    std::optional<qint32> m_NodeIDOffset;
+    std::optional<qint32> m_NodeID;
+    std::optional<bool> m_backupAmpInstalled;
+    std::optional<qint32> m_subUnit;
+    std::optional<qint32> m_externalSourceID;
+    std::optional<Types::QUELMChannelNumber> m_inputOutputChannel;
+    std::optional<bool> m_pullUpResistor;
+    std::optional<qint32> m_pollRate;
+    bool m_builtActions = false;
     List<Interfaces::IAmpSlot> m_ampSlots;
     List<Interfaces::IAudioSource> m_audioFeeds;
     List<Interfaces::IIntercomButtonAction> m_buttonActions;
@@ -916,7 +1029,7 @@ private:
     List<Interfaces::ILogicInput> m_logicInputs;
     List<Interfaces::IBrantisNoiseSensorGroup> m_noiseSensorGroups;
     /// Devices list each other: held weakly.
-    QList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSources;
+    GUI::ObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSources;
     List<Interfaces::ICobranetReceiver> m_receivers;
     List<Interfaces::ISipExtension> m_sipExtensions;
     List<Interfaces::ICobranetTransmitter> m_transmitters;
@@ -946,6 +1059,7 @@ private:
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>> m_visScreensView{m_visScreens};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IZone>> m_zonesView{m_zones};
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+    GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSourcesView{m_potentialExternalBrantisSources};
 
     // ---- Network audio: channel state ----
     friend class DeviceChannels;

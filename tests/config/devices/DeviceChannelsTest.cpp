@@ -118,9 +118,10 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
              device.AddTransmitter(transmitter(device, CobranetTransmitterTypes::LocalOnly, 1, 1850));
          },
          "1 LocalOnly 1 1801"},
-        {DeviceTypes::TouchStationM61, noSetUp, "1 LocalOnly 1 1801; 2 LocalOnly 1 1802"},
+        // A station's first transmitter carries its mic number (the first free one, 1, when unset).
+        {DeviceTypes::TouchStationM61, noSetUp, "1 LocalOnly 1 1001; 2 LocalOnly 1 1802"},
         {DeviceTypes::TouchStationM61, [](Device& device) { device.SetMicNumber(1, 12); }, "1 LocalOnly 1 1012; 2 LocalOnly 1 1802"},
-        {DeviceTypes::StationM36Cobranet, musicSource, "1 LocalOnly 1 1801; 2 BGM 1 1802"},
+        {DeviceTypes::StationM36Cobranet, musicSource, "1 LocalOnly 1 1001; 2 BGM 1 1802"},
         {DeviceTypes::StationM33, noSetUp, ""},
         {DeviceTypes::StationM19,
          [](Device& device) {
@@ -132,7 +133,8 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
         {DeviceTypes::DuskoCobranet, musicSource, "1 BGM 1 1801; 2 Unused 0 0; 3 Unused 0 0; 4 Unused 0 0"},
         {DeviceTypes::AudioInputA, noSetUp, "1 LocalOnly 1 1801; 2 LocalOnly 1 1802"},
         {DeviceTypes::AudioInputB, musicSource, "1 BGM 2 1801; 2 LocalOnly 0 0; 3 LocalOnly 0 0; 4 LocalOnly 0 0"},
-        {DeviceTypes::BrantisAmpFrame, noSetUp, "1 LocalOnly 1 0; 2 LocalOnly 1 0"},
+        // A frame takes the first free frame number, 1: its second transmitter is 1000 + 900 + 1 + 32.
+        {DeviceTypes::BrantisAmpFrame, noSetUp, "1 LocalOnly 1 0; 2 LocalOnly 1 1933"},
         // Frame 3's second transmitter: 1000 + 900 + 3 + 32.
         {DeviceTypes::BrantisRouterB, [](Device& device) { device.SetFrameNumber(3); }, "1 LocalOnly 1 0; 2 LocalOnly 1 1935"},
         {DeviceTypes::BrantisZoneOutput,
@@ -140,15 +142,18 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
              device.SetIsBGMSource(true);
              device.SetNumChannels(2);
          },
-         "1 BGM 2 1801; 2 LocalOnly 1 0"},
+         "1 BGM 2 1801; 2 LocalOnly 1 1933"},
         // A music source loaded with its third and fourth transmitters as music keeps only the first.
         {DeviceTypes::CardAmpFrameB,
          [](Device& device) {
              device.SetIsBGMSource(true);
-             for (qint32 id = 1; id <= 4; ++id)
-                 device.AddTransmitter(transmitter(device, id >= 3 ? CobranetTransmitterTypes::BGM : CobranetTransmitterTypes::LocalOnly, 1, 0));
+             for (qint32 id = 1; id <= 4; ++id) {
+                 auto tx = transmitter(device, id >= 3 ? CobranetTransmitterTypes::BGM : CobranetTransmitterTypes::LocalOnly, 1, 0);
+                 tx->SetID(id);
+                 device.AddTransmitter(tx);
+             }
          },
-         "1 BGM 0 1801; 2 LocalOnly 1 0; 3 LocalOnly 1 0; 4 LocalOnly 1 0"},
+         "1 BGM 0 1801; 2 LocalOnly 1 1933; 3 LocalOnly 1 0; 4 LocalOnly 1 0"},
         {DeviceTypes::AudioBridgeCobranetDante, noSetUp,
          "1 LocalOnly 8 1981; 2 Unused 0 0; 3 Unused 0 0; 4 Unused 0 0; 5 Unused 0 0; 6 Unused 0 0; 7 Unused 0 0; 8 Unused 0 0"},
         // A type without transmitters of its own keeps what it has.
@@ -163,9 +168,9 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
         auto device = add(row.type);
         row.setUp(*device);
         SCOPED_TRACE(Types::EnumNames::toName(row.type).toStdString());
-        EXPECT_EQ(describeTransmitters(*device), QString::fromLatin1(row.expected));
+        EXPECT_EQ(describeTransmitters(*device).toStdString(), std::string(row.expected));
         // The layout is applied once: a second read changes nothing.
-        EXPECT_EQ(describeTransmitters(*device), QString::fromLatin1(row.expected));
+        EXPECT_EQ(describeTransmitters(*device).toStdString(), std::string(row.expected));
     }
 }
 
@@ -296,7 +301,7 @@ TEST_F(DeviceChannels, DuskoMusicSourceKeepsItsBundle)
 TEST_F(DeviceChannels, FillOutStartsAgainWhenALayoutInputChanges)
 {
     auto frame = add(DeviceTypes::BrantisAmpFrame);
-    EXPECT_EQ(describeTransmitters(*frame), "1 LocalOnly 1 0; 2 LocalOnly 1 0");
+    EXPECT_EQ(describeTransmitters(*frame), "1 LocalOnly 1 0; 2 LocalOnly 1 1933");
     frame->SetFrameNumber(2);
     EXPECT_EQ(describeTransmitters(*frame), "1 LocalOnly 1 0; 2 LocalOnly 1 1934");
     frame->SetIsBGMSource(true);

@@ -233,12 +233,14 @@ TEST_F(DeviceZones, GroupsHoldOneZonePerMemberInTheirBlock)
     const auto third = member(259, "Lobby");
     member(std::numeric_limits<qint32>::min(), "Far below");
 
-    EXPECT_EQ(ids(*group), QList<qint32>({2, 3}));
+    // A member without a node ID, or with one below the block, takes the next free one in it
+    // (257, then 260); one above the block keeps its ID and gets no zone.
+    EXPECT_EQ(ids(*group), QList<qint32>({2, 1, 3, 4}));
     EXPECT_EQ(group->Zones().first()->Description(), QStringLiteral("Hall"));
-    EXPECT_EQ(numbers(*group), QList<qint32>({1001, 1002}));
+    EXPECT_EQ(numbers(*group), QList<qint32>({1001, 1000, 1002, 1003}));
 
     third->SetOwnerDeviceID(std::nullopt);
-    EXPECT_EQ(ids(*group), QList<qint32>({2}));
+    EXPECT_EQ(ids(*group), QList<qint32>({2, 1, 4}));
     EXPECT_TRUE(errors.isEmpty());
 }
 

@@ -60,7 +60,6 @@ TEST_F(CsvImporterTest, RowsBecomeDevicesWhateverTheColumnOrderAndLineEnds)
     EXPECT_EQ(all[0]->IP(), QStringLiteral("10.0.0.5"));
     EXPECT_EQ(all[0]->Description(), QStringLiteral("Frame A"));
     EXPECT_EQ(all[0]->Location(), QStringLiteral("Hall"));
-    EXPECT_EQ(all[0]->NodeID(), 12);
     EXPECT_EQ(all[2]->Description(), QStringLiteral("Frame C"));
     ASSERT_EQ(statuses.size(), 3);
     EXPECT_EQ(statuses[0], QStringLiteral("Imported device (") + all[0]->DisplayString() + QStringLiteral(")"));

@@ -76,6 +76,15 @@ protected:
         return faults.GenericDescriptions().size() + faults.SpecificDescriptions().size()
             + faults.DeviceTypeSpecificDescriptions().size() + faults.DeviceSpecificDescriptions().size();
     }
+    /// The paging station's default actions the defaulter makes (the device's own slots aside).
+    QList<std::shared_ptr<MorvAction>> stationActions()
+    {
+        QList<std::shared_ptr<MorvAction>> out;
+        for (const auto& action : root->ActionList())
+            if (action->Parent() == stationDefault.get() && action->Description().value_or(QString()).contains(QStringLiteral("Mic Local")))
+                out.append(action);
+        return out;
+    }
     static QList<qint32> zoneGroups(MorvAction& action)
     {
         return QList<qint32>(action.ZoneGroupIDs().begin(), action.ZoneGroupIDs().end());
@@ -156,7 +165,7 @@ TEST_F(MorvDefaulterTest, NewRootGetsEveryDefaultAndASecondRunChangesNothing)
     EXPECT_EQ(admin->TemplateNodes()[3]->PromptId(), 9206);
     EXPECT_TRUE(menu(999)->TemplateNodes().isEmpty());
     EXPECT_EQ(menu(999)->Description(), QStringLiteral("Template based on password"));
-    EXPECT_TRUE(stationDefault->Actions().isEmpty()) << "paging-station actions come with a new system only";
+    EXPECT_TRUE(stationActions().isEmpty()) << "paging-station actions come with a new system only";
 
     applyDefaults();
     EXPECT_EQ(root->AnnouncementClasses().size(), 5);
@@ -296,19 +305,20 @@ TEST_F(MorvDefaulterTest, BuiltInMenusLoseSurplusTopLevelKeysOnly)
 TEST_F(MorvDefaulterTest, EmptySystemAlsoGetsStationActionsAndImpliedDevices)
 {
     TestSupport::awaitTask(MorvDefaulter::InitializeEmptySystemWithDefaultsAsync(root.get()));
-    ASSERT_EQ(stationDefault->Actions().size(), 5);
-    const auto ptt = stationDefault->Actions()[0];
+    const auto defaults = stationActions();
+    ASSERT_EQ(defaults.size(), 5);
+    const auto ptt = defaults[0];
     EXPECT_EQ(ptt->EntryCode(), 0);
     EXPECT_EQ(ptt->Description(), QStringLiteral("PTT (use Mic Local)"));
     EXPECT_EQ(ptt->Type(), ActionTypes::Live);
     EXPECT_EQ(ptt->AnncClassID(), 3);
     EXPECT_EQ(ptt->DestinationType(), ActionDestinationTypes::ZoneGroup);
     EXPECT_EQ(zoneGroups(*ptt), (QList<qint32>{65535}));
-    EXPECT_EQ(zoneGroups(*stationDefault->Actions()[4]), (QList<qint32>{65532}));
+    EXPECT_EQ(zoneGroups(*defaults[4]), (QList<qint32>{65532}));
     EXPECT_EQ(root->FillOutDevicesCalls, 1);
 
     MorvDefaulter::InitializeDefaultActionList(*root);
-    EXPECT_EQ(stationDefault->Actions().size(), 5);
+    EXPECT_EQ(stationActions().size(), 5);
 }
 
 } // namespace

@@ -398,6 +398,9 @@ TEST_F(AmbientFixture, EachKindBringsItsRecordBackUnchanged)
         auto record = fullRecord();
         record.ParentZoneNumber = z->ZoneNumber();
         record.MacAddress = d->MACAddress();
+        // The handle is the owner device's, written from it.
+        if (const auto handle = d->DeviceHandle())
+            record.DeviceHandle = *handle;
         a->ParseModel(record);
         R written;
         row.Kept(record, written);

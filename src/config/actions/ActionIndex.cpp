@@ -1,0 +1,213 @@
+#include "config/actions/ActionIndex.h"
+
+#include "config/actions/MorvAction.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ConfigurationObjects {
+
+namespace {
+
+bool names(MorvAction& action, std::optional<qint32> deviceID, std::optional<Types::DeviceTypes> inputType)
+{
+    if (deviceID)
+        return action.DeviceID() == deviceID;
+    return inputType && action.InputType() == inputType;
+}
+
+} // namespace
+
+ActionIndex::ActionIndex(const ActionList& actions) : m_actions(&actions)
+{
+    actions.Subscribe(&m_context, [this](const GUI::ListChange<ActionPtr>& change) { listChanged(change); });
+}
+
+ActionIndex::~ActionIndex() { clear(); }
+
+QList<ActionIndex::ActionPtr> ActionIndex::Scan(const QList<ActionPtr>& actions, std::optional<qint32> deviceID,
+                                                std::optional<Types::DeviceTypes> inputType)
+{
+    QList<ActionPtr> found;
+    if (!deviceID && !inputType)
+        return found;
+    for (const auto& action : actions) {
+        if (action && names(*action, deviceID, inputType) && !found.contains(action))
+            found.append(action);
+    }
+    return found;
+}
+
+QList<ActionIndex::ActionPtr> ActionIndex::Find(std::optional<qint32> deviceID, std::optional<Types::DeviceTypes> inputType)
+{
+    if (m_stale)
+        rebuild();
+    if (deviceID) {
+        const auto it = m_byDevice.constFind(*deviceID);
+        return answer(it == m_byDevice.cend() ? nullptr : &*it);
+    }
+    if (inputType) {
+        const auto it = m_byInputType.constFind(qint32(*inputType));
+        return answer(it == m_byInputType.cend() ? nullptr : &*it);
+    }
+    return {};
+}
+
+bool ActionIndex::Contains(const MorvAction* action)
+{
+    if (m_stale)
+        rebuild();
+    return action && m_entries.contains(action);
+}
+
+QList<ActionIndex::ActionPtr> ActionIndex::answer(const Bucket* bucket)
+{
+    QList<ActionPtr> found;
+    if (!bucket)
+        return found;
+    found.reserve(qsizetype(bucket->size()));
+    for (const auto& item : *bucket)
+        found.append(item.Action);
+    return found;
+}
+
+void ActionIndex::listChanged(const GUI::ListChange<ActionPtr>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After || m_stale)
+        return;
+    switch (change.Action) {
+    case GUI::ListChangeAction::Insert:
+        // Appends keep the positions of everything before them; anything else renumbers.
+        if (change.Index + change.Items.size() != m_actions->size()) {
+            m_stale = true;
+            return;
+        }
+        for (const auto& action : change.Items) {
+            if (!action)
+                continue;
+            if (m_entries.contains(action.get())) {
+                // The same action twice in the list: positions per action no longer say it.
+                m_stale = true;
+                return;
+            }
+            add(action, m_nextPosition++);
+        }
+        return;
+    case GUI::ListChangeAction::Remove:
+        if (m_duplicates) {
+            // Another copy of a removed action may still be listed.
+            m_stale = true;
+            return;
+        }
+        for (const auto& action : change.Items) {
+            if (action)
+                remove(action.get());
+        }
+        return;
+    case GUI::ListChangeAction::Replace:
+    case GUI::ListChangeAction::Move:
+    case GUI::ListChangeAction::Reset:
+        m_stale = true;
+        return;
+    }
+}
+
+void ActionIndex::clear()
+{
+    for (auto& entry : m_entries)
+        QObject::disconnect(entry.Watch);
+    m_entries.clear();
+    m_byDevice.clear();
+    m_byInputType.clear();
+}
+
+void ActionIndex::rebuild()
+{
+    clear();
+    m_nextPosition = 0;
+    m_stale = false;
+    m_duplicates = false;
+    for (const auto& action : *m_actions) {
+        if (!action)
+            continue;
+        if (m_entries.contains(action.get())) {
+            m_duplicates = true;
+            continue;
+        }
+        add(action, m_nextPosition++);
+    }
+}
+
+void ActionIndex::add(const ActionPtr& action, qint64 position)
+{
+    Entry entry;
+    entry.Position = position;
+    entry.Action = action;
+    entry.DeviceID = action->DeviceID();
+    entry.InputType = action->InputType();
+    const MorvAction* key = action.get();
+    entry.Watch = QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_context, [this, key](const QString& name) {
+        if (name == QLatin1String("DeviceID") || name == QLatin1String("InputType"))
+            ownerChanged(key);
+    });
+    file(entry, action);
+    m_entries.insert(key, std::move(entry));
+}
+
+void ActionIndex::remove(const MorvAction* action)
+{
+    const auto it = m_entries.find(action);
+    if (it == m_entries.end())
+        return;
+    QObject::disconnect(it->Watch);
+    unfile(*it, action);
+    m_entries.erase(it);
+}
+
+void ActionIndex::ownerChanged(const MorvAction* action)
+{
+    if (m_stale)
+        return;
+    const auto it = m_entries.find(action);
+    if (it == m_entries.end())
+        return;
+    unfile(*it, action);
+    it->DeviceID = it->Action->DeviceID();
+    it->InputType = it->Action->InputType();
+    file(*it, it->Action);
+}
+
+void ActionIndex::file(const Entry& entry, const ActionPtr& action)
+{
+    const auto insertInto = [&](Bucket& bucket) {
+        const auto at = std::lower_bound(bucket.begin(), bucket.end(), entry.Position,
+                                         [](const Item& item, qint64 position) { return item.Position < position; });
+        bucket.insert(at, Item{entry.Position, action});
+    };
+    if (entry.DeviceID)
+        insertInto(m_byDevice[*entry.DeviceID]);
+    if (entry.InputType)
+        insertInto(m_byInputType[qint32(*entry.InputType)]);
+}
+
+void ActionIndex::unfile(const Entry& entry, const MorvAction* action)
+{
+    const auto takeFrom = [&](QHash<qint32, Bucket>& buckets, qint32 key) {
+        const auto it = buckets.find(key);
+        if (it == buckets.end())
+            return;
+        Bucket& bucket = *it;
+        const auto at = std::lower_bound(bucket.begin(), bucket.end(), entry.Position,
+                                         [](const Item& item, qint64 position) { return item.Position < position; });
+        if (at != bucket.end() && at->Action.get() == action)
+            bucket.erase(at);
+        if (bucket.empty())
+            buckets.erase(it);
+    };
+    if (entry.DeviceID)
+        takeFrom(m_byDevice, *entry.DeviceID);
+    if (entry.InputType)
+        takeFrom(m_byInputType, qint32(*entry.InputType));
+}
+
+} // namespace ConfigurationObjects

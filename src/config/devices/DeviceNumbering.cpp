@@ -1,0 +1,376 @@
+#include "config/devices/DeviceNumbering.h"
+
+#include "config/devices/Device.h"
+#include "config/devices/DeviceTypeCatalogue.h"
+#include "config/devices/endpoints/ICobranetTransmitter.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace ConfigurationObjects::Devices {
+
+using Types::DeviceTypes;
+using A = MicAllocator;
+
+namespace {
+
+constexpr qint32 micSlots = 32;
+
+bool isOneOf(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes> types)
+{
+    return type && std::find(types.begin(), types.end(), *type) != types.end();
+}
+
+constexpr MicNumberRule byType(qint32 first, qint32 last, DeviceTypes type, MicAllocator allocator, bool evenWhenBgm = false)
+{
+    return {first, last, type, 0, allocator, evenWhenBgm};
+}
+
+constexpr MicNumberRule byCapability(qint32 first, qint32 last, quint32 capability, MicAllocator allocator, bool evenWhenBgm)
+{
+    return {first, last, std::nullopt, capability, allocator, evenWhenBgm};
+}
+
+// Reached after the rules of the Dante generic device, the Dusko CobraNet frame and the
+// background-music inputs of the card frames, which the code applies first.
+constexpr std::array micNumberRules{
+    // Input 1.
+    byType(1, 1, DeviceTypes::LIR, A::Virtual, true),
+    byType(1, 1, DeviceTypes::TelephoneInterface, A::Virtual),
+    byType(1, 1, DeviceTypes::LogicRelayA, A::Virtual, true),
+    byType(1, 1, DeviceTypes::GenericCobraNetAudioSource, A::Virtual),
+    byType(1, 1, DeviceTypes::LogicInputA, A::Virtual, true),
+    byType(1, 1, DeviceTypes::GenericDanteDevice, A::Virtual),
+    byType(1, 1, DeviceTypes::CardAmpFrame, A::Virtual, true),
+    byType(1, 1, DeviceTypes::DuskoDante, A::Virtual, true),
+    byType(1, 1, DeviceTypes::CardAmpFrameB, A::Virtual, true),
+    byType(1, 1, DeviceTypes::Annuncicom100, A::VirtualWithoutZones),
+    byType(1, 1, DeviceTypes::AudioInputA, A::ZeroForBgmElseReal, true),
+    byType(1, 1, DeviceTypes::TouchStationM61, A::Real, true),
+    byType(1, 1, DeviceTypes::NomraTouchStation, A::Real, true),
+    byType(1, 1, DeviceTypes::StationM36Cobranet, A::Real, true),
+    byType(1, 1, DeviceTypes::StationM36Dante, A::Real, true),
+    byType(1, 1, DeviceTypes::ExtM920, A::Real),
+    byType(1, 1, DeviceTypes::ExtBrantisSource, A::Real),
+    byType(1, 1, DeviceTypes::AudioIoDante, A::Real),
+    byCapability(1, 1, Capability::LogicDevice, A::Real, true),
+    byCapability(1, 1, Capability::DigitalMicStation, A::Real, false),
+    // Input 2.
+    byType(2, 2, DeviceTypes::AudioInputA, A::Real),
+    byType(2, 2, DeviceTypes::TouchStationM61, A::Real),
+    byType(2, 2, DeviceTypes::GenericDanteDevice, A::Virtual),
+    byType(2, 2, DeviceTypes::NomraTouchStation, A::Real),
+    byType(2, 2, DeviceTypes::CardAmpFrame, A::Virtual, true),
+    byType(2, 2, DeviceTypes::DuskoDante, A::Virtual, true),
+    byType(2, 2, DeviceTypes::AudioIoDante, A::Real),
+    byType(2, 2, DeviceTypes::AudioIoRelay, A::Real),
+    byType(2, 2, DeviceTypes::DuskoCobranet, A::Real, true),
+    byType(2, 2, DeviceTypes::StationM36Cobranet, A::Real),
+    byType(2, 2, DeviceTypes::StationM36Dante, A::Real),
+    // Input 3.
+    byType(3, 3, DeviceTypes::AudioIoRelay, A::Real),
+    byType(3, 3, DeviceTypes::DuskoCobranet, A::Real, true),
+    byType(3, 3, DeviceTypes::CardAmpFrame, A::Virtual, true),
+    byType(3, 3, DeviceTypes::DuskoDante, A::Virtual, true),
+    // Input 4.
+    byType(4, 4, DeviceTypes::DuskoCobranet, A::Real, true),
+    byType(4, 4, DeviceTypes::CardAmpFrame, A::VirtualOrZero, true),
+    byType(4, 4, DeviceTypes::DuskoDante, A::VirtualOrZero, true),
+    // Inputs 5 to 12.
+    byType(5, 12, DeviceTypes::CardAmpFrame, A::VirtualOrZero, true),
+};
+
+bool isAmpFrame(std::optional<DeviceTypes> type)
+{
+    return isOneOf(type, {DeviceTypes::BrantisAmpFrame, DeviceTypes::BrantisZoneOutput, DeviceTypes::BrantisTransitFrame,
+                          DeviceTypes::BrantisAmpFrameMonPointsA, DeviceTypes::CardAmpFrame, DeviceTypes::CardAmpFrameB});
+}
+
+bool isGroup(std::optional<DeviceTypes> type) { return isOneOf(type, {DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup}); }
+
+} // namespace
+
+std::span<const MicNumberRule> DeviceNumbering::MicNumberRules() { return micNumberRules; }
+
+const MicNumberRule* DeviceNumbering::FindMicNumberRule(std::optional<DeviceTypes> type, qint32 index)
+{
+    for (const auto& rule : micNumberRules) {
+        if (index < rule.FirstIndex || index > rule.LastIndex)
+            continue;
+        const bool matches = rule.Type ? type == rule.Type : DeviceTypeCatalogue::Has(type, rule.Capability);
+        if (matches)
+            return &rule;
+    }
+    return nullptr;
+}
+
+qint32 DeviceNumbering::MicInputCount(std::optional<DeviceTypes> type)
+{
+    if (type == DeviceTypes::GenericDanteDevice)
+        return 32;
+    if (isOneOf(type, {DeviceTypes::CardAmpFrame, DeviceTypes::CardAmpFrameB}))
+        return 12;
+    if (type == DeviceTypes::DuskoDante)
+        return 4;
+    if (isOneOf(type, {DeviceTypes::AudioIoDante, DeviceTypes::AudioIoRelay, DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante}))
+        return 2;
+    return 1;
+}
+
+// ---- Node IDs ----
+
+std::optional<qint32> DeviceNumbering::NodeIDOffset(Device& device)
+{
+    if (!isGroup(device.Type()))
+        return std::nullopt;
+    if (!device.m_NodeIDOffset)
+        device.m_NodeIDOffset = NextNodeIDOffset(device);
+    return device.m_NodeIDOffset;
+}
+
+std::optional<qint32> DeviceNumbering::NextNodeIDOffset(Device& device)
+{
+    if (!isGroup(device.Type()))
+        return std::nullopt;
+    QSet<qint64> taken;
+    if (IMorv* root = device.m_parentSystem) {
+        for (const auto& other : root->DeviceList()) {
+            if (auto* real = dynamic_cast<Device*>(other.get()); real && real->m_NodeIDOffset)
+                taken.insert(*real->m_NodeIDOffset);
+        }
+    }
+    qint64 offset = 0;
+    while (taken.contains(offset))
+        offset += 256;
+    if (offset > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(offset);
+}
+
+std::optional<qint32> DeviceNumbering::NextNodeID(Device& device)
+{
+    if (!isGroup(device.Type()))
+        return std::nullopt;
+    QSet<qint64> taken;
+    for (const auto& member : device.DeviceList()) {
+        if (auto* real = dynamic_cast<Device*>(member.get()); real && real->m_NodeID)
+            taken.insert(*real->m_NodeID);
+    }
+    qint64 candidate = qint64(NodeIDOffset(device).value_or(0)) + 1;
+    while (taken.contains(candidate))
+        ++candidate;
+    if (candidate > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(candidate);
+}
+
+std::optional<qint32> DeviceNumbering::NodeID(Device& device)
+{
+    const auto type = device.Type();
+    if (type == DeviceTypes::ExtM920)
+        return device.m_NodeID;
+    if (!isOneOf(type, {DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::QivIPSpeaker, DeviceTypes::NetSpeaker}))
+        return std::nullopt;
+    const auto owner = device.OwnerDevice();
+    if (!owner)
+        return std::nullopt;
+    const auto offset = owner->NodeIDOffset();
+    if (!device.m_NodeID || (offset && *device.m_NodeID < *offset))
+        SetNodeID(device, owner->NextNodeID());
+    return device.m_NodeID;
+}
+
+void DeviceNumbering::SetNodeID(Device& device, const std::optional<qint32>& value)
+{
+    if (device.m_NodeID == value)
+        return;
+    device.m_NodeID = value;
+    // The group's zones carry its members' node IDs.
+    if (const auto owner = device.OwnerDevice(); owner && dynamic_cast<Device*>(owner.get()))
+        owner->InvalidateZones();
+    device.TrackPropertyChanged(true, QStringLiteral("NodeID"));
+}
+
+// ---- Frame numbers ----
+
+std::optional<qint32> DeviceNumbering::FrameNumber(Device& device)
+{
+    const auto type = device.Type();
+    const bool bridge = device.IsBrantisBridgeDevice();
+    if (!bridge && !isAmpFrame(type))
+        return std::nullopt;
+    if (!device.m_FrameNumber) {
+        IMorv* root = device.m_parentSystem;
+        if (!root)
+            return std::nullopt;
+        // 0 while the root searches: a search that reads this frame meanwhile starts no second one.
+        device.m_FrameNumber = 0;
+        const qint32 id = device.ID();
+        device.m_FrameNumber = bridge ? root->NextBrantisBridgeFrameNumber(id) : root->NextBrantisAmpFrameNumber(id);
+    }
+    return device.m_FrameNumber;
+}
+
+void DeviceNumbering::SetFrameNumber(Device& device, const std::optional<qint32>& value)
+{
+    if (device.m_FrameNumber == value)
+        return;
+    const bool renumbered = device.m_FrameNumber.has_value();
+    device.m_FrameNumber = value;
+    device.TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    device.TrackPropertyChanged(true, QStringLiteral("FrameNumber"));
+    device.TrackPropertyChanged(false, QStringLiteral("DeviceHandle"));
+    device.TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    if (!renumbered)
+        return;
+    // The bundles are built from the frame number: they are chosen again on the next read.
+    for (const auto& transmitter : device.m_transmitters) {
+        if (transmitter)
+            transmitter->SetBundle(0);
+    }
+    device.TrackPropertyChanged(false, QStringLiteral("Transmitters"));
+}
+
+// ---- Device handle ----
+
+HandleClass DeviceNumbering::HandleClassOf(Device& device)
+{
+    const auto type = device.Type();
+    if (device.IsDigitalMicStation())
+        return HandleClass::MicStation;
+    if (isOneOf(type, {DeviceTypes::BrantisAmpFrame, DeviceTypes::BrantisZoneOutput, DeviceTypes::BrantisTransitFrame,
+                       DeviceTypes::BrantisAmpFrameMonPointsA}))
+        return HandleClass::AmpFrame;
+    if (device.IsBrantisBridgeDevice())
+        return HandleClass::BridgeFrame;
+    return HandleClass::None;
+}
+
+std::optional<quint16> DeviceNumbering::Handle(HandleClass kind, Types::CalderixNumberingScheme scheme, qint64 system,
+                                               std::optional<qint64> frame, std::optional<qint64> mic)
+{
+    // Each system has 512 handles per class; with 32 groups the systems 17 to 32 take the upper
+    // half of the blocks of systems 1 to 16.
+    const bool upperHalf = scheme == Types::CalderixNumberingScheme::sm32Group && system > 16;
+    qint64 handle = 0;
+    switch (kind) {
+    case HandleClass::None:
+        return std::nullopt;
+    case HandleClass::MicStation:
+        if (!mic)
+            return std::nullopt;
+        handle = 512 * system + (upperHalf ? -256 : 7680) + *mic;
+        break;
+    case HandleClass::AmpFrame:
+        if (!frame)
+            return std::nullopt;
+        handle = 512 * system + (upperHalf ? 7936 : 15872) + 8 * (*frame - 1);
+        break;
+    case HandleClass::BridgeFrame:
+        if (!frame)
+            return std::nullopt;
+        handle = 512 * system + (upperHalf ? 16128 : 24064) + 8 * (*frame - 1);
+        break;
+    }
+    return quint16(quint64(handle) & 0xFFFFu);
+}
+
+std::optional<quint16> DeviceNumbering::DeviceHandle(Device& device)
+{
+    const HandleClass kind = HandleClassOf(device);
+    if (kind == HandleClass::None)
+        return std::nullopt;
+    IMorv* root = device.m_parentSystem;
+    const auto scheme = root ? root->NumberingScheme() : Types::CalderixNumberingScheme::sm32Group;
+    std::optional<qint64> frame;
+    std::optional<qint64> mic;
+    if (kind == HandleClass::MicStation) {
+        if (const auto number = device.MicNumber())
+            mic = *number;
+    } else if (const auto number = device.FrameNumber()) {
+        frame = *number;
+    }
+    return Handle(kind, scheme, device.SystemNumber(), frame, mic);
+}
+
+// ---- Mic numbers ----
+
+std::optional<qint32> DeviceNumbering::GetMicNumber(Device& device, qint32 index)
+{
+    // Inputs beyond the 32 slots (a Dante device with more transmitters) have no number.
+    if (index < 1 || index > micSlots)
+        return std::nullopt;
+    auto& slot = device.m_micNumbers[std::size_t(index - 1)];
+    if (slot)
+        return slot;
+    return allocate(device, index);
+}
+
+std::optional<qint32> DeviceNumbering::allocate(Device& device, qint32 index)
+{
+    auto& slot = device.m_micNumbers[std::size_t(index - 1)];
+    IMorv* root = device.m_parentSystem;
+    if (!root)
+        return std::nullopt;
+    const auto type = device.Type();
+    const bool bgm = device.numberingSeesBgmSource();
+    const auto real = [&] { return slot = root->NextMicNumber(); };
+    const auto virtualNumber = [&] { return slot = root->NextVirtualMicNumber(); };
+
+    if (type == DeviceTypes::DuskoCobranet && index == 1 && bgm)
+        return real();
+    if (type == DeviceTypes::GenericDanteDevice) {
+        const auto inputs = device.numberingAnalogInputs();
+        if (bgm || (inputs && index > *inputs))
+            return std::nullopt;
+        return virtualNumber();
+    }
+    if (isOneOf(type, {DeviceTypes::CardAmpFrame, DeviceTypes::DuskoDante, DeviceTypes::CardAmpFrameB}) && index > 1
+        && device.numberingInputIsBgm(index))
+        return std::nullopt;
+    if (type == DeviceTypes::DuskoCobranet) {
+        const auto channels = device.NumChannels();
+        if (bgm && channels && index <= *channels)
+            return std::nullopt;
+        if (index <= 4)
+            return real();
+        return std::nullopt;
+    }
+
+    const MicNumberRule* rule = FindMicNumberRule(type, index);
+    if (!rule || (bgm && !rule->EvenWhenBgm))
+        return std::nullopt;
+    switch (rule->Allocator) {
+    case A::Real:
+        return real();
+    case A::Virtual:
+        return virtualNumber();
+    case A::VirtualOrZero:
+        return slot = root->NextVirtualMicNumber().value_or(0);
+    case A::ZeroForBgmElseReal:
+        if (bgm)
+            return slot = 0;
+        return real();
+    case A::VirtualWithoutZones:
+        // The stored zone numbers: reading Start would choose some.
+        if (device.m_start)
+            return std::nullopt;
+        return virtualNumber();
+    }
+    return std::nullopt;
+}
+
+bool DeviceNumbering::HasMicNumber(Device& device, qint32 number)
+{
+    // Inputs n down to 1: the last of them is input n, which has a slot (input n + 1 may not).
+    for (qint32 index = std::min(MicInputCount(device.Type()), micSlots); index >= 1; --index) {
+        if (GetMicNumber(device, index) == number)
+            return true;
+    }
+    return false;
+}
+
+} // namespace ConfigurationObjects::Devices

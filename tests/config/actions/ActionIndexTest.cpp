@@ -1,0 +1,92 @@
+// The root's action index must answer exactly what a walk over the list answers, in list order,
+// whatever happens to the list or to the actions' owners.
+
+#include "config/actions/ActionIndex.h"
+#include "config/actions/MorvAction.h"
+#include "support/FakeMorv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ConfigurationObjects::ActionIndex;
+using ConfigurationObjects::MorvAction;
+using Types::DeviceTypes;
+
+class ActionIndexTest : public ::testing::Test {
+protected:
+    std::shared_ptr<MorvAction> action(std::optional<qint32> device, std::optional<DeviceTypes> type = std::nullopt)
+    {
+        auto made = std::make_shared<MorvAction>(root.get());
+        made->SetDeviceID(device);
+        made->SetInputType(type);
+        return made;
+    }
+
+    /// Every question the tests ask, answered by the index and by a walk.
+    void expectSameAsScan()
+    {
+        const auto& all = root->ActionStore.items();
+        for (const std::optional<qint32> device : {std::optional<qint32>(1), std::optional<qint32>(2), std::optional<qint32>(3)})
+            EXPECT_EQ(index.Find(device, std::nullopt), ActionIndex::Scan(all, device, std::nullopt)) << "device " << *device;
+        for (const auto type : {DeviceTypes::StationM19, DeviceTypes::StationM33})
+            EXPECT_EQ(index.Find(std::nullopt, type), ActionIndex::Scan(all, std::nullopt, type));
+        EXPECT_TRUE(index.Find(std::nullopt, std::nullopt).isEmpty());
+    }
+
+    std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();
+    ActionIndex index{root->ActionList()};
+};
+
+TEST_F(ActionIndexTest, FollowsAppendsRemovalsInsertsMovesAndResets)
+{
+    const auto a = action(1), b = action(2), c = action(1), d = action(std::nullopt, DeviceTypes::StationM19);
+    for (const auto& each : {a, b, c, d})
+        root->ActionStore.Append(each);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(1, std::nullopt), (QList<std::shared_ptr<MorvAction>>{a, c}));
+
+    root->ActionStore.Remove(a);
+    expectSameAsScan();
+    root->ActionStore.Insert(0, a);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(1, std::nullopt), (QList<std::shared_ptr<MorvAction>>{a, c})) << "list order, not insertion order";
+    root->ActionStore.Move(0, 3);
+    expectSameAsScan();
+    root->ActionStore.Replace(1, action(3));
+    expectSameAsScan();
+    root->ActionStore.Reset({d, b});
+    expectSameAsScan();
+}
+
+TEST_F(ActionIndexTest, FollowsAnActionChangingItsOwner)
+{
+    const auto a = action(1), b = action(1), c = action(2);
+    for (const auto& each : {a, b, c})
+        root->ActionStore.Append(each);
+    expectSameAsScan();
+
+    b->SetDeviceID(2);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(2, std::nullopt), (QList<std::shared_ptr<MorvAction>>{b, c})) << "moved into place by list order";
+    a->SetDeviceID(std::nullopt);
+    a->SetInputType(DeviceTypes::StationM33);
+    expectSameAsScan();
+    // A removed action no longer counts, whatever it is changed to afterwards.
+    root->ActionStore.Remove(c);
+    c->SetDeviceID(1);
+    expectSameAsScan();
+}
+
+TEST_F(ActionIndexTest, AnActionListedTwiceStaysListedWhenOneCopyGoes)
+{
+    const auto a = action(1);
+    root->ActionStore.Append(a);
+    root->ActionStore.Append(a);
+    expectSameAsScan();
+    root->ActionStore.RemoveAt(0);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(1, std::nullopt).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+// A device's action slots, effective actions, logic inputs and logic settings.
+
+#include "DeviceFixture.h"
+#include "config/actions/MorvAction.h"
+#include "config/devices/LogicInput.h"
+
+namespace DeviceTests {
+namespace {
+
+using ConfigurationObjects::MorvAction;
+using ConfigurationObjects::Devices::LogicInput;
+using Types::ActionTypes;
+using Types::LogicStates;
+using ActionPtr = std::shared_ptr<MorvAction>;
+
+/// Sets the process-wide refresh switch for one test.
+class RefreshSwitch {
+public:
+    explicit RefreshSwitch(bool value) : m_old(Device::RefreshActionList()) { Device::SetRefreshActionList(value); }
+    ~RefreshSwitch() { Device::SetRefreshActionList(m_old); }
+
+private:
+    bool m_old;
+};
+
+class DeviceActionsTest : public DeviceFixture {
+protected:
+    std::shared_ptr<Device> addDefault(DeviceTypes type)
+    {
+        auto device = std::make_shared<Device>(root.get());
+        device->SetIsDefault(true);
+        device->SetType(type);
+        root->DefaultDevices.append(device);
+        return device;
+    }
+
+    /// An action of `device` put straight into the root's list, as a load does.
+    ActionPtr stored(Device& device, std::optional<qint32> entryCode, ActionTypes type = ActionTypes::Live)
+    {
+        auto action = std::make_shared<MorvAction>(root.get(), &device, entryCode);
+        action->SetType(type);
+        root->ActionStore.Append(action);
+        return action;
+    }
+
+    static ActionPtr withCode(const QList<ActionPtr>& actions, qint32 code)
+    {
+        for (const auto& action : actions) {
+            if (action->EntryCode() == code)
+                return action;
+        }
+        return nullptr;
+    }
+
+    static QList<qint32> codes(const QList<ActionPtr>& actions)
+    {
+        QList<qint32> result;
+        for (const auto& action : actions)
+            result.append(action->EntryCode().value_or(-99));
+        return result;
+    }
+
+    static QList<qint32> logicIds(const QList<ActionPtr>& actions)
+    {
+        QList<qint32> result;
+        for (const auto& action : actions) {
+            if (action->LogicID())
+                result.append(*action->LogicID());
+        }
+        std::sort(result.begin(), result.end());
+        result.erase(std::unique(result.begin(), result.end()), result.end());
+        return result;
+    }
+
+    static QList<qint32> range(qint32 first, qint32 last)
+    {
+        QList<qint32> result;
+        for (qint32 i = first; i <= last; ++i)
+            result.append(i);
+        return result;
+    }
+};
+
+TEST_F(DeviceActionsTest, ButtonStationsGetPushToTalkAndFourButtons)
+{
+    struct Case {
+        DeviceTypes Type;
+        QStringList Buttons;
+    };
+    for (const auto& c : {Case{DeviceTypes::StationM19, {"A", "B", "C", "D"}}, Case{DeviceTypes::StationM26, {"1", "2", "3", "4"}}}) {
+        const auto station = add(c.Type);
+        const auto actions = station->Actions().items();
+        ASSERT_EQ(codes(actions), (QList<qint32>{0, 1, 2, 3, 4})) << int(c.Type);
+        EXPECT_EQ(actions.at(0)->Description(), QStringLiteral("Push To Talk"));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(actions.at(i + 1)->Description(), QStringLiteral("Button ") + c.Buttons.at(i));
+            EXPECT_EQ(actions.at(i + 1)->Type(), ActionTypes::Unused);
+        }
+        station->ResetActionStatus();
+        station->BuildActionSlots();
+        EXPECT_EQ(station->Actions().size(), 5) << "a second build adds nothing";
+    }
+}
+
+TEST_F(DeviceActionsTest, AStationM19ThatArrivesWithSevenActionsKeepsItsFirstFive)
+{
+    const auto station = add(DeviceTypes::StationM19);
+    QList<ActionPtr> arrived;
+    for (qint32 code = 10; code < 17; ++code)
+        arrived.append(stored(*station, code));
+    EXPECT_EQ(station->Actions().items(), arrived.first(5));
+    EXPECT_EQ(root->ActionStore.size(), 5);
+}
+
+TEST_F(DeviceActionsTest, AnAccessoryPortAddsItsKeysWhichStayOutOfTheEffectiveActions)
+{
+    const auto station = add(DeviceTypes::StationM33);
+    station->SetPalloType2(Types::PalloType::Pallo);
+    EXPECT_EQ(codes(station->Actions().items()), (QList<qint32>{0, 32760, 32761, 32762, 32763}));
+    EXPECT_EQ(codes(station->EffectiveActions()), (QList<qint32>{0}));
+
+    // Turning the port to another kind leaves its keys in place.
+    station->SetPalloType2(Types::PalloType::JENO);
+    EXPECT_EQ(station->Actions().size(), 5);
+}
+
+TEST_F(DeviceActionsTest, LogicUnitsGetAnOnAndAnOffSlotPerInput)
+{
+    struct Case {
+        DeviceTypes Type;
+        std::optional<qint32> Total;
+        qint32 Inputs;
+        qint32 FirstLogicId;
+    };
+    const Case cases[] = {
+        {DeviceTypes::BrantisLogicIo, 8, 24, 9},
+        {DeviceTypes::BrantisLogicIo, 12, 16, 17},
+        {DeviceTypes::BrantisNoiseLogicRelay, std::nullopt, 16, 17},
+        {DeviceTypes::Barionet50, std::nullopt, 4, 1},
+        {DeviceTypes::DuskoDante, std::nullopt, 8, 1},
+    };
+    for (const auto& c : cases) {
+        const auto unit = add(c.Type);
+        if (c.Total)
+            unit->SetTotal(c.Total);
+        const auto actions = unit->Actions().items();
+        const std::string where = QStringLiteral("type %1 total %2").arg(int(c.Type)).arg(c.Total.value_or(-1)).toStdString();
+        EXPECT_EQ(actions.size(), 2 * c.Inputs) << where;
+        EXPECT_EQ(logicIds(actions), range(c.FirstLogicId, c.FirstLogicId + c.Inputs - 1)) << where;
+        const auto& inputs = unit->LogicInputs();
+        ASSERT_EQ(inputs.size(), c.Inputs) << where;
+        auto* first = dynamic_cast<LogicInput*>(inputs.at(0).get());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->InputOffset(), c.FirstLogicId - 1) << where;
+        ASSERT_TRUE(first->OnAction()) << where;
+        ASSERT_TRUE(first->OffAction()) << where;
+        const QString id = QString::number(c.FirstLogicId);
+        EXPECT_EQ(first->OnAction()->Description(), QStringLiteral("Logic Input %1 ON").arg(id)) << where;
+        EXPECT_EQ(first->OffAction()->Description(), QStringLiteral("Logic Input %1 OFF").arg(id)) << where;
+        EXPECT_EQ(first->OnAction()->LogicState(), LogicStates::On);
+        EXPECT_EQ(first->OffAction()->LogicState(), LogicStates::Off);
+    }
+}
+
+TEST_F(DeviceActionsTest, LogicSlotsOutsideTheRangeGoAndTheExpansionBoardDoublesThem)
+{
+    const auto relay = add(DeviceTypes::BrantisNoiseLogicRelay);
+    auto stray = std::make_shared<MorvAction>(root.get(), relay.get());
+    stray->SetLogicID(5);
+    root->ActionStore.Append(stray);
+    EXPECT_EQ(relay->Actions().size(), 32);
+    EXPECT_FALSE(relay->Actions().contains(stray));
+
+    const auto unit = add(DeviceTypes::LogicInputA);
+    unit->SetHasExpansion(false);
+    EXPECT_EQ(unit->Actions().size(), 32);
+    unit->SetHasExpansion(true);
+    EXPECT_EQ(logicIds(unit->Actions().items()), range(1, 32));
+    EXPECT_EQ(unit->Actions().size(), 64);
+    EXPECT_EQ(unit->LogicInputs().size(), 32);
+    unit->SetHasExpansion(false);
+    EXPECT_EQ(logicIds(unit->Actions().items()), range(1, 16));
+    EXPECT_EQ(unit->LogicInputs().size(), 16);
+}
+
+TEST_F(DeviceActionsTest, DefaultDevicesGetStationSlotsButNoLogicSlots)
+{
+    EXPECT_EQ(codes(addDefault(DeviceTypes::StationM19)->Actions().items()), (QList<qint32>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(addDefault(DeviceTypes::LogicInputA)->Actions().isEmpty());
+    // A default device's actions are those of its type.
+    const auto m33 = addDefault(DeviceTypes::StationM33);
+    const auto typed = std::make_shared<MorvAction>(root.get());
+    typed->SetInputType(DeviceTypes::StationM33);
+    typed->SetEntryCode(40);
+    root->ActionStore.Append(typed);
+    EXPECT_TRUE(m33->Actions().contains(typed));
+}
+
+TEST_F(DeviceActionsTest, OwnDefinedActionsOverrideTheDefaultsAndEmptySlotsInheritThem)
+{
+    const auto defaults = addDefault(DeviceTypes::StationM19);
+    const auto station = add(DeviceTypes::StationM19);
+    const auto defaultActions = defaults->Actions().items();
+    withCode(defaultActions, 2)->SetType(ActionTypes::Live);
+    withCode(defaultActions, 3)->SetType(ActionTypes::Delayed);
+    const auto own = station->Actions().items();
+    withCode(own, 2)->SetType(ActionTypes::Intercom);
+
+    const auto effective = station->EffectiveActions();
+    EXPECT_TRUE(effective.contains(withCode(own, 2))) << "own defined action";
+    EXPECT_FALSE(effective.contains(withCode(defaultActions, 2)));
+    EXPECT_TRUE(effective.contains(withCode(defaultActions, 3))) << "inherited into an own empty slot";
+    EXPECT_FALSE(effective.contains(withCode(own, 3)));
+    EXPECT_TRUE(effective.contains(withCode(own, 1)));
+    EXPECT_EQ(effective.size(), 5);
+
+    const auto rebuilt = station->EffectiveActions();
+    EXPECT_EQ(QSet<ActionPtr>(rebuilt.begin(), rebuilt.end()), QSet<ActionPtr>(effective.begin(), effective.end()))
+        << "a second build holds the same actions";
+
+    // An own defined push-to-talk beats the default one.
+    withCode(own, 0)->SetType(ActionTypes::Live);
+    station->ResetActionStatus();
+    const auto again = station->EffectiveActions();
+    EXPECT_TRUE(again.contains(withCode(own, 0)));
+    EXPECT_FALSE(again.contains(withCode(defaultActions, 0)));
+}
+
+TEST_F(DeviceActionsTest, TouchStationsInheritOnlyThePushToTalk)
+{
+    const auto defaults = addDefault(DeviceTypes::TouchStationM61);
+    const auto defaultPushToTalk = withCode(defaults->Actions().items(), 0);
+    ASSERT_TRUE(defaultPushToTalk);
+    const auto other = stored(*defaults, 50);
+    const auto station = add(DeviceTypes::TouchStationM61);
+    const auto effective = station->EffectiveActions();
+    EXPECT_TRUE(effective.contains(defaultPushToTalk));
+    EXPECT_FALSE(effective.contains(other));
+}
+
+TEST_F(DeviceActionsTest, WhileRefreshIsOffAddingLeavesTheEffectiveActionsAlone)
+{
+    const auto phone = add(DeviceTypes::TelephoneInterface);
+    phone->BuildEffectiveActions();
+    {
+        RefreshSwitch off(false);
+        auto action = std::make_shared<MorvAction>(root.get(), phone.get(), 7);
+        EXPECT_FALSE(announced(*phone, [&] { phone->AddAction(action); }).contains(QStringLiteral("ActionString")));
+        EXPECT_TRUE(phone->Actions().contains(action));
+        EXPECT_EQ(codes(phone->EffectiveActions()), (QList<qint32>{7})) << "a read brings them up to date";
+    }
+    RefreshSwitch on(true);
+    auto late = std::make_shared<MorvAction>(root.get(), phone.get(), 8);
+    EXPECT_TRUE(announced(*phone, [&] { phone->AddAction(late); }).contains(QStringLiteral("ActionString")));
+    EXPECT_TRUE(announced(*phone, [&] { phone->RemoveAction(late); }).contains(QStringLiteral("ActionString")));
+    EXPECT_FALSE(root->ActionStore.contains(late));
+    EXPECT_EQ(late->DeviceID(), std::nullopt);
+    EXPECT_EQ(codes(phone->EffectiveActions()), (QList<qint32>{7}));
+}
+
+TEST_F(DeviceActionsTest, TheFirstReadOfAnyDevicesActionsFindsThem)
+{
+    // Every enumeration yields the device's actions, the first one included.
+    for (const auto type : {DeviceTypes::BrantisAmpFrame, DeviceTypes::QivIPSpeaker, DeviceTypes::StationM33}) {
+        const auto device = add(type);
+        const auto action = stored(*device, 9);
+        EXPECT_TRUE(device->Actions().contains(action)) << int(type);
+    }
+    const auto defaultAmp = addDefault(DeviceTypes::BrantisAmpFrame);
+    const auto typed = std::make_shared<MorvAction>(root.get());
+    typed->SetInputType(DeviceTypes::BrantisAmpFrame);
+    root->ActionStore.Append(typed);
+    EXPECT_TRUE(defaultAmp->Actions().contains(typed));
+}
+
+TEST_F(DeviceActionsTest, AnInputFindsItsOffActionByLogicIdWhateverItsEntryCode)
+{
+    const auto unit = add(DeviceTypes::LIR);
+    auto* input = dynamic_cast<LogicInput*>(unit->LogicInputs().at(2).get());
+    ASSERT_TRUE(input);
+    const auto on = input->OnAction();
+    const auto off = input->OffAction();
+    ASSERT_TRUE(on && off);
+    EXPECT_NE(on, off);
+    // The OFF slot's entry code drifts; another input's OFF slot takes the old code.
+    off->SetEntryCode(99);
+    const auto otherOff = dynamic_cast<LogicInput*>(unit->LogicInputs().at(4).get())->OffAction();
+    otherOff->SetEntryCode(3);
+    EXPECT_EQ(input->OffAction(), off);
+    EXPECT_EQ(input->OnAction(), on);
+}
+
+TEST_F(DeviceActionsTest, ActionStringCountsTheDefinedEffectiveActions)
+{
+    EXPECT_EQ(add(DeviceTypes::TelephoneInterface)->ActionString(), QStringLiteral("---"));
+    EXPECT_EQ(add(DeviceTypes::BrantisAmpFrame)->ActionString(), QStringLiteral("---"));
+    const auto station = add(DeviceTypes::StationM19);
+    EXPECT_EQ(station->ActionString(), QStringLiteral("---"));
+    const auto actions = station->Actions().items();
+    for (const qint32 code : {1, 2, 3})
+        withCode(actions, code)->SetType(ActionTypes::Live);
+    station->TrackPropertyChanged(false, QStringLiteral("ActionString"));
+    EXPECT_EQ(station->ActionString(), QStringLiteral("Actions: 3"));
+}
+
+TEST_F(DeviceActionsTest, LogicInputsDisplayLatchAndSupervision)
+{
+    const auto dusko = add(DeviceTypes::DuskoDante);
+    dusko->SetDescription(QStringLiteral("Rack"));
+    const auto& inputs = dusko->LogicInputs();
+    ASSERT_EQ(inputs.size(), 8);
+    auto* second = dynamic_cast<LogicInput*>(inputs.at(1).get());
+    auto* sixth = dynamic_cast<LogicInput*>(inputs.at(5).get());
+    ASSERT_TRUE(second && sixth);
+    EXPECT_EQ(second->IsSupervised(), std::nullopt);
+    EXPECT_EQ(sixth->IsSupervised(), false);
+
+    auto* third = dynamic_cast<LogicInput*>(inputs.at(2).get());
+    EXPECT_EQ(third->DisplayString(), QStringLiteral("%1: Logic Input 3").arg(dusko->DisplayString()));
+    third->SetDescription(QStringLiteral("Door"));
+    EXPECT_EQ(third->DisplayString(), dusko->DisplayString() + QStringLiteral(": Door"));
+
+    third->SetLatchSeconds(-5);
+    EXPECT_EQ(third->LatchSeconds(), 0.0);
+    Model::Devices::LogicInput record;
+    third->ApplyToModel(record);
+    EXPECT_EQ(record.ID, 3);
+    EXPECT_EQ(record.Description, QStringLiteral("Door"));
+    EXPECT_EQ(record.LatchSeconds, std::nullopt) << "no latch is written as absent";
+    EXPECT_EQ(record.IsSupervised, std::nullopt);
+    third->SetLatchSeconds(1.5);
+    third->ApplyToModel(record);
+    EXPECT_EQ(record.LatchSeconds, 1.5);
+
+    LogicInput read(dusko.get(), true);
+    read.ParseModel(record);
+    EXPECT_EQ(read.ID(), 3);
+    EXPECT_EQ(read.LatchSeconds(), 1.5);
+    EXPECT_EQ(read.IsSupervised(), false);
+
+    // A type without logic inputs loses them.
+    dusko->SetType(DeviceTypes::StationM19);
+    EXPECT_TRUE(dusko->LogicInputs().isEmpty());
+}
+
+TEST_F(DeviceActionsTest, LogicSettingsAndIntercomButtonsByType)
+{
+    EXPECT_EQ(add(DeviceTypes::LIR)->PollRate(), 30);
+    EXPECT_EQ(add(DeviceTypes::BrantisLogicIo)->PollRate(), std::nullopt);
+    EXPECT_EQ(add(DeviceTypes::BrantisLogicIo)->PullUpResistor(), true);
+    EXPECT_EQ(add(DeviceTypes::BrantisNoiseLogicRelay)->PullUpResistor(), true);
+    const auto relay = add(DeviceTypes::AudioIoRelay);
+    relay->SetPullUpResistor(true);
+    EXPECT_EQ(relay->PullUpResistor(), false);
+    EXPECT_EQ(add(DeviceTypes::LIR)->PullUpResistor(), std::nullopt);
+
+    const auto group = add(DeviceTypes::CobraNetGroup);
+    const auto& buttons = group->ButtonActions();
+    ASSERT_EQ(buttons.size(), 4);
+    for (qint32 i = 0; i < 4; ++i)
+        EXPECT_EQ(buttons.at(i)->ButtonNumber(), i + 1);
+    EXPECT_TRUE(add(DeviceTypes::StationM19)->ButtonActions().isEmpty());
+}
+
+} // namespace
+} // namespace DeviceTests
