@@ -40,6 +40,8 @@ class AudioZone : public Zone,
     Q_PROPERTY(std::optional<qint32> NightTimeOffset READ NightTimeOffset WRITE SetNightTimeOffset)
     Q_PROPERTY(std::optional<bool> BGMEnable READ BGMEnable)
     Q_PROPERTY(QStringList MonitorPointTypes READ MonitorPointTypes)
+    // Background music: set through SetBGMChannel; the index is what an edit keeps.
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource> BGMChannel READ BGMChannel)
 
 public:
     static constexpr const char* LevelBGM = "BGMLevel";
@@ -103,6 +105,12 @@ public:
     bool HasEmergencyOffset() { return HasOverallLevel() && !HasEmergencyLevel(); }
 
     QStringList MonitorPointTypes() override;
+
+    // ---- Background music ----
+    std::shared_ptr<Interfaces::IAudioSource> BGMChannel() override;
+    /// None picks index 0; a BGM channel its BgmIndex, a local choice its DeviceIndex.
+    void SetBGMChannel(const std::shared_ptr<Interfaces::IAudioSource>& value) override;
+    std::function<bool(const GUI::ViewModelPtr&)> PotentialBgmFeedsFilter() override;
 
     // ---- Equalisers (eq) ----
     qint32 ID() override { return Zone::ID(); }

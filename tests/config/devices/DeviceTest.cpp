@@ -210,10 +210,12 @@ TEST_F(DeviceType, OwnedObjectsInTheirOrderEndingWithTheMonitorTest)
     const auto zone = speaker->Zones().first();
 
     const GUI::ViewModelList owned = speaker->OwnedObjects();
-    ASSERT_EQ(owned.size(), 3);
-    EXPECT_EQ(owned[0], std::static_pointer_cast<GUI::QivViewModelBase>(module));
-    EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[1].get()), nullptr) << "the microphone level";
-    EXPECT_EQ(owned[2], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
+    ASSERT_EQ(owned.size(), 4);
+    // Audio inputs: a BGM listener's "None..." choice.
+    EXPECT_EQ(owned[0], std::dynamic_pointer_cast<GUI::QivViewModelBase>(speaker->AudioFeeds().at(0)));
+    EXPECT_EQ(owned[1], std::static_pointer_cast<GUI::QivViewModelBase>(module));
+    EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[2].get()), nullptr) << "the microphone level";
+    EXPECT_EQ(owned[3], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
 
     const auto test = std::make_shared<ConfigurationObjects::Devices::MonitorTest>(speaker.get());
     speaker->SetMonTest(test);
