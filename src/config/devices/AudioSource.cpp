@@ -325,7 +325,7 @@ qint32 AudioSource::GetDeviceMicNumberIndex()
     return n;
 }
 
-bool AudioSource::micNumberApplies(bool reading)
+bool AudioSource::micNumberApplies()
 {
     if (!m_device)
         return false;
@@ -344,7 +344,6 @@ bool AudioSource::micNumberApplies(bool reading)
         if (!isOneOf(type, {DeviceTypes::CardAmpFrame, DeviceTypes::DuskoCobranet, DeviceTypes::DuskoDante}))
             return false;
     }
-    (void)reading;
     return m_deviceIndex != 0;
 }
 
@@ -354,14 +353,14 @@ std::optional<qint32> AudioSource::MicNumber()
         return std::nullopt;
     if (!IsEnabled() && !(m_deviceIndex == 1 && m_device->IsLogicDevice()))
         return std::nullopt;
-    if (!micNumberApplies(true))
+    if (!micNumberApplies())
         return std::nullopt;
     return m_device->GetMicNumber(GetDeviceMicNumberIndex());
 }
 
 void AudioSource::SetMicNumber(const std::optional<qint32>& value)
 {
-    if (!micNumberApplies(false))
+    if (!micNumberApplies())
         return;
     const qint32 index = GetDeviceMicNumberIndex();
     if (m_device->GetMicNumber(index) == value)

@@ -208,7 +208,7 @@ private:
     std::optional<Model::EQ> eqState();
     void restoreEqState(const std::optional<Model::EQ>& state);
     /// Whether the mic number of this input lives on the device at all.
-    bool micNumberApplies(bool reading);
+    bool micNumberApplies();
     /// The status text goes out when the input enters the suppressed state.
     void noteSuppression();
 

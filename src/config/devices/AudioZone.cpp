@@ -149,9 +149,11 @@ std::shared_ptr<Level> AudioZone::CreateLevel(const QString& key)
 
 QString AudioZone::GetLevelName(const QString& key) { return AudioZoneRules::LevelName(key); }
 
-bool AudioZone::HasOverallLevel() { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(LevelOverall)); }
+bool AudioZone::hasLevelKey(const char* key) { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(key)); }
 
-bool AudioZone::HasEmergencyLevel() { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(LevelEmergency)); }
+bool AudioZone::HasOverallLevel() { return hasLevelKey(LevelOverall); }
+
+bool AudioZone::HasEmergencyLevel() { return hasLevelKey(LevelEmergency); }
 
 // ---- Delay, offsets, background music ----
 

@@ -102,6 +102,11 @@ public:
 
     bool HasOverallLevel();
     bool HasEmergencyLevel();
+    // Whether the owner's type gives the zone the level (the editor shows only those).
+    bool HasBgmLevel() { return hasLevelKey(LevelBGM); }
+    bool HasPagingLevel() { return hasLevelKey(LevelPaging); }
+    bool HasDuckLevel() { return hasLevelKey(LevelDuck); }
+    bool HasVideoLevel() { return hasLevelKey(LevelVideo); }
     bool HasEmergencyOffset() { return HasOverallLevel() && !HasEmergencyLevel(); }
 
     QStringList MonitorPointTypes() override;
@@ -154,6 +159,7 @@ private:
     /// The zone of the group device that lends its levels; null when the zone keeps its own.
     AudioZone* lender();
     void fitLevels();
+    bool hasLevelKey(const char* key);
     std::optional<qint32> clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset);
     // Equalisers (eq): the line-out EQ stays out of the record.
     void parseEqs(const Model::Zone& record);

@@ -212,12 +212,9 @@ bool DeviceAudioInputs::TakesSoundcardBgm(std::optional<DeviceTypes> type)
 
 bool DeviceAudioInputs::CarriesBgmDevice(std::optional<DeviceTypes> type)
 {
-    // The listeners, and the backup amplifiers that stand in for one; the IP speakers take theirs
-    // from the controller's sound card.
-    if (TakesSoundcardBgm(type))
-        return false;
-    return (ListensToBgm(type) && !isOneOf(type, {DeviceTypes::QivIPSpeaker, DeviceTypes::IPEndpointGroup, DeviceTypes::NetSpeaker}))
-        || isOneOf(type, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB});
+    // The listeners but the IP speakers (which fall back on the controller's sound card), and the
+    // backup amplifiers that stand in for a listener.
+    return (ListensToBgm(type) && !TakesSoundcardBgm(type)) || isOneOf(type, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB});
 }
 
 std::optional<QStringList> DeviceAudioInputs::FrameInputs(std::optional<DeviceTypes> type)

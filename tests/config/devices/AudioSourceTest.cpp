@@ -9,6 +9,7 @@
 #include "config/devices/interfaces/IMonitorTestSubEntry.h"
 #include "core/Messages.h"
 #include "core/annotations/AnnotationValidator.h"
+#include "support/RecordCompare.h"
 
 namespace DeviceTests {
 namespace {
@@ -306,6 +307,32 @@ TEST_F(AudioSourceTest, DisplayTextsFallBackToTheChannel)
     source->SetDescription(QStringLiteral("  "));
     EXPECT_EQ(source->LocalDisplayString(), QStringLiteral("Channel 3"));
     EXPECT_EQ(source->DisplayString(), device->DisplayString() + QStringLiteral(" Channel 3"));
+}
+
+TEST_F(AudioSourceTest, RecordsRoundTripThroughANewInput)
+{
+    const auto dante = add(DeviceTypes::DuskoDante);
+    const auto relay = add(DeviceTypes::AudioIoRelay);
+    const auto first = input(dante, 3, AudioFeedType::BGM | AudioFeedType::DanteOut);
+    first->SetDescription(QStringLiteral("Stage"));
+    first->InputLevel()->SetCurrentValue(5);
+    first->InputLevel()->SetCurrentBoost(10);
+    first->SetBGMInputIndex(1);
+    first->EQ()->SetBypass(true);
+    first->EQ()->Bands().at(0)->SetType(EQType::HiPass);
+    const auto second = input(relay, 2);
+    second->InputLevel()->SetCurrentValue(-3);
+    second->SetEnablePhantomPower(true);
+    for (const auto& [source, device] : {std::pair{first, dante}, std::pair{second, relay}}) {
+        Model::AudioFeed written;
+        source->ApplyToModel(written);
+        const auto read = std::make_shared<AudioSource>(device.get());
+        read->ParseModel(written);
+        Model::AudioFeed again;
+        read->ApplyToModel(again);
+        EXPECT_TRUE(TestSupport::RecordsEqual(written, again)) << source->DeviceIndex();
+        EXPECT_TRUE(read->Equals(*source)) << source->DeviceIndex();
+    }
 }
 
 } // namespace

@@ -63,6 +63,8 @@ TEST_F(DeviceAudioInputsTest, ABrantisFrameSourcingTwoChannelsFromInputThree)
     // Picking "None..." as first frame input starts the channels at input 1.
     frame->SetFirstBGMFrameInput(QStringLiteral("None..."));
     EXPECT_EQ(frame->FirstBGMInput(), 1);
+    frame->SetFirstBGMInput(-5);
+    EXPECT_EQ(frame->FirstBGMInput(), 1) << "below 1 is stored as 1";
     QCoreApplication::processEvents();
 }
 
