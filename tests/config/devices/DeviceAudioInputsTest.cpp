@@ -194,6 +194,21 @@ TEST_F(DeviceAudioInputsTest, RolesByType)
     EXPECT_EQ(add(DeviceTypes::NetAmpA)->IsBGMSource(), std::nullopt);
 }
 
+TEST_F(DeviceAudioInputsTest, AnIpSpeakerFallsBackOnTheControllersSoundCard)
+{
+    const auto speaker = add(DeviceTypes::QivIPSpeaker);
+    EXPECT_EQ(speaker->BGMDeviceID(), std::nullopt) << "no local controller";
+    withLocalController(QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(speaker->BGMDeviceID(), std::nullopt) << "no sound card";
+    const auto card = add(DeviceTypes::InternalAudioDevice);
+    EXPECT_EQ(speaker->BGMDeviceID(), std::nullopt) << "a card of no controller";
+    card->SetOwnerDeviceID(-1);
+    EXPECT_EQ(speaker->BGMDeviceID(), card->ID());
+    EXPECT_EQ(speaker->BGMDevice(), card);
+    EXPECT_EQ(add(DeviceTypes::StationM33)->BGMDeviceID(), std::nullopt) << "a station takes no BGM";
+    EXPECT_EQ(add(DeviceTypes::BackupPelkoAmpA)->BGMDeviceID(), 0) << "a backup amplifier keeps one, unset as 0";
+}
+
 // ---- The BGM channel of a zone ----
 
 class ZoneBgmTest : public DeviceAudioInputsTest {
