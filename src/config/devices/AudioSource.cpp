@@ -13,6 +13,7 @@
 #include "core/annotations/CustomValidationAttribute.h"
 
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -298,7 +299,7 @@ bool AudioSource::IsPhantomPowerSuppressed()
 void AudioSource::noteSuppression()
 {
     const bool suppressed = IsPhantomPowerSuppressed();
-    if (suppressed && !m_suppressed)
+    if (suppressed && !m_suppressed && !m_quiet)
         GUI::Messages::SendStatus(PhantomPowerSuppressedText());
     m_suppressed = suppressed;
 }
@@ -588,13 +589,20 @@ void AudioSource::applyLevelAndEq(Model::AudioFeed& record)
         eq->ApplyToModel(record.EQ.emplace());
 }
 
-void AudioSource::ParseModel(const Model::AudioFeed& record) { recordBinding.Parse(*this, record); }
+void AudioSource::ParseModel(const Model::AudioFeed& record)
+{
+    // A stored pair of a high level and the switch on is the validation error's to report, not a
+    // status text on every load.
+    const QScopedValueRollback quiet(m_quiet, true);
+    recordBinding.Parse(*this, record);
+}
 
 void AudioSource::ApplyToModel(Model::AudioFeed& record) { recordBinding.Apply(*this, record); }
 
 std::shared_ptr<Interfaces::IAudioSource> AudioSource::Clone(Interfaces::IAudioSourceDevice* device)
 {
     auto copy = std::make_shared<AudioSource>(device, m_deviceIndex, FeedType());
+    const QScopedValueRollback quiet(copy->m_quiet, true);
     copy->SetDescription(m_description);
     if (const auto state = levelState()) {
         // The copy's level is its own, so that its phantom switch follows it.

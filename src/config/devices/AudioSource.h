@@ -224,6 +224,8 @@ private:
     Interfaces::LevelDictionary m_levelsDictionary;
     std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject> m_soundMaskingEQ;
     bool m_suppressed = false;
+    // Set while a record or a copy fills the input: entering the suppressed state then says nothing.
+    bool m_quiet = false;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -159,6 +159,20 @@ TEST_F(AudioSourceTest, PhantomPowerAtAHighLevelIsAValidationErrorAndKeepsTheSwi
     source->SetEnablePhantomPower(false);
     EXPECT_TRUE(failuresOf(*source).isEmpty());
 
+    // A record of an older console with the pair reads without a status text and fails validation.
+    statuses.clear();
+    Model::AudioFeed stored;
+    stored.DeviceIndex = 1;
+    stored.EnablePhantomPower = true;
+    stored.InputLevel.emplace().CurrentValue = 6;
+    const auto loaded = std::make_shared<AudioSource>(add(DeviceTypes::AudioIoRelay).get());
+    loaded->ParseModel(stored);
+    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_EQ(loaded->EnablePhantomPower(), true);
+    EXPECT_EQ(failuresOf(*loaded), QStringList({"Phantom power suppressed due to high level"}));
+    loaded->InputLevel()->SetCurrentValue(7);
+    EXPECT_TRUE(statuses.isEmpty()) << "still in the state";
+
     // Other devices have no switch.
     EXPECT_EQ(input(add(DeviceTypes::DuskoDante), 1)->EnablePhantomPower(), std::nullopt);
 }
