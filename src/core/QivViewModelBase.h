@@ -57,6 +57,9 @@ struct EditedPart {
             if constexpr (std::equality_comparable<T>) {
                 if (std::invoke(read, *typed) == *held)
                     return;
+            } else {
+                // A part without equality is always written back.
+                (void)read;
             }
             std::invoke(write, *typed, *held);
         };

@@ -86,6 +86,9 @@ const QHash<int, Change>& rules()
                Types::FaultDescriptionType, Types::RelayTypes, Types::AudioTransportType>(t);
         // CobraNet bundles.
         addAll<Types::CobranetTransmitterTypes, Types::CobranetReceiverTypes>(t);
+        // Audio inputs: a feed-type flag set.
+        t.insert(QMetaType::fromType<Types::AudioFeedTypes>().id(),
+                 [](const QVariant& v) { return QVariant::fromValue(v.value<Types::AudioFeedTypes>() ^ Types::AudioFeedType::BGM); });
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });

@@ -10,6 +10,11 @@
 #include "config/devices/ambient/BrantisOneAmbient.h"
 #include "config/devices/ambient/CrovelAmbient.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
+// Background music: the zone finds its channel among the BGM device's inputs.
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/interfaces/IAudioSourceDevice.h"
+#include "config/devices/zones/IAudioSource.h"
+#include "core/IMorv.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IMonitorTestOwner.h"
 #include "config/devices/monitor/MonitorTestRules.h"
@@ -150,9 +155,11 @@ std::shared_ptr<Level> AudioZone::CreateLevel(const QString& key)
 
 QString AudioZone::GetLevelName(const QString& key) { return AudioZoneRules::LevelName(key); }
 
-bool AudioZone::HasOverallLevel() { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(LevelOverall)); }
+bool AudioZone::hasLevelKey(const char* key) { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(key)); }
 
-bool AudioZone::HasEmergencyLevel() { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(LevelEmergency)); }
+bool AudioZone::HasOverallLevel() { return hasLevelKey(LevelOverall); }
+
+bool AudioZone::HasEmergencyLevel() { return hasLevelKey(LevelEmergency); }
 
 // ---- Delay, offsets, background music ----
 
@@ -214,6 +221,17 @@ std::optional<qint32> AudioZone::BGMChannelIndex()
     if (!IsEnabled())
         return std::nullopt;
     auto* device = ownerDevice();
+    // A zone outside a device keeps its index; a device that takes no BGM has none.
+    auto* audioOwner = AudioOwner();
+    if (audioOwner && !audioOwner->ListensToBgm())
+        return std::nullopt;
+    if (audioOwner && device && device->ParentSystem()) {
+        // The bus router's zones play the bus, not a BGM channel.
+        const auto local = device->ParentSystem()->LocalSystem();
+        const auto router = local ? local->BusRouter() : nullptr;
+        if (router && router.get() == static_cast<Interfaces::IDevice*>(audioOwner))
+            return 0;
+    }
     const qint32 bgmDevice = device ? device->BGMDeviceID().value_or(0) : 0;
     if (bgmDevice == 0 && m_bgmChannelIndex.value_or(0) > 0)
         return 0;
@@ -229,6 +247,64 @@ void AudioZone::SetBGMChannelIndex(const std::optional<qint32>& value)
     m_bgmChannelIndex = value;
     TrackPropertyChanged(false, QStringLiteral("BGMChannelIndex"));
     TrackPropertyChanged(true, QStringLiteral("BGMChannel"));
+}
+
+// ---- Background music ----
+
+std::shared_ptr<Interfaces::IAudioSource> AudioZone::BGMChannel()
+{
+    const auto index = BGMChannelIndex();
+    const auto isBgm = [](const std::shared_ptr<Interfaces::IAudioSource>& feed) {
+        return feed && feed->FeedType().testFlag(Types::AudioFeedType::BGM);
+    };
+    if (index.value_or(0) > 0) {
+        auto* owner = ownerDevice();
+        const auto device = owner ? owner->BGMDevice() : nullptr;
+        auto* source = dynamic_cast<Interfaces::IAudioSourceDevice*>(device.get());
+        if (!source)
+            return nullptr;
+        for (const auto& feed : source->AudioFeeds()) {
+            if (isBgm(feed) && feed->BgmIndex() == index)
+                return feed;
+        }
+        return nullptr;
+    }
+    auto* own = dynamic_cast<Interfaces::IAudioSourceDevice*>(Owner());
+    if (!own || !index)
+        return nullptr;
+    for (const auto& feed : own->AudioFeeds()) {
+        if (isBgm(feed) && feed->DeviceIndex() == *index)
+            return feed;
+    }
+    return nullptr;
+}
+
+void AudioZone::SetBGMChannel(const std::shared_ptr<Interfaces::IAudioSource>& value)
+{
+    if (!value)
+        SetBGMChannelIndex(0);
+    else if (const auto bgmIndex = value->BgmIndex())
+        SetBGMChannelIndex(bgmIndex);
+    else
+        SetBGMChannelIndex(value->DeviceIndex());
+}
+
+std::function<bool(const GUI::ViewModelPtr&)> AudioZone::PotentialBgmFeedsFilter()
+{
+    auto* owner = ownerDevice();
+    const std::optional<qint32> ownerId = owner ? std::optional<qint32>(owner->ID()) : std::nullopt;
+    const std::optional<qint32> bgmDeviceId = owner ? owner->BGMDeviceID() : std::nullopt;
+    return [ownerId, bgmDeviceId](const GUI::ViewModelPtr& item) {
+        auto* feed = dynamic_cast<Interfaces::IAudioSource*>(item.get());
+        if (!feed || !feed->IsEnabled() || !feed->FeedType().testFlag(Types::AudioFeedType::BGM))
+            return false;
+        auto* source = feed->SourceDevice();
+        if (!source)
+            return false;
+        const qint32 sourceId = source->ID();
+        // The zone's own local choices, or the channels of its BGM device.
+        return (ownerId == sourceId && feed->DeviceIndex() <= 0) || (bgmDeviceId == sourceId && feed->DeviceIndex() > 0);
+    };
 }
 
 QStringList AudioZone::MonitorPointTypes()

@@ -49,6 +49,8 @@ class AudioZone : public Zone,
     Q_PROPERTY(std::optional<qint32> NightTimeOffset READ NightTimeOffset WRITE SetNightTimeOffset)
     Q_PROPERTY(std::optional<bool> BGMEnable READ BGMEnable)
     Q_PROPERTY(QStringList MonitorPointTypes READ MonitorPointTypes)
+    // Background music: set through SetBGMChannel; the index is what an edit keeps.
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource> BGMChannel READ BGMChannel)
 
 public:
     static constexpr const char* LevelBGM = "BGMLevel";
@@ -109,9 +111,20 @@ public:
 
     bool HasOverallLevel();
     bool HasEmergencyLevel();
+    // Whether the owner's type gives the zone the level (the editor shows only those).
+    bool HasBgmLevel() { return hasLevelKey(LevelBGM); }
+    bool HasPagingLevel() { return hasLevelKey(LevelPaging); }
+    bool HasDuckLevel() { return hasLevelKey(LevelDuck); }
+    bool HasVideoLevel() { return hasLevelKey(LevelVideo); }
     bool HasEmergencyOffset() { return HasOverallLevel() && !HasEmergencyLevel(); }
 
     QStringList MonitorPointTypes() override;
+
+    // ---- Background music ----
+    std::shared_ptr<Interfaces::IAudioSource> BGMChannel() override;
+    /// None picks index 0; a BGM channel its BgmIndex, a local choice its DeviceIndex.
+    void SetBGMChannel(const std::shared_ptr<Interfaces::IAudioSource>& value) override;
+    std::function<bool(const GUI::ViewModelPtr&)> PotentialBgmFeedsFilter() override;
 
     // ---- Equalisers (eq) ----
     qint32 ID() override { return Zone::ID(); }
@@ -163,6 +176,7 @@ private:
     /// The zone of the group device that lends its levels; null when the zone keeps its own.
     AudioZone* lender();
     void fitLevels();
+    bool hasLevelKey(const char* key);
     std::optional<qint32> clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset);
     // Equalisers (eq): the line-out EQ stays out of the record.
     void parseEqs(const Model::Zone& record);

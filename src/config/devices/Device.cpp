@@ -7,6 +7,8 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/DeviceAddresses.h"
 #include "config/devices/DeviceChannels.h"
+// Audio inputs and background music.
+#include "config/devices/DeviceAudioInputs.h"
 #include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/DeviceZoneRules.h"
 #include "config/devices/AmpSlot.h"
@@ -1526,7 +1528,11 @@ Device::ListFilter Device::AudioZones_Filter()
         if (!zone || !zone->IsEnabled())
             return false;
         const QString text = AudioZonesFilter();
-        return text.isEmpty() || matchesZoneText(*zone, text);
+        if (text.isEmpty() || matchesZoneText(*zone, text))
+            return true;
+        // Audio inputs: a zone is also found by the name of the BGM channel it plays.
+        const auto channel = zone->BGMChannel();
+        return channel && channel->DisplayString().contains(text, Qt::CaseInsensitive);
     };
 }
 
@@ -1883,10 +1889,33 @@ QString Device::MicDescription()
 
 // The audio inputs (their feeds and background-music roles) answer these; until a device has
 // them, it is no background-music source and its inputs are plain inputs.
-bool Device::numberingSeesBgmSource() { return false; }
-std::optional<qint32> Device::numberingAnalogInputs() { return std::nullopt; }
-bool Device::numberingInputIsBgm(qint32) { return false; }
-void Device::numberingMicNumberChanged(qint32) {}
+bool Device::numberingSeesBgmSource() { return IsBGMSource().value_or(false); }
+std::optional<qint32> Device::numberingAnalogInputs() { return NumberOfAnalogIns(); }
+
+namespace {
+
+/// The device's analog input with `index`; none when the device has no such input.
+std::shared_ptr<Interfaces::IAudioSource> analogInput(Device& device, qint32 index)
+{
+    for (const auto& feed : device.AudioFeeds())
+        if (feed && feed->DeviceIndex() == index && feed->FeedType().testFlag(Types::AudioFeedType::AnalogIn))
+            return feed;
+    return nullptr;
+}
+
+} // namespace
+
+bool Device::numberingInputIsBgm(qint32 index)
+{
+    const auto input = analogInput(*this, index);
+    return input && input->FeedType().testFlag(Types::AudioFeedType::BGM);
+}
+
+void Device::numberingMicNumberChanged(qint32 index)
+{
+    if (const auto input = analogInput(*this, index))
+        input->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+}
 
 // ---- Amplifier slots and external Brantis sources ----
 
@@ -2814,7 +2843,6 @@ void Device::ClearReceivers()
     MarkDirty();
 }
 
-void Device::SetIsBGMSource(const std::optional<bool>& value) { SetProperty(m_isBGMSource, value, QStringLiteral("IsBGMSource")); }
 
 // ---- end of network audio ----
 
@@ -2856,5 +2884,281 @@ Device::LocationPtr Device::OutboundProxy() { return SipOwnerSettings::Location(
 QString Device::LocalSipIpAddress() { return SipOwnerSettings::LocalSipIpAddress(m_parentSystem); }
 quint32 Device::NextSIPPort() { return SipExtension::NextSipPort(m_sipExtensions.items()); }
 quint32 Device::NextRTPPort() { return SipExtension::NextRtpPort(m_sipExtensions.items()); }
+
+// ---- Audio inputs and background music ----
+
+const GUI::ReadOnlyObservableList<Device::FeedPtr>& Device::AudioFeeds()
+{
+    static const QString key = QStringLiteral("AudioFeeds");
+    if (!HasCachedValue(key)) {
+        DeviceAudioInputs::Rebuild(*this, m_audioFeeds);
+        SetCachedValue(key, true);
+    }
+    return m_audioFeedsView;
+}
+
+std::optional<qint32> Device::NumberOfAnalogIns() { return DeviceAudioInputs::NumberOfAnalogIns(*this); }
+
+std::optional<qint32> Device::NumChannels()
+{
+    if (ReadingStoredValues())
+        return m_numChannels;
+    return DeviceAudioInputs::NumChannels(*this, m_numChannels);
+}
+
+void Device::SetNumChannels(const std::optional<qint32>& value)
+{
+    const auto stored = value ? std::optional<qint32>(std::clamp(*value, 0, 16)) : std::nullopt;
+    if (stored == m_numChannels)
+        return;
+    m_numChannels = stored;
+    TrackPropertyChanged(true, QStringLiteral("NumChannels"));
+    TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
+    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, QStringLiteral("Transmitters"));
+    for (const auto& feed : AudioFeeds().items()) {
+        feed->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+        feed->TrackPropertyChanged(false, QStringLiteral("IsExternalBgm"));
+    }
+    if (m_parentSystem)
+        m_parentSystem->InvalidateInputs();
+}
+
+bool Device::CanBeBgmSource() { return DeviceAudioInputs::CanBeBgmSource(*this); }
+
+std::optional<bool> Device::IsBGMSource()
+{
+    if (ReadingStoredValues())
+        return m_isBGMSource;
+    return DeviceAudioInputs::IsBGMSource(*this, m_isBGMSource);
+}
+
+void Device::SetIsBGMSource(const std::optional<bool>& value)
+{
+    if (value == m_isBGMSource)
+        return;
+    if (value != true && m_parentSystem) {
+        // The listeners lose this device as their BGM device, and their zones its channels.
+        const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
+        const qint32 id = ID();
+        for (const auto& device : devices) {
+            if (!device || device->BGMDeviceID().value_or(-1) != id)
+                continue;
+            device->SetBGMDeviceID(std::nullopt);
+            auto* owner = dynamic_cast<Interfaces::IZoneOwner*>(device.get());
+            if (!owner)
+                continue;
+            for (const auto& zone : owner->Zones()) {
+                auto audio = std::dynamic_pointer_cast<Interfaces::IAudioZone>(zone);
+                if (audio && audio->BGMChannelIndex().value_or(0) > 0)
+                    audio->SetBGMChannelIndex(0);
+            }
+        }
+    }
+    if (m_isBGMSource) {
+        for (const auto& transmitter : m_transmitters.items())
+            transmitter->SetBundle(0);
+    }
+    if (value == true) {
+        if (m_numChannels.value_or(0) == 0)
+            m_numChannels = 1;
+    } else {
+        m_numChannels = 0;
+    }
+    m_isBGMSource = value;
+    InvalidateCache(QStringLiteral("AudioFeeds"));
+    TrackPropertyChanged(true, QStringLiteral("IsBGMSource"));
+    for (const char* name : {"FirstBGMFrameInput", "FirstBGMInput", "MicNumber", "MicDescription", "NumChannels", "Transmitters", "ExtraInfo"})
+        TrackPropertyChanged(false, QString::fromLatin1(name));
+    const QList<FeedPtr> feeds = m_audioFeeds.items();
+    for (auto it = feeds.crbegin(); it != feeds.crend(); ++it) {
+        (*it)->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+        (*it)->TrackPropertyChanged(true, QStringLiteral("IsExternalBgm"));
+    }
+    if (m_parentSystem)
+        m_parentSystem->InvalidateInputs();
+    TrackPropertyChanged(false, QStringLiteral("HasAlternateSource"));
+    TrackPropertyChanged(false, QStringLiteral("CanBeBgmSource"));
+}
+
+std::optional<qint32> Device::FirstBGMInput()
+{
+    if (ReadingStoredValues())
+        return m_firstBGMInput;
+    return DeviceAudioInputs::FirstBGMInput(*this, m_firstBGMInput);
+}
+
+void Device::SetFirstBGMInput(const std::optional<qint32>& value)
+{
+    if (value == m_firstBGMInput)
+        return;
+    m_firstBGMInput = std::max(value.value_or(1), 1);
+    // The inputs' numbers follow once the notifications below have run; a device gone by then is
+    // left alone.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QList<FeedPtr> feeds = m_audioFeeds.items();
+            for (const auto& feed : feeds) {
+                feed->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+                feed->TrackPropertyChanged(true, QStringLiteral("IsExternalBgm"));
+            }
+            if (m_parentSystem)
+                m_parentSystem->InvalidateInputs();
+        },
+        Qt::QueuedConnection);
+    TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
+    TrackPropertyChanged(true, QStringLiteral("FirstBGMInput"));
+    TrackPropertyChanged(false, QStringLiteral("FirstBGMFrameInput"));
+}
+
+std::optional<QStringList> Device::FrameInputs() { return DeviceAudioInputs::FrameInputs(Type()); }
+
+std::optional<QString> Device::FirstBGMFrameInput()
+{
+    const auto first = FirstBGMInput();
+    const auto names = FrameInputs();
+    if (!first || !names || *first < 0 || *first >= names->size())
+        return std::nullopt;
+    return names->at(*first);
+}
+
+void Device::SetFirstBGMFrameInput(const std::optional<QString>& value)
+{
+    const auto names = FrameInputs();
+    if (!value || !names) {
+        SetFirstBGMInput(std::nullopt);
+        return;
+    }
+    SetFirstBGMInput(qint32(names->indexOf(*value)));
+}
+
+bool Device::HasAlternateSource() { return DeviceAudioInputs::HasAlternateSource(*this); }
+
+bool Device::ListensToBgm() { return DeviceAudioInputs::ListensToBgm(Type()); }
+
+std::optional<qint32> Device::BGMDeviceID()
+{
+    if (ReadingStoredValues())
+        return m_bgmDeviceID;
+    const auto type = Type();
+    if (DeviceAudioInputs::CarriesBgmDevice(type)) {
+        if (!m_bgmDeviceID)
+            m_bgmDeviceID = 0;
+        return m_bgmDeviceID;
+    }
+    if (DeviceAudioInputs::TakesSoundcardBgm(type)) {
+        if (!m_bgmDeviceID) {
+            if (const auto local = localSystem()) {
+                for (const auto& device : local->DeviceList()) {
+                    auto* source = dynamic_cast<Interfaces::IAudioSourceDevice*>(device.get());
+                    if (source && device->Type() == DeviceTypes::InternalAudioDevice && source->IsBGMSource() == true) {
+                        SetBGMDeviceID(device->ID());
+                        break;
+                    }
+                }
+            }
+        }
+        return m_bgmDeviceID;
+    }
+    return std::nullopt;
+}
+
+void Device::SetBGMDeviceID(const std::optional<qint32>& value)
+{
+    if (value == m_bgmDeviceID)
+        return;
+    const auto type = Type();
+    const bool danteSelf = !WritingStoredValues() && m_parentSystem && m_parentSystem->IsDante() && type
+                        && DanteDeviceTypes().contains(*type) && value == ID();
+    if (danteSelf) {
+        m_bgmDeviceID = std::nullopt;
+        TrackPropertyChanged(true, QStringLiteral("BGMDeviceID"));
+        TrackPropertyChanged(false, QStringLiteral("Zones"));
+        TrackPropertyChanged(false, QStringLiteral("BGMDevice"));
+        GUI::Messages::SendError(QStringLiteral("Dante Devices cannot listen to their own audio streams"));
+        return;
+    }
+    m_bgmDeviceID = value;
+    if (!value) {
+        for (const auto& zone : m_zones.items()) {
+            auto audio = std::dynamic_pointer_cast<Interfaces::IAudioZone>(zone);
+            auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone);
+            if (audio && object && audio->BGMChannelIndex().value_or(0) > 0)
+                object->TrackPropertyChanged(false, QStringLiteral("BGMChannel"));
+        }
+    }
+    if (value.value_or(0) <= 0) {
+        // The controller's sound card re-applies its transmitter rules on its next read.
+        if (const auto local = localSystem()) {
+            for (const auto& device : local->DeviceList()) {
+                if (device && device->Type() == DeviceTypes::PCI_1) {
+                    device->TrackPropertyChanged(true, QStringLiteral("Transmitters"));
+                    break;
+                }
+            }
+        }
+    }
+    TrackPropertyChanged(true, QStringLiteral("BGMDeviceID"));
+    TrackPropertyChanged(false, QStringLiteral("Zones"));
+    TrackPropertyChanged(false, QStringLiteral("BGMDevice"));
+}
+
+Device::DevicePtr Device::BGMDevice()
+{
+    static const QString key = QStringLiteral("BGMDevice");
+    const auto id = BGMDeviceID();
+    if (!id)
+        return nullptr;
+    if (HasCachedValue(key)) {
+        if (auto held = GetCachedValue<std::weak_ptr<Interfaces::IDevice>>(key).lock())
+            return held;
+    }
+    auto device = deviceById(id);
+    if (device)
+        SetCachedValue(key, std::weak_ptr<Interfaces::IDevice>(device));
+    return device;
+}
+
+Device::ListFilter Device::BgmDevicesFilter()
+{
+    const Types::AudioFeedTypes required = DeviceAudioInputs::RequiredBgmFlags(*this);
+    return [required](const GUI::ViewModelPtr& item) {
+        auto* candidate = dynamic_cast<Interfaces::IAudioSourceDevice*>(item.get());
+        if (!candidate)
+            return false;
+        const auto& feeds = candidate->AudioFeeds();
+        return std::any_of(feeds.begin(), feeds.end(), [required](const FeedPtr& feed) {
+            return feed && (feed->FeedType() & required) == required;
+        });
+    };
+}
+
+const Device::ListFilter& Device::FilteredAudioFeedsFilter()
+{
+    static const ListFilter filter = [](const GUI::ViewModelPtr& item) {
+        auto* feed = dynamic_cast<Interfaces::IAudioSource*>(item.get());
+        return feed && feed->DeviceIndex() > 0;
+    };
+    return filter;
+}
+
+void Device::ClearAudioFeeds()
+{
+    if (m_audioFeeds.isEmpty())
+        return;
+    m_audioFeeds.Clear();
+    MarkDirty();
+}
+
+void Device::AddAudioFeed(const FeedPtr& feed)
+{
+    if (!feed || m_audioFeeds.contains(feed))
+        return;
+    m_audioFeeds.Append(feed);
+    MarkDirty();
+}
+// ---- end of audio inputs ----
+
 
 } // namespace ConfigurationObjects::Devices

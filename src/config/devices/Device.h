@@ -180,8 +180,16 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
     Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
     QIV_PROPERTY_OVERRIDE(std::optional<bool>, MonitorEnabled)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BGMDeviceID, "BGMDevice")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, NumChannels)
+    // Audio inputs: NumChannels and BGMDeviceID follow the type (DeviceAudioInputs).
+    Q_PROPERTY(std::optional<qint32> BGMDeviceID READ BGMDeviceID WRITE SetBGMDeviceID)
+    Q_PROPERTY(std::optional<qint32> NumChannels READ NumChannels WRITE SetNumChannels)
+    Q_PROPERTY(std::optional<bool> IsBGMSource READ IsBGMSource WRITE SetIsBGMSource)
+    Q_PROPERTY(std::optional<qint32> FirstBGMInput READ FirstBGMInput WRITE SetFirstBGMInput)
+    Q_PROPERTY(std::optional<QString> FirstBGMFrameInput READ FirstBGMFrameInput WRITE SetFirstBGMFrameInput)
+    Q_PROPERTY(std::optional<qint32> NumberOfAnalogIns READ NumberOfAnalogIns)
+    Q_PROPERTY(bool CanBeBgmSource READ CanBeBgmSource)
+    Q_PROPERTY(bool HasAlternateSource READ HasAlternateSource)
+    Q_PROPERTY(bool ListensToBgm READ ListensToBgm)
 
     // ---- References and settings: IDs of other objects and the type-gated settings ----
     Q_PROPERTY(bool Disabled READ Disabled WRITE SetDisabled)
@@ -509,7 +517,6 @@ public:
     /// A frame gets its type's slots on the first read while it has none (eight two-channel slots
     /// on a Brantis frame, six low-power card slots on a card frame); other types lose theirs.
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& AmpSlots() override;
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>>& AudioFeeds() override { return m_audioFeedsView; }
     /// An intercom group starts with four button actions, numbered 1 to 4.
     const View<Interfaces::IIntercomButtonAction>& ButtonActions() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<CoController>>& CoControllers() { return m_coControllersView; }
@@ -666,8 +673,40 @@ public:
     // ---- Plain values of the device's other parts ----
     bool IsOnline() override { return false; }
     bool HasFaults() override { return false; }
-    DevicePtr BGMDevice() override { return deviceById(m_BGMDeviceID); }
+    DevicePtr BGMDevice() override;
     void SetBGMDevice(const DevicePtr& value) override { SetBGMDeviceID(idOf(value)); }
+
+    // ---- Audio inputs and background music (DeviceAudioInputs holds the type rules) ----
+    using FeedPtr = std::shared_ptr<Interfaces::IAudioSource>;
+    /// Rebuilt on the first read after a BGM setting changed; the feeds that still fit stay.
+    const GUI::ReadOnlyObservableList<FeedPtr>& AudioFeeds() override;
+    std::optional<qint32> NumberOfAnalogIns();
+    /// Within the type's bounds, stored so; none for a type without channels.
+    std::optional<qint32> NumChannels() override;
+    /// Stored within 0..16.
+    void SetNumChannels(const std::optional<qint32>& value) override;
+    bool CanBeBgmSource();
+    std::optional<bool> IsBGMSource() override;
+    /// Switching the source off takes it away from every device that listened to it.
+    void SetIsBGMSource(const std::optional<bool>& value) override;
+    std::optional<qint32> FirstBGMInput() override;
+    /// None and values below 1 store 1.
+    void SetFirstBGMInput(const std::optional<qint32>& value) override;
+    std::optional<QStringList> FrameInputs();
+    std::optional<QString> FirstBGMFrameInput();
+    void SetFirstBGMFrameInput(const std::optional<QString>& value);
+    bool HasAlternateSource();
+    bool ListensToBgm() override;
+    std::optional<qint32> BGMDeviceID() override;
+    /// A Dante device on a Dante system cannot take its own channels: refused with an error.
+    void SetBGMDeviceID(const std::optional<qint32>& value) override;
+    /// Keeps the devices whose feeds carry the BGM flag and this device's transport.
+    ListFilter BgmDevicesFilter();
+    /// Keeps the inputs proper (index above 0).
+    static const ListFilter& FilteredAudioFeedsFilter();
+    void ClearAudioFeeds();
+    void AddAudioFeed(const FeedPtr& feed);
+    // ---- end of audio inputs ----
 
     // ---- References and settings ----
     // A reference is kept as the ID of its target and resolved against the root's list; a missing
@@ -848,9 +887,6 @@ public:
     void ClearReceivers();
     /// The bundle the device's monitor audio travels on.
     std::optional<qint32> MonitorBundle();
-    /// Whether the device serves background music, as stored (none counts as no).
-    std::optional<bool> IsBGMSource() { return m_isBGMSource; }
-    void SetIsBGMSource(const std::optional<bool>& value);
     // ---- end of network audio ----
 
     // ---- The device's lock ----
@@ -1041,6 +1077,11 @@ private:
     GUI::ObservableList<GlimsyPlaylist> m_availablePlaylists;
     QList<std::shared_ptr<Interfaces::INoiseSensor>> m_crovelSensors;
     std::shared_ptr<Interfaces::IMonitorTest> m_monTest;
+    // Audio inputs.
+    std::optional<qint32> m_numChannels;
+    std::optional<bool> m_isBGMSource;
+    std::optional<qint32> m_firstBGMInput;
+    std::optional<qint32> m_bgmDeviceID;
 
     GUI::ReadOnlyObservableList<ActionPtr> m_effectiveActionsView{m_effectiveActions};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ISipExtension>> m_sipExtensionsView{m_sipExtensions};
@@ -1068,7 +1109,6 @@ private:
     bool m_txFilledOut = false;
     /// The sound card's receivers have been made.
     bool m_rxFilledOut = false;
-    std::optional<bool> m_isBGMSource;
     // ---- end of network audio ----
 
     // ---- Actions: the device's lock ----

@@ -208,9 +208,11 @@ TEST_F(DeviceType, OwnedObjectsInTheirOrderEndingWithTheMonitorTest)
     const auto zone = speaker->Zones().first();
 
     const GUI::ViewModelList owned = speaker->OwnedObjects();
-    ASSERT_EQ(owned.size(), 2);
-    EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[0].get()), nullptr) << "the microphone level";
-    EXPECT_EQ(owned[1], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
+    ASSERT_EQ(owned.size(), 3);
+    // Audio inputs: a BGM listener's "None..." choice.
+    EXPECT_EQ(owned[0], std::dynamic_pointer_cast<GUI::QivViewModelBase>(speaker->AudioFeeds().at(0)));
+    EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[1].get()), nullptr) << "the microphone level";
+    EXPECT_EQ(owned[2], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
 
     // Dante modules come before the levels and zones.
     root->Soundcard = Types::SoundcardTypes::DanteSoundcard8Channel;

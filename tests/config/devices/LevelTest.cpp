@@ -4,7 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "config/devices/Level.h"
-#include "config/devices/zones/IAudioSource.h"
+#include "config/devices/AudioSource.h"
 #include "model/xml/common/ArgumentError.h"
 
 #include <cmath>
@@ -15,12 +15,12 @@ namespace {
 
 using ConfigurationObjects::Devices::Level;
 
-class FakeAudioSource : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IAudioSource {
+class FakeAudioSource : public ConfigurationObjects::Devices::AudioSource {
     Q_OBJECT
 
 public:
+    FakeAudioSource() : AudioSource(static_cast<ConfigurationObjects::Devices::Interfaces::IAudioSourceDevice*>(nullptr)) {}
     QString DisplayString() override { return QStringLiteral("Input"); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
 };
 
 TEST(LevelTest, TheRangeMustNotBeReversed)

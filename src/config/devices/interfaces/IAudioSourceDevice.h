@@ -17,6 +17,13 @@ public:
     virtual bool HasInputLevels() = 0;
     /// Whether the inputs can feed phantom power; always has a value.
     virtual std::optional<bool> HasPhantomPower() = 0;
+    // Audio inputs: the device's role as a source of background music.
+    /// None for a type that cannot be a BGM source.
+    virtual std::optional<bool> IsBGMSource() = 0;
+    virtual void SetIsBGMSource(const std::optional<bool>& value) = 0;
+    /// The input the BGM channels start at; none unless the device is a BGM source.
+    virtual std::optional<qint32> FirstBGMInput() = 0;
+    virtual void SetFirstBGMInput(const std::optional<qint32>& value) = 0;
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -6,11 +6,15 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 #include <optional>
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
 class IAudioZoneOwner;
+class IAudioSource;
 
 class IAudioZone : public virtual IZone, public virtual ILevelOwner {
 public:
@@ -38,6 +42,13 @@ public:
     virtual LevelPtr MicLevel() = 0;
     /// The points a speaker-line monitor test measures on this zone.
     virtual QStringList MonitorPointTypes() = 0;
+    // Background music: the feed the zone plays, found by BGMChannelIndex.
+    /// A channel of the owner's BGM device for an index above 0; the owner's own local choice for
+    /// 0 and below. None without a match.
+    virtual std::shared_ptr<IAudioSource> BGMChannel() = 0;
+    virtual void SetBGMChannel(const std::shared_ptr<IAudioSource>& value) = 0;
+    /// Keeps the feeds the operator may pick as the zone's BGM channel.
+    virtual std::function<bool(const GUI::ViewModelPtr&)> PotentialBgmFeedsFilter() = 0;
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -7,6 +7,9 @@
 namespace ConfigurationObjects::Devices::Interfaces {
 
 class IAudioZoneOwner : public virtual IDevice, public virtual IZoneOwner {
+public:
+    // Audio inputs: whether the zones play background music from a BGM device.
+    virtual bool ListensToBgm() = 0;
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

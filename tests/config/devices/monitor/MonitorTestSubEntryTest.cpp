@@ -4,7 +4,7 @@
 #include "MonitorFixture.h"
 
 #include "config/devices/Device.h"
-#include "config/devices/zones/IAudioSource.h"
+#include "config/devices/AudioSource.h"
 
 #include <QSignalSpy>
 
@@ -120,12 +120,12 @@ TEST_F(MonitorTestEntries, AnEntryOfAZoneOutOfUseReadsDisabled)
     EXPECT_TRUE(entry->IsEnabled()) << "the entry's own flag was kept";
 }
 
-class FakeFeed : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IAudioSource {
+class FakeFeed : public ConfigurationObjects::Devices::AudioSource {
     Q_OBJECT
 
 public:
+    FakeFeed() : AudioSource(static_cast<ConfigurationObjects::Devices::Interfaces::IAudioSourceDevice*>(nullptr)) {}
     QString DisplayString() override { return QStringLiteral("Input"); }
-    GUI::ViewModelList OwnedObjects() override { return {}; }
 };
 
 /// A processor whose inputs the test gives.
