@@ -21,6 +21,7 @@
 #include <optional>
 
 namespace ConfigurationObjects {
+class DisplayFault;
 
 class MorvAction;
 
@@ -245,6 +246,9 @@ public:
     virtual const View<ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() = 0;
     /// Appends the day unless the list holds it already.
     virtual void AddToneScheduleDay(const std::shared_ptr<ToneSchedules::Interfaces::IDaySchedule>& day) = 0;
+    // Device supervision: the faults the controller reports as active, in arrival order. Devices
+    // read it for their fault views; the root calls each device's FaultChanged when it changes.
+    virtual const View<DisplayFault>& FaultList() = 0;
 };
 
 } // namespace ConfigurationObjects

@@ -7,6 +7,7 @@
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "core/DisplayFault.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 
@@ -197,6 +198,10 @@ public:
     void AddAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action) override;
     void RemoveAction(const std::shared_ptr<ConfigurationObjects::MorvAction>& action) override;
 
+    // Device supervision: the active faults; tests fill FaultStore.
+    List<ConfigurationObjects::DisplayFault> FaultStore;
+    const View<ConfigurationObjects::DisplayFault>& FaultList() override { return m_faultView; }
+
     GUI::ViewModelList OwnedObjects() override { return ControllerList + EventList; }
     QString DisplayString() override { return QStringLiteral("Test system"); }
 
@@ -229,6 +234,7 @@ private:
     View<ConfigurationObjects::Interfaces::ILanguageEntry> m_languageView{LanguageStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> m_toneTemplateView{ToneTemplateStore};
     View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> m_toneDayView{ToneScheduleDayStore};
+    View<ConfigurationObjects::DisplayFault> m_faultView{FaultStore};
 };
 
 } // namespace TestSupport

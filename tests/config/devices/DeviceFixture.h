@@ -93,6 +93,15 @@ public:
         return names;
     }
 
+    // Supervision, SIP settings, collections and texts.
+    /// Builds the children the device's type requires, then marks it clean: a test that asks
+    /// whether a read dirties the device starts from here.
+    static void settle(Device& device)
+    {
+        device.OwnedObjects();
+        device.MarkClean();
+    }
+
     std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();
 };
 
