@@ -370,8 +370,9 @@ QString Device::DisplayString()
         if (ownerName)
             return *ownerName + QStringLiteral(" (Internal:") + m_deviceName.value_or(QString()) + QLatin1Char(')');
     }
-    if (m_Description && !m_Description->isEmpty())
-        return *m_Description;
+    // The description as read: a sound card or interface shows the name it takes from its owner.
+    if (const auto description = Description(); description && !description->isEmpty())
+        return *description;
     qint32 number = 0;
     if (const auto frame = FrameNumber())
         number = *frame;

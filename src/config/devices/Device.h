@@ -867,6 +867,8 @@ private:
     std::optional<Types::ExternalSupervisionMethod> m_supervisionMethod;
     std::optional<QString> m_supervisionDetails;
     std::optional<QString> m_Description;
+    // Guards against owners that name each other (a malformed configuration).
+    bool m_derivingDescription = false;
     std::optional<QString> m_localSipIpAddress;
     ExtensionPtr m_currentlySelectedLocalSIPExtension;
     ExtensionPtr m_currentlySelectedDirectActionSIPExtension;

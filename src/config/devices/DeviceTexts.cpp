@@ -105,8 +105,13 @@ std::optional<QString> Device::Description()
 {
     if (ReadingStoredValues())
         return m_Description;
-    if (const auto type = Type()) {
-        if (auto derived = ownerDerivedDescription(*type))
+    if (const auto type = Type(); type && !m_derivingDescription) {
+        struct Flag {
+            bool& Raised;
+            ~Flag() { Raised = false; }
+        } flag{m_derivingDescription = true};
+        const auto derived = ownerDerivedDescription(*type);
+        if (derived)
             return derived;
     }
     // A device with one zone is known by its zone's name.

@@ -129,6 +129,21 @@ TEST_F(DeviceEditorCollections, TheLastScreenCannotBeRemoved)
     EXPECT_FALSE(sign->RemoveVisScreenCommand().CanExecute());
 }
 
+TEST_F(DeviceEditorCollections, ASignsSummaryListsItsScreensZonesAndDisplays)
+{
+    const auto sign = add(DeviceTypes::Display);
+    ASSERT_EQ(sign->VisScreens().size(), 1);
+    sign->AddVisScreenCommand().Execute();
+    qint32 number = 4;
+    for (const auto& screen : sign->VisScreens()) {
+        auto& fake = dynamic_cast<FakeScreen&>(*screen);
+        fake.Zone = number;
+        fake.Display = number - 3;
+        ++number;
+    }
+    EXPECT_EQ(sign->ExtraInfo(), QStringLiteral("Zone IDs (4-5) DisplayIds (1-2)"));
+}
+
 TEST_F(DeviceEditorCollections, ACoControllerKeepsOnlyAddressesInTheirCanonicalForm)
 {
     struct Case {

@@ -2,7 +2,10 @@
 // devices that carry them.
 #include "DeviceFixture.h"
 
+#include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/endpoints/SipExtension.h"
+#include "core/Messages.h"
+#include "support/FakeDevice.h"
 
 namespace DeviceTests {
 namespace {
@@ -76,6 +79,27 @@ TEST_F(DeviceSipSettings, TheExtensionListChangesOnlyWhenNeeded)
     phone->SetCurrentlySelectedDirectActionSIPExtension(direct);
     EXPECT_EQ(phone->CurrentlySelectedDirectActionSIPExtension(), direct);
     EXPECT_FALSE(phone->IsDirty()) << "a selection is no edit";
+}
+
+TEST_F(DeviceSipSettings, OnlyARemovalChecksThatSomeExtensionMayStillCallOut)
+{
+    QStringList errors;
+    QObject receiver;
+    GUI::Messages::RegisterErrorHandler(&receiver, [&](const QString& text) { errors.append(text); });
+    auto intercom = std::make_shared<TestSupport::FakeDevice>(root.get(), DeviceTypes::IPEndpointGroup);
+    auto dial = std::make_shared<ConfigurationObjects::Devices::IntercomButtonAction>(intercom.get(), 1);
+    dial->SetActionType(Types::IntercomButtonActionType::DialNumber);
+    intercom->ButtonActionStore.Append(dial);
+    root->AddDevice(intercom);
+    const auto phone = add(DeviceTypes::TelephoneInterface);
+    const auto only = extension(*phone);
+    ASSERT_TRUE(only->AllowOutgoingCalls());
+    phone->ClearSipExtensions();
+    EXPECT_TRUE(errors.isEmpty()) << "clearing is no removal";
+    phone->AddSipExtension(only);
+    phone->RemoveSipExtension(only);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(phone->SIPExtensions().isEmpty()) << "the removal stands";
 }
 
 TEST_F(DeviceSipSettings, TheServerSettingsAreTheSystemsForTheTelephoneInterfaceOnly)
