@@ -682,7 +682,7 @@ public:
     void SetEmergencyPagingButtonNumber(const std::optional<qint32>& value);
     std::optional<qint32> EmergencyPagingBundle();
     void SetEmergencyPagingBundle(const std::optional<qint32>& value);
-    std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration();
+    std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration() override;
     // The telephone interface's tuning: edited through the telephone settings views, which announce
     // their own changes, so these setters only store.
     std::optional<qint32> PhoneMenuRepeatCount() override;

@@ -2,10 +2,8 @@
 // devices that carry them.
 #include "DeviceFixture.h"
 
-#include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/endpoints/SipExtension.h"
 #include "core/Messages.h"
-#include "support/FakeDevice.h"
 
 namespace DeviceTests {
 namespace {
@@ -86,11 +84,7 @@ TEST_F(DeviceSipSettings, OnlyARemovalChecksThatSomeExtensionMayStillCallOut)
     QStringList errors;
     QObject receiver;
     GUI::Messages::RegisterErrorHandler(&receiver, [&](const QString& text) { errors.append(text); });
-    auto intercom = std::make_shared<TestSupport::FakeDevice>(root.get(), DeviceTypes::IPEndpointGroup);
-    auto dial = std::make_shared<ConfigurationObjects::Devices::IntercomButtonAction>(intercom.get(), 1);
-    dial->SetActionType(Types::IntercomButtonActionType::DialNumber);
-    intercom->ButtonActionStore.Append(dial);
-    root->AddDevice(intercom);
+    addDialOutIntercom();
     const auto phone = add(DeviceTypes::TelephoneInterface);
     const auto only = extension(*phone);
     ASSERT_TRUE(only->AllowOutgoingCalls());
