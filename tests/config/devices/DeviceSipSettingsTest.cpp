@@ -191,5 +191,16 @@ TEST_F(DeviceSipSettings, StreamSettingsStoreTheirTypesDefaultsOnTheFirstRead)
     EXPECT_FALSE(annuncicom->IsDirty());
 }
 
+TEST_F(DeviceSipSettings, AnIpSpeakerListensOnTheLocalControllersFirstTransmitter)
+{
+    const auto speaker = add(DeviceTypes::QivIPSpeaker);
+    EXPECT_EQ(speaker->MulticastGroup(), std::nullopt) << "no local controller";
+    const auto local = withLocalController(QStringLiteral("10.0.0.1"));
+    ASSERT_FALSE(local->RtpTransmitters().isEmpty());
+    EXPECT_EQ(speaker->MulticastGroup(), local->RtpTransmitters().first()->AudioIP());
+    EXPECT_TRUE(speaker->MulticastGroup().has_value());
+    EXPECT_EQ(add(DeviceTypes::NetAmpA)->MulticastGroup(), std::nullopt);
+}
+
 } // namespace
 } // namespace DeviceTests
