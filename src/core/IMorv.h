@@ -22,6 +22,7 @@
 #include <optional>
 
 namespace ConfigurationObjects {
+class DisplayFault;
 
 class MorvAction;
 
@@ -264,6 +265,10 @@ public:
     {
         return ActionIndex::Scan(ActionList().items(), deviceID, inputType);
     }
+
+    // Device supervision: the faults the controller reports as active, in arrival order. Devices
+    // read it for their fault views; the root calls each device's FaultChanged when it changes.
+    virtual const View<DisplayFault>& FaultList() = 0;
 };
 
 } // namespace ConfigurationObjects

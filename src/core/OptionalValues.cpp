@@ -43,7 +43,7 @@ Table builtIns()
            Genders, CalderixNumberingScheme, SipConfigurationModes, SipTransportTypes, DtmfTypes,
            TrunkCodecNegotiationStrategies, TrunkAuthenticationSchema, TrunkAuthenticationRegisterTransports,
            TrunkAuthenticationChallengeRealmTypes, TrunkMultipleRegistrationTypes, CallerIdTypes, Trunk3pccModes,
-           TakeTextColor, TakeTextStyle, TakeTextStyles>(table);
+           TakeTextColor, TakeTextStyle, TakeTextStyles, ExternalSupervisionMethod>(table);
     return table;
 }
 

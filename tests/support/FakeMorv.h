@@ -8,6 +8,7 @@
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "core/DisplayFault.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 
@@ -209,6 +210,9 @@ public:
     {
         return m_actionIndex.Find(deviceID, inputType);
     }
+    // Device supervision: the active faults; tests fill FaultStore.
+    List<ConfigurationObjects::DisplayFault> FaultStore;
+    const View<ConfigurationObjects::DisplayFault>& FaultList() override { return m_faultView; }
 
     GUI::ViewModelList OwnedObjects() override { return ControllerList + EventList; }
     QString DisplayString() override { return QStringLiteral("Test system"); }
@@ -244,6 +248,7 @@ private:
     View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> m_toneDayView{ToneScheduleDayStore};
     // Device actions.
     ConfigurationObjects::ActionIndex m_actionIndex{m_actionView};
+    View<ConfigurationObjects::DisplayFault> m_faultView{FaultStore};
 };
 
 } // namespace TestSupport

@@ -24,6 +24,7 @@ public:
     LocationPtr OutboundProxy() override { return OutboundProxyLocation; }
     LocationPtr StunServer() override { return StunServerLocation; }
     std::optional<QString> UserDomain() override { return Domain; }
+    void SetUserDomain(const std::optional<QString>& value) override { Domain = value; }
     bool CanHaveAuthorizationId() override { return Mode == Types::SipConfigurationModes::ExternalViaExtensions; }
     QString LocalSipIpAddress() override { return LocalAddress; }
     qint32 RegistrationTimeoutSeconds() override { return RegistrationTimeout; }

@@ -1,7 +1,6 @@
 #pragma once
 // One co-controller address of an external older-series controller device.
 
-#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <QString>
@@ -12,15 +11,31 @@ namespace ConfigurationObjects::Devices {
 
 class CoController : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_PROPERTY(std::optional<QString>, IpAddress, "DisplayString")
+    Q_PROPERTY(std::optional<QString> IpAddress READ IpAddress WRITE SetIpAddress)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
     CoController() = default;
 
+    std::optional<QString> IpAddress() const { return m_ipAddress; }
+    /// Stores the address in its canonical form; a text that is no IP address leaves the stored one
+    /// as it was, and none or an empty text becomes "0.0.0.0". Announced on every set of another text, so an
+    /// editor shows the address that was kept.
+    void SetIpAddress(const std::optional<QString>& value);
+
     /// The address; "0.0.0.0" without one.
     QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
+
+    // The edit keeps the address of the first BeginEdit until EndEdit: a second edit that is
+    // cancelled goes back to that address too.
+    void BeginEdit() override;
+    void CancelEdit() override;
+    void EndEdit() override;
+
+private:
+    std::optional<QString> m_ipAddress;
+    std::optional<std::optional<QString>> m_snapshot;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -349,12 +349,13 @@ void Device::SetType(const std::optional<Types::DeviceTypes>& value)
     TrackPropertyChanged(false, QStringLiteral("AmpSlots"));
 }
 
-QString Device::DeviceTypeName()
+QString Device::DeviceTypeName() { return DeviceTypeNameOf(Type(), m_ownerDeviceID); }
+
+QString Device::DeviceTypeNameOf(std::optional<Types::DeviceTypes> type, const std::optional<qint32>& ownerDeviceID)
 {
-    const auto type = Type();
     if (!type || !Types::EnumNames::isMember(*type))
         return QStringLiteral("Unknown");
-    if (*type == DeviceTypes::TelephoneInterface && m_ownerDeviceID)
+    if (*type == DeviceTypes::TelephoneInterface && ownerDeviceID)
         return QStringLiteral("SIP Telephone Interface");
     const QString name = Types::EnumDisplayNames::friendlyName(*type);
     return name.isEmpty() ? QStringLiteral("Unknown") : name;
@@ -379,8 +380,9 @@ QString Device::DisplayString()
         if (ownerName)
             return *ownerName + QStringLiteral(" (Internal:") + m_deviceName.value_or(QString()) + QLatin1Char(')');
     }
-    if (m_Description && !m_Description->isEmpty())
-        return *m_Description;
+    // The description as read: a sound card or interface shows the name it takes from its owner.
+    if (const auto description = Description(); description && !description->isEmpty())
+        return *description;
     qint32 number = 0;
     if (const auto frame = FrameNumber())
         number = *frame;
@@ -2876,12 +2878,10 @@ void Device::ClearSipExtensions()
     MarkDirty();
 }
 
-std::optional<QString> Device::UserDomain() { return SipOwnerSettings::UserDomain(m_parentSystem, Type()); }
 Device::LocationPtr Device::Proxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::Proxy); }
 Device::LocationPtr Device::BackupProxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::BackupProxy); }
 Device::LocationPtr Device::StunServer() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::StunServer); }
 Device::LocationPtr Device::OutboundProxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::OutboundProxy); }
-QString Device::LocalSipIpAddress() { return SipOwnerSettings::LocalSipIpAddress(m_parentSystem); }
 quint32 Device::NextSIPPort() { return SipExtension::NextSipPort(m_sipExtensions.items()); }
 quint32 Device::NextRTPPort() { return SipExtension::NextRtpPort(m_sipExtensions.items()); }
 

@@ -60,6 +60,7 @@
 #include <optional>
 
 namespace ConfigurationObjects {
+class DisplayFault;
 class MorvAction;
 namespace Interfaces {
 class IAnnouncementClass;
@@ -136,7 +137,8 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(bool CanBeDisabled READ CanBeDisabled)
     Q_PROPERTY(bool HasMultipleZones READ HasMultipleZones)
     Q_PROPERTY(bool HasDefaultActions READ HasDefaultActions)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    // Description: derived from the owner for sound cards and interfaces (texts block below).
+    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
 
     // Addresses and identity settings.
     Q_PROPERTY(QString IP READ IP WRITE SetIP)
@@ -179,7 +181,7 @@ class Device : public GUI::QivViewModelBase,
     // Zones: Start and Total are chosen and fitted by type (hand-written below).
     Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
     Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
-    QIV_PROPERTY_OVERRIDE(std::optional<bool>, MonitorEnabled)
+    Q_PROPERTY(std::optional<bool> MonitorEnabled READ MonitorEnabled WRITE SetMonitorEnabled)
     // Audio inputs: NumChannels and BGMDeviceID follow the type (DeviceAudioInputs).
     Q_PROPERTY(std::optional<qint32> BGMDeviceID READ BGMDeviceID WRITE SetBGMDeviceID)
     Q_PROPERTY(std::optional<qint32> NumChannels READ NumChannels WRITE SetNumChannels)
@@ -262,6 +264,29 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(bool HasActionSlots READ HasActionSlots)
     Q_PROPERTY(bool HasActions READ HasActions)
     // ---- end of amplifier slots, external sources, actions and logic settings ----
+    // ---- Supervision, SIP and RTP settings, editor collections, texts ----
+    Q_PROPERTY(std::optional<bool> TestMicCapsule READ TestMicCapsule WRITE SetTestMicCapsule)
+    Q_PROPERTY(std::optional<Types::ExternalSupervisionMethod> SupervisionMethod READ SupervisionMethod WRITE SetSupervisionMethod)
+    Q_PROPERTY(std::optional<QString> SupervisionDetails READ SupervisionDetails WRITE SetSupervisionDetails)
+    Q_PROPERTY(bool HasFaults READ HasFaults)
+    Q_PROPERTY(QString FaultString READ FaultString)
+    Q_PROPERTY(QString FaultGlyph READ FaultGlyph)
+    Q_PROPERTY(QString ExpandedFaultString READ ExpandedFaultString)
+    Q_PROPERTY(bool IsOnline READ IsOnline)
+    Q_PROPERTY(QString DeviceStatusGlyph READ DeviceStatusGlyph)
+    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
+    Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
+    Q_PROPERTY(std::optional<Types::RtpCodec> Codec READ Codec WRITE SetCodec)
+    Q_PROPERTY(std::optional<qint32> SampleRate READ SampleRate WRITE SetSampleRate)
+    Q_PROPERTY(std::optional<qint32> BitDepth READ BitDepth WRITE SetBitDepth)
+    Q_PROPERTY(std::optional<bool> RtpMode READ RtpMode WRITE SetRtpMode)
+    Q_PROPERTY(std::optional<qint32> LocalReceivePort READ LocalReceivePort WRITE SetLocalReceivePort)
+    Q_PROPERTY(std::optional<qint32> RemoteReceivePort READ RemoteReceivePort WRITE SetRemoteReceivePort)
+    Q_PROPERTY(std::optional<qint32> ReportPort READ ReportPort WRITE SetReportPort)
+    Q_PROPERTY(std::optional<qint32> CommandPort READ CommandPort WRITE SetCommandPort)
+    Q_PROPERTY(std::optional<QString> MulticastGroup READ MulticastGroup)
+    Q_PROPERTY(QString ExtraInfo READ ExtraInfo)
+    // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
 
 public:
     using DevicePtr = std::shared_ptr<Interfaces::IDevice>;
@@ -519,7 +544,6 @@ public:
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& AmpSlots() override;
     /// An intercom group starts with four button actions, numbered 1 to 4.
     const View<Interfaces::IIntercomButtonAction>& ButtonActions() override;
-    const GUI::ReadOnlyObservableList<std::shared_ptr<CoController>>& CoControllers() { return m_coControllersView; }
     /// Fitted to the type's module definitions (see DeviceChannels).
     const View<Interfaces::IDanteModule>& DanteModules() override;
     /// Appends a module the device does not hold yet.
@@ -536,19 +560,16 @@ public:
     void AddSipExtension(const ExtensionPtr& extension) override;
     void RemoveSipExtension(const ExtensionPtr& extension) override;
     void ClearSipExtensions() override;
-    std::optional<QString> UserDomain() override;
     LocationPtr Proxy() override;
     LocationPtr BackupProxy() override;
     LocationPtr StunServer() override;
     LocationPtr OutboundProxy() override;
-    QString LocalSipIpAddress() override;
     quint32 NextSIPPort() override;
     quint32 NextRTPPort() override;
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>& RawTransmitters() override
     {
         return m_transmittersView;
     }
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>>& VisScreens() override { return m_visScreensView; }
     /// Brought up to date on every read.
     QList<ActionPtr> EffectiveActions() override;
     /// One mapping per alert-image category of the root, kept in step on every read.
@@ -671,8 +692,6 @@ public:
     void SetInputOutputChannel(const std::optional<Types::QUELMChannelNumber>& value);
 
     // ---- Plain values of the device's other parts ----
-    bool IsOnline() override { return false; }
-    bool HasFaults() override { return false; }
     DevicePtr BGMDevice() override;
     void SetBGMDevice(const DevicePtr& value) override { SetBGMDeviceID(idOf(value)); }
 
@@ -898,6 +917,120 @@ public:
     void MergeFrom(Interfaces::IDevice& other) override;
     using GUI::QivViewModelBase::MergeFrom;
 
+    // ---- Supervision: monitor and test-capsule flags, external supervision, the fault view ----
+    /// Paging stations only.
+    std::optional<bool> MonitorEnabled() override;
+    void SetMonitorEnabled(const std::optional<bool>& value) override;
+    /// Paging stations other than the "HDTG" model; false until set.
+    std::optional<bool> TestMicCapsule();
+    void SetTestMicCapsule(const std::optional<bool>& value);
+    /// Every method, in value order.
+    static const QList<Types::ExternalSupervisionMethod>& SupervisionMethods();
+    /// Externally supervised devices only; Ping until set (stored on the first read).
+    std::optional<Types::ExternalSupervisionMethod> SupervisionMethod();
+    void SetSupervisionMethod(const std::optional<Types::ExternalSupervisionMethod>& value);
+    std::optional<QString> SupervisionDetails();
+    void SetSupervisionDetails(const std::optional<QString>& value);
+    /// The system's active faults that concern this device; kept until FaultChanged.
+    QList<std::shared_ptr<DisplayFault>> FaultList();
+    bool HasFaults() override { return !FaultList().isEmpty(); }
+    /// The number of faults; empty without any.
+    QString FaultString();
+    QString FaultGlyph();
+    QString ExpandedFaultString();
+    /// False while a current fault says the device cannot be reached.
+    bool IsOnline() override;
+    /// The disabled mark of the devices that can be disabled.
+    QString DeviceStatusGlyph();
+    /// The root's fault list changed: announces the fault view again (the device stays clean).
+    void FaultChanged();
+
+    // ---- SIP and RTP settings ----
+    /// Telephone interface only; none through a trunk.
+    std::optional<QString> UserDomain() override;
+    /// Changes the system's domain, from a telephone interface outside a trunk only: no other device
+    /// shows the domain, so no other device may write it (an edit snapshot of any device would).
+    void SetUserDomain(const std::optional<QString>& value);
+    /// Telephone interface only: the stored address, else the device's IP; null for other types.
+    QString LocalSipIpAddress() override;
+    /// The device's own IP is stored as none, so the address follows later changes of the IP.
+    void SetLocalSipIpAddress(const QString& value);
+    /// The editor's three lists of the extensions.
+    static const ListFilter& LocalSipExtensionsFilter();
+    static const ListFilter& DirectSipExtensionsFilter();
+    static const ListFilter& PromptingSipExtensionsFilter();
+    ExtensionPtr CurrentlySelectedLocalSIPExtension() const { return m_currentlySelectedLocalSIPExtension; }
+    void SetCurrentlySelectedLocalSIPExtension(const ExtensionPtr& value);
+    ExtensionPtr CurrentlySelectedDirectActionSIPExtension() const { return m_currentlySelectedDirectActionSIPExtension; }
+    void SetCurrentlySelectedDirectActionSIPExtension(const ExtensionPtr& value);
+    ExtensionPtr CurrentlySelectedPromptingSIPExtension() const { return m_currentlySelectedPromptingSIPExtension; }
+    void SetCurrentlySelectedPromptingSIPExtension(const ExtensionPtr& value);
+    // Stream settings of a few network devices; each reads none outside its types and stores its
+    // type's default on the first read (DeviceRtpSettings).
+    std::optional<Types::RtpCodec> Codec();
+    void SetCodec(const std::optional<Types::RtpCodec>& value);
+    std::optional<qint32> SampleRate();
+    void SetSampleRate(const std::optional<qint32>& value);
+    std::optional<qint32> BitDepth();
+    void SetBitDepth(const std::optional<qint32>& value);
+    std::optional<bool> RtpMode();
+    void SetRtpMode(const std::optional<bool>& value);
+    std::optional<qint32> LocalReceivePort();
+    void SetLocalReceivePort(const std::optional<qint32>& value);
+    std::optional<qint32> RemoteReceivePort();
+    void SetRemoteReceivePort(const std::optional<qint32>& value);
+    std::optional<qint32> ReportPort();
+    void SetReportPort(const std::optional<qint32>& value);
+    std::optional<qint32> CommandPort();
+    void SetCommandPort(const std::optional<qint32>& value);
+    /// IP speakers: the address of the local controller's first RTP transmitter.
+    std::optional<QString> MulticastGroup();
+
+    // ---- Editor collections: co-controllers (ExtM920) and screens (Display) ----
+    using CoControllerPtr = std::shared_ptr<CoController>;
+    using VisScreenPtr = std::shared_ptr<Interfaces::IVisScreen>;
+    /// Makes a new screen for a sign. The screen class lies beside the device and installs its
+    /// maker once while the program starts; until then a sign gets no screen of its own.
+    using VisScreenFactory = VisScreenPtr (*)(Device& owner);
+    static void SetVisScreenFactory(VisScreenFactory factory);
+    /// Emptied on read for every type but ExtM920, without a dirty mark.
+    const GUI::ReadOnlyObservableList<CoControllerPtr>& CoControllers();
+    void AddCoController(const CoControllerPtr& coController);
+    void ClearCoControllers();
+    /// The co-controller stays with the device's deleted objects until a save.
+    void RemoveCoController(const CoControllerPtr& coController);
+    CoControllerPtr CurrentlySelectedCoController() const { return m_currentlySelectedCoController; }
+    void SetCurrentlySelectedCoController(const CoControllerPtr& value);
+    GUI::RelayCommand& AddCoControllerCommand();
+    GUI::RelayCommand& RemoveCoControllerCommand();
+    QCoro::Task<> RemoveSelectedCoControllerAsync();
+    /// A sign gets its first screen on the first read; every other type loses its screens.
+    const GUI::ReadOnlyObservableList<VisScreenPtr>& VisScreens() override;
+    void AddVisScreen(const VisScreenPtr& screen);
+    void ClearVisScreens();
+    void RemoveScreen(const VisScreenPtr& screen);
+    VisScreenPtr CurrentlySelectedVisScreen() const { return m_currentlySelectedVisScreen; }
+    void SetCurrentlySelectedVisScreen(const VisScreenPtr& value);
+    GUI::RelayCommand& AddVisScreenCommand();
+    /// The last screen cannot be removed.
+    GUI::RelayCommand& RemoveVisScreenCommand();
+    QCoro::Task<> RemoveSelectedVisScreenAsync();
+
+    // ---- Texts ----
+    /// The sound cards, the LIR, the telephone interface and the internal audio device are named
+    /// after their owner; a device with one zone shares its zone's description.
+    std::optional<QString> Description() override;
+    /// Also renames the single zone, even when the device's own text is unchanged.
+    void SetDescription(const std::optional<QString>& value) override;
+    /// The one-line summary the device lists show and search.
+    QString ExtraInfo();
+    /// "Unknown" without a type or for a number that is no type; "SIP Telephone Interface" for an
+    /// owned telephone interface; otherwise the type's friendly name.
+    static QString DeviceTypeNameOf(std::optional<Types::DeviceTypes> type, const std::optional<qint32>& ownerDeviceID);
+    /// The WEMBO parts of the summary line.
+    static QStringList WEMBOInfoParts(const std::optional<QString>& deviceName, std::optional<Types::WEMBOType> wemboType);
+    // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
+
 private:
     friend class DeviceActionSlots;
     friend class DeviceNumbering;
@@ -909,6 +1042,36 @@ private:
     /// The input `index` shows its mic number: tell it the number changed.
     void numberingMicNumberChanged(qint32 index);
     // ---- end of audio inputs, as the numbering sees them ----
+    // ---- Supervision, SIP and RTP settings, editor collections, texts ----
+    std::optional<QString> ownerDerivedDescription(Types::DeviceTypes type);
+    template <class T>
+    std::optional<T> rtpSetting(std::optional<T>& field, int setting);
+    std::optional<bool> m_monitorEnabled;
+    std::optional<bool> m_testMicCapsule;
+    std::optional<Types::ExternalSupervisionMethod> m_supervisionMethod;
+    std::optional<QString> m_supervisionDetails;
+    std::optional<QString> m_Description;
+    // Guards against owners that name each other (a malformed configuration).
+    bool m_derivingDescription = false;
+    std::optional<QString> m_localSipIpAddress;
+    ExtensionPtr m_currentlySelectedLocalSIPExtension;
+    ExtensionPtr m_currentlySelectedDirectActionSIPExtension;
+    ExtensionPtr m_currentlySelectedPromptingSIPExtension;
+    std::optional<Types::RtpCodec> m_codec;
+    std::optional<qint32> m_sampleRate;
+    std::optional<qint32> m_bitDepth;
+    std::optional<bool> m_rtpMode;
+    std::optional<qint32> m_localReceivePort;
+    std::optional<qint32> m_remoteReceivePort;
+    std::optional<qint32> m_reportPort;
+    std::optional<qint32> m_commandPort;
+    CoControllerPtr m_currentlySelectedCoController;
+    VisScreenPtr m_currentlySelectedVisScreen;
+    std::unique_ptr<GUI::RelayCommand> m_addCoControllerCommand;
+    std::unique_ptr<GUI::RelayCommand> m_removeCoControllerCommand;
+    std::unique_ptr<GUI::RelayCommand> m_addVisScreenCommand;
+    std::unique_ptr<GUI::RelayCommand> m_removeVisScreenCommand;
+    // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
 
     // ---- Zones ----
     void FillZones();

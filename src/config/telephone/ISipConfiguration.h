@@ -30,6 +30,8 @@ public:
     virtual LocationPtr OutboundProxy() = 0;
     virtual LocationPtr StunServer() = 0;
     virtual std::optional<QString> UserDomain() = 0;
+    // Devices: the telephone interface edits the domain through its own form.
+    virtual void SetUserDomain(const std::optional<QString>& value) = 0;
     /// True exactly while extensions register at a PBX.
     virtual bool CanHaveAuthorizationId() = 0;
     virtual QString LocalSipIpAddress() = 0;

@@ -103,6 +103,10 @@ constexpr MemberKey exceptions[] = {
     {"FaultDescriptionType", "DevSpecific", "DeviceSpecific"},
     {"FaultDescriptionType", "Exception", "FaultException"},
     {"TakeTextStyle", "Italics", "Italic"},
+    // Device supervision: no catalogue text, the editor shows the member names.
+    {"ExternalSupervisionMethod", "Ping", nullptr},
+    {"ExternalSupervisionMethod", "QIVNet", nullptr},
+    {"ExternalSupervisionMethod", "SNMP", nullptr},
 };
 
 using KeyTable = QHash<QByteArray, const char*>;

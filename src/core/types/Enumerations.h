@@ -556,6 +556,15 @@ enum class TakeTextStyle : qint32 {
 Q_DECLARE_FLAGS(TakeTextStyles, TakeTextStyle)
 Q_FLAG_NS(TakeTextStyles)
 
+// Device supervision.
+/// How the controller supervises a device of another maker.
+enum class ExternalSupervisionMethod : qint32 {
+    Ping = 0,
+    QIVNet = 1,
+    SNMP = 2,
+};
+Q_ENUM_NS(ExternalSupervisionMethod)
+
 } // namespace Types
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Types::AudioFeedTypes)

@@ -3,10 +3,12 @@
 // whose address a test sets.
 
 #include "config/devices/Device.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/endpoints/IDanteModule.h"
 #include "config/devices/monitor/MonitorTest.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/QivViewModelBase.h"
+#include "support/FakeDevice.h"
 #include "support/FakeMorv.h"
 #include "support/FakeZoneBase.h"
 #include "support/FakeReferences.h"
@@ -91,6 +93,26 @@ public:
                 names.append(name);
         }
         return names;
+    }
+
+    // Supervision, SIP settings, collections and texts.
+    /// Builds the children the device's type requires, then marks it clean: a test that asks
+    /// whether a read dirties the device starts from here.
+    static void settle(Device& device)
+    {
+        device.OwnedObjects();
+        device.MarkClean();
+    }
+
+    /// An intercom group in the root whose button 1 dials a number: some extension must call out.
+    std::shared_ptr<TestSupport::FakeDevice> addDialOutIntercom()
+    {
+        auto intercom = std::make_shared<TestSupport::FakeDevice>(root.get(), DeviceTypes::IPEndpointGroup);
+        auto dial = std::make_shared<ConfigurationObjects::Devices::IntercomButtonAction>(intercom.get(), 1);
+        dial->SetActionType(Types::IntercomButtonActionType::DialNumber);
+        intercom->ButtonActionStore.Append(dial);
+        root->AddDevice(intercom);
+        return intercom;
     }
 
     std::shared_ptr<TestSupport::FakeMorv> root = TestSupport::FakeMorv::Create();

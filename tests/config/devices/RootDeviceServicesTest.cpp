@@ -86,11 +86,7 @@ TEST_F(RootDeviceServices, ADialOutButtonNeedsAnExtensionThatMayCallOut)
     QStringList errors;
     QObject receiver;
     GUI::Messages::RegisterErrorHandler(&receiver, [&](const QString& text) { errors.append(text); });
-    auto intercom = std::make_shared<TestSupport::FakeDevice>(root.get(), DeviceTypes::IPEndpointGroup);
-    auto dial = std::make_shared<ConfigurationObjects::Devices::IntercomButtonAction>(intercom.get(), 1);
-    dial->SetActionType(Types::IntercomButtonActionType::DialNumber);
-    intercom->ButtonActionStore.Append(dial);
-    root->AddDevice(intercom);
+    const auto intercom = addDialOutIntercom();
     EXPECT_FALSE(root->ValidateOutgoing());
     EXPECT_EQ(errors.size(), 1);
     intercom->Extensions.append(std::make_shared<ConfigurationObjects::Devices::SipExtension>(intercom.get()));

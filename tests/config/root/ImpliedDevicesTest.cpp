@@ -27,20 +27,19 @@ protected:
 
     void fill() { ImpliedDevices::FillOutDevices(*root); }
 
+    // The description a device shows is derived from its owner; the implied devices are told
+    // apart by type, owner and address.
     struct Seen {
         DeviceTypes type;
         std::optional<qint32> owner;
-        QString description;
         QString ip;
         bool operator==(const Seen&) const = default;
     };
     QList<Seen> seen()
     {
         QList<Seen> out;
-        for (const auto& d : root->DeviceList()) {
-            auto device = std::dynamic_pointer_cast<Device>(d);
-            out.append({*d->Type(), d->OwnerDeviceID(), device->Description().value_or(QString()), device->IP()});
-        }
+        for (const auto& d : root->DeviceList())
+            out.append({*d->Type(), d->OwnerDeviceID(), std::dynamic_pointer_cast<Device>(d)->IP()});
         return out;
     }
     std::shared_ptr<Device> addOwn(DeviceTypes type, std::optional<qint32> owner = std::nullopt)
@@ -66,10 +65,9 @@ TEST_F(ImpliedDevicesTest, DanteSystemGetsItsSoundCardsAndTelephoneInterfaceOnce
     fill();
     const QList<Seen> first = seen();
     ASSERT_EQ(first.size(), 2);
-    EXPECT_EQ(first[0], (Seen{DeviceTypes::USB_1, -1, QStringLiteral("Main (Sound Card)"), QStringLiteral("10.0.0.6")}));
+    EXPECT_EQ(first[0], (Seen{DeviceTypes::USB_1, -1, QStringLiteral("10.0.0.6")}));
     EXPECT_EQ(first[1].type, DeviceTypes::TelephoneInterface);
     EXPECT_EQ(first[1].owner, -1);
-    EXPECT_EQ(first[1].description, QStringLiteral("Main (MorvTel)"));
     fill();
     EXPECT_EQ(seen(), first);
 
@@ -81,7 +79,7 @@ TEST_F(ImpliedDevicesTest, DanteSystemGetsItsSoundCardsAndTelephoneInterfaceOnce
     fill();
     ASSERT_EQ(count(DeviceTypes::USB_1), 2);
     const auto partnerCard = seen()[2];
-    EXPECT_EQ(partnerCard, (Seen{DeviceTypes::USB_1, -2, QStringLiteral("Stand-by (Sound Card)"), QStringLiteral("10.0.1.1")}));
+    EXPECT_EQ(partnerCard, (Seen{DeviceTypes::USB_1, -2, QStringLiteral("10.0.1.1")}));
 }
 
 TEST_F(ImpliedDevicesTest, WithoutASoundCardOneImpliedCardGoesPerCall)
@@ -132,7 +130,6 @@ TEST_F(ImpliedDevicesTest, OperatorTelephoneInterfacesGetSoundCardsOwnedOnesLose
                              [&](const auto& d) { return d->OwnerDeviceID() == id; });
     ASSERT_NE(card, root->DeviceList().end());
     EXPECT_EQ((*card)->Type(), DeviceTypes::PCI_1);
-    EXPECT_EQ(std::dynamic_pointer_cast<Device>(*card)->Description(), phone->DisplayString() + QStringLiteral(" (Sound Card)"));
 
     // Without a sound card an existing one stays and none is added.
     root->Soundcard = SoundcardTypes::None;
@@ -170,16 +167,16 @@ TEST_F(ImpliedDevicesTest, HostNameControllerAddressGivesTheCardNoAddress)
     EXPECT_EQ(errors.size(), 1) << "the card exists: nothing to report again";
 }
 
-TEST_F(ImpliedDevicesTest, MissingLocalControllerGivesBareNames)
+TEST_F(ImpliedDevicesTest, MissingLocalControllerCountsAsAddressZero)
 {
     auto bare = TestSupport::FakeMorv::Create();
     bare->Soundcard = SoundcardTypes::CobranetSoundcard16Channel;
     ImpliedDevices::FillOutDevices(*bare);
     ASSERT_EQ(bare->DeviceList().size(), 2);
     auto card = std::dynamic_pointer_cast<Device>(bare->DeviceList()[0]);
-    EXPECT_EQ(card->Description(), QStringLiteral(" (Sound Card)"));
+    EXPECT_EQ(card->Type(), DeviceTypes::PCI_1);
     EXPECT_EQ(card->IP(), QStringLiteral("0.0.0.1"));
-    EXPECT_EQ(std::dynamic_pointer_cast<Device>(bare->DeviceList()[1])->Description(), QStringLiteral(" (MorvTel)"));
+    EXPECT_EQ(bare->DeviceList()[1]->Type(), DeviceTypes::TelephoneInterface);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST(EnumCatalogueTexts, EveryDisplayKeyIsInTheCatalogue)
         "ExternalPointsConfiguration::MonPointsA", "ExternalPointsConfiguration::MonPointsB", "BellStatus::Error",
         "BellStatus::Scheduled", "BellStatus::Played", "BellStatus::Skipped", "BellStatus::Waiting",
         "TakeTypes::Take", "TakeTypes::Chime", "TakeTypes::TelephonePrompt",
+        // Device supervision: the methods show as their member names.
+        "ExternalSupervisionMethod::Ping", "ExternalSupervisionMethod::QIVNet", "ExternalSupervisionMethod::SNMP",
     };
     EXPECT_EQ(unannotated, expected);
 }

@@ -89,6 +89,8 @@ const std::vector<Enumeration> enumerations = {
     enumeration<Types::Trunk3pccModes>({{"True", 0}, {"False", 1}, {"Proxy", 2}}),
     enumeration<Types::TakeTextColor>({{"Black", 1}, {"Orange", 4}, {"Violet", 9}}),
     flagSet<Types::TakeTextStyle>({{"None", 0}, {"Italics", 2}, {"Subscript", 16}, {"LeftJustified", 128}}),
+    // Device supervision.
+    enumeration<Types::ExternalSupervisionMethod>({{"Ping", 0}, {"QIVNet", 1}, {"SNMP", 2}}),
 };
 
 TEST(Enumerations, MembersCarryTheirListedValues)

@@ -156,7 +156,8 @@ void MonitorTestDefaults::Apply(Interfaces::IDevice& device, std::shared_ptr<IMo
         break;
     }
     case Layout::Dusko:
-        singleRun(held, QStringLiteral("Monitor Test"), zoneIds(device, false), MonitorTest::PointTypeChannelOut, false);
+        // Only audio zones carry a measuring point: a zone of another kind is left out.
+        singleRun(held, QStringLiteral("Monitor Test"), zoneIds(device, true), MonitorTest::PointTypeChannelOut, false);
         break;
     case Layout::Frame: {
         // The 400 Hz, 1 kHz and 20 kHz runs, in that order; a run the test has keeps its name.

@@ -1,6 +1,8 @@
 // The runs and entries a device's test starts with, by the device's type.
 #include "MonitorFixture.h"
 
+#include "config/devices/RelayZone.h"
+
 namespace MonitorTests {
 namespace {
 
@@ -77,6 +79,15 @@ TEST_F(MonitorTestDefaults, PelkoRunsAreBroughtToTheirNumbersAndNames)
     auto named = testOf(*frameWithRun, {2});
     frameWithRun->Test = named;
     EXPECT_EQ(layoutOf(*frameWithRun), QStringList({"2 Run 2: ", "3 400Hz: ", "1 20kHz: "})) << "a run already there keeps its name";
+}
+
+TEST_F(MonitorTestDefaults, ADuskoMeasuresOnlyItsAudioZones)
+{
+    // A zone of another kind on a zone-output processor has no channel output to measure.
+    const auto owner = frame(DeviceTypes::DuskoCobranet, 1);
+    owner->ZoneList.append(std::make_shared<ConfigurationObjects::Devices::RelayZone>(owner.get(), 2, std::nullopt));
+    owner->addZone(3);
+    EXPECT_EQ(layoutOf(*owner), QStringList({"1 Monitor Test: 1:ChannelOut 3:ChannelOut"}));
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "config/devices/DeviceAlertImageEntry.h"
+
+#include "config/interfaces/IAlertImage.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "core/IMorv.h"
+
+namespace ConfigurationObjects::Devices {
+
+DeviceAlertImageEntry::DeviceAlertImageEntry(IMorv* parentSystem, qint32 categoryID, std::optional<qint32> alertImageID)
+    : m_parentSystem(parentSystem), m_categoryID(categoryID), m_alertImageID(alertImageID)
+{
+}
+
+DeviceAlertImageEntry::CategoryPtr DeviceAlertImageEntry::Category()
+{
+    if (!m_parentSystem)
+        return nullptr;
+    for (const auto& category : m_parentSystem->AlertImageCategories()) {
+        if (category && category->ID() == m_categoryID)
+            return category;
+    }
+    return nullptr;
+}
+
+void DeviceAlertImageEntry::SetCategory(const CategoryPtr& value) { m_categoryID = value ? value->ID() : 0; }
+
+DeviceAlertImageEntry::ImagePtr DeviceAlertImageEntry::Image()
+{
+    if (!m_parentSystem || !m_alertImageID)
+        return nullptr;
+    for (const auto& image : m_parentSystem->AlertImages()) {
+        if (image && image->ID() == *m_alertImageID)
+            return image;
+    }
+    return nullptr;
+}
+
+void DeviceAlertImageEntry::SetImage(const ImagePtr& value) { m_alertImageID = value ? std::optional<qint32>(value->ID()) : std::nullopt; }
+
+QList<DeviceAlertImageEntry::ImagePtr> DeviceAlertImageEntry::PotentialImages()
+{
+    QList<ImagePtr> images;
+    if (!m_parentSystem)
+        return images;
+    for (const auto& image : m_parentSystem->AlertImages()) {
+        if (image && image->CategoryID() == m_categoryID)
+            images.append(image);
+    }
+    return images;
+}
+
+QString DeviceAlertImageEntry::DisplayString() { return QStringLiteral("Alert Image Entry: %1").arg(m_categoryID); }
+
+std::shared_ptr<DeviceAlertImageEntry> DeviceAlertImageEntry::Clone()
+{
+    return DeepCopy<DeviceAlertImageEntry>(
+        [this] { return std::make_shared<DeviceAlertImageEntry>(m_parentSystem, m_categoryID, m_alertImageID); });
+}
+
+} // namespace ConfigurationObjects::Devices

@@ -1,0 +1,46 @@
+#pragma once
+// The alert image a sign's screen shows for one alert-image category. The category and the image
+// are kept as IDs and looked up in the root on every read, so they follow the root's lists. None of
+// the setters announces a change: the screen's editor re-reads the entry.
+
+#include "config/devices/interfaces/IDeviceAlertImageEntry.h"
+#include "core/QivViewModelBase.h"
+
+namespace ConfigurationObjects::Devices {
+
+class DeviceAlertImageEntry : public GUI::QivViewModelBase, public virtual Interfaces::IDeviceAlertImageEntry {
+    Q_OBJECT
+    Q_PROPERTY(qint32 CategoryID READ CategoryID WRITE SetCategoryID)
+    Q_PROPERTY(std::optional<qint32> AlertImageID READ AlertImageID WRITE SetAlertImageID)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    /// `parentSystem` is non-owning.
+    DeviceAlertImageEntry(IMorv* parentSystem, qint32 categoryID, std::optional<qint32> alertImageID);
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    qint32 CategoryID() override { return m_categoryID; }
+    void SetCategoryID(qint32 value) override { m_categoryID = value; }
+    /// None when no category of the root has the ID.
+    CategoryPtr Category() override;
+    /// Stores the category's ID; 0 for none.
+    void SetCategory(const CategoryPtr& value) override;
+    std::optional<qint32> AlertImageID() override { return m_alertImageID; }
+    void SetAlertImageID(const std::optional<qint32>& value) override { m_alertImageID = value; }
+    ImagePtr Image() override;
+    /// Stores the image's ID; none for none.
+    void SetImage(const ImagePtr& value) override;
+    QList<ImagePtr> PotentialImages() override;
+
+    /// "Alert Image Entry: 3".
+    QString DisplayString() override;
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    std::shared_ptr<DeviceAlertImageEntry> Clone();
+
+private:
+    IMorv* m_parentSystem;
+    qint32 m_categoryID;
+    std::optional<qint32> m_alertImageID;
+};
+
+} // namespace ConfigurationObjects::Devices

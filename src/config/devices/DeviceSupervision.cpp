@@ -1,0 +1,131 @@
+// The device's supervision settings and its view of the system's active faults.
+
+#include "config/devices/Device.h"
+
+#include "config/devices/DeviceFaultView.h"
+
+#include <QLocale>
+
+namespace ConfigurationObjects::Devices {
+
+using Types::DeviceTypes;
+
+namespace {
+
+bool isPanelStation(std::optional<DeviceTypes> type)
+{
+    return type == DeviceTypes::StationM33 || type == DeviceTypes::TouchStationM61 || type == DeviceTypes::NomraTouchStation ||
+           type == DeviceTypes::StationM36Cobranet || type == DeviceTypes::StationM36Dante;
+}
+
+const QString faultListKey = QStringLiteral("FaultList");
+
+} // namespace
+
+std::optional<bool> Device::MonitorEnabled()
+{
+    if (ReadingStoredValues())
+        return m_monitorEnabled;
+    return isPanelStation(Type()) ? m_monitorEnabled : std::nullopt;
+}
+
+void Device::SetMonitorEnabled(const std::optional<bool>& value) { SetProperty(m_monitorEnabled, value, QStringLiteral("MonitorEnabled")); }
+
+std::optional<bool> Device::TestMicCapsule()
+{
+    if (ReadingStoredValues())
+        return m_testMicCapsule;
+    if (!isPanelStation(Type()) || Model() == QLatin1String("HDTG"))
+        return std::nullopt;
+    if (!m_testMicCapsule)
+        m_testMicCapsule = false;
+    return m_testMicCapsule;
+}
+
+void Device::SetTestMicCapsule(const std::optional<bool>& value) { SetProperty(m_testMicCapsule, value, QStringLiteral("TestMicCapsule")); }
+
+const QList<Types::ExternalSupervisionMethod>& Device::SupervisionMethods()
+{
+    static const QList<Types::ExternalSupervisionMethod> methods{
+        Types::ExternalSupervisionMethod::Ping, Types::ExternalSupervisionMethod::QIVNet, Types::ExternalSupervisionMethod::SNMP};
+    return methods;
+}
+
+std::optional<Types::ExternalSupervisionMethod> Device::SupervisionMethod()
+{
+    if (ReadingStoredValues())
+        return m_supervisionMethod;
+    if (Type() != DeviceTypes::ExternalSupervisedDevice)
+        return std::nullopt;
+    if (!m_supervisionMethod)
+        m_supervisionMethod = Types::ExternalSupervisionMethod::Ping;
+    // A stored number that is no method reads as Ping.
+    return SupervisionMethods().contains(*m_supervisionMethod) ? *m_supervisionMethod : Types::ExternalSupervisionMethod::Ping;
+}
+
+void Device::SetSupervisionMethod(const std::optional<Types::ExternalSupervisionMethod>& value)
+{
+    SetProperty(m_supervisionMethod, value, QStringLiteral("SupervisionMethod"));
+}
+
+std::optional<QString> Device::SupervisionDetails()
+{
+    if (ReadingStoredValues())
+        return m_supervisionDetails;
+    return Type() == DeviceTypes::ExternalSupervisedDevice ? m_supervisionDetails : std::nullopt;
+}
+
+void Device::SetSupervisionDetails(const std::optional<QString>& value)
+{
+    SetProperty(m_supervisionDetails, value, QStringLiteral("SupervisionDetails"));
+}
+
+namespace {
+
+QList<DeviceFaultView::FaultPtr> systemFaults(IMorv* system) { return system ? system->FaultList().items() : QList<DeviceFaultView::FaultPtr>(); }
+
+} // namespace
+
+QList<std::shared_ptr<DisplayFault>> Device::FaultList()
+{
+    using Faults = QList<std::shared_ptr<DisplayFault>>;
+    if (HasCachedValue(faultListKey))
+        return GetCachedValue<Faults>(faultListKey);
+    const bool station = IsDigitalMicStation();
+    const DeviceFaultView::Facts facts{ID(), station, station ? GetMicNumber(1) : std::nullopt, false, m_ownerDeviceID};
+    Faults faults = DeviceFaultView::FaultsOf(systemFaults(m_parentSystem), facts);
+    SetCachedValue(faultListKey, faults);
+    return faults;
+}
+
+QString Device::FaultString()
+{
+    const auto count = FaultList().size();
+    return count == 0 ? QString() : QLocale().toString(count);
+}
+
+QString Device::FaultGlyph() { return HasFaults() ? QString(QChar(DeviceFaultView::FaultGlyph)) : QString(); }
+
+QString Device::ExpandedFaultString() { return DeviceFaultView::ExpandedFaultString(FaultList()); }
+
+bool Device::IsOnline()
+{
+    const auto type = Type();
+    const bool station = IsDigitalMicStation();
+    const DeviceFaultView::Facts facts{ID(), station, station ? GetMicNumber(1) : std::nullopt,
+                                       type && DanteDeviceTypes().contains(*type), m_ownerDeviceID};
+    return DeviceFaultView::IsOnline(systemFaults(m_parentSystem), facts);
+}
+
+QString Device::DeviceStatusGlyph()
+{
+    return CanBeDisabled() && Disabled() ? QString(QChar(DeviceFaultView::DisabledGlyph)) : QString();
+}
+
+void Device::FaultChanged()
+{
+    for (const char* name : {"FaultList", "HasFaults", "FaultGlyph", "FaultString", "ExpandedFaultString", "IsOnline"})
+        TrackPropertyChanged(false, QString::fromLatin1(name));
+}
+
+} // namespace ConfigurationObjects::Devices
