@@ -362,3 +362,19 @@ qint32 FakeMorv::GetNextToneTemplateID()
 }
 
 } // namespace TestSupport
+
+// Root lists and selections.
+namespace TestSupport {
+
+void FakeMorv::AddLanguage(const std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>& language)
+{
+    if (!language)
+        return;
+    for (const auto& existing : LanguageStore) {
+        if (existing == language || existing->LangCode() == language->LangCode())
+            return;
+    }
+    LanguageStore.Append(language);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,27 @@
+#include "support/RealRoot.h"
+
+namespace TestSupport {
+
+RealSite BuildRealRoot(std::initializer_list<RealDevice> devices)
+{
+    RealSite site;
+    site.Root = std::make_shared<ConfigurationObjects::Morv>();
+    site.Local = std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(site.Root.get());
+    site.Local->SetDescription(QStringLiteral("Site"));
+    site.Root->AddController(site.Local);
+    qint32 id = 0;
+    for (const auto& row : devices) {
+        auto device = std::make_shared<ConfigurationObjects::Devices::Device>(site.Root.get(), row.Type);
+        device->SetID(++id);
+        if (row.MicNumber)
+            device->SetMicNumber(row.MicNumber);
+        if (row.OwnerDeviceID)
+            device->SetOwnerDeviceID(row.OwnerDeviceID);
+        site.Root->AddDevice(device);
+        site.Devices.append(device);
+    }
+    site.Root->MarkClean();
+    return site;
+}
+
+} // namespace TestSupport
