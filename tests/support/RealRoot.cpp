@@ -24,4 +24,12 @@ RealSite BuildRealRoot(std::initializer_list<RealDevice> devices)
     return site;
 }
 
+std::shared_ptr<ConfigurationObjects::TtsVoice> RealSite::AddVoice(const QString& name) const
+{
+    auto voice = std::make_shared<ConfigurationObjects::TtsVoice>(Local.get());
+    voice->SetName(name);
+    Local->AddTtsVoice(voice);
+    return voice;
+}
+
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 // The root allocates no numbers yet, so the devices get their IDs (1, 2, ...) here.
 
 #include "config/controllers/LocalMorvController.h"
+#include "config/controllers/TtsVoice.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
 
@@ -26,6 +27,9 @@ struct RealSite {
     std::shared_ptr<ConfigurationObjects::Morv> Root;
     std::shared_ptr<ConfigurationObjects::Controllers::LocalMorvController> Local;
     QList<std::shared_ptr<ConfigurationObjects::Devices::Device>> Devices;
+
+    /// A new voice of the local controller with that name.
+    std::shared_ptr<ConfigurationObjects::TtsVoice> AddVoice(const QString& name) const;
 };
 
 /// A root named "Site" by its local controller, holding one device per row in row order, each added

@@ -632,8 +632,57 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
 {
     if (change.Phase != GUI::ListChangePhase::After)
         return;
+    switch (change.Action) {
+    case GUI::ListChangeAction::Insert:
+        for (const auto& device : change.Items)
+            watchDevice(device);
+        break;
+    case GUI::ListChangeAction::Remove:
+        for (const auto& device : change.Items)
+            unwatchDevice(device);
+        break;
+    case GUI::ListChangeAction::Replace:
+        for (const auto& device : change.OldItems)
+            unwatchDevice(device);
+        for (const auto& device : change.Items)
+            watchDevice(device);
+        break;
+    case GUI::ListChangeAction::Reset:
+        for (const auto& connection : std::as_const(m_deviceWatches))
+            disconnect(connection);
+        m_deviceWatches.clear();
+        for (const auto& device : m_deviceList)
+            watchDevice(device);
+        break;
+    case GUI::ListChangeAction::Move:
+        break;
+    }
     InvalidateInputs();
     TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+}
+
+void Morv::watchDevice(const DevicePtr& device)
+{
+    // A device that changes its type or becomes an output device moves within GroupedOutputsList.
+    auto* object = dynamic_cast<GUI::QivViewModelBase*>(device.get());
+    if (!object || m_deviceWatches.contains(device.get()))
+        return;
+    m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+        if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
+            TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+    }));
+}
+
+void Morv::unwatchDevice(const DevicePtr& device)
+{
+    // The same device may stand in the list twice only through a Replace; it keeps its watch then.
+    if (m_deviceList.contains(device))
+        return;
+    const auto watch = m_deviceWatches.constFind(device.get());
+    if (watch == m_deviceWatches.constEnd())
+        return;
+    disconnect(*watch);
+    m_deviceWatches.erase(watch);
 }
 
 void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>&) {}

@@ -20,6 +20,7 @@
 #include "core/types/Enumerations.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -400,6 +401,8 @@ private:
     void onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change);
     void onDeviceListChanged(const GUI::ListChange<DevicePtr>& change);
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
+    void watchDevice(const DevicePtr& device);
+    void unwatchDevice(const DevicePtr& device);
     /// The 22 commands of the pages; the commands issue of the root builds them here.
     void createCommands();
 
@@ -502,6 +505,8 @@ private:
     std::shared_ptr<Telephone::DialoutViewModel> m_dialoutDefinition;
     std::shared_ptr<Telephone::ISipConfiguration> m_sipConfiguration;
     QList<DevicePtr> m_defaultDeviceList;
+    /// The change subscriptions of the listed devices (GroupedOutputsList follows their type).
+    QHash<const IDevice*, QMetaObject::Connection> m_deviceWatches;
 
     // Selections, none after construction.
     Ptr<IMicM33Template> m_currentlySelectedM33Template;

@@ -106,13 +106,7 @@ TEST(LanguagesTest, AnEntryWithAnExistingCodeKeepsItsValues)
 
 class DefaultVoicesTest : public testing::Test {
 protected:
-    std::shared_ptr<ConfigurationObjects::TtsVoice> voice(const char* name)
-    {
-        auto made = std::make_shared<ConfigurationObjects::TtsVoice>(site.Local.get());
-        made->SetName(QString::fromLatin1(name));
-        site.Local->AddTtsVoice(made);
-        return made;
-    }
+    std::shared_ptr<ConfigurationObjects::TtsVoice> voice(const char* name) { return site.AddVoice(QString::fromLatin1(name)); }
 
     TestSupport::RealSite site = TestSupport::BuildRealRoot();
 };

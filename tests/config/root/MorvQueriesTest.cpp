@@ -201,6 +201,39 @@ TEST(MorvQueriesTest, ADeviceWithTheLocalInputNumberReplacesMicLocalInput)
     EXPECT_EQ(site.Root->AlternateSources().items(), QList<Morv::DevicePtr>{site.Devices[0]});
 }
 
+TEST(MorvQueriesTest, GroupedOutputsOfferDevicesWithZonesAndFollowTypeChanges)
+{
+    // A type with zones that can be an output device, found through the device model.
+    std::optional<DeviceTypes> outputType;
+    for (const auto type : Morv().DeviceTypeList()) {
+        auto probe = TestSupport::BuildRealRoot({{type, std::nullopt, std::nullopt}});
+        probe.Devices[0]->SetIsOutputDevice(true);
+        if (probe.Devices[0]->IsOutputDevice() == true && !probe.Devices[0]->Zones().isEmpty()) {
+            outputType = type;
+            break;
+        }
+    }
+    ASSERT_TRUE(outputType);
+    const auto withZones = DeviceTypes(4);
+    auto site = TestSupport::BuildRealRoot({{withZones, std::nullopt, std::nullopt},
+                                            {DeviceTypes::StationM33, std::nullopt, std::nullopt},
+                                            {withZones, std::nullopt, std::nullopt},
+                                            {*outputType, std::nullopt, std::nullopt}});
+    ASSERT_FALSE(site.Devices[0]->Zones().isEmpty());
+    ASSERT_TRUE(site.Devices[1]->Zones().isEmpty());
+    Morv& root = *site.Root;
+    site.Devices[3]->SetIsOutputDevice(true);
+    const auto listed = root.GroupedOutputsList();
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(listed.at(0), site.Devices[0]);
+    EXPECT_EQ(listed.at(1), site.Devices[2]);
+    EXPECT_FALSE(listed.contains(site.Devices[1])) << "no zones";
+    EXPECT_FALSE(listed.contains(site.Devices[3])) << "an output device is offered through the outputs entry";
+
+    site.Devices[0]->SetType(DeviceTypes::TEBRO);
+    EXPECT_FALSE(root.GroupedOutputsList().contains(site.Devices[0])) << "a type change recomputes the list";
+}
+
 struct SoundcardCase {
     const char* name;
     Types::SoundcardTypes card;
@@ -238,9 +271,7 @@ TEST(MorvQueriesTest, GenderLanguagePairsFollowTheVoices)
     QList<std::shared_ptr<TtsVoice>> voices;
     for (int i = 0; i < 2; ++i) {
         // Two voices of one name may share their language and gender.
-        auto voice = std::make_shared<TtsVoice>(site.Local.get());
-        voice->SetName(QStringLiteral("Hedda"));
-        site.Local->AddTtsVoice(voice);
+        auto voice = site.AddVoice(QStringLiteral("Hedda"));
         voice->SetGender(Types::Genders::Female);
         voice->SetLanguageCode(QStringLiteral("de-DE"));
         voices.append(voice);

@@ -17,13 +17,7 @@ class RealRootObjectsTest : public testing::Test {
 protected:
     RealRootObjectsTest() { ConfigurationObjects::Helpers::MorvDefaulter::ApplyDefaultLanguages(*site.Root); }
 
-    std::shared_ptr<ConfigurationObjects::TtsVoice> voice(const char* name)
-    {
-        auto made = std::make_shared<ConfigurationObjects::TtsVoice>(site.Local.get());
-        made->SetName(QString::fromLatin1(name));
-        site.Local->AddTtsVoice(made);
-        return made;
-    }
+    std::shared_ptr<ConfigurationObjects::TtsVoice> voice(const char* name) { return site.AddVoice(QString::fromLatin1(name)); }
 
     TestSupport::RealSite site = TestSupport::BuildRealRoot();
 };
