@@ -196,7 +196,7 @@ public:
     // Derived lists (1.110): cached until a device change, or refreshed on every read.
     const View<IDevice>& ActionSources() override;
     const View<IDevice>& AlternateSources() override;
-    QList<DevicePtr> GroupedOutputsList();
+    QList<DevicePtr> GroupedOutputsList() override;
     void InvalidateInputs() override;
     const GUI::ReadOnlyObservableList<GenderLanguagePair>& GenderLanguagePairs() override;
 
@@ -221,16 +221,16 @@ public:
     void AddAction(const Ptr<MorvAction>& action) override;
     void RemoveAction(const Ptr<MorvAction>& action) override;
     void ClearActionList();
-    void AddAlertImage(const Ptr<IAlertImage>& image);
-    void RemoveAlertImage(const Ptr<IAlertImage>& image);
+    void AddAlertImage(const Ptr<IAlertImage>& image) override;
+    void RemoveAlertImage(const Ptr<IAlertImage>& image) override;
     void ClearAlertImages();
     void AddAlertImageCategory(const Ptr<IAlertImageCategory>& category);
     void RemoveAlertImageCategory(const Ptr<IAlertImageCategory>& category);
-    void AddAnnouncementClass(const Ptr<IAnnouncementClass>& cls);
-    void RemoveAnnouncementClass(const Ptr<IAnnouncementClass>& cls);
+    void AddAnnouncementClass(const Ptr<IAnnouncementClass>& cls) override;
+    void RemoveAnnouncementClass(const Ptr<IAnnouncementClass>& cls) override;
     void ClearAnnouncementClasses();
-    void AddChime(const Ptr<IMorvTake>& chime);
-    void RemoveChime(const Ptr<IMorvTake>& chime);
+    void AddChime(const Ptr<IMorvTake>& chime) override;
+    void RemoveChime(const Ptr<IMorvTake>& chime) override;
     void ClearChimes();
     void AddController(const Ptr<IController>& controller) override;
     void RemoveController(const Ptr<IController>& controller) override;
@@ -239,54 +239,54 @@ public:
     /// root its parent, tells its owner device and reads its ID (a new device gets one).
     void AddDevice(const DevicePtr& device) override;
     void ClearDeviceList();
-    void AddEmailList(const Ptr<IEmailList>& list);
-    void RemoveEmailList(const Ptr<IEmailList>& list);
+    void AddEmailList(const Ptr<IEmailList>& list) override;
+    void RemoveEmailList(const Ptr<IEmailList>& list) override;
     void ClearEmailLists();
     void AddEvent(const Ptr<IEvent>& event);
     void RemoveEvent(const Ptr<IEvent>& event);
     void ClearEvents();
     void AddFault(const Ptr<DisplayFault>& fault);
     void RemoveFault(const Ptr<DisplayFault>& fault);
-    void AddGlobalAction(const Ptr<IGlobalAction>& action);
-    void RemoveGlobalAction(const Ptr<IGlobalAction>& action);
+    void AddGlobalAction(const Ptr<IGlobalAction>& action) override;
+    void RemoveGlobalAction(const Ptr<IGlobalAction>& action) override;
     void ClearGlobalActions();
     /// Appended only when no language has the same code (exact comparison).
-    void AddLanguage(const Ptr<ILanguageEntry>& language);
+    void AddLanguage(const Ptr<ILanguageEntry>& language) override;
     void ClearLanguages();
     void AddMicPassword(const Ptr<IMicPassword>& login) override;
     void RemoveMicPassword(const Ptr<IMicPassword>& login);
     void ClearMicPasswordList();
-    void AddMicM33Template(const Ptr<IMicM33Template>& value);
-    void RemoveMicM33Template(const Ptr<IMicM33Template>& value);
+    void AddMicM33Template(const Ptr<IMicM33Template>& value) override;
+    void RemoveMicM33Template(const Ptr<IMicM33Template>& value) override;
     void AddScheduledAction(const Ptr<IScheduledAction>& action);
     /// Also removes the scheduled action's own action from ActionList when that list holds it.
     void RemoveScheduledAction(const Ptr<IScheduledAction>& action);
     void ClearScheduledActions();
-    void AddTake(const Ptr<IMorvTake>& take);
-    void RemoveTake(const Ptr<IMorvTake>& take);
+    void AddTake(const Ptr<IMorvTake>& take) override;
+    void RemoveTake(const Ptr<IMorvTake>& take) override;
     void ClearTakes();
-    void AddTelephonePrompt(const Ptr<IMorvTake>& prompt);
-    void RemoveTelephonePrompt(const Ptr<IMorvTake>& prompt);
+    void AddTelephonePrompt(const Ptr<IMorvTake>& prompt) override;
+    void RemoveTelephonePrompt(const Ptr<IMorvTake>& prompt) override;
     void ClearTelephonePrompts();
     /// Adds each built-in telephone prompt whose ID no prompt has, in table order.
     void FillTelephonePrompts();
-    void AddTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
+    void AddTelephoneTemplate(const Ptr<ITelephoneTemplate>& value) override;
     void RemoveTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
     void ClearTelephoneTemplates();
     void AddToneScheduleDay(const Ptr<IDaySchedule>& day) override;
     void ClearToneScheduleDays();
-    void AddToneTemplate(const Ptr<IToneTemplate>& value);
-    void RemoveToneTemplate(const Ptr<IToneTemplate>& value);
+    void AddToneTemplate(const Ptr<IToneTemplate>& value) override;
+    void RemoveToneTemplate(const Ptr<IToneTemplate>& value) override;
     void ClearToneScheduleTemplates();
-    void AddTouchMicTemplate(const Ptr<ITouchMicTemplate>& value);
-    void RemoveTouchMicTemplate(const Ptr<ITouchMicTemplate>& value);
+    void AddTouchMicTemplate(const Ptr<ITouchMicTemplate>& value) override;
+    void RemoveTouchMicTemplate(const Ptr<ITouchMicTemplate>& value) override;
     void ClearTouchMicTemplates();
     void AddGroup(const Ptr<IUserGroup>& group);
     void AddUserGroup(const Ptr<IUserGroup>& group) { AddGroup(group); }
     void RemoveGroup(const Ptr<IUserGroup>& group);
     void ClearUserGroups();
-    void AddZoneGroup(const Ptr<IZoneGroup>& group);
-    void RemoveZoneGroup(const Ptr<IZoneGroup>& group);
+    void AddZoneGroup(const Ptr<IZoneGroup>& group) override;
+    void RemoveZoneGroup(const Ptr<IZoneGroup>& group) override;
     void ClearZoneGroups();
     void AddDayNightEntry(const Ptr<DayNightEntry>& entry);
 
@@ -300,8 +300,8 @@ public:
     void SetCurrentlySelectedAnnouncementClass(const Ptr<IAnnouncementClass>& value);
     Ptr<IMorvTake> CurrentlySelectedChime();
     void SetCurrentlySelectedChime(const Ptr<IMorvTake>& value);
-    DevicePtr CurrentlySelectedDevice();
-    void SetCurrentlySelectedDevice(const DevicePtr& value);
+    DevicePtr CurrentlySelectedDevice() override;
+    void SetCurrentlySelectedDevice(const DevicePtr& value) override;
     Ptr<IEvent> CurrentlySelectedEvent();
     void SetCurrentlySelectedEvent(const Ptr<IEvent>& value);
     Ptr<IGlobalAction> CurrentlySelectedGlobalAction();
@@ -330,7 +330,7 @@ public:
     Ptr<IUserGroup> CurrentlySelectedUserGroup();
     void SetCurrentlySelectedUserGroup(const Ptr<IUserGroup>& value);
     Ptr<IZoneGroup> CurrentlySelectedZoneGroup() override;
-    void SetCurrentlySelectedZoneGroup(const Ptr<IZoneGroup>& value);
+    void SetCurrentlySelectedZoneGroup(const Ptr<IZoneGroup>& value) override;
 
     // As owner of its own actions and of the tone templates.
     IMorv* ParentSystem() override { return this; }
