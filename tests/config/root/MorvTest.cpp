@@ -397,3 +397,24 @@ TEST(MorvTest, EnterpriseControlledIsAConfigurationChange)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MorvTest, CancellingAnEditRestoresTheRootsSettingsButNotItsSelections)
+{
+    Morv root;
+    auto chime = std::make_shared<MorvTake>(&root, TakeTypes::Chime);
+    root.AddChime(chime);
+    root.BeginEdit();
+    root.SetEnterpriseControlled(true);
+    root.SetSoundcardType(Types::SoundcardTypes::DanteSoundcard16Channel);
+    root.SetRequireSystemNumberUniqueness(false);
+    root.SetCurrentlySelectedChime(chime);
+    root.CancelEdit();
+    EXPECT_FALSE(root.EnterpriseControlled());
+    EXPECT_EQ(root.SoundcardType(), Types::SoundcardTypes::None);
+    EXPECT_TRUE(root.RequireSystemNumberUniqueness());
+    EXPECT_EQ(root.CurrentlySelectedChime(), chime) << "a selection is view state, not an edit";
+}
+
+} // namespace
