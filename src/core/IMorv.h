@@ -269,6 +269,39 @@ public:
     // Device supervision: the faults the controller reports as active, in arrival order. Devices
     // read it for their fault views; the root calls each device's FaultChanged when it changes.
     virtual const View<DisplayFault>& FaultList() = 0;
+
+    // Root lists and selections: the list operations and selections other parts of the console
+    // use besides those above. Appending ignores an object the list holds; removing one it does
+    // not hold does nothing.
+    /// Appended only when no language has the same code (exact comparison).
+    virtual void AddLanguage(const std::shared_ptr<Interfaces::ILanguageEntry>& language) = 0;
+    virtual void AddTake(const std::shared_ptr<Interfaces::IMorvTake>& take) = 0;
+    virtual void RemoveTake(const std::shared_ptr<Interfaces::IMorvTake>& take) = 0;
+    virtual void AddChime(const std::shared_ptr<Interfaces::IMorvTake>& chime) = 0;
+    virtual void RemoveChime(const std::shared_ptr<Interfaces::IMorvTake>& chime) = 0;
+    virtual void AddTelephonePrompt(const std::shared_ptr<Interfaces::IMorvTake>& prompt) = 0;
+    virtual void RemoveTelephonePrompt(const std::shared_ptr<Interfaces::IMorvTake>& prompt) = 0;
+    virtual void AddZoneGroup(const std::shared_ptr<Interfaces::IZoneGroup>& group) = 0;
+    virtual void RemoveZoneGroup(const std::shared_ptr<Interfaces::IZoneGroup>& group) = 0;
+    virtual void RemoveAnnouncementClass(const std::shared_ptr<Interfaces::IAnnouncementClass>& cls) = 0;
+    virtual void AddAlertImage(const std::shared_ptr<Interfaces::IAlertImage>& image) = 0;
+    virtual void RemoveAlertImage(const std::shared_ptr<Interfaces::IAlertImage>& image) = 0;
+    virtual void AddEmailList(const std::shared_ptr<Interfaces::IEmailList>& list) = 0;
+    virtual void RemoveEmailList(const std::shared_ptr<Interfaces::IEmailList>& list) = 0;
+    virtual void AddGlobalAction(const std::shared_ptr<Interfaces::IGlobalAction>& action) = 0;
+    virtual void RemoveGlobalAction(const std::shared_ptr<Interfaces::IGlobalAction>& action) = 0;
+    virtual void AddToneTemplate(const std::shared_ptr<ToneSchedules::Interfaces::IToneTemplate>& value) = 0;
+    virtual void RemoveToneTemplate(const std::shared_ptr<ToneSchedules::Interfaces::IToneTemplate>& value) = 0;
+    virtual void AddTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value) = 0;
+    virtual void RemoveTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value) = 0;
+    virtual void AddMicM33Template(const std::shared_ptr<MicTemplates::IMicM33Template>& value) = 0;
+    virtual void RemoveMicM33Template(const std::shared_ptr<MicTemplates::IMicM33Template>& value) = 0;
+    /// The devices whose zones can be chosen, the zones of every output device under one entry.
+    virtual QList<DevicePtr> GroupedOutputsList() = 0;
+    /// The first read picks the first device that is no member of a group device.
+    virtual DevicePtr CurrentlySelectedDevice() = 0;
+    virtual void SetCurrentlySelectedDevice(const DevicePtr& value) = 0;
+    virtual void SetCurrentlySelectedZoneGroup(const std::shared_ptr<Interfaces::IZoneGroup>& value) = 0;
 };
 
 } // namespace ConfigurationObjects

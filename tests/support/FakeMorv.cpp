@@ -376,22 +376,26 @@ std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> FakeMorv::
     return nullptr;
 }
 
-void FakeMorv::AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls)
-{
-    if (cls && !AnnouncementClassStore.contains(cls))
-        AnnouncementClassStore.Append(cls);
-}
-
-void FakeMorv::AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& phoneTemplate)
-{
-    if (phoneTemplate && !TelephoneTemplateStore.contains(phoneTemplate))
-        TelephoneTemplateStore.Append(phoneTemplate);
-}
-
 void FakeMorv::RemoveDevice(const std::shared_ptr<IDevice>& device)
 {
     if (DeviceStore.Remove(device))
         AddDeletedObject(std::dynamic_pointer_cast<GUI::QivViewModelBase>(device));
+}
+
+} // namespace TestSupport
+
+// Root lists and selections.
+namespace TestSupport {
+
+void FakeMorv::AddLanguage(const std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>& language)
+{
+    if (!language)
+        return;
+    for (const auto& existing : LanguageStore) {
+        if (existing == language || existing->LangCode() == language->LangCode())
+            return;
+    }
+    LanguageStore.Append(language);
 }
 
 } // namespace TestSupport

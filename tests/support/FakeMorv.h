@@ -147,8 +147,6 @@ public:
     ConfigurationObjects::TtsVoiceDefaults VoiceDefaults() override { return VoiceDefaultValues; }
     void AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
     // Built-in defaults
-    void AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override;
-    void AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& phoneTemplate) override;
     void RemoveDevice(const std::shared_ptr<IDevice>& device) override;
     void RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
     void AddDevice(const std::shared_ptr<IDevice>& device) override;
@@ -216,6 +214,44 @@ public:
 
     GUI::ViewModelList OwnedObjects() override { return ControllerList + EventList; }
     QString DisplayString() override { return QStringLiteral("Test system"); }
+
+    // Root lists and selections: plain appends and removes on the stores above, nothing recorded.
+    std::shared_ptr<IDevice> SelectedDevice;
+    QList<std::shared_ptr<IDevice>> GroupedOutputs;
+    void AddLanguage(const std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>& language) override;
+    void AddTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take) override { add(TakeStore, take); }
+    void RemoveTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take) override { TakeStore.Remove(take); }
+    void AddChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime) override { add(ChimeStore, chime); }
+    void RemoveChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime) override { ChimeStore.Remove(chime); }
+    void AddTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt) override { add(TelephonePromptStore, prompt); }
+    void RemoveTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt) override { TelephonePromptStore.Remove(prompt); }
+    void AddZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group) override { add(ZoneGroupStore, group); }
+    void RemoveZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group) override { ZoneGroupStore.Remove(group); }
+    void AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override { add(AnnouncementClassStore, cls); }
+    void RemoveAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override { AnnouncementClassStore.Remove(cls); }
+    void AddAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image) override { add(AlertImageStore, image); }
+    void RemoveAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image) override { AlertImageStore.Remove(image); }
+    void AddEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list) override { add(EmailListStore, list); }
+    void RemoveEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list) override { EmailListStore.Remove(list); }
+    void AddGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action) override { add(GlobalActionStore, action); }
+    void RemoveGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action) override { GlobalActionStore.Remove(action); }
+    void AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& value) override { add(TelephoneTemplateStore, value); }
+    void AddToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value) override { add(ToneTemplateStore, value); }
+    void RemoveToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value) override { ToneTemplateStore.Remove(value); }
+    void AddTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value) override { add(TouchMicTemplateStore, value); }
+    void RemoveTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value) override { TouchMicTemplateStore.Remove(value); }
+    void AddMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value) override { add(MicTemplateM33Store, value); }
+    void RemoveMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value) override { MicTemplateM33Store.Remove(value); }
+    QList<std::shared_ptr<IDevice>> GroupedOutputsList() override { return GroupedOutputs; }
+    std::shared_ptr<IDevice> CurrentlySelectedDevice() override { return SelectedDevice; }
+    void SetCurrentlySelectedDevice(const std::shared_ptr<IDevice>& value) override { SelectedDevice = value; }
+    void SetCurrentlySelectedZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& value) override { SelectedZoneGroup = value; }
+    template <class T>
+    static void add(List<T>& list, const std::shared_ptr<T>& item)
+    {
+        if (item && !list.contains(item))
+            list.Append(item);
+    }
 
 private:
     FakeMorv();

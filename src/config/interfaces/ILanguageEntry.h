@@ -15,6 +15,7 @@ public:
     virtual std::optional<QString> LangCode() = 0;
     virtual std::optional<QString> LangDescription() = 0;
     virtual bool VOSKELEnabled() = 0;
+    virtual void SetVOSKELEnabled(bool value) = 0;
 };
 
 } // namespace ConfigurationObjects::Interfaces

@@ -38,6 +38,15 @@ public:
     /// Adds a local controller "New Morv Controller" when the root has none.
     static void InitializeLocalSystem(IMorv& root);
 
+    /// Adds each built-in language whose code (exact comparison) the root lacks, then gives the
+    /// first language the VOSKEL flag when none has it.
+    static void ApplyDefaultLanguages(IMorv& root);
+    /// Marks one female and one male voice of the local controller as American English, by name,
+    /// unless a voice of that gender already speaks it. Nothing without a local controller.
+    static void ApplyDefaultEnglishVoices(IMorv& root);
+    /// The voices, then the languages.
+    static void ApplyDefaultVoicesAndLanguages(IMorv& root);
+
     /// The built-in SNMP trap endpoint, then the built-in fault descriptions.
     static void AddDefaultFaultDescriptions(Faults::IFaultDescriptionManager& catalogue);
     /// Adds 127.0.0.1:162 with the installation's default community unless an endpoint has all three.

@@ -45,6 +45,7 @@ public:
     std::optional<QString> LangCode() override { return Code; }
     std::optional<QString> LangDescription() override { return Text; }
     bool VOSKELEnabled() override { return false; }
+    void SetVOSKELEnabled(bool) override {}
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override { return Text; }
 

@@ -1,0 +1,535 @@
+#pragma once
+// The root of one system's configuration: every list of configured objects, the selections the
+// pages bind to, the choice lists the editors offer and the objects every system owns once (fault
+// catalogue, SIP settings, dial-out and advanced telephone settings, one default device per type).
+//
+// The root never replaces a list: each is created by the constructor and published through one
+// live read-only view for the root's whole life, so a bound control keeps working. Everything runs
+// on the UI thread; nothing here takes a lock. Objects reach the root through a non-owning IMorv*:
+// the root outlives everything it holds.
+//
+// Selections are view state: writing one raises its change, never dirties the root, and tells the
+// commands that depend on it (CommandStateChanged) to look again whether they can run.
+
+#include "config/interfaces/IActionOwner.h"
+#include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "core/EntryCodeRangeEntry.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+#include "core/types/Enumerations.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class DayNightEntry;
+class DisplayFault;
+namespace Devices {
+class Device;
+namespace Interfaces {
+class IAudioSource;
+class IZone;
+} // namespace Interfaces
+namespace EQ::Interfaces {
+class ISoundMaskEQObject;
+}
+} // namespace Devices
+namespace Telephone {
+class DialoutViewModel;
+class AdvancedPhoneSettingsViewModel;
+} // namespace Telephone
+
+class Morv : public GUI::QivViewModelBase,
+             public IMorv,
+             public Interfaces::IActionOwner,
+             public ToneSchedules::Interfaces::IToneTemplateOwner {
+    Q_OBJECT
+    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    Q_PROPERTY(bool RequireSystemNumberUniqueness READ RequireSystemNumberUniqueness WRITE SetRequireSystemNumberUniqueness)
+    Q_PROPERTY(Types::SoundcardTypes SoundcardType READ SoundcardType WRITE SetSoundcardType)
+    Q_PROPERTY(bool EnterpriseControlled READ EnterpriseControlled WRITE SetEnterpriseControlled)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+
+public:
+    template <class T>
+    using List = GUI::ObservableList<std::shared_ptr<T>>;
+    template <class T>
+    using Ptr = std::shared_ptr<T>;
+    using IDevice = Devices::Interfaces::IDevice;
+    using IAlertImage = Interfaces::IAlertImage;
+    using IAlertImageCategory = Interfaces::IAlertImageCategory;
+    using IAnnouncementClass = Interfaces::IAnnouncementClass;
+    using IEmailList = Interfaces::IEmailList;
+    using IEvent = Interfaces::IEvent;
+    using IGlobalAction = Interfaces::IGlobalAction;
+    using ILanguageEntry = Interfaces::ILanguageEntry;
+    using IMicPassword = Interfaces::IMicPassword;
+    using IMorvTake = Interfaces::IMorvTake;
+    using IScheduledAction = Interfaces::IScheduledAction;
+    using IUserGroup = Interfaces::IUserGroup;
+    using IZoneGroup = Interfaces::IZoneGroup;
+    using IController = Controllers::IController;
+    using IMicM33Template = MicTemplates::IMicM33Template;
+    using ITouchMicTemplate = MicTemplates::ITouchMicTemplate;
+    using IDaySchedule = ToneSchedules::Interfaces::IDaySchedule;
+    using IToneTemplate = ToneSchedules::Interfaces::IToneTemplate;
+    using ITelephoneTemplate = Telephone::ITelephoneTemplate;
+    using ISoundMaskEQObject = Devices::EQ::Interfaces::ISoundMaskEQObject;
+    using Clock = std::function<QDateTime()>;
+
+    /// The number of built-in alert-image categories (IDs 1 to 8).
+    static constexpr qint32 AlertImageCategorySlots = 8;
+    /// The zone groups every system has, in the order they are added.
+    static constexpr std::array<qint32, 5> BuiltInZoneGroupIDs{12345, 65535, 65534, 65533, 65532};
+    /// The mic number of the paging station's own input ("Mic Local Input").
+    static constexpr qint32 LocalMicInputNumber = 65534;
+
+    Morv();
+    ~Morv() override;
+
+    // Scalars.
+    qint32 ID() const { return m_id; }
+    void SetID(qint32 value) { m_id = value; }
+    bool RequireSystemNumberUniqueness() override { return m_requireSystemNumberUniqueness; }
+    void SetRequireSystemNumberUniqueness(bool value) { m_requireSystemNumberUniqueness = value; }
+    Types::SoundcardTypes SoundcardType() override { return m_soundcardType; }
+    void SetSoundcardType(Types::SoundcardTypes value) { m_soundcardType = value; }
+    bool EnterpriseControlled() const { return m_enterpriseControlled; }
+    void SetEnterpriseControlled(bool value);
+    bool IsDante() override;
+    bool IsCobranet() override;
+    /// The controller's numbering plan of this system (each root has its own).
+    Types::CalderixNumberingScheme NumberingScheme() override { return m_numberingScheme; }
+    void SetNumberingScheme(Types::CalderixNumberingScheme value) { m_numberingScheme = value; }
+    /// The ranges ordinary entry codes are taken from, of this system (each root has its own).
+    QList<EntryCodeRangeEntry> EntryCodeRanges() override { return m_entryCodeRanges; }
+    /// Replaces the ranges; the entry-code allocator builds them from the configuration.
+    void SetEntryCodeRanges(const QList<EntryCodeRangeEntry>& ranges) { m_entryCodeRanges = ranges; }
+    TtsVoiceDefaults VoiceDefaults() override { return m_voiceDefaults; }
+    void SetVoiceDefaults(const TtsVoiceDefaults& value) { m_voiceDefaults = value; }
+
+    /// The controller's clock as last reported; the console's local time while none was.
+    QDateTime CurrentSystemTime() override;
+    void SetCurrentSystemTime(const QDateTime& value);
+    /// Where the local time comes from while the controller has reported none (tests pin it).
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+
+    /// Created on the first read; an all-zero value is replaced. Never raised, never dirties.
+    QUuid UId();
+    void SetUId(const std::optional<QUuid>& value) { m_uid = value; }
+
+    std::shared_ptr<Controllers::ILocalMorvController> LocalSystem() override;
+    QString DisplayString() override;
+
+    // Owned single objects.
+    Faults::IFaultDescriptionManager* FaultManager() override { return m_faultManager.get(); }
+    /// Replaces the fault catalogue without a notification.
+    void SetFaultManager(const std::shared_ptr<Faults::IFaultDescriptionManager>& value) { m_faultManager = value; }
+    std::shared_ptr<Telephone::ISipConfiguration> SipConfiguration() override { return m_sipConfiguration; }
+    const std::shared_ptr<Telephone::DialoutViewModel>& DialoutDefinition() const { return m_dialoutDefinition; }
+    const std::shared_ptr<Telephone::AdvancedPhoneSettingsViewModel>& AdvancedPhoneSettingsDefinition() const
+    {
+        return m_advancedPhoneSettingsDefinition;
+    }
+    /// One default device (IsDefault) per device type, in ascending type order; not in DeviceList.
+    QList<DevicePtr> DefaultDeviceList() override { return m_defaultDeviceList; }
+
+    // Fixed choice lists: every member of their enumeration, in ascending order.
+    QList<Types::ActionTypes> ActionTypeList() const { return m_actionTypeList; }
+    QList<Types::RelayTypes> ActivationTypeList() const { return m_activationTypeList; }
+    QList<Types::RtpCodec> CodecList() const { return m_codecList; }
+    QList<Types::QUELMChannelNumber> QUELMOutputChannelNumbers() const { return m_quelmOutputChannelNumbers; }
+    QList<Types::QUELMChannelNumber> QUELMInputChannelNumbers() const { return m_quelmInputChannelNumbers; }
+    QList<Types::MicLanguages> MicLanguageList() const { return m_micLanguageList; }
+    QList<Types::ScheduleMode> ScheduleModeList() override { return m_scheduleModeList; }
+    QList<Types::PalloType> PalloTypeList() const { return m_palloTypeList; }
+    QList<Types::WEMBOType> WEMBOTypeList() const { return m_wemboTypeList; }
+    QList<Types::DeviceTypes> DeviceTypeList() const { return m_deviceTypeList; }
+    QList<Types::CobranetTransmitterTypes> TransmitterTypeList() const { return m_transmitterTypeList; }
+    QList<Types::CobranetReceiverTypes> ReceiverTypeList() const { return m_receiverTypeList; }
+    QList<Types::AudioVisual> AvFlags() const { return m_avFlags; }
+
+    // Stored lists.
+    const View<MorvAction>& ActionList() override { return m_actionListView; }
+    const View<IAnnouncementClass>& AnnouncementClasses() override { return m_announcementClassesView; }
+    const View<IAlertImage>& AlertImages() override { return m_alertImagesView; }
+    const View<IMorvTake>& Chimes() override { return m_chimesView; }
+    /// The typed list of controllers (the untyped snapshot is Controllers()).
+    const View<IController>& ControllerList() { return m_controllersView; }
+    GUI::ViewModelList Controllers() override;
+    const View<IDevice>& DeviceList() override { return m_deviceListView; }
+    const View<IEmailList>& EmailLists() override { return m_emailListsView; }
+    /// The typed list of events (the untyped snapshot is Events()).
+    const View<IEvent>& EventList() { return m_eventsView; }
+    GUI::ViewModelList Events() override;
+    const View<DisplayFault>& FaultList() override { return m_faultListView; }
+    const View<IGlobalAction>& GlobalActions() override { return m_globalActionsView; }
+    const View<ILanguageEntry>& Languages() override { return m_languagesView; }
+    const View<IMicPassword>& MicPasswordList() override { return m_micPasswordListView; }
+    const View<IScheduledAction>& ScheduledActions() override { return m_scheduledActionsView; }
+    const View<IMorvTake>& Takes() override { return m_takesView; }
+    const View<IMorvTake>& TelephonePrompts() override { return m_telephonePromptsView; }
+    const View<ITelephoneTemplate>& TelephoneTemplates() override { return m_telephoneTemplatesView; }
+    const View<IDaySchedule>& ToneScheduleDays() override { return m_toneScheduleDaysView; }
+    const View<IUserGroup>& GroupList() override { return m_userGroupsView; }
+
+    // Lists completed on every read with their built-in members.
+    const View<IAlertImageCategory>& AlertImageCategories() override;
+    const View<IAlertImageCategory>& AllAlertImageCategories() override;
+    const View<DayNightEntry>& DayNightSchedule();
+    const View<IZoneGroup>& ZoneGroups() override;
+    const View<ITouchMicTemplate>& TouchMicTemplates() override;
+    const View<IToneTemplate>& ToneScheduleTemplates() override;
+    const View<IMicM33Template>& MicTemplatesM33() override;
+
+    // Derived lists (1.110): cached until a device change, or refreshed on every read.
+    const View<IDevice>& ActionSources() override;
+    const View<IDevice>& AlternateSources() override;
+    QList<DevicePtr> GroupedOutputsList() override;
+    void InvalidateInputs() override;
+    const GUI::ReadOnlyObservableList<GenderLanguagePair>& GenderLanguagePairs() override;
+
+    // Sequences over the current lists (a new list on every call).
+    QList<Ptr<ISoundMaskEQObject>> AllSoundMaskingChannels();
+    GUI::ViewModelList IPv4Devices() override;
+    QList<Ptr<Devices::Interfaces::IAudioSource>> AllAudioSources();
+    QList<DevicePtr> BrantisNoiseSensorDeviceList();
+    QList<DevicePtr> LocalSoundcards() override;
+    QList<Ptr<MorvAction>> GetActionList(Types::DeviceTypes type);
+    QList<Ptr<MorvAction>> ActionListM33() { return GetActionList(Types::DeviceTypes::StationM33); }
+
+    // Lookups.
+    std::shared_ptr<MorvAction> DialOutIntercomAction() override;
+    std::shared_ptr<MorvAction> DialOutLiveAction() override;
+    std::shared_ptr<MorvAction> DialOutDelayedAction() override;
+    DevicePtr LocalTelephoneInterface() override;
+    std::shared_ptr<IAnnouncementClass> TelephoneAnnouncementClass() override;
+
+    // List operations. Appending ignores an object the list holds; removing one it does not hold
+    // does nothing.
+    void AddAction(const Ptr<MorvAction>& action) override;
+    void RemoveAction(const Ptr<MorvAction>& action) override;
+    void ClearActionList();
+    void AddAlertImage(const Ptr<IAlertImage>& image) override;
+    void RemoveAlertImage(const Ptr<IAlertImage>& image) override;
+    void ClearAlertImages();
+    void AddAlertImageCategory(const Ptr<IAlertImageCategory>& category);
+    void RemoveAlertImageCategory(const Ptr<IAlertImageCategory>& category);
+    void AddAnnouncementClass(const Ptr<IAnnouncementClass>& cls) override;
+    void RemoveAnnouncementClass(const Ptr<IAnnouncementClass>& cls) override;
+    void ClearAnnouncementClasses();
+    void AddChime(const Ptr<IMorvTake>& chime) override;
+    void RemoveChime(const Ptr<IMorvTake>& chime) override;
+    void ClearChimes();
+    void AddController(const Ptr<IController>& controller) override;
+    void RemoveController(const Ptr<IController>& controller) override;
+    void ClearControllers();
+    /// Turns a stub device into a full one, appends the device unless the list holds it, makes this
+    /// root its parent, tells its owner device and reads its ID (a new device gets one).
+    void AddDevice(const DevicePtr& device) override;
+    void ClearDeviceList();
+    void AddEmailList(const Ptr<IEmailList>& list) override;
+    void RemoveEmailList(const Ptr<IEmailList>& list) override;
+    void ClearEmailLists();
+    void AddEvent(const Ptr<IEvent>& event);
+    void RemoveEvent(const Ptr<IEvent>& event);
+    void ClearEvents();
+    void AddFault(const Ptr<DisplayFault>& fault);
+    void RemoveFault(const Ptr<DisplayFault>& fault);
+    void AddGlobalAction(const Ptr<IGlobalAction>& action) override;
+    void RemoveGlobalAction(const Ptr<IGlobalAction>& action) override;
+    void ClearGlobalActions();
+    /// Appended only when no language has the same code (exact comparison).
+    void AddLanguage(const Ptr<ILanguageEntry>& language) override;
+    void ClearLanguages();
+    void AddMicPassword(const Ptr<IMicPassword>& login) override;
+    void RemoveMicPassword(const Ptr<IMicPassword>& login);
+    void ClearMicPasswordList();
+    void AddMicM33Template(const Ptr<IMicM33Template>& value) override;
+    void RemoveMicM33Template(const Ptr<IMicM33Template>& value) override;
+    void AddScheduledAction(const Ptr<IScheduledAction>& action);
+    /// Also removes the scheduled action's own action from ActionList when that list holds it.
+    void RemoveScheduledAction(const Ptr<IScheduledAction>& action);
+    void ClearScheduledActions();
+    void AddTake(const Ptr<IMorvTake>& take) override;
+    void RemoveTake(const Ptr<IMorvTake>& take) override;
+    void ClearTakes();
+    void AddTelephonePrompt(const Ptr<IMorvTake>& prompt) override;
+    void RemoveTelephonePrompt(const Ptr<IMorvTake>& prompt) override;
+    void ClearTelephonePrompts();
+    /// Adds each built-in telephone prompt whose ID no prompt has, in table order.
+    void FillTelephonePrompts();
+    void AddTelephoneTemplate(const Ptr<ITelephoneTemplate>& value) override;
+    void RemoveTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
+    void ClearTelephoneTemplates();
+    void AddToneScheduleDay(const Ptr<IDaySchedule>& day) override;
+    void ClearToneScheduleDays();
+    void AddToneTemplate(const Ptr<IToneTemplate>& value) override;
+    void RemoveToneTemplate(const Ptr<IToneTemplate>& value) override;
+    void ClearToneScheduleTemplates();
+    void AddTouchMicTemplate(const Ptr<ITouchMicTemplate>& value) override;
+    void RemoveTouchMicTemplate(const Ptr<ITouchMicTemplate>& value) override;
+    void ClearTouchMicTemplates();
+    void AddGroup(const Ptr<IUserGroup>& group);
+    void AddUserGroup(const Ptr<IUserGroup>& group) { AddGroup(group); }
+    void RemoveGroup(const Ptr<IUserGroup>& group);
+    void ClearUserGroups();
+    void AddZoneGroup(const Ptr<IZoneGroup>& group) override;
+    void RemoveZoneGroup(const Ptr<IZoneGroup>& group) override;
+    void ClearZoneGroups();
+    void AddDayNightEntry(const Ptr<DayNightEntry>& entry);
+
+    // Selections: what a page has chosen in each list. A first read may pick an item (silently);
+    // writing compares by identity and accepts any object or none.
+    Ptr<IMicM33Template> CurrentlySelectedM33Template();
+    void SetCurrentlySelectedM33Template(const Ptr<IMicM33Template>& value);
+    Ptr<IAlertImageCategory> CurrentlySelectedAlertImageCategory();
+    void SetCurrentlySelectedAlertImageCategory(const Ptr<IAlertImageCategory>& value);
+    Ptr<IAnnouncementClass> CurrentlySelectedAnnouncementClass();
+    void SetCurrentlySelectedAnnouncementClass(const Ptr<IAnnouncementClass>& value);
+    Ptr<IMorvTake> CurrentlySelectedChime();
+    void SetCurrentlySelectedChime(const Ptr<IMorvTake>& value);
+    DevicePtr CurrentlySelectedDevice() override;
+    void SetCurrentlySelectedDevice(const DevicePtr& value) override;
+    Ptr<IEvent> CurrentlySelectedEvent();
+    void SetCurrentlySelectedEvent(const Ptr<IEvent>& value);
+    Ptr<IGlobalAction> CurrentlySelectedGlobalAction();
+    void SetCurrentlySelectedGlobalAction(const Ptr<IGlobalAction>& value);
+    Ptr<IMicPassword> CurrentlySelectedMicPassword() override;
+    void SetCurrentlySelectedMicPassword(const Ptr<IMicPassword>& value) override;
+    Ptr<IScheduledAction> CurrentlySelectedScheduledAction();
+    void SetCurrentlySelectedScheduledAction(const Ptr<IScheduledAction>& value);
+    Ptr<ISoundMaskEQObject> CurrentlySelectedSoundMaskingChannel();
+    void SetCurrentlySelectedSoundMaskingChannel(const Ptr<ISoundMaskEQObject>& value);
+    Ptr<IController> CurrentlySelectedSystem();
+    void SetCurrentlySelectedSystem(const Ptr<IController>& value);
+    Ptr<IMorvTake> CurrentlySelectedTake();
+    void SetCurrentlySelectedTake(const Ptr<IMorvTake>& value);
+    Ptr<IMorvTake> CurrentlySelectedTelephonePrompt();
+    void SetCurrentlySelectedTelephonePrompt(const Ptr<IMorvTake>& value);
+    /// The first read never picks the built-in template 999; it can be chosen explicitly.
+    Ptr<ITelephoneTemplate> CurrentlySelectedTelephoneTemplate();
+    void SetCurrentlySelectedTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
+    Ptr<IDaySchedule> CurrentlySelectedToneScheduleDay();
+    void SetCurrentlySelectedToneScheduleDay(const Ptr<IDaySchedule>& value);
+    Ptr<IToneTemplate> CurrentlySelectedToneScheduleTemplate();
+    void SetCurrentlySelectedToneScheduleTemplate(const Ptr<IToneTemplate>& value);
+    Ptr<ITouchMicTemplate> CurrentlySelectedTouchMicTemplate();
+    void SetCurrentlySelectedTouchMicTemplate(const Ptr<ITouchMicTemplate>& value);
+    Ptr<IUserGroup> CurrentlySelectedUserGroup();
+    void SetCurrentlySelectedUserGroup(const Ptr<IUserGroup>& value);
+    Ptr<IZoneGroup> CurrentlySelectedZoneGroup() override;
+    void SetCurrentlySelectedZoneGroup(const Ptr<IZoneGroup>& value) override;
+
+    // As owner of its own actions and of the tone templates.
+    IMorv* ParentSystem() override { return this; }
+    void BuildActionSlots() override {}
+    const GUI::ReadOnlyObservableList<Ptr<MorvAction>>& Actions() override { return m_actionListView; }
+    ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() override { return this; }
+    IMorv* ToneTemplateParentSystem() override { return this; }
+
+    /// Every stored list in configuration order, the completing lists read through their property.
+    /// A snapshot: the caller may change the lists while it walks it.
+    GUI::ViewModelList OwnedObjects() override;
+
+    // Members filled by the allocator, clean-up and record issues of the root. Until then they
+    // answer neutral values (see MorvPendingMembers.cpp).
+    qint32 NextActionID() override;
+    qint32 NextDeviceID() override;
+    qint32 NextEventID() override;
+    qint32 NextGlobalActionID() override;
+    qint32 NextScheduledActionID() override;
+    qint32 NextAnnouncementClassID(const IAnnouncementClass* cls) override;
+    qint32 NextZoneGroupID() override;
+    qint32 NextTakeID() override;
+    qint32 NextEmailListID() override;
+    qint32 NextPasswordID() override;
+    qint32 NextImageID() override;
+    qint32 NextAlertImageCategoryID() override;
+    qint32 NextEntryCode() override;
+    qint32 NextPromptEntryCode() override;
+    qint32 NextTemplateID() override;
+    qint32 NextSystemID() override;
+    qint32 NextTelephoneTemplateID() override;
+    qint32 NextSIPExtensionID() override;
+    qint32 NextTouchMicTemplateID() override;
+    qint32 GetNextToneTemplateID() override;
+    qint32 NextBundleNumber(IDevice& device) override;
+    bool BundleExists(qint32 bundle, qint32 systemNumber) override;
+    std::optional<qint32> NextMicNumber() override;
+    std::optional<qint32> NextVirtualMicNumber() override;
+    std::optional<qint32> NextBrantisAmpFrameNumber(qint32 id) override;
+    std::optional<qint32> NextBrantisBridgeFrameNumber(qint32 id) override;
+    qint32 NextZoneNumber(qint32 start, qint32 count, const IDevice* device) override;
+    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override;
+    void FillOutDevices() override;
+    /// Takes the device out of the list and records its deletion.
+    void RemoveDevice(const DevicePtr& device) override;
+    bool ValidateOutgoing() override;
+
+signals:
+    /// The named command should ask again whether it can run (a selection it acts on changed).
+    void CommandStateChanged(const QString& commandName);
+
+private:
+    template <class T>
+    void append(List<T>& list, const Ptr<T>& item);
+    template <class T>
+    void removeAndRecord(List<T>& list, const Ptr<T>& item);
+    template <class T>
+    void removeUnrecorded(List<T>& list, const Ptr<T>& item);
+    template <class T>
+    void clearAndRecord(List<T>& list);
+    template <class T, class Rule>
+    Ptr<T> firstRead(Ptr<T>& field, Rule rule);
+    template <class T>
+    void select(Ptr<T>& field, const Ptr<T>& value, const QString& name, std::initializer_list<QString> commandsBefore,
+                std::initializer_list<QString> commandsAfter);
+    void reevaluateCommands(std::initializer_list<QString> commandNames);
+
+    // The change handlers of the fault, device and take lists; attached by the constructor before
+    // anything can be added. The reference clean-up of the root extends their bodies.
+    void onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change);
+    void onDeviceListChanged(const GUI::ListChange<DevicePtr>& change);
+    void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
+    void watchDevice(const DevicePtr& device);
+    void unwatchDevice(const DevicePtr& device);
+    /// The 22 commands of the pages; the commands issue of the root builds them here.
+    void createCommands();
+
+    /// Fills `target` with the mic sources of the devices (ActionSources and AlternateSources).
+    void refreshSources(List<IDevice>& target, bool alternate);
+    /// The one entry of GroupedOutputsList that offers the zones of every output device: a stub
+    /// device holding them. None until stub devices can hold zones; the list then goes without it.
+    DevicePtr makeMicOutputsEntry(const QList<std::shared_ptr<Devices::Interfaces::IZone>>& zones);
+
+    // 1. The stored lists, in declaration order.
+    List<MorvAction> m_actionList;
+    List<IDevice> m_actionSources;
+    List<IAlertImageCategory> m_alertImageCategories;
+    List<IAlertImageCategory> m_allAlertImageCategories;
+    List<IDevice> m_alternateSources;
+    List<IAnnouncementClass> m_announcementClasses;
+    List<DayNightEntry> m_dayNightSchedule;
+    GUI::ObservableList<GenderLanguagePair> m_genderLanguagePairs;
+    List<IMicM33Template> m_micTemplatesM33;
+    List<IToneTemplate> m_toneScheduleTemplates;
+    List<ITouchMicTemplate> m_touchMicTemplates;
+    List<IZoneGroup> m_zoneGroups;
+    List<IAlertImage> m_alertImages;
+    List<IMorvTake> m_chimes;
+    List<IController> m_controllers;
+    List<IDevice> m_deviceList;
+    List<IEmailList> m_emailLists;
+    List<IEvent> m_events;
+    List<DisplayFault> m_faultList;
+    List<IGlobalAction> m_globalActions;
+    List<ILanguageEntry> m_languages;
+    List<IMicPassword> m_micPasswordList;
+    List<IScheduledAction> m_scheduledActions;
+    List<IMorvTake> m_takes;
+    List<IMorvTake> m_telephonePrompts;
+    List<ITelephoneTemplate> m_telephoneTemplates;
+    List<IDaySchedule> m_toneScheduleDays;
+    List<IUserGroup> m_userGroups;
+
+    // Their views, one each for the root's life.
+    View<MorvAction> m_actionListView{m_actionList};
+    View<IDevice> m_actionSourcesView{m_actionSources};
+    View<IAlertImageCategory> m_alertImageCategoriesView{m_alertImageCategories};
+    View<IAlertImageCategory> m_allAlertImageCategoriesView{m_allAlertImageCategories};
+    View<IDevice> m_alternateSourcesView{m_alternateSources};
+    View<IAnnouncementClass> m_announcementClassesView{m_announcementClasses};
+    View<DayNightEntry> m_dayNightScheduleView{m_dayNightSchedule};
+    GUI::ReadOnlyObservableList<GenderLanguagePair> m_genderLanguagePairsView{m_genderLanguagePairs};
+    View<IMicM33Template> m_micTemplatesM33View{m_micTemplatesM33};
+    View<IToneTemplate> m_toneScheduleTemplatesView{m_toneScheduleTemplates};
+    View<ITouchMicTemplate> m_touchMicTemplatesView{m_touchMicTemplates};
+    View<IZoneGroup> m_zoneGroupsView{m_zoneGroups};
+    View<IAlertImage> m_alertImagesView{m_alertImages};
+    View<IMorvTake> m_chimesView{m_chimes};
+    View<IController> m_controllersView{m_controllers};
+    View<IDevice> m_deviceListView{m_deviceList};
+    View<IEmailList> m_emailListsView{m_emailLists};
+    View<IEvent> m_eventsView{m_events};
+    View<DisplayFault> m_faultListView{m_faultList};
+    View<IGlobalAction> m_globalActionsView{m_globalActions};
+    View<ILanguageEntry> m_languagesView{m_languages};
+    View<IMicPassword> m_micPasswordListView{m_micPasswordList};
+    View<IScheduledAction> m_scheduledActionsView{m_scheduledActions};
+    View<IMorvTake> m_takesView{m_takes};
+    View<IMorvTake> m_telephonePromptsView{m_telephonePrompts};
+    View<ITelephoneTemplate> m_telephoneTemplatesView{m_telephoneTemplates};
+    View<IDaySchedule> m_toneScheduleDaysView{m_toneScheduleDays};
+    View<IUserGroup> m_userGroupsView{m_userGroups};
+
+    // Scalars.
+    qint32 m_id = 1;
+    bool m_requireSystemNumberUniqueness = true;
+    Types::SoundcardTypes m_soundcardType = Types::SoundcardTypes::None;
+    bool m_enterpriseControlled = false;
+    std::optional<QDateTime> m_currentSystemTime;
+    Clock m_clock;
+    std::optional<QUuid> m_uid;
+    Types::CalderixNumberingScheme m_numberingScheme = Types::CalderixNumberingScheme::sm32Group;
+    QList<EntryCodeRangeEntry> m_entryCodeRanges;
+    TtsVoiceDefaults m_voiceDefaults;
+
+    // Choice lists.
+    QList<Types::ActionTypes> m_actionTypeList;
+    QList<Types::RelayTypes> m_activationTypeList;
+    QList<Types::RtpCodec> m_codecList;
+    QList<Types::QUELMChannelNumber> m_quelmOutputChannelNumbers;
+    QList<Types::QUELMChannelNumber> m_quelmInputChannelNumbers;
+    QList<Types::MicLanguages> m_micLanguageList;
+    QList<Types::ScheduleMode> m_scheduleModeList;
+    QList<Types::PalloType> m_palloTypeList;
+    QList<Types::WEMBOType> m_wemboTypeList;
+    QList<Types::DeviceTypes> m_deviceTypeList;
+    QList<Types::CobranetTransmitterTypes> m_transmitterTypeList;
+    QList<Types::CobranetReceiverTypes> m_receiverTypeList;
+    QList<Types::AudioVisual> m_avFlags;
+
+    // Owned single objects.
+    std::shared_ptr<Faults::IFaultDescriptionManager> m_faultManager;
+    std::shared_ptr<Telephone::AdvancedPhoneSettingsViewModel> m_advancedPhoneSettingsDefinition;
+    std::shared_ptr<Telephone::DialoutViewModel> m_dialoutDefinition;
+    std::shared_ptr<Telephone::ISipConfiguration> m_sipConfiguration;
+    QList<DevicePtr> m_defaultDeviceList;
+    /// The change subscriptions of the listed devices (GroupedOutputsList follows their type).
+    QHash<const IDevice*, QMetaObject::Connection> m_deviceWatches;
+
+    // Selections, none after construction.
+    Ptr<IMicM33Template> m_currentlySelectedM33Template;
+    Ptr<IAlertImageCategory> m_currentlySelectedAlertImageCategory;
+    Ptr<IAnnouncementClass> m_currentlySelectedAnnouncementClass;
+    Ptr<IMorvTake> m_currentlySelectedChime;
+    DevicePtr m_currentlySelectedDevice;
+    Ptr<IEvent> m_currentlySelectedEvent;
+    Ptr<IGlobalAction> m_currentlySelectedGlobalAction;
+    Ptr<IMicPassword> m_currentlySelectedMicPassword;
+    Ptr<IScheduledAction> m_currentlySelectedScheduledAction;
+    Ptr<ISoundMaskEQObject> m_currentlySelectedSoundMaskingChannel;
+    Ptr<IController> m_currentlySelectedSystem;
+    Ptr<IMorvTake> m_currentlySelectedTake;
+    Ptr<IMorvTake> m_currentlySelectedTelephonePrompt;
+    Ptr<ITelephoneTemplate> m_currentlySelectedTelephoneTemplate;
+    Ptr<IDaySchedule> m_currentlySelectedToneScheduleDay;
+    Ptr<IToneTemplate> m_currentlySelectedToneScheduleTemplate;
+    Ptr<ITouchMicTemplate> m_currentlySelectedTouchTemplate;
+    Ptr<IUserGroup> m_currentlySelectedUserGroup;
+    Ptr<IZoneGroup> m_currentlySelectedZoneGroup;
+};
+
+} // namespace ConfigurationObjects
