@@ -86,6 +86,10 @@ const QHash<int, Change>& rules()
                Types::FaultDescriptionType, Types::RelayTypes, Types::AudioTransportType>(t);
         // CobraNet bundles.
         addAll<Types::CobranetTransmitterTypes, Types::CobranetReceiverTypes>(t);
+        // SIP configuration and trunk settings.
+        addAll<Types::SipConfigurationModes, Types::DtmfTypes, Types::SipTransportTypes, Types::TrunkCodecNegotiationStrategies,
+               Types::TrunkAuthenticationSchema, Types::TrunkAuthenticationRegisterTransports,
+               Types::TrunkAuthenticationChallengeRealmTypes, Types::TrunkMultipleRegistrationTypes, Types::CallerIdTypes>(t);
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });
