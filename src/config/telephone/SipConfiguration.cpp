@@ -601,20 +601,16 @@ void SipConfiguration::applyTrunk(Model::Trunk& m) { m_trunkConfiguration->Apply
 
 SipConfiguration::LocationsState SipConfiguration::locationsState()
 {
-    const auto of = [](const LocationPtr& location) { return LocationState{location->HostName(), location->Port()}; };
-    return {of(m_pbx), of(m_backupPbx), of(m_stunServer), of(m_outboundProxy)};
+    return {LocationState::Of(*m_pbx), LocationState::Of(*m_backupPbx), LocationState::Of(*m_stunServer),
+            LocationState::Of(*m_outboundProxy)};
 }
 
 void SipConfiguration::restoreLocations(const LocationsState& state)
 {
-    const auto put = [](const LocationPtr& location, const LocationState& kept) {
-        location->SetHostName(kept.Host);
-        location->SetPort(kept.Port);
-    };
-    put(m_pbx, state.Proxy);
-    put(m_backupPbx, state.BackupProxy);
-    put(m_stunServer, state.StunServer);
-    put(m_outboundProxy, state.OutboundProxy);
+    state.Proxy.ApplyTo(*m_pbx);
+    state.BackupProxy.ApplyTo(*m_backupPbx);
+    state.StunServer.ApplyTo(*m_stunServer);
+    state.OutboundProxy.ApplyTo(*m_outboundProxy);
     TrackPropertyChanged(false, QStringLiteral("Proxy"));
     TrackPropertyChanged(false, QStringLiteral("BackupProxy"));
 }

@@ -9,6 +9,7 @@
 // finds the servers where they were. The record gets what the getters answer.
 
 #include "config/telephone/ISipConfiguration.h"
+#include "config/telephone/sip/LocationState.h"
 #include "config/telephone/sip/TrunkConfiguration.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
@@ -175,11 +176,7 @@ public:
 private:
     static const GUI::RecordBinding<SipConfiguration, Model::Trunk> recordBinding;
 
-    struct LocationState {
-        std::optional<QString> Host;
-        std::optional<qint32> Port;
-        bool operator==(const LocationState&) const = default;
-    };
+    using LocationState = Trunks::LocationState;
     struct LocationsState {
         LocationState Proxy, BackupProxy, StunServer, OutboundProxy;
         bool operator==(const LocationsState&) const = default;

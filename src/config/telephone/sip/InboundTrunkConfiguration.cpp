@@ -76,13 +76,6 @@ const AnnotationRegistration<InboundTrunkConfiguration> annotations{AnnotationTa
           ObjectRule<InboundTrunkConfiguration, &InboundTrunkConfiguration::ValidateUserAndPassword>(),
           ObjectRule<InboundTrunkConfiguration, &InboundTrunkConfiguration::ValidateAddresses>())}};
 
-bool isBlank(const std::optional<QString>& text) { return !text || text->isEmpty(); }
-
-ValidationResultPtr failure(const QString& message, const char* member)
-{
-    return std::make_shared<const ValidationResult>(message, QStringList{QString::fromLatin1(member)});
-}
-
 } // namespace
 
 const GUI::RecordBinding<InboundTrunkConfiguration, Trunk> InboundTrunkConfiguration::recordBinding{
@@ -127,7 +120,7 @@ std::optional<QString> InboundTrunkConfiguration::controllerAddress()
 {
     const auto local = localController();
     auto address = local ? local->IP() : std::nullopt;
-    return isBlank(address) ? std::nullopt : address;
+    return IsEmptyText(address) ? std::nullopt : address;
 }
 
 QStringList InboundTrunkConfiguration::DiscoveredIpAddresses()
@@ -201,7 +194,7 @@ void InboundTrunkConfiguration::ChangeLocalSystemIpAddress(const QString& oldAdd
 
 void InboundTrunkConfiguration::parseExtension(const Model::Trunk& m)
 {
-    if (isBlank(m.InboundExtension))
+    if (IsEmptyText(m.InboundExtension))
         return;
     const QString text = *m.InboundExtension;
     if (text == QLatin1String(AutoToUser)) {
@@ -242,17 +235,6 @@ void InboundTrunkConfiguration::applySip(Model::Trunk& m)
     m.SipPort = sip->Port().value_or(DefaultSipPort);
 }
 
-InboundTrunkConfiguration::SipState InboundTrunkConfiguration::sipState()
-{
-    return {m_sip->HostName(), m_sip->Port()};
-}
-
-void InboundTrunkConfiguration::restoreSip(const SipState& state)
-{
-    m_sip->SetHostName(state.Host);
-    m_sip->SetPort(state.Port);
-}
-
 const QList<GUI::EditedPart>& InboundTrunkConfiguration::EditedParts() const
 {
     static const QList<GUI::EditedPart> parts{
@@ -268,17 +250,17 @@ ValidationResultPtr InboundTrunkConfiguration::ValidateUserAndPassword(InboundTr
 {
     if (!settings.m_AuthenticateCalls)
         return nullptr;
-    if (isBlank(settings.m_Username))
-        return failure(Types::ApplicationStrings::Error_MustProvideUsername(), "Username");
-    if (isBlank(settings.m_Password))
-        return failure(Types::ApplicationStrings::Error_MustProvidePassword(), "Password");
+    if (IsEmptyText(settings.m_Username))
+        return MemberFailure(Types::ApplicationStrings::Error_MustProvideUsername(), "Username");
+    if (IsEmptyText(settings.m_Password))
+        return MemberFailure(Types::ApplicationStrings::Error_MustProvidePassword(), "Password");
     return nullptr;
 }
 
 ValidationResultPtr InboundTrunkConfiguration::ValidateChallengeRealm(InboundTrunkConfiguration& settings)
 {
-    if (settings.CanSetChallengeRealm() && isBlank(settings.m_challengeRealm))
-        return failure(Types::ApplicationStrings::Error_MustProvideChallengeRealm(), "ChallengeRealm");
+    if (settings.CanSetChallengeRealm() && IsEmptyText(settings.m_challengeRealm))
+        return MemberFailure(Types::ApplicationStrings::Error_MustProvideChallengeRealm(), "ChallengeRealm");
     return nullptr;
 }
 
@@ -292,11 +274,11 @@ ValidationResultPtr InboundTrunkConfiguration::ValidateAddresses(InboundTrunkCon
     const QString message = QStringLiteral("Must be one of the controller's addresses");
     // None follows the controller and is always one of its addresses.
     const auto host = settings.Sip()->HostName();
-    if (!isBlank(host) && !known.contains(*host))
-        return failure(message, "Sip");
+    if (!IsEmptyText(host) && !known.contains(*host))
+        return MemberFailure(message, "Sip");
     const auto rtp = settings.RtpIpAddress();
-    if (!isBlank(rtp) && !known.contains(*rtp))
-        return failure(message, "RtpIpAddress");
+    if (!IsEmptyText(rtp) && !known.contains(*rtp))
+        return MemberFailure(message, "RtpIpAddress");
     return nullptr;
 }
 

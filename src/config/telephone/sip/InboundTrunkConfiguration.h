@@ -6,6 +6,7 @@
 // survives while discovery is incomplete.
 
 #include "config/telephone/sip/IInboundTrunkConfiguration.h"
+#include "config/telephone/sip/LocationState.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -97,13 +98,8 @@ public:
 private:
     static const GUI::RecordBinding<InboundTrunkConfiguration, Model::Trunk> recordBinding;
 
-    struct SipState {
-        std::optional<QString> Host;
-        std::optional<qint32> Port;
-        bool operator==(const SipState&) const = default;
-    };
-    SipState sipState();
-    void restoreSip(const SipState& state);
+    LocationState sipState() { return LocationState::Of(*m_sip); }
+    void restoreSip(const LocationState& state) { state.ApplyTo(*m_sip); }
 
     void parseExtension(const Model::Trunk& m);
     void applyExtension(Model::Trunk& m);

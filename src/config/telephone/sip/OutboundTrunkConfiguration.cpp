@@ -61,13 +61,6 @@ const AnnotationRegistration<OutboundTrunkConfiguration> annotations{AnnotationT
     },
     Rules(ObjectRule<OutboundTrunkConfiguration, &OutboundTrunkConfiguration::ValidateAuthenticationCredentials>())}};
 
-bool isBlank(const std::optional<QString>& text) { return !text || text->isEmpty(); }
-
-ValidationResultPtr failure(const QString& message, const char* member)
-{
-    return std::make_shared<const ValidationResult>(message, QStringList{QString::fromLatin1(member)});
-}
-
 } // namespace
 
 const GUI::RecordBinding<OutboundTrunkConfiguration, Trunk> OutboundTrunkConfiguration::recordBinding{
@@ -111,7 +104,7 @@ GUI::ViewModelList OutboundTrunkConfiguration::OwnedObjects()
 std::optional<QString> OutboundTrunkConfiguration::withFallback(const std::optional<QString>& stored,
                                                                 const std::optional<QString>& fallback) const
 {
-    return ReadingStoredValues() || !isBlank(stored) ? stored : fallback;
+    return ReadingStoredValues() || !IsEmptyText(stored) ? stored : fallback;
 }
 
 std::optional<QString> OutboundTrunkConfiguration::AuthenticationUsername() { return withFallback(m_authenticationUsername, m_Username); }
@@ -173,20 +166,16 @@ void OutboundTrunkConfiguration::applyOutboundProxy(Model::Trunk& m)
     m.OutboundProxy = m_OutboundProxy ? std::optional<QString>(m_OutboundProxy->ToString()) : std::nullopt;
 }
 
-OutboundTrunkConfiguration::ProxyState OutboundTrunkConfiguration::proxyState()
+std::optional<LocationState> OutboundTrunkConfiguration::proxyState()
 {
-    if (!m_OutboundProxy)
-        return {};
-    return {true, m_OutboundProxy->HostName(), m_OutboundProxy->Port()};
+    return m_OutboundProxy ? std::optional(LocationState::Of(*m_OutboundProxy)) : std::nullopt;
 }
 
-void OutboundTrunkConfiguration::restoreProxy(const ProxyState& state)
+void OutboundTrunkConfiguration::restoreProxy(const std::optional<LocationState>& state)
 {
     // The proxy object itself is restored as a property first; this puts back what was in it.
-    if (!m_OutboundProxy || !state.Present)
-        return;
-    m_OutboundProxy->SetHostName(state.Host);
-    m_OutboundProxy->SetPort(state.Port);
+    if (m_OutboundProxy && state)
+        state->ApplyTo(*m_OutboundProxy);
 }
 
 const QList<GUI::EditedPart>& OutboundTrunkConfiguration::EditedParts() const
@@ -203,18 +192,18 @@ void OutboundTrunkConfiguration::ApplyToModel(Model::Trunk& m) { recordBinding.A
 ValidationResultPtr OutboundTrunkConfiguration::ValidateAuthenticationCredentials(OutboundTrunkConfiguration& settings)
 {
     if (settings.m_Register) {
-        if (isBlank(settings.AuthenticationUsername()))
-            return failure(Types::ApplicationStrings::ErrorMustProvideAuthenticationUsername(), "AuthenticationUsername");
-        if (isBlank(settings.m_Username))
-            return failure(Types::ApplicationStrings::ErrorMustProvideUsername(), "Username");
-        if (isBlank(settings.m_Password))
-            return failure(Types::ApplicationStrings::ErrorMustProvidePassword(), "Password");
+        if (IsEmptyText(settings.AuthenticationUsername()))
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideAuthenticationUsername(), "AuthenticationUsername");
+        if (IsEmptyText(settings.m_Username))
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideUsername(), "Username");
+        if (IsEmptyText(settings.m_Password))
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvidePassword(), "Password");
     }
     IMorv* system = settings.m_parent ? settings.m_parent->ParentSystem() : nullptr;
     const auto sip = system ? system->SipConfiguration() : nullptr;
     if (sip && sip->SipConfigurationMode() == Types::SipConfigurationModes::ExternalViaTrunking && !sip->Extensions().isEmpty() &&
-        isBlank(settings.m_Proxy))
-        return failure(Types::ApplicationStrings::ErrorMustProvideProxy(), "Proxy");
+        IsEmptyText(settings.m_Proxy))
+        return MemberFailure(Types::ApplicationStrings::ErrorMustProvideProxy(), "Proxy");
     return nullptr;
 }
 

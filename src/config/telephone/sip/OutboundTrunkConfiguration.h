@@ -5,6 +5,7 @@
 // brings an empty one back empty.
 
 #include "config/telephone/sip/IOutboundTrunkConfiguration.h"
+#include "config/telephone/sip/LocationState.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -80,14 +81,9 @@ public:
 private:
     static const GUI::RecordBinding<OutboundTrunkConfiguration, Model::Trunk> recordBinding;
 
-    struct ProxyState {
-        bool Present = false;
-        std::optional<QString> Host;
-        std::optional<qint32> Port;
-        bool operator==(const ProxyState&) const = default;
-    };
-    ProxyState proxyState();
-    void restoreProxy(const ProxyState& state);
+    /// None while there is no proxy.
+    std::optional<LocationState> proxyState();
+    void restoreProxy(const std::optional<LocationState>& state);
 
     void parseOutboundProxy(const Model::Trunk& m);
     void applyOutboundProxy(Model::Trunk& m);
