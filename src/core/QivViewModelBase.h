@@ -57,6 +57,8 @@ struct EditedPart {
             if constexpr (std::equality_comparable<T>) {
                 if (std::invoke(read, *typed) == *held)
                     return;
+            } else {
+                (void)read; // a part without equality is always written back
             }
             std::invoke(write, *typed, *held);
         };

@@ -140,6 +140,11 @@ TEST_F(Trunks, TheInboundExtensionText)
         Model::Trunk back;
         settings->ApplyToModel(back);
         EXPECT_EQ(back.InboundExtension, QString::fromLatin1(row.WrittenBack)) << row.Text;
+        const QStringList errors = settings->GetErrors(QStringLiteral("Extension"));
+        EXPECT_EQ(errors.size(), QLatin1String(row.Text) == QLatin1String("12a") ? 1 : 0) << row.Text;
+        if (!errors.isEmpty()) {
+            EXPECT_TRUE(errors.at(0).contains(QStringLiteral("'12a'"))) << "the report names the text";
+        }
     }
 }
 
@@ -218,12 +223,13 @@ TEST_F(Trunks, TheOutboundProxyText)
         const char* Host;
         std::optional<qint32> Port;
         const char* Written;
+        bool Reported;
     } rows[] = {
-        {"192.0.2.10:5070", "192.0.2.10", 5070, "192.0.2.10:5070"},
-        {"192.0.2.10", "192.0.2.10", std::nullopt, "192.0.2.10"},
-        {"192.0.2.10:http", "192.0.2.10", std::nullopt, "192.0.2.10"},
-        {"192.0.2.10:70000", "192.0.2.10", std::nullopt, "192.0.2.10"},
-        {"", "", std::nullopt, ""},
+        {"192.0.2.10:5070", "192.0.2.10", 5070, "192.0.2.10:5070", false},
+        {"192.0.2.10", "192.0.2.10", std::nullopt, "192.0.2.10", false},
+        {"192.0.2.10:http", "192.0.2.10", std::nullopt, "192.0.2.10", true},
+        {"192.0.2.10:70000", "192.0.2.10", std::nullopt, "192.0.2.10", true},
+        {"", "", std::nullopt, "", false},
     };
     for (const auto& row : rows) {
         Model::Trunk m;
@@ -235,6 +241,7 @@ TEST_F(Trunks, TheOutboundProxyText)
         Model::Trunk back;
         outbound().ApplyToModel(back);
         EXPECT_EQ(back.OutboundProxy, QString::fromLatin1(row.Written)) << row.Text;
+        EXPECT_EQ(outbound().GetErrors(QStringLiteral("OutboundProxy")).size(), row.Reported ? 1 : 0) << row.Text;
     }
     Model::Trunk none;
     outbound().ParseModel(none);

@@ -11,7 +11,6 @@
 #include "core/annotations/RangeAttribute.h"
 #include "core/annotations/RequiredAttribute.h"
 #include "core/annotations/ValidateObjectAttribute.h"
-#include "logging/Logger.h"
 #include "strings/ApplicationStrings.h"
 
 #include <limits>
@@ -194,6 +193,8 @@ void InboundTrunkConfiguration::ChangeLocalSystemIpAddress(const QString& oldAdd
 
 void InboundTrunkConfiguration::parseExtension(const Model::Trunk& m)
 {
+    const QString field = QStringLiteral("Extension");
+    RemoveErrors(field);
     if (IsEmptyText(m.InboundExtension))
         return;
     const QString text = *m.InboundExtension;
@@ -205,9 +206,9 @@ void InboundTrunkConfiguration::parseExtension(const Model::Trunk& m)
     const qint64 number = text.trimmed().toLongLong(&ok);
     if (!ok) {
         // Keep what the object holds and read the rest: one bad field must not lose the trunk.
-        Logging::Logger::Warning("Trunk record field `InboundExtension`: '{Text}' is neither a whole number nor '{Auto}'; the "
-                                 "extension is left as it was",
-                                 text, QString::fromLatin1(AutoToUser));
+        AddError(field, QStringLiteral("The record's InboundExtension '%1' is neither a whole number nor '%2'; the extension was "
+                                       "left as it was")
+                            .arg(text, QLatin1String(AutoToUser)));
         return;
     }
     SetExtension(number);

@@ -9,7 +9,6 @@
 #include "core/annotations/CustomValidationAttribute.h"
 #include "core/annotations/RangeAttribute.h"
 #include "core/annotations/ValidateObjectAttribute.h"
-#include "logging/Logger.h"
 #include "strings/ApplicationStrings.h"
 
 namespace ConfigurationObjects::Telephone::Trunks {
@@ -129,7 +128,8 @@ void OutboundTrunkConfiguration::SetFromDomain(const std::optional<QString>& val
 }
 
 std::shared_ptr<GUI::Tools::IpLocation> OutboundTrunkConfiguration::ParseProxyText(const QString& text, bool required,
-                                                                                   std::optional<qint32> defaultPort)
+                                                                                   std::optional<qint32> defaultPort,
+                                                                                   std::optional<QString>* badPort)
 {
     auto location = std::make_shared<GUI::Tools::IpLocation>(required, defaultPort);
     const qsizetype colon = text.indexOf(u':');
@@ -140,10 +140,8 @@ std::shared_ptr<GUI::Tools::IpLocation> OutboundTrunkConfiguration::ParseProxyTe
         const qint32 port = portText.trimmed().toInt(&ok);
         if (ok && port >= 1 && port <= 65535)
             location->SetPort(port);
-        else
-            Logging::Logger::Warning("Trunk record field `OutboundProxy`: the port '{Port}' is not a number from 1 to 65535; "
-                                     "the proxy is kept without a port",
-                                     portText);
+        else if (badPort)
+            *badPort = portText;
     }
     location->MarkClean();
     return location;
@@ -151,6 +149,7 @@ std::shared_ptr<GUI::Tools::IpLocation> OutboundTrunkConfiguration::ParseProxyTe
 
 void OutboundTrunkConfiguration::parseOutboundProxy(const Model::Trunk& m)
 {
+    RemoveErrors(QStringLiteral("OutboundProxy"));
     // No text keeps no proxy, so that the record comes back as it was.
     if (!m.OutboundProxy) {
         SetOutboundProxy(nullptr);
@@ -158,7 +157,12 @@ void OutboundTrunkConfiguration::parseOutboundProxy(const Model::Trunk& m)
     }
     const bool required = m_OutboundProxy ? m_OutboundProxy->Required() : false;
     const auto defaultPort = m_OutboundProxy ? m_OutboundProxy->DefaultPort() : std::nullopt;
-    SetOutboundProxy(ParseProxyText(*m.OutboundProxy, required, defaultPort));
+    std::optional<QString> badPort;
+    SetOutboundProxy(ParseProxyText(*m.OutboundProxy, required, defaultPort, &badPort));
+    if (badPort)
+        AddError(QStringLiteral("OutboundProxy"), QStringLiteral("The record's OutboundProxy port '%1' is not a number from 1 to "
+                                                                 "65535; the proxy was kept without a port")
+                                                      .arg(*badPort));
 }
 
 void OutboundTrunkConfiguration::applyOutboundProxy(Model::Trunk& m)

@@ -72,9 +72,10 @@ public:
     const QList<GUI::EditedPart>& EditedParts() const override;
 
     /// The proxy's text form: host, then ':' and a port. A port that is not a number from 1 to 65535
-    /// is left off (and logged); the host is kept. None or an empty text: an empty host.
+    /// is left off (its text goes to `badPort`); the host is kept. An empty text: an empty host.
     static std::shared_ptr<GUI::Tools::IpLocation> ParseProxyText(const QString& text, bool required,
-                                                                  std::optional<qint32> defaultPort);
+                                                                  std::optional<qint32> defaultPort,
+                                                                  std::optional<QString>* badPort = nullptr);
 
     static GUI::DataAnnotations::ValidationResultPtr ValidateAuthenticationCredentials(OutboundTrunkConfiguration& settings);
 
