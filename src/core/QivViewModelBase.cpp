@@ -118,6 +118,11 @@ void QivViewModelBase::AddDeletedObjects(const ViewModelList& deleted)
         AddDeletedObject(object);
 }
 
+bool QivViewModelBase::RemoveDeletedObject(const ViewModelPtr& deleted)
+{
+    return deleted && m_myDeletedObjects.removeAll(deleted) > 0;
+}
+
 ViewModelList QivViewModelBase::DeletedObjects()
 {
     ViewModelList result = m_myDeletedObjects;

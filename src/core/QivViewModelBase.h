@@ -95,6 +95,9 @@ public:
     void AddDeletedObjects(const ViewModelList& deleted);
     const ViewModelList& MyDeletedObjects() const { return m_myDeletedObjects; }
     ViewModelList DeletedObjects() override;
+    /// Takes `deleted` back off this object's pending deletions (a removal a cancel undid); false
+    /// when it was not there.
+    bool RemoveDeletedObject(const ViewModelPtr& deleted);
 
     // Value cache for derived properties.
     bool HasCachedValue(const QString& name) const { return m_cache.contains(name); }

@@ -71,6 +71,8 @@ public:
     std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> SelectedZoneGroup;
     /// The SIP settings; tests set its mode and locations.
     std::shared_ptr<FakeSipConfiguration> Sip;
+    /// SIP configuration: when set, the root answers this one in place of `Sip`.
+    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> RealSip;
     int InvalidateInputsCalls = 0;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
@@ -163,7 +165,10 @@ public:
     qint32 NextZoneNumber(qint32 start, qint32 count, const IDevice* device) override;
     void InvalidateInputs() override { ++InvalidateInputsCalls; }
     std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> CurrentlySelectedZoneGroup() override { return SelectedZoneGroup; }
-    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> SipConfiguration() override { return Sip; }
+    std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> SipConfiguration() override
+    {
+        return RealSip ? RealSip : std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration>(Sip);
+    }
     bool ValidateOutgoing() override;
 
     // Telephone menus and dial-out, by the root's rules over the lists above; the telephone

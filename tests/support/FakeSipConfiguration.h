@@ -32,6 +32,40 @@ public:
     GUI::RelayCommand* AddLocalSipExtensionCommand() override { return &m_noCommand; }
     GUI::RelayCommand* AddDirectSipExtensionCommand() override { return &m_noCommand; }
 
+    // SIP configuration: the rest of the interface, as plain values; the lists are empty.
+    ConfigurationObjects::IMorv* System = nullptr;
+    Types::DtmfTypes Dtmf = Types::DtmfTypes::Rfc2833;
+    Types::SipTransportTypes Transport = Types::SipTransportTypes::Udp;
+    std::optional<qint32> Limit;
+    ExtensionPtr SelectedPrompting, SelectedDirect, SelectedLocal;
+    ConfigurationObjects::IMorv* ParentSystem() override { return System; }
+    ConfigurationObjects::Telephone::Trunks::ITrunkConfiguration* TrunkConfiguration() override { return nullptr; }
+    void SetSipConfigurationMode(Types::SipConfigurationModes value) override { Mode = value; }
+    Types::DtmfTypes DtmfType() override { return Dtmf; }
+    void SetDtmfType(Types::DtmfTypes value) override { Dtmf = value; }
+    Types::SipTransportTypes SipTransportType() override { return Transport; }
+    void SetSipTransportType(Types::SipTransportTypes value) override { Transport = value; }
+    void SetLocalSipIpAddress(const QString& value) override { LocalAddress = value; }
+    void SetRegistrationTimeoutSeconds(qint32 value) override { RegistrationTimeout = value; }
+    bool CanConfigureSip() override { return Mode != Types::SipConfigurationModes::InternalOnly; }
+    bool CanConfigureExtensions() override { return Mode == Types::SipConfigurationModes::ExternalViaExtensions; }
+    bool CanConfigureTrunking() override { return Mode == Types::SipConfigurationModes::ExternalViaTrunking; }
+    bool CanConfigureLocalExtensions() override { return !CanConfigureExtensions(); }
+    std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> LocalTelDevice() override { return nullptr; }
+    QList<ExtensionPtr> Extensions() override { return {}; }
+    std::optional<qint32> ExtensionLimit() override { return Limit; }
+    void SetExtensionLimit(std::optional<qint32> value) override { Limit = value; }
+    GUI::RelayCommand* RemovePromptingSipExtensionCommand() override { return &m_noCommand; }
+    GUI::RelayCommand* RemoveDirectSipExtensionCommand() override { return &m_noCommand; }
+    GUI::RelayCommand* RemoveLocalSipExtensionCommand() override { return &m_noCommand; }
+    ExtensionPtr CurrentlySelectedPromptingSipExtension() override { return SelectedPrompting; }
+    void SetCurrentlySelectedPromptingSipExtension(const ExtensionPtr& value) override { SelectedPrompting = value; }
+    ExtensionPtr CurrentlySelectedDirectSipExtension() override { return SelectedDirect; }
+    void SetCurrentlySelectedDirectSipExtension(const ExtensionPtr& value) override { SelectedDirect = value; }
+    ExtensionPtr CurrentlySelectedLocalSipExtension() override { return SelectedLocal; }
+    void SetCurrentlySelectedLocalSipExtension(const ExtensionPtr& value) override { SelectedLocal = value; }
+    void ChangeLocalSystemIpAddress(const QString&, const QString&) override {}
+
 private:
     GUI::RelayCommand m_noCommand{[] {}};
 };

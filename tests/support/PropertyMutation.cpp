@@ -89,6 +89,10 @@ const QHash<int, Change>& rules()
         // Audio inputs: a feed-type flag set.
         t.insert(QMetaType::fromType<Types::AudioFeedTypes>().id(),
                  [](const QVariant& v) { return QVariant::fromValue(v.value<Types::AudioFeedTypes>() ^ Types::AudioFeedType::BGM); });
+        // SIP configuration and trunk settings.
+        addAll<Types::SipConfigurationModes, Types::DtmfTypes, Types::SipTransportTypes, Types::TrunkCodecNegotiationStrategies,
+               Types::TrunkAuthenticationSchema, Types::TrunkAuthenticationRegisterTransports,
+               Types::TrunkAuthenticationChallengeRealmTypes, Types::TrunkMultipleRegistrationTypes, Types::CallerIdTypes>(t);
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });

@@ -566,6 +566,10 @@ public:
     LocationPtr OutboundProxy() override;
     quint32 NextSIPPort() override;
     quint32 NextRTPPort() override;
+    // SIP configuration: the telephone interface keeps the local SIP address; the list is watched.
+    std::optional<QString> StoredLocalSipIpAddress() override { return m_storedLocalSipIpAddress; }
+    void SetStoredLocalSipIpAddress(const std::optional<QString>& value) override { m_storedLocalSipIpAddress = value; }
+    const GUI::ReadOnlyObservableList<ExtensionPtr>* ObservableSIPExtensions() override { return &m_sipExtensionsView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>& RawTransmitters() override
     {
         return m_transmittersView;
@@ -1248,6 +1252,8 @@ private:
 
     GUI::ReadOnlyObservableList<ActionPtr> m_effectiveActionsView{m_effectiveActions};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ISipExtension>> m_sipExtensionsView{m_sipExtensions};
+    // SIP configuration: the device's local SIP address as stored.
+    std::optional<QString> m_storedLocalSipIpAddress;
     GUI::ReadOnlyObservableList<GlimsyPlaylist> m_availablePlaylistsView{m_availablePlaylists};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>> m_transmittersView{m_transmitters};
     GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>> m_alertImagePlaylistMappingsView{m_alertImagePlaylistMappings};

@@ -3,6 +3,7 @@
 
 #include "core/types/Enumerations.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,17 @@ namespace Tools {
 class IpLocation;
 }
 } // namespace GUI
+
+namespace ConfigurationObjects {
+class IMorv;
+namespace Devices::Interfaces {
+class IDevice;
+class ISipExtension;
+} // namespace Devices::Interfaces
+namespace Telephone::Trunks {
+class ITrunkConfiguration;
+}
+} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Telephone {
 
@@ -41,6 +53,44 @@ public:
     virtual GUI::RelayCommand* AddPromptingSipExtensionCommand() = 0;
     virtual GUI::RelayCommand* AddLocalSipExtensionCommand() = 0;
     virtual GUI::RelayCommand* AddDirectSipExtensionCommand() = 0;
+
+    // SIP configuration: the settings beside the locations, the extension lists and the trunk.
+    using ExtensionPtr = std::shared_ptr<Devices::Interfaces::ISipExtension>;
+    virtual IMorv* ParentSystem() = 0;
+    virtual Trunks::ITrunkConfiguration* TrunkConfiguration() = 0;
+    virtual void SetSipConfigurationMode(Types::SipConfigurationModes value) = 0;
+    /// Rfc2833 and Udp through a trunk, whatever is stored.
+    virtual Types::DtmfTypes DtmfType() = 0;
+    virtual void SetDtmfType(Types::DtmfTypes value) = 0;
+    virtual Types::SipTransportTypes SipTransportType() = 0;
+    virtual void SetSipTransportType(Types::SipTransportTypes value) = 0;
+    /// Kept by the telephone interface; nothing happens without one.
+    virtual void SetLocalSipIpAddress(const QString& value) = 0;
+    virtual void SetRegistrationTimeoutSeconds(qint32 value) = 0;
+    virtual bool CanConfigureSip() = 0;
+    virtual bool CanConfigureExtensions() = 0;
+    virtual bool CanConfigureTrunking() = 0;
+    virtual bool CanConfigureLocalExtensions() = 0;
+    /// The local controller's telephone interface, looked up on every call; none without one.
+    virtual std::shared_ptr<Devices::Interfaces::IDevice> LocalTelDevice() = 0;
+    /// The telephone interface's extensions in order; empty without one.
+    virtual QList<ExtensionPtr> Extensions() = 0;
+    /// The most non-local extensions this system's controller accepts; none for no limit. Each
+    /// system's context sets its own.
+    virtual std::optional<qint32> ExtensionLimit() = 0;
+    virtual void SetExtensionLimit(std::optional<qint32> value) = 0;
+    virtual GUI::RelayCommand* RemovePromptingSipExtensionCommand() = 0;
+    virtual GUI::RelayCommand* RemoveDirectSipExtensionCommand() = 0;
+    virtual GUI::RelayCommand* RemoveLocalSipExtensionCommand() = 0;
+    virtual ExtensionPtr CurrentlySelectedPromptingSipExtension() = 0;
+    virtual void SetCurrentlySelectedPromptingSipExtension(const ExtensionPtr& value) = 0;
+    virtual ExtensionPtr CurrentlySelectedDirectSipExtension() = 0;
+    virtual void SetCurrentlySelectedDirectSipExtension(const ExtensionPtr& value) = 0;
+    virtual ExtensionPtr CurrentlySelectedLocalSipExtension() = 0;
+    virtual void SetCurrentlySelectedLocalSipExtension(const ExtensionPtr& value) = 0;
+    /// Moves every stored setting that holds the local controller's old address (proxy host, local
+    /// SIP address, outbound proxy host, inbound trunk RTP address and SIP host) to the new one.
+    virtual void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) = 0;
 };
 
 } // namespace ConfigurationObjects::Telephone

@@ -1,44 +1,233 @@
 #pragma once
-// The system's SIP settings. This holds neutral settings (internal calls only, no proxy, no add
-// commands that do anything) until the full settings object with its record and pages replaces it.
+// The system's SIP settings: how the telephone interface reaches the outside world (its mode), the
+// PBX/proxy, backup proxy, outbound proxy and STUN server, registration, DTMF and transport, and
+// the telephone interface's local SIP address. It presents the interface's SIP extensions as three
+// lists with their commands and owns the trunk settings; all of it travels as one trunk record.
+//
+// The mode decides which settings apply. Reading a location or a setting the mode overrides
+// answers the mode's value; what is stored stays as entered, so switching to a trunk and back
+// finds the servers where they were. The record gets what the getters answer.
 
 #include "config/telephone/ISipConfiguration.h"
+#include "config/telephone/sip/LocationState.h"
+#include "config/telephone/sip/TrunkConfiguration.h"
+#include "core/IModelParser.h"
+#include "core/IMorv.h"
+#include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/RelayCommand.h"
+#include "core/annotations/ValidationResult.h"
+#include "core/tools/IpLocation.h"
+#include "model/records/Trunk.h"
 
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 
-namespace ConfigurationObjects {
-class IMorv;
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
 }
+
+namespace ConfigurationObjects {
+class MorvAction;
+namespace Devices::Interfaces {
+class ISipExtensionOwner;
+}
+} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Telephone {
 
-class SipConfiguration : public ISipConfiguration {
-public:
-    /// `root` is a non-owning back-link: the root owns its SIP settings.
-    explicit SipConfiguration(ConfigurationObjects::IMorv* root);
-    ~SipConfiguration() override;
+class SipConfiguration : public GUI::QivViewModelBase,
+                         public ISipConfiguration,
+                         public Interfaces::IModelParser<Model::Trunk> {
+    Q_OBJECT
 
-    Types::SipConfigurationModes SipConfigurationMode() override;
-    LocationPtr Proxy() override { return m_proxy; }
-    LocationPtr BackupProxy() override { return m_backupProxy; }
-    LocationPtr OutboundProxy() override { return m_outboundProxy; }
-    LocationPtr StunServer() override { return m_stunServer; }
-    std::optional<QString> UserDomain() override { return std::nullopt; }
-    void SetUserDomain(const std::optional<QString>&) override {}
-    bool CanHaveAuthorizationId() override { return false; }
-    QString LocalSipIpAddress() override { return {}; }
-    qint32 RegistrationTimeoutSeconds() override { return 3600; }
-    GUI::RelayCommand* AddPromptingSipExtensionCommand() override { return m_noCommand.get(); }
-    GUI::RelayCommand* AddLocalSipExtensionCommand() override { return m_noCommand.get(); }
-    GUI::RelayCommand* AddDirectSipExtensionCommand() override { return m_noCommand.get(); }
+public:
+    using ExtensionList = QList<ExtensionPtr>;
 
 private:
-    [[maybe_unused]] ConfigurationObjects::IMorv* m_root;
-    LocationPtr m_proxy;
-    LocationPtr m_backupProxy;
+    Q_PROPERTY(Types::SipConfigurationModes SipConfigurationMode READ SipConfigurationMode WRITE SetSipConfigurationMode)
+    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> Proxy READ Proxy)
+    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> BackupProxy READ BackupProxy)
+    QIV_PROPERTY_OVERRIDE(qint32, RegistrationTimeoutSeconds)
+    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> StunServer READ StunServer)
+    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> OutboundProxy READ OutboundProxy)
+    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
+    Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
+    Q_PROPERTY(Types::DtmfTypes DtmfType READ DtmfType WRITE SetDtmfType)
+    Q_PROPERTY(Types::SipTransportTypes SipTransportType READ SipTransportType WRITE SetSipTransportType)
+    Q_PROPERTY(QStringList DiscoveredIpAddresses READ DiscoveredIpAddresses)
+    Q_PROPERTY(bool CanHaveAuthorizationId READ CanHaveAuthorizationId)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    Q_PROPERTY(bool CanConfigureSip READ CanConfigureSip)
+    Q_PROPERTY(bool CanConfigureExtensions READ CanConfigureExtensions)
+    Q_PROPERTY(bool CanConfigureTrunking READ CanConfigureTrunking)
+    Q_PROPERTY(bool CanConfigureLocalExtensions READ CanConfigureLocalExtensions)
+    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> Extensions READ Extensions)
+    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> PromptingSipExtensions READ Extensions)
+    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> DirectSipExtensions READ Extensions)
+    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> LocalSipExtensions READ Extensions)
+
+public:
+    static constexpr qint32 DefaultPbxPort = 5060;
+    static constexpr qint32 DefaultStunPort = 3478;
+
+    /// `system` is a non-owning back-link: the root owns its SIP configuration.
+    explicit SipConfiguration(IMorv* system);
+    ~SipConfiguration() override;
+
+    IMorv* ParentSystem() override { return m_parentSystem; }
+    Trunks::TrunkConfiguration* TrunkConfiguration() override { return m_trunkConfiguration.get(); }
+
+    // Mode and the values it decides.
+    Types::SipConfigurationModes SipConfigurationMode() override { return m_sipConfigurationMode; }
+    /// Tells every extension that its authorization ID may have changed.
+    void SetSipConfigurationMode(Types::SipConfigurationModes value) override;
+    bool CanConfigureSip() override;
+    bool CanConfigureExtensions() override;
+    bool CanConfigureTrunking() override;
+    bool CanConfigureLocalExtensions() override;
+    /// Whether the root's SIP configuration (normally this one) lets extensions register at a PBX.
+    bool CanHaveAuthorizationId() override;
+
+    /// The stored location while extensions register at a PBX; otherwise a copy carrying the mode's
+    /// values (the local SIP address as host, and port 5060 through a trunk).
+    LocationPtr Proxy() override;
+    /// No host through a trunk.
+    LocationPtr BackupProxy() override;
+    LocationPtr OutboundProxy() override;
+    LocationPtr StunServer() override;
+    /// None unless extensions register at a PBX; then the empty text for none.
+    std::optional<QString> UserDomain() override;
+    void SetUserDomain(const std::optional<QString>& value) override;
+    Types::DtmfTypes DtmfType() override;
+    void SetDtmfType(Types::DtmfTypes value) override;
+    Types::SipTransportTypes SipTransportType() override;
+    void SetSipTransportType(Types::SipTransportTypes value) override;
+
+    // The telephone interface and its local SIP address.
+    std::shared_ptr<Devices::Interfaces::IDevice> LocalTelDevice() override;
+    std::shared_ptr<Devices::Interfaces::ISipExtensionOwner> LocalTelOwner();
+    /// The device's address; it moves to the local controller's own when it is none of the
+    /// controller's discovered addresses. Empty without a device.
+    QString LocalSipIpAddress() override;
+    /// Stored on the device (an empty text as none); nothing happens without one.
+    void SetLocalSipIpAddress(const QString& value) override;
+    /// The local controller's discovered addresses, then its own (or "0.0.0.0"), each once; empty
+    /// without a local controller.
+    QStringList DiscoveredIpAddresses();
+
+    // Extension lists.
+    ExtensionList Extensions() override;
+    static bool IsPromptingSipExtension(const ExtensionPtr& extension);
+    static bool IsDirectSipExtension(const ExtensionPtr& extension);
+    static bool IsLocalSipExtension(const ExtensionPtr& extension);
+    /// The filters the three lists show the extensions through.
+    const std::function<bool(const ExtensionPtr&)>& PromptingSipExtensionFilter() const;
+    const std::function<bool(const ExtensionPtr&)>& DirectSipExtensionFilter() const;
+    const std::function<bool(const ExtensionPtr&)>& LocalSipExtensionFilter() const;
+    /// The non-local extensions.
+    qint32 GetExtensionCount();
+    bool CanAddExtensions();
+    std::optional<qint32> ExtensionLimit() override { return m_extensionLimit; }
+    void SetExtensionLimit(std::optional<qint32> value) override;
+    void AddExtension(const ExtensionPtr& extension);
+    void ClearExtensions();
+
+    GUI::RelayCommand* AddPromptingSipExtensionCommand() override { return &m_addPromptingCommand; }
+    GUI::RelayCommand* RemovePromptingSipExtensionCommand() override { return &m_removePromptingCommand; }
+    GUI::RelayCommand* AddDirectSipExtensionCommand() override { return &m_addDirectCommand; }
+    GUI::RelayCommand* RemoveDirectSipExtensionCommand() override { return &m_removeDirectCommand; }
+    GUI::RelayCommand* AddLocalSipExtensionCommand() override { return &m_addLocalCommand; }
+    GUI::RelayCommand* RemoveLocalSipExtensionCommand() override { return &m_removeLocalCommand; }
+    ExtensionPtr CurrentlySelectedPromptingSipExtension() override { return m_selectedPrompting; }
+    void SetCurrentlySelectedPromptingSipExtension(const ExtensionPtr& value) override;
+    ExtensionPtr CurrentlySelectedDirectSipExtension() override { return m_selectedDirect; }
+    void SetCurrentlySelectedDirectSipExtension(const ExtensionPtr& value) override;
+    ExtensionPtr CurrentlySelectedLocalSipExtension() override { return m_selectedLocal; }
+    void SetCurrentlySelectedLocalSipExtension(const ExtensionPtr& value) override;
+
+    /// The kinds of extension the lists hold.
+    enum class ExtensionKind { Prompting, Direct, Local };
+    /// Asks the operator, then removes the extension selected in that kind's list (with its action,
+    /// for a direct one). The selection stays.
+    QCoro::Task<> RemoveSelectedExtensionAsync(ExtensionKind kind);
+
+    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override;
+
+    QString DisplayString() override { return QStringLiteral("Sip Configuration"); }
+    /// The device's extensions, the four stored locations, the trunk settings.
+    GUI::ViewModelList OwnedObjects() override;
+
+    void ParseModel(const Model::Trunk& m) override;
+    void ApplyToModel(Model::Trunk& m) override;
+    Model::Trunk GenerateModel();
+
+    /// The locations and the extensions (with the actions of direct ones), beside the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateExternalProxy(SipConfiguration& configuration);
+    static GUI::DataAnnotations::ValidationResultPtr ValidateExtensionLimit(SipConfiguration& configuration);
+
+private:
+    static const GUI::RecordBinding<SipConfiguration, Model::Trunk> recordBinding;
+
+    using LocationState = Trunks::LocationState;
+    struct LocationsState {
+        LocationState Proxy, BackupProxy, StunServer, OutboundProxy;
+        bool operator==(const LocationsState&) const = default;
+    };
+    LocationsState locationsState();
+    void restoreLocations(const LocationsState& state);
+
+    /// The extensions as they were (clones) and the actions of the direct ones.
+    struct ExtensionsState {
+        ExtensionList Clones;
+        QList<std::shared_ptr<MorvAction>> Actions;
+    };
+    ExtensionsState extensionsState();
+    void restoreExtensions(const ExtensionsState& state);
+
+    void parseLocations(const Model::Trunk& m);
+    void applyLocations(Model::Trunk& m);
+    void parseTrunk(const Model::Trunk& m);
+    void applyTrunk(Model::Trunk& m);
+
+    bool trunking() const { return m_sipConfigurationMode == Types::SipConfigurationModes::ExternalViaTrunking; }
+    /// The local SIP address, or "127.0.0.1" without one.
+    QString localHost();
+    void watchExtensions(Devices::Interfaces::ISipExtensionOwner& owner);
+    void raiseOnExtensions(std::initializer_list<const char*> names);
+    void addExtension(ExtensionKind kind);
+    static std::shared_ptr<MorvAction> actionOf(Devices::Interfaces::ISipExtensionOwner& owner, Devices::Interfaces::ISipExtension& extension);
+
+    IMorv* m_parentSystem;
+    Types::SipConfigurationModes m_sipConfigurationMode = Types::SipConfigurationModes::ExternalViaExtensions;
+    LocationPtr m_pbx;
+    LocationPtr m_backupPbx;
     LocationPtr m_outboundProxy;
     LocationPtr m_stunServer;
-    std::unique_ptr<GUI::RelayCommand> m_noCommand;
+    std::optional<QString> m_userDomain;
+    Types::DtmfTypes m_dtmfType = Types::DtmfTypes::Rfc2833;
+    Types::SipTransportTypes m_sipTransportType = Types::SipTransportTypes::Udp;
+    std::shared_ptr<Trunks::TrunkConfiguration> m_trunkConfiguration;
+    std::optional<qint32> m_extensionLimit;
+    ExtensionPtr m_selectedPrompting;
+    ExtensionPtr m_selectedDirect;
+    ExtensionPtr m_selectedLocal;
+    /// The device list the extension lists watch; watched once.
+    const void* m_watchedList = nullptr;
+    GUI::ListSubscription m_extensionsSubscription;
+    GUI::RelayCommand m_addPromptingCommand;
+    GUI::RelayCommand m_removePromptingCommand;
+    GUI::RelayCommand m_addDirectCommand;
+    GUI::RelayCommand m_removeDirectCommand;
+    GUI::RelayCommand m_addLocalCommand;
+    GUI::RelayCommand m_removeLocalCommand;
 };
 
 } // namespace ConfigurationObjects::Telephone

@@ -3,6 +3,7 @@
 // tells them the SIP settings that apply to it.
 
 #include "config/devices/interfaces/ISipExtension.h"
+#include "core/ObservableList.h"
 
 #include <QList>
 #include <QString>
@@ -47,6 +48,13 @@ public:
     virtual quint32 NextSIPPort() = 0;
     /// The next step of 6 above 40000 and above every port the device's extensions hold.
     virtual quint32 NextRTPPort() = 0;
+
+    // SIP configuration: the local SIP address the device keeps (the SIP configuration's rules decide
+    // what it answers) and its extensions as a list one can watch. Devices without them keep none.
+    virtual std::optional<QString> StoredLocalSipIpAddress() { return std::nullopt; }
+    virtual void SetStoredLocalSipIpAddress(const std::optional<QString>& /*value*/) {}
+    /// None when the device has no list to watch.
+    virtual const GUI::ReadOnlyObservableList<ExtensionPtr>* ObservableSIPExtensions() { return nullptr; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

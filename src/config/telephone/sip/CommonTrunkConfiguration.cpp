@@ -1,0 +1,114 @@
+#include "config/telephone/sip/CommonTrunkConfiguration.h"
+
+#include "config/telephone/sip/TrunkAnnotations.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/RangeAttribute.h"
+#include "core/annotations/RequiredAttribute.h"
+
+#include <limits>
+
+namespace ConfigurationObjects::Telephone::Trunks {
+
+using namespace TrunkAnnotations;
+using Model::Trunk;
+
+namespace {
+
+constexpr double kMaxInt = std::numeric_limits<qint32>::max();
+
+const AnnotationRegistration<CommonTrunkConfiguration> annotations{AnnotationTable{{
+    {"TcpKeepAlive", Field("TcpKeepAlive", "Basic", SmallFieldAttribute(), Rules(RangeAttribute(10000, 120000), RequiredAttribute()))},
+    {"InboundUseCallIdAsUuid", Field("InboundUseCallIdAsUuid", "CallID")},
+    {"OutboundUseCallIdAsUuid", Field("OutboundUseCallIdAsUuid", "CallID")},
+    {"InboundCodecPreferences", Field("InboundCodecPreferences", "Codec")},
+    {"OutboundCodecPreferences", Field("OutboundCodecPreferences", "Codec")},
+    {"InboundCodecNegotiationStrategy", Field("InboundCodecNegotiationStrategy", "Codec", MediumFieldAttribute())},
+    {"InboundLateNegotiation", Field("InboundLateNegotiation", "Codec")},
+    {"InboundBypassMedia", Field("InboundBypassMedia", "Media")},
+    {"InboundProxyMedia", Field("InboundProxyMedia", "Media")},
+    {"DisableRtpAutoAdjust", Field("DisableRtpAutoAdjust", "Media")},
+    {"Ignore183NoSdp", Field("Ignore183NoSdp", "Media")},
+    {"EnableSoa", Field("EnableSoa", "Media")},
+    {"DisableTransfer", Field("DisableTransfer", "Miscellaneous")},
+    {"UnregisterOnOptionsFail", Field("UnregisterOnOptionsFail", "Registration")},
+    {"OptionsPing", Field("OptionsPing", "Registration")},
+    {"OptionPingIntervalSeconds", Field("OptionPingIntervalSeconds", "Registration", SmallFieldAttribute(), Rules(RangeAttribute(0, kMaxInt)))},
+    {"RegistrationThreadFrequencySeconds",
+     Field("RegistrationThreadFrequencySeconds", "Registration", SmallFieldAttribute(), Rules(RangeAttribute(0, kMaxInt)))},
+    {"NonceTtlSeconds", Field("NonceTtlSeconds", "Registration", SmallFieldAttribute(), Rules(RangeAttribute(0, 65535)))},
+    {"EnableSessionTimers", Field("EnableSessionTimers", "SipOptions")},
+    {"SessionTimeoutSeconds", Field("SessionTimeoutSeconds", "SipOptions", SmallFieldAttribute())},
+    {"Enable100Rel", Field("Enable100Rel", "SipOptions")},
+    {"MinimumSessionExpiresSeconds",
+     Field("MinimumSessionExpiresSeconds", "SipOptions", SmallFieldAttribute(), Rules(RangeAttribute(90, kMaxInt)))},
+    {"Respond503OnBusy", Field("Respond503OnBusy", "SipOptions")},
+    {"DisplayString", {.Hidden = HiddenAttribute()}},
+}}};
+
+/// A media flag the record leaves unset reads as `fallback`; it is written back with a value.
+template <bool fallback>
+std::optional<bool> flagOr(const std::optional<bool>& value)
+{
+    return value ? value : std::optional<bool>(fallback);
+}
+
+std::optional<bool> same(const std::optional<bool>& value) { return value; }
+
+} // namespace
+
+const GUI::RecordBinding<CommonTrunkConfiguration, Trunk> CommonTrunkConfiguration::recordBinding{
+    GUI::Bind("TcpKeepAlive", &Trunk::TcpKeepAlive),
+    GUI::Bind("InboundUseCallIdAsUuid", &Trunk::InboundUseCallIdAsUuid),
+    GUI::Bind("OutboundUseCallIdAsUuid", &Trunk::OutboundUseCallIdAsUuid),
+    GUI::Bind("InboundCodecPreferences", &Trunk::InboundCodecPreferences),
+    GUI::Bind("OutboundCodecPreferences", &Trunk::OutboundCodecPreferences),
+    GUI::Bind("InboundCodecNegotiationStrategy", &Trunk::InboundCodecNegotiationStrategy),
+    GUI::Bind("InboundLateNegotiation", &Trunk::InboundLateNegotiation),
+    GUI::Bind<std::optional<bool>>("InboundBypassMedia", &Trunk::InboundBypassMedia, &flagOr<true>, &same),
+    GUI::Bind<std::optional<bool>>("InboundProxyMedia", &Trunk::InboundProxyMedia, &flagOr<false>, &same),
+    GUI::Bind("DisableRtpAutoAdjust", &Trunk::DisableRtpAutoAdjust),
+    GUI::Bind("Ignore183NoSdp", &Trunk::Ignore183NoSdp),
+    GUI::Bind("EnableSoa", &Trunk::EnableSoa),
+    GUI::Bind("DisableTransfer", &Trunk::DisableTransfer),
+    GUI::Bind("UnregisterOnOptionsFail", &Trunk::UnregisterOnOptionsFail),
+    GUI::Bind("OptionsPing", &Trunk::OptionsPing),
+    GUI::Bind("OptionPingIntervalSeconds", &Trunk::OptionsPingIntervalSeconds),
+    GUI::Bind("RegistrationThreadFrequencySeconds", &Trunk::RegistrationThreadFrequency),
+    GUI::Bind("NonceTtlSeconds", &Trunk::NonceTtlSeconds),
+    GUI::Bind("EnableSessionTimers", &Trunk::EnableSipSessionTimers),
+    GUI::Bind("SessionTimeoutSeconds", &Trunk::SessionTimeoutSeconds),
+    GUI::Bind("Enable100Rel", &Trunk::Enable100Rel),
+    GUI::Bind("MinimumSessionExpiresSeconds", &Trunk::MinimumSipSessionExpiresSeconds),
+    GUI::Bind("Respond503OnBusy", &Trunk::Respond503OnBusy),
+};
+
+CommonTrunkConfiguration::CommonTrunkConfiguration()
+{
+    const QString codecs = QStringLiteral("G722,G711U,G711A");
+    m_TcpKeepAlive = 30000;
+    m_InboundUseCallIdAsUuid = true;
+    m_OutboundUseCallIdAsUuid = true;
+    m_InboundCodecPreferences = codecs;
+    m_OutboundCodecPreferences = codecs;
+    m_InboundCodecNegotiationStrategy = Types::TrunkCodecNegotiationStrategies::Greedy;
+    m_InboundLateNegotiation = true;
+    m_InboundBypassMedia = true;
+    m_InboundProxyMedia = false;
+    m_DisableRtpAutoAdjust = true;
+    m_Ignore183NoSdp = true;
+    m_EnableSoa = true;
+    m_DisableTransfer = true;
+    m_OptionPingIntervalSeconds = 60;
+    m_RegistrationThreadFrequencySeconds = 30;
+    m_NonceTtlSeconds = 60;
+    m_SessionTimeoutSeconds = 1800;
+    m_Enable100Rel = true;
+    m_MinimumSessionExpiresSeconds = 120;
+}
+
+void CommonTrunkConfiguration::ParseModel(const Model::Trunk& m) { recordBinding.Parse(*this, m); }
+
+void CommonTrunkConfiguration::ApplyToModel(Model::Trunk& m) { recordBinding.Apply(*this, m); }
+
+} // namespace ConfigurationObjects::Telephone::Trunks

@@ -1,0 +1,119 @@
+#pragma once
+// How calls that arrive over the trunk are accepted. The two local addresses lean on the local
+// controller: none reads as the controller's current address, and an RTP address set to the
+// controller's own is kept as none so that it follows the controller. An address outside the
+// controller's discovered addresses is kept as entered and reported by validation, so that it
+// survives while discovery is incomplete.
+
+#include "config/telephone/sip/IInboundTrunkConfiguration.h"
+#include "config/telephone/sip/LocationState.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "core/tools/IpLocation.h"
+#include "model/records/Trunk.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Controllers {
+class ILocalMorvController;
+}
+
+namespace ConfigurationObjects::Telephone::Trunks {
+
+class InboundTrunkConfiguration : public GUI::QivViewModelBase,
+                                  public IInboundTrunkConfiguration,
+                                  public Interfaces::IModelParser<Model::Trunk> {
+    Q_OBJECT
+    Q_PROPERTY(QStringList DiscoveredIpAddresses READ DiscoveredIpAddresses)
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
+    Q_PROPERTY(std::optional<qint64> Extension READ Extension WRITE SetExtension)
+    QIV_PROPERTY_OVERRIDE(bool, ExtensionAutoToUser, "Extension")
+    QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
+                          "CanSetChallengeRealm", "ChallengeRealm")
+    Q_PROPERTY(bool CanSetChallengeRealm READ CanSetChallengeRealm)
+    Q_PROPERTY(std::optional<QString> ChallengeRealm READ ChallengeRealm WRITE SetChallengeRealm)
+    QIV_PROPERTY_OVERRIDE(bool, AuthenticateAllPackets)
+    QIV_PROPERTY_OVERRIDE(bool, AuthenticateCalls)
+    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> Sip READ Sip)
+    Q_PROPERTY(std::optional<QString> RtpIpAddress READ RtpIpAddress WRITE SetRtpIpAddress)
+    QIV_PROPERTY_OVERRIDE(bool, DisableTranscoding)
+    QIV_PROPERTY_OVERRIDE(bool, RenegotiateCodecOnReinvite)
+    QIV_PROPERTY_OVERRIDE(bool, DisableRegister)
+    QIV_PROPERTY_OVERRIDE(Types::TrunkMultipleRegistrationTypes, MultipleRegistrations)
+    QIV_PROPERTY_OVERRIDE(bool, AcceptBlindRegistration)
+    QIV_PROPERTY_OVERRIDE(bool, InboundForceMatchingUsername)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ForceExpireSeconds)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ExpiresMaxDeviationSeconds)
+
+public:
+    static constexpr qint32 DefaultSipPort = 5080;
+    /// The record's extension text that sends calls to the To user.
+    static constexpr const char* AutoToUser = "auto_to_user";
+
+    /// `owner` is non-owning; without one (a detached object) no controller address applies.
+    explicit InboundTrunkConfiguration(ITrunkConfiguration* owner = nullptr);
+
+    ITrunkConfiguration* Owner() override { return m_owner; }
+    /// The local controller's discovered addresses; empty without a local controller.
+    QStringList DiscoveredIpAddresses();
+    QString DisplayString() override { return QStringLiteral("Inbound"); }
+    GUI::ViewModelList OwnedObjects() override { return {m_sip}; }
+
+    std::optional<qint64> Extension() override;
+    void SetExtension(const std::optional<qint64>& value) override;
+    bool CanSetChallengeRealm() override;
+    std::optional<QString> ChallengeRealm() override;
+    void SetChallengeRealm(const std::optional<QString>& value) override;
+    /// Ports below 1024, 5060 and above 65535 read as 5080; no host reads as the controller's address.
+    std::shared_ptr<GUI::Tools::IpLocation> Sip() override;
+    /// None reads as the controller's address.
+    std::optional<QString> RtpIpAddress() override;
+    /// The controller's own address is kept as none.
+    void SetRtpIpAddress(const std::optional<QString>& value) override;
+
+    /// The stored RTP address and SIP host that hold `oldAddress` take `newAddress`.
+    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress);
+
+    void ParseModel(const Model::Trunk& m) override;
+    void ApplyToModel(Model::Trunk& m) override;
+
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateUserAndPassword(InboundTrunkConfiguration& settings);
+    static GUI::DataAnnotations::ValidationResultPtr ValidateChallengeRealm(InboundTrunkConfiguration& settings);
+    /// A SIP host or RTP address outside a non-empty list of the controller's addresses.
+    static GUI::DataAnnotations::ValidationResultPtr ValidateAddresses(InboundTrunkConfiguration& settings);
+
+private:
+    static const GUI::RecordBinding<InboundTrunkConfiguration, Model::Trunk> recordBinding;
+
+    LocationState sipState() { return LocationState::Of(*m_sip); }
+    void restoreSip(const LocationState& state) { state.ApplyTo(*m_sip); }
+
+    void parseExtension(const Model::Trunk& m);
+    void applyExtension(Model::Trunk& m);
+    void parseSip(const Model::Trunk& m);
+    void applySip(Model::Trunk& m);
+
+    std::shared_ptr<Controllers::ILocalMorvController> localController();
+    std::optional<QString> controllerAddress();
+
+    ITrunkConfiguration* m_owner;
+    std::optional<qint64> m_extension;
+    std::optional<QString> m_challengeRealm;
+    std::optional<QString> m_rtpIpAddress;
+    std::shared_ptr<GUI::Tools::IpLocation> m_sip;
+};
+
+} // namespace ConfigurationObjects::Telephone::Trunks

@@ -1,0 +1,214 @@
+#include "config/telephone/sip/OutboundTrunkConfiguration.h"
+
+#include "config/telephone/ISipConfiguration.h"
+#include "config/telephone/sip/ITrunkConfiguration.h"
+#include "config/telephone/sip/TrunkAnnotations.h"
+#include "core/IMorv.h"
+#include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
+#include "core/annotations/CustomValidationAttribute.h"
+#include "core/annotations/RangeAttribute.h"
+#include "core/annotations/ValidateObjectAttribute.h"
+#include "strings/ApplicationStrings.h"
+
+namespace ConfigurationObjects::Telephone::Trunks {
+
+using namespace TrunkAnnotations;
+using Model::Trunk;
+
+namespace {
+
+PropertyAnnotations callId(const char* label, std::optional<FieldSizeAttribute> size = std::nullopt)
+{
+    return Field(label, "CallID", size);
+}
+
+PropertyAnnotations authentication(const char* label, std::optional<FieldSizeAttribute> size = std::nullopt,
+                                   QList<RulePtr> rules = {})
+{
+    return Field(label, "Authentication", size, std::move(rules));
+}
+
+const AnnotationRegistration<OutboundTrunkConfiguration> annotations{AnnotationTable{
+    {
+        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {"Register", authentication("Register")},
+        {"Schema", authentication("Schema", MediumFieldAttribute())},
+        {"Realm", authentication("Realm")},
+        {"Username", authentication("Username", MediumFieldAttribute())},
+        {"AuthenticationUsername", authentication("AuthUsername", MediumFieldAttribute())},
+        {"Password", [] {
+             auto row = authentication("Password", MediumFieldAttribute());
+             row.DataType = DataTypeAttribute{DataType::Password};
+             return row;
+         }()},
+        {"DistinctTo", authentication("DistinctTo")},
+        {"CallerIdInFrom", authentication("CallerIdIn")},
+        {"Extension", authentication("Extension", MediumFieldAttribute())},
+        {"ExtensionInContact", authentication("ExtensionInContact")},
+        {"Proxy", authentication("Proxy", MediumFieldAttribute())},
+        {"ExpireSeconds", authentication("ExpireSeconds", SmallFieldAttribute(), Rules(RangeAttribute(5, 3600)))},
+        {"RetrySeconds", authentication("RetrySeconds", SmallFieldAttribute(), Rules(RangeAttribute(5, 3600)))},
+        {"FromUsername", authentication("FromUser", MediumFieldAttribute())},
+        {"FromDomain", authentication("FromDomain", MediumFieldAttribute())},
+        {"RegisterTransport", authentication("RegisterTransport", MediumFieldAttribute())},
+        {"CallerIdType", callId("CallerIdType", MediumFieldAttribute())},
+        {"PassCalleeId", callId("PassCalleeId")},
+        {"ManualRedirect", Field("ManualRedirect", "Miscellaneous")},
+        {"OutboundProxy", Field("OutboundProxy", "SipOptions", MediumFieldAttribute(), Rules(ValidateObjectAttribute()))},
+        {"SendDisplayUpdate", Field("SendDisplayUpdate", "SipOptions")},
+    },
+    Rules(ObjectRule<OutboundTrunkConfiguration, &OutboundTrunkConfiguration::ValidateAuthenticationCredentials>())}};
+
+} // namespace
+
+const GUI::RecordBinding<OutboundTrunkConfiguration, Trunk> OutboundTrunkConfiguration::recordBinding{
+    GUI::Bind("AuthenticationUsername", &Trunk::OutboundAuthenticationUsername),
+    GUI::Bind("CallerIdInFrom", &Trunk::CallerIdInFrom),
+    GUI::Bind("DistinctTo", &Trunk::DistinctTo),
+    GUI::Bind("ExpireSeconds", &Trunk::OutboundExpireSeconds),
+    GUI::Bind("Extension", &Trunk::OutboundExtension),
+    GUI::Bind("ExtensionInContact", &Trunk::ExtensionInContact),
+    GUI::Bind("FromDomain", &Trunk::FromDomain),
+    GUI::Bind("FromUsername", &Trunk::FromUser),
+    GUI::Bind("Username", &Trunk::OutboundUsername),
+    GUI::Bind("Password", &Trunk::OutboundPassword),
+    GUI::Bind("Proxy", &Trunk::Proxy),
+    GUI::Bind("Realm", &Trunk::Realm),
+    GUI::Bind("Register", &Trunk::Register),
+    GUI::Bind("RegisterTransport", &Trunk::RegisterTransport),
+    GUI::Bind("RetrySeconds", &Trunk::RetrySeconds),
+    GUI::Bind("Schema", &Trunk::OutboundAuthenticationSchema),
+    GUI::Bind("ManualRedirect", &Trunk::ManualRedirect),
+    GUI::Bind("CallerIdType", &Trunk::CallerIdType),
+    GUI::Bind("PassCalleeId", &Trunk::PassCalleeId),
+    GUI::Step("OutboundProxy", &OutboundTrunkConfiguration::parseOutboundProxy, &OutboundTrunkConfiguration::applyOutboundProxy),
+    GUI::Bind("SendDisplayUpdate", &Trunk::OutboundSendDisplayUpdate),
+};
+
+OutboundTrunkConfiguration::OutboundTrunkConfiguration(ITrunkConfiguration* parent) : m_parent(parent)
+{
+    m_ExpireSeconds = 3600;
+    m_RetrySeconds = 5;
+    m_CallerIdType = Types::CallerIdTypes::Rpid;
+    m_PassCalleeId = true;
+    m_ManualRedirect = true;
+}
+
+GUI::ViewModelList OutboundTrunkConfiguration::OwnedObjects()
+{
+    return m_OutboundProxy ? GUI::ViewModelList{m_OutboundProxy} : GUI::ViewModelList{};
+}
+
+std::optional<QString> OutboundTrunkConfiguration::withFallback(const std::optional<QString>& stored,
+                                                                const std::optional<QString>& fallback) const
+{
+    return ReadingStoredValues() || !IsEmptyText(stored) ? stored : fallback;
+}
+
+std::optional<QString> OutboundTrunkConfiguration::AuthenticationUsername() { return withFallback(m_authenticationUsername, m_Username); }
+
+void OutboundTrunkConfiguration::SetAuthenticationUsername(const std::optional<QString>& value)
+{
+    SetProperty(m_authenticationUsername, value, QStringLiteral("AuthenticationUsername"));
+}
+
+std::optional<QString> OutboundTrunkConfiguration::FromUsername() { return withFallback(m_fromUsername, m_Username); }
+
+void OutboundTrunkConfiguration::SetFromUsername(const std::optional<QString>& value)
+{
+    SetProperty(m_fromUsername, value, QStringLiteral("FromUsername"));
+}
+
+std::optional<QString> OutboundTrunkConfiguration::FromDomain() { return withFallback(m_fromDomain, m_Realm); }
+
+void OutboundTrunkConfiguration::SetFromDomain(const std::optional<QString>& value)
+{
+    SetProperty(m_fromDomain, value, QStringLiteral("FromDomain"));
+}
+
+std::shared_ptr<GUI::Tools::IpLocation> OutboundTrunkConfiguration::ParseProxyText(const QString& text, bool required,
+                                                                                   std::optional<qint32> defaultPort,
+                                                                                   std::optional<QString>* badPort)
+{
+    auto location = std::make_shared<GUI::Tools::IpLocation>(required, defaultPort);
+    const qsizetype colon = text.indexOf(u':');
+    location->SetHostName(colon < 0 ? text : text.left(colon));
+    if (colon >= 0) {
+        const QString portText = text.mid(colon + 1).section(u':', 0, 0);
+        bool ok = false;
+        const qint32 port = portText.trimmed().toInt(&ok);
+        if (ok && port >= 1 && port <= 65535)
+            location->SetPort(port);
+        else if (badPort)
+            *badPort = portText;
+    }
+    location->MarkClean();
+    return location;
+}
+
+void OutboundTrunkConfiguration::parseOutboundProxy(const Model::Trunk& m)
+{
+    RemoveErrors(QStringLiteral("OutboundProxy"));
+    // No text keeps no proxy, so that the record comes back as it was.
+    if (!m.OutboundProxy) {
+        SetOutboundProxy(nullptr);
+        return;
+    }
+    const bool required = m_OutboundProxy ? m_OutboundProxy->Required() : false;
+    const auto defaultPort = m_OutboundProxy ? m_OutboundProxy->DefaultPort() : std::nullopt;
+    std::optional<QString> badPort;
+    SetOutboundProxy(ParseProxyText(*m.OutboundProxy, required, defaultPort, &badPort));
+    if (badPort)
+        AddError(QStringLiteral("OutboundProxy"), QStringLiteral("The record's OutboundProxy port '%1' is not a number from 1 to "
+                                                                 "65535; the proxy was kept without a port")
+                                                      .arg(*badPort));
+}
+
+void OutboundTrunkConfiguration::applyOutboundProxy(Model::Trunk& m)
+{
+    m.OutboundProxy = m_OutboundProxy ? std::optional<QString>(m_OutboundProxy->ToString()) : std::nullopt;
+}
+
+std::optional<LocationState> OutboundTrunkConfiguration::proxyState()
+{
+    return m_OutboundProxy ? std::optional(LocationState::Of(*m_OutboundProxy)) : std::nullopt;
+}
+
+void OutboundTrunkConfiguration::restoreProxy(const std::optional<LocationState>& state)
+{
+    // The proxy object itself is restored as a property first; this puts back what was in it.
+    if (m_OutboundProxy && state)
+        state->ApplyTo(*m_OutboundProxy);
+}
+
+const QList<GUI::EditedPart>& OutboundTrunkConfiguration::EditedParts() const
+{
+    static const QList<GUI::EditedPart> parts{
+        GUI::EditedPart::Of(&OutboundTrunkConfiguration::proxyState, &OutboundTrunkConfiguration::restoreProxy)};
+    return parts;
+}
+
+void OutboundTrunkConfiguration::ParseModel(const Model::Trunk& m) { recordBinding.Parse(*this, m); }
+
+void OutboundTrunkConfiguration::ApplyToModel(Model::Trunk& m) { recordBinding.Apply(*this, m); }
+
+ValidationResultPtr OutboundTrunkConfiguration::ValidateAuthenticationCredentials(OutboundTrunkConfiguration& settings)
+{
+    if (settings.m_Register) {
+        if (IsEmptyText(settings.AuthenticationUsername()))
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideAuthenticationUsername(), "AuthenticationUsername");
+        if (IsEmptyText(settings.m_Username))
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideUsername(), "Username");
+        if (IsEmptyText(settings.m_Password))
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvidePassword(), "Password");
+    }
+    IMorv* system = settings.m_parent ? settings.m_parent->ParentSystem() : nullptr;
+    const auto sip = system ? system->SipConfiguration() : nullptr;
+    if (sip && sip->SipConfigurationMode() == Types::SipConfigurationModes::ExternalViaTrunking && !sip->Extensions().isEmpty() &&
+        IsEmptyText(settings.m_Proxy))
+        return MemberFailure(Types::ApplicationStrings::ErrorMustProvideProxy(), "Proxy");
+    return nullptr;
+}
+
+} // namespace ConfigurationObjects::Telephone::Trunks

@@ -1,0 +1,101 @@
+#pragma once
+// How the system registers with the trunk and calls out through it. Three texts fall back when
+// left empty (the authentication and From user names to the user name, the From domain to the
+// realm), when read and when written to the record; what is stored stays as entered, so a cancel
+// brings an empty one back empty.
+
+#include "config/telephone/sip/IOutboundTrunkConfiguration.h"
+#include "config/telephone/sip/LocationState.h"
+#include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+#include "core/annotations/ValidationResult.h"
+#include "core/tools/IpLocation.h"
+#include "model/records/Trunk.h"
+
+#include <memory>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+}
+
+namespace ConfigurationObjects::Telephone::Trunks {
+
+class ITrunkConfiguration;
+
+class OutboundTrunkConfiguration : public GUI::QivViewModelBase,
+                                   public IOutboundTrunkConfiguration,
+                                   public Interfaces::IModelParser<Model::Trunk> {
+    Q_OBJECT
+    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_PROPERTY_OVERRIDE(bool, Register)
+    QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationSchema>, Schema)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Realm, "FromDomain")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username, "AuthenticationUsername", "FromUsername")
+    Q_PROPERTY(std::optional<QString> AuthenticationUsername READ AuthenticationUsername WRITE SetAuthenticationUsername)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, DistinctTo)
+    QIV_PROPERTY_OVERRIDE(std::optional<bool>, CallerIdInFrom)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Extension)
+    QIV_PROPERTY_OVERRIDE(bool, ExtensionInContact)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Proxy)
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ExpireSeconds)
+    QIV_PROPERTY_OVERRIDE(qint32, RetrySeconds)
+    Q_PROPERTY(std::optional<QString> FromUsername READ FromUsername WRITE SetFromUsername)
+    Q_PROPERTY(std::optional<QString> FromDomain READ FromDomain WRITE SetFromDomain)
+    QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationRegisterTransports>, RegisterTransport)
+    QIV_PROPERTY_OVERRIDE(Types::CallerIdTypes, CallerIdType)
+    QIV_PROPERTY_OVERRIDE(bool, PassCalleeId)
+    QIV_PROPERTY_OVERRIDE(bool, ManualRedirect)
+    QIV_PROPERTY_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, OutboundProxy)
+    QIV_PROPERTY_OVERRIDE(bool, SendDisplayUpdate)
+
+public:
+    /// `parent` is non-owning; without one (a detached object) the trunk-mode proxy rule is skipped.
+    explicit OutboundTrunkConfiguration(ITrunkConfiguration* parent = nullptr);
+
+    ITrunkConfiguration* Parent() { return m_parent; }
+    QString DisplayString() override { return QStringLiteral("Outbound Trunk"); }
+    GUI::ViewModelList OwnedObjects() override;
+
+    std::optional<QString> AuthenticationUsername() override;
+    void SetAuthenticationUsername(const std::optional<QString>& value) override;
+    std::optional<QString> FromUsername() override;
+    void SetFromUsername(const std::optional<QString>& value) override;
+    std::optional<QString> FromDomain() override;
+    void SetFromDomain(const std::optional<QString>& value) override;
+
+    void ParseModel(const Model::Trunk& m) override;
+    void ApplyToModel(Model::Trunk& m) override;
+
+    const QList<GUI::EditedPart>& EditedParts() const override;
+
+    /// The proxy's text form: host, then ':' and a port. A port that is not a number from 1 to 65535
+    /// is left off (its text goes to `badPort`); the host is kept. An empty text: an empty host.
+    static std::shared_ptr<GUI::Tools::IpLocation> ParseProxyText(const QString& text, bool required,
+                                                                  std::optional<qint32> defaultPort,
+                                                                  std::optional<QString>* badPort = nullptr);
+
+    static GUI::DataAnnotations::ValidationResultPtr ValidateAuthenticationCredentials(OutboundTrunkConfiguration& settings);
+
+private:
+    static const GUI::RecordBinding<OutboundTrunkConfiguration, Model::Trunk> recordBinding;
+
+    /// None while there is no proxy.
+    std::optional<LocationState> proxyState();
+    void restoreProxy(const std::optional<LocationState>& state);
+
+    void parseOutboundProxy(const Model::Trunk& m);
+    void applyOutboundProxy(Model::Trunk& m);
+    /// `stored`, or `fallback` while it is none or empty (the stored text while the base reads
+    /// stored values).
+    std::optional<QString> withFallback(const std::optional<QString>& stored, const std::optional<QString>& fallback) const;
+
+    ITrunkConfiguration* m_parent;
+    std::optional<QString> m_authenticationUsername;
+    std::optional<QString> m_fromUsername;
+    std::optional<QString> m_fromDomain;
+};
+
+} // namespace ConfigurationObjects::Telephone::Trunks
