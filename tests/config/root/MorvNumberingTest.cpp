@@ -4,6 +4,8 @@
 #include "config/actions/AnnouncementClass.h"
 #include "config/actions/Event.h"
 #include "config/actions/MorvAction.h"
+#include "config/devices/endpoints/CobranetTransmitter.h"
+#include "config/devices/interfaces/ICobranetTransmitterOwner.h"
 #include "config/telephone/TelephoneTemplate.h"
 #include "core/Messages.h"
 #include "core/tools/IpLocation.h"
@@ -26,6 +28,27 @@ using ConfigurationObjects::MorvNumbering;
 using TestSupport::FakeMorv;
 
 namespace {
+
+/// A device that sends the bundles it is given.
+class TransmittingDevice : public TestSupport::FakeDevice, public ConfigurationObjects::Devices::Interfaces::ICobranetTransmitterOwner {
+public:
+    using FakeDevice::FakeDevice;
+    using TransmitterPtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ICobranetTransmitter>;
+
+    void send(qint32 first, qint32 last)
+    {
+        for (qint32 bundle = first; bundle <= last; ++bundle) {
+            auto transmitter = std::make_shared<ConfigurationObjects::Devices::CobranetTransmitter>(this);
+            transmitter->SetBundle(bundle);
+            m_transmitters.Append(transmitter);
+        }
+    }
+    const GUI::ReadOnlyObservableList<TransmitterPtr>& RawTransmitters() override { return m_view; }
+
+private:
+    GUI::ObservableList<TransmitterPtr> m_transmitters;
+    GUI::ReadOnlyObservableList<TransmitterPtr> m_view{m_transmitters};
+};
 
 /// A fresh root for one case, and what it reported.
 struct Site {
@@ -90,6 +113,14 @@ struct Site {
         auto device = std::make_shared<TestSupport::FakeDevice>(root.get(), Types::DeviceTypes::TouchStationM61);
         device->Addresses = {address};
         root->AddDevice(device);
+    }
+    std::shared_ptr<TransmittingDevice> sender(Types::DeviceTypes type, qint32 system, qint32 first, qint32 last)
+    {
+        auto device = std::make_shared<TransmittingDevice>(root.get(), type);
+        device->System = system;
+        device->send(first, last);
+        root->AddDevice(device);
+        return device;
     }
     std::shared_ptr<TestSupport::FakeLocalController> local(const QString& address)
     {
@@ -273,6 +304,18 @@ const Case kCases[] = {
          return QStringLiteral("%1 %2").arg(fresh).arg(s.root->NextPromptEntryCode());
      },
      "1701 -1", 1},
+    {"bundles: the blocks in order, per system, telephone interfaces aside",
+     [](Site& s) {
+         s.sender(Types::DeviceTypes::TouchStationM61, 2, 2801, 2900);
+         s.sender(Types::DeviceTypes::TouchStationM61, 3, 3241, 3241);
+         s.sender(Types::DeviceTypes::TelephoneInterface, 2, 2241, 2241);
+         auto asking = s.sender(Types::DeviceTypes::TouchStationM61, 2, 0, -1);
+         const qint32 next = s.root->NextBundleNumber(*asking);
+         s.sender(Types::DeviceTypes::TouchStationM61, 2, 2241, 2400);
+         s.sender(Types::DeviceTypes::TouchStationM61, 2, 2640, 2799);
+         return QStringLiteral("%1 %2").arg(next).arg(s.root->NextBundleNumber(*asking));
+     },
+     "2241 0"},
     {"next IP address: the first after the local controller nobody uses",
      [](Site& s) {
          const auto none = s.root->NextIPAddress();
