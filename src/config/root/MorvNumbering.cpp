@@ -224,16 +224,21 @@ qint32 MorvNumbering::NextZoneNumber(IMorv& root, qint32 start, qint32 count, co
     }
     if (count <= 0)
         return qint32(std::min(qint64(start) + 1, kLargestInt32));
-    for (qint64 first = qint64(start) + 1; first < kLargestInt32; ++first) {
-        bool free = true;
-        for (qint64 n = first; n < first + count && free; ++n)
-            free = n > kLargestInt32 || !used.contains(qint32(n));
-        if (free)
+    // Every block that holds a used number fails alike, so the search moves straight past the
+    // number it meets: the same answer as sliding one at a time, without walking a large gap.
+    QList<qint32> sorted(used.begin(), used.end());
+    std::sort(sorted.begin(), sorted.end());
+    qint64 first = qint64(start) + 1;
+    auto next = std::lower_bound(sorted.begin(), sorted.end(), first);
+    while (first < kLargestInt32) {
+        if (next == sorted.end() || *next >= first + count)
             return qint32(first);
+        first = qint64(*next) + 1;
+        ++next;
     }
-    if (used.isEmpty())
+    if (sorted.isEmpty())
         return 1;
-    return qint32(std::min(qint64(*std::max_element(used.begin(), used.end())) + 1, kLargestInt32));
+    return qint32(std::min(qint64(sorted.last()) + 1, kLargestInt32));
 }
 
 namespace {
