@@ -62,52 +62,52 @@ void FakeMorv::AddMicPassword(const std::shared_ptr<ConfigurationObjects::Interf
         MicPasswordStore.Append(login);
 }
 
-using Numbering = ConfigurationObjects::MorvNumbering;
+using Rules = ConfigurationObjects::MorvNumbering;
 using Kind = ConfigurationObjects::MorvNumbering::Kind;
 
 // The allocators: the root's own rules over the lists above.
-qint32 FakeMorv::NextActionID() { return Numbering::NextActionID(*this); }
-qint32 FakeMorv::NextDeviceID() { return Numbering::NextID(*this, Kind::Device); }
-qint32 FakeMorv::NextEventID() { return Numbering::NextID(*this, Kind::Event); }
-qint32 FakeMorv::NextGlobalActionID() { return Numbering::NextID(*this, Kind::GlobalAction); }
-qint32 FakeMorv::NextScheduledActionID() { return Numbering::NextID(*this, Kind::ScheduledAction); }
+qint32 FakeMorv::NextActionID() { return Rules::NextActionID(*this); }
+qint32 FakeMorv::NextDeviceID() { return Rules::NextID(*this, Kind::Device); }
+qint32 FakeMorv::NextEventID() { return Rules::NextID(*this, Kind::Event); }
+qint32 FakeMorv::NextGlobalActionID() { return Rules::NextID(*this, Kind::GlobalAction); }
+qint32 FakeMorv::NextScheduledActionID() { return Rules::NextID(*this, Kind::ScheduledAction); }
 qint32 FakeMorv::NextAnnouncementClassID(const ConfigurationObjects::Interfaces::IAnnouncementClass* cls)
 {
-    return Numbering::NextAnnouncementClassID(*this, cls);
+    return Rules::NextAnnouncementClassID(*this, cls);
 }
-qint32 FakeMorv::NextZoneGroupID() { return Numbering::NextID(*this, Kind::ZoneGroup); }
-qint32 FakeMorv::NextTakeID() { return Numbering::NextID(*this, Kind::Take); }
-qint32 FakeMorv::NextEmailListID() { return Numbering::NextID(*this, Kind::EmailList); }
-qint32 FakeMorv::NextPasswordID() { return Numbering::NextID(*this, Kind::Password); }
-qint32 FakeMorv::NextGroupID() { return Numbering::NextID(*this, Kind::Group); }
-qint32 FakeMorv::NextImageID() { return Numbering::NextID(*this, Kind::Image); }
-qint32 FakeMorv::NextAlertImageCategoryID() { return Numbering::NextID(*this, Kind::AlertImageCategory); }
-qint32 FakeMorv::NextTemplateID() { return Numbering::NextID(*this, Kind::Template); }
-qint32 FakeMorv::NextTouchMicTemplateID() { return Numbering::NextID(*this, Kind::TouchMicTemplate); }
-qint32 FakeMorv::NextSystemID() { return Numbering::NextID(*this, Kind::System); }
-qint32 FakeMorv::NextTelephoneTemplateID() { return Numbering::NextID(*this, Kind::TelephoneTemplate); }
-qint32 FakeMorv::NextSIPExtensionID() { return Numbering::NextID(*this, Kind::SIPExtension); }
-qint32 FakeMorv::GetNextToneTemplateID() { return Numbering::NextID(*this, Kind::ToneTemplate); }
-qint32 FakeMorv::NextEntryCode() { return Numbering::NextEntryCode(*this); }
-qint32 FakeMorv::NextPromptEntryCode() { return Numbering::NextPromptEntryCode(*this); }
+qint32 FakeMorv::NextZoneGroupID() { return Rules::NextID(*this, Kind::ZoneGroup); }
+qint32 FakeMorv::NextTakeID() { return Rules::NextID(*this, Kind::Take); }
+qint32 FakeMorv::NextEmailListID() { return Rules::NextID(*this, Kind::EmailList); }
+qint32 FakeMorv::NextPasswordID() { return Rules::NextID(*this, Kind::Password); }
+qint32 FakeMorv::NextGroupID() { return Rules::NextID(*this, Kind::Group); }
+qint32 FakeMorv::NextImageID() { return Rules::NextID(*this, Kind::Image); }
+qint32 FakeMorv::NextAlertImageCategoryID() { return Rules::NextID(*this, Kind::AlertImageCategory); }
+qint32 FakeMorv::NextTemplateID() { return Rules::NextID(*this, Kind::Template); }
+qint32 FakeMorv::NextTouchMicTemplateID() { return Rules::NextID(*this, Kind::TouchMicTemplate); }
+qint32 FakeMorv::NextSystemID() { return Rules::NextID(*this, Kind::System); }
+qint32 FakeMorv::NextTelephoneTemplateID() { return Rules::NextID(*this, Kind::TelephoneTemplate); }
+qint32 FakeMorv::NextSIPExtensionID() { return Rules::NextID(*this, Kind::SIPExtension); }
+qint32 FakeMorv::GetNextToneTemplateID() { return Rules::NextID(*this, Kind::ToneTemplate); }
+qint32 FakeMorv::NextEntryCode() { return Rules::NextEntryCode(*this); }
+qint32 FakeMorv::NextPromptEntryCode() { return Rules::NextPromptEntryCode(*this); }
 qint32 FakeMorv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
 {
-    return Numbering::NextZoneNumber(*this, start, count, asking);
+    return Rules::NextZoneNumber(*this, start, count, asking);
 }
-std::optional<qint32> FakeMorv::NextMicNumber() { return Numbering::NextMicNumber(*this); }
-std::optional<qint32> FakeMorv::NextVirtualMicNumber() { return Numbering::NextVirtualMicNumber(*this); }
-std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id) { return Numbering::NextFrameNumber(*this, id, false); }
-std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id) { return Numbering::NextFrameNumber(*this, id, true); }
-bool FakeMorv::BundleExists(qint32 bundle, qint32 systemNumber) { return Numbering::BundleExists(*this, bundle, systemNumber); }
-qint32 FakeMorv::NextBundleNumber(IDevice& device) { return Numbering::NextBundleNumber(*this, device); }
-bool FakeMorv::IpExists(const QString& address) { return Numbering::IpExists(*this, address); }
-std::optional<QString> FakeMorv::NextIPAddress() { return Numbering::NextIPAddress(*this); }
+std::optional<qint32> FakeMorv::NextMicNumber() { return Rules::NextMicNumber(*this); }
+std::optional<qint32> FakeMorv::NextVirtualMicNumber() { return Rules::NextVirtualMicNumber(*this); }
+std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, false); }
+std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, true); }
+bool FakeMorv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
+qint32 FakeMorv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
+bool FakeMorv::IpExists(const QString& address) { return Rules::IpExists(*this, address); }
+std::optional<QString> FakeMorv::NextIPAddress() { return Rules::NextIPAddress(*this); }
 void FakeMorv::ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress)
 {
     AddressChanges.append({oldAddress, newAddress});
-    Numbering::ChangeLocalSystemIpAddress(*this, oldAddress, newAddress);
+    Rules::ChangeLocalSystemIpAddress(*this, oldAddress, newAddress);
 }
-bool FakeMorv::ValidateOutgoing() { return Numbering::ValidateOutgoing(*this); }
+bool FakeMorv::ValidateOutgoing() { return Rules::ValidateOutgoing(*this); }
 
 void FakeMorv::AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller)
 {
