@@ -133,7 +133,7 @@ public:
     virtual qint32 NextEventID() = 0;
     virtual qint32 NextGlobalActionID() = 0;
     virtual qint32 NextScheduledActionID() = 0;
-    /// The lowest number from 1 to 254 no class other than `cls` uses; 1 when all are used.
+    /// The lowest number from 1 to 254 no class other than `cls` uses; 0 (reported) when all are used.
     virtual qint32 NextAnnouncementClassID(const Interfaces::IAnnouncementClass* cls) = 0;
     virtual qint32 NextZoneGroupID() = 0;
     virtual qint32 NextTakeID() = 0;
@@ -141,9 +141,9 @@ public:
     virtual qint32 NextPasswordID() = 0;
     virtual qint32 NextImageID() = 0;
     virtual qint32 NextAlertImageCategoryID() = 0;
-    /// The first code of the entry-code ranges no action uses; 1 when every code is taken.
+    /// The first code of the entry-code ranges no action uses; -1 (reported) when every code is taken.
     virtual qint32 NextEntryCode() = 0;
-    /// The lowest code from 1701 to 1800 no action uses; 0 when all are taken.
+    /// The lowest code from 1701 to 1800 no action uses; -1 (reported) when all are taken.
     virtual qint32 NextPromptEntryCode() = 0;
 
     // Button/LCD station templates (their list is MicTemplatesM33, their actions ActionList).
@@ -222,8 +222,8 @@ public:
 
     // Telephone menus and dial-out (telephone subsystem). The telephone-prompt library and the
     // template list are `TelephonePrompts` and `TelephoneTemplates` above.
-    /// 1 + the largest telephone template ID below 900, 1 when there is none: the built-in
-    /// templates 990 to 999 never influence the numbering. A template whose ID is being assigned
+    /// 1 + the largest telephone template ID, 1 when there is none: the built-in templates (999,
+    /// 990, 991, 992) are neither counted nor handed out. A template whose ID is being assigned
     /// reads -1 meanwhile.
     virtual qint32 NextTelephoneTemplateID() = 0;
     /// The first action of `ActionList` whose input is the telephone interface and whose entry code
@@ -302,6 +302,15 @@ public:
     virtual DevicePtr CurrentlySelectedDevice() = 0;
     virtual void SetCurrentlySelectedDevice(const DevicePtr& value) = 0;
     virtual void SetCurrentlySelectedZoneGroup(const std::shared_ptr<Interfaces::IZoneGroup>& value) = 0;
+
+    // Numbering: user groups and IP addresses.
+    /// One more than the largest user-group ID, 0 counted.
+    virtual qint32 NextGroupID() = 0;
+    /// Whether a device or a controller already uses the address (compared exactly).
+    virtual bool IpExists(const QString& address) = 0;
+    /// The first address from the local controller's up that no device or controller uses; none
+    /// when that address is malformed or the addresses above it run out.
+    virtual std::optional<QString> NextIPAddress() = 0;
 };
 
 } // namespace ConfigurationObjects

@@ -35,26 +35,17 @@
 #include "core/Messages.h"
 #include "strings/ApplicationStrings.h"
 #include "support/FakeDevice.h"
+#include "config/root/MorvNumbering.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace TestSupport {
 
-namespace {
-
-template <class List>
-qint32 largestId(const List& list)
+FakeMorv::FakeMorv()
+    : Sip(std::make_shared<FakeSipConfiguration>()), Ranges(ConfigurationObjects::MorvNumbering::DefaultEntryCodeRanges())
 {
-    qint32 largest = 0;
-    for (const auto& item : list)
-        largest = std::max(largest, item->ID());
-    return largest;
 }
-
-} // namespace
-
-FakeMorv::FakeMorv() : Sip(std::make_shared<FakeSipConfiguration>()) {}
 FakeMorv::~FakeMorv() = default;
 
 QList<Types::ScheduleMode> FakeMorv::ScheduleModeList()
@@ -63,10 +54,7 @@ QList<Types::ScheduleMode> FakeMorv::ScheduleModeList()
             Types::ScheduleMode::Relative, Types::ScheduleMode::Yearly};
 }
 
-QList<ConfigurationObjects::EntryCodeRangeEntry> FakeMorv::EntryCodeRanges()
-{
-    return {{10, 1000}, {1801, 10999}, {12000, 32767}, {32801, 65535}};
-}
+QList<ConfigurationObjects::EntryCodeRangeEntry> FakeMorv::EntryCodeRanges() { return Ranges; }
 
 void FakeMorv::AddMicPassword(const std::shared_ptr<ConfigurationObjects::Interfaces::IMicPassword>& login)
 {
@@ -74,48 +62,53 @@ void FakeMorv::AddMicPassword(const std::shared_ptr<ConfigurationObjects::Interf
         MicPasswordStore.Append(login);
 }
 
-qint32 FakeMorv::NextDeviceID() { return largestId(DeviceStore) + 1; }
-qint32 FakeMorv::NextEventID()
-{
-    qint32 largest = 0;
-    for (const auto& object : EventList) {
-        if (auto* event = dynamic_cast<ConfigurationObjects::Interfaces::IEvent*>(object.get()))
-            largest = std::max(largest, event->ID());
-    }
-    return largest + 1;
-}
-qint32 FakeMorv::NextGlobalActionID() { return largestId(GlobalActionStore) + 1; }
-qint32 FakeMorv::NextScheduledActionID() { return largestId(ScheduledActionStore) + 1; }
+using Rules = ConfigurationObjects::MorvNumbering;
+using Kind = ConfigurationObjects::MorvNumbering::Kind;
 
+// The allocators: the root's own rules over the lists above.
+qint32 FakeMorv::NextActionID() { return Rules::NextActionID(*this); }
+qint32 FakeMorv::NextDeviceID() { return Rules::NextID(*this, Kind::Device); }
+qint32 FakeMorv::NextEventID() { return Rules::NextID(*this, Kind::Event); }
+qint32 FakeMorv::NextGlobalActionID() { return Rules::NextID(*this, Kind::GlobalAction); }
+qint32 FakeMorv::NextScheduledActionID() { return Rules::NextID(*this, Kind::ScheduledAction); }
 qint32 FakeMorv::NextAnnouncementClassID(const ConfigurationObjects::Interfaces::IAnnouncementClass* cls)
 {
-    for (qint32 candidate = 1; candidate <= 254; ++candidate) {
-        const bool used = std::any_of(AnnouncementClassStore.begin(), AnnouncementClassStore.end(),
-                                      [&](const auto& other) { return other.get() != cls && other->ID() == candidate; });
-        if (!used)
-            return candidate;
-    }
-    return 1;
+    return Rules::NextAnnouncementClassID(*this, cls);
 }
-
-qint32 FakeMorv::NextZoneGroupID()
+qint32 FakeMorv::NextZoneGroupID() { return Rules::NextID(*this, Kind::ZoneGroup); }
+qint32 FakeMorv::NextTakeID() { return Rules::NextID(*this, Kind::Take); }
+qint32 FakeMorv::NextEmailListID() { return Rules::NextID(*this, Kind::EmailList); }
+qint32 FakeMorv::NextPasswordID() { return Rules::NextID(*this, Kind::Password); }
+qint32 FakeMorv::NextGroupID() { return Rules::NextID(*this, Kind::Group); }
+qint32 FakeMorv::NextImageID() { return Rules::NextID(*this, Kind::Image); }
+qint32 FakeMorv::NextAlertImageCategoryID() { return Rules::NextID(*this, Kind::AlertImageCategory); }
+qint32 FakeMorv::NextTemplateID() { return Rules::NextID(*this, Kind::Template); }
+qint32 FakeMorv::NextTouchMicTemplateID() { return Rules::NextID(*this, Kind::TouchMicTemplate); }
+qint32 FakeMorv::NextSystemID() { return Rules::NextID(*this, Kind::System); }
+qint32 FakeMorv::NextTelephoneTemplateID() { return Rules::NextID(*this, Kind::TelephoneTemplate); }
+qint32 FakeMorv::NextSIPExtensionID() { return Rules::NextID(*this, Kind::SIPExtension); }
+qint32 FakeMorv::GetNextToneTemplateID() { return Rules::NextID(*this, Kind::ToneTemplate); }
+qint32 FakeMorv::NextEntryCode() { return Rules::NextEntryCode(*this); }
+qint32 FakeMorv::NextPromptEntryCode() { return Rules::NextPromptEntryCode(*this); }
+qint32 FakeMorv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
 {
-    // The built-in groups (all-call and the four local-microphone groups) do not count.
-    qint32 largest = 0;
-    for (const auto& group : ZoneGroupStore) {
-        const qint32 id = group->ID();
-        if (id != 12345 && (id < 65532 || id > 65535))
-            largest = std::max(largest, id);
-    }
-    return largest + 1;
+    return Rules::NextZoneNumber(*this, start, count, asking);
 }
-qint32 FakeMorv::NextTakeID() { return std::max({largestId(TakeStore), largestId(ChimeStore), largestId(TelephonePromptStore)}) + 1; }
-qint32 FakeMorv::NextEmailListID() { return largestId(EmailListStore) + 1; }
-qint32 FakeMorv::NextPasswordID() { return largestId(MicPasswordStore) + 1; }
-qint32 FakeMorv::NextImageID() { return largestId(AlertImageStore) + 1; }
-qint32 FakeMorv::NextTemplateID() { return largestId(MicTemplateM33Store) + 1; }
-// Touch-screen station templates.
-qint32 FakeMorv::NextTouchMicTemplateID() { return largestId(TouchMicTemplateStore) + 1; }
+std::optional<qint32> FakeMorv::NextMicNumber() { return Rules::NextMicNumber(*this); }
+std::optional<qint32> FakeMorv::NextVirtualMicNumber() { return Rules::NextVirtualMicNumber(*this); }
+std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, false); }
+std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, true); }
+bool FakeMorv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
+qint32 FakeMorv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
+bool FakeMorv::IpExists(const QString& address) { return Rules::IpExists(*this, address); }
+std::optional<QString> FakeMorv::NextIPAddress() { return Rules::NextIPAddress(*this); }
+void FakeMorv::ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress)
+{
+    AddressChanges.append({oldAddress, newAddress});
+    Rules::ChangeLocalSystemIpAddress(*this, oldAddress, newAddress);
+}
+bool FakeMorv::ValidateOutgoing() { return Rules::ValidateOutgoing(*this); }
+
 void FakeMorv::AddController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller)
 {
     auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(controller);
@@ -133,27 +126,6 @@ void FakeMorv::RemoveController(const std::shared_ptr<ConfigurationObjects::Cont
             DeviceStore.Remove(device);
     }
     ControllerList.removeAll(std::dynamic_pointer_cast<GUI::QivViewModelBase>(controller));
-}
-
-qint32 FakeMorv::NextSystemID()
-{
-    qint32 largest = 0;
-    for (const auto& object : ControllerList) {
-        if (auto* controller = dynamic_cast<ConfigurationObjects::Controllers::IController*>(object.get()))
-            largest = std::max(largest, controller->ID());
-    }
-    return largest + 1;
-}
-
-qint32 FakeMorv::NextAlertImageCategoryID()
-{
-    // The reserved category 999 does not count.
-    qint32 largest = 0;
-    for (const auto& category : AlertImageCategoryStore) {
-        if (const qint32 id = category->ID(); id != 999)
-            largest = std::max(largest, id);
-    }
-    return largest + 1;
 }
 
 // Devices, by the root's rules.
@@ -192,157 +164,6 @@ QList<std::shared_ptr<FakeMorv::IDevice>> FakeMorv::LocalSoundcards()
     return cards;
 }
 
-bool FakeMorv::BundleExists(qint32 bundle, qint32 systemNumber)
-{
-    for (const auto& device : DeviceStore) {
-        if (device->Type() == DeviceTypes::TelephoneInterface || device->SystemNumber() != systemNumber)
-            continue;
-        auto* owner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::ICobranetTransmitterOwner*>(device.get());
-        if (!owner)
-            continue;
-        for (const auto& transmitter : owner->RawTransmitters()) {
-            if (transmitter->Bundle() == bundle)
-                return true;
-        }
-    }
-    return false;
-}
-
-qint32 FakeMorv::NextBundleNumber(IDevice& device)
-{
-    const qint32 base = device.SystemNumber() * 1000;
-    for (const auto& [first, last] : {std::pair{801, 900}, std::pair{241, 400}, std::pair{640, 799}}) {
-        for (qint32 n = first; n <= last; ++n) {
-            if (!BundleExists(base + n, device.SystemNumber()))
-                return base + n;
-        }
-    }
-    return 0;
-}
-
-QSet<qint32> FakeMorv::micNumbersInUse()
-{
-    QSet<qint32> numbers;
-    for (const auto& device : DeviceStore) {
-        if (auto* real = dynamic_cast<ConfigurationObjects::Devices::Device*>(device.get())) {
-            for (const auto& number : real->StoredMicNumbers()) {
-                if (number)
-                    numbers.insert(*number);
-            }
-        } else if (auto* fake = dynamic_cast<FakeDevice*>(device.get()); fake && fake->Mic) {
-            numbers.insert(*fake->Mic);
-        }
-    }
-    return numbers;
-}
-
-std::optional<qint32> FakeMorv::NextMicNumber()
-{
-    const QSet<qint32> used = micNumbersInUse();
-    const qint32 limit = Numbering == Types::CalderixNumberingScheme::sm16Group ? 400 : 240;
-    for (qint32 number = 1; number <= limit; ++number) {
-        if (!used.contains(number))
-            return number;
-    }
-    return std::nullopt;
-}
-
-std::optional<qint32> FakeMorv::NextVirtualMicNumber()
-{
-    const QSet<qint32> used = micNumbersInUse();
-    for (qint32 number = 255; number <= 2096; ++number) {
-        if (!used.contains(number))
-            return number;
-    }
-    return std::nullopt;
-}
-
-std::optional<qint32> FakeMorv::nextFrameNumber(qint32 id, bool bridgeFrames)
-{
-    const qint32 limit = Numbering == Types::CalderixNumberingScheme::sm16Group || IsDante() ? 64 : 32;
-    QSet<qint32> used;
-    for (const auto& device : DeviceStore) {
-        if (device->ID() == id || device->IsBrantisBridgeDevice() != bridgeFrames)
-            continue;
-        if (const auto frame = device->FrameNumber())
-            used.insert(*frame);
-    }
-    for (qint32 number = 1; number <= limit; ++number) {
-        if (!used.contains(number))
-            return number;
-    }
-    return std::nullopt;
-}
-
-std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id) { return nextFrameNumber(id, false); }
-std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id) { return nextFrameNumber(id, true); }
-
-qint32 FakeMorv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
-{
-    QSet<qint32> used;
-    for (const auto& device : DeviceStore) {
-        if (device.get() == asking)
-            continue;
-        if (auto* owner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::IZoneOwner*>(device.get())) {
-            for (const auto& zone : owner->Zones())
-                used.insert(zone->ZoneNumber());
-        }
-    }
-    if (count <= 0)
-        return start + 1;
-    constexpr qint32 largest = std::numeric_limits<qint32>::max();
-    for (qint64 first = qint64(start) + 1; first < largest; ++first) {
-        bool free = true;
-        for (qint64 n = first; n < first + count && free; ++n)
-            free = n > largest || !used.contains(qint32(n));
-        if (free)
-            return qint32(first);
-    }
-    return used.isEmpty() ? 1 : *std::max_element(used.begin(), used.end()) + 1;
-}
-
-bool FakeMorv::ValidateOutgoing()
-{
-    bool dialsOut = false;
-    bool mayCallOut = false;
-    for (const auto& device : DeviceStore) {
-        for (const auto& button : device->ButtonActions())
-            dialsOut = dialsOut || button->ActionType() == Types::IntercomButtonActionType::DialNumber;
-        if (auto* owner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::ISipExtensionOwner*>(device.get())) {
-            for (const auto& extension : owner->SIPExtensions())
-                mayCallOut = mayCallOut || extension->AllowOutgoingCalls();
-        }
-    }
-    if (dialsOut && !mayCallOut) {
-        GUI::Messages::SendError(Types::ApplicationStrings::Error_AtLeastOneSipExtensionWithOutgoingCallsMustBeDefined());
-        return false;
-    }
-    return true;
-}
-
-qint32 FakeMorv::NextSIPExtensionID()
-{
-    qint32 largest = 0;
-    for (const auto& device : DeviceStore) {
-        if (auto* owner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::ISipExtensionOwner*>(device.get())) {
-            for (const auto& extension : owner->SIPExtensions())
-                largest = std::max(largest, extension->ID().value_or(0));
-        }
-    }
-    return largest + 1;
-}
-
-qint32 FakeMorv::NextTelephoneTemplateID()
-{
-    // The built-in templates (990 to 999) do not count.
-    qint32 largest = 0;
-    for (const auto& telephoneTemplate : TelephoneTemplateStore) {
-        if (const qint32 id = telephoneTemplate->ID(); id < 900)
-            largest = std::max(largest, id);
-    }
-    return largest + 1;
-}
-
 FakeMorv::DevicePtr FakeMorv::LocalTelephoneInterface()
 {
     for (const auto& device : DeviceStore) {
@@ -355,14 +176,6 @@ FakeMorv::DevicePtr FakeMorv::LocalTelephoneInterface()
 } // namespace TestSupport
 
 namespace TestSupport {
-
-qint32 FakeMorv::GetNextToneTemplateID()
-{
-    qint32 highest = 0;
-    for (const auto& tmpl : ToneTemplateStore.items())
-        highest = std::max(highest, tmpl->ID());
-    return highest + 1;
-}
 
 // Built-in defaults
 

@@ -103,6 +103,8 @@ public:
     const GUI::ReadOnlyObservableList<ConfigurationObjects::GenderLanguagePair>& GenderLanguagePairs() override { return m_pairView; }
     QList<Types::ScheduleMode> ScheduleModeList() override;
     QList<ConfigurationObjects::EntryCodeRangeEntry> EntryCodeRanges() override;
+    /// What `EntryCodeRanges` answers: the default ranges until a test sets others.
+    QList<ConfigurationObjects::EntryCodeRangeEntry> Ranges;
 
     std::shared_ptr<ConfigurationObjects::Controllers::ILocalMorvController> LocalSystem() override { return Local; }
     /// `TelephoneClass` when set, else the listed class 255.
@@ -140,10 +142,8 @@ public:
     ConfigurationObjects::TtsVoiceDefaults VoiceDefaultValues;
     qint32 NextSystemID() override;
     bool RequireSystemNumberUniqueness() override { return RequireUniqueSystemNumbers; }
-    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override
-    {
-        AddressChanges.append({oldAddress, newAddress});
-    }
+    /// Counted, then done by the root's rules.
+    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override;
     void FillOutDevices() override { ++FillOutDevicesCalls; }
     const View<ConfigurationObjects::Interfaces::ILanguageEntry>& Languages() override { return m_languageView; }
     ConfigurationObjects::TtsVoiceDefaults VoiceDefaults() override { return VoiceDefaultValues; }
@@ -180,6 +180,11 @@ public:
     std::shared_ptr<ConfigurationObjects::MorvAction> DialOutLiveAction() override;
     std::shared_ptr<ConfigurationObjects::MorvAction> DialOutDelayedAction() override;
     DevicePtr LocalTelephoneInterface() override;
+
+    // Numbering: user groups and IP addresses.
+    qint32 NextGroupID() override;
+    bool IpExists(const QString& address) override;
+    std::optional<QString> NextIPAddress() override;
 
     // Tone schedules: the root's template list and its allocator over it.
     List<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate> ToneTemplateStore;
@@ -261,8 +266,6 @@ public:
 private:
     FakeMorv();
     /// Every mic number the devices hold.
-    QSet<qint32> micNumbersInUse();
-    std::optional<qint32> nextFrameNumber(qint32 id, bool bridgeFrames);
 
     View<ConfigurationObjects::MorvAction> m_actionView{ActionStore};
     View<ConfigurationObjects::Interfaces::IEmailList> m_emailListView{EmailListStore};

@@ -106,8 +106,12 @@ QString AnnouncementClass::DisplayString()
 
 qint32 AnnouncementClass::ID()
 {
-    if (m_id == 0 && m_parentSystem)
+    if (m_id == 0 && m_parentSystem) {
+        // Held while the root asks: another unnumbered class the scan numbers meanwhile reads this
+        // one as using no ID, so the two end with distinct IDs instead of asking each other forever.
+        m_id = kNumberingPlaceholder;
         m_id = m_parentSystem->NextAnnouncementClassID(this);
+    }
     return m_id;
 }
 

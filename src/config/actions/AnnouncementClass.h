@@ -79,6 +79,8 @@ private:
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
+    /// The ID while the root is asked for one; outside 1 to 254, so no scan counts it.
+    static constexpr qint32 kNumberingPlaceholder = -1;
     QColor m_strobeColor;
 };
 

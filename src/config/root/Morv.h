@@ -355,6 +355,7 @@ public:
     qint32 NextTakeID() override;
     qint32 NextEmailListID() override;
     qint32 NextPasswordID() override;
+    qint32 NextGroupID() override;
     qint32 NextImageID() override;
     qint32 NextAlertImageCategoryID() override;
     qint32 NextEntryCode() override;
@@ -377,6 +378,8 @@ public:
     /// Takes the device out of the list and records its deletion.
     void RemoveDevice(const DevicePtr& device) override;
     bool ValidateOutgoing() override;
+    bool IpExists(const QString& address) override;
+    std::optional<QString> NextIPAddress() override;
 
 signals:
     /// The named command should ask again whether it can run (a selection it acts on changed).

@@ -108,7 +108,7 @@ TEST_F(AnnouncementClassTest, ValidationNamesDuplicateNumbersAndMissingPrioritie
     second->SetPriority(3);
     EXPECT_EQ(failure(*second), QString());
 
-    // With every number from 1 to 254 taken a new class gets 1, and then fails.
+    // With every number from 1 to 254 taken a new class stays unset, which its range rule rejects.
     auto crowded = TestSupport::FakeMorv::Create();
     for (qint32 id = 1; id <= 254; ++id) {
         auto cls = std::make_shared<AnnouncementClass>(crowded.get());
@@ -117,8 +117,8 @@ TEST_F(AnnouncementClassTest, ValidationNamesDuplicateNumbersAndMissingPrioritie
     }
     auto extra = std::make_shared<AnnouncementClass>(crowded.get());
     crowded->AnnouncementClassStore.Append(extra);
-    EXPECT_EQ(extra->ID(), 1);
-    EXPECT_EQ(failure(*extra), QStringLiteral("Each announcement class must have a unique ID"));
+    EXPECT_EQ(extra->ID(), 0);
+    EXPECT_EQ(GUI::DataAnnotations::AnnotationValidator::Validate(*extra).size(), 1);
 }
 
 TEST_F(AnnouncementClassTest, TheAnnotationsCheckTheRangesAndThenTheClassRule)

@@ -167,8 +167,10 @@ TEST(MorvQueriesTest, ActionSourcesListDevicesByMicNumberAndForgetRemovedOnes)
                                             {DeviceTypes::StationM33, std::nullopt, std::nullopt},
                                             {DeviceTypes::StationM33, 6, std::nullopt}});
     Morv& root = *site.Root;
-    EXPECT_EQ(root.ActionSources().items(), (QList<Morv::DevicePtr>{site.Devices[0], site.Devices[2]}));
-    EXPECT_EQ(root.AlternateSources().size(), 3) << "Mic Local Input first";
+    // The station without a number is given the first free one when the list reads it.
+    EXPECT_EQ(root.ActionSources().items(), (QList<Morv::DevicePtr>{site.Devices[0], site.Devices[1], site.Devices[2]}));
+    EXPECT_EQ(site.Devices[1]->MicNumber(), 1);
+    EXPECT_EQ(root.AlternateSources().size(), 4) << "Mic Local Input first";
     EXPECT_EQ(root.AlternateSources().at(1), site.Devices[0]);
 
     root.ClearDeviceList();

@@ -1,0 +1,469 @@
+#include "config/root/MorvNumbering.h"
+
+#include "config/actions/MorvAction.h"
+#include "config/actions/ZoneGroup.h"
+#include "config/controllers/Controller.h"
+#include "config/controllers/IController.h"
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/Device.h"
+#include "config/devices/DeviceTypeCatalogue.h"
+#include "config/devices/endpoints/IIntercomButtonAction.h"
+#include "config/devices/endpoints/ICobranetTransmitter.h"
+#include "config/devices/interfaces/ICobranetTransmitterOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/ISipExtension.h"
+#include "config/devices/interfaces/ISipExtensionOwner.h"
+#include "config/devices/interfaces/IZone.h"
+#include "config/devices/interfaces/IZoneOwner.h"
+#include "config/interfaces/IAlertImage.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "config/interfaces/IAnnouncementClass.h"
+#include "config/interfaces/IEmailList.h"
+#include "config/interfaces/IEvent.h"
+#include "config/interfaces/IGlobalAction.h"
+#include "config/interfaces/IMicPassword.h"
+#include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IScheduledAction.h"
+#include "config/interfaces/IUserGroup.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
+#include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "config/stations/IMicM33Template.h"
+#include "config/stations/ITouchMicTemplate.h"
+#include "config/telephone/ISipConfiguration.h"
+#include "config/telephone/ITelephoneTemplate.h"
+#include "config/telephone/TelephoneTemplate.h"
+#include "config/tools/IPAddressExtensions.h"
+#include "config/tools/IPv4Address.h"
+#include "core/IMorv.h"
+#include "core/Messages.h"
+#include "core/tools/IpLocation.h"
+#include "logging/LocatedException.h"
+#include "strings/ApplicationStrings.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace ConfigurationObjects {
+
+namespace {
+
+constexpr qint64 kLargestInt32 = std::numeric_limits<qint32>::max();
+
+/// How a kind is numbered: its largest ID, and the IDs that are built in (never counted, never
+/// handed out).
+struct KindRule {
+    MorvNumbering::Kind kind;
+    const char* name;
+    qint64 largestId;
+    std::span<const qint32> builtIn;
+};
+
+constexpr std::array<qint32, 1> kReservedCategory{MorvNumbering::ReservedAlertImageCategoryID};
+using Telephone::Templates::TelephoneTemplate;
+constexpr std::array<qint32, 4> kBuiltInTelephoneTemplates{
+    TelephoneTemplate::TelephoneTemplateIdUsePassword, TelephoneTemplate::TelephoneTemplateIdDefault,
+    TelephoneTemplate::TelephoneTemplateIdUser, TelephoneTemplate::TelephoneTemplateIdAdmin};
+
+constexpr std::array<KindRule, 17> kKindRules{{
+    {MorvNumbering::Kind::Password, "login", kLargestInt32, {}},
+    {MorvNumbering::Kind::Group, "user group", kLargestInt32, {}},
+    {MorvNumbering::Kind::Device, "device", kLargestInt32, {}},
+    {MorvNumbering::Kind::Template, "station template", kLargestInt32, {}},
+    {MorvNumbering::Kind::Image, "alert image", kLargestInt32, {}},
+    {MorvNumbering::Kind::AlertImageCategory, "alert-image category", kLargestInt32, kReservedCategory},
+    {MorvNumbering::Kind::ScheduledAction, "scheduled action", kLargestInt32, {}},
+    {MorvNumbering::Kind::Event, "event", kLargestInt32, {}},
+    {MorvNumbering::Kind::EmailList, "e-mail list", kLargestInt32, {}},
+    {MorvNumbering::Kind::ToneTemplate, "tone template", kLargestInt32, {}},
+    {MorvNumbering::Kind::System, "controller", kLargestInt32, {}},
+    {MorvNumbering::Kind::GlobalAction, "global action", kLargestInt32, {}},
+    {MorvNumbering::Kind::TelephoneTemplate, "telephone template", kLargestInt32,
+     kBuiltInTelephoneTemplates},
+    {MorvNumbering::Kind::Take, "recorded message", kLargestInt32, MorvNumbering::BuiltInTelephonePromptIDs},
+    {MorvNumbering::Kind::TouchMicTemplate, "touch-screen template", kLargestInt32, {}},
+    {MorvNumbering::Kind::SIPExtension, "SIP extension", kLargestInt32, {}},
+    {MorvNumbering::Kind::ZoneGroup, "zone group", MorvNumbering::LargestZoneGroupID,
+     ZoneGroup::SpecialIDs},
+}};
+
+const KindRule& ruleOf(MorvNumbering::Kind kind)
+{
+    return *std::find_if(kKindRules.begin(), kKindRules.end(), [kind](const KindRule& rule) { return rule.kind == kind; });
+}
+
+template <class ListView>
+void collect(const ListView& list, QList<qint32>& ids)
+{
+    for (const auto& item : list)
+        ids.append(item->ID());
+}
+
+template <class Interface>
+void collectObjects(const GUI::ViewModelList& objects, QList<qint32>& ids)
+{
+    for (const auto& object : objects) {
+        if (auto* item = dynamic_cast<Interface*>(object.get()))
+            ids.append(item->ID());
+    }
+}
+
+/// The IDs of the kind's objects, in list order (reading them numbers unnumbered objects first).
+QList<qint32> idsOf(IMorv& root, MorvNumbering::Kind kind)
+{
+    using Kind = MorvNumbering::Kind;
+    QList<qint32> ids;
+    switch (kind) {
+    case Kind::Password: collect(root.MicPasswordList(), ids); break;
+    case Kind::Group: collect(root.GroupList(), ids); break;
+    case Kind::Device: collect(root.DeviceList(), ids); break;
+    case Kind::Template: collect(root.MicTemplatesM33(), ids); break;
+    case Kind::Image: collect(root.AlertImages(), ids); break;
+    case Kind::AlertImageCategory: collect(root.AlertImageCategories(), ids); break;
+    case Kind::ScheduledAction: collect(root.ScheduledActions(), ids); break;
+    case Kind::Event: collectObjects<Interfaces::IEvent>(root.Events(), ids); break;
+    case Kind::EmailList: collect(root.EmailLists(), ids); break;
+    case Kind::ToneTemplate: collect(root.ToneScheduleTemplates(), ids); break;
+    case Kind::System: collectObjects<Controllers::IController>(root.Controllers(), ids); break;
+    case Kind::GlobalAction: collect(root.GlobalActions(), ids); break;
+    case Kind::TelephoneTemplate: collect(root.TelephoneTemplates(), ids); break;
+    case Kind::Take:
+        // Recorded messages, chimes and telephone prompts share one sequence.
+        collect(root.Takes(), ids);
+        collect(root.Chimes(), ids);
+        collect(root.TelephonePrompts(), ids);
+        break;
+    case Kind::TouchMicTemplate: collect(root.TouchMicTemplates(), ids); break;
+    case Kind::SIPExtension:
+        // Unique across the system, not per device.
+        for (const auto& device : root.DeviceList()) {
+            if (auto* owner = dynamic_cast<Devices::Interfaces::ISipExtensionOwner*>(device.get())) {
+                for (const auto& extension : owner->SIPExtensions())
+                    ids.append(extension->ID().value_or(0));
+            }
+        }
+        break;
+    case Kind::ZoneGroup: collect(root.ZoneGroups(), ids); break;
+    }
+    return ids;
+}
+
+bool contains(std::span<const qint32> ids, qint64 id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+qint32 MorvNumbering::NextID(IMorv& root, Kind kind)
+{
+    const KindRule& rule = ruleOf(kind);
+    const QList<qint32> ids = idsOf(root, kind);
+    // Placeholders and unset values are negative or 0 and never count.
+    qint64 largest = 0;
+    for (const qint32 id : ids) {
+        if (!contains(rule.builtIn, id))
+            largest = std::max<qint64>(largest, id);
+    }
+    qint64 candidate = largest + 1;
+    while (contains(rule.builtIn, candidate))
+        ++candidate;
+    if (candidate <= rule.largestId)
+        return qint32(candidate);
+    // The top is reached: take the lowest ID nobody uses. It lies within one above the number of
+    // IDs in use and built in, so the search is short.
+    const QSet<qint32> used(ids.begin(), ids.end());
+    for (qint64 id = 1; id <= rule.largestId; ++id) {
+        if (!used.contains(qint32(id)) && !contains(rule.builtIn, id))
+            return qint32(id);
+    }
+    GUI::Messages::SendError(QStringLiteral("No %1 ID is left: every ID up to %2 is in use.")
+                                 .arg(QString::fromLatin1(rule.name))
+                                 .arg(rule.largestId));
+    return 0;
+}
+
+qint32 MorvNumbering::NextActionID(IMorv& root)
+{
+    QSet<qint32> used;
+    for (const auto& action : root.ActionList())
+        used.insert(action->ID());
+    for (qint32 id = 1; id < std::numeric_limits<qint32>::max(); ++id) {
+        if (!used.contains(id))
+            return id;
+    }
+    return 0;
+}
+
+qint32 MorvNumbering::NextAnnouncementClassID(IMorv& root, const Interfaces::IAnnouncementClass* asking)
+{
+    QSet<qint32> used;
+    for (const auto& cls : root.AnnouncementClasses()) {
+        if (cls.get() != asking)
+            used.insert(cls->ID());
+    }
+    for (qint32 candidate = 1; candidate <= 254; ++candidate) {
+        if (!used.contains(candidate))
+            return candidate;
+    }
+    GUI::Messages::SendError(QStringLiteral("No announcement class ID is left: every ID from 1 to 254 is in use."));
+    return 0;
+}
+
+qint32 MorvNumbering::NextZoneNumber(IMorv& root, qint32 start, qint32 count, const Devices::Interfaces::IDevice* asking)
+{
+    QSet<qint32> used;
+    for (const auto& device : root.DeviceList()) {
+        if (device.get() == asking)
+            continue;
+        if (auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get())) {
+            for (const auto& zone : owner->Zones())
+                used.insert(zone->ZoneNumber());
+        }
+    }
+    if (count <= 0)
+        return qint32(std::min(qint64(start) + 1, kLargestInt32));
+    // Every block that holds a used number fails alike, so the search moves straight past the
+    // number it meets: the same answer as sliding one at a time, without walking a large gap.
+    QList<qint32> sorted(used.begin(), used.end());
+    std::sort(sorted.begin(), sorted.end());
+    qint64 first = qint64(start) + 1;
+    auto next = std::lower_bound(sorted.begin(), sorted.end(), first);
+    while (first < kLargestInt32) {
+        if (next == sorted.end() || *next >= first + count)
+            return qint32(first);
+        first = qint64(*next) + 1;
+        ++next;
+    }
+    if (sorted.isEmpty())
+        return 1;
+    return qint32(std::min(qint64(sorted.last()) + 1, kLargestInt32));
+}
+
+namespace {
+
+QSet<qint32> micNumbersInUse(IMorv& root)
+{
+    QSet<qint32> numbers;
+    for (const auto& device : root.DeviceList()) {
+        if (auto* real = dynamic_cast<Devices::Device*>(device.get())) {
+            // The stored numbers: reading the getters would hand out numbers.
+            for (const auto& number : real->StoredMicNumbers()) {
+                if (number)
+                    numbers.insert(*number);
+            }
+        } else if (const auto number = device->MicNumber()) {
+            numbers.insert(*number);
+        }
+    }
+    return numbers;
+}
+
+std::optional<qint32> lowestFree(const QSet<qint32>& used, qint32 first, qint32 last)
+{
+    for (qint32 number = first; number <= last; ++number) {
+        if (!used.contains(number))
+            return number;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint32> MorvNumbering::NextMicNumber(IMorv& root)
+{
+    const qint32 limit = root.NumberingScheme() == Types::CalderixNumberingScheme::sm16Group ? 400 : 240;
+    return lowestFree(micNumbersInUse(root), 1, limit);
+}
+
+std::optional<qint32> MorvNumbering::NextVirtualMicNumber(IMorv& root) { return lowestFree(micNumbersInUse(root), 255, 2096); }
+
+std::optional<qint32> MorvNumbering::NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames)
+{
+    const bool wide = root.NumberingScheme() == Types::CalderixNumberingScheme::sm16Group
+                      || Devices::DeviceTypeCatalogue::IsDanteSoundcard(root.SoundcardType());
+    QSet<qint32> used;
+    for (const auto& device : root.DeviceList()) {
+        if (device->ID() == id || device->IsBrantisBridgeDevice() != bridgeFrames)
+            continue;
+        if (const auto frame = device->FrameNumber())
+            used.insert(*frame);
+    }
+    return lowestFree(used, 1, wide ? 64 : 32);
+}
+
+bool MorvNumbering::BundleExists(IMorv& root, qint32 bundle, qint32 systemNumber)
+{
+    for (const auto& device : root.DeviceList()) {
+        if (device->Type() == Types::DeviceTypes::TelephoneInterface || device->SystemNumber() != systemNumber)
+            continue;
+        auto* owner = dynamic_cast<Devices::Interfaces::ICobranetTransmitterOwner*>(device.get());
+        if (!owner)
+            continue;
+        for (const auto& transmitter : owner->RawTransmitters()) {
+            if (transmitter->Bundle() == bundle)
+                return true;
+        }
+    }
+    return false;
+}
+
+qint32 MorvNumbering::NextBundleNumber(IMorv& root, Devices::Interfaces::IDevice& device)
+{
+    struct Block {
+        qint32 first;
+        qint32 last;
+    };
+    static constexpr std::array<Block, 3> kBlocks{{{801, 900}, {241, 400}, {640, 799}}};
+    const qint32 system = device.SystemNumber();
+    const qint64 base = qint64(system) * 1000;
+    for (const Block& block : kBlocks) {
+        for (qint32 n = block.first; n <= block.last; ++n) {
+            const qint64 bundle = base + n;
+            if (bundle < 1 || bundle > kLargestInt32)
+                continue;
+            if (!BundleExists(root, qint32(bundle), system))
+                return qint32(bundle);
+        }
+    }
+    return 0;
+}
+
+QSet<qint32> MorvNumbering::EntryCodesInUse(IMorv& root)
+{
+    QSet<qint32> codes;
+    for (const auto& action : root.ActionList()) {
+        const auto code = action->EntryCode();
+        if (!code)
+            continue;
+        if (const auto end = action->EndEntryCode()) {
+            for (qint64 c = *code; c <= *end; ++c)
+                codes.insert(qint32(c));
+        } else {
+            codes.insert(*code);
+        }
+    }
+    return codes;
+}
+
+qint32 MorvNumbering::NextEntryCode(IMorv& root)
+{
+    const QSet<qint32> used = EntryCodesInUse(root);
+    for (const auto& range : root.EntryCodeRanges()) {
+        for (qint64 code = range.EntryCodeStart(); code <= range.EntryCodeEnd(); ++code) {
+            if (!used.contains(qint32(code)))
+                return qint32(code);
+        }
+    }
+    GUI::Messages::SendError(QStringLiteral("No entry code is free: every code of the entry-code ranges is in use."));
+    return NoEntryCode;
+}
+
+qint32 MorvNumbering::NextPromptEntryCode(IMorv& root)
+{
+    if (const auto code = lowestFree(EntryCodesInUse(root), FirstPromptEntryCode, LastPromptEntryCode))
+        return *code;
+    GUI::Messages::SendError(QStringLiteral("No prompt entry code is free: every code from %1 to %2 is in use.")
+                                 .arg(FirstPromptEntryCode)
+                                 .arg(LastPromptEntryCode));
+    return NoEntryCode;
+}
+
+QList<EntryCodeRangeEntry> MorvNumbering::ParseEntryCodeRanges(const QString& text)
+{
+    QList<EntryCodeRangeEntry> ranges;
+    const QStringList items = text.split(u',');
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const QString& item = items[index];
+        const QStringList parts = item.split(u'-');
+        if (parts.size() > 2)
+            continue;
+        if (parts.size() == 1 && item.trimmed().isEmpty())
+            continue;
+        QList<qint32> codes;
+        for (const QString& part : parts) {
+            bool ok = false;
+            const qint32 code = part.trimmed().toInt(&ok, 10);
+            if (!ok) {
+                throw Logging::LocatedException(
+                    QStringLiteral("Entry-code range #%1 \"%2\": \"%3\" is not an entry code.")
+                        .arg(index + 1)
+                        .arg(item, part.trimmed()));
+            }
+            codes.append(code);
+        }
+        ranges.append(EntryCodeRangeEntry(codes.first(), codes.last()));
+    }
+    return ranges;
+}
+
+void MorvNumbering::BuildEntryCodeRanges(const QString& text, QList<EntryCodeRangeEntry>& ranges)
+{
+    ranges = ParseEntryCodeRanges(text);
+}
+
+QList<EntryCodeRangeEntry> MorvNumbering::DefaultEntryCodeRanges()
+{
+    return {{10, 1000}, {1801, 10999}, {12000, 32767}, {32801, 65535}};
+}
+
+bool MorvNumbering::IpExists(IMorv& root, const QString& address)
+{
+    for (const auto& device : root.DeviceList()) {
+        if (device->IPAddresses().contains(address))
+            return true;
+    }
+    for (const auto& controller : root.Controllers()) {
+        auto* typed = dynamic_cast<Controllers::Controller*>(controller.get());
+        if (typed && typed->AllIpAddresses().contains(address))
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> MorvNumbering::NextIPAddress(IMorv& root)
+{
+    const auto local = root.LocalSystem();
+    const auto ip = local ? local->IP() : std::nullopt;
+    std::optional<QString> address = ip && !ip->isEmpty() ? *ip : QStringLiteral("0.0.0.0");
+    // Each step raises the address, and the steps end in an empty text: the walk is finite.
+    while (address && !address->isEmpty() && IpExists(root, *address))
+        address = Tools::IPAddressExtensions::IncrementIp(*address);
+    if (!address || address->isEmpty())
+        return std::nullopt;
+    return address;
+}
+
+void MorvNumbering::ChangeLocalSystemIpAddress(IMorv& root, const QString& oldAddress, const QString& newAddress)
+{
+    if (!Tools::IPv4Address::TryParse(oldAddress) || !Tools::IPv4Address::TryParse(newAddress))
+        return;
+    if (const auto local = root.LocalSystem(); local && local->IP() == oldAddress)
+        local->SetIP(newAddress);
+    if (const auto sip = root.SipConfiguration()) {
+        if (const auto proxy = sip->Proxy(); proxy && proxy->HostName() == oldAddress)
+            proxy->SetHostName(newAddress);
+    }
+}
+
+bool MorvNumbering::ValidateOutgoing(IMorv& root)
+{
+    bool dialsOut = false;
+    bool mayCallOut = false;
+    for (const auto& device : root.DeviceList()) {
+        for (const auto& button : device->ButtonActions())
+            dialsOut = dialsOut || button->ActionType() == Types::IntercomButtonActionType::DialNumber;
+        if (auto* owner = dynamic_cast<Devices::Interfaces::ISipExtensionOwner*>(device.get())) {
+            for (const auto& extension : owner->SIPExtensions())
+                mayCallOut = mayCallOut || extension->AllowOutgoingCalls();
+        }
+    }
+    if (dialsOut && !mayCallOut) {
+        GUI::Messages::SendError(Types::ApplicationStrings::Error_AtLeastOneSipExtensionWithOutgoingCallsMustBeDefined());
+        return false;
+    }
+    return true;
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,125 @@
+#pragma once
+// The numbers the configuration root hands out: object IDs, mic, frame, zone and bundle numbers,
+// entry codes and IP addresses. Nothing here keeps a counter: every answer is derived from the
+// objects the root holds at that moment, so a number freed by a deletion can come back and two
+// calls without an insertion between them agree. Reading an unnumbered object's ID during a scan
+// numbers that object first; the placeholders the ID getters store while they ask keep that
+// nesting finite. Runs on the UI thread, like the root.
+
+#include "core/EntryCodeRangeEntry.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class IMorv;
+
+namespace Interfaces {
+class IAnnouncementClass;
+}
+namespace Devices::Interfaces {
+class IDevice;
+}
+
+class MorvNumbering {
+public:
+    MorvNumbering() = delete;
+
+    /// The telephone prompts every system has built in; they stay out of the take numbering and are
+    /// never handed out to a new take.
+    static constexpr std::array<qint32, 29> BuiltInTelephonePromptIDs{
+        9100, 9101, 9102, 9103, 9104, 9105, 9200, 9201, 9202, 9203, 9204, 9205, 9206, 9207, 9208,
+        9300, 9301, 9302, 9303, 9304, 9305, 9306, 9307, 9308, 9400, 9401, 9402, 9403, 9404};
+    /// The category every alert image falls back to; the category list drops it on reading.
+    static constexpr qint32 ReservedAlertImageCategoryID = 999;
+    /// The largest ordinary zone-group ID: the local-microphone groups take 65532 to 65535.
+    static constexpr qint32 LargestZoneGroupID = 65531;
+    /// What an entry-code allocator answers when no code is free: the "no code yet" of actions.
+    static constexpr qint32 NoEntryCode = -1;
+    /// The entry codes of the telephone prompts of paging stations.
+    static constexpr qint32 FirstPromptEntryCode = 1701;
+    static constexpr qint32 LastPromptEntryCode = 1800;
+
+    /// The kinds numbered one above the largest ID of their list.
+    enum class Kind {
+        Password,
+        Group,
+        Device,
+        Template,
+        Image,
+        AlertImageCategory,
+        ScheduledAction,
+        Event,
+        EmailList,
+        ToneTemplate,
+        System,
+        GlobalAction,
+        TelephoneTemplate,
+        Take,
+        TouchMicTemplate,
+        SIPExtension,
+        ZoneGroup,
+    };
+
+    /// One above the largest ID of the kind's list, built-in IDs neither counted nor handed out.
+    /// Past the kind's largest ID the lowest free ID is taken; 0 (reported) when none is left.
+    static qint32 NextID(IMorv& root, Kind kind);
+
+    /// The lowest positive ID no action uses; 0 when none is left.
+    static qint32 NextActionID(IMorv& root);
+    /// The lowest value from 1 to 254 no class other than `asking` uses; 0 (reported) when all are
+    /// used. A class reading a placeholder outside 1 to 254 (one that is asking itself) uses none.
+    static qint32 NextAnnouncementClassID(IMorv& root, const Interfaces::IAnnouncementClass* asking);
+
+    /// The first number after `start` of a run of `count` numbers no zone of another device uses.
+    static qint32 NextZoneNumber(IMorv& root, qint32 start, qint32 count, const Devices::Interfaces::IDevice* asking);
+
+    /// The lowest mic number from 1 to 240 (400 under 16-group numbering) no device holds.
+    static std::optional<qint32> NextMicNumber(IMorv& root);
+    /// The lowest mic number from 255 to 2096 no device holds.
+    static std::optional<qint32> NextVirtualMicNumber(IMorv& root);
+    /// The lowest frame number from 1 to 32 (64 under 16-group numbering or with a Dante card) no
+    /// amplifier (or bridge) frame other than device `id` uses.
+    static std::optional<qint32> NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames);
+
+    /// Whether a device of that system other than a telephone interface sends that bundle.
+    static bool BundleExists(IMorv& root, qint32 bundle, qint32 systemNumber);
+    /// The first free bundle of the device's system; 0 when all 360 are taken.
+    static qint32 NextBundleNumber(IMorv& root, Devices::Interfaces::IDevice& device);
+
+    /// Every entry code the root's actions take (a code, or a run from the code to its end code).
+    static QSet<qint32> EntryCodesInUse(IMorv& root);
+    /// The first code of the root's entry-code ranges no action takes; -1 (reported) when none.
+    static qint32 NextEntryCode(IMorv& root);
+    /// The first code from 1701 to 1800 no action takes; -1 (reported) when none.
+    static qint32 NextPromptEntryCode(IMorv& root);
+    /// The ranges the controller's settings text gives: items split at commas, an item is a code or
+    /// two codes joined by a hyphen; blank items are skipped and items of three or more parts
+    /// ignored. Throws Logging::LocatedException naming the item when a code is not a number.
+    static QList<EntryCodeRangeEntry> ParseEntryCodeRanges(const QString& text);
+    /// Replaces `ranges` by what the text gives; a malformed text throws and leaves them.
+    static void BuildEntryCodeRanges(const QString& text, QList<EntryCodeRangeEntry>& ranges);
+    /// The ranges a system works with until its controller's settings say otherwise.
+    static QList<EntryCodeRangeEntry> DefaultEntryCodeRanges();
+
+    /// Whether a device or a controller already uses the address (compared exactly).
+    static bool IpExists(IMorv& root, const QString& address);
+    /// The first address from the local controller's (0.0.0.0 without one) up that nobody uses;
+    /// none when the address is malformed or the addresses above it run out.
+    static std::optional<QString> NextIPAddress(IMorv& root);
+    /// When both are IPv4 addresses, moves the local controller and the SIP proxy settings that
+    /// hold the old address to the new one; everything else keeps its address.
+    static void ChangeLocalSystemIpAddress(IMorv& root, const QString& oldAddress, const QString& newAddress);
+
+    /// Reports an error and answers false when a device dials out through a button and no SIP
+    /// extension may call out.
+    static bool ValidateOutgoing(IMorv& root);
+};
+
+} // namespace ConfigurationObjects

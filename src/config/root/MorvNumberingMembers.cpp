@@ -1,0 +1,51 @@
+// The root's allocators: the numbering rules over this root's own lists.
+
+#include "config/root/Morv.h"
+
+#include "config/root/MorvNumbering.h"
+
+namespace ConfigurationObjects {
+
+using Rules = MorvNumbering;
+using Kind = MorvNumbering::Kind;
+
+qint32 Morv::NextActionID() { return Rules::NextActionID(*this); }
+qint32 Morv::NextDeviceID() { return Rules::NextID(*this, Kind::Device); }
+qint32 Morv::NextEventID() { return Rules::NextID(*this, Kind::Event); }
+qint32 Morv::NextGlobalActionID() { return Rules::NextID(*this, Kind::GlobalAction); }
+qint32 Morv::NextScheduledActionID() { return Rules::NextID(*this, Kind::ScheduledAction); }
+qint32 Morv::NextAnnouncementClassID(const IAnnouncementClass* asking) { return Rules::NextAnnouncementClassID(*this, asking); }
+qint32 Morv::NextZoneGroupID() { return Rules::NextID(*this, Kind::ZoneGroup); }
+qint32 Morv::NextTakeID() { return Rules::NextID(*this, Kind::Take); }
+qint32 Morv::NextEmailListID() { return Rules::NextID(*this, Kind::EmailList); }
+qint32 Morv::NextPasswordID() { return Rules::NextID(*this, Kind::Password); }
+qint32 Morv::NextGroupID() { return Rules::NextID(*this, Kind::Group); }
+qint32 Morv::NextImageID() { return Rules::NextID(*this, Kind::Image); }
+qint32 Morv::NextAlertImageCategoryID() { return Rules::NextID(*this, Kind::AlertImageCategory); }
+qint32 Morv::NextEntryCode() { return Rules::NextEntryCode(*this); }
+qint32 Morv::NextPromptEntryCode() { return Rules::NextPromptEntryCode(*this); }
+qint32 Morv::NextTemplateID() { return Rules::NextID(*this, Kind::Template); }
+qint32 Morv::NextSystemID() { return Rules::NextID(*this, Kind::System); }
+qint32 Morv::NextTelephoneTemplateID() { return Rules::NextID(*this, Kind::TelephoneTemplate); }
+qint32 Morv::NextSIPExtensionID() { return Rules::NextID(*this, Kind::SIPExtension); }
+qint32 Morv::NextTouchMicTemplateID() { return Rules::NextID(*this, Kind::TouchMicTemplate); }
+qint32 Morv::GetNextToneTemplateID() { return Rules::NextID(*this, Kind::ToneTemplate); }
+qint32 Morv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
+bool Morv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
+std::optional<qint32> Morv::NextMicNumber() { return Rules::NextMicNumber(*this); }
+std::optional<qint32> Morv::NextVirtualMicNumber() { return Rules::NextVirtualMicNumber(*this); }
+std::optional<qint32> Morv::NextBrantisAmpFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, false); }
+std::optional<qint32> Morv::NextBrantisBridgeFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, true); }
+qint32 Morv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
+{
+    return Rules::NextZoneNumber(*this, start, count, asking);
+}
+bool Morv::IpExists(const QString& address) { return Rules::IpExists(*this, address); }
+std::optional<QString> Morv::NextIPAddress() { return Rules::NextIPAddress(*this); }
+void Morv::ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress)
+{
+    Rules::ChangeLocalSystemIpAddress(*this, oldAddress, newAddress);
+}
+bool Morv::ValidateOutgoing() { return Rules::ValidateOutgoing(*this); }
+
+} // namespace ConfigurationObjects
