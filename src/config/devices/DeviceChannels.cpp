@@ -115,12 +115,14 @@ void shape(Interfaces::ICobranetTransmitter& transmitter, TxType type, qint32 ch
         transmitter.SetBundle(*bundle);
 }
 
-/// The mic number of the device's audio input `index`, when the device has that input.
+/// The mic number of the device's audio input with `index`, as the input itself reads it: a
+/// station's input sits one slot up, and a disabled or music input has none.
 std::optional<qint32> feedMicNumber(Device& device, qint32 index)
 {
-    if (device.AudioFeeds().size() < index)
-        return std::nullopt;
-    return device.GetMicNumber(index);
+    for (const auto& feed : device.AudioFeeds())
+        if (feed && feed->DeviceIndex() == index)
+            return feed->MicNumber();
+    return std::nullopt;
 }
 
 /// Whether some device of the local system serves background music from the controller's

@@ -6,6 +6,8 @@
 #include "config/devices/endpoints/DanteReceiver.h"
 #include "config/devices/endpoints/DanteTransmitter.h"
 #include "config/devices/interfaces/IAudioZone.h"
+#include "config/devices/interfaces/IMonitorTestRun.h"
+#include "config/devices/interfaces/IMonitorTestSubEntry.h"
 #include "DeviceFixture.h"
 #include "core/types/EnumNames.h"
 
@@ -105,6 +107,13 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
     };
     const auto noSetUp = [](Device&) {};
     const auto musicSource = [](Device& device) { device.SetIsBGMSource(true); };
+    // The monitor test supervising zone 2 takes that input off the network.
+    const auto superviseZoneTwo = [](Device& device) {
+        for (const auto& run : device.MonTest()->TestRuns())
+            for (const auto& entry : run->SubEntries())
+                if (entry->ZoneId() == 2)
+                    entry->SetIsEnabled(true);
+    };
     const Row rows[] = {
         {DeviceTypes::AudioOutputA, noSetUp, "1 LocalOnly 1 1801"},
         {DeviceTypes::NetAmpB, noSetUp, "1 LocalOnly 1 1801"},
@@ -118,9 +127,10 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
              device.AddTransmitter(transmitter(device, CobranetTransmitterTypes::LocalOnly, 1, 1850));
          },
          "1 LocalOnly 1 1801"},
-        // A station's first transmitter carries its mic number (the first free one, 1, when unset).
-        {DeviceTypes::TouchStationM61, noSetUp, "1 LocalOnly 1 1001; 2 LocalOnly 1 1802"},
-        {DeviceTypes::TouchStationM61, [](Device& device) { device.SetMicNumber(1, 12); }, "1 LocalOnly 1 1012; 2 LocalOnly 1 1802"},
+        // A station's first transmitter carries its mic number (the first free one, 1, when unset),
+        // the second its audio input's, which has the next slot.
+        {DeviceTypes::TouchStationM61, noSetUp, "1 LocalOnly 1 1001; 2 LocalOnly 1 1002"},
+        {DeviceTypes::TouchStationM61, [](Device& device) { device.SetMicNumber(1, 12); }, "1 LocalOnly 1 1012; 2 LocalOnly 1 1001"},
         {DeviceTypes::StationM36Cobranet, musicSource, "1 LocalOnly 1 1001; 2 BGM 1 1802"},
         {DeviceTypes::StationM33, noSetUp, ""},
         {DeviceTypes::StationM19,
@@ -129,9 +139,11 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
              device.AddTransmitter(transmitter(device, CobranetTransmitterTypes::RemoteOnly, 4, 0));
          },
          "1 LocalOnly 1 1007"},
-        {DeviceTypes::DuskoCobranet, noSetUp, "1 Unused 0 0; 2 Unused 0 0; 3 Unused 0 0; 4 Unused 0 0"},
-        {DeviceTypes::DuskoCobranet, musicSource, "1 BGM 1 1801; 2 Unused 0 0; 3 Unused 0 0; 4 Unused 0 0"},
-        {DeviceTypes::AudioInputA, noSetUp, "1 LocalOnly 1 1801; 2 LocalOnly 1 1802"},
+        // Each input sends on its mic number; a supervised input or a music channel has none.
+        {DeviceTypes::DuskoCobranet, noSetUp, "1 LocalOnly 1 1001; 2 LocalOnly 1 1002; 3 LocalOnly 1 1003; 4 LocalOnly 1 1004"},
+        {DeviceTypes::DuskoCobranet, superviseZoneTwo, "1 LocalOnly 1 1001; 2 Unused 0 0; 3 LocalOnly 1 1002; 4 LocalOnly 1 1003"},
+        {DeviceTypes::DuskoCobranet, musicSource, "1 BGM 1 1801; 2 LocalOnly 1 1001; 3 LocalOnly 1 1002; 4 LocalOnly 1 1003"},
+        {DeviceTypes::AudioInputA, noSetUp, "1 LocalOnly 1 1001; 2 LocalOnly 1 1002"},
         {DeviceTypes::AudioInputB, musicSource, "1 BGM 2 1801; 2 LocalOnly 0 0; 3 LocalOnly 0 0; 4 LocalOnly 0 0"},
         // A frame takes the first free frame number, 1: its second transmitter is 1000 + 900 + 1 + 32.
         {DeviceTypes::BrantisAmpFrame, noSetUp, "1 LocalOnly 1 0; 2 LocalOnly 1 1933"},
@@ -143,7 +155,8 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
              device.SetNumChannels(2);
          },
          "1 BGM 2 1801; 2 LocalOnly 1 1933"},
-        // A music source loaded with its third and fourth transmitters as music keeps only the first.
+        // A music source loaded with its third and fourth transmitters as music keeps only the first,
+        // which sends the one channel a new music source has.
         {DeviceTypes::CardAmpFrameB,
          [](Device& device) {
              device.SetIsBGMSource(true);
@@ -153,7 +166,7 @@ TEST_F(DeviceChannels, TransmitterLayoutOfEachType)
                  device.AddTransmitter(tx);
              }
          },
-         "1 BGM 0 1801; 2 LocalOnly 1 1933; 3 LocalOnly 1 0; 4 LocalOnly 1 0"},
+         "1 BGM 1 1801; 2 LocalOnly 1 1933; 3 LocalOnly 1 0; 4 LocalOnly 1 0"},
         {DeviceTypes::AudioBridgeCobranetDante, noSetUp,
          "1 LocalOnly 8 1981; 2 Unused 0 0; 3 Unused 0 0; 4 Unused 0 0; 5 Unused 0 0; 6 Unused 0 0; 7 Unused 0 0; 8 Unused 0 0"},
         // A type without transmitters of its own keeps what it has.
@@ -291,7 +304,8 @@ TEST_F(DeviceChannels, DuskoMusicSourceKeepsItsBundle)
     add(DeviceTypes::AudioOutputA)->Transmitters();
 
     dusko->SetNumChannels(2);
-    EXPECT_EQ(describeTransmitters(*dusko), "1 BGM 2 1801; 2 Unused 0 0; 3 Unused 0 0; 4 Unused 0 0");
+    // The second input now carries music too; the other two keep the mic numbers they had.
+    EXPECT_EQ(describeTransmitters(*dusko), "1 BGM 2 1801; 2 Unused 0 0; 3 LocalOnly 1 1002; 4 LocalOnly 1 1003");
     // One that has none yet takes a free one.
     dusko->RawTransmitters().at(0)->SetBundle(0);
     dusko->SetNumChannels(1);
@@ -305,10 +319,10 @@ TEST_F(DeviceChannels, FillOutStartsAgainWhenALayoutInputChanges)
     frame->SetFrameNumber(2);
     EXPECT_EQ(describeTransmitters(*frame), "1 LocalOnly 1 0; 2 LocalOnly 1 1934");
     frame->SetIsBGMSource(true);
-    EXPECT_EQ(describeTransmitters(*frame), "1 BGM 0 1801; 2 LocalOnly 1 1934");
+    EXPECT_EQ(describeTransmitters(*frame), "1 BGM 1 1801; 2 LocalOnly 1 1934");
     // A type change alone keeps the layout.
     frame->SetType(DeviceTypes::BrantisRouterA);
-    EXPECT_EQ(describeTransmitters(*frame), "1 BGM 0 1801; 2 LocalOnly 1 1934");
+    EXPECT_EQ(describeTransmitters(*frame), "1 BGM 1 1801; 2 LocalOnly 1 1934");
 }
 
 TEST_F(DeviceChannels, WholeSiteGetsConsecutiveBundlesAndZoneBlocks)
@@ -379,13 +393,17 @@ TEST_F(DeviceChannels, ListenersReceiveTheSourcesMusicBundle)
     zone->SetBGMChannelIndex(1);
     EXPECT_EQ(describeReceivers(*output), "1 LocalOnly 1 0; 2 LocalOnly 1 0; 3 BGM 1 1801; 4 BGM 1 0");
 
+    // A frame's music receiver takes as many channels as its source sends.
+    auto music = add(DeviceTypes::GenericCobraNetAudioSource);
+    music->SetNumChannels(2);
+    const qint32 musicBundle = music->Transmitters().at(0)->Bundle();
+    ASSERT_NE(musicBundle, 0);
     auto frame = add(DeviceTypes::BrantisAmpFrame);
-    source->SetNumChannels(2);
-    frame->SetBGMDeviceID(source->ID());
+    frame->SetBGMDeviceID(music->ID());
     const auto& rx = frame->Receivers();
     ASSERT_EQ(rx.size(), 16);
     EXPECT_EQ(rx.at(15)->Type(), CobranetReceiverTypes::BGM);
-    EXPECT_EQ(rx.at(15)->Bundle(), 1801);
+    EXPECT_EQ(rx.at(15)->Bundle(), musicBundle);
     EXPECT_EQ(rx.at(15)->NumberOfChannels(), 2);
     // The music takes two of the sixteen channels: fourteen local receivers fill the rest.
     qint32 local = 0;
@@ -393,9 +411,10 @@ TEST_F(DeviceChannels, ListenersReceiveTheSourcesMusicBundle)
         local += receiver->Type() == CobranetReceiverTypes::LocalOnly ? 1 : 0;
     EXPECT_EQ(local, 14);
 
-    auto glimsy = add(DeviceTypes::Glimsy);
-    glimsy->SetBGMDeviceID(source->ID());
-    EXPECT_EQ(describeReceivers(*glimsy), "1 BGM 2 0");
+    // Any other listener gets one stereo music receiver.
+    auto speaker = add(DeviceTypes::YAVIK);
+    speaker->SetBGMDeviceID(source->ID());
+    EXPECT_EQ(describeReceivers(*speaker), "1 BGM 2 0");
 }
 
 TEST_F(DeviceChannels, NoReceiversOutsideACobranetSystemOnAnyRead)

@@ -130,7 +130,7 @@ TEST_F(DeviceNumberingTest, MicNumbersFollowTheTypesRules)
         {DeviceTypes::StationM19, 1, Real},      {DeviceTypes::StationM19, 2, None},    {DeviceTypes::LIR, 1, Virtual},
         {DeviceTypes::TelephoneInterface, 1, Virtual}, {DeviceTypes::CardAmpFrame, 5, Virtual}, {DeviceTypes::CardAmpFrame, 12, Virtual},
         {DeviceTypes::CardAmpFrame, 13, None},   {DeviceTypes::DuskoDante, 5, None},    {DeviceTypes::DuskoDante, 3, Virtual},
-        {DeviceTypes::CardAmpFrameB, 2, None},   {DeviceTypes::AudioIoRelay, 3, Real},  {DeviceTypes::DuskoCobranet, 4, Real},
+        {DeviceTypes::CardAmpFrameB, 2, None},   {DeviceTypes::AudioIoRelay, 3, None},  {DeviceTypes::DuskoCobranet, 4, Real},
         {DeviceTypes::DuskoCobranet, 5, None},
         {DeviceTypes::Annuncicom100, 1, Virtual}, {DeviceTypes::BrantisAmpFrame, 1, None},
         // Any index: never past the 32 slots.
@@ -156,6 +156,13 @@ TEST_F(DeviceNumberingTest, MicNumbersFollowTheTypesRules)
         }
         EXPECT_EQ(device->GetMicNumber(c.Index), number) << where << ": kept once allocated";
     }
+    // An audio I/O relay starts as a music source; as a plain input device its third input has a number.
+    const auto relay = add(DeviceTypes::AudioIoRelay);
+    relay->SetIsBGMSource(false);
+    const auto third = relay->GetMicNumber(3);
+    ASSERT_TRUE(third);
+    EXPECT_GE(*third, 1);
+    EXPECT_LE(*third, 240);
 }
 
 TEST_F(DeviceNumberingTest, ANumberIsHeldOncePerDeviceAndBadIndexesStoreNothing)

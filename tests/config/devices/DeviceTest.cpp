@@ -214,14 +214,16 @@ TEST_F(DeviceType, OwnedObjectsInTheirOrderEndingWithTheMonitorTest)
     EXPECT_NE(qobject_cast<ConfigurationObjects::Devices::Level*>(owned[1].get()), nullptr) << "the microphone level";
     EXPECT_EQ(owned[2], std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone));
 
-    // Dante modules come before the levels and zones.
+    // Dante modules come after the audio inputs and before the levels and zones.
     root->Soundcard = Types::SoundcardTypes::DanteSoundcard8Channel;
     const auto amplifier = add(DeviceTypes::NetAmpBDante);
     const auto module = std::make_shared<FakeDanteModule>();
     amplifier->AddDanteModule(module);
     const GUI::ViewModelList amplifierOwned = amplifier->OwnedObjects();
-    ASSERT_FALSE(amplifierOwned.isEmpty());
-    EXPECT_EQ(amplifierOwned[0], std::static_pointer_cast<GUI::QivViewModelBase>(module));
+    const qsizetype inputs = amplifier->AudioFeeds().size();
+    ASSERT_EQ(inputs, 1) << "a BGM listener's \"None...\" choice";
+    ASSERT_GT(amplifierOwned.size(), inputs);
+    EXPECT_EQ(amplifierOwned[inputs], std::static_pointer_cast<GUI::QivViewModelBase>(module));
 
     const auto test = std::make_shared<ConfigurationObjects::Devices::MonitorTest>(speaker.get());
     speaker->SetMonTest(test);
