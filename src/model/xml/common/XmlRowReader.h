@@ -37,6 +37,7 @@ struct XmlChildNames {
     QList<std::array<qsizetype, 5>> hookSlots;
     std::unordered_map<std::string_view, qsizetype> slotByName;
     QList<const char*> attributes; // the attributes rows read, in row order; the index is the slot
+    quint64 attributeMarks = 0;    // a bit per attribute name (markOf): a name whose bit is clear is no row's
 
     qsizetype addAttribute(const char* name)
     {
@@ -44,7 +45,21 @@ struct XmlChildNames {
             if (std::strcmp(attributes[i], name) == 0)
                 return i;
         attributes.append(name);
+        attributeMarks |= markOf(name);
         return attributes.size() - 1;
+    }
+    // A bit picked by the first four bytes of a name (fewer when it is shorter), so that most of
+    // the attributes no row reads (a zone's levels) are told apart without a comparison.
+    static quint64 markOf(const char* name)
+    {
+        const auto* n = reinterpret_cast<const unsigned char*>(name);
+        quint32 prefix = n[0];
+        if (n[0] && n[1]) {
+            prefix |= quint32(n[1]) << 8;
+            if (n[2])
+                prefix |= quint32(n[2]) << 16 | quint32(n[3]) << 24;
+        }
+        return quint64(1) << ((prefix * 0x9E3779B1u) >> 26);
     }
 
     // Adds a child a row reads; the slot of its name.

@@ -110,6 +110,28 @@ TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
     }
 }
 
+// Whole numbers take a short way of their own; with a fraction of ".0" they take the general
+// conversion, which they must match, the sign of zero and the last digit the type holds included.
+TEST(XmlWriterExtensions, WholeRealsReadAsTheirFractionalForms)
+{
+    const char* const texts[] = {"0", "-0", "+0", "007", "-10", " 3 ", "999999", "9999999", "16777217",
+                                 "123456789012345", "9007199254740993", "-999999999999999", "99999999999999999999"};
+    for (const char* text : texts) {
+        const QString whole = QString::fromLatin1(text).trimmed();
+        const QString fractional = whole + QStringLiteral(".0");
+        const auto real = X::ParseDouble(whole);
+        const auto expected = X::ParseDouble(fractional);
+        ASSERT_TRUE(real && expected) << text;
+        EXPECT_EQ(*real, *expected) << text;
+        EXPECT_EQ(std::signbit(*real), std::signbit(*expected)) << text;
+        const auto single = X::ParseFloatUtf8(whole.toLatin1().constData());
+        const auto expectedSingle = X::ParseFloat(fractional);
+        ASSERT_TRUE(single && expectedSingle) << text;
+        EXPECT_EQ(*single, *expectedSingle) << text;
+        EXPECT_EQ(std::signbit(*single), std::signbit(*expectedSingle)) << text;
+    }
+}
+
 // Documents are read the same whatever the operator's regional settings.
 TEST(XmlWriterExtensions, DatesTimesAndRealsIgnoreTheLocale)
 {
