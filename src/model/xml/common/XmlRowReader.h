@@ -13,6 +13,7 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlElementText.h"
+#include "model/xml/common/XmlNamePrefix.h"
 
 #include <QList>
 #include <QString>
@@ -48,19 +49,9 @@ struct XmlChildNames {
         attributeMarks |= markOf(name);
         return attributes.size() - 1;
     }
-    // A bit picked by the first four bytes of a name (fewer when it is shorter), so that most of
-    // the attributes no row reads (a zone's levels) are told apart without a comparison.
-    static quint64 markOf(const char* name)
-    {
-        const auto* n = reinterpret_cast<const unsigned char*>(name);
-        quint32 prefix = n[0];
-        if (n[0] && n[1]) {
-            prefix |= quint32(n[1]) << 8;
-            if (n[2])
-                prefix |= quint32(n[2]) << 16 | quint32(n[3]) << 24;
-        }
-        return quint64(1) << ((prefix * 0x9E3779B1u) >> 26);
-    }
+    // A bit picked by the first four bytes of a name, so that most of the attributes no row reads
+    // (a zone's levels) are told apart without a comparison.
+    static quint64 markOf(const char* name) { return xmlPrefixMark(xmlNamePrefix(name)); }
 
     // Adds a child a row reads; the slot of its name.
     qsizetype add(const char* name)
