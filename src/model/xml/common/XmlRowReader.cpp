@@ -1,6 +1,6 @@
 #include "model/xml/common/XmlRowReader.h"
 
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
 
@@ -99,7 +99,7 @@ pugi::xml_node XmlRowReader::instance(const char* name, qint32 instance) const
 pugi::xml_node XmlRowReader::instanceInSlot(qsizetype slot, const char* name, qint32 instance) const
 {
     for (pugi::xml_node node = firstInSlot(slot, name); node; node = node.next_sibling(name))
-        if (XmlWriterExtensions::ReadInt(node, "instance").value_or(1) == instance)
+        if (XmlValues::ReadInt(node, "instance").value_or(1) == instance)
             return node;
     return pugi::xml_node();
 }

@@ -8,7 +8,7 @@
 // pugixml's hinted lookup, but a row whose attribute is missing costs one comparison instead of a
 // look at every attribute. Of repeated attributes the first is read.
 //
-// Rows see "the first child of that name", as the value readers of XmlWriterExtensions do; hooks
+// Rows see "the first child of that name", as the value readers of XmlValues do; hooks
 // get the same through first(), instance() and each().
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRow.h"
@@ -235,7 +235,7 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
 {
     QVarLengthArray<pugi::xml_node, 16> nodes;
     if (row.anyDepth) {
-        for (const pugi::xml_node found : XmlWriterExtensions::Descendants(m_element, row.name))
+        for (const pugi::xml_node found : XmlValues::Descendants(m_element, row.name))
             nodes.append(found);
     } else {
         for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
@@ -245,7 +245,7 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
         return;
     if (row.sortedById)
         std::stable_sort(nodes.begin(), nodes.end(), [](pugi::xml_node a, pugi::xml_node b) {
-            return XmlWriterExtensions::ReadInt(a, "ID").value_or(0) < XmlWriterExtensions::ReadInt(b, "ID").value_or(0);
+            return XmlValues::ReadInt(a, "ID").value_or(0) < XmlValues::ReadInt(b, "ID").value_or(0);
         });
     QList<T> items(nodes.size());
     T* const records = items.data();
