@@ -4,7 +4,7 @@
 #include "model/json/Json.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/common/ParallelRead.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "support/ConfigurationFixture.h"
 
 #include "model/xml/common/XmlDocumentText.h"
@@ -43,7 +43,7 @@ const QByteArray& jsonText()
 
 const QByteArray& documentText()
 {
-    static const QByteArray text = Model::Serialization::XmlWriterExtensions::ToXmlText(
+    static const QByteArray text = Model::Serialization::XmlValues::ToXmlText(
         MorvXmlSerializer(site()).BuildXml().document_element());
     return text;
 }
@@ -201,7 +201,7 @@ void documentWriteOursThroughDocument(benchmark::State& state)
 {
     prepare();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Model::Serialization::XmlWriterExtensions::ToXmlText(
+        benchmark::DoNotOptimize(Model::Serialization::XmlValues::ToXmlText(
             MorvXmlSerializer(site()).BuildXml().document_element()));
     bytes(state, documentText());
 }

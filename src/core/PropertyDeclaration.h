@@ -22,6 +22,13 @@
 // `public:`. Properties whose getter allocates an ID or repairs a value, or whose setter does more
 // than store, stay hand-written.
 //
+// A read-only value the class works out from others (a display text) is one line too; the getter
+// is declared there and defined with the class's code:
+//     QIV_DERIVED_OVERRIDE(QString, DisplayString)   // Q_PROPERTY(QString DisplayString READ DisplayString)
+//                                                    // and `QString DisplayString() override;`
+// QIV_DERIVED gives a const getter of the class's own. Names it depends on raise it as a dependent
+// (the names after a property's member).
+//
 // Two more kinds:
 //     QIV_UNTRACKED(std::optional<QString>, VisualText)     // raised, but never makes the object dirty
 //     QIV_PROPERTY_GATED(std::optional<qint32>, EventID, open(Gate::Event), "Event")
@@ -78,3 +85,14 @@ public:
     QIV_PROPERTY_IMPL(Type, Name, override, override, SetViewState, true, __VA_ARGS__)
 #define QIV_UNTRACKED_GET_OVERRIDE(Type, Name, ...)                                                              \
     QIV_PROPERTY_IMPL(Type, Name, override, , SetViewState, true, __VA_ARGS__)
+
+/// A read-only property worked out from others: its Q_PROPERTY and the getter's declaration.
+#define QIV_DERIVED(Type, Name)                                                                                  \
+    Q_PROPERTY(Type Name READ Name)                                                                              \
+public:                                                                                                          \
+    Type Name() const;
+/// The same for a getter an interface declares (non-const, as the interfaces declare them).
+#define QIV_DERIVED_OVERRIDE(Type, Name)                                                                         \
+    Q_PROPERTY(Type Name READ Name)                                                                              \
+public:                                                                                                          \
+    Type Name() override;

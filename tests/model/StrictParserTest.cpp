@@ -1,6 +1,6 @@
 // Every document the console writes for a site is XML 1.0 that a strict parser reads, not only
 // text that pugixml takes back.
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateStationForm.h"
 #include "support/ConfigurationFixture.h"
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Model;
-using Model::Serialization::XmlWriterExtensions;
+using Model::Serialization::XmlValues;
 
 TEST(StrictParser, ReadsEveryDocumentOfTheFixtureSite)
 {
@@ -27,7 +27,7 @@ TEST(StrictParser, ReadsEveryDocumentOfTheFixtureSite)
 
     const Serialization::MorvXmlSerializer writer(site);
     const auto strict = [](const pugi::xml_document& document) {
-        return TransferForms::strictXmlProblem(XmlWriterExtensions::ToXmlText(document.document_element()));
+        return TransferForms::strictXmlProblem(XmlValues::ToXmlText(document.document_element()));
     };
     EXPECT_EQ(strict(writer.BuildZoneLookupTableXML()), QString());
     EXPECT_EQ(TransferForms::strictXmlProblem(writer.ToXmlText()), QString());

@@ -1,7 +1,7 @@
 // Every field of a site set to every hostile value of its type, carried through both transfer
 // forms: each must come back unchanged or be refused by the writer, naming the field.
 #include "model/json/Json.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "support/ConfigurationFixture.h"
 #include "support/DeviceFixtures.h"
@@ -198,7 +198,7 @@ TEST(FuzzSeeds, DISABLED_GrowFromTheFixtureSite)
                  {"fixture", ConfigurationFixture::build(smallSite)},
                  {"every-record", sweepSite()}};
     using Serialization::MorvXmlSerializer;
-    using X = Serialization::XmlWriterExtensions;
+    using X = Serialization::XmlValues;
     for (const auto& [name, site] : sites) {
         const QString base = QString::fromLatin1(name);
         const QByteArray json = Json::Write(site);

@@ -7,7 +7,7 @@
 #include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWriteError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/devices/DeviceXmlSerializer.h"
 #include "model/xml/devices/MonitorTestXmlSerializer.h"
 #include "model/xml/faults/FaultDescriptionManagerXmlSerializer.h"
@@ -26,7 +26,7 @@ using Model::Serialization::XmlDocumentText;
 using Model::Serialization::XmlReadError;
 using Model::Serialization::XmlWriteError;
 using Model::Serialization::FaultDescriptionManagerXmlSerializer;
-using X = Model::Serialization::XmlWriterExtensions;
+using X = Model::Serialization::XmlValues;
 using DeviceXml = Model::Serialization::Devices::DeviceXmlSerializer;
 using MonitorTestXml = Model::Serialization::Devices::MonitorTestXmlSerializer;
 using ButtonTemplateXml = Model::Serialization::MicTemplates::MicM33TemplateXmlSerializer;

@@ -2,7 +2,7 @@
 // Parses and prints small XML fixtures for the element tests:
 //   EXPECT_EQ(XmlTest::build<ZoneGroupXmlSerializer>(group), R"(<zonegroup id="3"/>)");
 //   auto group = XmlTest::load<ZoneGroupXmlSerializer>(R"(<zonegroup id="3"/>)");
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,7 +19,7 @@ inline pugi::xml_document parse(const char* text, unsigned options = pugi::parse
 
 inline std::string text(const pugi::xml_document& document)
 {
-    return Model::Serialization::XmlWriterExtensions::ToXmlText(document.document_element()).toStdString();
+    return Model::Serialization::XmlValues::ToXmlText(document.document_element()).toStdString();
 }
 
 // The element a serializer writes for `record`, printed.

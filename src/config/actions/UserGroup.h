@@ -27,7 +27,7 @@ class UserGroup : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Abbreviation, "DisplayString")
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `system` is a non-owning back-link: the root owns its groups.
@@ -36,7 +36,6 @@ public:
 
     IMorv* ParentSystem() override { return m_parentSystem; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::UserGroup& m) override;
     void ApplyToModel(Model::UserGroup& m) override;

@@ -35,8 +35,9 @@ class Tone : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ZoneGroupID, "ZoneGroup", "ZoneGroupString")
     QIV_PROPERTY_OVERRIDE(bool, IsEnabled)
     QIV_PROPERTY(Types::BellStatus, Status)
-    Q_PROPERTY(QString TimeDisplayString READ TimeDisplayString)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// 12-hour clock text without seconds: 00:05 reads "12:05 AM".
+    QIV_DERIVED_OVERRIDE(QString, TimeDisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is a non-owning back-link: the owner's list holds the tone.
@@ -63,8 +64,6 @@ public:
     std::optional<QString> ChimeString() override;
     std::optional<QString> ZoneGroupString() override;
 
-    /// 12-hour clock text without seconds: 00:05 reads "12:05 AM".
-    QString TimeDisplayString() override;
     static QString TwelveHourText(const Model::TimeSpan& time);
 
     /// For date-and-time pickers: the earliest date at the tone's time; setting keeps only the time.
@@ -75,7 +74,6 @@ public:
     std::optional<QString> DataError(const QString& propertyName);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::ToneSchedules::Tone& m) override;
     void ApplyToModel(Model::ToneSchedules::Tone& m) override;

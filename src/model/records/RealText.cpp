@@ -118,6 +118,20 @@ template <class T, class Char> std::optional<T> parseReal(const Char* begin, con
         --end;
     if (begin == end || end - begin > 64)
         return std::nullopt;
+    // Most reals in a document are whole numbers ("-10"): as few digits as the type holds
+    // exactly need no conversion of their own, and give what from_chars gives ("-0" too).
+    {
+        const bool negative = *begin == Char('-');
+        const Char* digit = begin + (negative || *begin == Char('+') ? 1 : 0);
+        constexpr std::ptrdiff_t exactDigits = std::numeric_limits<T>::digits10;
+        if (digit < end && end - digit <= exactDigits) {
+            qint64 whole = 0;
+            for (; digit < end && *digit >= Char('0') && *digit <= Char('9'); ++digit)
+                whole = whole * 10 + (*digit - Char('0'));
+            if (digit == end)
+                return negative ? -T(whole) : T(whole);
+        }
+    }
     if (const auto special = specialValue<T>(begin, end))
         return special;
     char ascii[65];

@@ -16,14 +16,14 @@
 #include "model/xml/actions/ScheduledActionXmlSerializer.h"
 #include "model/xml/actions/SnmpEndpointXmlSerializer.h"
 #include "model/xml/actions/UserGroupXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 #include "support/RecordCompare.h"
 
 #include <gtest/gtest.h>
 
 using namespace Model;
-using Model::Serialization::XmlWriterExtensions;
+using Model::Serialization::XmlValues;
 using TestSupport::RecordsEqual;
 using Types::ActionDestinationTypes;
 
@@ -33,7 +33,7 @@ namespace {
 template <class Serializer, class Record> void expectRoundTrips(const Record& record)
 {
     EXPECT_TRUE(RecordsEqual(record, Json::Read<Record>(Json::Write(record)))) << "JSON: " << Json::Write(record).toStdString();
-    const QByteArray text = XmlWriterExtensions::ToXmlText(Serializer(record).BuildXml().document_element());
+    const QByteArray text = XmlValues::ToXmlText(Serializer(record).BuildXml().document_element());
     pugi::xml_document parsed;
     ASSERT_TRUE(parsed.load_buffer(text.constData(), std::size_t(text.size())));
     Serializer reader;

@@ -9,7 +9,7 @@
 #include "model/xml/schedules/ToneTemplateXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateXmlSerializer.h"
 #include "model/xml/telephone/TrunkXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "support/RecordCompare.h"
 #include "support/TemplateFixtures.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 pugi::xml_document reparse(const pugi::xml_document& written)
 {
-    const QByteArray text = XmlWriterExtensions::ToXmlText(written.document_element());
+    const QByteArray text = XmlValues::ToXmlText(written.document_element());
     pugi::xml_document parsed;
     EXPECT_TRUE(parsed.load_buffer(text.constData(), std::size_t(text.size()))) << text.toStdString();
     return parsed;

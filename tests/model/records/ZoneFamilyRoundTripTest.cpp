@@ -18,7 +18,7 @@
 #include "model/xml/controllers/SkerritConfigXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 #include "model/xml/devices/VisScreenXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 #include "support/RecordCompare.h"
 #include "support/ZoneFamilyFixtures.h"
@@ -28,7 +28,7 @@
 using namespace Model;
 using namespace Model::Serialization;
 using namespace ZoneFamilyFixtures;
-using Model::Serialization::XmlWriterExtensions;
+using Model::Serialization::XmlValues;
 using TestSupport::RecordsEqual;
 
 namespace {
@@ -49,7 +49,7 @@ template <class Record> void expectJsonRoundTrip(const Record& record)
 // Through the printed text, so escaping and parsing take part too.
 template <class Record, class Write, class Read> void expectXmlRoundTrip(const Record& record, Write write, Read read)
 {
-    const QByteArray text = XmlWriterExtensions::ToXmlText(write(record).document_element());
+    const QByteArray text = XmlValues::ToXmlText(write(record).document_element());
     pugi::xml_document parsed;
     ASSERT_TRUE(parsed.load_buffer(text.constData(), std::size_t(text.size())));
     Record back;

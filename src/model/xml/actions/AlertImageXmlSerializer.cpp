@@ -1,6 +1,6 @@
 #include "model/xml/actions/AlertImageXmlSerializer.h"
 
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {

@@ -2,7 +2,7 @@
 
 #include "model/xml/actions/EmailAddressXmlSerializer.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 #include <limits>
@@ -15,7 +15,7 @@ using ::Model::EmailList;
 // Only a port that can be one.
 void writePort(pugi::xml_node element, const EmailList& list, bool)
 {
-    XmlWriterExtensions::RequireRange(element, "SMTP_Port", list.SmtpPort, 0, std::numeric_limits<qint32>::max()); // one left out reads as 0
+    XmlValues::RequireRange(element, "SMTP_Port", list.SmtpPort, 0, std::numeric_limits<qint32>::max()); // one left out reads as 0
     if (list.SmtpPort > 0)
         XmlAttributes::SetNumber(element.append_child("SMTP_Port"), "value", list.SmtpPort);
 }

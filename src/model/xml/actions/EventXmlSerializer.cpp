@@ -1,6 +1,6 @@
 #include "model/xml/actions/EventXmlSerializer.h"
 
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace Model::Serialization {
 namespace {
 
 using ::Model::Event;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 // The action IDs in ascending order, joined by ",".
 void writeActions(pugi::xml_node element, const Event& event, bool)

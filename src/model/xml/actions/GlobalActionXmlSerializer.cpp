@@ -1,7 +1,7 @@
 #include "model/xml/actions/GlobalActionXmlSerializer.h"
 
 #include "model/xml/common/ArgumentError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>

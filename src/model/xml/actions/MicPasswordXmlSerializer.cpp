@@ -1,10 +1,10 @@
 #include "model/xml/actions/MicPasswordXmlSerializer.h"
 
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 pugi::xml_node MicPasswordXmlSerializer::AppendXml(pugi::xml_node parent) const
 {

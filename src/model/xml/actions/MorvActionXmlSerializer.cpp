@@ -6,7 +6,7 @@
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using Types::ActionDestinationTypes;
 using ::Model::MorvAction;
 

@@ -13,7 +13,7 @@ struct Seconds {
     using Value = TimeSpan;
     static void write(pugi::xml_node node, const char* name, const TimeSpan& value)
     {
-        XmlWriterExtensions::SetAttribute(node, name, value.toSecondsText());
+        XmlValues::SetAttribute(node, name, value.toSecondsText());
     }
     static std::optional<TimeSpan> read(const char* text) { return TimeSpan::parseSeconds(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return text; }

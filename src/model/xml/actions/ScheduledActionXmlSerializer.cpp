@@ -5,13 +5,13 @@
 #include "model/records/RealToInteger.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlWriteError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <cmath>
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using Types::ScheduleMode;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/xml/actions/SnmpEndpointXmlSerializer.h"
 
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {

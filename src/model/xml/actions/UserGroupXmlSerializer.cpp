@@ -1,7 +1,7 @@
 #include "model/xml/actions/UserGroupXmlSerializer.h"
 
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
@@ -13,7 +13,7 @@ using ::Model::UserGroup;
 // The first "name" and "abbreviation" below the element (null when there is none).
 void readNames(UserGroup& group, pugi::xml_node name, pugi::xml_node abbreviation)
 {
-    using X = XmlWriterExtensions;
+    using X = XmlValues;
     if (name)
         if (const auto value = X::ReadAttributeValue(name, "value"))
             group.Name = value;
@@ -40,7 +40,7 @@ pugi::xml_node UserGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { 
 // The controller has nested the name and the abbreviation a level deeper at times.
 void UserGroupXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    using X = XmlWriterExtensions;
+    using X = XmlValues;
     LoadXml(element, X::FirstDescendant(element, "name"), X::FirstDescendant(element, "abbreviation"));
 }
 

@@ -1,7 +1,7 @@
 #include "model/xml/common/DataContractXml.h"
 
 #include "model/xml/common/XmlElementText.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <cstring>
 
@@ -76,7 +76,7 @@ void DataContractXml::appendValue(pugi::xml_node root, std::string_view name, co
     if (value.nil)
         element.append_attribute("i:nil").set_value("true");
     else if (!value.text.isEmpty())
-        XmlWriterExtensions::SetText(element, value.text);
+        XmlValues::SetText(element, value.text);
 }
 
 QString DataContractXml::textOf(pugi::xml_node element) { return XmlElementText::AllText(element); }
@@ -91,6 +91,6 @@ std::optional<bool> DataContractXml::parseBool(const QString& text)
     return std::nullopt;
 }
 
-std::optional<qint32> DataContractXml::parseInt(const QString& text) { return XmlWriterExtensions::ParseInt(text); }
+std::optional<qint32> DataContractXml::parseInt(const QString& text) { return XmlValues::ParseInt(text); }
 
 } // namespace Model::Serialization

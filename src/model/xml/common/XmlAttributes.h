@@ -15,7 +15,7 @@
 //   XmlAttributes::ParseSchemaReal(text)  // decimal with "." or "INF"/"-INF"/"NaN"
 #include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QString>
 #include <charconv>
@@ -50,12 +50,12 @@ public:
     static void SetText(pugi::xml_node element, const char* name, const std::optional<QString>& value)
     {
         if (value)
-            XmlWriterExtensions::SetAttribute(element, name, *value);
+            XmlValues::SetAttribute(element, name, *value);
     }
     static void SetTextUnlessBlank(pugi::xml_node element, const char* name, const std::optional<QString>& value)
     {
-        if (!XmlWriterExtensions::IsBlank(value))
-            XmlWriterExtensions::SetAttribute(element, name, *value);
+        if (!XmlValues::IsBlank(value))
+            XmlValues::SetAttribute(element, name, *value);
     }
     static void SetBool(pugi::xml_node element, const char* name, bool value)
     {
@@ -83,7 +83,7 @@ public:
     }
     static void SetSchemaReal(pugi::xml_node element, const char* name, double value)
     {
-        XmlWriterExtensions::SetAttribute(element, name, SchemaRealText(value));
+        XmlValues::SetAttribute(element, name, SchemaRealText(value));
     }
 
     static QString SchemaRealText(double value)
@@ -126,7 +126,7 @@ public:
             return true;
         if (trimmed == u"0")
             return false;
-        return XmlWriterExtensions::ParseBool(trimmed);
+        return XmlValues::ParseBool(trimmed);
     }
     // A whole number from `minimum` to `maximum`.
     static std::optional<qint64> ParseRange(QStringView text, qint64 minimum, qint64 maximum)
@@ -139,7 +139,7 @@ public:
     }
     static std::optional<qint64> ReadRange(pugi::xml_node element, const char* name, qint64 minimum, qint64 maximum)
     {
-        const auto text = XmlWriterExtensions::ReadAttributeValue(element, name);
+        const auto text = XmlValues::ReadAttributeValue(element, name);
         return text ? ParseRange(*text, minimum, maximum) : std::nullopt;
     }
 };

@@ -1,6 +1,7 @@
 #include "model/xml/common/XmlDocumentText.h"
 
 #include "model/records/TransferLimits.h"
+#include "model/xml/common/XmlNamePrefix.h"
 #include "model/xml/common/XmlReadError.h"
 
 #include <QString>
@@ -41,21 +42,6 @@ quint32 hashOf(const char* name)
     return hash;
 }
 
-// The first four bytes of a name, zero past its end (reading no further): names that differ
-// there differ, names that agree there and end there are the same. The attributes of one element
-// mostly differ there ("BGMLevel", "BGMBoost", "BGMChannel").
-quint32 prefixOf(const char* name)
-{
-    const auto* n = reinterpret_cast<const unsigned char*>(name);
-    quint32 prefix = n[0];
-    if (n[0] && n[1]) {
-        prefix |= quint32(n[1]) << 8;
-        if (n[2])
-            prefix |= quint32(n[2]) << 16 | quint32(n[3]) << 24; // n[3] is the end at the latest
-    }
-    return prefix;
-}
-
 // The name of an attribute (from `first`, followed by `second`) that an earlier one has too, or
 // null. The names are taken in one walk (each step through pugixml's attributes is a call into
 // the library); a few are compared pair by pair on their prefixes, many through a table.
@@ -63,16 +49,15 @@ const char* repeatedAttribute(pugi::xml_attribute first, pugi::xml_attribute sec
 {
     constexpr int Few = 16;
     const char* names[Few] = {first.name()};
-    quint32 prefixes[Few] = {prefixOf(names[0])};
+    quint32 prefixes[Few] = {xmlNamePrefix(names[0])};
     // A bit per prefix seen (by a hash of it): a name whose bit is clear is compared with none.
-    const auto bitOf = [](quint32 prefix) { return quint64(1) << ((prefix * 0x9E3779B1u) >> 26); };
-    quint64 seenPrefixes = bitOf(prefixes[0]);
+    quint64 seenPrefixes = xmlPrefixMark(prefixes[0]);
     int count = 1;
     pugi::xml_attribute attribute = second;
     for (; attribute && count < Few; attribute = attribute.next_attribute(), ++count) {
         const char* name = attribute.name();
-        const quint32 prefix = prefixOf(name);
-        const quint64 bit = bitOf(prefix);
+        const quint32 prefix = xmlNamePrefix(name);
+        const quint64 bit = xmlPrefixMark(prefix);
         if (seenPrefixes & bit) {
             for (int j = 0; j < count; ++j)
                 if (prefixes[j] == prefix && (prefix >> 24 == 0 || std::strcmp(names[j] + 4, name + 4) == 0))

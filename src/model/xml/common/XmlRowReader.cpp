@@ -1,6 +1,6 @@
 #include "model/xml/common/XmlRowReader.h"
 
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
 
@@ -12,20 +12,30 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
         qsizetype next = 0; // the attribute row after the last one matched
+        const auto same = [](const char* rowName, const char* name) {
+            return rowName[0] == name[0] && std::strcmp(rowName, name) == 0;
+        };
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
-            qsizetype looked = 0;
-            for (qsizetype at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
-                const char* rowName = rowNames[at];
-                if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
+            qsizetype at = next; // in the written order, the next row's
+            if (!same(rowNames[at], name)) {
+                at = -1;
+                if (names.attributeMarks & XmlChildNames::markOf(name))
+                    for (qsizetype looked = 1, row = next; looked < count; ++looked) {
+                        row = row + 1 == count ? 0 : row + 1;
+                        if (same(rowNames[row], name)) {
+                            at = row;
+                            break;
+                        }
+                    }
+                if (at < 0) {
+                    m_others.append({name, attribute});
                     continue;
-                if (!m_attributes[at])
-                    m_attributes[at] = attribute.internal_object();
-                next = at + 1 == count ? 0 : at + 1;
-                break;
+                }
             }
-            if (looked == count)
-                m_others.append({name, attribute});
+            if (!m_attributes[at])
+                m_attributes[at] = attribute.internal_object();
+            next = at + 1 == count ? 0 : at + 1;
         }
         m_othersTaken = true;
     }
@@ -89,7 +99,7 @@ pugi::xml_node XmlRowReader::instance(const char* name, qint32 instance) const
 pugi::xml_node XmlRowReader::instanceInSlot(qsizetype slot, const char* name, qint32 instance) const
 {
     for (pugi::xml_node node = firstInSlot(slot, name); node; node = node.next_sibling(name))
-        if (XmlWriterExtensions::ReadInt(node, "instance").value_or(1) == instance)
+        if (XmlValues::ReadInt(node, "instance").value_or(1) == instance)
             return node;
     return pugi::xml_node();
 }

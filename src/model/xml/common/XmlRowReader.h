@@ -8,11 +8,12 @@
 // pugixml's hinted lookup, but a row whose attribute is missing costs one comparison instead of a
 // look at every attribute. Of repeated attributes the first is read.
 //
-// Rows see "the first child of that name", as the value readers of XmlWriterExtensions do; hooks
+// Rows see "the first child of that name", as the value readers of XmlValues do; hooks
 // get the same through first(), instance() and each().
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlElementText.h"
+#include "model/xml/common/XmlNamePrefix.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,7 @@ struct XmlChildNames {
     QList<std::array<qsizetype, 5>> hookSlots;
     std::unordered_map<std::string_view, qsizetype> slotByName;
     QList<const char*> attributes; // the attributes rows read, in row order; the index is the slot
+    quint64 attributeMarks = 0;    // a bit per attribute name (markOf): a name whose bit is clear is no row's
 
     qsizetype addAttribute(const char* name)
     {
@@ -44,8 +46,12 @@ struct XmlChildNames {
             if (std::strcmp(attributes[i], name) == 0)
                 return i;
         attributes.append(name);
+        attributeMarks |= markOf(name);
         return attributes.size() - 1;
     }
+    // A bit picked by the first four bytes of a name, so that most of the attributes no row reads
+    // (a zone's levels) are told apart without a comparison.
+    static quint64 markOf(const char* name) { return xmlPrefixMark(xmlNamePrefix(name)); }
 
     // Adds a child a row reads; the slot of its name.
     qsizetype add(const char* name)
@@ -229,7 +235,7 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
 {
     QVarLengthArray<pugi::xml_node, 16> nodes;
     if (row.anyDepth) {
-        for (const pugi::xml_node found : XmlWriterExtensions::Descendants(m_element, row.name))
+        for (const pugi::xml_node found : XmlValues::Descendants(m_element, row.name))
             nodes.append(found);
     } else {
         for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
@@ -239,7 +245,7 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
         return;
     if (row.sortedById)
         std::stable_sort(nodes.begin(), nodes.end(), [](pugi::xml_node a, pugi::xml_node b) {
-            return XmlWriterExtensions::ReadInt(a, "ID").value_or(0) < XmlWriterExtensions::ReadInt(b, "ID").value_or(0);
+            return XmlValues::ReadInt(a, "ID").value_or(0) < XmlValues::ReadInt(b, "ID").value_or(0);
         });
     QList<T> items(nodes.size());
     T* const records = items.data();

@@ -3,7 +3,7 @@
 // `fullForm` is handed to the hooks and to the item serializers that have a full form (a zone with
 // its documents).
 #include "model/xml/common/XmlRow.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -53,7 +53,7 @@ private:
             break;
         case XmlWrite::WhenNotBlank:
             if constexpr (std::is_same_v<Value, QString>) {
-                if (!value || XmlWriterExtensions::IsBlank(*value))
+                if (!value || XmlValues::IsBlank(*value))
                     return;
             } else if (!value) {
                 return;
@@ -63,7 +63,7 @@ private:
             if (!value || *value == rule.otherwise)
                 return;
             if constexpr (std::is_same_v<Value, QString> && Place == XmlPlace::ValueElement)
-                if (XmlWriterExtensions::IsBlank(*value))
+                if (XmlValues::IsBlank(*value))
                     return;
             break;
         case XmlWrite::Default:
@@ -79,7 +79,7 @@ private:
             Form::write(element, row.name, *value);
         } else if constexpr (Place == XmlPlace::ValueElement) {
             if constexpr (std::is_same_v<Form, XmlForms::Text>) {
-                XmlWriterExtensions::AppendValueElement(element, row.name, *value,
+                XmlValues::AppendValueElement(element, row.name, *value,
                                                         rule.instance ? std::optional<qint32>(rule.instance) : std::nullopt);
             } else {
                 pugi::xml_node child = element.append_child(row.name);
@@ -98,7 +98,7 @@ private:
     template <class Form> static void writeText(pugi::xml_node child, const typename Form::Value& value)
     {
         if constexpr (std::is_same_v<Form, XmlForms::Text>) {
-            XmlWriterExtensions::SetText(child, value);
+            XmlValues::SetText(child, value);
         } else {
             Form::write(child, "value", value);
             const pugi::xml_attribute written = child.first_attribute();

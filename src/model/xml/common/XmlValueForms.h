@@ -1,7 +1,7 @@
 #pragma once
 // The text forms of the values that element rows write and read. A form turns one value into the
 // text of an attribute and reads that text back; it adds nothing of its own: every conversion is
-// one of the helpers of XmlAttributes and XmlWriterExtensions.
+// one of the helpers of XmlAttributes and XmlValues.
 //
 //   struct Form {
 //       using Value = ...;                                          // what the field holds
@@ -16,7 +16,7 @@
 // The forms of a value element's text are the same: the element's "value" attribute holds it.
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QString>
 #include <optional>
@@ -35,7 +35,7 @@ inline QString isNot(const QString& text, const char* what)
 struct Int {
     using Value = qint32;
     static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
-    static std::optional<qint32> read(const char* text) { return XmlWriterExtensions::ParseIntUtf8(text); }
+    static std::optional<qint32> read(const char* text) { return XmlValues::ParseIntUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
 };
 
@@ -43,7 +43,7 @@ struct Int {
 struct Uint {
     using Value = quint32;
     static void write(pugi::xml_node node, const char* name, quint32 value) { XmlAttributes::SetNumber(node, name, value); }
-    static std::optional<quint32> read(const char* text) { return XmlWriterExtensions::ParseUintUtf8(text); }
+    static std::optional<quint32> read(const char* text) { return XmlValues::ParseUintUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an unsigned 32-bit number"); }
 };
 
@@ -51,7 +51,7 @@ struct Uint {
 struct Bool {
     using Value = bool;
     static void write(pugi::xml_node node, const char* name, bool value) { XmlAttributes::SetBool(node, name, value); }
-    static std::optional<bool> read(const char* text) { return XmlWriterExtensions::ParseBoolUtf8(text); }
+    static std::optional<bool> read(const char* text) { return XmlValues::ParseBoolUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a boolean"); }
 };
 
@@ -59,7 +59,7 @@ struct Bool {
 struct SchemaBool {
     using Value = bool;
     static void write(pugi::xml_node node, const char* name, bool value) { XmlAttributes::SetSchemaBool(node, name, value); }
-    static std::optional<bool> read(const char* text) { return XmlWriterExtensions::ParseBoolUtf8(text); }
+    static std::optional<bool> read(const char* text) { return XmlValues::ParseBoolUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a boolean"); }
 };
 
@@ -67,7 +67,7 @@ struct SchemaBool {
 struct Real {
     using Value = double;
     static void write(pugi::xml_node node, const char* name, double value) { XmlAttributes::SetReal(node, name, value); }
-    static std::optional<double> read(const char* text) { return XmlWriterExtensions::ParseDoubleUtf8(text); }
+    static std::optional<double> read(const char* text) { return XmlValues::ParseDoubleUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a number"); }
 };
 
@@ -77,8 +77,8 @@ struct SchemaReal {
     static void write(pugi::xml_node node, const char* name, double value) { XmlAttributes::SetSchemaReal(node, name, value); }
     static std::optional<double> read(const char* text)
     {
-        XmlWriterExtensions::ShortText converted;
-        XmlWriterExtensions::toUtf16(text, converted);
+        XmlValues::ShortText converted;
+        XmlValues::toUtf16(text, converted);
         return XmlAttributes::ParseSchemaReal(QStringView(converted.constData(), converted.size()));
     }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a number"); }
@@ -89,7 +89,7 @@ struct Text {
     using Value = QString;
     static void write(pugi::xml_node node, const char* name, const QString& value)
     {
-        XmlWriterExtensions::SetAttribute(node, name, value);
+        XmlValues::SetAttribute(node, name, value);
     }
     static std::optional<QString> read(const char* text) { return QString::fromUtf8(text); }
     static QString refusal(const QString& text) { return text; }
@@ -110,7 +110,7 @@ template <class E> struct NumberOf {
     static void write(pugi::xml_node node, const char* name, E value) { XmlAttributes::SetNumber(node, name, qint32(value)); }
     static std::optional<E> read(const char* text)
     {
-        const auto number = XmlWriterExtensions::ParseIntUtf8(text);
+        const auto number = XmlValues::ParseIntUtf8(text);
         return number ? std::optional<E>(E(*number)) : std::nullopt;
     }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
@@ -121,9 +121,9 @@ struct TimeSpanText {
     using Value = TimeSpan;
     static void write(pugi::xml_node node, const char* name, const TimeSpan& value)
     {
-        XmlWriterExtensions::SetAttribute(node, name, value.toString());
+        XmlValues::SetAttribute(node, name, value.toString());
     }
-    static std::optional<TimeSpan> read(const char* text) { return XmlWriterExtensions::ParseTimeSpan(QString::fromUtf8(text)); }
+    static std::optional<TimeSpan> read(const char* text) { return XmlValues::ParseTimeSpan(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a time span"); }
 };
 
@@ -132,16 +132,16 @@ struct InvariantDate {
     using Value = DateTime;
     static void write(pugi::xml_node node, const char* name, const DateTime& value)
     {
-        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
+        XmlValues::SetDate(node, name, value, XmlValues::DateForm::Invariant);
     }
-    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
+    static std::optional<DateTime> read(const char* text) { return XmlValues::ParseDateTime(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return text; }
 };
 
 // Text as it is, where a blank one counts as none, so that a row reading it leaves what another
 // row read.
 struct NonBlankText : Text {
-    static bool none(const char* text) { return XmlWriterExtensions::IsBlank(QString::fromUtf8(text)); }
+    static bool none(const char* text) { return XmlValues::IsBlank(QString::fromUtf8(text)); }
 };
 
 // A decimal unsigned number up to Max; a greater one reads as none rather than cut to another.
@@ -150,7 +150,7 @@ template <class T, quint32 Max> struct UintUpTo {
     static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<T> read(const char* text)
     {
-        const auto number = XmlWriterExtensions::ParseUintUtf8(text);
+        const auto number = XmlValues::ParseUintUtf8(text);
         return number && *number <= Max ? std::optional<T>(T(*number)) : std::nullopt;
     }
     static QString refusal(const QString& text)
@@ -177,14 +177,14 @@ template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Rea
     using Value = QList<qint32>;
     static void write(pugi::xml_node node, const char* name, const QList<qint32>& ids)
     {
-        XmlWriterExtensions::SetAttribute(node, name, XmlWriterExtensions::JoinIds(ids));
+        XmlValues::SetAttribute(node, name, XmlValues::JoinIds(ids));
     }
     static bool none(const char* text)
     {
         if constexpr (Blank == BlankList::EmptyIsNone)
             return text[0] == '\0';
         else if constexpr (Blank == BlankList::BlankIsNone)
-            return XmlWriterExtensions::IsBlank(QString::fromUtf8(text));
+            return XmlValues::IsBlank(QString::fromUtf8(text));
         else
             return false;
     }
@@ -192,8 +192,8 @@ template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Rea
     {
         const QString list = QString::fromUtf8(text);
         QList<qint32> ids;
-        for (QStringView piece : XmlWriterExtensions::SplitList(list, SkipEmpty)) {
-            if (const auto id = XmlWriterExtensions::ParseInt(piece))
+        for (QStringView piece : XmlValues::SplitList(list, SkipEmpty)) {
+            if (const auto id = XmlValues::ParseInt(piece))
                 ids.append(*id);
             else if constexpr (Bad == BadPiece::Zero)
                 ids.append(0);
@@ -204,8 +204,8 @@ template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Rea
     }
     static QString refusal(const QString& text)
     {
-        for (QStringView piece : XmlWriterExtensions::SplitList(text, SkipEmpty))
-            if (!XmlWriterExtensions::ParseInt(piece))
+        for (QStringView piece : XmlValues::SplitList(text, SkipEmpty))
+            if (!XmlValues::ParseInt(piece))
                 return Detail::isNot(piece.toString(), "an integer");
         return Detail::isNot(text, "an integer");
     }
@@ -217,7 +217,7 @@ template <class T, qint64 Min, qint64 Max> struct Ranged {
     static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<T> read(const char* text)
     {
-        if (const auto number = XmlWriterExtensions::ParseIntUtf8(text))
+        if (const auto number = XmlValues::ParseIntUtf8(text))
             return *number >= Min && *number <= Max ? std::optional<T>(T(*number)) : std::nullopt;
         const auto number = XmlAttributes::ParseRange(QString::fromUtf8(text), Min, Max);
         return number ? std::optional<T>(T(*number)) : std::nullopt;
@@ -233,7 +233,7 @@ template <class T, qint64 Min, qint64 Max> struct Ranged {
 template <class T, qint64 Min, qint64 Max> struct StrictlyRanged : Ranged<T, Min, Max> {
     static void write(pugi::xml_node node, const char* name, T value)
     {
-        XmlWriterExtensions::RequireRange(node, name, qint64(value), Min, Max);
+        XmlValues::RequireRange(node, name, qint64(value), Min, Max);
         XmlAttributes::SetNumber(node, name, value);
     }
 };

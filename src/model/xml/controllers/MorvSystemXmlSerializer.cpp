@@ -5,11 +5,11 @@
 #include "model/xml/controllers/RtpTransmitterXmlSerializer.h"
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 #include "model/xml/common/XmlRowTable.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using Types::AnnouncementControllerType;
 
 namespace {

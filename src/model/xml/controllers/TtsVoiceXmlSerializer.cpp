@@ -2,11 +2,11 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 namespace {
 

@@ -8,7 +8,7 @@
 namespace Model::Serialization::Devices {
 
 using A = XmlAttributes;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 namespace {
 

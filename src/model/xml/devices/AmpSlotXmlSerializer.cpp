@@ -12,8 +12,8 @@ using ::Model::AmpSlot;
 // A blank type, or one that names no member, reads as none.
 void readAmpType(XmlRowReader& reader, AmpSlot& slot)
 {
-    const auto type = XmlWriterExtensions::ReadAttributeValue(reader.element(), "AmpType");
-    slot.AmpType = XmlWriterExtensions::IsBlank(type) ? std::nullopt : Types::enumParse<Types::AmpTypes>(*type);
+    const auto type = XmlValues::ReadAttributeValue(reader.element(), "AmpType");
+    slot.AmpType = XmlValues::IsBlank(type) ? std::nullopt : Types::enumParse<Types::AmpTypes>(*type);
 }
 
 const auto& ampSlotRows()

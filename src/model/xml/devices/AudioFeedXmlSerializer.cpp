@@ -22,7 +22,7 @@ struct FeedTypes {
     static void write(pugi::xml_node node, const char* name, Value types) { XmlAttributes::SetNumber(node, name, types.toInt()); }
     static std::optional<Value> read(const char* text)
     {
-        const auto number = XmlWriterExtensions::ParseIntUtf8(text);
+        const auto number = XmlValues::ParseIntUtf8(text);
         return number ? std::optional<Value>(Value::fromInt(*number)) : std::nullopt;
     }
     static QString refusal(const QString& text) { return text; }

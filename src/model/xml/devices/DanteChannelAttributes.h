@@ -22,11 +22,11 @@ public:
     {
         if (std::strcmp(element.name(), name) != 0)
             throw ArgumentError(QString::fromLatin1(wrongNameMessage), QStringLiteral("el"));
-        const auto number = XmlWriterExtensions::ReadInt(element, "Number");
+        const auto number = XmlValues::ReadInt(element, "Number");
         if (!number)
             throw ArgumentError(QStringLiteral("Must provide Number attribute"), QStringLiteral("el"));
         channel.Number = *number;
-        channel.Name = XmlWriterExtensions::ReadAttributeValue(element, "Name");
+        channel.Name = XmlValues::ReadAttributeValue(element, "Name");
     }
 };
 

@@ -15,7 +15,7 @@ namespace {
 using ::Model::Devices::NetworkInformation;
 using ::Model::Devices::SubUnit;
 
-void writeKind(pugi::xml_node element, const SubUnit&, bool) { XmlWriterExtensions::SetAttribute(element, "Type", u"dante"); }
+void writeKind(pugi::xml_node element, const SubUnit&, bool) { XmlValues::SetAttribute(element, "Type", u"dante"); }
 
 // A module is a Dante sub-unit with a network of its own, whatever the element leaves out.
 void startModule(XmlRowReader&, SubUnit& unit)

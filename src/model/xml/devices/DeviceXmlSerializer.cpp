@@ -7,7 +7,7 @@
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRowTable.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 #include "model/xml/devices/AmpSlotXmlSerializer.h"
 #include "model/xml/devices/AudioFeedXmlSerializer.h"
@@ -29,7 +29,7 @@
 
 namespace Model::Serialization::Devices {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using ::Model::Devices::Device;
 using ::Model::Devices::NetworkInformation;
 using Types::DeviceTypes;

@@ -17,7 +17,7 @@ struct WholePart {
     static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<qint32> read(const char* text)
     {
-        const auto real = XmlWriterExtensions::ParseDoubleUtf8(text);
+        const auto real = XmlValues::ParseDoubleUtf8(text);
         return real ? RealToInteger::Truncate<qint32>(*real) : std::nullopt;
     }
     static QString refusal(const QString& text) { return text; }

@@ -5,7 +5,7 @@
 namespace Model::Serialization {
 
 using A = XmlAttributes;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using Types::IntercomButtonActionType;
 
 namespace {

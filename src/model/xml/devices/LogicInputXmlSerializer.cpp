@@ -1,7 +1,7 @@
 #include "model/xml/devices/LogicInputXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::Devices {

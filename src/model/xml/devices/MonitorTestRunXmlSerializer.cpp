@@ -10,7 +10,7 @@
 namespace Model::Serialization::Devices {
 
 using A = XmlAttributes;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using ::Model::Devices::MonitorTestMeasurement;
 
 namespace {

@@ -9,7 +9,7 @@
 
 namespace Model::Serialization::Devices {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 namespace {
 

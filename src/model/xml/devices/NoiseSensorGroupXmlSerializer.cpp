@@ -31,7 +31,7 @@ void readSensors(XmlRowReader& reader, NoiseSensorGroup& group)
     };
     QList<Numbered> children;
     reader.each("Sensor", [&children](pugi::xml_node child) {
-        children.append({XmlWriterExtensions::ReadInt(child, "ID").value_or(0), child});
+        children.append({XmlValues::ReadInt(child, "ID").value_or(0), child});
     });
     std::stable_sort(children.begin(), children.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
 

@@ -7,7 +7,7 @@
 namespace Model::Serialization {
 
 using A = XmlAttributes;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 namespace {
 
@@ -16,9 +16,9 @@ struct RampEnd {
     using Value = DateTime;
     static void write(pugi::xml_node node, const char* name, const DateTime& value)
     {
-        XmlWriterExtensions::SetDate(node, name, value, XmlWriterExtensions::DateForm::Invariant);
+        XmlValues::SetDate(node, name, value, XmlValues::DateForm::Invariant);
     }
-    static std::optional<DateTime> read(const char* text) { return XmlWriterExtensions::ParseDateTime(QString::fromUtf8(text)); }
+    static std::optional<DateTime> read(const char* text) { return XmlValues::ParseDateTime(QString::fromUtf8(text)); }
     static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a date and time").arg(text); }
 };
 

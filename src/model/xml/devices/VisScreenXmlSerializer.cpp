@@ -11,7 +11,7 @@ namespace {
 
 using ::Model::VisScreen;
 using A = XmlAttributes;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 void writeAlertImages(pugi::xml_node element, const VisScreen& screen, bool)
 {

@@ -19,7 +19,7 @@
 namespace Model::Serialization {
 
 using A = XmlAttributes;
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using Manager = ::Model::FaultDescriptionManager;
 using DescriptionList = std::optional<QList<::Model::FaultDescription>>;
 

@@ -2,7 +2,7 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlElementText.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/faults/FaultFileDeviceID.h"
 
@@ -16,7 +16,7 @@ using ::Model::FaultDescription;
 void writeText(pugi::xml_node element, const FaultDescription& description, bool)
 {
     if (description.Description)
-        XmlWriterExtensions::SetText(element, *description.Description);
+        XmlValues::SetText(element, *description.Description);
 }
 
 void readText(XmlRowReader& reader, FaultDescription& description)

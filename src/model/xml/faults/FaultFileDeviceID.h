@@ -12,7 +12,7 @@ struct FaultFileDeviceID : XmlForms::Int {
     }
     static std::optional<qint32> read(const char* text)
     {
-        const auto device = XmlWriterExtensions::ParseIntUtf8(text);
+        const auto device = XmlValues::ParseIntUtf8(text);
         return device ? std::optional<qint32>(FaultDescriptionXmlSerializer::TranslateFileToDeviceID(*device)) : std::nullopt;
     }
 };

@@ -5,7 +5,7 @@
 #include "model/xml/faults/FaultFileDeviceID.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <cstring>
 

@@ -2,14 +2,14 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QHash>
 #include <cstring>
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 
 namespace {
 

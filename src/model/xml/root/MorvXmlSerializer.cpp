@@ -39,7 +39,7 @@
 
 namespace Model::Serialization {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 using ::Model::Devices::Device;
 using Types::DeviceTypes;
 

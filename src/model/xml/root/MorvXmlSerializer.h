@@ -1,7 +1,7 @@
 #pragma once
 #include "model/records/Morv.h"
 #include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QByteArrayView>
 
@@ -53,7 +53,7 @@ public:
 
     static pugi::xml_document NormalizeEndTags(pugi::xml_node element)
     {
-        return XmlWriterExtensions::NormalizeEndTags(element);
+        return XmlValues::NormalizeEndTags(element);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "core/types/EnumNames.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::ToneSchedules {
@@ -16,7 +16,7 @@ struct ActionName {
     using Value = Types::ToneChangeActions;
     static void write(pugi::xml_node node, const char* name, Value action)
     {
-        XmlWriterExtensions::SetAttribute(node, name, Types::EnumNames::toName(action));
+        XmlValues::SetAttribute(node, name, Types::EnumNames::toName(action));
     }
     static std::optional<Value> read(const char* text) { return Types::EnumNames::parse<Value>(QString::fromUtf8(text), false); }
     static QString refusal(const QString& text) { return text; }

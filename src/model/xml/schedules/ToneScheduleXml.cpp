@@ -1,7 +1,7 @@
 #include "model/xml/schedules/ToneScheduleXml.h"
 
 #include "model/xml/common/ArgumentError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@ namespace Model::Serialization::ToneSchedules {
 void ToneScheduleXml::SetOptionalInt(pugi::xml_node element, const char* name, const std::optional<qint32>& value)
 {
     if (value)
-        XmlWriterExtensions::SetAttribute(element, name, QString::number(*value));
+        XmlValues::SetAttribute(element, name, QString::number(*value));
 }
 
 void ToneScheduleXml::CheckName(pugi::xml_node element, const char* expected)

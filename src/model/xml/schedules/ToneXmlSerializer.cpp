@@ -1,7 +1,7 @@
 #include "model/xml/schedules/ToneXmlSerializer.h"
 
 #include "model/xml/schedules/ToneScheduleXml.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 #include <cstring>

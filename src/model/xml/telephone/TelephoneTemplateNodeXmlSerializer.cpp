@@ -24,7 +24,7 @@ void writeAction(pugi::xml_node element, const TelephoneTemplateNode& node, bool
 {
     if (!node.ActionID)
         return;
-    XmlWriterExtensions::SetAttribute(element, "ec", node.EntryCodeRange.value_or(QString()));
+    XmlValues::SetAttribute(element, "ec", node.EntryCodeRange.value_or(QString()));
     XmlAttributes::SetNumber(element, "actionid", *node.ActionID);
     XmlAttributes::SetSchemaBool(element, "prompt_for_zg", node.PromptForZoneGroup);
     XmlAttributes::SetSchemaBool(element, "prompt_for_event", node.PromptForEvent);

@@ -1,7 +1,7 @@
 #include "model/xml/telephone/TelephoneTemplateXmlSerializer.h"
 
 #include "model/xml/telephone/TelephoneTemplateNodeXmlSerializer.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {

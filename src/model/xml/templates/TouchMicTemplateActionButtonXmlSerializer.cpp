@@ -1,7 +1,7 @@
 #include "model/xml/templates/TouchMicTemplateActionButtonXmlSerializer.h"
 
 #include "model/records/RealText.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization::MicTemplates {

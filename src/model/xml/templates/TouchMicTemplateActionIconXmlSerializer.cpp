@@ -1,7 +1,7 @@
 #include "model/xml/templates/TouchMicTemplateActionIconXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlRowTable.h"
 
 #include <limits>
@@ -16,12 +16,12 @@ using ::Model::MicTemplates::TouchMicTemplateActionIcon;
 struct Milliseconds : XmlForms::Int {
     static void write(pugi::xml_node node, const char* name, qint32 value)
     {
-        XmlWriterExtensions::RequireRange(node, name, value, 0, std::numeric_limits<quint16>::max()); // what the reader takes
+        XmlValues::RequireRange(node, name, value, 0, std::numeric_limits<quint16>::max()); // what the reader takes
         XmlForms::Int::write(node, name, value);
     }
     static std::optional<qint32> read(const char* text)
     {
-        const auto number = XmlWriterExtensions::ParseUintUtf8(text);
+        const auto number = XmlValues::ParseUintUtf8(text);
         return number && *number <= std::numeric_limits<quint16>::max() ? std::optional<qint32>(qint32(*number)) : std::nullopt;
     }
 };

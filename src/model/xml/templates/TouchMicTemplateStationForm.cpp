@@ -2,11 +2,11 @@
 
 #include "core/types/Enumerations.h"
 #include "model/records/RealText.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization::MicTemplates {
 
-using X = XmlWriterExtensions;
+using X = XmlValues;
 namespace MT = ::Model::MicTemplates;
 
 namespace {

@@ -25,7 +25,7 @@ void writeAlternates(pugi::xml_node element, const TouchMicTemplate& touchTempla
     for (auto it = alternates.cbegin(); it != alternates.cend(); ++it) {
         pugi::xml_node alternate = element.append_child("AlternateTemplate");
         XmlAttributes::SetNumber(alternate, "id", it.key());
-        XmlWriterExtensions::SetAttribute(alternate, "name", it.value());
+        XmlValues::SetAttribute(alternate, "name", it.value());
     }
 }
 
@@ -36,8 +36,8 @@ void readAlternates(XmlRowReader& reader, TouchMicTemplate& touchTemplate)
         return;
     ::Model::OrderedMap<qint32, QString> alternates;
     reader.each("AlternateTemplate", [&alternates](pugi::xml_node alternate) {
-        const qint32 id = XmlWriterExtensions::ReadInt(alternate, "id").value_or(0);
-        if (!alternates.add(id, XmlWriterExtensions::ReadAttributeValue(alternate, "name").value_or(QString())))
+        const qint32 id = XmlValues::ReadInt(alternate, "id").value_or(0);
+        if (!alternates.add(id, XmlValues::ReadAttributeValue(alternate, "name").value_or(QString())))
             throw XmlReadError(
                 QStringLiteral("`AlternateTemplate` of `mic_template_M61`: the template ID %1 is listed twice").arg(id));
     });

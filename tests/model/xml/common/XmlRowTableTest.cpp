@@ -120,7 +120,7 @@ class BookSerializer {
 public:
     explicit BookSerializer(const Book& book) : m_book(const_cast<Book*>(&book)) {}
     void AppendXml(pugi::xml_node parent) const { XmlAttributes::SetNumber(parent.append_child("book"), "id", m_book->ID); }
-    void LoadXml(pugi::xml_node element) { m_book->ID = XmlWriterExtensions::ReadInt(element, "id").value_or(-1); }
+    void LoadXml(pugi::xml_node element) { m_book->ID = XmlValues::ReadInt(element, "id").value_or(-1); }
 
 private:
     Book* m_book;
@@ -129,7 +129,7 @@ private:
 // The one an item row takes: static functions.
 struct LooseBookSerializer {
     static void AppendXml(pugi::xml_node parent, const Book& book) { XmlAttributes::SetNumber(parent.append_child("loose"), "id", book.ID); }
-    static void LoadXml(Book& book, pugi::xml_node element) { book.ID = XmlWriterExtensions::ReadInt(element, "id").value_or(-1); }
+    static void LoadXml(Book& book, pugi::xml_node element) { book.ID = XmlValues::ReadInt(element, "id").value_or(-1); }
 };
 
 struct Shelf {

@@ -28,7 +28,7 @@ Morv readDocument(const QByteArray& text, Morv start = {})
     return start;
 }
 
-QByteArray documentText(const Morv& root) { return XmlWriterExtensions::ToXmlText(MorvXmlSerializer(root).BuildXml().document_element()); }
+QByteArray documentText(const Morv& root) { return XmlValues::ToXmlText(MorvXmlSerializer(root).BuildXml().document_element()); }
 
 QList<std::string> childNames(pugi::xml_node element)
 {
@@ -71,7 +71,7 @@ TEST(MorvDocument, SectionsInOrderAndItemsByKey)
                                   "devices", "actions", "zonegroups", "events", "global_actions",
                                   "scheduled_actions", "mic_templates_M61"}));
     EXPECT_STREQ(root.child("uid").attribute("value").value(), "0f8fad5b-d9cb-469f-a165-70867728950e");
-    EXPECT_EQ(XmlWriterExtensions::ToXmlText(root.child("tts")),
+    EXPECT_EQ(XmlValues::ToXmlText(root.child("tts")),
               "<tts><defaults><speed>-2</speed><volume>80</volume><sample_rate>22050</sample_rate>"
               "<bit_rate>16</bit_rate><gender>Female</gender></defaults></tts>");
     QList<std::string> deviceIds;
@@ -79,7 +79,7 @@ TEST(MorvDocument, SectionsInOrderAndItemsByKey)
         deviceIds.append(device.attribute("id").value());
     EXPECT_EQ(deviceIds, (QList<std::string>{"1", "2", "3"}));
     EXPECT_FALSE(root.child("alertimages").first_child().attribute("id")) << "an image without an ID comes first";
-    EXPECT_EQ(XmlWriterExtensions::ToXmlText(root.child("templates")),
+    EXPECT_EQ(XmlValues::ToXmlText(root.child("templates")),
               R"(<templates><template id="1"><Desc value="Buttons 1"/></template><template id="2"><Desc value="Buttons 2"/></template><template id="3"><Desc value="Buttons 3"/></template></templates>)");
 }
 
@@ -96,9 +96,9 @@ TEST(MorvDocument, SideDocumentsRoundTrip)
     const MorvXmlSerializer writer(site);
 
     MorvXmlSerializer reader;
-    reader.LoadGroupXML(XmlWriterExtensions::ToXmlText(writer.BuildGroupXML().document_element()));
-    reader.LoadMicPasswordXML(XmlWriterExtensions::ToXmlText(writer.BuildMicPasswordXML().document_element()));
-    reader.LoadToneScheduleXML(XmlWriterExtensions::ToXmlText(writer.BuildToneScheduleXML().document_element()));
+    reader.LoadGroupXML(XmlValues::ToXmlText(writer.BuildGroupXML().document_element()));
+    reader.LoadMicPasswordXML(XmlValues::ToXmlText(writer.BuildMicPasswordXML().document_element()));
+    reader.LoadToneScheduleXML(XmlValues::ToXmlText(writer.BuildToneScheduleXML().document_element()));
     EXPECT_TRUE(RecordsEqual(site.UserGroups, reader.model().UserGroups));
     EXPECT_TRUE(RecordsEqual(site.MicPasswords, reader.model().MicPasswords));
     EXPECT_TRUE(RecordsEqual(site.ToneTemplates, reader.model().ToneTemplates));
@@ -165,7 +165,7 @@ TEST(MorvDocument, UnusedActionsOnlyForTouchStations)
     EXPECT_EQ(written, (QList<std::string>{"2", "4"}));
 
     // The reader keeps unused actions of both station kinds that own them on the controller.
-    const QByteArray text = XmlWriterExtensions::ToXmlText(document.document_element());
+    const QByteArray text = XmlValues::ToXmlText(document.document_element());
     pugi::xml_document withAll = XmlTest::parse(text);
     pugi::xml_node actions = withAll.document_element().child("actions");
     MorvActionXmlSerializer(action(1, ActionTypes::Unused, DeviceTypes::StationM36Dante)).AppendXml(actions);
@@ -429,7 +429,7 @@ TEST(MorvDocumentQueries, DevicesZoneNamesAndAccessCodes)
         <device id="5"><Type value="stationm33"/><OwnerDeviceID value="1"/><NodeID value="11"/><AccessCode value="502"/></device>
       </devices></QIVMorvConfig>)");
     const pugi::xml_node root = document.document_element();
-    const QList<pugi::xml_node> devices = XmlWriterExtensions::Descendants(root, "device");
+    const QList<pugi::xml_node> devices = XmlValues::Descendants(root, "device");
     const QList<pugi::xml_node> stations = MorvXmlExtensions::GetDevicesOfType(devices, {Types::DeviceTypes::StationM33});
     ASSERT_EQ(stations.size(), 3) << "the type name is matched letter for letter";
     EXPECT_STREQ(stations[0].attribute("id").value(), "2");

@@ -135,7 +135,7 @@ TEST(TouchMicTemplateStationForm, PickerItemsComeFromTheFirstPresentList)
         const auto document = stationDocument(touchTemplate);
         std::string items;
         for (const pugi::xml_node item : document.document_element().child("pickers").child("picker").children())
-            items += Model::Serialization::XmlWriterExtensions::ToXmlText(item).toStdString();
+            items += Model::Serialization::XmlValues::ToXmlText(item).toStdString();
         EXPECT_EQ(items, c.items) << c.name;
     }
 }
@@ -159,8 +159,8 @@ TEST(TouchMicTemplateStationForm, EmptyTemplateAndDefaults)
     const auto document = stationDocument(touchTemplate);
     const pugi::xml_node root = document.document_element();
     EXPECT_STREQ(root.child("settings").attribute("overridable").value(), "1");
-    EXPECT_EQ(Model::Serialization::XmlWriterExtensions::ToXmlText(root.child("iconGrids").child("iconGrid")).toStdString(),
+    EXPECT_EQ(Model::Serialization::XmlValues::ToXmlText(root.child("iconGrids").child("iconGrid")).toStdString(),
               R"(<iconGrid meta="1,IconPanel" iconGridId="0" width="0" height="0" x="0" y="0" columns="5" rows="8" spacing="0" cellWidth="96" cellHeight="88"/>)");
-    EXPECT_EQ(Model::Serialization::XmlWriterExtensions::ToXmlText(root.child("fasScreen")).toStdString(),
+    EXPECT_EQ(Model::Serialization::XmlValues::ToXmlText(root.child("fasScreen")).toStdString(),
               R"(<fasScreen meta="1,IconPanel" width="0" height="0" x="0" y="0" showAllFlightsAtGate="true" showArrivals="false" showDepartures="true"/>)");
 }

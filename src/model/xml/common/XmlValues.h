@@ -1,11 +1,13 @@
 #pragma once
-// Shared helpers of the XML serializers (pugixml elements, UTF-8 names).
+// The values of the documents' elements and attributes, read and written: value elements,
+// attribute texts, the invariant text forms of numbers, dates and time spans, and the walks the
+// readers share (pugixml elements, UTF-8 names).
 //
 // Writing: a value element is an empty child named after the value that carries its text in the
 // attribute "value", optionally after an attribute "instance" that tells repeated values apart.
-//   XmlWriterExtensions::WriteInstanceValueString(el, "IP", 2, address); // left out when blank
-//   XmlWriterExtensions::AppendValueElement(el, "Desc", text);          // always written
-//   XmlWriterExtensions::SetAttribute(el, "id", QString::number(id));
+//   XmlValues::WriteInstanceValueString(el, "IP", 2, address); // left out when blank
+//   XmlValues::AppendValueElement(el, "Desc", text);           // always written
+//   XmlValues::SetAttribute(el, "id", QString::number(id));
 // Reading never throws on content: a missing child or attribute, or a text that does not parse,
 // gives an absent value.
 //   ReadInt(el, "ToneInterval", "value"), ReadInt(el, "id"), ReadInstanceValueString(el, "IP", 2, "value")
@@ -29,7 +31,7 @@
 
 namespace Model::Serialization {
 
-class XmlWriterExtensions {
+class XmlValues {
 public:
     // --- writing ---
     // Nothing when `value` is absent, empty or only white space.

@@ -1,4 +1,4 @@
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include "model/records/RealText.h"
 #include "model/records/RealToInteger.h"
@@ -32,7 +32,7 @@ void copyInto(pugi::xml_node target, pugi::xml_node source)
 
 } // namespace
 
-void XmlWriterExtensions::WriteInstanceValueString(pugi::xml_node parent, const char* name,
+void XmlValues::WriteInstanceValueString(pugi::xml_node parent, const char* name,
                                                    std::optional<qint32> instance, const std::optional<QString>& value)
 {
     if (IsBlank(value))
@@ -47,8 +47,8 @@ namespace {
 // are converted on the stack instead of in a new byte array.
 template <class Place, class Use> void withUtf8(QStringView value, Place place, Use use)
 {
-    XmlWriterExtensions::ShortUtf8 buffer;
-    if (const qsizetype at = XmlWriterExtensions::toUtf8(value, buffer); at >= 0) [[unlikely]]
+    XmlValues::ShortUtf8 buffer;
+    if (const qsizetype at = XmlValues::toUtf8(value, buffer); at >= 0) [[unlikely]]
         throw XmlWriteError(QStringLiteral("%1: the text holds %2, which XML does not allow")
                                 .arg(place(), TransferLimits::DescribeCharacter(value, at)));
     use(buffer.constData(), size_t(buffer.size()));
@@ -58,7 +58,7 @@ QString nameOf(pugi::xml_node element) { return QString::fromUtf8(element.name()
 
 } // namespace
 
-pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
+pugi::xml_node XmlValues::AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
                                                        std::optional<qint32> instance)
 {
     pugi::xml_node element = parent.append_child(name);
@@ -75,12 +75,12 @@ pugi::xml_node XmlWriterExtensions::AppendValueElement(pugi::xml_node parent, co
     return element;
 }
 
-void XmlWriterExtensions::SetAttribute(pugi::xml_node element, const char* name, QStringView value)
+void XmlValues::SetAttribute(pugi::xml_node element, const char* name, QStringView value)
 {
     SetAttributeText(element, element.append_attribute(name), value);
 }
 
-void XmlWriterExtensions::SetAttributeText(pugi::xml_node element, pugi::xml_attribute attribute, QStringView value)
+void XmlValues::SetAttributeText(pugi::xml_node element, pugi::xml_attribute attribute, QStringView value)
 {
     withUtf8(
         value,
@@ -88,7 +88,7 @@ void XmlWriterExtensions::SetAttributeText(pugi::xml_node element, pugi::xml_att
         [&](const char* text, size_t size) { attribute.set_value(text, size); });
 }
 
-void XmlWriterExtensions::SetText(pugi::xml_node element, QStringView value)
+void XmlValues::SetText(pugi::xml_node element, QStringView value)
 {
     pugi::xml_text text = element.text();
     withUtf8(
@@ -96,26 +96,26 @@ void XmlWriterExtensions::SetText(pugi::xml_node element, QStringView value)
         [&](const char* utf8, size_t size) { text.set(utf8, size); });
 }
 
-QString XmlWriterExtensions::DateText(const DateTime& value, DateForm form, pugi::xml_node element, const char* name)
+QString XmlValues::DateText(const DateTime& value, DateForm form, pugi::xml_node element, const char* name)
 {
     if (const auto problem = TransferLimits::DateProblem(value))
         throw XmlWriteError(QStringLiteral("`%1` of `%2`: %3").arg(QString::fromUtf8(name), nameOf(element), *problem));
     return form == DateForm::UsGeneral ? value.toUsGeneralString() : InvariantDateText::Format(value);
 }
 
-void XmlWriterExtensions::SetDate(pugi::xml_node element, const char* name, const DateTime& value, DateForm form)
+void XmlValues::SetDate(pugi::xml_node element, const char* name, const DateTime& value, DateForm form)
 {
     SetAttribute(element, name, DateText(value, form, element, name));
 }
 
-void XmlWriterExtensions::WriteDateValue(pugi::xml_node parent, const char* name, const std::optional<DateTime>& value,
+void XmlValues::WriteDateValue(pugi::xml_node parent, const char* name, const std::optional<DateTime>& value,
                                          DateForm form)
 {
     if (value)
         AppendValueElement(parent, name, DateText(*value, form, parent, name));
 }
 
-void XmlWriterExtensions::RequireRange(pugi::xml_node element, const char* name, qint64 value, qint64 minimum,
+void XmlValues::RequireRange(pugi::xml_node element, const char* name, qint64 value, qint64 minimum,
                                        qint64 maximum)
 {
     if (value < minimum || value > maximum) [[unlikely]]
@@ -126,7 +126,7 @@ void XmlWriterExtensions::RequireRange(pugi::xml_node element, const char* name,
                                 .arg(maximum));
 }
 
-QString XmlWriterExtensions::MillisecondsText(float seconds, pugi::xml_node element, const char* name)
+QString XmlValues::MillisecondsText(float seconds, pugi::xml_node element, const char* name)
 {
     const auto milliseconds = RealToInteger::Round<qint32>(double(seconds) * 1000.0);
     if (milliseconds) {
@@ -138,7 +138,7 @@ QString XmlWriterExtensions::MillisecondsText(float seconds, pugi::xml_node elem
                             .arg(QString::fromUtf8(name), nameOf(element), RealText::toString(seconds)));
 }
 
-QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
+QString XmlValues::JoinIds(const QList<qint32>& ids)
 {
     QString text;
     for (qsizetype i = 0; i < ids.size(); ++i) {
@@ -149,7 +149,7 @@ QString XmlWriterExtensions::JoinIds(const QList<qint32>& ids)
     return text;
 }
 
-QByteArray XmlWriterExtensions::ToXmlText(pugi::xml_node node)
+QByteArray XmlValues::ToXmlText(pugi::xml_node node)
 {
     // Collected in a std::string, which grows geometrically (a QByteArray grown piece by piece
     // proved twice as slow), without a stream's overhead.
@@ -158,7 +158,7 @@ QByteArray XmlWriterExtensions::ToXmlText(pugi::xml_node node)
     return QByteArray::fromStdString(text);
 }
 
-void XmlWriterExtensions::AppendXmlText(pugi::xml_node node, std::string& text)
+void XmlValues::AppendXmlText(pugi::xml_node node, std::string& text)
 {
     struct StringWriter : pugi::xml_writer {
         explicit StringWriter(std::string& text) : text(text) {}
@@ -176,7 +176,7 @@ void XmlWriterExtensions::AppendXmlText(pugi::xml_node node, std::string& text)
     }
 }
 
-std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node element, const char* child,
+std::optional<QString> XmlValues::ReadValueString(pugi::xml_node element, const char* child,
                                                             const char* attribute)
 {
     const pugi::xml_node node = element.child(child);
@@ -185,7 +185,7 @@ std::optional<QString> XmlWriterExtensions::ReadValueString(pugi::xml_node eleme
     return ReadAttributeValue(node, attribute);
 }
 
-void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
+void XmlValues::toUtf16(const char* utf8, ShortText& text)
 {
     text.clear();
     for (const char* p = utf8; *p; ++p) {
@@ -199,7 +199,7 @@ void XmlWriterExtensions::toUtf16(const char* utf8, ShortText& text)
     }
 }
 
-qsizetype XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
+qsizetype XmlValues::toUtf8(QStringView text, ShortUtf8& utf8)
 {
     utf8.resize(text.size() * 3);
     char* out = utf8.data();
@@ -240,7 +240,7 @@ qsizetype XmlWriterExtensions::toUtf8(QStringView text, ShortUtf8& utf8)
     return refused;
 }
 
-std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node element, const char* attribute)
+std::optional<QString> XmlValues::ReadAttributeValue(pugi::xml_node element, const char* attribute)
 {
     const pugi::xml_attribute found = element.attribute(attribute);
     if (!found)
@@ -248,7 +248,7 @@ std::optional<QString> XmlWriterExtensions::ReadAttributeValue(pugi::xml_node el
     return QString::fromUtf8(found.value());
 }
 
-std::optional<QString> XmlWriterExtensions::ReadInstanceValueString(pugi::xml_node element, const char* child,
+std::optional<QString> XmlValues::ReadInstanceValueString(pugi::xml_node element, const char* child,
                                                                     qint32 instance, const char* attribute)
 {
     for (pugi::xml_node node = element.child(child); node; node = node.next_sibling(child)) {
@@ -259,14 +259,14 @@ std::optional<QString> XmlWriterExtensions::ReadInstanceValueString(pugi::xml_no
     return std::nullopt;
 }
 
-std::optional<qint32> XmlWriterExtensions::ReadInstanceValueInt(pugi::xml_node element, const char* child,
+std::optional<qint32> XmlValues::ReadInstanceValueInt(pugi::xml_node element, const char* child,
                                                                 qint32 instance, const char* attribute)
 {
     const auto text = ReadInstanceValueString(element, child, instance, attribute);
     return text ? ParseInt(*text) : std::nullopt;
 }
 
-std::optional<qint32> XmlWriterExtensions::ParseInt(QStringView text)
+std::optional<qint32> XmlValues::ParseInt(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty()) // the empty pieces of a list: no number, and quickly so
@@ -276,7 +276,7 @@ std::optional<qint32> XmlWriterExtensions::ParseInt(QStringView text)
     return ok ? std::optional<qint32>(value) : std::nullopt;
 }
 
-std::optional<quint32> XmlWriterExtensions::ParseUint(QStringView text)
+std::optional<quint32> XmlValues::ParseUint(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(u'-'))
@@ -286,7 +286,7 @@ std::optional<quint32> XmlWriterExtensions::ParseUint(QStringView text)
     return ok ? std::optional<quint32>(value) : std::nullopt;
 }
 
-std::optional<bool> XmlWriterExtensions::ParseBool(QStringView text)
+std::optional<bool> XmlValues::ParseBool(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.compare(u"true", Qt::CaseInsensitive) == 0)
@@ -346,8 +346,8 @@ template <class I> std::optional<I> plainInteger(const char* text)
 
 template <class Parser> auto viaUtf16(const char* text, Parser parser)
 {
-    XmlWriterExtensions::ShortText converted;
-    XmlWriterExtensions::toUtf16(text, converted);
+    XmlValues::ShortText converted;
+    XmlValues::toUtf16(text, converted);
     return parser(QStringView(converted.constData(), converted.size()));
 }
 
@@ -366,7 +366,7 @@ bool asciiWithoutDigits(const char* text)
 
 } // namespace
 
-std::optional<qint32> XmlWriterExtensions::ParseIntUtf8(const char* text)
+std::optional<qint32> XmlValues::ParseIntUtf8(const char* text)
 {
     if (const auto value = plainInteger<qint32>(text))
         return value;
@@ -375,7 +375,7 @@ std::optional<qint32> XmlWriterExtensions::ParseIntUtf8(const char* text)
     return viaUtf16(text, ParseInt);
 }
 
-std::optional<quint32> XmlWriterExtensions::ParseUintUtf8(const char* text)
+std::optional<quint32> XmlValues::ParseUintUtf8(const char* text)
 {
     if (const auto value = plainInteger<quint32>(text))
         return value;
@@ -384,7 +384,7 @@ std::optional<quint32> XmlWriterExtensions::ParseUintUtf8(const char* text)
     return viaUtf16(text, ParseUint);
 }
 
-std::optional<bool> XmlWriterExtensions::ParseBoolUtf8(const char* text)
+std::optional<bool> XmlValues::ParseBoolUtf8(const char* text)
 {
     if (std::strcmp(text, "True") == 0 || std::strcmp(text, "true") == 0)
         return true;
@@ -393,7 +393,7 @@ std::optional<bool> XmlWriterExtensions::ParseBoolUtf8(const char* text)
     return viaUtf16(text, ParseBool);
 }
 
-std::optional<float> XmlWriterExtensions::ParseFloatUtf8(const char* text)
+std::optional<float> XmlValues::ParseFloatUtf8(const char* text)
 {
     const std::ptrdiff_t length = asciiLength(text);
     if (length >= 0)
@@ -401,7 +401,7 @@ std::optional<float> XmlWriterExtensions::ParseFloatUtf8(const char* text)
     return viaUtf16(text, ParseFloat);
 }
 
-std::optional<double> XmlWriterExtensions::ParseDoubleUtf8(const char* text)
+std::optional<double> XmlValues::ParseDoubleUtf8(const char* text)
 {
     const std::ptrdiff_t length = asciiLength(text);
     if (length >= 0)
@@ -409,12 +409,12 @@ std::optional<double> XmlWriterExtensions::ParseDoubleUtf8(const char* text)
     return viaUtf16(text, ParseDouble);
 }
 
-std::optional<float> XmlWriterExtensions::ParseFloat(QStringView text) { return RealText::parseFloat(text); }
-std::optional<double> XmlWriterExtensions::ParseDouble(QStringView text) { return RealText::parseDouble(text); }
-std::optional<DateTime> XmlWriterExtensions::ParseDateTime(QStringView text) { return DateTime::parse(text); }
-std::optional<TimeSpan> XmlWriterExtensions::ParseTimeSpan(QStringView text) { return TimeSpan::parse(text); }
+std::optional<float> XmlValues::ParseFloat(QStringView text) { return RealText::parseFloat(text); }
+std::optional<double> XmlValues::ParseDouble(QStringView text) { return RealText::parseDouble(text); }
+std::optional<DateTime> XmlValues::ParseDateTime(QStringView text) { return DateTime::parse(text); }
+std::optional<TimeSpan> XmlValues::ParseTimeSpan(QStringView text) { return TimeSpan::parse(text); }
 
-QList<pugi::xml_node> XmlWriterExtensions::Descendants(pugi::xml_node element, const char* name)
+QList<pugi::xml_node> XmlValues::Descendants(pugi::xml_node element, const char* name)
 {
     const char* names[] = {name};
     QList<pugi::xml_node> found[1];
@@ -422,7 +422,7 @@ QList<pugi::xml_node> XmlWriterExtensions::Descendants(pugi::xml_node element, c
     return found[0];
 }
 
-void XmlWriterExtensions::Descendants(pugi::xml_node element, std::span<const char* const> names,
+void XmlValues::Descendants(pugi::xml_node element, std::span<const char* const> names,
                                       std::span<QList<pugi::xml_node>> found)
 {
     struct Walker : pugi::xml_tree_walker {
@@ -444,14 +444,14 @@ void XmlWriterExtensions::Descendants(pugi::xml_node element, std::span<const ch
     element.traverse(walker);
 }
 
-pugi::xml_node XmlWriterExtensions::FirstDescendant(pugi::xml_node element, const char* name)
+pugi::xml_node XmlValues::FirstDescendant(pugi::xml_node element, const char* name)
 {
     return element.find_node([name](pugi::xml_node node) {
         return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
     });
 }
 
-pugi::xml_document XmlWriterExtensions::NormalizeEndTags(pugi::xml_node element)
+pugi::xml_document XmlValues::NormalizeEndTags(pugi::xml_node element)
 {
     pugi::xml_document document;
     copyInto(document.append_child(element.name()), element);

@@ -1,5 +1,5 @@
 #include "model/xml/common/XmlWriteError.h"
-#include "model/xml/common/XmlWriterExtensions.h"
+#include "model/xml/common/XmlValues.h"
 
 #include "support/TransferForms.h"
 #include "support/XmlTestText.h"
@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 using Model::Serialization::XmlWriteError;
-using Model::Serialization::XmlWriterExtensions;
-using X = XmlWriterExtensions;
+using Model::Serialization::XmlValues;
+using X = XmlValues;
 
-TEST(XmlWriterExtensions, ValueElementsLeaveOutBlankTextsAndPutInstanceFirst)
+TEST(XmlValues, ValueElementsLeaveOutBlankTextsAndPutInstanceFirst)
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("r");
@@ -25,7 +25,7 @@ TEST(XmlWriterExtensions, ValueElementsLeaveOutBlankTextsAndPutInstanceFirst)
     EXPECT_EQ(XmlTest::text(document), R"(<r><IP instance="2" value="10.0.0.2"/><D value=" x &amp; &quot;y&quot; "/></r>)");
 }
 
-TEST(XmlWriterExtensions, InstanceLookupCountsUnnumberedAndUnreadableAsOne)
+TEST(XmlValues, InstanceLookupCountsUnnumberedAndUnreadableAsOne)
 {
     const auto document = XmlTest::parse(
         R"(<d><IP value="first"/><IP instance="2" value="second"/><IP instance="x" value="third"/></d>)");
@@ -41,7 +41,7 @@ TEST(XmlWriterExtensions, InstanceLookupCountsUnnumberedAndUnreadableAsOne)
               7);
 }
 
-TEST(XmlWriterExtensions, PlainReadersTakeTheFirstChild)
+TEST(XmlValues, PlainReadersTakeTheFirstChild)
 {
     const auto document = XmlTest::parse(R"(<d><V value="1"/><V value="2"/><E/></d>)");
     const pugi::xml_node d = document.document_element();
@@ -50,7 +50,7 @@ TEST(XmlWriterExtensions, PlainReadersTakeTheFirstChild)
     EXPECT_EQ(X::ReadValueAttributeFromChildElement(d, "Missing"), std::nullopt);
 }
 
-TEST(XmlWriterExtensions, TypedParsersNeverFailAndGiveAbsentForBadText)
+TEST(XmlValues, TypedParsersNeverFailAndGiveAbsentForBadText)
 {
     struct Case {
         const char* text;
@@ -90,7 +90,7 @@ TEST(XmlWriterExtensions, TypedParsersNeverFailAndGiveAbsentForBadText)
 
 // The readers of document text take their own way for plain ASCII; every text must read as the
 // general parsers read it.
-TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
+TEST(XmlValues, DocumentTextParsersAgreeWithTheGeneralOnes)
 {
     const char* const texts[] = {
         "", " ", "0", "-0", "+0", "007", " 42 ", "\t-7\n", "+3", "+-3", "-", "+", "--1", "1 2", "12a", "0x10",
@@ -110,8 +110,30 @@ TEST(XmlWriterExtensions, DocumentTextParsersAgreeWithTheGeneralOnes)
     }
 }
 
+// Whole numbers take a short way of their own; with a fraction of ".0" they take the general
+// conversion, which they must match, the sign of zero and the last digit the type holds included.
+TEST(XmlValues, WholeRealsReadAsTheirFractionalForms)
+{
+    const char* const texts[] = {"0", "-0", "+0", "007", "-10", " 3 ", "999999", "9999999", "16777217",
+                                 "123456789012345", "9007199254740993", "-999999999999999", "99999999999999999999"};
+    for (const char* text : texts) {
+        const QString whole = QString::fromLatin1(text).trimmed();
+        const QString fractional = whole + QStringLiteral(".0");
+        const auto real = X::ParseDouble(whole);
+        const auto expected = X::ParseDouble(fractional);
+        ASSERT_TRUE(real && expected) << text;
+        EXPECT_EQ(*real, *expected) << text;
+        EXPECT_EQ(std::signbit(*real), std::signbit(*expected)) << text;
+        const auto single = X::ParseFloatUtf8(whole.toLatin1().constData());
+        const auto expectedSingle = X::ParseFloat(fractional);
+        ASSERT_TRUE(single && expectedSingle) << text;
+        EXPECT_EQ(*single, *expectedSingle) << text;
+        EXPECT_EQ(std::signbit(*single), std::signbit(*expectedSingle)) << text;
+    }
+}
+
 // Documents are read the same whatever the operator's regional settings.
-TEST(XmlWriterExtensions, DatesTimesAndRealsIgnoreTheLocale)
+TEST(XmlValues, DatesTimesAndRealsIgnoreTheLocale)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -125,7 +147,7 @@ TEST(XmlWriterExtensions, DatesTimesAndRealsIgnoreTheLocale)
     QLocale::setDefault(previous);
 }
 
-TEST(XmlWriterExtensions, NormalizeEndTagsPrintsEmptyElementsSelfClosingAndKeepsText)
+TEST(XmlValues, NormalizeEndTagsPrintsEmptyElementsSelfClosingAndKeepsText)
 {
     const auto document = XmlTest::parse(R"(<root a="1" b=""><empty></empty>text<!--note--><full x="y"><inner></inner></full></root>)",
                                       pugi::parse_default | pugi::parse_comments);
@@ -137,7 +159,7 @@ TEST(XmlWriterExtensions, NormalizeEndTagsPrintsEmptyElementsSelfClosingAndKeeps
 
 // Texts go into the document as UTF-8 the way QString::toUtf8 makes it; a character XML 1.0
 // cannot carry is refused, naming the place, instead of being cut off or replaced.
-TEST(XmlWriterExtensions, AttributeTextsAreUtf8AndUncarriedCharactersAreRefused)
+TEST(XmlValues, AttributeTextsAreUtf8AndUncarriedCharactersAreRefused)
 {
     const QString texts[] = {
         QStringLiteral("Zone 1.1 étage"),
@@ -191,7 +213,7 @@ TEST(XmlWriterExtensions, AttributeTextsAreUtf8AndUncarriedCharactersAreRefused)
 
 // A carriage return survives in attributes and, written as a reference, in element text; a
 // strict parser reads every such document.
-TEST(XmlWriterExtensions, CarriageReturnsSurviveThePrintedDocument)
+TEST(XmlValues, CarriageReturnsSurviveThePrintedDocument)
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("r");
@@ -208,7 +230,7 @@ TEST(XmlWriterExtensions, CarriageReturnsSurviveThePrintedDocument)
 // A dial-out time-out travels in whole milliseconds, worked out in double precision: every one
 // the form can carry reads back as the same seconds, and any other is refused, never written as
 // "1001.00006" (which read back as absent).
-TEST(XmlWriterExtensions, TimeOutsTravelAsWholeMilliseconds)
+TEST(XmlValues, TimeOutsTravelAsWholeMilliseconds)
 {
     pugi::xml_document document;
     const pugi::xml_node device = document.append_child("device");

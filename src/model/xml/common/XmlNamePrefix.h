@@ -1,0 +1,26 @@
+#pragma once
+// The first four bytes of an element or attribute name, zero past its end (reading no further):
+// names that differ there differ, names that agree there and end there are the same. The
+// attributes of one element mostly differ there ("BGMLevel", "BGMBoost", "BGMChannel"), so the
+// readers tell names apart by it before comparing them.
+#include <QtGlobal>
+
+namespace Model::Serialization {
+
+inline quint32 xmlNamePrefix(const char* name)
+{
+    const auto* n = reinterpret_cast<const unsigned char*>(name);
+    quint32 prefix = n[0];
+    if (n[0] && n[1]) {
+        prefix |= quint32(n[1]) << 8;
+        if (n[2])
+            prefix |= quint32(n[2]) << 16 | quint32(n[3]) << 24; // n[3] is the end at the latest
+    }
+    return prefix;
+}
+
+// One bit of 64 picked by a prefix: a set of names as a mask, which a name whose bit is clear is
+// not in.
+inline quint64 xmlPrefixMark(quint32 prefix) { return quint64(1) << ((prefix * 0x9E3779B1u) >> 26); }
+
+} // namespace Model::Serialization
