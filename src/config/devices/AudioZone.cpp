@@ -536,4 +536,10 @@ std::shared_ptr<Zone> AudioZone::Clone()
     return copy;
 }
 
+std::optional<qint32> AudioZone::MonitorBundle()
+{
+    auto* owner = AudioOwner();
+    return owner ? owner->MonitorBundle() : std::nullopt;
+}
+
 } // namespace ConfigurationObjects::Devices

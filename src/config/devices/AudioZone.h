@@ -122,6 +122,7 @@ public:
 
     // ---- Background music ----
     std::shared_ptr<Interfaces::IAudioSource> BGMChannel() override;
+    std::optional<qint32> MonitorBundle() override;
     /// None picks index 0; a BGM channel its BgmIndex, a local choice its DeviceIndex.
     void SetBGMChannel(const std::shared_ptr<Interfaces::IAudioSource>& value) override;
     std::function<bool(const GUI::ViewModelPtr&)> PotentialBgmFeedsFilter() override;

@@ -909,7 +909,7 @@ public:
     void AddReceiver(const ReceiverPtr& receiver);
     void ClearReceivers();
     /// The bundle the device's monitor audio travels on.
-    std::optional<qint32> MonitorBundle();
+    std::optional<qint32> MonitorBundle() override;
     // ---- end of network audio ----
 
     // ---- The device's lock ----

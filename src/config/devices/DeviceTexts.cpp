@@ -180,6 +180,12 @@ QString Device::ExtraInfo()
         parts << QStringLiteral("Zone IDs (") + zoneIds.join(QLatin1Char('-')) + QStringLiteral(") DisplayIds (") +
                      displayIds.join(QLatin1Char('-')) + QLatin1Char(')');
     }
+    if (IsBGMSource().value_or(false))
+        parts << QStringLiteral("BGM SOURCE(%1 Channels)").arg(NumChannels().value_or(0));
+    if (type == DeviceTypes::ExtBrantisZone || type == DeviceTypes::ExtBrantisSource) {
+        if (const auto channel = InputOutputChannel())
+            parts << QStringLiteral("Channel: ") + Types::EnumNames::toName(*channel);
+    }
     if (IsIpSpeaker())
         parts << QStringLiteral("IP: ") + IP();
     return parts.join(QStringLiteral(", "));

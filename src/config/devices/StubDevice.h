@@ -153,7 +153,7 @@ private:                                                                        
     STUB_READ_VALUE(OptionalText, Gateway)
     STUB_OWN_VALUE(QString, ZoneFilter)
     STUB_READ_VALUE(bool, ListensToBgm)
-    STUB_OWN_VALUE(OptionalInt, MonitorBundle)
+    STUB_READ_VALUE(OptionalInt, MonitorBundle)
 #undef STUB_VALUE
 #undef STUB_SCALAR
 #undef STUB_READ_VALUE

@@ -4,6 +4,7 @@
 #include "config/actions/MorvAction.h"
 #include "config/actions/SnmpEndpoint.h"
 #include "config/controllers/LocalMorvController.h"
+#include "config/devices/Device.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/ISipExtension.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
@@ -407,11 +408,15 @@ void MorvDefaulter::InitializeDefaultActionList(IMorv& root)
 
 QCoro::Task<void> MorvDefaulter::EnsureDefaultTelephoneTemplatesAsync(IMorv* root)
 {
+    // Menu nodes are added, removed and re-pointed below: devices rebuild their action lists once,
+    // afterwards, not at every step. The switch is turned back on whether or not the step fails.
+    Devices::Device::SetRefreshActionList(false);
     try {
         co_await ensureTemplates(root);
     } catch (const std::exception&) {
         GUI::Messages::SendError(QStringLiteral("Error inspecting telephone templates"));
     }
+    Devices::Device::SetRefreshActionList(true);
 }
 
 bool MorvDefaulter::MightBeBuiltIn(Telephone::ITelephoneTemplate& candidate, qint32 builtInId)

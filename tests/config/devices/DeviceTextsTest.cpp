@@ -2,6 +2,7 @@
 #include "DeviceFixture.h"
 
 #include "config/devices/AudioZone.h"
+#include "core/types/EnumNames.h"
 
 namespace DeviceTests {
 namespace {
@@ -102,6 +103,15 @@ TEST_F(DeviceTexts, TheSummaryLineJoinsItsPartsInOrder)
     speaker->SetAccessCode(12);
     EXPECT_TRUE(speaker->ExtraInfo().endsWith(QStringLiteral("Room Number: 12, IP: 10.0.0.8"))) << speaker->ExtraInfo().toStdString();
     EXPECT_FALSE(speaker->ExtraInfo().contains(QStringLiteral("Action Overrides"))) << "none without actions";
+
+    const auto source = add(DeviceTypes::ExtBrantisSource);
+    source->SetInputOutputChannel(Types::QUELMChannelNumber{});
+    const auto channelName = Types::EnumNames::toName(Types::QUELMChannelNumber{});
+    EXPECT_TRUE(source->ExtraInfo().endsWith(QStringLiteral("Channel: ") + channelName)) << source->ExtraInfo().toStdString();
+    const auto frame = add(DeviceTypes::BrantisAmpFrame);
+    frame->SetIsBGMSource(true);
+    frame->SetNumChannels(2);
+    EXPECT_TRUE(frame->ExtraInfo().endsWith(QStringLiteral("BGM SOURCE(2 Channels)"))) << frame->ExtraInfo().toStdString();
 
     const auto station = add(DeviceTypes::StationM33);
     station->SetMicNumber(1, 17);

@@ -20,6 +20,8 @@ class IAudioZone : public virtual IZone, public virtual ILevelOwner {
 public:
     /// The owner as an audio-zone owner; null when it is not one.
     virtual IAudioZoneOwner* AudioOwner() = 0;
+    /// The owner's monitor bundle.
+    virtual std::optional<qint32> MonitorBundle() = 0;
     virtual std::optional<qint32> BGMChannelIndex() = 0;
     virtual void SetBGMChannelIndex(const std::optional<qint32>& value) = 0;
     /// Always holds a value: the zone's IsEnabled.

@@ -10,6 +10,8 @@ class IAudioZoneOwner : public virtual IDevice, public virtual IZoneOwner {
 public:
     // Audio inputs: whether the zones play background music from a BGM device.
     virtual bool ListensToBgm() = 0;
+    /// The CobraNet bundle the device's monitor audio travels on; none without one.
+    virtual std::optional<qint32> MonitorBundle() { return std::nullopt; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
