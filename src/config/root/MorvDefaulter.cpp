@@ -136,14 +136,6 @@ std::shared_ptr<Telephone::ITelephoneTemplate> templateWithId(IMorv& root, qint3
     return nullptr;
 }
 
-std::optional<qint32> telephoneActionId(IMorv& root, qint32 entryCode)
-{
-    for (const auto& action : root.ActionList())
-        if (action && action->InputType() == DeviceTypes::TelephoneInterface && action->EntryCode() == entryCode)
-            return action->ID();
-    return std::nullopt;
-}
-
 QChar keyOf(const BuiltInTelephoneTemplates::Node& node) { return QChar(node.Key); }
 
 // ---- The built-in menus ----
@@ -162,7 +154,7 @@ void refreshTemplate(IMorv& root, Telephone::ITelephoneTemplate& menu, const Bui
                 node = held;
                 break;
             }
-        const auto actionId = telephoneActionId(root, entry.ActionEntryCode);
+        const auto actionId = BuiltInTelephoneTemplates::TelephoneActionID(root, entry.ActionEntryCode);
         if (!node) {
             auto made = std::make_shared<Telephone::Templates::TelephoneTemplateNode>(&root, nodes, actionId);
             made->SetKeyPress(keyOf(entry));

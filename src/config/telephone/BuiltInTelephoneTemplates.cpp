@@ -35,7 +35,9 @@ constexpr std::array<BuiltInTelephoneTemplates::Template, 4> templates{{
     {TelephoneTemplate::TelephoneTemplateIdUsePassword, "Template based on password", {}},
 }};
 
-std::optional<qint32> telephoneActionID(IMorv& system, qint32 entryCode)
+} // namespace
+
+std::optional<qint32> BuiltInTelephoneTemplates::TelephoneActionID(IMorv& system, qint32 entryCode)
 {
     for (const auto& action : system.ActionList()) {
         if (action && action->InputType() == Types::DeviceTypes::TelephoneInterface && action->EntryCode() == entryCode)
@@ -43,8 +45,6 @@ std::optional<qint32> telephoneActionID(IMorv& system, qint32 entryCode)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 std::span<const BuiltInTelephoneTemplates::Template> BuiltInTelephoneTemplates::Table()
 {
@@ -69,7 +69,7 @@ std::shared_ptr<TelephoneTemplate> BuiltInTelephoneTemplates::Build(IMorv* syste
     built->SetDescription(QString::fromLatin1(row->Description));
     for (const Node& node : row->Nodes) {
         auto made = std::make_shared<TelephoneTemplateNode>(system, built.get(),
-                                                            system ? telephoneActionID(*system, node.ActionEntryCode) : std::nullopt);
+                                                            system ? TelephoneActionID(*system, node.ActionEntryCode) : std::nullopt);
         made->SetDescription(QString::fromLatin1(node.Description));
         made->SetKeyPress(QChar(node.Key));
         made->SetPromptId(node.PromptID);

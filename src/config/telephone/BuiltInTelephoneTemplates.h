@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace ConfigurationObjects::Telephone::Templates {
@@ -32,6 +33,8 @@ public:
     static std::span<const Template> Table();
     /// The table's row for `id`; nullptr for an ID that is not built in.
     static const Template* Find(qint32 id);
+    /// The ID of the system's first telephone-interface action with `entryCode`; none without one.
+    static std::optional<qint32> TelephoneActionID(IMorv& system, qint32 entryCode);
     /// A new template of `system` with the row's ID, name and nodes; nullptr for an ID that is not
     /// built in. A node whose action the root lacks gets no action (and fails its rules).
     static std::shared_ptr<TelephoneTemplate> Build(IMorv* system, qint32 id);
