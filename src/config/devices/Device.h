@@ -36,6 +36,7 @@
 #include "config/devices/zones/IExtM920Zone.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IIPv4Device.h"
+#include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -44,6 +45,7 @@
 #include "core/types/Enumerations.h"
 // Noise sensors (ambient).
 #include "config/devices/zones/IBrantisNoiseSensor.h"
+#include "model/records/Device.h"
 #include "model/records/NoiseSensorGroup.h"
 
 #include <QCoro/QCoroTask>
@@ -100,7 +102,9 @@ class Device : public GUI::QivViewModelBase,
                public virtual Ambient::Interfaces::ICrovelNoiseSensorOwner,
                public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner,
                // External-system zones: the gateway's own list of them.
-               public virtual Interfaces::IExtM920ZoneOwner {
+               public virtual Interfaces::IExtM920ZoneOwner,
+               // The device record: read on load, written on save.
+               public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device> {
     Q_OBJECT
 
     // Identity, type and catalogue.
@@ -920,6 +924,20 @@ public:
     /// Copies the properties `other` has.
     void MergeFrom(Interfaces::IDevice& other) override;
     using GUI::QivViewModelBase::MergeFrom;
+
+    // ---- Device record: load and save ----
+    void ParseModel(const Model::Devices::Device& record) override;
+    void ApplyToModel(Model::Devices::Device& record) override;
+    /// Set by the root when its sound card does not offer this device's type: validation then fails
+    /// with this text, so a save stops before it reaches the controller.
+    void SetAdmissionFailure(std::optional<QString> text) { m_admissionFailure = std::move(text); }
+    const std::optional<QString>& AdmissionFailure() const { return m_admissionFailure; }
+
+private:
+    std::optional<QString> m_admissionFailure;
+
+public:
+    // ---- end of device record ----
 
     // ---- Supervision: monitor and test-capsule flags, external supervision, the fault view ----
     /// Paging stations only.

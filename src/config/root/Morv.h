@@ -14,7 +14,9 @@
 #include "config/interfaces/IActionOwner.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/EntryCodeRangeEntry.h"
+#include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "model/records/Morv.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
 #include "core/types/Enumerations.h"
@@ -53,7 +55,8 @@ class AdvancedPhoneSettingsViewModel;
 class Morv : public GUI::QivViewModelBase,
              public IMorv,
              public Interfaces::IActionOwner,
-             public ToneSchedules::Interfaces::IToneTemplateOwner {
+             public ToneSchedules::Interfaces::IToneTemplateOwner,
+             public Interfaces::IModelParser<Model::Morv> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(bool RequireSystemNumberUniqueness READ RequireSystemNumberUniqueness WRITE SetRequireSystemNumberUniqueness)
@@ -62,6 +65,11 @@ class Morv : public GUI::QivViewModelBase,
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
+    // ---- Root record: load and save ----
+    void ParseModel(const Model::Morv& record) override;
+    void ApplyToModel(Model::Morv& record) override;
+    // ---- end of root record ----
+
     template <class T>
     using List = GUI::ObservableList<std::shared_ptr<T>>;
     template <class T>
