@@ -96,3 +96,13 @@ public:                                                                         
     Q_PROPERTY(Type Name READ Name)                                                                              \
 public:                                                                                                          \
     Type Name() override;
+/// A child list the class publishes as a live view, whose getter already takes the list's name: the
+/// property is the list's items as configuration objects (what the validator and the data form
+/// read), through `Name##Items`. The getter is not const, so that it can apply the list's own
+/// rules on reading; GUI::ViewModelItems (core/ViewModelItems.h) gives its body.
+///     QIV_DERIVED_ITEMS(VisScreens)   // Q_PROPERTY(GUI::ViewModelList VisScreens READ VisScreensItems)
+///                                     // and `GUI::ViewModelList VisScreensItems();`
+#define QIV_DERIVED_ITEMS(Name)                                                                                  \
+    Q_PROPERTY(GUI::ViewModelList Name READ Name##Items)                                                         \
+public:                                                                                                          \
+    GUI::ViewModelList Name##Items();

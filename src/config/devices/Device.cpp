@@ -39,6 +39,7 @@
 #include "config/tools/EnumHelper.h"
 #include "config/tools/SelectedItemRemoval.h"
 #include "config/tools/SortingHelper.h"
+#include "core/annotations/AllValidAttribute.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/IpAddressAttribute.h"
 #include "core/types/EnumDisplayNames.h"
@@ -153,6 +154,10 @@ const AnnotationRegistration<Device> annotations{AnnotationTable{{
     {"GlobalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
     // Amplifier slots.
     {"BackupAmpInstalled", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("BackupAmpInstalled"))}},
+    // Editor collections: every co-controller and every screen must be valid.
+    {"CoControllers", {.Rules = Rules(GUI::DataAnnotations::AllValidAttribute())}},
+    {"VisScreens", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("Screens")),
+                    .Rules = Rules(GUI::DataAnnotations::AllValidAttribute())}},
 }}};
 
 template <class T>

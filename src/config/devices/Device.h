@@ -291,6 +291,10 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<QString> MulticastGroup READ MulticastGroup)
     Q_PROPERTY(QString ExtraInfo READ ExtraInfo)
     // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
+    // ---- Editor collections: the co-controllers and screens as the validator and the form read them ----
+    QIV_DERIVED_ITEMS(CoControllers)
+    QIV_DERIVED_ITEMS(VisScreens)
+    // ---- end of editor collections ----
 
 public:
     using DevicePtr = std::shared_ptr<Interfaces::IDevice>;
@@ -1011,8 +1015,8 @@ public:
     // ---- Editor collections: co-controllers (ExtM920) and screens (Display) ----
     using CoControllerPtr = std::shared_ptr<CoController>;
     using VisScreenPtr = std::shared_ptr<Interfaces::IVisScreen>;
-    /// Makes a new screen for a sign. The screen class lies beside the device and installs its
-    /// maker once while the program starts; until then a sign gets no screen of its own.
+    /// A test's stand-in maker of a sign's new screens; without one (the program) a sign makes a
+    /// VisScreen.
     using VisScreenFactory = VisScreenPtr (*)(Device& owner);
     static void SetVisScreenFactory(VisScreenFactory factory);
     /// Emptied on read for every type but ExtM920, without a dirty mark.

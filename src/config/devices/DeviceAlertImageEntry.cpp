@@ -11,6 +11,16 @@ DeviceAlertImageEntry::DeviceAlertImageEntry(IMorv* parentSystem, qint32 categor
 {
 }
 
+void DeviceAlertImageEntry::SetCategoryID(qint32 value)
+{
+    SetProperty(m_categoryID, value, QStringLiteral("CategoryID"), {QStringLiteral("Category"), QStringLiteral("PotentialImages")});
+}
+
+void DeviceAlertImageEntry::SetAlertImageID(const std::optional<qint32>& value)
+{
+    SetProperty(m_alertImageID, value, QStringLiteral("AlertImageID"), {QStringLiteral("Image")});
+}
+
 DeviceAlertImageEntry::CategoryPtr DeviceAlertImageEntry::Category()
 {
     if (!m_parentSystem)
@@ -22,7 +32,7 @@ DeviceAlertImageEntry::CategoryPtr DeviceAlertImageEntry::Category()
     return nullptr;
 }
 
-void DeviceAlertImageEntry::SetCategory(const CategoryPtr& value) { m_categoryID = value ? value->ID() : 0; }
+void DeviceAlertImageEntry::SetCategory(const CategoryPtr& value) { SetCategoryID(value ? value->ID() : 0); }
 
 DeviceAlertImageEntry::ImagePtr DeviceAlertImageEntry::Image()
 {
@@ -35,7 +45,7 @@ DeviceAlertImageEntry::ImagePtr DeviceAlertImageEntry::Image()
     return nullptr;
 }
 
-void DeviceAlertImageEntry::SetImage(const ImagePtr& value) { m_alertImageID = value ? std::optional<qint32>(value->ID()) : std::nullopt; }
+void DeviceAlertImageEntry::SetImage(const ImagePtr& value) { SetAlertImageID(value ? std::optional<qint32>(value->ID()) : std::nullopt); }
 
 QList<DeviceAlertImageEntry::ImagePtr> DeviceAlertImageEntry::PotentialImages()
 {

@@ -1,7 +1,9 @@
 #pragma once
 // The alert image a sign's screen shows for one alert-image category. The category and the image
-// are kept as IDs and looked up in the root on every read, so they follow the root's lists. None of
-// the setters announces a change: the screen's editor re-reads the entry.
+// are kept as IDs and looked up in the root on every read, so they follow the root's lists.
+//
+// Choosing another image is an edit of the sign: the setters mark the entry dirty and announce the
+// change (with the resolved `Category` / `Image`), so that the device the screen belongs to is saved.
 
 #include "config/devices/interfaces/IDeviceAlertImageEntry.h"
 #include "core/QivViewModelBase.h"
@@ -20,13 +22,13 @@ public:
 
     IMorv* ParentSystem() override { return m_parentSystem; }
     qint32 CategoryID() override { return m_categoryID; }
-    void SetCategoryID(qint32 value) override { m_categoryID = value; }
+    void SetCategoryID(qint32 value) override;
     /// None when no category of the root has the ID.
     CategoryPtr Category() override;
     /// Stores the category's ID; 0 for none.
     void SetCategory(const CategoryPtr& value) override;
     std::optional<qint32> AlertImageID() override { return m_alertImageID; }
-    void SetAlertImageID(const std::optional<qint32>& value) override { m_alertImageID = value; }
+    void SetAlertImageID(const std::optional<qint32>& value) override;
     ImagePtr Image() override;
     /// Stores the image's ID; none for none.
     void SetImage(const ImagePtr& value) override;

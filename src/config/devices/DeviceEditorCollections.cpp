@@ -4,9 +4,11 @@
 #include "config/devices/Device.h"
 
 #include "config/devices/endpoints/IVisScreen.h"
+#include "config/devices/endpoints/VisScreen.h"
 #include "core/AsyncExtensions.h"
 #include "core/IContentDialogHost.h"
 #include "core/Messages.h"
+#include "core/ViewModelItems.h"
 
 #include <algorithm>
 
@@ -20,6 +22,14 @@ Device::VisScreenFactory& visScreenFactory()
 {
     static Device::VisScreenFactory factory = nullptr;
     return factory;
+}
+
+/// A new screen of `owner`: a VisScreen, unless a test has put its own screens in place.
+Device::VisScreenPtr makeVisScreen(Device& owner)
+{
+    if (visScreenFactory())
+        return visScreenFactory()(owner);
+    return std::make_shared<VisScreen>(&owner);
 }
 
 /// Appends `item` unless the list holds it; true when it did.
@@ -102,6 +112,8 @@ const GUI::ReadOnlyObservableList<Device::CoControllerPtr>& Device::CoController
     return m_coControllersView;
 }
 
+GUI::ViewModelList Device::CoControllersItems() { return GUI::ViewModelItems(CoControllers()); }
+
 void Device::AddCoController(const CoControllerPtr& coController)
 {
     if (addOnce(m_coControllers, coController))
@@ -169,13 +181,15 @@ const GUI::ReadOnlyObservableList<Device::VisScreenPtr>& Device::VisScreens()
     if (ReadingStoredValues())
         return m_visScreensView;
     if (Type() == DeviceTypes::Display) {
-        if (m_visScreens.isEmpty() && visScreenFactory())
-            AddVisScreen(visScreenFactory()(*this));
+        if (m_visScreens.isEmpty())
+            AddVisScreen(makeVisScreen(*this));
     } else {
         ClearVisScreens();
     }
     return m_visScreensView;
 }
+
+GUI::ViewModelList Device::VisScreensItems() { return GUI::ViewModelItems(VisScreens()); }
 
 void Device::AddVisScreen(const VisScreenPtr& screen)
 {
@@ -207,9 +221,7 @@ GUI::RelayCommand& Device::AddVisScreenCommand()
 {
     if (!m_addVisScreenCommand) {
         m_addVisScreenCommand = std::make_unique<GUI::RelayCommand>([this] {
-            if (!visScreenFactory())
-                return;
-            auto screen = visScreenFactory()(*this);
+            auto screen = makeVisScreen(*this);
             AddVisScreen(screen);
             SetCurrentlySelectedVisScreen(screen);
         });

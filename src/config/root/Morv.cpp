@@ -1,6 +1,7 @@
 #include "config/root/Morv.h"
 
 #include "config/root/ImpliedDevices.h"
+#include "config/schedules/DaySchedule.h"
 
 #include "config/actions/MorvAction.h"
 #include "config/actions/MorvTake.h"
@@ -265,7 +266,25 @@ void Morv::clearAndRecord(List<T>& list)
     list.Clear();
 }
 
-void Morv::AddAction(const Ptr<MorvAction>& action) { append(m_actionList, action); }
+// Device actions and day schedules: the index answers whether the list holds an action without
+// walking it (a load adds thousands).
+void Morv::AddAction(const Ptr<MorvAction>& action)
+{
+    if (action && !m_actionIndex.Contains(action.get()))
+        m_actionList.Append(action);
+}
+
+QList<Morv::Ptr<MorvAction>> Morv::DeviceActions(std::optional<qint32> deviceID, std::optional<Types::DeviceTypes> inputType)
+{
+    return m_actionIndex.Find(deviceID, inputType);
+}
+
+void Morv::AddToneScheduleDay(const Ptr<ToneSchedules::DaySchedule>& day)
+{
+    AddToneScheduleDay(std::static_pointer_cast<IDaySchedule>(day));
+}
+// End of device actions and day schedules.
+
 void Morv::RemoveAction(const Ptr<MorvAction>& action) { removeAndRecord(m_actionList, action); }
 void Morv::ClearActionList() { clearAndRecord(m_actionList); }
 void Morv::AddAlertImage(const Ptr<IAlertImage>& image) { append(m_alertImages, image); }
@@ -359,7 +378,7 @@ void Morv::AddDevice(const DevicePtr& added)
 {
     DevicePtr device = added;
     if (auto stub = std::dynamic_pointer_cast<Devices::StubDevice>(added))
-        device = stub->ToDevice();
+        device = stub->ToDevice(this);
     if (!device)
         return;
     if (!m_deviceList.contains(device)) {

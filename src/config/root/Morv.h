@@ -51,6 +51,9 @@ namespace Telephone {
 class DialoutViewModel;
 class AdvancedPhoneSettingsViewModel;
 } // namespace Telephone
+namespace ToneSchedules {
+class DaySchedule;
+}
 
 class Morv : public GUI::QivViewModelBase,
              public IMorv,
@@ -422,7 +425,7 @@ private:
     /// Fills `target` with the mic sources of the devices (ActionSources and AlternateSources).
     void refreshSources(List<IDevice>& target, bool alternate);
     /// The one entry of GroupedOutputsList that offers the zones of every output device: a stub
-    /// device holding them. None until stub devices can hold zones; the list then goes without it.
+    /// device holding them (MorvSourceEntries.cpp).
     DevicePtr makeMicOutputsEntry(const QList<std::shared_ptr<Devices::Interfaces::IZone>>& zones);
 
     // 1. The stored lists, in declaration order.
@@ -541,6 +544,19 @@ private:
     Ptr<ITouchMicTemplate> m_currentlySelectedTouchTemplate;
     Ptr<IUserGroup> m_currentlySelectedUserGroup;
     Ptr<IZoneGroup> m_currentlySelectedZoneGroup;
+
+    // ---- Device actions and day schedules: the action index and the reader's day overload ----
+public:
+    /// Answered from the index over ActionList, in time proportional to the answer.
+    QList<Ptr<MorvAction>> DeviceActions(std::optional<qint32> deviceID, std::optional<Types::DeviceTypes> inputType) override;
+
+private:
+    /// The day-schedule reader's form of AddToneScheduleDay: the same append. Code outside the
+    /// root adds days through IMorv.
+    void AddToneScheduleDay(const Ptr<ToneSchedules::DaySchedule>& day);
+    /// Follows m_actionList, which is declared before it and so outlives it.
+    ActionIndex m_actionIndex{m_actionListView};
+    // ---- end of device actions and day schedules ----
 };
 
 } // namespace ConfigurationObjects

@@ -2,11 +2,4 @@
 
 #include "config/root/Morv.h"
 
-#include "config/devices/interfaces/IDevice.h"
-#include "config/devices/interfaces/IZone.h"
-
-namespace ConfigurationObjects {
-
-IMorv::DevicePtr Morv::makeMicOutputsEntry(const QList<std::shared_ptr<Devices::Interfaces::IZone>>&) { return nullptr; }
-
-} // namespace ConfigurationObjects
+namespace ConfigurationObjects {} // namespace ConfigurationObjects

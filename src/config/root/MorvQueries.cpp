@@ -11,6 +11,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/controllers/ITtsVoice.h"
 #include "config/devices/Device.h"
+#include "config/devices/StubDevice.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/interfaces/IAudioSourceDevice.h"
@@ -105,6 +106,14 @@ std::shared_ptr<Devices::Device> makeSourceEntry(IMorv* root, qint32 micNumber)
 {
     auto entry = std::make_shared<Devices::Device>(root);
     entry->SetMicNumber(micNumber);
+    return entry;
+}
+
+/// The same for the alternate sources, which only name a source: a stub device.
+std::shared_ptr<Devices::StubDevice> makeAlternateEntry(IMorv* root, qint32 micNumber)
+{
+    auto entry = std::make_shared<Devices::StubDevice>(root);
+    entry->SetMicNumber(std::optional<qint32>(micNumber));
     return entry;
 }
 
@@ -286,7 +295,7 @@ void Morv::refreshSources(List<IDevice>& target, bool alternate)
                 }
             }
             if (!entry) {
-                entry = makeSourceEntry(this, mic);
+                entry = alternate ? DevicePtr(makeAlternateEntry(this, mic)) : DevicePtr(makeSourceEntry(this, mic));
                 target.Append(entry);
             }
             // A device of the list found by its number keeps its own label.
@@ -304,7 +313,7 @@ void Morv::refreshSources(List<IDevice>& target, bool alternate)
         const bool hasLocalInput = std::any_of(target.begin(), target.end(),
                                                [](const DevicePtr& d) { return d->MicNumber() == LocalMicInputNumber; });
         if (!hasLocalInput) {
-            auto local = makeSourceEntry(this, LocalMicInputNumber);
+            auto local = makeAlternateEntry(this, LocalMicInputNumber);
             local->SetType(Types::DeviceTypes::TouchStationM61);
             local->SetDescription(QStringLiteral("Mic Local Input"));
             target.Insert(0, local);

@@ -3,6 +3,8 @@
 
 #include "config/devices/CoController.h"
 #include "config/devices/endpoints/IVisScreen.h"
+#include "config/devices/endpoints/VisScreen.h"
+#include "core/annotations/AnnotationValidator.h"
 #include "core/Messages.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
@@ -193,6 +195,34 @@ TEST_F(DeviceEditorCollections, ACoControllerEditGoesBackToTheAddressOfItsFirstB
     subject.SetIpAddress(QStringLiteral("10.0.0.6"));
     subject.CancelEdit();
     EXPECT_EQ(subject.IpAddress(), QStringLiteral("10.0.0.5"));
+}
+
+/// The first line of each validation failure of `object` that names `member`.
+QStringList failuresOf(QObject& object, const QString& member)
+{
+    QStringList texts;
+    for (const auto& failure : GUI::DataAnnotations::AnnotationValidator::Validate(object)) {
+        if (failure->MemberNames().contains(member))
+            texts.append(failure->ErrorMessage().section(QLatin1Char('\n'), 0, 0));
+    }
+    return texts;
+}
+
+TEST_F(DeviceEditorCollections, ASignMakesRealScreensAndEveryItemOfBothListsMustBeValid)
+{
+    Device::SetVisScreenFactory(nullptr);
+    const auto external = add(DeviceTypes::ExtM920);
+    external->AddCoControllerCommand().Execute();
+    EXPECT_EQ(failuresOf(*external, QStringLiteral("CoControllers")), QStringList{"All CoControllers must be valid"}) << "0.0.0.0 is no address";
+    external->CoControllers().at(0)->SetIpAddress(QStringLiteral("10.0.0.9"));
+    EXPECT_TRUE(failuresOf(*external, QStringLiteral("CoControllers")).isEmpty());
+
+    const auto sign = add(DeviceTypes::Display);
+    const auto screen = std::dynamic_pointer_cast<ConfigurationObjects::Devices::VisScreen>(sign->VisScreens().at(0));
+    ASSERT_TRUE(screen) << "the program's signs get screens of their own";
+    EXPECT_EQ(failuresOf(*sign, QStringLiteral("VisScreens")), QStringList{"All Screens must be valid"}) << "a screen without messages";
+    screen->AddVisScreenMessage(std::make_shared<ConfigurationObjects::Devices::VisScreenMessage>(screen.get()));
+    EXPECT_TRUE(failuresOf(*sign, QStringLiteral("VisScreens")).isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "config/actions/DayNightEntry.h"
 #include "config/actions/MorvAction.h"
 #include "config/controllers/TtsVoice.h"
+#include "config/devices/StubDevice.h"
+#include "config/devices/interfaces/IZoneOwner.h"
+#include "config/devices/zones/IAudioSource.h"
 #include "config/root/LanguageEntry.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
@@ -178,6 +181,52 @@ TEST(MorvQueriesTest, ActionSourcesListDevicesByMicNumberAndForgetRemovedOnes)
     EXPECT_EQ(root.AlternateSources().size(), 1);
 }
 
+bool isStub(const Morv::DevicePtr& entry) { return bool(std::dynamic_pointer_cast<ConfigurationObjects::Devices::StubDevice>(entry)); }
+
+TEST(MorvQueriesTest, AnInputsSourceEntryIsADeviceForActionsAndAStubAsAlternate)
+{
+    // A type with an input whose mic number is not the device's own, found through the device model.
+    const auto inputOfItsOwn = [](ConfigurationObjects::Devices::Device& device) -> std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource> {
+        for (const auto& input : device.AudioFeeds()) {
+            if (input->DeviceIndex() > 0 && input->MicNumber() && input->MicNumber() != device.MicNumber())
+                return input;
+        }
+        return nullptr;
+    };
+    std::optional<DeviceTypes> inputType;
+    for (const auto type : Morv().DeviceTypeList()) {
+        auto probe = TestSupport::BuildRealRoot({{type, std::nullopt, std::nullopt}});
+        if (inputOfItsOwn(*probe.Devices[0])) {
+            inputType = type;
+            break;
+        }
+    }
+    ASSERT_TRUE(inputType);
+    auto site = TestSupport::BuildRealRoot({{*inputType, std::nullopt, std::nullopt}});
+    Morv& root = *site.Root;
+    const auto input = inputOfItsOwn(*site.Devices[0]);
+    ASSERT_TRUE(input);
+    const qint32 mic = *input->MicNumber();
+    input->SetDescription(QStringLiteral("Lectern"));
+    const auto byMic = [mic](const auto& list) -> Morv::DevicePtr {
+        for (const auto& entry : list)
+            if (entry->MicNumber() == mic)
+                return entry;
+        return nullptr;
+    };
+    root.InvalidateInputs();
+    const auto actionEntry = byMic(root.ActionSources());
+    const auto alternateEntry = byMic(root.AlternateSources());
+    ASSERT_TRUE(actionEntry && alternateEntry);
+    EXPECT_FALSE(isStub(actionEntry)) << "an action's stop source is a device of its own";
+    EXPECT_TRUE(isStub(alternateEntry)) << "an alternate source only names the input";
+    const QString label = site.Devices[0]->DisplayString() + QStringLiteral(" (Lectern)");
+    EXPECT_EQ(actionEntry->Description().value_or(QString()).toStdString(), label.toStdString());
+    EXPECT_EQ(alternateEntry->Description().value_or(QString()).toStdString(), label.toStdString());
+    EXPECT_EQ(alternateEntry->Type(), inputType);
+    EXPECT_TRUE(isStub(root.AlternateSources().at(0))) << "Mic Local Input";
+}
+
 TEST(MorvQueriesTest, ALogicDeviceIsNoAlternateSource)
 {
     // Find a logic device type through the device model, so the test follows the type catalogue.
@@ -231,6 +280,15 @@ TEST(MorvQueriesTest, GroupedOutputsOfferDevicesWithZonesAndFollowTypeChanges)
     EXPECT_EQ(listed.at(1), site.Devices[2]);
     EXPECT_FALSE(listed.contains(site.Devices[1])) << "no zones";
     EXPECT_FALSE(listed.contains(site.Devices[3])) << "an output device is offered through the outputs entry";
+
+    // The output device's zones are offered under one entry at the end.
+    const auto outputs = listed.last();
+    EXPECT_TRUE(isStub(outputs));
+    EXPECT_EQ(outputs->Description(), QStringLiteral("Mic Outputs"));
+    EXPECT_EQ(outputs->Type(), DeviceTypes::StationM33);
+    auto* zoneOwner = dynamic_cast<ConfigurationObjects::Devices::Interfaces::IZoneOwner*>(outputs.get());
+    ASSERT_TRUE(zoneOwner);
+    EXPECT_EQ(zoneOwner->Zones(), site.Devices[3]->Zones());
 
     site.Devices[0]->SetType(DeviceTypes::TEBRO);
     EXPECT_FALSE(root.GroupedOutputsList().contains(site.Devices[0])) << "a type change recomputes the list";
@@ -286,6 +344,30 @@ TEST(MorvQueriesTest, GenderLanguagePairsFollowTheVoices)
     EXPECT_EQ(site.Root->GenderLanguagePairs().size(), 1);
     voices[1]->SetLanguageCode(QString());
     EXPECT_TRUE(site.Root->GenderLanguagePairs().isEmpty());
+}
+
+TEST(MorvQueriesTest, DeviceActionsFollowTheListAndTheActionsOwners)
+{
+    using ActionPtr = std::shared_ptr<ConfigurationObjects::MorvAction>;
+    Morv root;
+    auto own = std::make_shared<ConfigurationObjects::MorvAction>(&root);
+    own->SetDeviceID(7);
+    auto typed = std::make_shared<ConfigurationObjects::MorvAction>(&root);
+    typed->SetInputType(DeviceTypes::StationM33);
+    root.AddAction(own);
+    root.AddAction(typed);
+    root.AddAction(own);
+    EXPECT_EQ(root.ActionList().size(), 2) << "appended once";
+    EXPECT_EQ(root.DeviceActions(7, std::nullopt), QList<ActionPtr>{own});
+    EXPECT_EQ(root.DeviceActions(std::nullopt, DeviceTypes::StationM33), QList<ActionPtr>{typed});
+
+    own->SetDeviceID(8);
+    EXPECT_TRUE(root.DeviceActions(7, std::nullopt).isEmpty()) << "the answer follows the action's device";
+    EXPECT_EQ(root.DeviceActions(8, std::nullopt), QList<ActionPtr>{own});
+    root.RemoveAction(own);
+    EXPECT_TRUE(root.DeviceActions(8, std::nullopt).isEmpty());
+    root.AddAction(own);
+    EXPECT_EQ(root.ActionList().size(), 2) << "a removed action can come back";
 }
 
 TEST(MorvQueriesTest, LookupsFindTheTelephoneActionsAndDevice)

@@ -2,10 +2,14 @@
 
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IVisScreenOwner.h"
+#include "config/interfaces/IAlertImage.h"
+#include "config/interfaces/IAlertImageCategory.h"
+#include "core/IMorv.h"
 #include "config/tools/SelectedItemRemoval.h"
 #include "core/AsyncExtensions.h"
 #include "core/ConsoleSettings.h"
 #include "core/RecordBinding.h"
+#include "core/ViewModelItems.h"
 #include "core/annotations/AllValidAttribute.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/NotEmptyAttribute.h"
@@ -33,6 +37,7 @@ const AnnotationRegistration<VisScreen> annotations{AnnotationTable{{
     {"VisScreenMessageString", {.Hidden = HiddenAttribute()}},
     {"DisplayString", {.Hidden = HiddenAttribute()}},
     {"VisScreenMessages", {.Display = DisplayAttribute::FromCatalogue("Messages"), .Rules = Rules(AllValidAttribute(), NotEmptyAttribute())}},
+    {"AlertImageEntries", {.Display = DisplayAttribute::FromCatalogue("AlertImages"), .Rules = Rules(AllValidAttribute())}},
 }}};
 
 /// A record size is read as its magnitude. -2147483648 has none in 32 bits: it reads as 2147483648,
@@ -235,10 +240,48 @@ QString VisScreen::DisplayString()
 
 GUI::ViewModelList VisScreen::OwnedObjects()
 {
-    GUI::ViewModelList owned;
-    for (const auto& message : m_messages)
-        owned.append(message);
+    // The entries as stored: a walk over the tree completes nothing.
+    GUI::ViewModelList owned = GUI::ViewModelItems(m_messages);
+    owned.append(GUI::ViewModelItems(m_alertImageEntries));
     return owned;
+}
+
+GUI::ViewModelList VisScreen::VisScreenMessagesItems() { return GUI::ViewModelItems(m_messages); }
+
+GUI::ViewModelList VisScreen::AlertImageEntriesItems() { return GUI::ViewModelItems(AlertImageEntries()); }
+
+IMorv* VisScreen::parentSystem() const
+{
+    auto* device = dynamic_cast<Interfaces::IDevice*>(m_owner);
+    return device ? device->ParentSystem() : nullptr;
+}
+
+const GUI::ReadOnlyObservableList<VisScreen::AlertImageEntryPtr>& VisScreen::AlertImageEntries()
+{
+    IMorv* root = parentSystem();
+    if (!root || ReadingStoredValues())
+        return m_alertImageEntriesView;
+    const auto categories = root->AlertImageCategories().items();
+    for (const auto& category : categories) {
+        if (!category)
+            continue;
+        const qint32 id = category->ID();
+        const bool present = std::any_of(m_alertImageEntries.begin(), m_alertImageEntries.end(),
+                                         [id](const AlertImageEntryPtr& entry) { return entry->CategoryID() == id; });
+        if (!present)
+            m_alertImageEntries.Append(std::make_shared<DeviceAlertImageEntry>(root, id, std::nullopt));
+    }
+    return m_alertImageEntriesView;
+}
+
+void VisScreen::SetAlertImageEntry(qint32 categoryID, std::optional<qint32> imageID)
+{
+    for (const auto& entry : AlertImageEntries()) {
+        if (entry->CategoryID() == categoryID) {
+            entry->SetAlertImageID(imageID);
+            return;
+        }
+    }
 }
 
 void VisScreen::ParseModel(const Model::VisScreen& record) { recordBinding.Parse(*this, record); }
@@ -273,18 +316,34 @@ void VisScreen::applyMessages(Model::VisScreen& record)
 
 void VisScreen::parseAlertImages(const Model::VisScreen& record)
 {
-    if (record.AlertImageCategoryToImageID) {
-        m_alertImageIDs = record.AlertImageCategoryToImageID;
-        m_alertImageUris = record.AlertImageCategoryToImageUri;
+    // The addresses are the controller's to work out: only the chosen images are read. A category
+    // the system no longer has keeps its entry.
+    if (!record.AlertImageCategoryToImageID)
+        return;
+    IMorv* root = parentSystem();
+    QList<AlertImageEntryPtr> entries;
+    for (auto it = record.AlertImageCategoryToImageID->begin(); it != record.AlertImageCategoryToImageID->end(); ++it) {
+        const std::optional<qint32> image = it.value() == 0 ? std::nullopt : std::optional<qint32>(it.value());
+        entries.append(std::make_shared<DeviceAlertImageEntry>(root, it.key(), image));
     }
+    m_alertImageEntries.Reset(entries);
 }
 
 void VisScreen::applyAlertImages(Model::VisScreen& record)
 {
-    if (!m_alertImageIDs || m_alertImageIDs->isEmpty())
+    const auto& entries = AlertImageEntries();
+    if (entries.isEmpty())
         return;
-    record.AlertImageCategoryToImageID = m_alertImageIDs;
-    record.AlertImageCategoryToImageUri = m_alertImageUris;
+    AlertImageIDs images;
+    AlertImageUris addresses;
+    for (const auto& entry : entries) {
+        const auto image = entry->Image();
+        const QUrl address = image ? image->ImageUri() : QUrl();
+        images.insert(entry->CategoryID(), entry->AlertImageID().value_or(0));
+        addresses.insert(entry->CategoryID(), address.isEmpty() ? std::nullopt : std::optional<QString>(address.toString()));
+    }
+    record.AlertImageCategoryToImageID = images;
+    record.AlertImageCategoryToImageUri = addresses;
 }
 
 void VisScreen::replaceMessages(const QList<MessagePtr>& messages)
@@ -306,6 +365,8 @@ void VisScreen::BeginEdit()
     QivViewModelBase::BeginEdit();
     for (const auto& message : m_messages)
         message->BeginEdit();
+    for (const auto& entry : AlertImageEntries())
+        entry->BeginEdit();
 }
 
 void VisScreen::CancelEdit()
@@ -323,8 +384,11 @@ std::shared_ptr<VisScreen> VisScreen::cloneFor(Interfaces::IVisScreenOwner* owne
     for (const auto& message : m_messages)
         messages.append(message->Clone());
     copy->replaceMessages(messages);
-    copy->m_alertImageIDs = m_alertImageIDs;
-    copy->m_alertImageUris = m_alertImageUris;
+    // The entries as stored, not completed first: the copy completes its own on reading.
+    QList<AlertImageEntryPtr> entries;
+    for (const auto& entry : m_alertImageEntries)
+        entries.append(entry->Clone());
+    copy->m_alertImageEntries.Reset(entries);
     return copy;
 }
 

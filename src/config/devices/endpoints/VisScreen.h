@@ -3,9 +3,11 @@
 // number the controller knows it by, and the pages it shows in turn. Numbers and size never set
 // read as their defaults and are kept from then on.
 //
-// The alert image a screen shows per alert-image category travels in the screen record; the screen
-// keeps the two maps as read and writes them back unchanged.
+// The screen also shows one alert image per alert-image category of the system. Its entries are
+// completed on every read with one for each category it has none for; entries of categories that
+// have gone stay, so that a category removed and restored keeps its image.
 
+#include "config/devices/DeviceAlertImageEntry.h"
 #include "config/devices/endpoints/IVisScreen.h"
 #include "config/devices/endpoints/VisScreenMessage.h"
 #include "core/IModelParser.h"
@@ -40,8 +42,9 @@ class VisScreen : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(quint32, Height)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::VisScreenMessage> CurrentlySelectedMessage READ CurrentlySelectedMessage WRITE
                    SetCurrentlySelectedMessage)
-    // The messages as the validator reads them.
-    Q_PROPERTY(GUI::ViewModelList VisScreenMessages READ OwnedObjects)
+    // The messages and the alert-image entries as the validator reads them.
+    QIV_DERIVED_ITEMS(VisScreenMessages)
+    QIV_DERIVED_ITEMS(AlertImageEntries)
     Q_PROPERTY(QString VisScreenMessageString READ VisScreenMessageString)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
@@ -84,13 +87,16 @@ public:
     /// Asks the operator, removes the selected message and selects the one now in its place.
     QCoro::Task<> RemoveSelectedMessageAsync();
 
-    /// The record's category-to-image maps, as read.
-    const std::optional<AlertImageIDs>& AlertImageCategoryToImageID() const { return m_alertImageIDs; }
-    const std::optional<AlertImageUris>& AlertImageCategoryToImageUri() const { return m_alertImageUris; }
+    using AlertImageEntryPtr = std::shared_ptr<DeviceAlertImageEntry>;
+    /// One entry per alert-image category of the system, completed on every read (new entries show
+    /// no image); entries of categories that have gone stay.
+    const GUI::ReadOnlyObservableList<AlertImageEntryPtr>& AlertImageEntries();
+    /// Sets the image of the first entry for `categoryID`; nothing when there is none.
+    void SetAlertImageEntry(qint32 categoryID, std::optional<qint32> imageID);
 
     /// "Sign: {0}, Zone: {1}, Display: {2}".
     QString DisplayString() override;
-    /// Every message.
+    /// Every message, then every alert-image entry.
     GUI::ViewModelList OwnedObjects() override;
 
     void ParseModel(const Model::VisScreen& record) override;
@@ -99,7 +105,7 @@ public:
     std::shared_ptr<VisScreen> Clone() { return cloneFor(m_owner); }
     std::shared_ptr<Interfaces::IVisScreen> CloneFor(Interfaces::IVisScreenOwner* owner) override { return cloneFor(owner); }
 
-    /// Messages take part in the edit: a cancel also cancels their edits.
+    /// Messages and alert-image entries take part in the edit: a cancel also cancels theirs.
     void BeginEdit() override;
     void CancelEdit() override;
     /// The message list, beside the properties.
@@ -114,6 +120,7 @@ private:
     void applyAlertImages(Model::VisScreen& record);
     QList<MessagePtr> messages() const { return m_messages.items(); }
     void replaceMessages(const QList<MessagePtr>& messages);
+    IMorv* parentSystem() const;
 
     Interfaces::IVisScreenOwner* m_owner;
     GUI::ObservableList<MessagePtr> m_messages;
@@ -122,8 +129,8 @@ private:
     std::optional<qint32> m_displayID;
     std::optional<qint32> m_signID;
     std::optional<qint32> m_zoneID;
-    std::optional<AlertImageIDs> m_alertImageIDs;
-    std::optional<AlertImageUris> m_alertImageUris;
+    GUI::ObservableList<AlertImageEntryPtr> m_alertImageEntries;
+    GUI::ReadOnlyObservableList<AlertImageEntryPtr> m_alertImageEntriesView{m_alertImageEntries};
     std::unique_ptr<GUI::RelayCommand> m_addMessageCommand;
     std::unique_ptr<GUI::RelayCommand> m_removeMessageCommand;
 };

@@ -1,5 +1,6 @@
 // Screens of a visual sign and their messages: numbering, defaults, records, commands and edits.
 
+#include "config/actions/AlertImage.h"
 #include "config/devices/endpoints/VisScreen.h"
 #include "config/devices/endpoints/VisScreenMessage.h"
 #include "core/ConsoleSettings.h"
@@ -154,6 +155,65 @@ TEST_F(VisScreens, RecordsKeepWhatTheyCarry)
     screen->AddVisScreenMessage(added);
     EXPECT_EQ(added->ID(), 8);
     EXPECT_EQ(screen->VisScreenMessageString().count(QStringLiteral("\r\n")), 2);
+}
+
+/// Category and image of each alert-image entry, in list order.
+QList<std::pair<qint32, std::optional<qint32>>> entriesOf(VisScreen& screen)
+{
+    QList<std::pair<qint32, std::optional<qint32>>> entries;
+    for (const auto& entry : screen.AlertImageEntries())
+        entries.append({entry->CategoryID(), entry->AlertImageID()});
+    return entries;
+}
+
+TEST_F(VisScreens, AlertImageEntriesFollowTheCategoriesAndTravelInTheRecord)
+{
+    using Entries = QList<std::pair<qint32, std::optional<qint32>>>;
+    withLocalController(QStringLiteral("10.0.0.1"));
+    for (const qint32 id : {1, 2, 3})
+        root->AlertImageCategoryStore.Append(std::make_shared<TestSupport::FakeAlertImageCategory>(id));
+    auto fire = std::make_shared<ConfigurationObjects::AlertImage>(root.get());
+    fire->SetID(5);
+    fire->SetCategoryID(2);
+    fire->SetFileName(QStringLiteral("fire.png"));
+    root->AlertImageStore.Append(fire);
+    auto screen = addDisplay()->addScreen();
+    EXPECT_EQ(entriesOf(*screen), (Entries{{1, std::nullopt}, {2, std::nullopt}, {3, std::nullopt}})) << "one empty entry per category";
+
+    // A record's map replaces the entries in its order: 0 is no image, and a category the system
+    // no longer has keeps its entry. The categories it leaves out are completed on reading.
+    Model::VisScreen record;
+    record.AlertImageCategoryToImageID = Model::OrderedMap<qint32, qint32>{{2, 5}, {9, 0}};
+    screen->ParseModel(record);
+    EXPECT_EQ(entriesOf(*screen), (Entries{{2, 5}, {9, std::nullopt}, {1, std::nullopt}, {3, std::nullopt}}));
+    screen->ParseModel(Model::VisScreen{});
+    EXPECT_EQ(screen->AlertImageEntries().size(), 4) << "a record without the map keeps the entries";
+
+    Model::VisScreen written;
+    screen->ApplyToModel(written);
+    ASSERT_TRUE(written.AlertImageCategoryToImageID && written.AlertImageCategoryToImageUri);
+    EXPECT_EQ(written.AlertImageCategoryToImageID->keys(), (QList<qint32>{2, 9, 1, 3}));
+    EXPECT_EQ(written.AlertImageCategoryToImageID->value(2), 5);
+    EXPECT_EQ(written.AlertImageCategoryToImageID->value(9, -1), 0);
+    EXPECT_EQ(written.AlertImageCategoryToImageUri->value(2), fire->ImageUri().toString());
+    EXPECT_FALSE(fire->ImageUri().isEmpty());
+    EXPECT_EQ(written.AlertImageCategoryToImageUri->value(9, QStringLiteral("?")), std::nullopt) << "no image, no address";
+
+    screen->SetAlertImageEntry(3, 5);
+    screen->SetAlertImageEntry(7, 5);
+    EXPECT_EQ(entriesOf(*screen).at(3), std::make_pair(3, std::optional<qint32>(5)));
+    EXPECT_EQ(screen->AlertImageEntries().size(), 4) << "no entry for a category the screen does not show";
+
+    // A copy takes copies of the entries; choosing an image is an edit that a cancel takes back.
+    const auto copy = screen->Clone();
+    EXPECT_EQ(entriesOf(*copy), entriesOf(*screen));
+    EXPECT_NE(copy->AlertImageEntries().at(0), screen->AlertImageEntries().at(0));
+    screen->MarkClean();
+    screen->BeginEdit();
+    screen->SetAlertImageEntry(2, std::nullopt);
+    EXPECT_TRUE(screen->GetIsDirty()) << "a changed image must be saved";
+    screen->CancelEdit();
+    EXPECT_EQ(screen->AlertImageEntries().at(0)->AlertImageID(), 5);
 }
 
 TEST_F(VisScreens, AddAndRemoveMessageCommands)
