@@ -5,6 +5,7 @@
 #include "config/devices/endpoints/ICobranetReceiver.h"
 #include "config/devices/interfaces/ICobranetReceiverOwner.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Receiver.h"
 
@@ -27,7 +28,7 @@ class CobranetReceiver : public GUI::QivViewModelBase,
     Q_PROPERTY(Types::CobranetReceiverTypes Type READ Type WRITE SetType)
     Q_PROPERTY(qint32 Bundle READ Bundle WRITE SetBundle)
     Q_PROPERTY(qint32 NumberOfChannels READ NumberOfChannels WRITE SetNumberOfChannels)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its receivers.
@@ -53,7 +54,6 @@ public:
         SetProperty(m_numberOfChannels, value, QStringLiteral("NumberOfChannels"));
     }
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::Receiver& record) override;
