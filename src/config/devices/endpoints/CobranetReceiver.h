@@ -26,8 +26,8 @@ class CobranetReceiver : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> strType READ strType WRITE SetStrType)
     Q_PROPERTY(Types::CobranetReceiverTypes Type READ Type WRITE SetType)
-    Q_PROPERTY(qint32 Bundle READ Bundle WRITE SetBundle)
-    Q_PROPERTY(qint32 NumberOfChannels READ NumberOfChannels WRITE SetNumberOfChannels)
+    QIV_PROPERTY_OVERRIDE(qint32, Bundle)
+    QIV_PROPERTY_OVERRIDE(qint32, NumberOfChannels)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
@@ -46,13 +46,6 @@ public:
     /// LocalOnly when it is neither.
     Types::CobranetReceiverTypes Type() override;
     void SetType(Types::CobranetReceiverTypes value) override;
-    qint32 Bundle() override { return m_bundle; }
-    void SetBundle(qint32 value) override { SetProperty(m_bundle, value, QStringLiteral("Bundle")); }
-    qint32 NumberOfChannels() override { return m_numberOfChannels; }
-    void SetNumberOfChannels(qint32 value) override
-    {
-        SetProperty(m_numberOfChannels, value, QStringLiteral("NumberOfChannels"));
-    }
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -68,8 +61,6 @@ private:
     Interfaces::ICobranetReceiverOwner* m_owner;
     qint32 m_id = 0;
     std::optional<QString> m_strType;
-    qint32 m_bundle = 0;
-    qint32 m_numberOfChannels = 0;
 };
 
 } // namespace ConfigurationObjects::Devices
