@@ -26,8 +26,11 @@
 // is declared there and defined with the class's code:
 //     QIV_DERIVED_OVERRIDE(QString, DisplayString)   // Q_PROPERTY(QString DisplayString READ DisplayString)
 //                                                    // and `QString DisplayString() override;`
-// QIV_DERIVED gives a const getter of the class's own. Names it depends on raise it as a dependent
-// (the names after a property's member).
+// QIV_DERIVED gives a const getter of the class's own, QIV_DERIVED_CONST_OVERRIDE overrides a const
+// getter, QIV_DERIVED_NONCONST is a non-const getter of the class's own. A getter short enough to sit
+// in the class takes the `_AS` form, whose last arguments are what it returns:
+//     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+// Names it depends on raise it as a dependent (the names after a property's member).
 //
 // Two more kinds:
 //     QIV_UNTRACKED(std::optional<QString>, VisualText)     // raised, but never makes the object dirty
@@ -48,6 +51,8 @@ template <class T>
 using PropertyParameter = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 } // namespace GUI
 
+#define QIV_EMPTY_QUALIFIERS
+
 // `Shown` is when the getter answers the stored value rather than the type's default.
 #define QIV_PROPERTY_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, Shown, ...)                            \
     Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
@@ -67,6 +72,9 @@ public:
 #define QIV_PROPERTY(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, true, __VA_ARGS__)
 /// A property an interface of the class declares, getter and setter both.
 #define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, override, override, SetProperty, true, __VA_ARGS__)
+/// A property an interface declares with a const getter.
+#define QIV_PROPERTY_CONST_OVERRIDE(Type, Name, ...)                                                               \
+    QIV_PROPERTY_IMPL(Type, Name, const override, override, SetProperty, true, __VA_ARGS__)
 /// A property whose getter an interface declares and whose setter is the class's own.
 #define QIV_PROPERTY_GET_OVERRIDE(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, override, , SetProperty, true, __VA_ARGS__)
 /// A property that shows its stored value only while `Gate` (an expression over the object, such as
@@ -86,16 +94,50 @@ public:
 #define QIV_UNTRACKED_GET_OVERRIDE(Type, Name, ...)                                                              \
     QIV_PROPERTY_IMPL(Type, Name, override, , SetViewState, true, __VA_ARGS__)
 
-/// A read-only property worked out from others: its Q_PROPERTY and the getter's declaration.
-#define QIV_DERIVED(Type, Name)                                                                                  \
+/// A value kept as given: the setter stores it without a notification and without making the object
+/// dirty (values the system sets while it builds an object, such as a take's kind).
+#define QIV_QUIET_IMPL(Type, Name, GetterQualifier, SetterQualifier)                                            \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
+public:                                                                                                          \
+    Type Name() GetterQualifier { return m_##Name; }                                                             \
+    void Set##Name(GUI::PropertyParameter<Type> value) SetterQualifier { m_##Name = value; }                     \
+                                                                                                                 \
+private:                                                                                                         \
+    Type m_##Name{};                                                                                             \
+                                                                                                                 \
+public:
+#define QIV_QUIET(Type, Name) QIV_QUIET_IMPL(Type, Name, const, QIV_EMPTY_QUALIFIERS)
+#define QIV_QUIET_OVERRIDE(Type, Name) QIV_QUIET_IMPL(Type, Name, override, override)
+#define QIV_QUIET_CONST_OVERRIDE(Type, Name) QIV_QUIET_IMPL(Type, Name, const override, override)
+#define QIV_QUIET_GET_OVERRIDE(Type, Name) QIV_QUIET_IMPL(Type, Name, override, QIV_EMPTY_QUALIFIERS)
+
+/// A read-only property worked out from others: its Q_PROPERTY and the getter's declaration, with
+/// the getter's qualifiers (`const`, `override`, both or none).
+#define QIV_DERIVED_IMPL(Type, Name, Qualifiers)                                                                 \
     Q_PROPERTY(Type Name READ Name)                                                                              \
 public:                                                                                                          \
-    Type Name() const;
-/// The same for a getter an interface declares (non-const, as the interfaces declare them).
-#define QIV_DERIVED_OVERRIDE(Type, Name)                                                                         \
+    Type Name() Qualifiers;
+/// The same with the getter defined in place: the arguments after the name are what it returns.
+#define QIV_DERIVED_AS_IMPL(Type, Name, Qualifiers, ...)                                                         \
     Q_PROPERTY(Type Name READ Name)                                                                              \
 public:                                                                                                          \
-    Type Name() override;
+    Type Name() Qualifiers { return __VA_ARGS__; }
+
+/// A const getter of the class's own.
+#define QIV_DERIVED(Type, Name) QIV_DERIVED_IMPL(Type, Name, const)
+/// A getter an interface declares (non-const, as the interfaces declare them).
+#define QIV_DERIVED_OVERRIDE(Type, Name) QIV_DERIVED_IMPL(Type, Name, override)
+/// A getter an interface declares const.
+#define QIV_DERIVED_CONST_OVERRIDE(Type, Name) QIV_DERIVED_IMPL(Type, Name, const override)
+/// A getter of the class's own that is not const (it reads through non-const calls).
+#define QIV_DERIVED_NONCONST(Type, Name) QIV_DERIVED_IMPL(Type, Name, QIV_EMPTY_QUALIFIERS)
+
+/// The in-place forms, e.g. `QIV_DERIVED_OVERRIDE_AS(IMorv*, ParentSystem, m_parentSystem)`.
+#define QIV_DERIVED_AS(Type, Name, ...) QIV_DERIVED_AS_IMPL(Type, Name, const, __VA_ARGS__)
+#define QIV_DERIVED_OVERRIDE_AS(Type, Name, ...) QIV_DERIVED_AS_IMPL(Type, Name, override, __VA_ARGS__)
+#define QIV_DERIVED_CONST_OVERRIDE_AS(Type, Name, ...) QIV_DERIVED_AS_IMPL(Type, Name, const override, __VA_ARGS__)
+#define QIV_DERIVED_NONCONST_AS(Type, Name, ...) QIV_DERIVED_AS_IMPL(Type, Name, QIV_EMPTY_QUALIFIERS, __VA_ARGS__)
+
 /// A child list the class publishes as a live view, whose getter already takes the list's name: the
 /// property is the list's items as configuration objects (what the validator and the data form
 /// read), through `Name##Items`. The getter is not const, so that it can apply the list's own

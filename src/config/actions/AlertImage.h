@@ -32,18 +32,21 @@ class AlertImage : public GUI::QivViewModelBase,
                    public Interfaces::IImageOwner,
                    public Interfaces::IModelParser<Model::AlertImage> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, CategoryID, "Category")
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
-    Q_PROPERTY(QUrl ClientUri READ ClientUri)
-    Q_PROPERTY(QUrl ImageUri READ ImageUri)
+    /// The local controller's address; 127.0.0.1 without one.
+    QIV_DERIVED_OVERRIDE(QString, HostAbsoluteAddress)
+    /// The picture under the controller's web application.
+    QIV_DERIVED_OVERRIDE(QUrl, ClientUri)
+    /// The picture in the controller's image folder; an empty address without a file name.
+    QIV_DERIVED_OVERRIDE(QUrl, ImageUri)
     QIV_UNTRACKED_OVERRIDE(bool, IsLoading, "ImageSource")
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using CategoryPtr = std::shared_ptr<Interfaces::IAlertImageCategory>;
@@ -57,7 +60,6 @@ public:
     /// `system` is a non-owning back-link: the root owns its images.
     explicit AlertImage(IMorv* system);
 
-    IMorv* ParentSystem() const { return m_parentSystem; }
     /// Allocates the next free image ID on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
@@ -73,12 +75,6 @@ public:
     QImage ImageSource() override { return m_imageSource; }
     void SetImageSource(const QImage& value) override;
 
-    /// The local controller's address; 127.0.0.1 without one.
-    QString HostAbsoluteAddress() override;
-    /// The picture in the controller's image folder; an empty address without a file name.
-    QUrl ImageUri() override;
-    /// The picture under the controller's web application.
-    QUrl ClientUri() override;
     /// Takes the file name from an address; no notification, the picture stays.
     void SetClientUri(const std::optional<QUrl>& address);
 
@@ -87,7 +83,6 @@ public:
     QCoro::Task<> LoadImageBytesAsync(QByteArray bytes) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::AlertImage& m) override;
     void ApplyToModel(Model::AlertImage& m) override;

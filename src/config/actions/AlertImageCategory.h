@@ -21,11 +21,11 @@ class AlertImageCategory : public GUI::QivViewModelBase,
                            public Interfaces::IAlertImageCategory,
                            public Interfaces::IModelParser<Model::AlertImageCategory> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    Q_PROPERTY(bool CanHaveAlertImages READ CanHaveAlertImages)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(bool, CanHaveAlertImages, ID() <= 8)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// The reserved category the root never keeps in its list.
@@ -34,15 +34,12 @@ public:
     /// `system` is a non-owning back-link: the root owns its categories.
     explicit AlertImageCategory(IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     void SetParentSystem(IMorv* system) { m_parentSystem = system; }
     /// Allocates the next free category ID on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
-    bool CanHaveAlertImages() override { return ID() <= 8; }
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::AlertImageCategory& m) override;
     void ApplyToModel(Model::AlertImageCategory& m) override;

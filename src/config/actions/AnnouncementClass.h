@@ -26,8 +26,8 @@ class AnnouncementClass : public GUI::QivViewModelBase,
                           public Interfaces::IAnnouncementClass,
                           public Interfaces::IModelParser<Model::AnnouncementClass> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Priority)
@@ -52,8 +52,6 @@ public:
     explicit AnnouncementClass(IMorv* system);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    IMorv* ParentSystem() override { return m_parentSystem; }
-    QString DisplayString() override;
 
     /// Allocates the lowest free class number on the first read while unset.
     qint32 ID() override;

@@ -48,7 +48,7 @@ DayNightEntry::DayNightEntry()
 DayNightEntry::DayNightEntry(Model::DayOfWeek day, std::optional<TimeSpan> dayStart, std::optional<TimeSpan> nightStart, bool enabled)
     : DayNightEntry()
 {
-    m_weekDay = day;
+    m_WeekDay = day;
     if (dayStart)
         SetDayStart(*dayStart);
     if (nightStart)
@@ -64,7 +64,7 @@ void DayNightEntry::SetNightStartTime(const QDateTime& value) { SetNightStart(ti
 
 QString DayNightEntry::DisplayString()
 {
-    const QString day = Types::enumToString(m_weekDay);
+    const QString day = Types::enumToString(m_WeekDay);
     return Types::StringFormat::Format(u"{0}: {1}-{2}", day, m_DayStart.toString(), m_NightStart.toString());
 }
 

@@ -20,8 +20,8 @@ namespace ConfigurationObjects {
 
 class DayNightEntry : public GUI::QivViewModelBase, public Interfaces::IModelParser<Model::DayNightEntry> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(Model::DayOfWeek WeekDay READ WeekDay WRITE SetWeekDay)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_QUIET(Model::DayOfWeek, WeekDay)
     QIV_PROPERTY(Model::TimeSpan, DayStart, "DayStartTime", "DisplayString")
     Q_PROPERTY(QDateTime DayStartTime READ DayStartTime WRITE SetDayStartTime)
     QIV_PROPERTY(Model::TimeSpan, NightStart, "NightStartTime", "DisplayString")
@@ -33,9 +33,7 @@ public:
     DayNightEntry();
     DayNightEntry(Model::DayOfWeek day, std::optional<Model::TimeSpan> dayStart, std::optional<Model::TimeSpan> nightStart, bool enabled);
 
-    Model::DayOfWeek WeekDay() const { return m_weekDay; }
     /// Without notification: the day is the row's key.
-    void SetWeekDay(Model::DayOfWeek value) { m_weekDay = value; }
     /// Today at DayStart; setting takes the given time of day.
     QDateTime DayStartTime() const;
     void SetDayStartTime(const QDateTime& value);
@@ -43,7 +41,6 @@ public:
     void SetNightStartTime(const QDateTime& value);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::DayNightEntry& m) override;
     void ApplyToModel(Model::DayNightEntry& m) override;
@@ -51,7 +48,6 @@ public:
 private:
     static const GUI::RecordBinding<DayNightEntry, Model::DayNightEntry> recordBinding;
 
-    Model::DayOfWeek m_weekDay = Model::DayOfWeek::Sunday;
 };
 
 } // namespace ConfigurationObjects

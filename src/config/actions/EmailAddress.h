@@ -18,13 +18,12 @@ namespace ConfigurationObjects {
 class EmailAddress : public GUI::QivViewModelBase {
     Q_OBJECT
     QIV_PROPERTY(std::optional<QString>, Address, "DisplayString")
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, m_Address.value_or(QString()))
 
 public:
     EmailAddress() = default;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return m_Address.value_or(QString()); }
 
     void ParseModel(const Model::EmailAddress& m);
     void ApplyToModel(Model::EmailAddress& m);

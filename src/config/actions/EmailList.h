@@ -27,13 +27,13 @@ class EmailList : public GUI::QivViewModelBase,
                   public Interfaces::IEmailList,
                   public Interfaces::IModelParser<Model::EmailList> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(bool, NotifyOnFault)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::EmailAddress>, CurrentlySelectedEmailAddress)
-    Q_PROPERTY(QString EmailListString READ EmailListString)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, EmailListString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using AddressPtr = std::shared_ptr<EmailAddress>;
@@ -41,19 +41,16 @@ public:
     /// `system` is a non-owning back-link: the root owns its lists.
     explicit EmailList(IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     /// Allocates the next free list ID on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value);
     const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() override { return m_emailAddressesView; }
-    QString EmailListString() override;
 
     void AddEmailAddress(const AddressPtr& address) override;
     void RemoveEmailAddress(const AddressPtr& address) override;
     void ClearEmailAddresses();
 
     GUI::ViewModelList OwnedObjects() override;
-    QString DisplayString() override;
 
     void ParseModel(const Model::EmailList& m) override;
     void ApplyToModel(Model::EmailList& m) override;

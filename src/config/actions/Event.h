@@ -33,20 +33,23 @@ class Event : public GUI::QivViewModelBase,
               public Interfaces::IImageOwner,
               public Interfaces::IModelParser<Model::Event> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(QString HostAbsoluteAddress READ HostAbsoluteAddress)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    /// The local controller's address; 127.0.0.1 without one.
+    QIV_DERIVED_OVERRIDE(QString, HostAbsoluteAddress)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     QIV_PROPERTY_OVERRIDE(bool, ShowOnPagingConsole)
     QIV_PROPERTY_OVERRIDE(bool, RequiresAcknowledgement)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, CurrentlySelectedAction)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::MorvAction>> Actions READ ActionItems)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
     QIV_UNTRACKED_OVERRIDE(bool, IsLoading, "ImageSource")
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
-    Q_PROPERTY(QString DefaultShortIdentifier READ DefaultShortIdentifier)
-    Q_PROPERTY(QColor DefaultShortIdentifierColor READ DefaultShortIdentifierColor)
+    /// One character that tells this event apart from the others: the first letter of its rarest
+    /// word among all event names; "?" without a word.
+    QIV_DERIVED_OVERRIDE(QString, DefaultShortIdentifier)
+    QIV_DERIVED_OVERRIDE(QColor, DefaultShortIdentifierColor)
 
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
@@ -56,10 +59,7 @@ public:
     /// `system` is a non-owning back-link: the root owns its events.
     explicit Event(IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     const GUI::ReadOnlyObservableList<qint32>& ActionIDs() override { return m_actionIDsView; }
-    /// The local controller's address; 127.0.0.1 without one.
-    QString HostAbsoluteAddress() override;
     /// Allocates the next event number on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
@@ -75,10 +75,6 @@ public:
     void SetFileName(const std::optional<QString>& value) override;
     QImage ImageSource() override { return m_imageSource; }
     void SetImageSource(const QImage& value) override;
-    /// One character that tells this event apart from the others: the first letter of its rarest
-    /// word among all event names; "?" without a word.
-    QString DefaultShortIdentifier() override;
-    QColor DefaultShortIdentifierColor() override;
     QCoro::Task<void> LoadImageBytesAsync(QByteArray bytes) override;
 
     void BuildActionSlots() override {}
@@ -86,7 +82,6 @@ public:
     void RemoveAction(const ActionPtr& action) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::Event& m) override;
     void ApplyToModel(Model::Event& m) override;

@@ -26,8 +26,8 @@ class GlobalAction : public GUI::QivViewModelBase,
                      public Interfaces::IActionOwner,
                      public Interfaces::IModelParser<Model::GlobalAction> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(qint32, ActionID, "OwnedAction")
@@ -40,7 +40,6 @@ public:
     /// starts with an unused action of its own in the root's action list.
     explicit GlobalAction(IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     /// Allocates the next global-action number on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
@@ -55,7 +54,6 @@ public:
     void RemoveAction(const ActionPtr& action) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::GlobalAction& m) override;
     void ApplyToModel(Model::GlobalAction& m) override;

@@ -29,7 +29,7 @@ class MicPassword : public GUI::QivViewModelBase,
                     public Interfaces::IMicPassword,
                     public Interfaces::IModelParser<Model::MicPassword> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(std::optional<QString> Password READ Password WRITE SetPassword)
@@ -43,7 +43,7 @@ class MicPassword : public GUI::QivViewModelBase,
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate> TouchMicTemplate READ TouchMicTemplate WRITE SetTouchMicTemplate)
     Q_PROPERTY(std::optional<qint32> PhoneTemplateID READ PhoneTemplateID WRITE SetPhoneTemplateID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate> PhoneTemplate READ PhoneTemplate WRITE SetPhoneTemplate)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using UserGroupPtr = std::shared_ptr<Interfaces::IUserGroup>;
@@ -55,7 +55,6 @@ public:
     explicit MicPassword(IMorv* system);
     MicPassword(qint32 id, IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     /// The stored password; while none is stored, the installation's default login password,
     /// which is then kept. Never absent.
     std::optional<QString> Password() override;
@@ -92,7 +91,6 @@ public:
     void ClearPhoneNumbers();
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::MicPassword& m) override;
     void ApplyToModel(Model::MicPassword& m) override;

@@ -52,8 +52,9 @@ class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser
     Q_OBJECT
     QIV_PROPERTY(std::optional<Types::DeviceTypes>, InputType)
     QIV_PROPERTY(std::optional<qint32>, DeviceID)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(QString ExtraInfo READ ExtraInfo)
+    // Texts.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_DERIVED_NONCONST(QString, ExtraInfo)
     Q_PROPERTY(int ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Types::ActionTypes Type READ Type WRITE SetType)
@@ -261,9 +262,6 @@ public:
     QString ButtonNumber();
     void SetButtonNumber(const QString& text);
 
-    // Texts.
-    QString DisplayString() override;
-    QString ExtraInfo();
     QString ToString();
     QString ActionSlotString();
     QString OverriddenActionSlotString();

@@ -36,8 +36,9 @@ const GUI::RecordBinding<MorvTake, Model::MorvTake> MorvTake::recordBinding{
     GUI::Bind("VisualText", &Model::MorvTake::VisualText),
 };
 
-MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system), m_takeType(takeType)
+MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system)
 {
+    m_TakeType = takeType;
     m_VolumeAdjustment = 0.0;
 }
 
@@ -103,7 +104,7 @@ void MorvTake::ApplyToModel(Model::MorvTake& m) { recordBinding.Apply(*this, m);
 
 std::shared_ptr<MorvTake> MorvTake::Clone()
 {
-    return DeepCopy<MorvTake>([this] { return std::make_shared<MorvTake>(m_parentSystem, m_takeType); });
+    return DeepCopy<MorvTake>([this] { return std::make_shared<MorvTake>(m_parentSystem, m_TakeType); });
 }
 
 ValidationResultPtr MorvTake::ValidateTake(MorvTake& take)

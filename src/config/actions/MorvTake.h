@@ -25,8 +25,8 @@ class MorvTake : public GUI::QivViewModelBase,
                  public Interfaces::IMorvTake,
                  public Interfaces::IModelParser<Model::MorvTake> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(Types::TakeTypes TakeType READ TakeType WRITE SetTakeType)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_QUIET_GET_OVERRIDE(Types::TakeTypes, TakeType)
     // Neither is part of what marks the take changed; the volume is not saved at all.
     QIV_UNTRACKED_GET_OVERRIDE(std::optional<double>, VolumeAdjustment)
     QIV_UNTRACKED_GET_OVERRIDE(std::optional<QString>, VisualText)
@@ -34,15 +34,12 @@ class MorvTake : public GUI::QivViewModelBase,
     Q_PROPERTY(Model::TimeSpan Duration READ Duration WRITE SetDuration)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `system` is a non-owning back-link: the root owns its takes.
     explicit MorvTake(IMorv* system, Types::TakeTypes takeType = Types::TakeTypes(0));
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
-    Types::TakeTypes TakeType() override { return m_takeType; }
-    void SetTakeType(Types::TakeTypes value) { m_takeType = value; }
     /// Never absent: an absent description reads as the empty text.
     std::optional<QString> Description() override { return m_description; }
     void SetDescription(const std::optional<QString>& value);
@@ -64,7 +61,6 @@ public:
     static QString CreateFilename(qint32 id);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::MorvTake& m) override;
     void ApplyToModel(Model::MorvTake& m) override;
@@ -76,7 +72,6 @@ private:
     static const GUI::RecordBinding<MorvTake, Model::MorvTake> recordBinding;
 
     IMorv* m_parentSystem;
-    Types::TakeTypes m_takeType;
     QString m_description;
     float m_duration = 0;
     std::optional<QString> m_fileName;

@@ -24,8 +24,8 @@ class RemoteZoneGroup : public GUI::QivViewModelBase {
     QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, "RemoteSystem", "DisplayString")
     QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, "DisplayString")
     Q_PROPERTY(GUI::ViewModelPtr RemoteSystem READ RemoteSystem WRITE SetRemoteSystem)
-    Q_PROPERTY(QString RemoteSystemName READ RemoteSystemName)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED(QString, RemoteSystemName)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `parent` is a non-owning back-link: the local group owns its remote entries.
@@ -35,10 +35,8 @@ public:
     /// The controller of the system whose ID is RemoteSystemID; none when nothing matches.
     GUI::ViewModelPtr RemoteSystem() const;
     void SetRemoteSystem(const GUI::ViewModelPtr& controller);
-    QString RemoteSystemName() const;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::RemoteZoneGroup& m);
     void ApplyToModel(Model::RemoteZoneGroup& m);

@@ -8,6 +8,7 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "core/types/Enumerations.h"
@@ -33,7 +34,7 @@ class ScheduledAction : public GUI::QivViewModelBase,
                         public Interfaces::IActionOwner,
                         public Interfaces::IModelParser<Model::ScheduledAction> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Types::ScheduleMode Mode READ Mode WRITE SetMode)
@@ -56,8 +57,9 @@ class ScheduledAction : public GUI::QivViewModelBase,
     Q_PROPERTY(bool Saturday READ Saturday WRITE SetSaturday)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> Action READ Action WRITE SetAction)
     Q_PROPERTY(std::optional<qint32> ActionID READ ActionID WRITE SetActionID)
-    Q_PROPERTY(QString ScheduleDescription READ ScheduleDescription)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The schedule in one sentence of the current culture.
+    QIV_DERIVED_OVERRIDE(QString, ScheduleDescription)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
@@ -67,7 +69,6 @@ public:
     /// action starts with an unused action of its own in the root's action list.
     explicit ScheduledAction(IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     /// Allocates the next scheduled-action number on the first read while unset.
     qint32 ID() override;
     void SetID(qint32 value) override;
@@ -134,8 +135,6 @@ public:
     std::optional<qint32> ActionID() override { return m_s.actionID; }
     void SetActionID(const std::optional<qint32>& value) override;
 
-    /// The schedule in one sentence of the current culture.
-    QString ScheduleDescription() override;
 
     const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
     void BuildActionSlots() override {}
@@ -143,7 +142,6 @@ public:
     void RemoveAction(const ActionPtr& action) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::ScheduledAction& m) override;
     void ApplyToModel(Model::ScheduledAction& m) override;

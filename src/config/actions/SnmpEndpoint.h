@@ -25,11 +25,11 @@ class SnmpEndpoint : public GUI::QivViewModelBase,
     Q_OBJECT
     Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
     Q_PROPERTY(QString IPAddressString READ IPAddressString WRITE SetIPAddressString)
-    Q_PROPERTY(QString SortableIPAddress READ SortableIPAddress)
+    QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Port, "PortString", "DisplayString")
     Q_PROPERTY(QString PortString READ PortString WRITE SetPortString)
     Q_PROPERTY(std::optional<QString> Community READ Community WRITE SetCommunity)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using Address = std::optional<Tools::IPv4Address>;
@@ -48,7 +48,6 @@ public:
     QString IPAddressString() const;
     /// A text that is no address clears the address; marks the endpoint changed in any case.
     void SetIPAddressString(const QString& text);
-    QString SortableIPAddress() override;
     /// The port in decimal; the empty text without one.
     QString PortString() override;
     /// A text that is no 32-bit number clears the port.
@@ -58,7 +57,6 @@ public:
     void SetCommunity(const std::optional<QString>& value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     /// Throws when the record's address is not an IP address.
     void ParseModel(const Model::SnmpEndpoint& m) override;

@@ -23,7 +23,7 @@ class UserGroup : public GUI::QivViewModelBase,
                   public Interfaces::IUserGroup,
                   public Interfaces::IModelParser<Model::UserGroup> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Abbreviation, "DisplayString")
@@ -34,7 +34,6 @@ public:
     explicit UserGroup(IMorv* system);
     UserGroup(qint32 id, IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::UserGroup& m) override;

@@ -9,6 +9,7 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/ZoneGroup.h"
@@ -28,15 +29,15 @@ class ZoneGroup : public GUI::QivViewModelBase,
                   public Interfaces::IZoneGroup,
                   public Interfaces::IModelParser<Model::ZoneGroup> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumberItems)
-    Q_PROPERTY(qint32 ZoneCount READ ZoneCount)
-    Q_PROPERTY(QString ZoneString READ ZoneString)
-    Q_PROPERTY(QString RemoteZoneGroupString READ RemoteZoneGroupString)
-    Q_PROPERTY(QString RemoteZoneGroupEditString READ RemoteZoneGroupEditString)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_NONCONST(qint32, ZoneCount)
+    QIV_DERIVED_NONCONST(QString, ZoneString)
+    QIV_DERIVED_NONCONST(QString, RemoteZoneGroupString)
+    QIV_DERIVED_NONCONST(QString, RemoteZoneGroupEditString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using RemotePtr = std::shared_ptr<RemoteZoneGroup>;
@@ -53,7 +54,6 @@ public:
     explicit ZoneGroup(IMorv* system);
     ZoneGroup(IMorv* system, qint32 id, const std::optional<QString>& description);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
 
     /// Allocates the next free ID on the first read while unset.
     qint32 ID() override;
@@ -72,10 +72,6 @@ public:
     const GUI::ReadOnlyObservableList<RemotePtr>& RemoteZoneGroups() override { return m_remoteZoneGroupsView; }
     /// The devices whose zones the zone picker offers.
     bool OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device) override;
-    qint32 ZoneCount();
-    QString ZoneString();
-    QString RemoteZoneGroupString();
-    QString RemoteZoneGroupEditString();
 
     void AddZone(qint32 zoneNumber) override;
     void RemoveZone(qint32 zoneNumber) override;
@@ -85,7 +81,6 @@ public:
     void ClearRemoteZoneGroups() override;
 
     GUI::ViewModelList OwnedObjects() override;
-    QString DisplayString() override;
 
     void ParseModel(const Model::ZoneGroup& m) override;
     void ApplyToModel(Model::ZoneGroup& m) override;

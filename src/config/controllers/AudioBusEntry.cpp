@@ -37,14 +37,9 @@ AudioBusEntry::AudioBusEntry(Controllers::IAudioBusEntryOwner* owner, quint32 in
 
 QObject* AudioBusEntry::OwnerObject() const { return dynamic_cast<QObject*>(m_owner); }
 
-void AudioBusEntry::SetInputOutputNumber(quint32 value)
-{
-    SetProperty(m_inputOutputNumber, value, QStringLiteral("InputOutputNumber"), {QStringLiteral("DisplayString")});
-}
-
 QString AudioBusEntry::DisplayString()
 {
-    return QStringLiteral("%1: %2").arg(m_inputOutputNumber).arg(m_Description.value_or(QString()));
+    return QStringLiteral("%1: %2").arg(m_InputOutputNumber).arg(m_Description.value_or(QString()));
 }
 
 void AudioBusEntry::ParseModel(const Model::AudioBusEntry& m) { recordBinding.Parse(*this, m); }
@@ -53,7 +48,7 @@ void AudioBusEntry::ApplyToModel(Model::AudioBusEntry& m) { recordBinding.Apply(
 
 std::shared_ptr<AudioBusEntry> AudioBusEntry::Clone()
 {
-    return DeepCopy<AudioBusEntry>([this] { return std::make_shared<AudioBusEntry>(m_owner, m_inputOutputNumber); });
+    return DeepCopy<AudioBusEntry>([this] { return std::make_shared<AudioBusEntry>(m_owner, m_InputOutputNumber); });
 }
 
 } // namespace ConfigurationObjects

@@ -24,9 +24,10 @@ class AudioBusEntry : public GUI::QivViewModelBase,
     Q_OBJECT
     Q_PROPERTY(QObject* Owner READ OwnerObject)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    Q_PROPERTY(quint32 InputOutputNumber READ InputOutputNumber WRITE SetInputOutputNumber)
+    QIV_PROPERTY_GET_OVERRIDE(quint32, InputOutputNumber, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<quint32>, BusNumber)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "<input/output number>: <description>".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is a non-owning back-link: the controller owns its entries.
@@ -36,12 +37,8 @@ public:
     Controllers::IAudioBusEntryOwner* Owner() override { return m_owner; }
     /// The owner as the uniqueness rule of `BusNumber` reaches it.
     QObject* OwnerObject() const;
-    quint32 InputOutputNumber() override { return m_inputOutputNumber; }
-    void SetInputOutputNumber(quint32 value);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    /// "<input/output number>: <description>".
-    QString DisplayString() override;
 
     void ParseModel(const Model::AudioBusEntry& m) override;
     void ApplyToModel(Model::AudioBusEntry& m) override;
@@ -52,7 +49,6 @@ private:
     static const GUI::RecordBinding<AudioBusEntry, Model::AudioBusEntry> recordBinding;
 
     Controllers::IAudioBusEntryOwner* m_owner;
-    quint32 m_inputOutputNumber = 0;
 };
 
 } // namespace ConfigurationObjects

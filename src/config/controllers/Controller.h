@@ -33,14 +33,15 @@ class Controller : public GUI::QivViewModelBase,
                    public virtual Interfaces::IIPv4Device,
                    public Interfaces::IModelParser<Model::MorvController> {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(Types::AnnouncementControllerType Type READ Type)
+    QIV_DERIVED_OVERRIDE_AS(Types::AnnouncementControllerType, Type, ControllerType())
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
-    Q_PROPERTY(bool IsMe READ IsMe)
+    QIV_DERIVED_OVERRIDE_AS(bool, IsMe, false)
     Q_PROPERTY(QStringList AllIpAddresses READ AllIpAddresses)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The description; the ID while the description is none or empty.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using Record = Model::MorvController;
@@ -56,22 +57,17 @@ public:
     /// older `Drisk` kind is reported to the operator). The caller adds it to the root.
     static std::shared_ptr<Controller> FromModel(const Record& m, IMorv* system);
 
-    IMorv* ParentSystem() override { return m_parentSystem; }
     /// The first read of an unset ID stores -1 while it asks the root for the next system ID.
     qint32 ID() override;
     void SetID(qint32 value);
-    Types::AnnouncementControllerType Type() override { return ControllerType(); }
     virtual Types::AnnouncementControllerType ControllerType() const = 0;
     /// Stores and answers "0.0.0.0" on the first read while unset (no change notice).
     std::optional<QString> IP() override;
     void SetIP(const std::optional<QString>& value) override { SetIpAddress(value); }
     std::optional<Tools::IPv4Address> TypedIP() override;
-    bool IsMe() override { return false; }
     /// Stores a text other than the stored one (none differs from empty) and tracks the change.
     virtual void SetIpAddress(const std::optional<QString>& text);
 
-    /// The description; the ID while the description is none or empty.
-    QString DisplayString() override;
 
     /// The root lets controllers share system numbers.
     bool IgnoreUniquenessCheck();

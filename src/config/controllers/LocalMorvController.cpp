@@ -247,6 +247,7 @@ LocalMorvController::LocalMorvController(IMorv* system) : Controller(system), m_
 {
     m_SmtpPort = DefaultSmtpPort;
     m_WCFPort = DefaultWcfPort;
+    m_CalibrationTake = DefaultCalibrationTake;
 }
 
 LocalMorvController::~LocalMorvController() = default;

@@ -17,6 +17,7 @@
 #include "config/controllers/TtsVoice.h"
 #include "core/ChildListEdit.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/RelayCommand.h"
 #include "core/annotations/ValidationResult.h"
 
@@ -35,7 +36,7 @@ class LocalMorvController : public Controller,
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
     QIV_PROPERTY(bool, EnableDhcpServer, "DhcpLowRange", "DhcpHighRange")
     QIV_PROPERTY_OVERRIDE(bool, IsM347)
-    Q_PROPERTY(qint32 CalibrationTake READ CalibrationTake WRITE SetCalibrationTake)
+    QIV_QUIET_OVERRIDE(qint32, CalibrationTake)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SmtpServer)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, FromEmailAddress)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SmtpUserName)
@@ -43,7 +44,7 @@ class LocalMorvController : public Controller,
     QIV_PROPERTY_OVERRIDE(qint32, SmtpPort)
     Q_PROPERTY(std::optional<QString> Netmask READ Netmask WRITE SetNetmask)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Gateway)
-    Q_PROPERTY(QString Broadcast READ Broadcast)
+    QIV_DERIVED_OVERRIDE(QString, Broadcast)
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     Q_PROPERTY(std::optional<QString> LCDPassword READ LCDPassword WRITE SetLCDPassword)
     Q_PROPERTY(std::optional<QString> DhcpLowRange READ DhcpLowRange WRITE SetDhcpLowRange)
@@ -54,21 +55,21 @@ class LocalMorvController : public Controller,
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, AASManagerIP)
     QIV_PROPERTY_OVERRIDE(bool, UseMultiM87K)
     QIV_PROPERTY_OVERRIDE(bool, UnicastAnnouncementReport)
-    Q_PROPERTY(bool HasBusRouter READ HasBusRouter)
-    Q_PROPERTY(bool HasSkerrit READ HasSkerrit)
-    Q_PROPERTY(QStringList DiscoveredIpAddresses READ DiscoveredIpAddresses)
-    Q_PROPERTY(std::optional<QString> SoundCardIP READ SoundCardIP)
-    Q_PROPERTY(std::optional<QString> SoundCardIP2 READ SoundCardIP2)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDevices READ SystemDevices)
+    QIV_DERIVED_NONCONST_AS(bool, HasBusRouter, BusRouter() != nullptr)
+    QIV_DERIVED_NONCONST_AS(bool, HasSkerrit, SkerritSystem() != nullptr)
+    QIV_DERIVED_OVERRIDE_AS(QStringList, DiscoveredIpAddresses, m_discoveredIpAddresses)
+    QIV_DERIVED_OVERRIDE(std::optional<QString>, SoundCardIP)
+    QIV_DERIVED_OVERRIDE(std::optional<QString>, SoundCardIP2)
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>, SystemDevices)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BusRouterDeviceID, "BusRouter", "BusEntries", "HasBusRouter")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, SkerritID, "SkerritSystem", "HasSkerrit")
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Controllers::IController>> Controllers READ Controllers)
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Controllers::IController>>, Controllers)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, LocalBusPriorityID, "LocalBusPriority")
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>> AnnouncementClasses READ AnnouncementClasses)
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>>, AnnouncementClasses)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, RemoteBusPriorityID, "RemoteBusPriority")
     Q_PROPERTY(std::optional<qint32> ToneSchedulePriorityID READ ToneSchedulePriorityID WRITE SetToneSchedulePriorityID)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, CurrentlySelectedDevice)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>> Languages READ Languages)
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>>, Languages)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem READ SkerritSystem WRITE SetSkerritSystem)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BusRouter READ BusRouter WRITE SetBusRouter)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> LocalBusPriority READ LocalBusPriority WRITE SetLocalBusPriority)
@@ -76,7 +77,8 @@ class LocalMorvController : public Controller,
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> ToneSchedulePriority READ ToneSchedulePriority WRITE SetToneSchedulePriority)
     Q_PROPERTY(std::optional<qint32> TelephoneMicNumber READ TelephoneMicNumber WRITE SetTelephoneMicNumber)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::AudioBusEntry>> BusEntries READ BusEntryItems)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> DeviceList READ DeviceList)
+    /// The root's devices of this controller, by type (none first), then by ID.
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>, DeviceList)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::RtpTransmitter>> RtpTransmitters READ RtpTransmitterItems)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::TtsVoice>> TtsVoices READ TtsVoiceItems)
 
@@ -112,11 +114,8 @@ public:
     // Settings.
     /// Stored without a change notice: the controller's own test recording, not a setting the
     /// operator edits.
-    qint32 CalibrationTake() override { return m_calibrationTake; }
-    void SetCalibrationTake(qint32 value) override { m_calibrationTake = value; }
     std::optional<QString> Netmask() override;
     void SetNetmask(const std::optional<QString>& value) override;
-    QString Broadcast() override;
     /// 1 while unset (stored on the first read).
     qint32 SystemNumber() override;
     /// Also tells every transmitter that its default group and port moved.
@@ -137,20 +136,11 @@ public:
     // Links.
     /// Whether the object is a device of a router type (the router lookup's filter).
     Q_INVOKABLE bool BusRouterFilter(QObject* candidate);
-    bool HasBusRouter() { return BusRouter() != nullptr; }
     /// Whether the object is a stand-by controller that no remote controller of the system names
     /// (the stand-by lookup's filter).
     Q_INVOKABLE bool SkerritFilter(QObject* candidate);
-    bool HasSkerrit() { return SkerritSystem() != nullptr; }
-    QStringList DiscoveredIpAddresses() override { return m_discoveredIpAddresses; }
-    std::optional<QString> SoundCardIP() override;
-    std::optional<QString> SoundCardIP2() override;
-    QList<DevicePtr> SystemDevices() override;
-    QList<std::shared_ptr<IController>> Controllers() override;
-    QList<ClassPtr> AnnouncementClasses() override;
     std::optional<qint32> ToneSchedulePriorityID() override;
     void SetToneSchedulePriorityID(const std::optional<qint32>& value) override;
-    QList<std::shared_ptr<Interfaces::ILanguageEntry>> Languages() override;
     TtsVoiceDefaults VoiceDefaults() override;
     std::shared_ptr<IController> SkerritSystem() override;
     /// Also asks the root to fill out the devices the stand-by system implies.
@@ -166,8 +156,6 @@ public:
     std::optional<qint32> TelephoneMicNumber() override;
     /// Sets the telephone interface's mic number; dropped without one.
     void SetTelephoneMicNumber(const std::optional<qint32>& value) override;
-    /// The root's devices of this controller, by type (none first), then by ID.
-    QList<DevicePtr> DeviceList() override;
 
     // Bus entries.
     /// The entries after making and trimming them to the router's size (no dirty mark).
@@ -244,7 +232,6 @@ private:
     std::optional<QString> m_refusedLcdPassword;
     std::optional<QString> m_dhcpLowRange;
     std::optional<QString> m_dhcpHighRange;
-    qint32 m_calibrationTake = DefaultCalibrationTake;
     std::optional<qint32> m_toneSchedulePriorityID;
     /// The last address set that was an IPv4 address: an address change is a move from it.
     std::optional<Tools::IPv4Address> m_lastValidAddress;

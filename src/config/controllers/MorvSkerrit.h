@@ -6,6 +6,7 @@
 #include "config/controllers/Controller.h"
 #include "config/controllers/IDeviceOwner.h"
 #include "config/controllers/IMorvSkerrit.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 #include <optional>
@@ -14,15 +15,21 @@ namespace ConfigurationObjects::Controllers {
 
 class MorvSkerrit : public Controller, public virtual IMorvSkerrit, public virtual IDeviceOwner {
     Q_OBJECT
-    Q_PROPERTY(bool IsLocalSkerrit READ IsLocalSkerrit)
-    Q_PROPERTY(bool IsCobranet READ IsCobranet)
-    Q_PROPERTY(bool IsDante READ IsDante)
-    Q_PROPERTY(std::optional<QString> SoundCardIP READ SoundCardIP)
-    Q_PROPERTY(std::optional<QString> SoundCardIP2 READ SoundCardIP2)
+    /// The local controller names this controller's ID as its stand-by system.
+    QIV_DERIVED_NONCONST(bool, IsLocalSkerrit)
+    QIV_DERIVED_NONCONST(bool, IsCobranet)
+    QIV_DERIVED_NONCONST(bool, IsDante)
+    /// The addresses of the first and second stand-by sound card (by device ID) while this is the
+    /// local system's stand-by controller.
+    QIV_DERIVED_NONCONST(std::optional<QString>, SoundCardIP)
+    QIV_DERIVED_NONCONST(std::optional<QString>, SoundCardIP2)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, CobranetDeviceIP, "TypedCobranetDeviceIP", "AllIpAddresses")
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> DeviceList READ DeviceList)
+    /// The root's stand-by devices by type, then ID, while this is the local system's stand-by
+    /// controller; empty otherwise.
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>, DeviceList)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, CurrentlySelectedDevice)
-    Q_PROPERTY(bool PushTakesAndConfig READ PushTakesAndConfig)
+    /// The local controller's resolved stand-by system is this very object.
+    QIV_DERIVED_OVERRIDE(bool, PushTakesAndConfig)
 
 public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
@@ -38,20 +45,7 @@ public:
     QStringList AllIpAddresses() override { return AddressesWith(m_CobranetDeviceIP, true); }
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return TypedAddressesWith(TypedCobranetDeviceIP()); }
 
-    /// The local controller names this controller's ID as its stand-by system.
-    bool IsLocalSkerrit();
-    bool IsCobranet();
-    bool IsDante();
-    /// The addresses of the first and second stand-by sound card (by device ID) while this is the
-    /// local system's stand-by controller.
-    std::optional<QString> SoundCardIP();
-    std::optional<QString> SoundCardIP2();
     std::optional<Tools::IPv4Address> TypedCobranetDeviceIP() override { return TypedAddressOf(m_CobranetDeviceIP); }
-    /// The root's stand-by devices by type, then ID, while this is the local system's stand-by
-    /// controller; empty otherwise.
-    QList<DevicePtr> DeviceList() override;
-    /// The local controller's resolved stand-by system is this very object.
-    bool PushTakesAndConfig() override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

@@ -9,6 +9,7 @@
 #include "config/controllers/IOzdController.h"
 #include "config/controllers/IPrimaryController.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +20,7 @@ class OzdController : public Controller, public virtual IPrimaryController, publ
     Q_OBJECT
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
-    Q_PROPERTY(QList<Types::AudioTransportType> AvailableAudioTransportTypes READ AvailableAudioTransportTypes)
+    QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, BackupIPAddress, "TypedBackupIPAddress", "AllIpAddresses")
     QIV_PROPERTY_OVERRIDE(qint32, RemoteTx)
@@ -39,7 +40,6 @@ public:
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return TypedAddressesWith(TypedBackupIPAddress()); }
 
     const GUI::ReadOnlyObservableList<Types::AudioTransportType>& AvailableAudioTransportList();
-    QList<Types::AudioTransportType> AvailableAudioTransportTypes() { return AvailableAudioTransportList().items(); }
     /// 1 while unset (stored on the first read, without a notice).
     qint32 SystemNumber() override;
     void SetSystemNumber(qint32 value) override;

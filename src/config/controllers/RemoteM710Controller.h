@@ -12,6 +12,7 @@
 #include "config/controllers/IRtpTransmitterOwner.h"
 #include "config/controllers/RtpTransmitterSet.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/annotations/ValidationResult.h"
 
 #include <memory>
@@ -25,14 +26,14 @@ class RemoteM710Controller : public Controller,
                              public virtual IRtpTransmitterOwner {
     Q_OBJECT
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
-    Q_PROPERTY(GUI::ViewModelList Controllers READ Controllers)
+    QIV_DERIVED_NONCONST(GUI::ViewModelList, Controllers)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
-    Q_PROPERTY(QList<Types::AudioTransportType> AvailableAudioTransportTypes READ AvailableAudioTransportTypes)
+    QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SkerritIpAddress, "TypedSkerritIpAddress", "AllIpAddresses")
     Q_PROPERTY(Types::AudioTransportType AudioTransport READ AudioTransport WRITE SetAudioTransport)
     Q_PROPERTY(std::optional<qint32> BridgeDeviceID READ BridgeDeviceID WRITE SetBridgeDeviceID)
-    Q_PROPERTY(bool CanHaveBridgeDevice READ CanHaveBridgeDevice)
+    QIV_DERIVED_OVERRIDE(bool, CanHaveBridgeDevice)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::RtpTransmitter>> RtpTransmitters READ RtpTransmitterItems)
 
@@ -50,9 +51,7 @@ public:
     QStringList AllIpAddresses() override { return AddressesWith(m_SkerritIpAddress, false); }
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return TypedAddressesWith(TypedSkerritIpAddress()); }
 
-    GUI::ViewModelList Controllers();
     const GUI::ReadOnlyObservableList<Types::AudioTransportType>& AvailableAudioTransportList();
-    QList<Types::AudioTransportType> AvailableAudioTransportTypes() { return AvailableAudioTransportList().items(); }
     void CalcAudioTransportTypes();
 
     qint32 SystemNumber() override { return m_systemNumber; }
@@ -64,7 +63,6 @@ public:
     /// The stored ID while the transport has a bridge, else none.
     std::optional<qint32> BridgeDeviceID() override;
     void SetBridgeDeviceID(const std::optional<qint32>& value) override;
-    bool CanHaveBridgeDevice() override;
     /// The device of the stored ID, whatever the transport.
     DevicePtr BridgeDevice() override;
     void SetBridgeDevice(const DevicePtr& value) override;

@@ -4,6 +4,7 @@
 
 #include "config/controllers/Controller.h"
 #include "config/controllers/IRemoteM920Controller.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,8 @@ namespace ConfigurationObjects::Controllers {
 
 class RemoteM920Controller : public Controller, public virtual IRemoteM920Controller {
     Q_OBJECT
-    Q_PROPERTY(Types::AudioTransportType AudioTransport READ AudioTransport)
+    /// Always the digital audio bus.
+    QIV_DERIVED_NONCONST_AS(Types::AudioTransportType, AudioTransport, Types::AudioTransportType::DigitalAudioBus)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BridgeDeviceID, "BridgeDevice")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
@@ -31,8 +33,6 @@ public:
     QStringList AllIpAddresses() override { return AddressesWith(std::nullopt, false); }
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return TypedAddressesWith(std::nullopt); }
 
-    /// Always the digital audio bus.
-    Types::AudioTransportType AudioTransport() { return Types::AudioTransportType::DigitalAudioBus; }
     QList<DevicePtr> SystemDeviceList() override { return Controller::SystemDeviceList(); }
     DevicePtr BridgeDevice() override;
     void SetBridgeDevice(const DevicePtr& value) override;

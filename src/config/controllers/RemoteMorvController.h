@@ -13,6 +13,7 @@
 #include "config/controllers/IRtpTransmitterOwner.h"
 #include "config/controllers/RtpTransmitterSet.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/annotations/ValidationResult.h"
 
 #include <memory>
@@ -26,10 +27,11 @@ class RemoteMorvController : public Controller,
                              public virtual IRtpTransmitterOwner {
     Q_OBJECT
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
-    Q_PROPERTY(bool IsDante READ IsDante)
-    Q_PROPERTY(bool IsCobranet READ IsCobranet)
-    Q_PROPERTY(GUI::ViewModelList Controllers READ Controllers)
-    Q_PROPERTY(QList<Types::AudioTransportType> AvailableAudioTransportTypes READ AvailableAudioTransportTypes)
+    QIV_DERIVED_NONCONST_AS(bool, IsDante, AudioTransport() == Types::AudioTransportType::Dante)
+    /// CobraNet, or the CobraNet/Dante bridge in a Dante system.
+    QIV_DERIVED_NONCONST(bool, IsCobranet)
+    QIV_DERIVED_NONCONST(GUI::ViewModelList, Controllers)
+    QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry> AudioBus READ AudioBus WRITE SetAudioBus)
     Q_PROPERTY(std::optional<qint32> RemoteTx READ RemoteTx WRITE SetRemoteTx)
@@ -39,10 +41,11 @@ class RemoteMorvController : public Controller,
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BridgeDeviceID, "BridgeDevice")
     Q_PROPERTY(Types::AudioTransportType AudioTransport READ AudioTransport WRITE SetAudioTransport)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
-    Q_PROPERTY(bool CanHaveBridgeDevice READ CanHaveBridgeDevice)
-    Q_PROPERTY(bool HasAudioBuses READ HasAudioBuses)
+    QIV_DERIVED_OVERRIDE(bool, CanHaveBridgeDevice)
+    QIV_DERIVED_OVERRIDE_AS(bool, HasAudioBuses, AudioTransport() == Types::AudioTransportType::DigitalAudioBus)
     QIV_PROPERTY_OVERRIDE(std::optional<quint32>, AudioBusNumber, "AudioBus")
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry>> BusEntries READ BusEntries)
+    /// The local controller's bus entries; empty when the root has none.
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry>>, BusEntries)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::RtpTransmitter>> RtpTransmitters READ RtpTransmitterItems)
 
 public:
@@ -60,13 +63,8 @@ public:
     QStringList AllIpAddresses() override { return AddressesWith(std::nullopt, false); }
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return TypedAddressesWith(std::nullopt); }
 
-    bool IsDante() { return AudioTransport() == Types::AudioTransportType::Dante; }
-    /// CobraNet, or the CobraNet/Dante bridge in a Dante system.
-    bool IsCobranet();
-    GUI::ViewModelList Controllers();
     /// Brings the offered transports up to date (they only grow) and answers them.
     const GUI::ReadOnlyObservableList<Types::AudioTransportType>& AvailableAudioTransportList();
-    QList<Types::AudioTransportType> AvailableAudioTransportTypes() { return AvailableAudioTransportList().items(); }
     void CalcAudioTransportTypes();
 
     qint32 SystemNumber() override { return m_systemNumber; }
@@ -81,12 +79,8 @@ public:
     /// The stored transport while offered, else the first offered one (the stored one stays).
     Types::AudioTransportType AudioTransport() override;
     void SetAudioTransport(Types::AudioTransportType value) override;
-    bool CanHaveBridgeDevice() override;
     DevicePtr BridgeDevice() override;
     void SetBridgeDevice(const DevicePtr& value) override;
-    bool HasAudioBuses() override { return AudioTransport() == Types::AudioTransportType::DigitalAudioBus; }
-    /// The local controller's bus entries; empty when the root has none.
-    QList<BusEntryPtr> BusEntries() override;
     /// The entry of `BusEntries` with `AudioBusNumber`; none without one.
     BusEntryPtr AudioBus() override;
     void SetAudioBus(const BusEntryPtr& value) override;

@@ -22,24 +22,21 @@ class RemoteMorvSystem : public GUI::QivViewModelBase,
                          public virtual Interfaces::IRemoteMorvSystem,
                          public Interfaces::IModelParser<Model::RemoteMorvSystem> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "<system number> - <address>".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, IP, "DisplayString", "SortableIPAddress")
-    Q_PROPERTY(QString SortableIPAddress READ SortableIPAddress)
+    QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SoundCardIP)
     QIV_PROPERTY_OVERRIDE(qint32, SystemNumber, "DisplayString")
     QIV_PROPERTY_OVERRIDE(bool, Monitor)
     QIV_UNTRACKED_OVERRIDE(bool, MorvActive, "SkerritActiveStatus")
-    Q_PROPERTY(QString SkerritActiveStatus READ SkerritActiveStatus)
+    /// "Active" or "Monitoring".
+    QIV_DERIVED_NONCONST(QString, SkerritActiveStatus)
 
 public:
     /// At 0.0.0.0 with its sound card at 0.0.0.0, system 1, monitored and active.
     RemoteMorvSystem();
 
-    /// "<system number> - <address>".
-    QString DisplayString() override;
-    QString SortableIPAddress() override;
-    /// "Active" or "Monitoring".
-    QString SkerritActiveStatus();
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

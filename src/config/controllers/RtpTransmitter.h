@@ -5,6 +5,7 @@
 
 #include "config/controllers/IRtpTransmitter.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/RtpTransmitter.h"
@@ -26,9 +27,12 @@ class RtpTransmitter : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> AudioIP READ AudioIP WRITE SetAudioIP)
     Q_PROPERTY(std::optional<qint32> AudioPort READ AudioPort WRITE SetAudioPort)
-    Q_PROPERTY(std::optional<QString> DefaultAudioIp READ DefaultAudioIp)
-    Q_PROPERTY(qint32 DefaultAudioPort READ DefaultAudioPort)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "239.192.0.<system number>"; none without an owner.
+    QIV_DERIVED_NONCONST(std::optional<QString>, DefaultAudioIp)
+    /// (system number + 4) x 1000 + 2 x ID; 0 without an owner.
+    QIV_DERIVED_NONCONST(qint32, DefaultAudioPort)
+    /// "<owner> - RTP Tx <ID>".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is a non-owning back-link: the controller owns its transmitters. A transmitter
@@ -49,14 +53,8 @@ public:
     std::optional<qint32> AudioPort() override;
     /// Stores none for the default port.
     void SetAudioPort(const std::optional<qint32>& value) override;
-    /// "239.192.0.<system number>"; none without an owner.
-    std::optional<QString> DefaultAudioIp();
-    /// (system number + 4) x 1000 + 2 x ID; 0 without an owner.
-    qint32 DefaultAudioPort();
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    /// "<owner> - RTP Tx <ID>".
-    QString DisplayString() override;
 
     void ParseModel(const Model::RtpTransmitter& m) override;
     void ApplyToModel(Model::RtpTransmitter& m) override;

@@ -27,7 +27,8 @@ class SkerritConfig : public GUI::QivViewModelBase,
                       public virtual Interfaces::ISkerritConfig,
                       public Interfaces::IModelParser<Model::SkerritConfig> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "Skerrit Config".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IRemoteMorvSystem>> RemoteSystems READ RemoteSystemItems)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IRemoteMorvSystem> CurrentlySelectedRemoteSystem READ
                    CurrentlySelectedRemoteSystem WRITE SetCurrentlySelectedRemoteSystem)
@@ -35,8 +36,6 @@ class SkerritConfig : public GUI::QivViewModelBase,
 public:
     SkerritConfig();
 
-    /// "Skerrit Config".
-    QString DisplayString() override;
     const GUI::ReadOnlyObservableList<SystemPtr>& RemoteSystems() const override { return m_remoteSystemsView; }
     QList<SystemPtr> RemoteSystemItems() const { return m_remoteSystems.items(); }
     SystemPtr CurrentlySelectedRemoteSystem() override { return m_selected; }

@@ -32,10 +32,11 @@ class TtsVoice : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<qint32> Speed READ Speed WRITE SetSpeed)
     Q_PROPERTY(std::optional<qint32> Volume READ Volume WRITE SetVolume)
     Q_PROPERTY(std::optional<qint32> SampleRate READ SampleRate WRITE SetSampleRate)
-    Q_PROPERTY(QList<qint32> AvailableSampleRates READ AvailableSampleRates)
+    QIV_DERIVED_OVERRIDE_AS(QList<qint32>, AvailableSampleRates, {16000, 22000})
     Q_PROPERTY(std::optional<qint32> BitRate READ BitRate WRITE SetBitRate)
-    Q_PROPERTY(QList<qint32> AvailableBitRates READ AvailableBitRates)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QList<qint32>, AvailableBitRates, {8, 16})
+    /// The name; unnamed, "<language> <gender>", or "Unknown" while the language does not resolve.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     static constexpr qint32 MinimumSpeed = -10;
@@ -71,15 +72,11 @@ public:
     /// The default while unset or 0.
     std::optional<qint32> SampleRate() override;
     void SetSampleRate(const std::optional<qint32>& value) override;
-    QList<qint32> AvailableSampleRates() override { return {16000, 22000}; }
     /// The default while unset or 0.
     std::optional<qint32> BitRate() override;
     void SetBitRate(const std::optional<qint32>& value) override;
-    QList<qint32> AvailableBitRates() override { return {8, 16}; }
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    /// The name; unnamed, "<language> <gender>", or "Unknown" while the language does not resolve.
-    QString DisplayString() override;
 
     /// Reads the record through the setters, but takes no combination from the other voices.
     void ParseModel(const Model::TtsVoice& m) override;

@@ -6,6 +6,7 @@
 #include "config/devices/zones/IAmpSlot.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/types/Enumerations.h"
 #include "model/records/AmpSlot.h"
@@ -29,13 +30,14 @@ class AmpSlot : public GUI::QivViewModelBase,
                 public Interfaces::IAmpSlot,
                 public ConfigurationObjects::Interfaces::IModelParser<Model::AmpSlot> {
     Q_OBJECT
-    Q_PROPERTY(qint32 SlotNumber READ SlotNumber)
+    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, SlotNumber, m_slotNumber)
     Q_PROPERTY(Types::AmpTypes AmpType READ AmpType WRITE SetAmpType)
     Q_PROPERTY(bool BackupEnabled READ BackupEnabled WRITE SetBackupEnabled)
-    Q_PROPERTY(qint32 CardNumChannels READ CardNumChannels)
-    Q_PROPERTY(bool IsLineDriver READ IsLineDriver)
-    Q_PROPERTY(bool CanBeBackedUp READ CanBeBackedUp)
-    Q_PROPERTY(bool IsMatchButtonVisible READ IsMatchButtonVisible)
+    QIV_DERIVED_CONST_OVERRIDE(qint32, CardNumChannels)
+    QIV_DERIVED_CONST_OVERRIDE(bool, IsLineDriver)
+    QIV_DERIVED_NONCONST(bool, CanBeBackedUp)
+    /// The button that copies a slot's settings to the others shows on every slot but the first.
+    QIV_DERIVED_AS(bool, IsMatchButtonVisible, m_slotNumber != 1)
 
 public:
     /// The text a slot of a card frame reports when its record states one channel and no card.
@@ -50,12 +52,9 @@ public:
     ~AmpSlot() override;
 
     Interfaces::IAmpSlotOwner* Owner() const override { return m_owner; }
-    qint32 SlotNumber() const override { return m_slotNumber; }
-    qint32 CardNumChannels() const override;
     /// The stored flag while a card is fitted and the frame's backup amplifier is installed, else off.
     bool BackupEnabled() override;
     void SetBackupEnabled(bool value) override;
-    bool IsLineDriver() const override;
     Types::AmpTypes AmpType() const override { return m_ampType; }
     /// A new card kind takes the zones that went out of use out of every zone group and action
     /// (their references are not given back when the zones come back into use).
@@ -63,9 +62,6 @@ public:
 
     /// The kinds the frame takes, None first; the same view each time.
     const GUI::ReadOnlyObservableList<Types::AmpTypes>& AvailableAmpTypes();
-    bool CanBeBackedUp();
-    /// The button that copies a slot's settings to the others shows on every slot but the first.
-    bool IsMatchButtonVisible() const { return m_slotNumber != 1; }
 
     QString DisplayString() override { return QStringLiteral("Slot ") + QString::number(m_slotNumber); }
     GUI::ViewModelList OwnedObjects() override { return {}; }

@@ -180,24 +180,17 @@ bool AudioSource::IsExternalBgm()
 
 // ---- Texts ----
 
-QString AudioSource::Description() { return m_description; }
-
-void AudioSource::SetDescription(const QString& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString"), QStringLiteral("LocalDisplayString")});
-}
-
 QString AudioSource::LocalDisplayString()
 {
-    if (!m_description.trimmed().isEmpty())
-        return m_description;
+    if (!m_Description.trimmed().isEmpty())
+        return m_Description;
     return QStringLiteral("Channel %1").arg(m_deviceIndex);
 }
 
 QString AudioSource::DisplayString()
 {
-    if (!m_description.trimmed().isEmpty())
-        return m_description;
+    if (!m_Description.trimmed().isEmpty())
+        return m_Description;
     const QString device = m_device ? m_device->DisplayString() : QString();
     return QStringLiteral("%1 Channel %2").arg(device).arg(m_deviceIndex);
 }
@@ -603,7 +596,7 @@ std::shared_ptr<Interfaces::IAudioSource> AudioSource::Clone(Interfaces::IAudioS
 {
     auto copy = std::make_shared<AudioSource>(device, m_deviceIndex, FeedType());
     const QScopedValueRollback quiet(copy->m_quiet, true);
-    copy->SetDescription(m_description);
+    copy->SetDescription(m_Description);
     if (const auto state = levelState()) {
         // The copy's level is its own, so that its phantom switch follows it.
         copy->restoreLevelState(state);
@@ -639,7 +632,7 @@ qint32 AudioSource::GetHashCode()
     quint32 h = level ? quint32(level->GetHashCode()) : 0U;
     const auto next = [&h](quint32 value) { h = (h * 397U) ^ value; };
     next(hashOf(MicNumber()));
-    next(hashOf(m_description));
+    next(hashOf(m_Description));
     next(hashOf(LocalDisplayString()));
     next(hashOf(EnablePhantomPower()));
     next(quint32(m_deviceIndex));

@@ -9,6 +9,7 @@
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/zones/IAudioSource.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/AudioFeed.h"
 
@@ -39,24 +40,26 @@ class AudioSource : public GUI::QivViewModelBase,
                     public virtual EQ::Interfaces::ISoundMaskEQOwner,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::AudioFeed> {
     Q_OBJECT
-    Q_PROPERTY(QString Description READ Description WRITE SetDescription)
+    QIV_PROPERTY_OVERRIDE(QString, Description, "DisplayString", "LocalDisplayString")
     Q_PROPERTY(qint32 DeviceIndex READ DeviceIndex WRITE SetDeviceIndex)
     Q_PROPERTY(Types::AudioFeedTypes FeedType READ FeedType WRITE SetFeedType)
     Q_PROPERTY(std::optional<bool> EnablePhantomPower READ EnablePhantomPower WRITE SetEnablePhantomPower)
     Q_PROPERTY(std::optional<qint32> BGMInputIndex READ BGMInputIndex WRITE SetBGMInputIndex)
     Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled)
-    Q_PROPERTY(bool IsExternalBgm READ IsExternalBgm)
-    Q_PROPERTY(QString LocalDisplayString READ LocalDisplayString)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(std::optional<qint32> MinInputLevel READ MinInputLevel)
-    Q_PROPERTY(std::optional<qint32> MaxInputLevel READ MaxInputLevel)
-    Q_PROPERTY(std::optional<qint32> DefaultInputLevel READ DefaultInputLevel)
-    Q_PROPERTY(QStringList FrameBGMInputs READ FrameBGMInputs)
-    Q_PROPERTY(QString BGMInputName READ BGMInputName)
-    Q_PROPERTY(std::optional<qint32> BgmIndex READ BgmIndex)
-    Q_PROPERTY(qint32 SortableIndex READ SortableIndex)
-    Q_PROPERTY(qint32 SortableDeviceIndex READ SortableDeviceIndex)
+    /// A DuskoCobranet channel whose zone output the monitor test supervises carries no input.
+    QIV_DERIVED_OVERRIDE(bool, IsEnabled)
+    QIV_DERIVED_OVERRIDE(bool, IsExternalBgm)
+    QIV_DERIVED_OVERRIDE(QString, LocalDisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, MinInputLevel)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, MaxInputLevel)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, DefaultInputLevel)
+    /// DuskoDante only: the names of the BGM inputs, in value order.
+    QIV_DERIVED_NONCONST(QStringList, FrameBGMInputs)
+    QIV_DERIVED_NONCONST(QString, BGMInputName)
+    QIV_DERIVED_OVERRIDE(std::optional<qint32>, BgmIndex)
+    QIV_DERIVED(qint32, SortableIndex)
+    QIV_DERIVED_CONST_OVERRIDE(qint32, SortableDeviceIndex)
 
 public:
     /// The BGM inputs of a DuskoDante frame.
@@ -105,22 +108,12 @@ public:
 
     Types::AudioFeedTypes FeedType() override;
     void SetFeedType(Types::AudioFeedTypes value) override;
-    /// A DuskoCobranet channel whose zone output the monitor test supervises carries no input.
-    bool IsEnabled() override;
-    bool IsExternalBgm() override;
 
-    QString Description() override;
-    void SetDescription(const QString& value) override;
-    QString LocalDisplayString() override;
-    QString DisplayString() override;
 
     // ---- Input level ----
     /// Made on the first read on a device with input levels and pulled into the limits on every read.
     Interfaces::LevelPtr InputLevel() override;
     void SetInputLevel(const Interfaces::LevelPtr& value) override;
-    std::optional<qint32> MinInputLevel();
-    std::optional<qint32> MaxInputLevel();
-    std::optional<qint32> DefaultInputLevel();
     QList<Interfaces::LevelPtr> Levels() override;
     const Interfaces::LevelDictionary& LevelsDictionary() override;
     void SetLevelsDictionary(const Interfaces::LevelDictionary& value) { m_levelsDictionary = value; }
@@ -149,12 +142,6 @@ public:
     void SetBGMInputIndex(const std::optional<qint32>& value) override;
     QList<DuskoDanteInputs> DuskoDanteBGMInputTypes() const;
     static QString DuskoDanteInputName(DuskoDanteInputs input);
-    /// DuskoDante only: the names of the BGM inputs, in value order.
-    QStringList FrameBGMInputs();
-    QString BGMInputName();
-    std::optional<qint32> BgmIndex() override;
-    qint32 SortableIndex() const;
-    qint32 SortableDeviceIndex() const override;
 
     // ---- Equalisers ----
     /// The input EQ of a DuskoDante or DuskoCobranet input, made on the first read.
@@ -214,7 +201,6 @@ private:
 
     Interfaces::IAudioSourceDevice* m_device = nullptr;
     qint32 m_deviceIndex = 0;
-    QString m_description;
     std::optional<bool> m_enablePhantomPower;
     std::optional<qint32> m_bgmInputIndex;
     std::optional<QStringList> m_frameBGMInputs;

@@ -13,6 +13,7 @@
 // Ambient-noise control (ambient): the zone owns its control.
 #include "config/devices/ambient/interfaces/IBrantisAmbientOwner.h"
 #include "config/devices/ambient/interfaces/IBrantisOneAmbientOwner.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 #include <QString>
@@ -47,10 +48,11 @@ class AudioZone : public Zone,
     Q_PROPERTY(std::optional<qint32> DelayMS READ DelayMS WRITE SetDelayMS)
     Q_PROPERTY(std::optional<qint32> EmergencyOffset READ EmergencyOffset WRITE SetEmergencyOffset)
     Q_PROPERTY(std::optional<qint32> NightTimeOffset READ NightTimeOffset WRITE SetNightTimeOffset)
-    Q_PROPERTY(std::optional<bool> BGMEnable READ BGMEnable)
-    Q_PROPERTY(QStringList MonitorPointTypes READ MonitorPointTypes)
+    QIV_DERIVED_OVERRIDE_AS(std::optional<bool>, BGMEnable, IsEnabled())
+    QIV_DERIVED_OVERRIDE(QStringList, MonitorPointTypes)
     // Background music: set through SetBGMChannel; the index is what an edit keeps.
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource> BGMChannel READ BGMChannel)
+    // ---- Background music ----
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource>, BGMChannel)
 
 public:
     static constexpr const char* LevelBGM = "BGMLevel";
@@ -76,7 +78,6 @@ public:
     /// None for a zone out of use; 0 while the device has no BGM device (the stored index stays).
     std::optional<qint32> BGMChannelIndex() override;
     void SetBGMChannelIndex(const std::optional<qint32>& value) override;
-    std::optional<bool> BGMEnable() override { return IsEnabled(); }
     /// None without an overall level; an unset offset reads (and stores) 0.
     std::optional<qint32> NightTimeOffset() override;
     /// Kept within -100 … 100.
@@ -118,10 +119,7 @@ public:
     bool HasVideoLevel() { return hasLevelKey(LevelVideo); }
     bool HasEmergencyOffset() { return HasOverallLevel() && !HasEmergencyLevel(); }
 
-    QStringList MonitorPointTypes() override;
 
-    // ---- Background music ----
-    std::shared_ptr<Interfaces::IAudioSource> BGMChannel() override;
     std::optional<qint32> MonitorBundle() override;
     /// None picks index 0; a BGM channel its BgmIndex, a local choice its DeviceIndex.
     void SetBGMChannel(const std::shared_ptr<Interfaces::IAudioSource>& value) override;

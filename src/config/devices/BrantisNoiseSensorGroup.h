@@ -27,7 +27,7 @@ class BrantisNoiseSensorGroup : public GUI::QivViewModelBase, public virtual Int
     Q_OBJECT
     QIV_UNTRACKED(std::optional<qint32>, OwnerDeviceID)
     QIV_UNTRACKED_GET_OVERRIDE(qint32, GroupNumber)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// An empty group of `parentDevice` (non-owning: the device holds its groups), to be parsed.
@@ -48,7 +48,6 @@ public:
     /// Puts `sensors` in place of the group's (no deleted children).
     void ReplaceNoiseSensors(const QList<std::shared_ptr<BrantisNoiseSensor>>& sensors);
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override;
 
     /// A record without a sensor list keeps the group's sensors.

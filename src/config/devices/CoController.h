@@ -1,6 +1,7 @@
 #pragma once
 // One co-controller address of an external older-series controller device.
 
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <QString>
@@ -12,7 +13,8 @@ namespace ConfigurationObjects::Devices {
 class CoController : public GUI::QivViewModelBase {
     Q_OBJECT
     Q_PROPERTY(std::optional<QString> IpAddress READ IpAddress WRITE SetIpAddress)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The address; "0.0.0.0" without one.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     CoController() = default;
@@ -23,8 +25,6 @@ public:
     /// editor shows the address that was kept.
     void SetIpAddress(const std::optional<QString>& value);
 
-    /// The address; "0.0.0.0" without one.
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     // The edit keeps the address of the first BeginEdit until EndEdit: a second edit that is

@@ -29,8 +29,9 @@ class ExtM920Zone : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", "ZoneDisplayString")
     Q_PROPERTY(std::optional<qint32> NodeID READ NodeID WRITE SetNodeID)
     Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
-    Q_PROPERTY(qint32 Number READ Number)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(qint32, Number)
+    /// The name whenever one is set (also an empty one), else "Zone " and the ID.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `device` is non-owning: the gateway device holds its external zones.
@@ -45,11 +46,8 @@ public:
     void SetNodeID(const std::optional<qint32>& value) override;
     std::optional<qint32> EntryCode() override;
     void SetEntryCode(const std::optional<qint32>& value) override;
-    qint32 Number() override;
 
     Interfaces::IDevice* ParentDevice() override { return m_device; }
-    /// The name whenever one is set (also an empty one), else "Zone " and the ID.
-    QString DisplayString() override;
     QString ZoneDisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

@@ -22,6 +22,7 @@ const GUI::RecordBinding<Level, Model::Level> Level::recordBinding{
 Level::Level(GUI::IQivViewModelBase* owner, QString name, qint32 minimum, qint32 maximum)
     : m_owner(owner), m_name(std::move(name)), m_minimum(minimum), m_maximum(maximum)
 {
+    m_IsEnabled = true;
     if (maximum < minimum)
         throw Model::Serialization::ArgumentError(QStringLiteral("Maximum must be larger than minimum"), QStringLiteral("maximum"));
 }
@@ -41,10 +42,6 @@ void Level::SetCurrentValue(qint32 value)
         m_owner->TrackPropertyChanged(false, QStringLiteral("EnablePhantomPower"));
     TrackPropertyChanged(true, QStringLiteral("CurrentValue"));
 }
-
-void Level::SetCurrentBoost(qint32 value) { SetProperty(m_currentBoost, value, QStringLiteral("CurrentBoost")); }
-
-void Level::SetIsEnabled(bool value) { SetProperty(m_isEnabled, value, QStringLiteral("IsEnabled")); }
 
 qint32 Level::FromRecordValue(double value)
 {
@@ -67,9 +64,9 @@ void Level::ApplyToModel(Model::Level& record) { recordBinding.Apply(*this, reco
 std::shared_ptr<Level> Level::Clone()
 {
     auto copy = std::make_shared<Level>(m_owner, m_name, m_minimum, m_maximum);
-    copy->SetCurrentBoost(m_currentBoost);
+    copy->SetCurrentBoost(m_CurrentBoost);
     copy->SetCurrentValue(CurrentValue());
-    copy->SetIsEnabled(m_isEnabled);
+    copy->SetIsEnabled(m_IsEnabled);
     return copy;
 }
 
@@ -78,15 +75,15 @@ bool Level::Equals(Level& other)
     if (&other == this)
         return true;
     return m_minimum == other.m_minimum && m_maximum == other.m_maximum && CurrentValue() == other.CurrentValue() &&
-           m_currentBoost == other.m_currentBoost && m_name == other.m_name && m_isEnabled == other.m_isEnabled;
+           m_CurrentBoost == other.m_CurrentBoost && m_name == other.m_name && m_IsEnabled == other.m_IsEnabled;
 }
 
 qint32 Level::GetHashCode()
 {
     // 32-bit wrapping arithmetic: unsigned, so overflow is defined.
     quint32 h = quint32(m_minimum);
-    for (const quint32 x : {quint32(m_maximum), quint32(CurrentValue()), quint32(m_currentBoost),
-                            quint32(qHash(m_name)), quint32(m_isEnabled ? 1 : 0)})
+    for (const quint32 x : {quint32(m_maximum), quint32(CurrentValue()), quint32(m_CurrentBoost),
+                            quint32(qHash(m_name)), quint32(m_IsEnabled ? 1 : 0)})
         h = (h * 397u) ^ x;
     return qint32(h);
 }

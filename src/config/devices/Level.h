@@ -5,6 +5,7 @@
 
 #include "config/devices/interfaces/ILevel.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Level.h"
 
@@ -24,22 +25,20 @@ class Level : public GUI::QivViewModelBase,
               public Interfaces::ILevel,
               public ConfigurationObjects::Interfaces::IModelParser<Model::Level> {
     Q_OBJECT
-    Q_PROPERTY(qint32 Minimum READ Minimum)
-    Q_PROPERTY(qint32 Maximum READ Maximum)
+    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, Minimum, m_minimum)
+    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, Maximum, m_maximum)
     Q_PROPERTY(qint32 CurrentValue READ CurrentValue WRITE SetCurrentValue)
-    Q_PROPERTY(QList<qint32> AvailableBoosts READ AvailableBoosts WRITE SetAvailableBoosts)
-    Q_PROPERTY(qint32 CurrentBoost READ CurrentBoost WRITE SetCurrentBoost)
-    Q_PROPERTY(QString Name READ Name)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_QUIET_CONST_OVERRIDE(QList<qint32>, AvailableBoosts)
+    QIV_PROPERTY_CONST_OVERRIDE(qint32, CurrentBoost)
+    QIV_DERIVED_CONST_OVERRIDE_AS(QString, Name, m_name)
+    QIV_PROPERTY_CONST_OVERRIDE(bool, IsEnabled)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, m_name)
 
 public:
     /// `owner` is non-owning: the owner holds its levels. Throws ArgumentError for "maximum" when
     /// `maximum` is less than `minimum`.
     Level(GUI::IQivViewModelBase* owner, QString name, qint32 minimum, qint32 maximum);
 
-    qint32 Minimum() const override { return m_minimum; }
-    qint32 Maximum() const override { return m_maximum; }
     /// The stored value clamped into the range; the clamped value is kept, without a notification.
     qint32 CurrentValue() override;
     /// Stores the value as given. An audio source that owns the level hears first, since its
@@ -47,15 +46,7 @@ public:
     void SetCurrentValue(qint32 value) override;
     GUI::IQivViewModelBase* Owner() const override { return m_owner; }
     /// Plain value: nothing in the system fills it.
-    QList<qint32> AvailableBoosts() const override { return m_availableBoosts; }
-    void SetAvailableBoosts(const QList<qint32>& value) override { m_availableBoosts = value; }
-    qint32 CurrentBoost() const override { return m_currentBoost; }
-    void SetCurrentBoost(qint32 value) override;
-    QString Name() const override { return m_name; }
-    bool IsEnabled() const override { return m_isEnabled; }
-    void SetIsEnabled(bool value) override;
 
-    QString DisplayString() override { return m_name; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     /// The record's value is cut toward zero; a value no 32-bit number holds (NaN, infinite, huge)
@@ -84,9 +75,6 @@ private:
     qint32 m_minimum;
     qint32 m_maximum;
     qint32 m_currentValue = 0;
-    qint32 m_currentBoost = 0;
-    QList<qint32> m_availableBoosts;
-    bool m_isEnabled = true;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -31,7 +31,7 @@ class LogicInput : public GUI::QivViewModelBase,
     QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(std::optional<bool> IsSupervised READ IsSupervised WRITE SetIsSupervised)
     Q_PROPERTY(std::optional<double> LatchSeconds READ LatchSeconds WRITE SetLatchSeconds)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its inputs.
@@ -53,7 +53,6 @@ public:
     /// The owner's action that fires when the input turns off; none when it has none.
     std::shared_ptr<MorvAction> OffAction();
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::Devices::LogicInput& record) override;

@@ -6,6 +6,7 @@
 #include "config/devices/Zone.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ class RelayZone : public Zone, public virtual Interfaces::IRelayZone {
     Q_OBJECT
     Q_PROPERTY(std::optional<Types::RelayTypes> ActivationType READ ActivationType WRITE SetActivationType)
     QIV_PROPERTY_OVERRIDE(bool, IsReversedPolarity)
-    Q_PROPERTY(QString TriggerString READ TriggerString)
+    QIV_DERIVED_OVERRIDE(QString, TriggerString)
 
 public:
     /// `owner` is non-owning: the device holds its zones.
@@ -38,7 +39,6 @@ public:
     std::optional<Types::RelayTypes> ActivationType() override;
     void SetActivationType(const std::optional<Types::RelayTypes>& value) override;
 
-    QString TriggerString() override;
     const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() override { return m_keysView; }
     QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> Triggers() override;
     void AddTriggerKey(const KeyPtr& key) override;

@@ -32,9 +32,12 @@ class Zone : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", "NumberedDisplayString")
-    Q_PROPERTY(qint32 ZoneNumber READ ZoneNumber)
-    Q_PROPERTY(QString NumberedDisplayString READ NumberedDisplayString)
-    Q_PROPERTY(QString ZoneDisplayString READ ZoneDisplayString)
+    /// The zone's ID counted on from the first zone number of its group device, else of its own
+    /// device; the ID itself when neither has one.
+    QIV_DERIVED_OVERRIDE(qint32, ZoneNumber)
+    QIV_DERIVED_OVERRIDE(QString, NumberedDisplayString)
+    /// The owner's display text, ", " and the zone's.
+    QIV_DERIVED_NONCONST(QString, ZoneDisplayString)
 
 public:
     ~Zone() override;
@@ -49,12 +52,6 @@ public:
     bool IsEnabled() override;
     /// Also tells the owner its representative zones may have changed.
     void SetIsEnabled(bool value) override;
-    /// The zone's ID counted on from the first zone number of its group device, else of its own
-    /// device; the ID itself when neither has one.
-    qint32 ZoneNumber() override;
-    QString NumberedDisplayString() override;
-    /// The owner's display text, ", " and the zone's.
-    QString ZoneDisplayString();
     QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

@@ -29,9 +29,12 @@ class FaultDescription : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<Types::DeviceTypes>, DeviceFaultType, "DeviceTypeName", "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultDeviceID, "FaultDevice", "FaultDeviceName")
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(QString DeviceTypeName READ DeviceTypeName)
-    Q_PROPERTY(QString FaultDeviceName READ FaultDeviceName)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The member name of the device type (its number when it has no member), "None..." without one.
+    QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
+    /// The device's display text, "None..." when it does not resolve.
+    QIV_DERIVED_OVERRIDE(QString, FaultDeviceName)
+    /// "(ft/fn): text", or "[type](ft/fn) text" with a device type.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `manager` is a non-owning back-link: the manager's lists hold their entries.
@@ -44,13 +47,9 @@ public:
     std::optional<QString> Description() override;
     void SetDescription(const std::optional<QString>& value) override;
 
-    /// The member name of the device type (its number when it has no member), "None..." without one.
-    QString DeviceTypeName() override;
     /// The device of the manager's device list with `FaultDeviceID`; none when it is gone.
     DevicePtr FaultDevice() override;
     void SetFaultDevice(const DevicePtr& value) override;
-    /// The device's display text, "None..." when it does not resolve.
-    QString FaultDeviceName() override;
 
     /// Same kind and keys; the text does not count.
     bool Equals(const QivViewModelBase& other) const override;
@@ -60,8 +59,6 @@ public:
 
     /// The decimal text, "*" when absent.
     static QString ConvertToStar(const std::optional<qint32>& value);
-    /// "(ft/fn): text", or "[type](ft/fn) text" with a device type.
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     /// Tidies the description to its kind, then checks what the kind needs.

@@ -9,6 +9,7 @@
 #include "config/faults/IFaultDescriptionManager.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/FaultDescriptionManager.h"
 
@@ -26,7 +27,7 @@ class FaultDescriptionManager : public GUI::QivViewModelBase,
                                 public IFaultDescriptionManager,
                                 public ConfigurationObjects::Interfaces::IModelParser<Model::FaultDescriptionManager> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Fault Description Manager"))
 
 public:
     /// The device ID that stands for the system itself.
@@ -82,7 +83,6 @@ public:
     QList<DescriptionPtr> DeviceTriggerDescriptions(Devices::Interfaces::IDevice& device);
 
     GUI::ViewModelList OwnedObjects() override;
-    QString DisplayString() override { return QStringLiteral("Fault Description Manager"); }
 
     /// A present record list replaces its list (equal entries collapse into one); an absent one
     /// leaves it. A record that cannot be read changes nothing.

@@ -4,6 +4,7 @@
 
 #include "config/faults/interfaces/IFaultTriggerKey.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/FaultTriggerKey.h"
 
@@ -25,7 +26,8 @@ class FaultTriggerKey : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<qint32> FaultNumber READ FaultNumber WRITE SetFaultNumber)
     Q_PROPERTY(std::optional<qint32> DeviceID READ DeviceID WRITE SetDeviceID)
     Q_PROPERTY(std::optional<qint32> DeviceTypeID READ DeviceTypeID WRITE SetDeviceTypeID)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "Trigger Key: type/device/fault type/number: description".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `zone` is a non-owning back-link: the zone's list holds its keys.
@@ -48,8 +50,6 @@ public:
     /// Same zone and the same four values.
     bool Equals(const QivViewModelBase& other) const override;
     qint32 GetHashCode() const;
-    /// "Trigger Key: type/device/fault type/number: description".
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     std::shared_ptr<FaultTriggerKey> Clone();

@@ -25,8 +25,9 @@ class DayTemplate : public GUI::QivViewModelBase,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DayTemplate> {
     Q_OBJECT
     QIV_PROPERTY_GET_OVERRIDE(qint32, TemplateID, "Template", "DisplayString")
-    Q_PROPERTY(bool HasChanges READ HasChanges)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(bool, HasChanges, !m_changes.isEmpty())
+    /// The template's name, "*" around it while the date changes any of its tones.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `day` is a non-owning back-link: the day schedule's list holds the day template.
@@ -41,7 +42,6 @@ public:
     void SetParentSchedule(Interfaces::IDaySchedule* value) override { m_parent = value; }
 
     const GUI::ReadOnlyObservableList<ChangePtr>& ToneChanges() override { return m_changesView; }
-    bool HasChanges() override { return !m_changes.isEmpty(); }
     void AddToneChange(const ChangePtr& change) override;
     void RemoveToneChange(const ChangePtr& change) override;
     void ClearToneChanges();
@@ -52,8 +52,6 @@ public:
     void SetCurrentlySelectedToneChange(const ChangePtr& value);
 
     GUI::ViewModelList OwnedObjects() override;
-    /// The template's name, "*" around it while the date changes any of its tones.
-    QString DisplayString() override;
 
     void ParseModel(const Model::ToneSchedules::DayTemplate& m) override;
     void ApplyToModel(Model::ToneSchedules::DayTemplate& m) override;

@@ -34,7 +34,7 @@ class ToneChange : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<Model::TimeSpan>, Time, "IsEmpty", "DateAndTime")
     QIV_PROPERTY_GET_OVERRIDE(std::optional<qint32>, ToneID, "Tone")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ZoneGroupID, "ZoneGroup", "IsEmpty")
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `dayTemplate` is a non-owning back-link: the day template's list holds the change.
@@ -61,7 +61,6 @@ public:
     std::optional<QDateTime> DateAndTime() override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     void ParseModel(const Model::ToneSchedules::ToneChange& m) override;
     void ApplyToModel(Model::ToneSchedules::ToneChange& m) override;

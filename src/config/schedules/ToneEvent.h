@@ -33,7 +33,7 @@ class ToneEvent : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ToneID, "Tone")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TemplateID, "DayTemplate")
     Q_PROPERTY(std::optional<qint32> ChangeID READ ChangeID WRITE SetChangeID)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using TakePtr = Interfaces::ITone::TakePtr;
@@ -122,7 +122,6 @@ public:
     std::optional<QString> ErrorText();
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override;
 
     /// The edit reaches the event's tone; a cancel sets the effective values of the start again.
     void BeginEdit() override;

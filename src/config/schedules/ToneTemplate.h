@@ -35,8 +35,8 @@ class ToneTemplate : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
     Q_PROPERTY(QColor TagColor READ TagColor WRITE SetTagColor)
-    Q_PROPERTY(QBrush TagBrush READ TagBrush)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, TagBrush, QBrush(m_tagColor))
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// The colour of a new template: opaque, red 0, green 75, blue 127.
@@ -52,7 +52,6 @@ public:
     QColor TagColor() override { return m_tagColor; }
     /// A colour picked while the tag is transparent becomes opaque.
     void SetTagColor(const QColor& value) override;
-    QBrush TagBrush() override { return QBrush(m_tagColor); }
 
     Interfaces::IToneTemplateOwner* Owner() const { return m_owner; }
     IMorv* ParentSystem() override { return m_owner ? m_owner->ToneTemplateParentSystem() : nullptr; }
@@ -71,7 +70,6 @@ public:
     QCoro::Task<> DeleteSelectedToneAsync();
 
     GUI::ViewModelList OwnedObjects() override;
-    QString DisplayString() override;
 
     void ParseModel(const Model::ToneSchedules::ToneTemplate& m) override;
     void ApplyToModel(Model::ToneSchedules::ToneTemplate& m) override;

@@ -31,22 +31,25 @@ class MicM33Button : public GUI::QivViewModelBase,
                      public Interfaces::IModelParser<Model::MicTemplates::MicM33Button> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The ID and the trimmed captions: "3: Page All".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ButtonActionID, "ButtonAction")
     // Read-only to the copies and snapshots: the ID carries the reference, also one that matches
     // no action.
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> ButtonAction READ ButtonAction)
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ButtonAction)
     Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
-    Q_PROPERTY(QString ScrollBoxText READ ScrollBoxText)
+    QIV_DERIVED_OVERRIDE(QString, ScrollBoxText)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollBox> ScrollBox READ ScrollBox
                    WRITE SetScrollBox)
     MICM33_COLOR_PROPERTY(BackgroundColor, 0, "BackgroundBrush")
-    Q_PROPERTY(QBrush BackgroundBrush READ BackgroundBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, BackgroundBrush, QBrush(BackgroundColor().RealColor()))
     MICM33_COLOR_PROPERTY(TextColor, 192, "TextBrush")
-    Q_PROPERTY(QBrush TextBrush READ TextBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, TextBrush, QBrush(TextColor().RealColor()))
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption1, "ButtonText", "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption2, "ButtonText", "DisplayString")
-    Q_PROPERTY(QString ButtonText READ ButtonText)
+    /// "Default Text" while both captions are empty; the lines joined by CR LF when the second is
+    /// not blank.
+    QIV_DERIVED_OVERRIDE(QString, ButtonText)
     Q_PROPERTY(bool IsLogout READ IsLogout WRITE SetIsLogout)
 
 public:
@@ -59,25 +62,16 @@ public:
     /// (no change notice).
     qint32 ID() override;
     void SetID(qint32 value) override;
-    std::shared_ptr<MorvAction> ButtonAction() override;
     void SetButtonAction(const std::shared_ptr<MorvAction>& action) override;
     void ClearButtonAction() override { SetButtonActionID(std::nullopt); }
     std::optional<qint32> EntryCode() override { return m_entryCode; }
     void SetEntryCode(const std::optional<qint32>& value) override;
-    QString ScrollBoxText() override;
     ScrollBoxPtr ScrollBox() override { return m_scrollBox; }
     void SetScrollBox(const ScrollBoxPtr& value) override;
-    QBrush BackgroundBrush() override { return QBrush(BackgroundColor().RealColor()); }
-    QBrush TextBrush() override { return QBrush(TextColor().RealColor()); }
-    /// "Default Text" while both captions are empty; the lines joined by CR LF when the second is
-    /// not blank.
-    QString ButtonText() override;
     bool IsLogout() override { return m_isLogout; }
     void SetIsLogout(bool value) override;
 
     GUI::ViewModelList OwnedObjects() override;
-    /// The ID and the trimmed captions: "3: Page All".
-    QString DisplayString() override;
 
     /// A record setting more than one of entry code, logout and scroll box ends with the last in
     /// this order: a scroll box wins over logout, logout over an entry code.

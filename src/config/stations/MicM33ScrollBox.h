@@ -31,22 +31,23 @@ class MicM33ScrollBox : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem>,
                            CurrentlySelectedScrollItem)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The title as read.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(std::optional<QString> Title READ Title WRITE SetTitle)
     Q_PROPERTY(std::optional<qint32> Width READ Width WRITE SetWidth)
     MICM33_COLOR_PROPERTY(TitleBackgroundColor, 208, "TitleBackgroundBrush")
-    Q_PROPERTY(QBrush TitleBackgroundBrush READ TitleBackgroundBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, TitleBackgroundBrush, QBrush(TitleBackgroundColor().RealColor()))
     MICM33_COLOR_PROPERTY(ItemBackgroundColor, 15, "ItemBackgroundBrush")
-    Q_PROPERTY(QBrush ItemBackgroundBrush READ ItemBackgroundBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, ItemBackgroundBrush, QBrush(ItemBackgroundColor().RealColor()))
     MICM33_COLOR_PROPERTY(SelectedItemBackgroundColor, 157, "SelectedItemBackgroundBrush")
-    Q_PROPERTY(QBrush SelectedItemBackgroundBrush READ SelectedItemBackgroundBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, SelectedItemBackgroundBrush, QBrush(SelectedItemBackgroundColor().RealColor()))
     MICM33_COLOR_PROPERTY(TitleTextColor, 15, "TitleTextBrush")
-    Q_PROPERTY(QBrush TitleTextBrush READ TitleTextBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, TitleTextBrush, QBrush(TitleTextColor().RealColor()))
     MICM33_COLOR_PROPERTY(ItemTextColor, 16, "ItemTextBrush")
-    Q_PROPERTY(QBrush ItemTextBrush READ ItemTextBrush)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, ItemTextBrush, QBrush(ItemTextColor().RealColor()))
     MICM33_COLOR_PROPERTY(SelectedItemTextColor, 16, "SelectedItemTextBrush")
-    Q_PROPERTY(QBrush SelectedItemTextBrush READ SelectedItemTextBrush)
-    Q_PROPERTY(QString ScrollItemText READ ScrollItemText)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, SelectedItemTextBrush, QBrush(SelectedItemTextColor().RealColor()))
+    QIV_DERIVED_OVERRIDE(QString, ScrollItemText)
 
 public:
     /// Above this many items the button shows a count instead of the texts.
@@ -64,22 +65,13 @@ public:
     std::optional<qint32> Width() override;
     void SetWidth(const std::optional<qint32>& value) override;
 
-    QBrush TitleBackgroundBrush() override { return QBrush(TitleBackgroundColor().RealColor()); }
-    QBrush ItemBackgroundBrush() override { return QBrush(ItemBackgroundColor().RealColor()); }
-    QBrush SelectedItemBackgroundBrush() override { return QBrush(SelectedItemBackgroundColor().RealColor()); }
-    QBrush TitleTextBrush() override { return QBrush(TitleTextColor().RealColor()); }
-    QBrush ItemTextBrush() override { return QBrush(ItemTextColor().RealColor()); }
-    QBrush SelectedItemTextBrush() override { return QBrush(SelectedItemTextColor().RealColor()); }
 
     const GUI::ReadOnlyObservableList<ItemPtr>& ScrollItems() override { return m_scrollItemsView; }
-    QString ScrollItemText() override;
     void AddScrollItem(const ItemPtr& item) override;
     void RemoveScrollItem(const ItemPtr& item) override;
     void ClearScrollItems();
 
     GUI::ViewModelList OwnedObjects() override;
-    /// The title as read.
-    QString DisplayString() override;
 
     void ParseModel(const Model::MicTemplates::MicM33ScrollBox& m) override;
     void ApplyToModel(Model::MicTemplates::MicM33ScrollBox& m) override;

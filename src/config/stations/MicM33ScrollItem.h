@@ -23,11 +23,12 @@ class MicM33ScrollItem : public GUI::QivViewModelBase,
                          public IMicM33ScrollItem,
                          public Interfaces::IModelParser<Model::MicTemplates::MicM33ScrollItem> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The box's title, " - ", the item's text.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(std::optional<qint32> ItemActionID READ ItemActionID WRITE SetItemActionID)
     // Read-only to the copies and snapshots: the ID carries the reference, also one that matches
     // no action.
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> ItemAction READ ItemAction)
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ItemAction)
     Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Text, "DisplayString")
 
@@ -38,14 +39,11 @@ public:
     IMicM33ScrollBox* ParentScrollBox() override { return m_parentScrollBox; }
     std::optional<qint32> ItemActionID() override { return m_itemActionID; }
     void SetItemActionID(const std::optional<qint32>& value) override;
-    std::shared_ptr<MorvAction> ItemAction() override;
     void SetItemAction(const std::shared_ptr<MorvAction>& action) override;
     std::optional<qint32> EntryCode() override { return m_entryCode; }
     void SetEntryCode(const std::optional<qint32>& value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    /// The box's title, " - ", the item's text.
-    QString DisplayString() override;
 
     /// Entry code first, then the action: a record holding both ends with the action only.
     void ParseModel(const Model::MicTemplates::MicM33ScrollItem& m) override;

@@ -41,7 +41,8 @@ class MicM33Template : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(bool, IsLoaded)
     QIV_PROPERTY_OVERRIDE(bool, EnableKeypad)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The description, or "Unknown Template" when it is absent or empty.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(qint32 ButtonWidth READ ButtonWidth WRITE SetButtonWidth)
     MICM33_COLOR_PROPERTY(DefaultTextColor, 15)
     MICM33_COLOR_PROPERTY(DefaultButtonColor, 208)
@@ -93,8 +94,6 @@ public:
 
     /// The buttons, then the text entries.
     GUI::ViewModelList OwnedObjects() override;
-    /// The description, or "Unknown Template" when it is absent or empty.
-    QString DisplayString() override;
 
     void ParseModel(const Model::MicTemplates::MicM33Template& m) override;
     /// Assigns the buttons' missing IDs first.

@@ -24,8 +24,9 @@ class MicM33TextTableEntry : public GUI::QivViewModelBase,
                              public Interfaces::IModelParser<Model::MicTemplates::MicM33TextTableEntry> {
     Q_OBJECT
     QIV_PROPERTY_OVERRIDE(qint32, ID)
-    Q_PROPERTY(std::optional<QString> DefaultText READ DefaultText)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(std::optional<QString>, DefaultText, m_defaultText)
+    /// The number and the built-in text: "5 - Select".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     // A changed text is a change of the template: the station only learns it when it is sent.
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Text)
 
@@ -38,12 +39,9 @@ public:
     MicM33TextTableEntry(IMicM33Template* parent, qint32 id, std::optional<QString> defaultText,
                          std::optional<QString> text);
 
-    std::optional<QString> DefaultText() override { return m_defaultText; }
     IMicM33Template* ParentTemplate() override { return m_parentTemplate; }
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    /// The number and the built-in text: "5 - Select".
-    QString DisplayString() override;
 
     void ParseModel(const Model::MicTemplates::MicM33TextTableEntry& m) override;
     void ApplyToModel(Model::MicTemplates::MicM33TextTableEntry& m) override;

@@ -8,14 +8,15 @@
 // The root keeps one for its lifetime; the back-link to it is non-owning.
 
 #include "core/IMorv.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 namespace ConfigurationObjects::Telephone {
 
 class AdvancedPhoneSettingsViewModel : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Advanced Phone Settings"))
+    QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 MenuRepeatCount READ MenuRepeatCount WRITE SetMenuRepeatCount)
     Q_PROPERTY(qint32 NoiseFloorLevel READ NoiseFloorLevel WRITE SetNoiseFloorLevel)
     Q_PROPERTY(qint32 EchoCancellationTimeMilliseconds READ EchoCancellationTimeMilliseconds WRITE SetEchoCancellationTimeMilliseconds)
@@ -28,7 +29,6 @@ public:
 
     explicit AdvancedPhoneSettingsViewModel(IMorv* system);
 
-    IMorv* ParentSystem() const { return m_parentSystem; }
     qint32 MenuRepeatCount();
     void SetMenuRepeatCount(qint32 value);
     qint32 NoiseFloorLevel();
@@ -37,7 +37,6 @@ public:
     void SetEchoCancellationTimeMilliseconds(qint32 value);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return QStringLiteral("Advanced Phone Settings"); }
 
 private:
     IMorv* m_parentSystem;

@@ -11,6 +11,7 @@
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/IMorvTake.h"
 #include "core/IMorv.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <memory>
@@ -20,14 +21,14 @@ namespace ConfigurationObjects::Telephone {
 
 class DialoutViewModel : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(float DialoutRingingTimeoutSeconds READ DialoutRingingTimeoutSeconds WRITE SetDialoutRingingTimeoutSeconds)
     Q_PROPERTY(float DialoutUserInactivityTimeoutSeconds READ DialoutUserInactivityTimeoutSeconds WRITE
                    SetDialoutUserInactivityTimeoutSeconds)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> Chimes READ Chimes)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> Prompts READ Prompts)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>> AnnouncementClasses READ AnnouncementClasses)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Dialout"))
+    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, Chimes)
+    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, Prompts)
+    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>>, AnnouncementClasses)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> IntercomAnnouncementClass READ
                    IntercomAnnouncementClass WRITE SetIntercomAnnouncementClass)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomDialoutChime READ IntercomDialoutChime WRITE
@@ -57,16 +58,12 @@ public:
 
     explicit DialoutViewModel(IMorv* system);
 
-    IMorv* ParentSystem() const { return m_parentSystem; }
 
     float DialoutRingingTimeoutSeconds();
     void SetDialoutRingingTimeoutSeconds(float value);
     float DialoutUserInactivityTimeoutSeconds();
     void SetDialoutUserInactivityTimeoutSeconds(float value);
 
-    QList<TakePtr> Chimes() const;
-    QList<TakePtr> Prompts() const;
-    QList<ClassPtr> AnnouncementClasses() const;
 
     ClassPtr IntercomAnnouncementClass();
     void SetIntercomAnnouncementClass(const ClassPtr& value);
@@ -91,7 +88,6 @@ public:
     void SetDelayedRepeatInterval(const std::optional<qint32>& value);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    QString DisplayString() override { return QStringLiteral("Dialout"); }
 
 private:
     using ActionLookup = std::shared_ptr<MorvAction> (IMorv::*)();

@@ -51,23 +51,30 @@ public:
 
 private:
     Q_PROPERTY(Types::SipConfigurationModes SipConfigurationMode READ SipConfigurationMode WRITE SetSipConfigurationMode)
-    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> Proxy READ Proxy)
-    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> BackupProxy READ BackupProxy)
+    /// The stored location while extensions register at a PBX; otherwise a copy carrying the mode's
+    /// values (the local SIP address as host, and port 5060 through a trunk).
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, Proxy)
+    /// No host through a trunk.
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, BackupProxy)
     QIV_PROPERTY_OVERRIDE(qint32, RegistrationTimeoutSeconds)
-    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> StunServer READ StunServer)
-    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> OutboundProxy READ OutboundProxy)
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, StunServer)
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, OutboundProxy)
     Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
     Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
     Q_PROPERTY(Types::DtmfTypes DtmfType READ DtmfType WRITE SetDtmfType)
     Q_PROPERTY(Types::SipTransportTypes SipTransportType READ SipTransportType WRITE SetSipTransportType)
-    Q_PROPERTY(QStringList DiscoveredIpAddresses READ DiscoveredIpAddresses)
-    Q_PROPERTY(bool CanHaveAuthorizationId READ CanHaveAuthorizationId)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(bool CanConfigureSip READ CanConfigureSip)
-    Q_PROPERTY(bool CanConfigureExtensions READ CanConfigureExtensions)
-    Q_PROPERTY(bool CanConfigureTrunking READ CanConfigureTrunking)
-    Q_PROPERTY(bool CanConfigureLocalExtensions READ CanConfigureLocalExtensions)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> Extensions READ Extensions)
+    /// The local controller's discovered addresses, then its own (or "0.0.0.0"), each once; empty
+    /// without a local controller.
+    QIV_DERIVED_NONCONST(QStringList, DiscoveredIpAddresses)
+    /// Whether the root's SIP configuration (normally this one) lets extensions register at a PBX.
+    QIV_DERIVED_OVERRIDE(bool, CanHaveAuthorizationId)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Sip Configuration"))
+    QIV_DERIVED_OVERRIDE(bool, CanConfigureSip)
+    QIV_DERIVED_OVERRIDE(bool, CanConfigureExtensions)
+    QIV_DERIVED_OVERRIDE(bool, CanConfigureTrunking)
+    QIV_DERIVED_OVERRIDE(bool, CanConfigureLocalExtensions)
+    // Extension lists.
+    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>>, Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> PromptingSipExtensions READ Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> DirectSipExtensions READ Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> LocalSipExtensions READ Extensions)
@@ -87,20 +94,7 @@ public:
     Types::SipConfigurationModes SipConfigurationMode() override { return m_sipConfigurationMode; }
     /// Tells every extension that its authorization ID may have changed.
     void SetSipConfigurationMode(Types::SipConfigurationModes value) override;
-    bool CanConfigureSip() override;
-    bool CanConfigureExtensions() override;
-    bool CanConfigureTrunking() override;
-    bool CanConfigureLocalExtensions() override;
-    /// Whether the root's SIP configuration (normally this one) lets extensions register at a PBX.
-    bool CanHaveAuthorizationId() override;
 
-    /// The stored location while extensions register at a PBX; otherwise a copy carrying the mode's
-    /// values (the local SIP address as host, and port 5060 through a trunk).
-    LocationPtr Proxy() override;
-    /// No host through a trunk.
-    LocationPtr BackupProxy() override;
-    LocationPtr OutboundProxy() override;
-    LocationPtr StunServer() override;
     /// None unless extensions register at a PBX; then the empty text for none.
     std::optional<QString> UserDomain() override;
     void SetUserDomain(const std::optional<QString>& value) override;
@@ -117,12 +111,7 @@ public:
     QString LocalSipIpAddress() override;
     /// Stored on the device (an empty text as none); nothing happens without one.
     void SetLocalSipIpAddress(const QString& value) override;
-    /// The local controller's discovered addresses, then its own (or "0.0.0.0"), each once; empty
-    /// without a local controller.
-    QStringList DiscoveredIpAddresses();
 
-    // Extension lists.
-    ExtensionList Extensions() override;
     static bool IsPromptingSipExtension(const ExtensionPtr& extension);
     static bool IsDirectSipExtension(const ExtensionPtr& extension);
     static bool IsLocalSipExtension(const ExtensionPtr& extension);
@@ -159,7 +148,6 @@ public:
 
     void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override;
 
-    QString DisplayString() override { return QStringLiteral("Sip Configuration"); }
     /// The device's extensions, the four stored locations, the trunk settings.
     GUI::ViewModelList OwnedObjects() override;
 

@@ -67,8 +67,8 @@ public:
 
 private:
     Q_PROPERTY(QList<qint32> DefaultTelephoneTemplateIds READ DefaultTelephoneTemplateIds)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> AvailablePrompts READ AvailablePrompts)
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
+    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(GUI::ViewModelList TemplateNodes READ TemplateNodeObjects)
@@ -88,13 +88,15 @@ private:
     QIV_TELEPHONE_PROMPT_SLOT(WaitingOnHost)
     QIV_TELEPHONE_PROMPT_SLOT(CannotStartAnnouncement)
     QIV_TELEPHONE_PROMPT_SLOT(ErrorOccurred)
-    Q_PROPERTY(bool CanEdit READ CanEdit)
-    Q_PROPERTY(bool CanRemoveNode READ CanRemoveNode)
-    Q_PROPERTY(bool PromptsForZone READ PromptsForZone)
-    Q_PROPERTY(bool PromptsForZoneGroup READ PromptsForZoneGroup)
-    Q_PROPERTY(bool PromptsForEvent READ PromptsForEvent)
-    Q_PROPERTY(bool PromptsForAccessCode READ PromptsForAccessCode)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(bool, CanEdit)
+    QIV_DERIVED_OVERRIDE(bool, CanRemoveNode)
+    /// Whether a node of the tree, at any depth, prompts the caller for that kind of entry: the
+    /// matching entry prompt is shown and required only then.
+    QIV_DERIVED_NONCONST(bool, PromptsForZone)
+    QIV_DERIVED_NONCONST(bool, PromptsForZoneGroup)
+    QIV_DERIVED_NONCONST(bool, PromptsForEvent)
+    QIV_DERIVED_NONCONST(bool, PromptsForAccessCode)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// The built-in templates.
@@ -132,8 +134,6 @@ public:
 
     /// 999, 990, 991, 992: the built-in templates, in that order.
     static QList<qint32> DefaultTelephoneTemplateIds();
-    QList<TakePtr> AvailablePrompts() const;
-    IMorv* ParentSystem() override { return m_parentSystem; }
     /// Allocated from the root on the first read while 0.
     qint32 ID() override;
     void SetID(qint32 value) override;
@@ -152,17 +152,8 @@ public:
     TakePtr prompt(TelephonePromptSlot slot);
     void setPrompt(TelephonePromptSlot slot, const TakePtr& take);
 
-    bool CanEdit() override;
-    bool CanRemoveNode() override;
-    /// Whether a node of the tree, at any depth, prompts the caller for that kind of entry: the
-    /// matching entry prompt is shown and required only then.
-    bool PromptsForZone();
-    bool PromptsForZoneGroup();
-    bool PromptsForEvent();
-    bool PromptsForAccessCode();
 
     GUI::ViewModelList OwnedObjects() override { return m_nodes.Objects(); }
-    QString DisplayString() override;
 
     void ParseModel(const Model::TelephoneTemplate& record) override;
     void ApplyToModel(Model::TelephoneTemplate& record) override;

@@ -29,24 +29,27 @@ namespace ConfigurationObjects::Telephone::Templates {
 
 class TelephoneTemplateNode : public GUI::QivViewModelBase, public ITelephoneTemplateNode {
     Q_OBJECT
-    Q_PROPERTY(bool IsLoneNode READ IsLoneNode)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> AvailablePrompts READ AvailablePrompts)
+    /// The only node of its owner.
+    QIV_DERIVED_NONCONST(bool, IsLoneNode)
+    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
     // The key as text: a view of KeyPress, not stored of its own.
     Q_PROPERTY(QString KeyPressString READ KeyPressString WRITE SetKeyPressString STORED false)
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(QObject* Owner READ OwnerObject)
     Q_PROPERTY(std::optional<QChar> KeyPress READ KeyPress WRITE SetKeyPress)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, PromptId, "Prompt")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Prompt READ Prompt WRITE SetPrompt)
-    Q_PROPERTY(bool IsLeaf READ IsLeaf)
+    QIV_DERIVED_OVERRIDE_AS(bool, IsLeaf, m_nodes.Count() == 0)
     Q_PROPERTY(std::optional<qint32> ActionID READ ActionID WRITE SetActionID)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> SlotAction READ SlotAction)
-    Q_PROPERTY(bool PromptForZoneGroup READ PromptForZoneGroup)
-    Q_PROPERTY(bool PromptForZone READ PromptForZone)
-    Q_PROPERTY(bool PromptForEvent READ PromptForEvent)
-    Q_PROPERTY(bool PromptForAccessCode READ PromptForAccessCode)
+    /// The action of the root whose ID is ActionID; none when there is none. A failure while
+    /// looking is thrown as "Slot Action broke", with the failure nested.
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, SlotAction)
+    QIV_DERIVED_OVERRIDE(bool, PromptForZoneGroup)
+    QIV_DERIVED_OVERRIDE(bool, PromptForZone)
+    QIV_DERIVED_OVERRIDE(bool, PromptForEvent)
+    QIV_DERIVED_OVERRIDE(bool, PromptForAccessCode)
     Q_PROPERTY(GUI::ViewModelList TemplateNodes READ TemplateNodeObjects)
 
 public:
@@ -63,15 +66,11 @@ public:
     QObject* OwnerObject() const { return m_ownerObject; }
     const GUI::ReadOnlyObservableList<NodePtr>& TemplateNodes() override { return m_nodes.View(); }
     GUI::ViewModelList TemplateNodeObjects() const { return m_nodes.Objects(); }
-    IMorv* ParentSystem() override { return m_parentSystem; }
     void AddTemplateNode(const NodePtr& node) override { m_nodes.Add(node); }
     void RemoveTemplateNode(const NodePtr& node) override { m_nodes.Remove(node); }
     void InsertTemplateNode(qsizetype index, const NodePtr& node) override { m_nodes.Insert(index, node); }
     void ClearTemplateNodes() { m_nodes.Clear(); }
 
-    /// The only node of its owner.
-    bool IsLoneNode();
-    QList<TakePtr> AvailablePrompts() const;
 
     std::optional<QChar> KeyPress() override;
     void SetKeyPress(const std::optional<QChar>& value) override;
@@ -81,23 +80,14 @@ public:
     void SetKeyPressString(const QString& value);
     TakePtr Prompt() override;
     void SetPrompt(const TakePtr& take) override;
-    bool IsLeaf() override { return m_nodes.Count() == 0; }
     std::optional<qint32> ActionID() override { return m_actionID; }
     void SetActionID(const std::optional<qint32>& value) override;
-    /// The action of the root whose ID is ActionID; none when there is none. A failure while
-    /// looking is thrown as "Slot Action broke", with the failure nested.
-    std::shared_ptr<MorvAction> SlotAction() override;
-    bool PromptForZoneGroup() override;
-    bool PromptForZone() override;
-    bool PromptForEvent() override;
-    bool PromptForAccessCode() override;
 
     GUI::RelayCommand& MoveUpCommand() override { return m_moveUpCommand; }
     GUI::RelayCommand& MoveDownCommand() override { return m_moveDownCommand; }
     void ReevaluateCommands() override;
 
     GUI::ViewModelList OwnedObjects() override { return m_nodes.Objects(); }
-    QString DisplayString() override;
 
     Model::TelephoneTemplateNode GenerateModel() override;
     void ParseModel(const Model::TelephoneTemplateNode& record) override;

@@ -79,11 +79,13 @@ TEST(EnumDataProvider, ValuesFollowTheChosenType)
     EXPECT_TRUE(provider.Values().isEmpty());
 
     provider.SetEnumType(QMetaType::fromType<Types::BellStatus>());
-    const QVariantList values = provider.Values();
-    ASSERT_EQ(values.size(), 5);
-    EXPECT_EQ(values.first().metaType(), QMetaType::fromType<Types::BellStatus>());
-    EXPECT_EQ(values.first().value<Types::BellStatus>(), Types::BellStatus::Scheduled);
-    EXPECT_EQ(values.last().value<Types::BellStatus>(), Types::BellStatus::Error);
+    using B = Types::BellStatus;
+    QList<B> bells;
+    for (const QVariant& value : provider.Values()) {
+        EXPECT_EQ(value.metaType(), QMetaType::fromType<B>());
+        bells.append(value.value<B>());
+    }
+    EXPECT_EQ(bells, (QList<B>{B::Scheduled, B::Played, B::Skipped, B::Waiting, B::Error})) << "by unsigned value: Error (-1) last";
 
     provider.SetEnumType(QMetaType::fromType<Types::AudioFeedTypes>());
     using F = Types::AudioFeedType;

@@ -7,6 +7,7 @@
 // (ScalingConstant 1.0 … 3.0, SensorThreshold 50 … 100, LimitGainRange 0 … 20).
 
 #include "config/devices/ambient/interfaces/IAmbient.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Ambient.h"
 
@@ -36,7 +37,7 @@ class AmbientBase : public GUI::QivViewModelBase, public virtual Interfaces::IAm
     Q_PROPERTY(qint32 SensorThreshold READ SensorThreshold WRITE SetSensorThreshold)
     Q_PROPERTY(qint32 LimitGainRange READ LimitGainRange WRITE SetLimitGainRange)
     Q_PROPERTY(bool CanSlave READ CanSlave)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     static constexpr double DefaultScalingConstant = 1.4;
@@ -74,7 +75,6 @@ public:
     qint32 LimitGainRange() override;
     void SetLimitGainRange(qint32 value) override;
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     /// The source's values go straight into the stores (no clamping, no notification): a control's

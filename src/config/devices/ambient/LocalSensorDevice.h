@@ -2,6 +2,7 @@
 // The entry that stands for a card frame itself among the devices a channel sensor may take its
 // sensor from: ID 0, described by the catalogue's "None".
 
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ namespace ConfigurationObjects::Devices::Ambient {
 
 class LocalSensorDevice : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID)
-    Q_PROPERTY(std::optional<QString> Description READ Description)
+    QIV_DERIVED_AS(qint32, ID, 0)
+    QIV_DERIVED_AS(std::optional<QString>, Description, m_description)
 
 public:
     LocalSensorDevice();
@@ -23,8 +24,6 @@ public:
     /// The one entry, made on first use.
     static const std::shared_ptr<LocalSensorDevice>& Instance();
 
-    qint32 ID() const { return 0; }
-    std::optional<QString> Description() const { return m_description; }
     QString DisplayString() override { return m_description.value_or(QString()); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

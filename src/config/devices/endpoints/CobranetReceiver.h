@@ -5,6 +5,7 @@
 #include "config/devices/endpoints/ICobranetReceiver.h"
 #include "config/devices/interfaces/ICobranetReceiverOwner.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Receiver.h"
 
@@ -25,9 +26,9 @@ class CobranetReceiver : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> strType READ strType WRITE SetStrType)
     Q_PROPERTY(Types::CobranetReceiverTypes Type READ Type WRITE SetType)
-    Q_PROPERTY(qint32 Bundle READ Bundle WRITE SetBundle)
-    Q_PROPERTY(qint32 NumberOfChannels READ NumberOfChannels WRITE SetNumberOfChannels)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_PROPERTY_OVERRIDE(qint32, Bundle)
+    QIV_PROPERTY_OVERRIDE(qint32, NumberOfChannels)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its receivers.
@@ -45,15 +46,7 @@ public:
     /// LocalOnly when it is neither.
     Types::CobranetReceiverTypes Type() override;
     void SetType(Types::CobranetReceiverTypes value) override;
-    qint32 Bundle() override { return m_bundle; }
-    void SetBundle(qint32 value) override { SetProperty(m_bundle, value, QStringLiteral("Bundle")); }
-    qint32 NumberOfChannels() override { return m_numberOfChannels; }
-    void SetNumberOfChannels(qint32 value) override
-    {
-        SetProperty(m_numberOfChannels, value, QStringLiteral("NumberOfChannels"));
-    }
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::Receiver& record) override;
@@ -68,8 +61,6 @@ private:
     Interfaces::ICobranetReceiverOwner* m_owner;
     qint32 m_id = 0;
     std::optional<QString> m_strType;
-    qint32 m_bundle = 0;
-    qint32 m_numberOfChannels = 0;
 };
 
 } // namespace ConfigurationObjects::Devices

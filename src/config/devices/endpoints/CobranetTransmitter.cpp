@@ -37,7 +37,7 @@ const GUI::RecordBinding<CobranetTransmitter, Model::Transmitter> CobranetTransm
     GUI::Bind("ID", &Record::ID),
     GUI::Bind("Bundle", &Record::Bundle),
     GUI::Bind("NumberOfChannels", &Record::NumberOfChannels),
-    GUI::BindStored("TypeString", &Record::TypeString, &CobranetTransmitter::m_typeString),
+    GUI::BindStored("TypeString", &Record::TypeString, &CobranetTransmitter::m_TypeString),
 };
 
 CobranetTransmitter::CobranetTransmitter(Interfaces::ICobranetTransmitterOwner* owner) : m_owner(owner) {}
@@ -63,20 +63,20 @@ QString CobranetTransmitter::RoleName(CobranetTransmitterTypes role) { return Co
 
 CobranetTransmitterTypes CobranetTransmitter::Type()
 {
-    return m_typeString ? ParseRole(*m_typeString).value_or(CobranetTransmitterTypes::LocalOnly)
+    return m_TypeString ? ParseRole(*m_TypeString).value_or(CobranetTransmitterTypes::LocalOnly)
                         : CobranetTransmitterTypes::LocalOnly;
 }
 
 void CobranetTransmitter::SetType(CobranetTransmitterTypes value)
 {
     const QString name = RoleName(value);
-    if (m_typeString == name)
+    if (m_TypeString == name)
         return;
     if (value == CobranetTransmitterTypes::Unused) {
         SetBundle(0);
         SetNumberOfChannels(0);
     }
-    m_typeString = name;
+    m_TypeString = name;
     TrackPropertyChanged(true, QStringLiteral("Type"));
     TrackPropertyChanged(false, QStringLiteral("NumberOfChannels"));
     TrackPropertyChanged(false, QStringLiteral("Bundle"));

@@ -6,6 +6,7 @@
 #include "config/devices/endpoints/ICobranetTransmitter.h"
 #include "config/devices/interfaces/ICobranetTransmitterOwner.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/Transmitter.h"
@@ -25,13 +26,13 @@ class CobranetTransmitter : public GUI::QivViewModelBase,
                             public ConfigurationObjects::Interfaces::IModelParser<Model::Transmitter> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> TypeString READ TypeString WRITE SetTypeString)
+    QIV_QUIET(std::optional<QString>, TypeString)
     // Declared in the order a cancelled edit restores them: the role first, so that a role Unused
     // zeroes the number and count before their kept values come back.
     Q_PROPERTY(Types::CobranetTransmitterTypes Type READ Type WRITE SetType)
     Q_PROPERTY(qint32 Bundle READ Bundle WRITE SetBundle)
     Q_PROPERTY(qint32 NumberOfChannels READ NumberOfChannels WRITE SetNumberOfChannels)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its transmitters.
@@ -43,8 +44,6 @@ public:
     qint32 ID() override;
     void SetID(qint32 value) override { m_id = value; }
     qint32 StoredID() override { return m_id; }
-    std::optional<QString> TypeString() const { return m_typeString; }
-    void SetTypeString(const std::optional<QString>& value) { m_typeString = value; }
     /// The stored name read as a role: a member name in any letter case or a decimal value;
     /// LocalOnly when it is neither.
     Types::CobranetTransmitterTypes Type() override;
@@ -55,7 +54,6 @@ public:
     qint32 NumberOfChannels() override;
     void SetNumberOfChannels(qint32 value) override;
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::Transmitter& record) override;
@@ -75,7 +73,6 @@ private:
 
     Interfaces::ICobranetTransmitterOwner* m_owner;
     qint32 m_id = 0;
-    std::optional<QString> m_typeString;
     qint32 m_bundle = 0;
     qint32 m_numberOfChannels = 0;
 };

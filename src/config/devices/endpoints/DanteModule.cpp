@@ -40,16 +40,6 @@ IMorv* DanteModule::ParentSystem()
     return device ? device->ParentSystem() : nullptr;
 }
 
-void DanteModule::SetName(const std::optional<QString>& value)
-{
-    SetProperty(m_name, value, QStringLiteral("Name"), {QStringLiteral("DisplayString")});
-}
-
-void DanteModule::SetMacAddress(const std::optional<QString>& value)
-{
-    SetProperty(m_macAddress, value, QStringLiteral("MacAddress"));
-}
-
 QString DanteModule::IpAddress()
 {
     if (!m_ipAddress || m_ipAddress->isEmpty()) {
@@ -262,7 +252,7 @@ std::shared_ptr<DanteModule> DanteModule::Clone(Interfaces::IDanteModuleOwner* o
 
 QString DanteModule::DisplayString()
 {
-    return m_name && !m_name->isEmpty() ? *m_name : QStringLiteral("Unknown Dante Module");
+    return m_Name && !m_Name->isEmpty() ? *m_Name : QStringLiteral("Unknown Dante Module");
 }
 
 GUI::ViewModelList DanteModule::OwnedObjects()
@@ -302,9 +292,9 @@ void DanteModule::ApplyToModel(Model::Devices::SubUnit& record)
 {
     record.SubUnitType = QStringLiteral("dante");
     Model::Devices::NetworkInformation network;
-    network.Name = m_name;
+    network.Name = m_Name;
     network.IpAddress = IpAddress();
-    network.MacAddress = m_macAddress;
+    network.MacAddress = m_MacAddress;
     network.SubnetMask = m_owner ? m_owner->Netmask() : std::nullopt;
     network.Gateway = m_owner ? m_owner->Gateway() : std::nullopt;
     network.IsDynamicIp = false;

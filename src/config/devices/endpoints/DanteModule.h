@@ -10,6 +10,7 @@
 #include "config/devices/interfaces/IDanteModuleOwner.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/SubUnit.h"
@@ -26,13 +27,14 @@ class DanteModule : public GUI::QivViewModelBase,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::SubUnit> {
     Q_OBJECT
     Q_PROPERTY(qint32 ReceiverCount READ ReceiverCount WRITE SetReceiverCount)
-    Q_PROPERTY(bool CanEditReceivers READ CanEditReceivers)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
-    Q_PROPERTY(std::optional<QString> MacAddress READ MacAddress WRITE SetMacAddress)
+    QIV_DERIVED_OVERRIDE_AS(bool, CanEditReceivers, canEditChannels())
+    /// The module's name, or "Unknown Dante Module".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, MacAddress)
     Q_PROPERTY(QString IpAddress READ IpAddress WRITE SetIpAddress)
     Q_PROPERTY(qint32 TransmitterCount READ TransmitterCount WRITE SetTransmitterCount)
-    Q_PROPERTY(bool CanEditTransmitters READ CanEditTransmitters)
+    QIV_DERIVED_OVERRIDE_AS(bool, CanEditTransmitters, canEditChannels())
 
 public:
     using TransmitterPtr = std::shared_ptr<Interfaces::IDanteTransmitter>;
@@ -46,10 +48,6 @@ public:
     void SetOwner(Interfaces::IDanteModuleOwner* owner) { m_owner = owner; }
     IMorv* ParentSystem() override;
 
-    std::optional<QString> Name() override { return m_name; }
-    void SetName(const std::optional<QString>& value) override;
-    std::optional<QString> MacAddress() override { return m_macAddress; }
-    void SetMacAddress(const std::optional<QString>& value) override;
     /// Stores "0.0.0.0" when none is stored yet.
     QString IpAddress() override;
     /// Also raises the owner's "IP": a device shows its first module's address as its own.
@@ -62,13 +60,11 @@ public:
     qint32 TransmitterCount() override { return qint32(m_transmitters.size()); }
     /// Only on the two editable types: limited to 0..16, new channels "Tx{n}" numbered from the count.
     void SetTransmitterCount(qint32 value) override;
-    bool CanEditTransmitters() override { return canEditChannels(); }
     void AddDanteTransmitter(const TransmitterPtr& transmitter) override;
     void RemoveDanteTransmitter(const TransmitterPtr& transmitter) override;
     void ClearDanteTransmitters();
     qint32 ReceiverCount() override { return qint32(m_receivers.size()); }
     void SetReceiverCount(qint32 value) override;
-    bool CanEditReceivers() override { return canEditChannels(); }
     void AddDanteReceiver(const ReceiverPtr& receiver) override;
     void RemoveDanteReceiver(const ReceiverPtr& receiver) override;
     void ClearDanteReceivers();
@@ -87,8 +83,6 @@ public:
     std::shared_ptr<DanteModule> Clone(Interfaces::IDanteModuleOwner* owner);
     std::shared_ptr<DanteModule> Clone() { return Clone(m_owner); }
 
-    /// The module's name, or "Unknown Dante Module".
-    QString DisplayString() override;
     /// Every transmitter, then every receiver.
     GUI::ViewModelList OwnedObjects() override;
 
@@ -109,8 +103,6 @@ private:
     GUI::ObservableList<ReceiverPtr> m_receivers;
     GUI::ObservableList<TransmitterPtr> m_transmitters;
     std::optional<QString> m_ipAddress;
-    std::optional<QString> m_macAddress;
-    std::optional<QString> m_name;
     GUI::ReadOnlyObservableList<ReceiverPtr> m_receiversView{m_receivers};
     Interfaces::IDanteModuleOwner* m_owner;
     GUI::ReadOnlyObservableList<TransmitterPtr> m_transmittersView{m_transmitters};

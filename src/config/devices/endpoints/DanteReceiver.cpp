@@ -18,14 +18,7 @@ const AnnotationRegistration<DanteReceiver> annotations{AnnotationTable{{
 
 } // namespace
 
-void DanteReceiver::SetName(const std::optional<QString>& value)
-{
-    SetProperty(m_name, value, QStringLiteral("Name"), {QStringLiteral("DisplayString")});
-}
-
-void DanteReceiver::SetNumber(qint32 value) { SetProperty(m_number, value, QStringLiteral("Number")); }
-
-QString DanteReceiver::DisplayString() { return DanteChannelText(m_owner, m_name); }
+QString DanteReceiver::DisplayString() { return DanteChannelText(m_owner, m_Name); }
 
 void DanteReceiver::ParseModel(const Model::Devices::DanteReceiver& record)
 {
@@ -35,15 +28,15 @@ void DanteReceiver::ParseModel(const Model::Devices::DanteReceiver& record)
 
 void DanteReceiver::ApplyToModel(Model::Devices::DanteReceiver& record)
 {
-    record.Number = m_number;
-    record.Name = m_name;
+    record.Number = m_Number;
+    record.Name = m_Name;
 }
 
 std::shared_ptr<DanteReceiver> DanteReceiver::Clone()
 {
     auto copy = std::make_shared<DanteReceiver>(m_owner);
-    copy->SetName(m_name);
-    copy->SetNumber(m_number);
+    copy->SetName(m_Name);
+    copy->SetNumber(m_Number);
     return copy;
 }
 

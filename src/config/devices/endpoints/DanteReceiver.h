@@ -3,6 +3,7 @@
 
 #include "config/devices/endpoints/IDanteChannel.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/DanteReceiver.h"
 
@@ -15,20 +16,15 @@ class DanteReceiver : public GUI::QivViewModelBase,
                       public Interfaces::IDanteReceiver,
                       public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::DanteReceiver> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QString> Name READ Name WRITE SetName)
-    Q_PROPERTY(qint32 Number READ Number WRITE SetNumber)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(qint32, Number)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the module holds its channels.
     explicit DanteReceiver(Interfaces::IDanteReceiverOwner* owner = nullptr) : m_owner(owner) {}
 
     Interfaces::IDanteReceiverOwner* Owner() override { return m_owner; }
-    std::optional<QString> Name() override { return m_name; }
-    void SetName(const std::optional<QString>& value) override;
-    qint32 Number() override { return m_number; }
-    void SetNumber(qint32 value) override;
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::Devices::DanteReceiver& record) override;
@@ -37,8 +33,6 @@ public:
 
 private:
     Interfaces::IDanteReceiverOwner* m_owner;
-    std::optional<QString> m_name;
-    qint32 m_number = 0;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -17,17 +17,7 @@ const AnnotationRegistration<DanteTransmitter> annotations{AnnotationTable{{
 
 } // namespace
 
-void DanteTransmitter::SetName(const std::optional<QString>& value)
-{
-    SetProperty(m_name, value, QStringLiteral("Name"), {QStringLiteral("DisplayString")});
-}
-
-void DanteTransmitter::SetNumber(qint32 value)
-{
-    SetProperty(m_number, value, QStringLiteral("Number"), {QStringLiteral("DisplayString")});
-}
-
-QString DanteTransmitter::DisplayString() { return DanteChannelText(m_owner, m_name); }
+QString DanteTransmitter::DisplayString() { return DanteChannelText(m_owner, m_Name); }
 
 void DanteTransmitter::ParseModel(const Model::Devices::DanteTransmitter& record)
 {
@@ -37,15 +27,15 @@ void DanteTransmitter::ParseModel(const Model::Devices::DanteTransmitter& record
 
 void DanteTransmitter::ApplyToModel(Model::Devices::DanteTransmitter& record)
 {
-    record.Number = m_number;
-    record.Name = m_name;
+    record.Number = m_Number;
+    record.Name = m_Name;
 }
 
 std::shared_ptr<DanteTransmitter> DanteTransmitter::Clone()
 {
     auto copy = std::make_shared<DanteTransmitter>(m_owner);
-    copy->SetNumber(m_number);
-    copy->SetName(m_name);
+    copy->SetNumber(m_Number);
+    copy->SetName(m_Name);
     return copy;
 }
 

@@ -29,10 +29,10 @@ GlimsyPlaylistMapping::GlimsyPlaylistMapping(Interfaces::IGlimsyDevice* owner, q
 
 std::optional<GlimsyPlaylist> GlimsyPlaylistMapping::Playlist() const
 {
-    if (!m_owner || !m_playlistId)
+    if (!m_owner || !m_PlaylistID)
         return std::nullopt;
     for (const auto& candidate : m_owner->AvailablePlaylists().items()) {
-        if (candidate.ID == *m_playlistId)
+        if (candidate.ID == *m_PlaylistID)
             return candidate;
     }
     return std::nullopt;
@@ -50,32 +50,32 @@ void GlimsyPlaylistMapping::changed(std::initializer_list<QString> properties)
 void GlimsyPlaylistMapping::SetPlaylist(const std::optional<GlimsyPlaylist>& value)
 {
     const std::optional<qint32> id = value ? std::optional<qint32>(value->ID) : std::nullopt;
-    if (id == m_playlistId)
+    if (id == m_PlaylistID)
         return;
-    m_playlistId = id;
+    m_PlaylistID = id;
     changed({QStringLiteral("Playlist"), QStringLiteral("PlaylistID"), QStringLiteral("Direction"), QStringLiteral("DisplayString")});
 }
 
 std::optional<QString> GlimsyPlaylistMapping::Direction() const
 {
     const auto playlist = Playlist();
-    return playlist && playlist->HasDirection ? m_rawDirection : std::nullopt;
+    return playlist && playlist->HasDirection ? m_RawDirection : std::nullopt;
 }
 
 void GlimsyPlaylistMapping::SetDirection(const std::optional<QString>& value)
 {
-    if (value == m_rawDirection)
+    if (value == m_RawDirection)
         return;
-    m_rawDirection = value;
+    m_RawDirection = value;
     changed({QStringLiteral("Direction"), QStringLiteral("RawDirection"), QStringLiteral("VisualDirection")});
 }
 
 std::optional<QString> GlimsyPlaylistMapping::VisualDirection() const
 {
-    if (!m_rawDirection)
+    if (!m_RawDirection)
         return std::nullopt;
     for (const auto& row : DirectionMapping()) {
-        if (row.Code == *m_rawDirection)
+        if (row.Code == *m_RawDirection)
             return row.Arrow;
     }
     return std::nullopt;
@@ -92,9 +92,9 @@ void GlimsyPlaylistMapping::SetVisualDirection(const std::optional<QString>& val
             }
         }
     }
-    if (code == m_rawDirection)
+    if (code == m_RawDirection)
         return;
-    m_rawDirection = code;
+    m_RawDirection = code;
     changed({QStringLiteral("VisualDirection"), QStringLiteral("RawDirection"), QStringLiteral("Direction")});
 }
 
@@ -128,7 +128,7 @@ QString GlimsyPlaylistMapping::DisplayString()
 bool GlimsyPlaylistMapping::Equals(const GlimsyPlaylistMapping& other) const
 {
     return this == &other
-        || (m_playlistId == other.m_playlistId && m_alertImageCategoryId == other.m_alertImageCategoryId
+        || (m_PlaylistID == other.m_PlaylistID && m_alertImageCategoryId == other.m_alertImageCategoryId
             && Direction() == other.Direction());
 }
 
@@ -140,7 +140,7 @@ bool GlimsyPlaylistMapping::Equals(const GUI::QivViewModelBase& other) const
 
 qint32 GlimsyPlaylistMapping::HashCode(qint32 directionHash) const
 {
-    qint32 hash = m_playlistId.value_or(0);
+    qint32 hash = m_PlaylistID.value_or(0);
     hash = FoldHash397(hash, m_alertImageCategoryId);
     return FoldHash397(hash, Direction() ? directionHash : 0);
 }

@@ -3,6 +3,7 @@
 // of that category is raised, and where its arrow points.
 
 #include "config/devices/endpoints/GlimsyPlaylist.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <QString>
@@ -18,13 +19,14 @@ class IGlimsyDevice;
 
 class GlimsyPlaylistMapping : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(std::optional<qint32> PlaylistID READ PlaylistID WRITE SetPlaylistID)
-    Q_PROPERTY(std::optional<QString> RawDirection READ RawDirection WRITE SetRawDirection)
+    QIV_QUIET(std::optional<qint32>, PlaylistID)
+    QIV_QUIET(std::optional<QString>, RawDirection)
     Q_PROPERTY(std::optional<ConfigurationObjects::Devices::GlimsyPlaylist> Playlist READ Playlist WRITE SetPlaylist)
     Q_PROPERTY(std::optional<QString> Direction READ Direction WRITE SetDirection)
     Q_PROPERTY(std::optional<QString> VisualDirection READ VisualDirection WRITE SetVisualDirection)
     Q_PROPERTY(QStringList PotentialDirections READ PotentialDirections)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The category's name, " - " and the playlist's description ("none" without one).
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// One row of the direction table: a compass code and the arrow shown for it.
@@ -41,10 +43,6 @@ public:
     Interfaces::IGlimsyDevice* Owner() const { return m_owner; }
     qint32 AlertImageCategoryID() const { return m_alertImageCategoryId; }
     /// Plain stores: the record fills them without notifications.
-    std::optional<qint32> PlaylistID() const { return m_playlistId; }
-    void SetPlaylistID(std::optional<qint32> value) { m_playlistId = value; }
-    std::optional<QString> RawDirection() const { return m_rawDirection; }
-    void SetRawDirection(const std::optional<QString>& value) { m_rawDirection = value; }
 
     /// The owner's playlist with the stored number; none when it offers no such playlist.
     std::optional<GlimsyPlaylist> Playlist() const;
@@ -61,8 +59,6 @@ public:
     static QStringList PotentialDirections();
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
-    /// The category's name, " - " and the playlist's description ("none" without one).
-    QString DisplayString() override;
 
     /// The same playlist number, category and effective direction.
     bool Equals(const GlimsyPlaylistMapping& other) const;
@@ -78,9 +74,7 @@ private:
     void changed(std::initializer_list<QString> properties);
 
     Interfaces::IGlimsyDevice* m_owner;
-    std::optional<qint32> m_playlistId;
     qint32 m_alertImageCategoryId;
-    std::optional<QString> m_rawDirection;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -36,7 +36,7 @@ class IntercomButtonAction : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<qint32> GlobalActionID READ GlobalActionID WRITE SetGlobalActionID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction> GlobalAction READ GlobalAction WRITE SetGlobalAction)
     Q_PROPERTY(std::optional<Types::LogicStates> ActiveState READ ActiveState WRITE SetActiveState)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// The characters a number to dial may hold: digits, the dial keys, "," (call one after the
@@ -70,7 +70,6 @@ public:
     std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction> GlobalAction() override;
     void SetGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& value) override;
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::IntercomButtonAction& record) override;

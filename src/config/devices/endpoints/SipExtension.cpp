@@ -159,7 +159,7 @@ const GUI::RecordBinding<SipExtension, Model::SipExtension> SipExtension::record
     GUI::Step("DefinedActionID", &SipExtension::parseDefinedAction, &SipExtension::applyDefinedAction),
     GUI::Bind("Extension", &Record::Extension),
     GUI::Unsampled(GUI::Bind("HasAction", &Record::HasAction)),
-    GUI::BindStored("IsLocal", &Record::IsLocal, &SipExtension::m_isLocal),
+    GUI::BindStored("IsLocal", &Record::IsLocal, &SipExtension::m_IsLocal),
     GUI::Bind("IsLocked", &Record::IsLocked),
     GUI::Bind("LocalRTPPort", &Record::LocalRtpPort),
     GUI::Bind("LocalSIPPort", &Record::LocalSipPort),
@@ -177,7 +177,7 @@ SipExtension::SipExtension(Interfaces::ISipExtensionOwner* owner) : m_owner(owne
 SipExtension::SipExtension(Interfaces::ISipExtensionOwner* owner, bool hasAction, bool isLocal) : SipExtension(owner)
 {
     SetHasAction(hasAction);
-    m_isLocal = isLocal;
+    m_IsLocal = isLocal;
 }
 
 SipExtension::~SipExtension() = default;
@@ -307,7 +307,7 @@ void SipExtension::SetTemplateID(const std::optional<qint32>& value)
 
 SipExtension::TemplatePtr SipExtension::Template()
 {
-    if (m_hasAction || m_isLocal || !root())
+    if (m_hasAction || m_IsLocal || !root())
         return nullptr;
     const auto& templates = root()->TelephoneTemplates();
     if (!m_templateID && !ReadingStoredValues() && templates.size() > 0)
@@ -342,15 +342,15 @@ std::shared_ptr<MorvAction> SipExtension::DefinedAction()
     auto* owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(m_owner);
     if (!owner)
         return nullptr;
-    if (m_definedActionID) {
+    if (m_DefinedActionID) {
         for (const auto& action : owner->Actions()) {
-            if (action && action->ID() == *m_definedActionID)
+            if (action && action->ID() == *m_DefinedActionID)
                 return action;
         }
     }
     auto action = std::make_shared<MorvAction>(root(), owner);
     owner->AddAction(action);
-    m_definedActionID = action->ID();
+    m_DefinedActionID = action->ID();
     return action;
 }
 
@@ -561,7 +561,7 @@ void SipExtension::applyDefinedAction(Model::SipExtension& record)
     // The action is resolved (and made, for a direct extension without one) before its ID is
     // written, so that the record names the action the device holds.
     const auto action = DefinedAction();
-    record.DefinedActionID = m_definedActionID;
+    record.DefinedActionID = m_DefinedActionID;
     if (action) {
         const auto code = action->EntryCode();
         const auto end = action->EndEntryCode();
@@ -596,7 +596,7 @@ std::shared_ptr<Interfaces::ISipExtension> SipExtension::Clone(Interfaces::ISipE
 std::shared_ptr<SipExtension> SipExtension::copyFor(Interfaces::ISipExtensionOwner* owner)
 {
     const bool hasAction = m_hasAction;
-    const bool isLocal = m_isLocal;
+    const bool isLocal = m_IsLocal;
     return DeepCopy<SipExtension>([=] { return std::make_shared<SipExtension>(owner, hasAction, isLocal); });
 }
 

@@ -73,23 +73,23 @@ private:
     Q_PROPERTY(bool AllowOutgoingCalls READ AllowOutgoingCalls WRITE SetAllowOutgoingCalls)
     Q_PROPERTY(std::optional<QString> AuthorizationId READ AuthorizationId WRITE SetAuthorizationId)
     Q_PROPERTY(bool IsBackup READ IsBackup WRITE SetIsBackup)
-    Q_PROPERTY(std::optional<qint32> DefinedActionID READ DefinedActionID WRITE SetDefinedActionID)
+    QIV_QUIET_OVERRIDE(std::optional<qint32>, DefinedActionID)
     Q_PROPERTY(QString ExtensionString READ ExtensionString WRITE SetExtensionString)
-    Q_PROPERTY(bool IsLocal READ IsLocal WRITE SetIsLocal)
-    Q_PROPERTY(QString AuthIdString READ AuthIdString)
-    Q_PROPERTY(QString DisplayTemplateString READ DisplayTemplateString)
-    Q_PROPERTY(QString ActionPerformed READ ActionPerformed)
-    Q_PROPERTY(QString LocalIP READ LocalIP)
-    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain)
-    Q_PROPERTY(std::optional<QString> StunServerIp READ StunServerIp)
-    Q_PROPERTY(std::optional<qint32> StunServerPort READ StunServerPort)
-    Q_PROPERTY(std::optional<QString> OutgoingProxyIp READ OutgoingProxyIp)
-    Q_PROPERTY(std::optional<qint32> OutgoingProxyPort READ OutgoingProxyPort)
-    Q_PROPERTY(std::optional<qint32> DialoutActionID READ DialoutActionID)
-    Q_PROPERTY(std::optional<qint32> DialoutLiveActionID READ DialoutLiveActionID)
-    Q_PROPERTY(std::optional<qint32> DialoutDelayedActionID READ DialoutDelayedActionID)
-    Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>> AvailablePrompts READ AvailablePrompts)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_QUIET_GET_OVERRIDE(bool, IsLocal)
+    QIV_DERIVED_NONCONST(QString, AuthIdString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayTemplateString)
+    QIV_DERIVED_OVERRIDE(QString, ActionPerformed)
+    QIV_DERIVED_OVERRIDE(QString, LocalIP)
+    QIV_DERIVED_NONCONST(std::optional<QString>, UserDomain)
+    QIV_DERIVED_NONCONST(std::optional<QString>, StunServerIp)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, StunServerPort)
+    QIV_DERIVED_NONCONST(std::optional<QString>, OutgoingProxyIp)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, OutgoingProxyPort)
+    QIV_DERIVED_OVERRIDE(std::optional<qint32>, DialoutActionID)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, DialoutLiveActionID)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, DialoutDelayedActionID)
+    QIV_DERIVED_NONCONST(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// No local SIP or RTP port may take one of these.
@@ -130,10 +130,7 @@ public:
     std::optional<QString> AuthorizationId() override;
     /// Empty or blank text is stored as none.
     void SetAuthorizationId(const std::optional<QString>& value) override;
-    QString AuthIdString();
-    bool IsLocal() override { return m_isLocal; }
     /// Stored silently: the kind is fixed when the extension is made or read.
-    void SetIsLocal(bool value) { m_isLocal = value; }
     /// False while the system has no backup proxy.
     bool IsBackup() override;
     void SetIsBackup(bool value) override;
@@ -150,12 +147,8 @@ public:
     /// None for direct and local extensions; a prompting one without a template takes the first.
     TemplatePtr Template() override;
     void SetTemplate(const TemplatePtr& value) override;
-    QString DisplayTemplateString() override;
-    std::optional<qint32> DefinedActionID() override { return m_definedActionID; }
-    void SetDefinedActionID(const std::optional<qint32>& value) override { m_definedActionID = value; }
     /// A direct extension always has one: a missing action is made and added to the device.
     std::shared_ptr<MorvAction> DefinedAction() override;
-    QString ActionPerformed() override;
     /// Chosen from the device when unset or unusable.
     std::optional<quint32> LocalSIPPort() override;
     void SetLocalSIPPort(const std::optional<quint32>& value) override;
@@ -163,22 +156,11 @@ public:
     /// on the device's other extensions, in a pass that runs once the read has returned.
     std::optional<quint32> LocalRTPPort() override;
     void SetLocalRTPPort(const std::optional<quint32>& value) override;
-    QString LocalIP() override;
-    std::optional<QString> UserDomain();
-    std::optional<QString> StunServerIp();
-    std::optional<qint32> StunServerPort();
-    std::optional<QString> OutgoingProxyIp();
-    std::optional<qint32> OutgoingProxyPort();
-    std::optional<qint32> DialoutActionID() override;
-    std::optional<qint32> DialoutLiveActionID();
-    std::optional<qint32> DialoutDelayedActionID();
-    QList<TakePtr> AvailablePrompts();
 
     /// A prompt of a direct extension; an unset one takes its default take when the library has it.
     TakePtr prompt(SipPrompt which);
     void setPrompt(SipPrompt which, const TakePtr& take);
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::SipExtension& record) override;
@@ -210,7 +192,7 @@ private:
     void storeAllowOutgoingCalls(bool value);
     void parsePrompts(const Model::SipExtension& record);
     void applyPrompts(Model::SipExtension& record);
-    void parseDefinedAction(const Model::SipExtension& record) { m_definedActionID = record.DefinedActionID; }
+    void parseDefinedAction(const Model::SipExtension& record) { m_DefinedActionID = record.DefinedActionID; }
     void applyDefinedAction(Model::SipExtension& record);
     void applyControllerSettings(Model::SipExtension& record);
     void scheduleRtpDeduplication();
@@ -226,8 +208,6 @@ private:
     bool m_allowOutgoingCalls = true;
     std::optional<QString> m_authorizationId;
     bool m_isBackup = false;
-    std::optional<qint32> m_definedActionID;
-    bool m_isLocal = false;
     /// While the device scans its extensions to choose a port for this one.
     bool m_choosingSipPort = false;
     bool m_choosingRtpPort = false;

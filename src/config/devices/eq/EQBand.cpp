@@ -63,7 +63,7 @@ const GUI::RecordBinding<EQBand, Model::EQBand> EQBand::recordBinding{
 
 EQBand::EQBand(Interfaces::IEQObject* owner, qint32 id, Types::EQType type) : m_owner(owner)
 {
-    SetIsEnabled(true);
+    m_IsEnabled = true;
     m_id = id;
     m_type = type;
 }
@@ -249,11 +249,9 @@ void EQBand::SetIsSelected(bool value)
     SetViewState(m_isSelected, value, QStringLiteral("IsSelected"));
 }
 
-void EQBand::SetIsEnabled(bool value) { SetProperty(m_isEnabled, value, QStringLiteral("IsEnabled"), {QStringLiteral("IdColor")}); }
-
 QColor EQBand::IdColor()
 {
-    if (Type() == EQType::Disabled || !m_isEnabled)
+    if (Type() == EQType::Disabled || !m_IsEnabled)
         return QColor::fromRgba(0x00FFFFFF); // the platform's named Transparent
     return EQRules::IdColor(m_id);
 }
@@ -311,7 +309,7 @@ std::shared_ptr<EQBand> EQBand::Clone()
 
 EQBand::Values EQBand::StoredValues() const
 {
-    return {m_id, m_type, m_bandwidth, m_centerFrequency, m_eqClass, m_gain, m_slope, m_isEnabled};
+    return {m_id, m_type, m_bandwidth, m_centerFrequency, m_eqClass, m_gain, m_slope, m_IsEnabled};
 }
 
 void EQBand::RestoreValues(const Values& values)

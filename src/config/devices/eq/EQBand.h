@@ -6,6 +6,7 @@
 #include "config/devices/eq/EQRules.h"
 #include "config/devices/eq/interfaces/IEQBand.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/EQBand.h"
 
@@ -27,7 +28,7 @@ class EQBand : public GUI::QivViewModelBase,
                public virtual Interfaces::IEQBand,
                public ConfigurationObjects::Interfaces::IModelParser<Model::EQBand> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID)
+    QIV_DERIVED_OVERRIDE_AS(qint32, ID, m_id)
     // Declared in the order a cancelled edit writes them back.
     Q_PROPERTY(Types::EQType Type READ Type WRITE SetType)
     Q_PROPERTY(std::optional<double> Bandwidth READ Bandwidth WRITE SetBandwidth)
@@ -35,22 +36,25 @@ class EQBand : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<Types::EQClass> Class READ Class WRITE SetClass)
     Q_PROPERTY(std::optional<double> Gain READ Gain WRITE SetGain)
     Q_PROPERTY(std::optional<qint32> Slope READ Slope WRITE SetSlope)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
+    QIV_PROPERTY_OVERRIDE(bool, IsEnabled, "IdColor")
     // Editor state and text forms: not settings of the band, so copies and snapshots leave them.
-    Q_PROPERTY(bool IsSelected READ IsSelected)
-    Q_PROPERTY(QString CenterFrequencyString READ CenterFrequencyString)
-    Q_PROPERTY(QString GainString READ GainString)
-    Q_PROPERTY(QString BandwidthString READ BandwidthString)
-    Q_PROPERTY(bool HasCenterFrequency READ HasCenterFrequency)
-    Q_PROPERTY(bool HasGain READ HasGain)
-    Q_PROPERTY(bool HasBandwidth READ HasBandwidth)
-    Q_PROPERTY(bool HasClass READ HasClass)
-    Q_PROPERTY(bool HasSlope READ HasSlope)
-    Q_PROPERTY(bool CanEditCenterFrequency READ CanEditCenterFrequency)
-    Q_PROPERTY(bool CanEditClass READ CanEditClass)
-    Q_PROPERTY(bool CanEditSlope READ CanEditSlope)
-    Q_PROPERTY(QColor IdColor READ IdColor)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(bool, IsSelected, m_isSelected)
+    // Text forms in the current locale. An empty, blank or unparsable text sets the value to none
+    // (so the type's default shows again).
+    QIV_DERIVED_NONCONST(QString, CenterFrequencyString)
+    QIV_DERIVED_NONCONST(QString, GainString)
+    QIV_DERIVED_NONCONST(QString, BandwidthString)
+    QIV_DERIVED_OVERRIDE(bool, HasCenterFrequency)
+    QIV_DERIVED_OVERRIDE(bool, HasGain)
+    QIV_DERIVED_OVERRIDE(bool, HasBandwidth)
+    QIV_DERIVED_OVERRIDE(bool, HasClass)
+    QIV_DERIVED_OVERRIDE(bool, HasSlope)
+    QIV_DERIVED_NONCONST(bool, CanEditCenterFrequency)
+    QIV_DERIVED_NONCONST(bool, CanEditClass)
+    QIV_DERIVED_NONCONST(bool, CanEditSlope)
+    /// Transparent for a disabled band.
+    QIV_DERIVED_OVERRIDE(QColor, IdColor)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the EQ holds its bands. The ID and type are stored without a
@@ -59,7 +63,6 @@ public:
     ~EQBand() override;
 
     Interfaces::IEQObject* Owner() override { return m_owner; }
-    qint32 ID() override { return m_id; }
 
     /// The first allowed type equal to the stored one, else Peaking (even when not allowed); the
     /// answer is stored without a notification.
@@ -68,47 +71,29 @@ public:
     void SetType(Types::EQType value) override;
     QList<Types::EQType> Types() override;
 
-    bool HasCenterFrequency() override;
     std::optional<qint32> CenterFrequency() override;
     void SetCenterFrequency(const std::optional<qint32>& value) override;
-    bool HasGain() override;
     std::optional<double> Gain() override;
     /// Held within MinGain … MaxGain after storing.
     void SetGain(const std::optional<double>& value) override;
-    bool HasBandwidth() override;
     /// A stored 0 reads (and is stored as) 0.00125.
     std::optional<double> Bandwidth() override;
     void SetBandwidth(const std::optional<double>& value) override;
-    bool HasClass() override;
     std::optional<Types::EQClass> Class() override;
     void SetClass(const std::optional<Types::EQClass>& value) override;
     QList<Types::EQClass> Classes() override;
-    bool HasSlope() override;
     std::optional<qint32> Slope() override;
     void SetSlope(const std::optional<qint32>& value) override;
     QList<qint32> Slopes() override;
 
     std::optional<qint32> MinGain();
     std::optional<qint32> MaxGain();
-    bool CanEditClass();
-    bool CanEditSlope();
-    bool CanEditCenterFrequency();
 
-    bool IsSelected() override { return m_isSelected; }
     /// Selecting a band deselects the EQ's other bands; never marks anything changed.
     void SetIsSelected(bool value) override;
-    bool IsEnabled() override { return m_isEnabled; }
-    void SetIsEnabled(bool value) override;
-    /// Transparent for a disabled band.
-    QColor IdColor() override;
 
-    // Text forms in the current locale. An empty, blank or unparsable text sets the value to none
-    // (so the type's default shows again).
-    QString CenterFrequencyString();
     void SetCenterFrequencyString(const QString& value);
-    QString GainString();
     void SetGainString(const QString& value);
-    QString BandwidthString();
     void SetBandwidthString(const QString& value);
 
     void Merge(Interfaces::IEQBand& other) override;
@@ -116,7 +101,6 @@ public:
     using GUI::QivViewModelBase::MergeFrom;
     void Reset() override;
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     /// A band of the same owner, ID and type, with no values.
@@ -162,7 +146,6 @@ private:
     std::optional<double> m_bandwidth;
     std::optional<qint32> m_centerFrequency;
     std::optional<Types::EQClass> m_eqClass;
-    bool m_isEnabled = true;
     bool m_isSelected = false;
     std::optional<qint32> m_slope;
     Types::EQType m_type = Types::EQType::Disabled;

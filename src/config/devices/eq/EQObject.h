@@ -26,11 +26,13 @@ class EQObject : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_PROPERTY_OVERRIDE(bool, Bypass)
     Q_PROPERTY(double Gain READ Gain WRITE SetGain)
-    Q_PROPERTY(std::optional<QString> Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(QString GainString READ GainString)
-    Q_PROPERTY(bool HasGain READ HasGain)
-    Q_PROPERTY(bool CanBypass READ CanBypass)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_QUIET_OVERRIDE(std::optional<QString>, Tag)
+    QIV_DERIVED_OVERRIDE(QString, GainString)
+    /// False on zone processors.
+    QIV_DERIVED_OVERRIDE(bool, HasGain)
+    /// False without a device, on network amplifiers and on zone processors.
+    QIV_DERIVED_OVERRIDE(bool, CanBypass)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `owner` is non-owning (the owner holds its EQ); throws an argument error naming "owner"
@@ -45,19 +47,11 @@ public:
     void SetGain(double value) override;
     Interfaces::IEQOwner* EqOwner() override { return m_eqOwner; }
     Devices::Interfaces::IAudioZone* ZoneOwner() override;
-    std::optional<QString> Tag() override { return m_tag; }
     /// A plain value: no notification.
-    void SetTag(const std::optional<QString>& value) override { m_tag = value; }
     void Merge(Interfaces::IEQObject& other) override;
-    /// False without a device, on network amplifiers and on zone processors.
-    bool CanBypass() override;
-    /// False on zone processors.
-    bool HasGain() override;
-    QString GainString() override;
     /// An empty, blank or unparsable text leaves the gain as it is.
     void SetGainString(const QString& value) override;
 
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override;
     /// The bands' values, beside the properties.
     const QList<GUI::EditedPart>& EditedParts() const override;
@@ -98,7 +92,6 @@ private:
     BandList m_bandView{m_bands};
     double m_gain = 0;
     Interfaces::IEQOwner* m_eqOwner;
-    std::optional<QString> m_tag;
 };
 
 } // namespace ConfigurationObjects::Devices::EQ

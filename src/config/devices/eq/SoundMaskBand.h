@@ -3,6 +3,7 @@
 // bandwidth it was made with; only its gain is set by the operator.
 
 #include "config/devices/eq/EQBand.h"
+#include "core/PropertyDeclaration.h"
 
 namespace ConfigurationObjects::Devices::EQ {
 
@@ -12,8 +13,10 @@ class ISoundMaskEQObject;
 
 class SoundMaskBand : public EQBand {
     Q_OBJECT
-    Q_PROPERTY(QString BandDescription READ BandDescription)
-    Q_PROPERTY(bool IsMinimalist READ IsMinimalist)
+    /// "{0} Hz: {1}dB" with the centre frequency and the gain.
+    QIV_DERIVED_NONCONST(QString, BandDescription)
+    /// Whether the generator has so many bands that the editor shows them small.
+    QIV_DERIVED_NONCONST(bool, IsMinimalist)
 
 public:
     /// A band of the generator, fixed at `centerFrequency` Hz and `bandwidth` octaves.
@@ -35,10 +38,6 @@ public:
     std::optional<double> Bandwidth() override;
     void SetBandwidth(const std::optional<double>& value) override;
 
-    /// "{0} Hz: {1}dB" with the centre frequency and the gain.
-    QString BandDescription();
-    /// Whether the generator has so many bands that the editor shows them small.
-    bool IsMinimalist();
     /// The centre frequency's text.
     QString DisplayString() override;
 

@@ -6,6 +6,7 @@
 
 #include "config/devices/eq/EQObject.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
+#include "core/PropertyDeclaration.h"
 #include "model/records/SoundMaskEQ.h"
 
 #include <QDateTime>
@@ -31,13 +32,13 @@ class SoundMaskEQObject : public EQObject,
     QIV_PROPERTY(qint32, ControlWidth_Level2)
     QIV_PROPERTY(qint32, ControlWidth_Level1)
     // Another face of Bypass, and the text and picker forms of the ramp times: not kept apart.
-    Q_PROPERTY(bool IsEnabled READ IsEnabled)
-    Q_PROPERTY(std::optional<QTime> GainRampStartTimeSpan READ GainRampStartTimeSpan)
-    Q_PROPERTY(std::optional<QTime> GainRampEndTimeSpan READ GainRampEndTimeSpan)
-    Q_PROPERTY(std::optional<QDateTime> GainRampStartOffset READ GainRampStartOffset)
-    Q_PROPERTY(std::optional<QDateTime> GainRampEndOffset READ GainRampEndOffset)
-    Q_PROPERTY(qint32 NumberOfParametricBands READ NumberOfParametricBands)
-    Q_PROPERTY(std::optional<qint32> Index READ Index)
+    QIV_DERIVED_OVERRIDE_AS(bool, IsEnabled, !Bypass())
+    QIV_DERIVED_NONCONST(std::optional<QTime>, GainRampStartTimeSpan)
+    QIV_DERIVED_NONCONST(std::optional<QTime>, GainRampEndTimeSpan)
+    QIV_DERIVED_NONCONST(std::optional<QDateTime>, GainRampStartOffset)
+    QIV_DERIVED_NONCONST(std::optional<QDateTime>, GainRampEndOffset)
+    QIV_DERIVED_OVERRIDE_AS(qint32, NumberOfParametricBands, m_numberOfParametricBands)
+    QIV_DERIVED_OVERRIDE_AS(std::optional<qint32>, Index, m_index)
 
 public:
     static constexpr qint32 HiPassID = 99;
@@ -68,23 +69,16 @@ public:
     void SetGainRampStart(const std::optional<QDateTime>& value) override;
     std::optional<QDateTime> GainRampEnd() override;
     void SetGainRampEnd(const std::optional<QDateTime>& value) override;
-    std::optional<QTime> GainRampStartTimeSpan();
     /// Keeps the date (today's on the console's clock when none is set) and takes the written
     /// hours, minutes and seconds.
     void SetGainRampStartTimeSpan(const std::optional<QTime>& value);
-    std::optional<QTime> GainRampEndTimeSpan();
     void SetGainRampEndTimeSpan(const std::optional<QTime>& value);
-    std::optional<QDateTime> GainRampStartOffset();
     /// Stores the written date and clock time, without the offset.
     void SetGainRampStartOffset(const std::optional<QDateTime>& value);
-    std::optional<QDateTime> GainRampEndOffset();
     void SetGainRampEndOffset(const std::optional<QDateTime>& value);
     void SetClock(Clock clock) { m_clock = std::move(clock); }
 
-    bool IsEnabled() override { return !Bypass(); }
     void SetIsEnabled(bool value) override;
-    qint32 NumberOfParametricBands() override { return m_numberOfParametricBands; }
-    std::optional<qint32> Index() override { return m_index; }
     /// White unless the device is a card frame.
     Types::NoiseTypes NoiseType() override;
     void SetNoiseType(Types::NoiseTypes value) override;

@@ -30,23 +30,13 @@ QList<std::shared_ptr<Interfaces::IZone>> BrantisMonitorPoint::AvailableZones()
     return zones ? zones->Zones() : QList<std::shared_ptr<Interfaces::IZone>>();
 }
 
-void BrantisMonitorPoint::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
-}
-
-void BrantisMonitorPoint::SetPointType(const std::optional<QString>& value)
-{
-    SetProperty(m_pointType, value, QStringLiteral("PointType"));
-}
-
 std::shared_ptr<Interfaces::IAudioZone> BrantisMonitorPoint::TestZone()
 {
-    if (!m_testZoneId)
+    if (!m_TestZoneId)
         return nullptr;
     for (const auto& zone : AvailableZones()) {
         auto audio = std::dynamic_pointer_cast<Interfaces::IAudioZone>(zone);
-        if (audio && audio->ID() == *m_testZoneId)
+        if (audio && audio->ID() == *m_TestZoneId)
             return audio;
     }
     return nullptr;
@@ -57,25 +47,20 @@ void BrantisMonitorPoint::SetTestZone(const std::shared_ptr<Interfaces::IAudioZo
     SetTestZoneId(value ? std::optional<qint32>(value->ID()) : std::nullopt);
 }
 
-void BrantisMonitorPoint::SetTestZoneId(const std::optional<qint32>& value)
-{
-    SetProperty(m_testZoneId, value, QStringLiteral("TestZoneId"), {QStringLiteral("TestZone")});
-}
-
 QString BrantisMonitorPoint::DisplayString()
 {
-    if (!m_description || m_description->isEmpty())
+    if (!m_Description || m_Description->isEmpty())
         return QString::number(m_id);
-    return QStringLiteral("%1: %2").arg(QString::number(m_id), *m_description);
+    return QStringLiteral("%1: %2").arg(QString::number(m_id), *m_Description);
 }
 
 std::shared_ptr<BrantisMonitorPoint> BrantisMonitorPoint::Clone()
 {
     auto copy = std::make_shared<BrantisMonitorPoint>(m_owner);
-    copy->m_description = m_description;
+    copy->m_Description = m_Description;
     copy->m_id = m_id;
-    copy->m_pointType = m_pointType;
-    copy->m_testZoneId = m_testZoneId;
+    copy->m_PointType = m_PointType;
+    copy->m_TestZoneId = m_TestZoneId;
     return copy;
 }
 

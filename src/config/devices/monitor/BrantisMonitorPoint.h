@@ -29,11 +29,10 @@ class BrantisMonitorPoint : public GUI::QivViewModelBase,
                             public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::ExternalMonitorPoint> {
     Q_OBJECT
     // The number is not part of an edit: read-only to the property system.
-    Q_PROPERTY(qint32 Id READ Id)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(std::optional<QString> PointType READ PointType WRITE SetPointType)
-    Q_PROPERTY(std::optional<qint32> TestZoneId READ TestZoneId WRITE SetTestZoneId)
-
+    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, Id, m_id)
+    QIV_PROPERTY_CONST_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY_CONST_OVERRIDE(std::optional<QString>, PointType)
+    QIV_PROPERTY_CONST_OVERRIDE(std::optional<qint32>, TestZoneId, "TestZone")
 public:
     /// `owner` is non-owning: the test holds its points.
     explicit BrantisMonitorPoint(Interfaces::IMonitorTest* owner);
@@ -42,18 +41,11 @@ public:
     ~BrantisMonitorPoint() override;
 
     QList<std::shared_ptr<Interfaces::IZone>> AvailableZones() override;
-    std::optional<QString> Description() const override { return m_description; }
-    void SetDescription(const std::optional<QString>& value) override;
-    qint32 Id() const override { return m_id; }
     void SetId(qint32 value) override { m_id = value; }
     Interfaces::IMonitorTest* Owner() const override { return m_owner; }
-    std::optional<QString> PointType() const override { return m_pointType; }
-    void SetPointType(const std::optional<QString>& value) override;
     /// The frame's audio zone with TestZoneId; null when there is none.
     std::shared_ptr<Interfaces::IAudioZone> TestZone() override;
     void SetTestZone(const std::shared_ptr<Interfaces::IAudioZone>& value) override;
-    std::optional<qint32> TestZoneId() const override { return m_testZoneId; }
-    void SetTestZoneId(const std::optional<qint32>& value) override;
 
     /// The number, and the description after a colon when there is one ("7: Lobby").
     QString DisplayString() override;
@@ -71,9 +63,6 @@ private:
 
     Interfaces::IMonitorTest* m_owner = nullptr;
     qint32 m_id = 0;
-    std::optional<QString> m_description;
-    std::optional<QString> m_pointType;
-    std::optional<qint32> m_testZoneId;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -9,6 +9,7 @@
 #include "config/devices/interfaces/IMonitorTest.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "model/records/MonitorTest.h"
@@ -33,9 +34,9 @@ class MonitorTest : public GUI::QivViewModelBase,
                     public Interfaces::IMonitorTest,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::MonitorTest> {
     Q_OBJECT
-    Q_PROPERTY(QStringList PointTypes READ PointTypes)
-    Q_PROPERTY(bool HasExternalMonitorPoints READ HasExternalMonitorPoints)
-    Q_PROPERTY(bool HasMultipleRuns READ HasMultipleRuns)
+    QIV_DERIVED_OVERRIDE(QStringList, PointTypes)
+    QIV_DERIVED_OVERRIDE(bool, HasExternalMonitorPoints)
+    QIV_DERIVED_CONST_OVERRIDE_AS(bool, HasMultipleRuns, m_testRuns.size() > 1)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IMonitorTestRun> CurrentlySelectedTestRun READ
                    CurrentlySelectedTestRun WRITE SetCurrentlySelectedTestRun)
 
@@ -59,11 +60,8 @@ public:
     ~MonitorTest() override;
 
     Interfaces::IDevice* Owner() const override { return m_owner; }
-    QStringList PointTypes() override;
     const GUI::ReadOnlyObservableList<RunPtr>& TestRuns() const override { return m_testRunsView; }
-    bool HasExternalMonitorPoints() override;
     const GUI::ReadOnlyObservableList<PointPtr>& ExternalMonitorPoints() const override { return m_externalMonitorPointsView; }
-    bool HasMultipleRuns() const override { return m_testRuns.size() > 1; }
     RunPtr CurrentlySelectedTestRun() override;
     void SetCurrentlySelectedTestRun(const RunPtr& value) override;
     GUI::RelayCommand& CheckAllCommand() override { return m_checkAllCommand; }

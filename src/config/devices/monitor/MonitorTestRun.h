@@ -40,14 +40,14 @@ class MonitorTestRun : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(bool, Show)
     Q_PROPERTY(std::optional<quint32> Frequency READ Frequency WRITE SetFrequency)
     Q_PROPERTY(QString FrequencyString READ FrequencyString WRITE SetFrequencyString)
-    Q_PROPERTY(bool FrequencyAdjustible READ FrequencyAdjustible)
+    QIV_DERIVED_OVERRIDE(bool, FrequencyAdjustible)
     Q_PROPERTY(std::optional<qint32> TestLevel READ TestLevel WRITE SetTestLevel)
     Q_PROPERTY(QString TestLevelString READ TestLevelString WRITE SetTestLevelString)
     Q_PROPERTY(bool ScheduleEnabled READ ScheduleEnabled WRITE SetScheduleEnabled)
-    Q_PROPERTY(bool CanHaveSchedule READ CanHaveSchedule)
-    Q_PROPERTY(bool ShowInterval READ ShowInterval)
-    Q_PROPERTY(bool ShowStartEndTime READ ShowStartEndTime)
-    Q_PROPERTY(bool ShowDaysOfWeek READ ShowDaysOfWeek)
+    QIV_DERIVED_OVERRIDE(bool, CanHaveSchedule)
+    QIV_DERIVED_OVERRIDE_AS(bool, ShowInterval, ScheduleEnabled())
+    QIV_DERIVED_OVERRIDE(bool, ShowStartEndTime)
+    QIV_DERIVED_OVERRIDE_AS(bool, ShowDaysOfWeek, ShowStartEndTime())
     Q_PROPERTY(std::optional<Model::TimeSpan> StartTime READ StartTime WRITE SetStartTime)
     Q_PROPERTY(QString StartTimeString READ StartTimeString WRITE SetStartTimeString)
     Q_PROPERTY(std::optional<Model::TimeSpan> EndTime READ EndTime WRITE SetEndTime)
@@ -81,7 +81,6 @@ public:
     QString FrequencyString();
     /// Digits set the frequency; anything else stores the frequency as it reads now.
     void SetFrequencyString(const QString& value);
-    bool FrequencyAdjustible() override;
     /// A missing level reads (and stores) -20 on the amplifier families.
     std::optional<qint32> TestLevel() override;
     void SetTestLevel(const std::optional<qint32>& value) override;
@@ -91,10 +90,6 @@ public:
     /// Always off for the audible run of a Pelko amplifier, which the amplifier does not schedule.
     bool ScheduleEnabled() override;
     void SetScheduleEnabled(bool value) override;
-    bool CanHaveSchedule() override;
-    bool ShowInterval() override { return ScheduleEnabled(); }
-    bool ShowStartEndTime() override;
-    bool ShowDaysOfWeek() override { return ShowStartEndTime(); }
 
     /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always starts at 00:00.
     std::optional<Model::TimeSpan> StartTime() override;

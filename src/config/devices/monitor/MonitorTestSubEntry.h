@@ -6,6 +6,7 @@
 // Every entry lives on the UI thread; the last selected entry is one for the whole application.
 
 #include "config/devices/interfaces/IMonitorTestSubEntry.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <QString>
@@ -27,17 +28,20 @@ class IMonitorTest;
 class MonitorTestSubEntry : public GUI::QivViewModelBase, public Interfaces::IMonitorTestSubEntry {
     Q_OBJECT
     Q_PROPERTY(bool IsLastSelectedEntry READ IsLastSelectedEntry WRITE SetIsLastSelectedEntry)
-    Q_PROPERTY(qint32 ZoneId READ ZoneId)
-    Q_PROPERTY(QString ZoneDescription READ ZoneDescription)
-    Q_PROPERTY(QString PointName READ PointName)
+    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, ZoneId, m_zoneId)
+    /// The zone's display text; empty without a zone.
+    QIV_DERIVED_NONCONST(QString, ZoneDescription)
+    QIV_DERIVED_CONST_OVERRIDE_AS(QString, PointName, m_pointName)
     Q_PROPERTY(std::optional<qint32> PointId READ PointId WRITE SetPointId)
-    Q_PROPERTY(qint32 SequenceId READ SequenceId)
+    QIV_DERIVED_CONST_OVERRIDE(qint32, SequenceId)
     Q_PROPERTY(std::optional<double> SetValue READ SetValue WRITE SetSetValue)
     Q_PROPERTY(std::optional<double> TestValue READ TestValue WRITE SetTestValue)
-    Q_PROPERTY(std::optional<bool> IsFaulted READ IsFaulted)
-    Q_PROPERTY(double MaxDeviation READ MaxDeviation)
-    Q_PROPERTY(std::optional<double> Deviation READ Deviation)
-    Q_PROPERTY(bool IsLineDriver READ IsLineDriver)
+    QIV_DERIVED_OVERRIDE(std::optional<bool>, IsFaulted)
+    QIV_DERIVED_CONST_OVERRIDE(double, MaxDeviation)
+    /// TestValue - SetValue to 3 decimals; none unless both are present.
+    QIV_DERIVED_CONST_OVERRIDE(std::optional<double>, Deviation)
+    /// Whether the card behind the zone in a Brantis frame is a line driver.
+    QIV_DERIVED_OVERRIDE(bool, IsLineDriver)
     Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
 
 public:
@@ -51,29 +55,18 @@ public:
     bool IsLastSelectedEntry() const override;
     /// Selecting an entry first clears the one selected before, when that one still exists.
     void SetIsLastSelectedEntry(bool value) override;
-    qint32 ZoneId() const override { return m_zoneId; }
     /// The owner's audio zone with ZoneId; null when there is none.
     std::shared_ptr<Interfaces::IAudioZone> Zone() override;
-    /// The zone's display text; empty without a zone.
-    QString ZoneDescription();
-    QString PointName() const override { return m_pointName; }
     std::optional<qint32> PointId() const override { return m_pointId; }
     void SetPointId(const std::optional<qint32>& value) override;
     /// The test's external point with PointId; null when there is none.
     std::shared_ptr<Interfaces::IBrantisMonitorPoint> Point() override;
     void SetPoint(const std::shared_ptr<Interfaces::IBrantisMonitorPoint>& value) override;
-    qint32 SequenceId() const override;
     Interfaces::IMonitorTestRun* Run() const override { return m_run; }
     std::optional<double> SetValue() const override { return m_setValue; }
     void SetSetValue(const std::optional<double>& value) override;
     std::optional<double> TestValue() const override { return m_testValue; }
     void SetTestValue(const std::optional<double>& value) override;
-    std::optional<bool> IsFaulted() override;
-    double MaxDeviation() const override;
-    /// TestValue - SetValue to 3 decimals; none unless both are present.
-    std::optional<double> Deviation() const override;
-    /// Whether the card behind the zone in a Brantis frame is a line driver.
-    bool IsLineDriver() override;
     /// Off while the zone is out of use.
     bool IsEnabled() override;
     /// On a CobraNet Dusko processor the flag is one per zone: it goes to the zone's entries in

@@ -11,6 +11,7 @@
 #include "config/stations/touch/ChosenColor.h"
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/RelayCommand.h"
 #include "model/records/TouchMicTemplateActionButton.h"
 
@@ -27,19 +28,23 @@ class ActionButton : public TouchMicTemplateObject,
                      public virtual IActionButton,
                      public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateActionButton> {
     Q_OBJECT
-    Q_PROPERTY(QString PreviewCaption READ PreviewCaption)
+    /// The caption with each backslash-n as a line break.
+    QIV_DERIVED_NONCONST(QString, PreviewCaption)
     QIV_PROPERTY(qint32, ButtonActionId, "ButtonAction", "Caption", "PreviewCaption", "DisplayString")
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "{ID}: {Caption}".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(quint16 ResultId READ ResultId)
+    /// The override when set, else the low 16 bits of the action's ID, else 0.
+    QIV_DERIVED_NONCONST(quint16, ResultId)
     // The stored override behind ResultId, which alone is the button's own state.
     Q_PROPERTY(quint16 OverrideResultId READ OverrideResultId WRITE SetOverrideResultId)
     QIV_PROPERTY(bool, Confirm)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> ButtonAction READ ButtonAction)
+    /// The button's action: resolved once, then kept until ButtonActionId changes.
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ButtonAction)
     Q_PROPERTY(QColor BackgroundColor READ BackgroundColor WRITE SetBackgroundColor)
-    Q_PROPERTY(QBrush BackgroundBrush READ BackgroundBrush)
+    QIV_DERIVED_NONCONST_AS(QBrush, BackgroundBrush, QBrush(BackgroundColor()))
     Q_PROPERTY(QColor TextColor READ TextColor WRITE SetTextColor)
-    Q_PROPERTY(QBrush TextBrush READ TextBrush)
+    QIV_DERIVED_NONCONST_AS(QBrush, TextBrush, QBrush(TextColor()))
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateActionButton;
@@ -54,34 +59,24 @@ public:
     explicit ActionButton(ITouchMicTemplatePage* page = nullptr, bool createAction = true);
     ~ActionButton() override;
 
-    /// The button's action: resolved once, then kept until ButtonActionId changes.
-    ActionPtr ButtonAction() override;
     /// The action's description; the empty text without action or while its type is Unused.
     QString Caption();
     /// Writes the action's description; without action nothing is kept.
     void SetCaption(const QString& value);
-    /// The caption with each backslash-n as a line break.
-    QString PreviewCaption();
-    /// The override when set, else the low 16 bits of the action's ID, else 0.
-    quint16 ResultId();
     /// Sets the override; 0 lets the action's ID show again. No change notice.
     void SetResultId(quint16 value) { m_overrideResultId = value; }
     quint16 OverrideResultId() const { return m_overrideResultId; }
     void SetOverrideResultId(quint16 value) { m_overrideResultId = value; }
     QColor BackgroundColor();
     void SetBackgroundColor(const QColor& value);
-    QBrush BackgroundBrush() { return QBrush(BackgroundColor()); }
     QColor TextColor();
     void SetTextColor(const QColor& value);
-    QBrush TextBrush() { return QBrush(TextColor()); }
     /// Drops both chosen colours; runs while either differs from its default.
     GUI::RelayCommand& ResetColorsCommand() { return m_resetColorsCommand; }
 
     /// "Caption: " + caption + ", Action: " + type name + "(" + the action's summary + ")"; the empty
     /// text without action or while its type is Unused.
     QString ActionDescription() override;
-    /// "{ID}: {Caption}".
-    QString DisplayString() override;
     QString ToString() { return Caption(); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

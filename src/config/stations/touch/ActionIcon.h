@@ -38,18 +38,22 @@ class ActionIcon : public GUI::QivViewModelBase,
                    public virtual IActionIcon,
                    public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateActionIcon> {
     Q_OBJECT
-    Q_PROPERTY(QBrush LabelBrush READ LabelBrush)
+    /// The panel's text brush for an icon with a kind; light grey for an icon without.
+    QIV_DERIVED_NONCONST(QBrush, LabelBrush)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroup READ ZoneGroup WRITE SetZoneGroup)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> LiveAction READ LiveAction)
-    Q_PROPERTY(QString IconUrl READ IconUrl)
+    /// The panel's display text followed by ": Icon ".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    /// Makes the action's type follow the icon's kind (Live with a kind, Unused without) first.
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, LiveAction)
+    QIV_DERIVED_OVERRIDE_AS(QString, IconUrl, GetIconUrl(m_IconType).value_or(QString()))
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption)
     QIV_PROPERTY_OVERRIDE(std::optional<Types::IconVisualTypes>, IconType, "IconImage", "LabelBrush", "IconUrl")
-    Q_PROPERTY(QImage IconImage READ IconImage)
+    /// The picture of the icon's kind; one image per icon, loaded again after the kind changes.
+    QIV_DERIVED_OVERRIDE(QImage, IconImage)
     Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
     QIV_PROPERTY_OVERRIDE(quint16, RefreshMs)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, TargetUrl)
-    Q_PROPERTY(QBrush IconTextBrush READ IconTextBrush)
+    QIV_DERIVED_OVERRIDE(QBrush, IconTextBrush)
     QIV_PROPERTY_OVERRIDE(qint32, Width)
     QIV_PROPERTY_OVERRIDE(qint32, Height)
     QIV_SELECTION_OVERRIDE(bool, IsSelected)
@@ -70,23 +74,13 @@ public:
 
     IIconPanel* Parent() const { return m_parent.get(); }
     IMorv* ParentSystem() const;
-    /// The panel's text brush for an icon with a kind; light grey for an icon without.
-    QBrush LabelBrush();
     /// The zone group of the action's first zone-group ID; none without action or match.
     ZoneGroupPtr ZoneGroup();
     /// Makes the value the action's only zone group (none: no zone group).
     void SetZoneGroup(const ZoneGroupPtr& value);
-    /// The panel's display text followed by ": Icon ".
-    QString DisplayString() override;
-    /// Makes the action's type follow the icon's kind (Live with a kind, Unused without) first.
-    ActionPtr LiveAction() override;
     void SetLiveAction(const ActionPtr& value);
-    QString IconUrl() override { return GetIconUrl(m_IconType).value_or(QString()); }
-    /// The picture of the icon's kind; one image per icon, loaded again after the kind changes.
-    QImage IconImage() override;
     QColor IconTextColor() override;
     void SetIconTextColor(const QColor& value) override;
-    QBrush IconTextBrush() override;
     QString ToString() { return m_Caption.value_or(QString()) + QStringLiteral(" Icon"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

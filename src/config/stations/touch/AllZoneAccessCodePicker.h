@@ -8,6 +8,7 @@
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "model/records/TouchMicTemplateZonePicker.h"
 
 #include <optional>
@@ -22,10 +23,10 @@ class AllZoneAccessCodePicker : public TouchMicTemplateObject,
                                 public virtual IPicker<Devices::Interfaces::IZone>,
                                 public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateZonePicker> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, HeaderText)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IZone>, CurrentlySelectedObject)
-    Q_PROPERTY(bool MultiSelect READ MultiSelect)
+    QIV_DERIVED_OVERRIDE_AS(bool, MultiSelect, false)
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateZonePicker;
@@ -39,8 +40,6 @@ public:
     const GUI::ReadOnlyObservableList<quint16>& ObjectIDs() override;
     /// The first zone of each station, in ascending order of the codes.
     QList<ItemPtr> Objects() override;
-    bool MultiSelect() override { return false; }
-    QString DisplayString() override;
     QString ActionDescription() override;
     QString ToString() const;
     GUI::ViewModelList OwnedObjects() override { return {}; }

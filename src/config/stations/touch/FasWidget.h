@@ -5,6 +5,7 @@
 
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/annotations/ValidationResult.h"
 #include "model/records/TouchMicTemplateFasWidget.h"
 
@@ -15,7 +16,7 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 class FasWidget : public TouchMicTemplateObject,
                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateFasWidget> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Fas Widget"))
     Q_PROPERTY(std::optional<QString> FlightServiceIpAddress READ FlightServiceIpAddress WRITE SetFlightServiceIpAddress)
     QIV_PROPERTY(bool, ShowAllFlightsAtGate)
     QIV_PROPERTY(bool, ShowArrivals)
@@ -32,7 +33,6 @@ public:
     /// returned (none without local controller, tried again on the next read).
     std::optional<QString> FlightServiceIpAddress();
     void SetFlightServiceIpAddress(const std::optional<QString>& value);
-    QString DisplayString() override { return QStringLiteral("Fas Widget"); }
     QString ActionDescription() override { return QStringLiteral("Fas Widget"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

@@ -4,22 +4,21 @@
 
 #include "config/stations/IFixedActionButton.h"
 #include "config/stations/touch/ActionButton.h"
+#include "core/PropertyDeclaration.h"
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 
 class FixedActionButton : public ActionButton, public virtual IFixedActionButton {
     Q_OBJECT
-    Q_PROPERTY(bool IsIntercom READ IsIntercom)
-    Q_PROPERTY(bool IsMonitor READ IsMonitor)
+    /// Whether the action is an intercom action; false without action.
+    QIV_DERIVED_NONCONST(bool, IsIntercom)
+    /// Whether the action is a monitor action; false without action.
+    QIV_DERIVED_NONCONST(bool, IsMonitor)
 
 public:
     explicit FixedActionButton(ITouchMicTemplatePage* page = nullptr, qint32 actionId = 0);
     ~FixedActionButton() override;
 
-    /// Whether the action is an intercom action; false without action.
-    bool IsIntercom();
-    /// Whether the action is a monitor action; false without action.
-    bool IsMonitor();
     ActionPtr ButtonAction() override;
 
     using ActionButton::ParseModel;

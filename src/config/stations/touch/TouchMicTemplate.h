@@ -18,6 +18,7 @@
 #include "config/stations/touch/TouchMicTemplatePage.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "model/records/TouchMicTemplate.h"
@@ -53,21 +54,23 @@ class TouchMicTemplate : public GUI::QivViewModelBase,
     Q_PROPERTY(QByteArray HorizontalBackgroundImageBytes READ HorizontalBackgroundImageBytes WRITE SetHorizontalBackgroundImageBytes)
     Q_PROPERTY(QByteArray VerticalBackgroundImageBytes READ VerticalBackgroundImageBytes WRITE SetVerticalBackgroundImageBytes)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(qint32 Width READ Width)
-    Q_PROPERTY(qint32 Height READ Height)
-    Q_PROPERTY(qint32 ButtonMargins READ ButtonMargins)
+    QIV_DERIVED_OVERRIDE_AS(qint32, Width, m_isHorizontal ? LongScreenDimension : ShortScreenDimension)
+    QIV_DERIVED_OVERRIDE_AS(qint32, Height, m_isHorizontal ? ShortScreenDimension : LongScreenDimension)
+    QIV_DERIVED_OVERRIDE_AS(qint32, ButtonMargins, DefaultButtonMargins)
     Q_PROPERTY(GUI::ViewModelPtr CurrentlyEditingObject READ CurrentlyEditingObject WRITE SetCurrentlyEditingObject)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage> CurrentlySelectedPage READ
                    CurrentlySelectedPage WRITE SetCurrentlySelectedPage)
     Q_PROPERTY(QColor BackgroundColor READ BackgroundColor WRITE SetBackgroundColor)
-    Q_PROPERTY(QBrush BackgroundBrush READ BackgroundBrush)
+    /// The current orientation's image, else the background colour.
+    QIV_DERIVED_NONCONST(QBrush, BackgroundBrush)
     Q_PROPERTY(QImage HorizontalBackgroundImage READ HorizontalBackgroundImage WRITE SetHorizontalBackgroundImage)
     Q_PROPERTY(QImage VerticalBackgroundImage READ VerticalBackgroundImage WRITE SetVerticalBackgroundImage)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The name, or "Unnamed Template" while it is blank.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(QColor HeaderBackgroundColor READ HeaderBackgroundColor WRITE SetHeaderBackgroundColor)
-    Q_PROPERTY(QBrush HeaderBackgroundBrush READ HeaderBackgroundBrush)
+    QIV_DERIVED_NONCONST_AS(QBrush, HeaderBackgroundBrush, QBrush(HeaderBackgroundColor()))
     Q_PROPERTY(QColor HeaderTextColor READ HeaderTextColor WRITE SetHeaderTextColor)
-    Q_PROPERTY(QBrush HeaderTextBrush READ HeaderTextBrush)
+    QIV_DERIVED_NONCONST_AS(QBrush, HeaderTextBrush, QBrush(HeaderTextColor()))
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplate;
@@ -121,27 +124,18 @@ public:
     QString Name();
     /// Every write checks the name: a blank one gets the error "Must provide Name".
     void SetName(const QString& value);
-    /// The name, or "Unnamed Template" while it is blank.
-    QString DisplayString() override;
 
-    qint32 Width() override { return m_isHorizontal ? LongScreenDimension : ShortScreenDimension; }
-    qint32 Height() override { return m_isHorizontal ? ShortScreenDimension : LongScreenDimension; }
-    qint32 ButtonMargins() override { return DefaultButtonMargins; }
 
     // Colours. Reading a stored colour with alpha 0 other than the transparent colour stores it
     // opaque for later reads, and returns it as found.
     QColor BackgroundColor() override;
     /// A colour other than transparent drops both images.
     void SetBackgroundColor(const QColor& value);
-    /// The current orientation's image, else the background colour.
-    QBrush BackgroundBrush();
     /// The stored colour; while none is stored, the default is stored and returned.
     QColor HeaderBackgroundColor();
     void SetHeaderBackgroundColor(const QColor& value);
-    QBrush HeaderBackgroundBrush() { return QBrush(HeaderBackgroundColor()); }
     QColor HeaderTextColor();
     void SetHeaderTextColor(const QColor& value);
-    QBrush HeaderTextBrush() { return QBrush(HeaderTextColor()); }
     /// Restores the default colours and removes both images (bytes and file names stay); runs
     /// while a colour differs from its default or an image is shown.
     GUI::RelayCommand& ResetBackgroundCommand() { return m_resetBackgroundCommand; }

@@ -3,6 +3,7 @@
 
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "model/records/TouchMicTemplateDataEntry.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 class TouchMicTemplateDataEntry : public TouchMicTemplateObject,
                                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateDataEntry> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "{ID}: {Prompt}".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     /// The prompt above the field.
     QIV_PROPERTY(std::optional<QString>, Prompt, "DisplayString")
     /// The station offers a numeric keypad.
@@ -24,8 +26,6 @@ public:
     explicit TouchMicTemplateDataEntry(ITouchMicTemplatePage* page = nullptr);
     ~TouchMicTemplateDataEntry() override;
 
-    /// "{ID}: {Prompt}".
-    QString DisplayString() override;
     QString ActionDescription() override { return QStringLiteral("Data Entry"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

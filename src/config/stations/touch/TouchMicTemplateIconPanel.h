@@ -9,6 +9,7 @@
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "model/records/TouchMicTemplateIconPanel.h"
 
 #include <QBrush>
@@ -23,8 +24,9 @@ class TouchMicTemplateIconPanel : public TouchMicTemplateObject,
     QIV_SELECTION(qint32, RowCount)
     QIV_SELECTION(qint32, ColumnCount)
     Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
-    Q_PROPERTY(QBrush IconTextBrush READ IconTextBrush)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QBrush, IconTextBrush, QBrush(IconTextColor()))
+    /// "Icon Panel {ID}".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateIconPanel;
@@ -38,10 +40,7 @@ public:
     const GUI::ReadOnlyObservableList<IconPtr>& Icons() override { return m_iconView; }
     QColor IconTextColor() override { return m_iconTextColor.Read(); }
     void SetIconTextColor(const QColor& value) override;
-    QBrush IconTextBrush() override { return QBrush(IconTextColor()); }
     ITouchMicTemplatePage* Page() override { return TouchMicTemplateObject::Page(); }
-    /// "Icon Panel {ID}".
-    QString DisplayString() override;
     /// "Icons: " and one line per icon of a kind or without kind.
     QString ActionDescription() override;
     QString ToString() const { return QStringLiteral("Icon Panel"); }

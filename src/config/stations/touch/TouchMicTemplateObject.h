@@ -36,13 +36,16 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 
 class TouchMicTemplateObject : public GUI::QivViewModelBase, public virtual ITouchMicTemplateObject {
     Q_OBJECT
-    Q_PROPERTY(double FontSize READ FontSize)
+    /// Height / 3.5, kept within 32 and 72.
+    QIV_DERIVED(double, FontSize)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(quint16 Index READ Index)
+    /// The 1-based place in the page's objects; 0 when the page does not list the object.
+    QIV_DERIVED_NONCONST(quint16, Index)
     // Layout is content: the record carries it, so moving or resizing an object makes it dirty.
     QIV_PROPERTY(qint32, Width)
     QIV_PROPERTY(qint32, Height, "FontSize")
-    Q_PROPERTY(QMargins Offset READ Offset)
+    /// The margin that places the object on the designer canvas.
+    QIV_DERIVED_AS(QMargins, Offset, QMargins(m_Left, m_Top, 0, 0))
     QIV_PROPERTY(qint32, Top, "Offset")
     QIV_PROPERTY(qint32, Left, "Offset")
     QIV_SELECTION(bool, IsSelected)
@@ -66,17 +69,11 @@ public:
     /// The root of the page's template, or none.
     IMorv* ParentSystem() const;
 
-    /// Height / 3.5, kept within 32 and 72.
-    double FontSize() const;
     /// Unique within the template. An object made without an ID draws the template's next one on
     /// the first read (reading 0 meanwhile); one read from a record keeps the recorded ID, 0 too.
     qint32 ID();
     /// Stores the ID: no change notice, not dirty.
     void SetID(qint32 value) { m_id = value; }
-    /// The 1-based place in the page's objects; 0 when the page does not list the object.
-    quint16 Index();
-    /// The margin that places the object on the designer canvas.
-    QMargins Offset() const { return QMargins(m_Left, m_Top, 0, 0); }
     /// What the object does, in one text for lists and the station preview.
     virtual QString ActionDescription() = 0;
 

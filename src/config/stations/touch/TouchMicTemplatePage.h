@@ -14,6 +14,7 @@
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/TouchMicTemplatePage.h"
 
@@ -38,9 +39,12 @@ class TouchMicTemplatePage : public GUI::QivViewModelBase,
     // Layout: raised, never dirty.
     Q_PROPERTY(bool IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
     Q_PROPERTY(qint32 PageNumber READ PageNumber WRITE SetPageNumber)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(qint32 Width READ Width)
-    Q_PROPERTY(qint32 Height READ Height)
+    /// "{template} - {type text} {number}".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    /// The template's width; 0 without template.
+    QIV_DERIVED_NONCONST(qint32, Width)
+    /// The template's height less the header; 0 without template.
+    QIV_DERIVED_NONCONST(qint32, Height)
     Q_PROPERTY(QString PageTypeName READ PageTypeName)
     Q_PROPERTY(QString FriendlyName READ FriendlyName)
 
@@ -87,12 +91,6 @@ public:
     qint32 PageNumber();
     /// Stores the number a page without template shows; no change notice.
     void SetPageNumber(qint32 value) { m_pageNumber = value; }
-    /// The template's width; 0 without template.
-    qint32 Width();
-    /// The template's height less the header; 0 without template.
-    qint32 Height();
-    /// "{template} - {type text} {number}".
-    QString DisplayString() override;
     /// The kind's type text, which the record stores.
     virtual QString PageTypeName() const = 0;
     /// The kind's name for lists and dialogs, from the catalogue.

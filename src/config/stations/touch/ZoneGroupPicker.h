@@ -8,6 +8,7 @@
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "model/records/TouchMicTemplateZonePicker.h"
 
 #include <optional>
@@ -18,8 +19,8 @@ class ZoneGroupPicker : public TouchMicTemplateObject,
                         public virtual IPicker<Interfaces::IZoneGroup>,
                         public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateZonePicker> {
     Q_OBJECT
-    Q_PROPERTY(bool MultiSelect READ MultiSelect)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(bool, MultiSelect, true)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, HeaderText)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>, CurrentlySelectedObject)
 
@@ -29,10 +30,8 @@ public:
     explicit ZoneGroupPicker(ITouchMicTemplatePage* page = nullptr);
     ~ZoneGroupPicker() override;
 
-    bool MultiSelect() override { return true; }
     const GUI::ReadOnlyObservableList<quint16>& ObjectIDs() override { return m_objectIdView; }
     QList<ItemPtr> Objects() override;
-    QString DisplayString() override;
     QString ActionDescription() override;
     QString ToString() const;
     GUI::ViewModelList OwnedObjects() override { return {}; }

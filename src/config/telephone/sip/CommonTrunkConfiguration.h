@@ -42,12 +42,11 @@ class CommonTrunkConfiguration : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(bool, Enable100Rel)
     QIV_PROPERTY_OVERRIDE(qint32, MinimumSessionExpiresSeconds)
     QIV_PROPERTY_OVERRIDE(bool, Respond503OnBusy)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Common Trunk"))
 
 public:
     CommonTrunkConfiguration();
 
-    QString DisplayString() override { return QStringLiteral("Common Trunk"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
     void ParseModel(const Model::Trunk& m) override;

@@ -33,19 +33,21 @@ class InboundTrunkConfiguration : public GUI::QivViewModelBase,
                                   public IInboundTrunkConfiguration,
                                   public Interfaces::IModelParser<Model::Trunk> {
     Q_OBJECT
-    Q_PROPERTY(QStringList DiscoveredIpAddresses READ DiscoveredIpAddresses)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// The local controller's discovered addresses; empty without a local controller.
+    QIV_DERIVED_NONCONST(QStringList, DiscoveredIpAddresses)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Inbound"))
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
     Q_PROPERTY(std::optional<qint64> Extension READ Extension WRITE SetExtension)
     QIV_PROPERTY_OVERRIDE(bool, ExtensionAutoToUser, "Extension")
     QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
                           "CanSetChallengeRealm", "ChallengeRealm")
-    Q_PROPERTY(bool CanSetChallengeRealm READ CanSetChallengeRealm)
+    QIV_DERIVED_OVERRIDE(bool, CanSetChallengeRealm)
     Q_PROPERTY(std::optional<QString> ChallengeRealm READ ChallengeRealm WRITE SetChallengeRealm)
     QIV_PROPERTY_OVERRIDE(bool, AuthenticateAllPackets)
     QIV_PROPERTY_OVERRIDE(bool, AuthenticateCalls)
-    Q_PROPERTY(std::shared_ptr<GUI::Tools::IpLocation> Sip READ Sip)
+    /// Ports below 1024, 5060 and above 65535 read as 5080; no host reads as the controller's address.
+    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, Sip)
     Q_PROPERTY(std::optional<QString> RtpIpAddress READ RtpIpAddress WRITE SetRtpIpAddress)
     QIV_PROPERTY_OVERRIDE(bool, DisableTranscoding)
     QIV_PROPERTY_OVERRIDE(bool, RenegotiateCodecOnReinvite)
@@ -65,18 +67,12 @@ public:
     explicit InboundTrunkConfiguration(ITrunkConfiguration* owner = nullptr);
 
     ITrunkConfiguration* Owner() override { return m_owner; }
-    /// The local controller's discovered addresses; empty without a local controller.
-    QStringList DiscoveredIpAddresses();
-    QString DisplayString() override { return QStringLiteral("Inbound"); }
     GUI::ViewModelList OwnedObjects() override { return {m_sip}; }
 
     std::optional<qint64> Extension() override;
     void SetExtension(const std::optional<qint64>& value) override;
-    bool CanSetChallengeRealm() override;
     std::optional<QString> ChallengeRealm() override;
     void SetChallengeRealm(const std::optional<QString>& value) override;
-    /// Ports below 1024, 5060 and above 65535 read as 5080; no host reads as the controller's address.
-    std::shared_ptr<GUI::Tools::IpLocation> Sip() override;
     /// None reads as the controller's address.
     std::optional<QString> RtpIpAddress() override;
     /// The controller's own address is kept as none.

@@ -28,7 +28,7 @@ class OutboundTrunkConfiguration : public GUI::QivViewModelBase,
                                    public IOutboundTrunkConfiguration,
                                    public Interfaces::IModelParser<Model::Trunk> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Outbound Trunk"))
     QIV_PROPERTY_OVERRIDE(bool, Register)
     QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationSchema>, Schema)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Realm, "FromDomain")
@@ -56,7 +56,6 @@ public:
     explicit OutboundTrunkConfiguration(ITrunkConfiguration* parent = nullptr);
 
     ITrunkConfiguration* Parent() { return m_parent; }
-    QString DisplayString() override { return QStringLiteral("Outbound Trunk"); }
     GUI::ViewModelList OwnedObjects() override;
 
     std::optional<QString> AuthenticationUsername() override;

@@ -7,6 +7,7 @@
 #include "config/telephone/sip/InboundTrunkConfiguration.h"
 #include "config/telephone/sip/OutboundTrunkConfiguration.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Trunk.h"
 
@@ -18,7 +19,7 @@ class TrunkConfiguration : public GUI::QivViewModelBase,
                            public ITrunkConfiguration,
                            public Interfaces::IModelParser<Model::Trunk> {
     Q_OBJECT
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Trunk Configuration"))
 
 public:
     /// `system` is a non-owning back-link: the root owns the SIP configuration, which owns this.
@@ -29,7 +30,6 @@ public:
     InboundTrunkConfiguration* Inbound() override { return m_inbound.get(); }
     OutboundTrunkConfiguration* Outbound() override { return m_outbound.get(); }
 
-    QString DisplayString() override { return QStringLiteral("Trunk Configuration"); }
     /// Inbound, outbound, common.
     GUI::ViewModelList OwnedObjects() override { return {m_inbound, m_outbound, m_common}; }
     /// Each part keeps its own snapshot; cancelling and ending reach them as owned objects.

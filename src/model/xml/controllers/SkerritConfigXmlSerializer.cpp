@@ -1,33 +1,30 @@
 #include "model/xml/controllers/SkerritConfigXmlSerializer.h"
 
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/controllers/RemoteMorvSystemXmlSerializer.h"
 
 namespace Model::Serialization {
 
-pugi::xml_node SkerritConfigXmlSerializer::AppendXml(pugi::xml_node parent) const
+namespace {
+
+using ::Model::SkerritConfig;
+
+// A missing `systems` leaves the list as it is; an empty one reads as no systems.
+const auto& skerritConfigRows()
 {
-    const auto& config = model();
-    pugi::xml_node element = parent.append_child("Skerrit");
-    if (config.RemoteSystems) {
-        pugi::xml_node systems = element.append_child("systems");
-        for (const auto& system : *config.RemoteSystems)
-            RemoteMorvSystemXmlSerializer(system).AppendXml(systems);
-    }
-    return element;
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<SkerritConfig>::Of(
+        "Skerrit", wrappedList<RemoteMorvSystemXmlSerializer>("systems", "system", &SkerritConfig::RemoteSystems));
+    return table;
 }
 
-void SkerritConfigXmlSerializer::LoadXml(pugi::xml_node element)
+} // namespace
+
+pugi::xml_node SkerritConfigXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const pugi::xml_node systems = element.child("systems");
-    if (!systems)
-        return;
-    QList<::Model::RemoteMorvSystem> remotes;
-    for (const pugi::xml_node child : systems.children("system")) {
-        RemoteMorvSystemXmlSerializer reader;
-        reader.LoadXml(child);
-        remotes.append(std::move(reader.model()));
-    }
-    model().RemoteSystems = std::move(remotes);
+    return skerritConfigRows().Append(parent, model());
 }
+
+void SkerritConfigXmlSerializer::LoadXml(pugi::xml_node element) { skerritConfigRows().Read(element, model()); }
 
 } // namespace Model::Serialization
