@@ -14,6 +14,7 @@
 #include <QMetaEnum>
 
 #include <functional>
+#include <limits>
 
 namespace DeviceTests {
 namespace {
@@ -674,6 +675,142 @@ TEST_F(DeviceRecord, AudioFeedsAreSavedByIndexWithoutTheLocalChoices)
     for (const auto& feed : *record.AudioFeeds) {
         EXPECT_GT(feed.DeviceIndex, previous);
         previous = feed.DeviceIndex;
+    }
+}
+
+// ---- Children the device keeps in its record ----
+
+TEST_F(DeviceRecord, PlaylistMappingsComeBackByCategory)
+{
+    root->AlertImageCategoryStore.Append(std::make_shared<TestSupport::FakeAlertImageCategory>(3));
+    root->AlertImageCategoryStore.Append(std::make_shared<TestSupport::FakeAlertImageCategory>(5));
+    Record record;
+    record.Type = DeviceTypes::Glimsy;
+    Model::Devices::GlimsyPlaylist playlist;
+    playlist.Id = 7;
+    playlist.HasDirection = true;
+    record.Playlists = QList<Model::Devices::GlimsyPlaylist>{playlist};
+    record.AlertImageToPlaylistID = Model::OrderedMap<qint32, qint32>{{3, 7}};
+    record.AlertImageToDirection = Model::OrderedMap<qint32, std::optional<QString>>{{3, QStringLiteral("NE")}};
+    const auto device = load(record);
+    const auto written = save(*device);
+    ASSERT_TRUE(written.AlertImageToPlaylistID && written.AlertImageToDirection);
+    EXPECT_TRUE(written.AlertImageToPlaylistID->entries() == record.AlertImageToPlaylistID->entries());
+    EXPECT_TRUE(written.AlertImageToDirection->entries() == record.AlertImageToDirection->entries())
+        << "category 5 has no direction and is left out";
+    EXPECT_EQ(device->AlertImagePlaylistMappings().size(), 2) << "one mapping per category of the root";
+}
+
+TEST_F(DeviceRecord, CobraNetChannelsComeBackWithTheirBundles)
+{
+    root->Cobranet = true;
+    root->Soundcard = Types::SoundcardTypes::CobranetSoundcard16Channel;
+    auto frame = add(DeviceTypes::BrantisAmpFrame);
+    frame->SetFrameNumber(2);
+    // The frame's second transmitter carries its monitor audio on a bundle of its own.
+    ASSERT_GE(frame->Transmitters().size(), 2);
+    frame->Transmitters().at(1)->SetBundle(2345);
+    const auto [saved, loaded] = saveAndReload(frame);
+    ASSERT_TRUE(saved.Transmitters);
+    EXPECT_TRUE(TestSupport::RecordsEqual(saved, save(*loaded)));
+    bool found = false;
+    for (const auto& transmitter : loaded->Transmitters())
+        found = found || transmitter->Bundle() == 2345;
+    EXPECT_TRUE(found) << "the loaded transmitter keeps its bundle";
+}
+
+TEST_F(DeviceRecord, TheMusicBundleIsWrittenForCobraNetListeners)
+{
+    root->Cobranet = true;
+    root->Soundcard = Types::SoundcardTypes::CobranetSoundcard16Channel;
+    auto source = add(DeviceTypes::BrantisAmpFrame);
+    source->SetIsBGMSource(true);
+    std::optional<qint32> bundle;
+    for (const auto& transmitter : source->Transmitters()) {
+        if (transmitter->Type() == Types::CobranetTransmitterTypes::BGM)
+            bundle = transmitter->Bundle();
+    }
+    ASSERT_TRUE(bundle) << "a music source sends on a BGM transmitter";
+
+    auto listener = add(DeviceTypes::BrantisAmpFrame);
+    listener->SetBGMDeviceID(source->ID());
+    EXPECT_EQ(save(*listener).BGMBundle, bundle);
+    EXPECT_FALSE(save(*source).BGMBundle) << "a device that listens to nothing has no music bundle";
+}
+
+TEST_F(DeviceRecord, SubUnitTypesDanteExactlyCobraNetInAnyCase)
+{
+    Record record;
+    record.Type = DeviceTypes::AudioBridgeCobranetDante;
+    SubUnit upper = cobranetUnit(QStringLiteral("10.4.0.1"));
+    upper.SubUnitType = QStringLiteral("COBRANET");
+    SubUnit notDante = danteUnit(QStringLiteral("X"), QStringLiteral("10.4.0.9"));
+    notDante.SubUnitType = QStringLiteral("Dante");
+    record.SubUnits = QList<SubUnit>{upper, notDante, danteUnit(QStringLiteral("A"), QStringLiteral("10.4.0.11"))};
+    const auto bridge = load(record);
+    EXPECT_EQ(bridge->CobraNetIP(), QStringLiteral("10.4.0.1"));
+    ASSERT_FALSE(bridge->DanteModules().isEmpty());
+    EXPECT_EQ(bridge->DanteModules().at(0)->Name(), QStringLiteral("A"));
+}
+
+// ---- Bad input ----
+
+TEST_F(DeviceRecord, AnOddRecordLoadsAndSavesWithoutThrowing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Record&)> make;
+    };
+    const Case cases[] = {
+        {"a type number with no member", [](Record& r) { r.Type = static_cast<DeviceTypes>(999); }},
+        {"no type at all", [](Record& r) { r.Type.reset(); }},
+        {"negative and huge numbers",
+         [](Record& r) {
+             r.Type = DeviceTypes::CardAmpFrame;
+             r.ID = -5;
+             r.FrameNumber = std::numeric_limits<qint32>::max();
+             r.NumChannels = -3;
+             r.Start = std::numeric_limits<qint32>::min();
+             r.Total = 100000;
+             r.AccessCode = -1;
+             r.MicNumbers = QList<qint32>{-1, std::numeric_limits<qint32>::max()};
+         }},
+        {"zones for a type that makes none",
+         [](Record& r) {
+             r.Type = DeviceTypes::LIR;
+             r.Zones = QList<Model::Zone>{zoneRecord(1), zoneRecord(1)};
+         }},
+        {"a level entry without a level",
+         [](Record& r) {
+             r.Type = DeviceTypes::QivIPSpeaker;
+             r.LevelsDictionary.emplace().insert(QStringLiteral("Unknown key"), std::nullopt);
+         }},
+        {"sub-units without network information",
+         [](Record& r) {
+             r.Type = DeviceTypes::AudioBridgeCobranetDante;
+             r.SubUnits = QList<SubUnit>{SubUnit(), SubUnit()};
+             r.BackupSubUnits = QList<SubUnit>{SubUnit()};
+         }},
+        {"an unknown sub-unit type",
+         [](Record& r) {
+             r.Type = DeviceTypes::StationM19;
+             SubUnit unit = cobranetUnit(QStringLiteral("10.0.0.1"));
+             unit.SubUnitType = QStringLiteral("madi");
+             r.SubUnits = QList<SubUnit>{unit};
+         }},
+    };
+    QObject listener;
+    GUI::Messages::RegisterErrorHandler(&listener, [](const QString&) {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record record;
+        c.make(record);
+        std::shared_ptr<Device> device;
+        EXPECT_NO_THROW(device = load(record));
+        if (device) {
+            Record written;
+            EXPECT_NO_THROW(device->ApplyToModel(written));
+        }
     }
 }
 
