@@ -120,6 +120,21 @@ QList<std::shared_ptr<Item>> childrenFrom(const QList<RecordT>& records, Make ma
     return children;
 }
 
+/// The record's children in place of the device's through the device's own clear and add, when
+/// the record has the list.
+template <class RecordT, class Clear, class Make, class Add>
+void refill(const std::optional<QList<RecordT>>& records, Clear clear, Make make, Add add)
+{
+    if (!records)
+        return;
+    clear();
+    for (const auto& record : *records) {
+        auto child = make();
+        child->ParseModel(record);
+        add(child);
+    }
+}
+
 /// The save order, by row name: every field row and every step with a save part, each once.
 constexpr const char* saveOrder[] = {
     "Model",
@@ -493,14 +508,9 @@ void DeviceRecordSteps::applyCoControllers(Device& device, Record& record)
 
 void DeviceRecordSteps::parseExtM920Zones(Device& device, const Record& record)
 {
-    if (!record.ExternalM920Zones)
-        return;
-    device.ClearExtM920Zones();
-    for (const auto& zoneRecord : *record.ExternalM920Zones) {
-        auto zone = std::make_shared<ExtM920Zone>(&device);
-        zone->ParseModel(zoneRecord);
-        device.AddExtM920Zone(zone);
-    }
+    refill(
+        record.ExternalM920Zones, [&] { device.ClearExtM920Zones(); }, [&] { return std::make_shared<ExtM920Zone>(&device); },
+        [&](const auto& zone) { device.AddExtM920Zone(zone); });
 }
 
 void DeviceRecordSteps::applyExtM920Zones(Device& device, Record& record)
@@ -603,14 +613,9 @@ void DeviceRecordSteps::applyReceivers(Device& device, Record& record)
 
 void DeviceRecordSteps::parseSipExtensions(Device& device, const Record& record)
 {
-    if (!record.SipExtensions)
-        return;
-    device.ClearSipExtensions();
-    for (const auto& extensionRecord : *record.SipExtensions) {
-        auto extension = std::make_shared<SipExtension>(&device);
-        extension->ParseModel(extensionRecord);
-        device.AddSipExtension(extension);
-    }
+    refill(
+        record.SipExtensions, [&] { device.ClearSipExtensions(); }, [&] { return std::make_shared<SipExtension>(&device); },
+        [&](const auto& extension) { device.AddSipExtension(extension); });
 }
 
 void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
@@ -620,14 +625,9 @@ void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
 
 void DeviceRecordSteps::parseTransmitters(Device& device, const Record& record)
 {
-    if (!record.Transmitters)
-        return;
-    device.ClearTransmitters();
-    for (const auto& transmitterRecord : *record.Transmitters) {
-        auto transmitter = std::make_shared<CobranetTransmitter>(&device);
-        transmitter->ParseModel(transmitterRecord);
-        device.AddTransmitter(transmitter);
-    }
+    refill(
+        record.Transmitters, [&] { device.ClearTransmitters(); }, [&] { return std::make_shared<CobranetTransmitter>(&device); },
+        [&](const auto& transmitter) { device.AddTransmitter(transmitter); });
 }
 
 void DeviceRecordSteps::applyTransmitters(Device& device, Record& record)
@@ -643,14 +643,9 @@ void DeviceRecordSteps::applyTransmitters(Device& device, Record& record)
 
 void DeviceRecordSteps::parseVisScreens(Device& device, const Record& record)
 {
-    if (!record.VisScreens)
-        return;
-    device.ClearVisScreens();
-    for (const auto& screenRecord : *record.VisScreens) {
-        auto screen = std::make_shared<VisScreen>(&device);
-        screen->ParseModel(screenRecord);
-        device.AddVisScreen(screen);
-    }
+    refill(
+        record.VisScreens, [&] { device.ClearVisScreens(); }, [&] { return std::make_shared<VisScreen>(&device); },
+        [&](const auto& screen) { device.AddVisScreen(screen); });
 }
 
 void DeviceRecordSteps::applyVisScreens(Device& device, Record& record)
