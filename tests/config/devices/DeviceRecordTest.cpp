@@ -246,6 +246,8 @@ TEST_F(DeviceRecord, RepresentativeDevicesComeBackWithTheirSettings)
              EXPECT_EQ(d.IntercomToneID(), 11);
              EXPECT_EQ(d.ButtonActions().size(), 4);
          }},
+        {"Dante device numbering inputs past 16", DeviceTypes::GenericDanteDevice,
+         [](DeviceRecord&, Device& d) { d.SetMicNumber(20, 777); }, [](Device& d) { EXPECT_EQ(d.GetMicNumber(20), 777); }},
         {"sign group", DeviceTypes::SignGroup, [](DeviceRecord&, Device& d) { d.SetTotal(3); },
          [](Device& d) { EXPECT_EQ(d.Total(), 3); }},
         {"sound card", DeviceTypes::PCI_1, [](DeviceRecord&, Device& d) { d.SetOwnerDeviceID(-1); },
