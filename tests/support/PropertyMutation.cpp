@@ -93,6 +93,14 @@ const QHash<int, Change>& rules()
         addAll<Types::SipConfigurationModes, Types::DtmfTypes, Types::SipTransportTypes, Types::TrunkCodecNegotiationStrategies,
                Types::TrunkAuthenticationSchema, Types::TrunkAuthenticationRegisterTransports,
                Types::TrunkAuthenticationChallengeRealmTypes, Types::TrunkMultipleRegistrationTypes, Types::CallerIdTypes>(t);
+        // Device record: the device's own enumerations and its address list.
+        addAll<Types::PalloType, Types::WEMBOType, Types::MicLanguages, Types::QUELMChannelNumber,
+               Types::ExternalSupervisionMethod, Types::RtpCodec>(t);
+        t.insert(QMetaType::fromType<QStringList>().id(), [](const QVariant& v) {
+            QStringList changedList = v.toStringList();
+            changedList.append(QStringLiteral("10.99.0.1"));
+            return QVariant::fromValue(changedList);
+        });
         t.insert(QMetaType::fromType<Model::DayOfWeek>().id(), [](const QVariant& v) {
             return QVariant::fromValue(static_cast<Model::DayOfWeek>((static_cast<int>(v.value<Model::DayOfWeek>()) + 1) % 7));
         });

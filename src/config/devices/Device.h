@@ -939,6 +939,9 @@ public:
 
 private:
     std::optional<QString> m_admissionFailure;
+    // The record's steps fill the child lists directly, without the list operations' side effects.
+    friend class DeviceRecordSteps;
+    friend class DeviceSubUnits;
 
 public:
     // ---- end of device record ----

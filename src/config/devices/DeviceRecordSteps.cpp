@@ -1,0 +1,823 @@
+#include "config/devices/DeviceRecordSteps.h"
+
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/AmpSlot.h"
+#include "config/devices/AudioSource.h"
+#include "config/devices/CoController.h"
+#include "config/devices/Device.h"
+#include "config/devices/DeviceSubUnits.h"
+#include "config/devices/ExtM920Zone.h"
+#include "config/devices/Level.h"
+#include "config/devices/LogicInput.h"
+#include "config/devices/endpoints/CobranetReceiver.h"
+#include "config/devices/endpoints/CobranetTransmitter.h"
+#include "config/devices/endpoints/GlimsyPlaylistMapping.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
+#include "config/devices/endpoints/SipExtension.h"
+#include "config/devices/endpoints/VisScreen.h"
+#include "core/Messages.h"
+#include "core/RecordBinding.h"
+#include "core/types/EnumNames.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ConfigurationObjects::Devices {
+
+namespace {
+
+using Types::DeviceTypes;
+using Record = Model::Devices::Device;
+using Row = GUI::BindingRow<Record>;
+template <class RecordT>
+using Parser = ConfigurationObjects::Interfaces::IModelParser<RecordT>;
+
+const QString kAudioFeeds = QStringLiteral("AudioFeeds");
+// The playlist the generic round trip offers the visual-alert speaker.
+constexpr qint32 kSamplePlaylist = 4;
+
+bool isBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
+
+Device& deviceOf(QObject& object) { return static_cast<Device&>(object); }
+
+/// A hand-written step among the rows. A step without a save part is left out of the save; one
+/// without a load part does nothing on load.
+Row step(const char* name, void (*parse)(Device&, const Record&), void (*apply)(Device&, Record&))
+{
+    Row row;
+    row.Name = name;
+    row.IsStep = true;
+    row.Parse = [parse](QObject& object, const Record& record, const QMetaProperty&) {
+        if (parse)
+            parse(deviceOf(object), record);
+    };
+    if (apply)
+        row.Apply = [apply](QObject& object, Record& record, const QMetaProperty&) { apply(deviceOf(object), record); };
+    return row;
+}
+
+/// A value the save writes from a getter and the load never reads (one the device derives).
+template <class Field, class Getter>
+Row derived(const char* name, Field Record::*field, Getter getter)
+{
+    Row row;
+    row.Name = name;
+    row.IsStep = true;
+    row.Parse = [](QObject&, const Record&, const QMetaProperty&) {};
+    row.Apply = [field, getter](QObject& object, Record& record, const QMetaProperty&) { record.*field = getter(deviceOf(object)); };
+    return row;
+}
+
+/// A field the load stores past the setter (no side effects of an edit) and the save reads
+/// through the getter (which answers none outside the types that carry it).
+template <class Field>
+GUI::FieldRow<Record, Field> storedOnLoad(const char* property, Field Record::*field, Field Device::*member)
+{
+    auto row = GUI::Bind(property, field);
+    row.Parse = [field, member](QObject& object, const Record& record, const QMetaProperty&) { deviceOf(object).*member = record.*field; };
+    return row;
+}
+
+/// A field the load sets through the setter and the save writes as stored, whatever the getter
+/// would show for the type.
+template <class Field>
+GUI::FieldRow<Record, Field> storedOnSave(const char* property, Field Record::*field, Field Device::*member)
+{
+    auto row = GUI::Bind(property, field);
+    row.Apply = [field, member](QObject& object, Record& record, const QMetaProperty&) { record.*field = deviceOf(object).*member; };
+    return row;
+}
+
+/// One record per child, each written by the child; none for an empty list.
+template <class RecordT, class Items>
+std::optional<QList<RecordT>> childRecords(const Items& items)
+{
+    if (items.isEmpty())
+        return std::nullopt;
+    QList<RecordT> records;
+    for (const auto& item : items) {
+        if (auto* parser = dynamic_cast<Parser<RecordT>*>(item.get())) {
+            RecordT record{};
+            parser->ApplyToModel(record);
+            records.append(std::move(record));
+        }
+    }
+    return records;
+}
+
+/// A new child per record, made by `make` and filled from the record.
+template <class Item, class RecordT, class Make>
+QList<std::shared_ptr<Item>> childrenFrom(const QList<RecordT>& records, Make make)
+{
+    QList<std::shared_ptr<Item>> children;
+    for (const auto& record : records) {
+        auto child = make(record);
+        child->ParseModel(record);
+        children.append(std::move(child));
+    }
+    return children;
+}
+
+/// The record's children in place of the device's through the device's own clear and add, when
+/// the record has the list.
+template <class RecordT, class Clear, class Make, class Add>
+void refill(const std::optional<QList<RecordT>>& records, Clear clear, Make make, Add add)
+{
+    if (!records)
+        return;
+    clear();
+    for (const auto& record : *records) {
+        auto child = make();
+        child->ParseModel(record);
+        add(child);
+    }
+}
+
+/// The save order, by row name: every field row and every step with a save part, each once.
+constexpr const char* saveOrder[] = {
+    "Model",
+    "audio feeds",
+    "AccessCode",
+    "amplifier slots",
+    "alert-image maps",
+    "playlists",
+    "BackupAmpInstalled", "BackupPelkoDeviceID", "backup Pelko address", "TovekDeviceID", "Tovek address",
+    "BGM bundle",
+    "BGMDeviceID", "BitDepth", "Bus", "BusManagerIP",
+    "button actions",
+    "MicTemplateID",
+    "co-controllers",
+    "Codec", "CommandPort", "Description", "DefaultChannelLevel", "DefaultPlaylistId", "DefaultDirection", "DefaultSignText",
+    "device handle", "DeviceName", "DialoutRingingTimeoutSeconds", "DialoutUserInactivityTimeoutSeconds", "Disabled",
+    "EmergencyPagingBundle", "EmergencyPagingButtonNumber", "EmergencyPagingEnabled", "EmergencyPagingEntryCode",
+    "EnhancedVisualPagingEndpoint",
+    "external zones",
+    "ExternalSource", "ExternalSourceBus", "ExternalSourceID", "FirstBGMInput", "FrameNumber", "external points", "IsHorizontal",
+    "logic inputs",
+    "network",
+    "HasExpansion", "ID", "InputOutputChannel", "InputTransmitter", "IntercomAnnouncementClassID", "IntercomChimeID",
+    "IntercomRequestAcknowledgementToneID", "IntercomRequestPromptID", "IntercomToneID", "IsOutputDevice", "IsBGMSource", "Language",
+    "levels",
+    "LocalReceivePort", "LocalSipIpAddress", "Location", "LockEnabled", "LoginTimeout", "MasterDeviceID",
+    "MicLocal1ID", "MicLocal2ID", "MicLocal3ID", "MicLocal4ID",
+    "mic numbers",
+    "MonitorEnabled", "multicast group", "NumChannels", "NodeID", "NodeIDOffset",
+    "noise-sensor groups",
+    "NonQivDdc", "OwnerDeviceID", "VoskelBus", "PhoneEchoCancellationTimeMS", "PhoneMenuRepeatCount", "PhoneNoiseFloorLevel",
+    "PollRate", "PullUpResistor", "RtpMode",
+    "receivers",
+    "RecordZone", "RemoteReceivePort", "ReportPort", "system number", "SampleRate", "PalloType1", "PalloType2", "PalloType3", "WEMBOType",
+    "SIP extensions",
+    "Start", "SubUnit", "SupervisionDetails", "supervision method", "Type", "TestMicCapsule", "TimeSlice", "Total",
+    "transmitters",
+    "sub-units",
+    "backup sub-units",
+    "UserGroupID", "Version",
+    "screens",
+    "zones",
+};
+
+/// The binding's rows in save order with their properties; checked once against the rows, so a
+/// row missing from the save order (or named twice) fails at the first save, not silently.
+struct SaveRow {
+    const Row* Written;
+    QMetaProperty Property;
+};
+
+QList<SaveRow> saveRows(const std::vector<Row>& rows)
+{
+    QList<SaveRow> ordered;
+    QSet<QByteArray> named;
+    for (const char* name : saveOrder) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [name](const Row& row) { return qstrcmp(row.Name, name) == 0; });
+        if (found == rows.end() || !found->Apply)
+            throw std::logic_error(std::string("device record: the save names `") + name + "`, which no row writes");
+        if (named.contains(name))
+            throw std::logic_error(std::string("device record: the save names `") + name + "` twice");
+        named.insert(name);
+        QMetaProperty property;
+        if (!found->IsStep)
+            property = Device::staticMetaObject.property(Device::staticMetaObject.indexOfProperty(name));
+        ordered.append({&*found, property});
+    }
+    for (const auto& row : rows) {
+        if (row.Apply && !named.contains(row.Name))
+            throw std::logic_error(std::string("device record: `") + row.Name + "` is missing from the save order");
+    }
+    return ordered;
+}
+
+} // namespace
+
+// ---- The rows ----
+
+std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
+{
+    using GUI::Bind;
+    using R = Record;
+    return {
+        // Identity and type come first: the later setters and steps follow the type.
+        Bind("ID", &R::ID),
+        Bind("Type", &R::Type),
+        step("Dante modules", &DeviceSubUnits::ParseDanteModules, nullptr),
+        step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
+        Bind("Model", &R::Model),
+        Bind("NumChannels", &R::NumChannels),
+        step("audio feeds", &parseAudioFeeds, &applyAudioFeeds),
+        step("monitor test", &parseMonitorTest, nullptr),
+        Bind("AccessCode", &R::AccessCode),
+        step("amplifier slots", &parseAmpSlots, &applyAmpSlots),
+        step("alert-image maps", &parseAlertImageMaps, &applyAlertImageMaps),
+        Bind("BackupAmpInstalled", &R::BackupAmpInstalled),
+        Bind("BGMDeviceID", &R::BGMDeviceID),
+        Bind("BackupPelkoDeviceID", &R::BackupPelkoDeviceID),
+        Bind("TovekDeviceID", &R::TovekDeviceID),
+        Bind("BitDepth", &R::BitDepth),
+        Bind("Bus", &R::Bus),
+        Bind("BusManagerIP", &R::BusManagerIP),
+        step("button actions", &parseButtonActions, &applyButtonActions),
+        storedOnSave("MicTemplateID", &R::ButtonTemplateID, &Device::m_micTemplateID),
+        step("co-controllers", &parseCoControllers, &applyCoControllers),
+        Bind("Codec", &R::Codec),
+        Bind("CommandPort", &R::CommandPort),
+        Bind("Description", &R::Description),
+        storedOnSave("DefaultChannelLevel", &R::DefaultChannelLevel, &Device::m_DefaultChannelLevel),
+        Bind("DefaultPlaylistId", &R::DefaultPlaylistID).WithSample(kSamplePlaylist),
+        Bind("DefaultSignText", &R::DefaultSignText),
+        Bind("DefaultDirection", &R::DefaultDirection).WithSample(QStringLiteral("NE")),
+        storedOnSave("DeviceName", &R::DeviceName, &Device::m_deviceName),
+        storedOnLoad("DialoutRingingTimeoutSeconds", &R::DialoutRingingTimeoutSeconds, &Device::m_dialoutRingingTimeoutSeconds),
+        storedOnLoad("DialoutUserInactivityTimeoutSeconds", &R::DialoutUserInactivityTimeoutSeconds,
+                     &Device::m_dialoutUserInactivityTimeoutSeconds),
+        Bind("Disabled", &R::Disabled),
+        Bind("EmergencyPagingBundle", &R::EmergencyPagingBundle),
+        Bind("EmergencyPagingButtonNumber", &R::EmergencyPagingButtonNumber),
+        Bind("EmergencyPagingEnabled", &R::EmergencyPagingEnabled),
+        Bind("EmergencyPagingEntryCode", &R::EmergencyPagingEntryCode),
+        Bind("EnhancedVisualPagingEndpoint", &R::EnhancedVisualPagingEndpoint),
+        step("external zones", &parseExtM920Zones, &applyExtM920Zones),
+        storedOnSave("ExternalSource", &R::ExternalSource, &Device::m_ExternalSource),
+        storedOnSave("ExternalSourceBus", &R::ExternalSourceBus, &Device::m_ExternalSourceBus),
+        Bind("ExternalSourceID", &R::ExternalSourceID),
+        Bind("FirstBGMInput", &R::FirstBGMInput),
+        Bind("FrameNumber", &R::FrameNumber),
+        storedOnLoad("HasExpansion", &R::HasExpansion, &Device::m_hasExpansion),
+        Bind("InputOutputChannel", &R::InputOutputChannel),
+        Bind("InputTransmitter", &R::InputTransmitter).WithSample(2),
+        Bind("IntercomAnnouncementClassID", &R::IntercomAnnouncementClassID),
+        Bind("IntercomChimeID", &R::IntercomChimeID),
+        Bind("IntercomRequestAcknowledgementToneID", &R::IntercomRequestAcknowledgementToneID),
+        Bind("IntercomRequestPromptID", &R::IntercomRequestPromptID),
+        Bind("IntercomToneID", &R::IntercomToneID),
+        Bind("IsOutputDevice", &R::IsOutputDevice),
+        Bind("IsBGMSource", &R::IsBGMSource),
+        step("channel count again", &parseChannelCountAgain, nullptr),
+        step("dynamic address", &parseDynamicAddress, nullptr),
+        Bind("IsHorizontal", &R::IsHorizontal),
+        Bind("Language", &R::Language),
+        step("levels", &parseLevels, &applyLevels),
+        Bind("LocalReceivePort", &R::LocalReceivePort),
+        // The property is a text that is null for "none".
+        Bind<QString>(
+            "LocalSipIpAddress", &R::LocalSipIpAddress, [](const std::optional<QString>& text) { return text.value_or(QString()); },
+            [](const QString& text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); }),
+        Bind("Location", &R::Location),
+        Bind("LockEnabled", &R::LockEnabled),
+        step("logic inputs", &parseLogicInputs, &applyLogicInputs),
+        Bind("LoginTimeout", &R::LoginTimeout),
+        step("MAC address", &parseMacAddress, nullptr),
+        Bind("MasterDeviceID", &R::MasterDeviceID),
+        Bind("MicLocal1ID", &R::MicLocal1ID),
+        Bind("MicLocal2ID", &R::MicLocal2ID),
+        Bind("MicLocal3ID", &R::MicLocal3ID),
+        Bind("MicLocal4ID", &R::MicLocal4ID),
+        step("mic numbers", &parseMicNumbers, &applyMicNumbers),
+        Bind("MonitorEnabled", &R::MonitorEnabled),
+        Bind("NodeID", &R::NodeID),
+        Bind("NodeIDOffset", &R::NodeIDOffset),
+        step("noise-sensor groups", &parseNoiseSensorGroups, &applyNoiseSensorGroups),
+        Bind("NonQivDdc", &R::NonQivDdc),
+        storedOnSave("OwnerDeviceID", &R::OwnerDeviceID, &Device::m_ownerDeviceID),
+        step("playlists", &parsePlaylists, &applyPlaylists),
+        storedOnSave("VoskelBus", &R::VOSKELBus, &Device::m_VoskelBus),
+        storedOnLoad("PhoneEchoCancellationTimeMS", &R::PhoneEchoCancellationTimeMS, &Device::m_phoneEchoCancellationTimeMS),
+        storedOnLoad("PhoneMenuRepeatCount", &R::PhoneMenuRepeatCount, &Device::m_phoneMenuRepeatCount),
+        storedOnLoad("PhoneNoiseFloorLevel", &R::PhoneNoiseFloorLevel, &Device::m_phoneNoiseFloorLevel),
+        Bind("PollRate", &R::PollRate),
+        Bind("PullUpResistor", &R::PullUpResistor),
+        Bind("RtpMode", &R::RTPMode),
+        step("receivers", &parseReceivers, &applyReceivers),
+        storedOnSave("RecordZone", &R::RecordZone, &Device::m_RecordZone),
+        Bind("RemoteReceivePort", &R::RemoteReceivePort),
+        Bind("ReportPort", &R::ReportPort),
+        Bind("SampleRate", &R::SampleRate),
+        storedOnLoad("PalloType1", &R::PalloType1, &Device::m_palloType1),
+        storedOnLoad("PalloType2", &R::PalloType2, &Device::m_palloType2),
+        storedOnLoad("PalloType3", &R::PalloType3, &Device::m_palloType3),
+        storedOnLoad("WEMBOType", &R::WEMBOType, &Device::m_wemboType),
+        step("SIP extensions", &parseSipExtensions, &applySipExtensions),
+        Bind("Start", &R::Start),
+        Bind("SubUnit", &R::SubUnit),
+        Bind("SupervisionDetails", &R::SupervisionDetails),
+        step("supervision method", &parseSupervisionMethod, &applySupervisionMethod),
+        Bind("TestMicCapsule", &R::TestMicCapsule),
+        Bind("TimeSlice", &R::TimeSlice),
+        Bind("Total", &R::Total),
+        step("transmitters", &parseTransmitters, &applyTransmitters),
+        storedOnSave("UserGroupID", &R::UserGroupID, &Device::m_userGroupID),
+        Bind("Version", &R::Version),
+        step("screens", &parseVisScreens, &applyVisScreens),
+        step("zones", &parseZones, &applyZones),
+        // After the zones: a device with one zone may take its name from it.
+        step("description from the zone", &parseDescriptionAgain, nullptr),
+        step("address list", &parseAddressList, nullptr),
+
+        // Written for the controller, never read back.
+        derived("backup Pelko address", &R::BackupPelkoIPAddress, [](Device& d) { return d.BackupPelkoIPAddress(); }),
+        derived("Tovek address", &R::TovekIPAddress, [](Device& d) { return d.TovekIPAddress(); }),
+        step("BGM bundle", nullptr, &applyBgmBundle),
+        derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
+        derived("external points", &R::ExternalPointsConfiguration, [](Device& d) { return d.ExternalPointsConfiguration(); }),
+        step("network", nullptr, &applyNetwork),
+        derived("multicast group", &R::MulticastGroup, [](Device& d) { return d.MulticastGroup(); }),
+        derived("system number", &R::SystemNumber, [](Device& d) { return d.SystemNumber(); }),
+        step("sub-units", nullptr, &DeviceSubUnits::ApplySubUnits),
+        step("backup sub-units", nullptr, &DeviceSubUnits::ApplyBackupSubUnits),
+    };
+}
+
+GUI::RoundTrip<Record> DeviceRecordSteps::roundTrip()
+{
+    // Most settings belong to some types only: the sample goes through once as every type, and a
+    // field passes when some type brings it back.
+    GUI::RoundTrip<Record> trip;
+    for (const auto type : Types::EnumNames::declaredValues<DeviceTypes>())
+        trip.Variants.push_back([type](Record& record) { record.Type = type; });
+    // The sign text and direction show only while the default playlist shows them.
+    trip.Variants.push_back([](Record& record) {
+        record.Type = DeviceTypes::Glimsy;
+        Model::Devices::GlimsyPlaylist playlist;
+        playlist.Id = kSamplePlaylist;
+        playlist.HasText = true;
+        playlist.HasDirection = true;
+        record.Playlists = QList<Model::Devices::GlimsyPlaylist>{playlist};
+    });
+    return trip;
+}
+
+const GUI::RecordBinding<Device, Record> DeviceRecordSteps::binding{rows(), roundTrip()};
+
+void DeviceRecordSteps::Parse(Device& device, const Record& record) { binding.Parse(device, record); }
+
+void DeviceRecordSteps::Apply(Device& device, Record& record)
+{
+    static const QList<SaveRow> ordered = saveRows(binding.Rows());
+    for (const auto& row : ordered)
+        row.Written->Apply(device, record, row.Property);
+}
+
+// ---- Child lists ----
+
+void DeviceRecordSteps::parseAudioFeeds(Device& device, const Record& record)
+{
+    if (!record.AudioFeeds)
+        return;
+    device.m_audioFeeds.Reset(childrenFrom<Interfaces::IAudioSource>(
+        *record.AudioFeeds, [&](const Model::AudioFeed&) { return std::make_shared<AudioSource>(&device); }));
+    device.InvalidateCache(kAudioFeeds);
+}
+
+void DeviceRecordSteps::applyAudioFeeds(Device& device, Record& record)
+{
+    // The inputs proper, by their index; the local music choices (index 0 and below) are the
+    // device's own and are not saved.
+    QList<Device::FeedPtr> feeds;
+    for (const auto& feed : device.AudioFeeds()) {
+        if (feed && feed->DeviceIndex() > 0)
+            feeds.append(feed);
+    }
+    std::stable_sort(feeds.begin(), feeds.end(), [](const auto& a, const auto& b) { return a->DeviceIndex() < b->DeviceIndex(); });
+    record.AudioFeeds = childRecords<Model::AudioFeed>(feeds).value_or(QList<Model::AudioFeed>());
+}
+
+void DeviceRecordSteps::parseMonitorTest(Device& device, const Record& record)
+{
+    if (!record.MonitorTest)
+        return;
+    // The record's monitor test is read, never rewritten: the caller's record stays as it was
+    // given, and the test travels as a document of its own on save.
+    if (auto* test = dynamic_cast<Parser<Model::Devices::MonitorTest>*>(device.MonTest().get()))
+        test->ParseModel(*record.MonitorTest);
+}
+
+void DeviceRecordSteps::parseAmpSlots(Device& device, const Record& record)
+{
+    if (!record.AmpSlots)
+        return;
+    device.m_ampSlots.Reset(childrenFrom<Interfaces::IAmpSlot>(*record.AmpSlots, [&](const Model::AmpSlot&) {
+        return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&device));
+    }));
+    device.TrackPropertyChanged(false, QStringLiteral("AmpSlots"));
+}
+
+void DeviceRecordSteps::applyAmpSlots(Device& device, Record& record)
+{
+    record.AmpSlots = childRecords<Model::AmpSlot>(device.AmpSlots());
+}
+
+void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record)
+{
+    // Brought in step with the root's categories once; the maps may name others, which the next
+    // read of the mappings drops again.
+    device.AlertImagePlaylistMappings();
+    auto& mappings = device.m_alertImagePlaylistMappings;
+    const auto mappingFor = [&](qint32 category) {
+        for (const auto& mapping : mappings) {
+            if (mapping && mapping->AlertImageCategoryID() == category)
+                return mapping;
+        }
+        auto created = std::make_shared<GlimsyPlaylistMapping>(&device, category);
+        mappings.Append(created);
+        return created;
+    };
+    if (record.AlertImageToDirection) {
+        for (const auto& [category, direction] : record.AlertImageToDirection->entries())
+            mappingFor(category)->SetRawDirection(direction);
+    }
+    if (record.AlertImageToPlaylistID) {
+        for (const auto& [category, playlist] : record.AlertImageToPlaylistID->entries())
+            mappingFor(category)->SetPlaylistID(playlist);
+    }
+}
+
+void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
+{
+    const auto& mappings = device.AlertImagePlaylistMappings();
+    if (mappings.isEmpty())
+        return;
+    Model::OrderedMap<qint32, std::optional<QString>> directions;
+    Model::OrderedMap<qint32, qint32> playlists;
+    for (const auto& mapping : mappings) {
+        if (!mapping)
+            continue;
+        if (const auto direction = mapping->Direction(); !isBlank(direction))
+            directions.insert(mapping->AlertImageCategoryID(), direction);
+        if (const auto playlist = mapping->PlaylistID())
+            playlists.insert(mapping->AlertImageCategoryID(), *playlist);
+    }
+    record.AlertImageToDirection = directions;
+    record.AlertImageToPlaylistID = playlists;
+}
+
+void DeviceRecordSteps::parseButtonActions(Device& device, const Record& record)
+{
+    if (!record.ButtonActions)
+        return;
+    device.m_buttonActions.Reset(childrenFrom<Interfaces::IIntercomButtonAction>(
+        *record.ButtonActions, [&](const Model::IntercomButtonAction&) { return std::make_shared<IntercomButtonAction>(&device); }));
+}
+
+void DeviceRecordSteps::applyButtonActions(Device& device, Record& record)
+{
+    record.ButtonActions = childRecords<Model::IntercomButtonAction>(device.ButtonActions());
+}
+
+void DeviceRecordSteps::parseCoControllers(Device& device, const Record& record)
+{
+    if (!record.CoControllerIPs)
+        return;
+    device.ClearCoControllers();
+    for (const auto& address : *record.CoControllerIPs) {
+        auto coController = std::make_shared<CoController>();
+        coController->SetIpAddress(address);
+        device.AddCoController(coController);
+    }
+}
+
+void DeviceRecordSteps::applyCoControllers(Device& device, Record& record)
+{
+    QList<QString> addresses;
+    for (const auto& coController : device.CoControllers()) {
+        if (coController)
+            addresses.append(coController->IpAddress().value_or(QString()));
+    }
+    record.CoControllerIPs = addresses;
+}
+
+void DeviceRecordSteps::parseExtM920Zones(Device& device, const Record& record)
+{
+    refill(
+        record.ExternalM920Zones, [&] { device.ClearExtM920Zones(); }, [&] { return std::make_shared<ExtM920Zone>(&device); },
+        [&](const auto& zone) { device.AddExtM920Zone(zone); });
+}
+
+void DeviceRecordSteps::applyExtM920Zones(Device& device, Record& record)
+{
+    record.ExternalM920Zones = childRecords<Model::ExternalM920Zone>(device.ExtM920Zones());
+}
+
+void DeviceRecordSteps::parseLevels(Device& device, const Record& record)
+{
+    if (!record.LevelsDictionary)
+        return;
+    // Each level takes the range of the device's type (an IP loudspeaker's 0..9) before it reads
+    // its value, so a value in that range is kept as it is.
+    Interfaces::LevelDictionary levels;
+    for (const auto& [key, levelRecord] : record.LevelsDictionary->entries()) {
+        auto level = device.CreateLevel(key);
+        if (levelRecord)
+            level->ParseModel(*levelRecord);
+        levels.insert(key, level);
+    }
+    device.m_levelsDictionary = levels;
+}
+
+void DeviceRecordSteps::applyLevels(Device& device, Record& record)
+{
+    const auto& levels = device.LevelsDictionary();
+    if (levels.isEmpty())
+        return;
+    Model::OrderedMap<QString, std::optional<Model::Level>> written;
+    for (const auto& [key, level] : levels.entries()) {
+        std::optional<Model::Level> levelRecord;
+        if (auto* parser = dynamic_cast<Parser<Model::Level>*>(level.get()))
+            parser->ApplyToModel(levelRecord.emplace());
+        written.insert(key, levelRecord);
+    }
+    record.LevelsDictionary = written;
+}
+
+void DeviceRecordSteps::parseLogicInputs(Device& device, const Record& record)
+{
+    if (!record.LogicInputs)
+        return;
+    device.m_logicInputs.Reset(childrenFrom<Interfaces::ILogicInput>(*record.LogicInputs, [&](const Model::Devices::LogicInput& input) {
+        return std::make_shared<LogicInput>(&device, device.LogicSlotSupervised(input.ID));
+    }));
+}
+
+void DeviceRecordSteps::applyLogicInputs(Device& device, Record& record)
+{
+    record.LogicInputs = childRecords<Model::Devices::LogicInput>(device.LogicInputs());
+}
+
+void DeviceRecordSteps::parseNoiseSensorGroups(Device& device, const Record& record)
+{
+    device.ParseNoiseSensorGroups(record.NoiseSensorGroups);
+}
+
+void DeviceRecordSteps::applyNoiseSensorGroups(Device& device, Record& record)
+{
+    record.NoiseSensorGroups = device.ApplyNoiseSensorGroups();
+}
+
+void DeviceRecordSteps::parsePlaylists(Device& device, const Record& record)
+{
+    if (!record.Playlists)
+        return;
+    device.ClearAvailablePlaylists();
+    for (const auto& playlist : *record.Playlists)
+        device.AddAvailablePlaylist(GlimsyPlaylist(playlist.Id, playlist.Description, playlist.HasText, playlist.HasDirection));
+}
+
+void DeviceRecordSteps::applyPlaylists(Device& device, Record& record)
+{
+    if (device.m_availablePlaylists.isEmpty())
+        return;
+    QList<Model::Devices::GlimsyPlaylist> playlists;
+    for (const auto& playlist : device.m_availablePlaylists) {
+        Model::Devices::GlimsyPlaylist written;
+        written.Id = playlist.ID;
+        written.Description = playlist.Description;
+        written.HasText = playlist.HasText;
+        written.HasDirection = playlist.HasDirection;
+        playlists.append(written);
+    }
+    record.Playlists = playlists;
+}
+
+void DeviceRecordSteps::parseReceivers(Device& device, const Record& record)
+{
+    if (!record.Receivers)
+        return;
+    device.m_receivers.Reset(childrenFrom<Interfaces::ICobranetReceiver>(
+        *record.Receivers, [&](const Model::Receiver&) { return std::make_shared<CobranetReceiver>(&device); }));
+}
+
+void DeviceRecordSteps::applyReceivers(Device& device, Record& record)
+{
+    record.Receivers = childRecords<Model::Receiver>(device.Receivers());
+}
+
+void DeviceRecordSteps::parseSipExtensions(Device& device, const Record& record)
+{
+    refill(
+        record.SipExtensions, [&] { device.ClearSipExtensions(); }, [&] { return std::make_shared<SipExtension>(&device); },
+        [&](const auto& extension) { device.AddSipExtension(extension); });
+}
+
+void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
+{
+    record.SipExtensions = childRecords<Model::SipExtension>(device.m_sipExtensions.items());
+}
+
+void DeviceRecordSteps::parseTransmitters(Device& device, const Record& record)
+{
+    refill(
+        record.Transmitters, [&] { device.ClearTransmitters(); }, [&] { return std::make_shared<CobranetTransmitter>(&device); },
+        [&](const auto& transmitter) { device.AddTransmitter(transmitter); });
+}
+
+void DeviceRecordSteps::applyTransmitters(Device& device, Record& record)
+{
+    QList<Device::TransmitterPtr> transmitters;
+    for (const auto& transmitter : device.Transmitters()) {
+        if (transmitter)
+            transmitters.append(transmitter);
+    }
+    std::stable_sort(transmitters.begin(), transmitters.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+    record.Transmitters = childRecords<Model::Transmitter>(transmitters);
+}
+
+void DeviceRecordSteps::parseVisScreens(Device& device, const Record& record)
+{
+    refill(
+        record.VisScreens, [&] { device.ClearVisScreens(); }, [&] { return std::make_shared<VisScreen>(&device); },
+        [&](const auto& screen) { device.AddVisScreen(screen); });
+}
+
+void DeviceRecordSteps::applyVisScreens(Device& device, Record& record)
+{
+    record.VisScreens = childRecords<Model::VisScreen>(device.VisScreens());
+}
+
+void DeviceRecordSteps::parseZones(Device& device, const Record& record)
+{
+    if (!record.Zones)
+        return;
+    device.ClearZones();
+    QSet<qint32> seen;
+    for (const auto& zoneRecord : *record.Zones) {
+        // A zone number is held once per device; a later record with the same ID would stand for
+        // the same output. Unnumbered zones (ID 0) take their numbers on first read.
+        if (zoneRecord.ID != 0 && seen.contains(zoneRecord.ID)) {
+            GUI::Messages::SendError(QStringLiteral("Device %1 lists zone %2 more than once; only the first is kept")
+                                         .arg(device.ID())
+                                         .arg(zoneRecord.ID));
+            continue;
+        }
+        seen.insert(zoneRecord.ID);
+        const auto zone = device.GenerateZone(zoneRecord.ID, zoneRecord.Description);
+        if (!zone)
+            continue;
+        if (auto* parser = dynamic_cast<Parser<Model::Zone>*>(zone.get()))
+            parser->ParseModel(zoneRecord);
+        device.AddZone(zone);
+    }
+    // The next read of Zones completes the list the type needs around the parsed zones.
+    device.m_filledZones = false;
+    device.TrackPropertyChanged(false, QStringLiteral("Zones"));
+}
+
+void DeviceRecordSteps::applyZones(Device& device, Record& record)
+{
+    record.Zones = childRecords<Model::Zone>(device.Zones());
+}
+
+// ---- Structured parts ----
+
+void DeviceRecordSteps::parseDynamicAddress(Device& device, const Record& record)
+{
+    device.SetIsDynamicIP(record.Network ? record.Network->IsDynamicIp : false);
+}
+
+void DeviceRecordSteps::parseMacAddress(Device& device, const Record& record)
+{
+    // The CobraNet-Dante bridge carries no network information: its MAC address came with its
+    // first CobraNet sub-unit.
+    if (record.Type == DeviceTypes::AudioBridgeCobranetDante)
+        return;
+    device.SetMACAddress(record.Network ? record.Network->MacAddress : std::nullopt);
+}
+
+void DeviceRecordSteps::applyNetwork(Device& device, Record& record)
+{
+    Model::Devices::NetworkInformation network;
+    network.Gateway = device.Gateway();
+    network.SubnetMask = device.Netmask();
+    network.IpAddress = device.IP();
+    network.IsDynamicIp = device.IsDynamicIP();
+    network.MacAddress = device.MACAddress();
+    record.Network = std::move(network);
+}
+
+void DeviceRecordSteps::parseMicNumbers(Device& device, const Record& record)
+{
+    if (!record.MicNumbers)
+        return;
+    // Position i holds the number of input i + 1; 0 leaves that input as it is. A device has 32
+    // inputs at most: further entries belong to no input.
+    const qsizetype count = std::min<qsizetype>(record.MicNumbers->size(), qsizetype(device.m_micNumbers.size()));
+    for (qsizetype i = 0; i < count; ++i) {
+        if (const qint32 number = record.MicNumbers->at(i); number != 0)
+            device.SetMicNumber(qint32(i + 1), number);
+    }
+}
+
+void DeviceRecordSteps::applyMicNumbers(Device& device, Record& record)
+{
+    // Every input slot, so a Dante device's inputs 17 to 32 keep their numbers; no number is 0,
+    // and the zeros at the end are left off.
+    QList<qint32> numbers;
+    for (qint32 index = 1; index <= qint32(device.m_micNumbers.size()); ++index)
+        numbers.append(device.GetMicNumber(index).value_or(0));
+    while (!numbers.isEmpty() && numbers.last() == 0)
+        numbers.removeLast();
+    if (!numbers.isEmpty())
+        record.MicNumbers = numbers;
+}
+
+void DeviceRecordSteps::parseSupervisionMethod(Device& device, const Record& record)
+{
+    // Only a member's exact name counts; anything else leaves the method as it is.
+    if (isBlank(record.SupervisionMethod))
+        return;
+    for (const auto method : Types::EnumNames::declaredValues<Types::ExternalSupervisionMethod>()) {
+        if (Types::EnumNames::toName(method) == *record.SupervisionMethod) {
+            device.SetSupervisionMethod(method);
+            return;
+        }
+    }
+}
+
+void DeviceRecordSteps::applySupervisionMethod(Device& device, Record& record)
+{
+    if (const auto method = device.SupervisionMethod())
+        record.SupervisionMethod = Types::EnumNames::toName(*method);
+}
+
+void DeviceRecordSteps::parseDescriptionAgain(Device& device, const Record& record)
+{
+    // A device of one zone whose own description is empty takes the zone's. Otherwise the
+    // record's description is set again, which hands it to the single zone. The device's own text
+    // is the one stored: with one zone the getter shows the zone's, which would never read blank
+    // here, and the blank device text would then overwrite the zone's name.
+    if (record.Zones && record.Zones->size() == 1 && isBlank(device.m_Description) && !isBlank(record.Zones->first().Description))
+        device.SetDescription(record.Zones->first().Description);
+    else
+        device.SetDescription(record.Description);
+}
+
+void DeviceRecordSteps::parseChannelCountAgain(Device& device, const Record& record)
+{
+    // Setting the music role sets the channel count as an edit would (0 for a device that is no
+    // source, at least 1 for one that is): the count read before is put back, so a device that is
+    // no source keeps its channels and a source keeps the count it was saved with.
+    device.SetNumChannels(record.NumChannels);
+}
+
+void DeviceRecordSteps::parseAddressList(Device& device, const Record&)
+{
+    device.CalculateIP();
+    device.TrackPropertyChanged(false, QStringLiteral("IPAddresses"));
+}
+
+void DeviceRecordSteps::applyBgmBundle(Device& device, Record& record)
+{
+    const auto type = device.Type();
+    if (!type || !Device::CobranetDeviceTypes().contains(*type))
+        return;
+    const auto bgm = device.BGMDevice();
+    auto* owner = dynamic_cast<Interfaces::ICobranetTransmitterOwner*>(bgm.get());
+    if (!owner)
+        return;
+    // The controller's internal audio device sends its music through the controller's sound card.
+    if (bgm->Type() == DeviceTypes::InternalAudioDevice && bgm->OwnerDeviceID().value_or(0) == -1) {
+        owner = nullptr;
+        const auto local = device.ParentSystem() ? device.ParentSystem()->LocalSystem() : nullptr;
+        if (!local)
+            return;
+        for (const auto& candidate : local->DeviceList()) {
+            if (!candidate)
+                continue;
+            const auto candidateType = candidate->Type();
+            auto* cardOwner = dynamic_cast<Interfaces::ICobranetTransmitterOwner*>(candidate.get());
+            if (cardOwner && (candidateType == DeviceTypes::PCI_1 || candidateType == DeviceTypes::USB_1)) {
+                owner = cardOwner;
+                break;
+            }
+        }
+        if (!owner)
+            return;
+    }
+    for (const auto& transmitter : owner->Transmitters()) {
+        if (transmitter && transmitter->Type() == Types::CobranetTransmitterTypes::BGM) {
+            record.BGMBundle = transmitter->Bundle();
+            return;
+        }
+    }
+}
+
+} // namespace ConfigurationObjects::Devices

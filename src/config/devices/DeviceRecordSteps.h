@@ -1,0 +1,100 @@
+#pragma once
+// The device record: which record field feeds or receives which device property, and in which
+// order.
+//
+// The load and the save walk the same rows in two orders. The load runs them in the order the
+// setters need (identity and type first; zones, the description and the address list last); the
+// save writes in its own order, since the getters it calls store defaults and fill lists that later
+// getters read. Plain fields are rows of the device's record binding; child lists and structured
+// parts (network information, sub-units, mic numbers) are steps. A field that the save does not
+// write stays absent in the record.
+//
+// The mapping writes some values past their setters (the accessory-port and WEMBO types, the
+// expansion flag, the telephone tuning) and fills the child lists directly: a load restores what
+// was saved and must not run the side effects of an edit.
+//
+// UI thread only, like the device.
+
+#include "model/records/Device.h"
+
+#include <vector>
+
+namespace GUI {
+template <class Object, class Record>
+class RecordBinding;
+template <class Record>
+struct BindingRow;
+template <class Record>
+struct RoundTrip;
+} // namespace GUI
+
+namespace ConfigurationObjects::Devices {
+
+class Device;
+
+class DeviceRecordSteps {
+public:
+    DeviceRecordSteps() = delete;
+
+    using Record = Model::Devices::Device;
+
+    /// Fills `device` from `record`, which is left as it is.
+    static void Parse(Device& device, const Record& record);
+    /// Writes `device` into a new record: the save order, every field it writes.
+    static void Apply(Device& device, Record& record);
+
+private:
+    /// The rows in load order: the plain fields of the device, and the steps among them.
+    static std::vector<GUI::BindingRow<Record>> rows();
+    /// What the generic round trip of bound classes needs to bring the type-gated fields back.
+    static GUI::RoundTrip<Record> roundTrip();
+    static const GUI::RecordBinding<Device, Record> binding;
+
+    // ---- Load steps ----
+    static void parseAudioFeeds(Device& device, const Record& record);
+    static void parseMonitorTest(Device& device, const Record& record);
+    static void parseAmpSlots(Device& device, const Record& record);
+    static void parseAlertImageMaps(Device& device, const Record& record);
+    static void parseButtonActions(Device& device, const Record& record);
+    static void parseCoControllers(Device& device, const Record& record);
+    static void parseExtM920Zones(Device& device, const Record& record);
+    static void parseDynamicAddress(Device& device, const Record& record);
+    static void parseLevels(Device& device, const Record& record);
+    static void parseLogicInputs(Device& device, const Record& record);
+    static void parseMacAddress(Device& device, const Record& record);
+    static void parseMicNumbers(Device& device, const Record& record);
+    static void parseNoiseSensorGroups(Device& device, const Record& record);
+    static void parsePlaylists(Device& device, const Record& record);
+    static void parseReceivers(Device& device, const Record& record);
+    static void parseSipExtensions(Device& device, const Record& record);
+    static void parseSupervisionMethod(Device& device, const Record& record);
+    static void parseTransmitters(Device& device, const Record& record);
+    static void parseVisScreens(Device& device, const Record& record);
+    static void parseZones(Device& device, const Record& record);
+    static void parseChannelCountAgain(Device& device, const Record& record);
+    static void parseDescriptionAgain(Device& device, const Record& record);
+    static void parseAddressList(Device& device, const Record& record);
+
+    // ---- Save steps ----
+    static void applyAudioFeeds(Device& device, Record& record);
+    static void applyAmpSlots(Device& device, Record& record);
+    static void applyAlertImageMaps(Device& device, Record& record);
+    static void applyPlaylists(Device& device, Record& record);
+    static void applyBgmBundle(Device& device, Record& record);
+    static void applyButtonActions(Device& device, Record& record);
+    static void applyCoControllers(Device& device, Record& record);
+    static void applyExtM920Zones(Device& device, Record& record);
+    static void applyLogicInputs(Device& device, Record& record);
+    static void applyNetwork(Device& device, Record& record);
+    static void applyLevels(Device& device, Record& record);
+    static void applyMicNumbers(Device& device, Record& record);
+    static void applyNoiseSensorGroups(Device& device, Record& record);
+    static void applyReceivers(Device& device, Record& record);
+    static void applySipExtensions(Device& device, Record& record);
+    static void applySupervisionMethod(Device& device, Record& record);
+    static void applyTransmitters(Device& device, Record& record);
+    static void applyVisScreens(Device& device, Record& record);
+    static void applyZones(Device& device, Record& record);
+};
+
+} // namespace ConfigurationObjects::Devices
