@@ -36,6 +36,7 @@
 namespace ConfigurationObjects {
 
 class DayNightEntry;
+class MorvCommands;
 class DisplayFault;
 namespace Devices {
 class Device;
@@ -541,6 +542,38 @@ private:
     Ptr<ITouchMicTemplate> m_currentlySelectedTouchTemplate;
     Ptr<IUserGroup> m_currentlySelectedUserGroup;
     Ptr<IZoneGroup> m_currentlySelectedZoneGroup;
+
+    // ---- Commands: the pages' add, remove and move commands (MorvCommands.cpp) ----
+public:
+    GUI::RelayCommand& RemoveAlertImageCategoryCommand() override;
+    GUI::RelayCommand& AddAlertImageCategoryCommand() override;
+    GUI::RelayCommand& AddSystemCommand();
+    GUI::RelayCommand& DeleteSystemCommand();
+    GUI::RelayCommand& AddTakeCommand() override;
+    GUI::RelayCommand& RemoveTakeCommand() override;
+    GUI::RelayCommand& AddScheduledActionCommand() override;
+    GUI::RelayCommand& RemoveScheduledActionCommand() override;
+    GUI::RelayCommand& AddChimeCommand() override;
+    GUI::RelayCommand& RemoveChimeCommand() override;
+    GUI::RelayCommand& AddTelephonePromptCommand() override;
+    GUI::RelayCommand& RemoveTelephonePromptCommand() override;
+    GUI::RelayCommand& AddUserGroupCommand() override;
+    GUI::RelayCommand& RemoveUserGroupCommand() override;
+    GUI::RelayCommand& AddMicPasswordCommand() override;
+    GUI::RelayCommand& RemoveMicPasswordCommand() override;
+    GUI::RelayCommand& AddTelephoneTemplateCommand() override;
+    GUI::RelayCommand& RemoveTelephoneTemplateCommand() override;
+    GUI::RelayCommand& AddEventCommand() override;
+    GUI::RelayCommand& RemoveEventCommand() override;
+    GUI::RelayCommand& MoveEventUpCommand() override;
+    GUI::RelayCommand& MoveEventDownCommand() override;
+    /// The commands as a table, with the actions of the waiting ones to await.
+    MorvCommands& Commands() { return *m_commands; }
+
+private:
+    friend class MorvCommands;
+    std::unique_ptr<MorvCommands> m_commands;
+    // ---- end of commands ----
 };
 
 } // namespace ConfigurationObjects
