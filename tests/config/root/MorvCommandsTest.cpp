@@ -19,6 +19,8 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
 
+#include <QCoro/QCoroTimer>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -257,6 +259,29 @@ TEST_F(MorvCommandsTest, TheCommandStartsTheQuestionItself)
     root().RemoveTakeCommand().Execute();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return root().Takes().isEmpty(); }));
     EXPECT_EQ(root().CurrentlySelectedTake(), nullptr);
+}
+
+TEST_F(MorvCommandsTest, AnAnswerThatComesAfterTheSystemClosedTouchesNothing)
+{
+    // The operator answers after the window (and its root) went away.
+    struct SlowHost : Platform::IContentDialogHost {
+        bool Answered = false;
+        QCoro::Task<ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
+        {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+            Answered = true;
+            co_return Yes;
+        }
+    };
+    auto slow = std::make_shared<SlowHost>();
+    GUI::Messages::SetDialogHost(slow);
+    take(QStringLiteral("A"));
+    root().RemoveTakeCommand().Execute();
+    EXPECT_FALSE(slow->Answered);
+    site = {};
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return slow->Answered; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(MorvCommandsTest, TemplatesReselectAmongThoseAPageLists)
