@@ -417,7 +417,7 @@ private:
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
     void watchDevice(const DevicePtr& device);
     void unwatchDevice(const DevicePtr& device);
-    /// The 22 commands of the pages; the commands issue of the root builds them here.
+    /// Makes the 22 commands of the pages (MorvCommands.cpp).
     void createCommands();
 
     /// Fills `target` with the mic sources of the devices (ActionSources and AlternateSources).
