@@ -63,6 +63,14 @@ namespace Telephone {
 class ISipConfiguration;
 class ITelephoneTemplate;
 } // namespace Telephone
+} // namespace ConfigurationObjects
+
+// Commands
+namespace GUI {
+class RelayCommand;
+}
+
+namespace ConfigurationObjects {
 
 class IMorv {
 public:
@@ -311,6 +319,29 @@ public:
     /// The first address from the local controller's up that no device or controller uses; none
     /// when that address is malformed or the addresses above it run out.
     virtual std::optional<QString> NextIPAddress() = 0;
+
+    // Commands: what the configuration pages bind their add, remove and move buttons to. Each is
+    // made with the root and lives as long as it.
+    virtual GUI::RelayCommand& RemoveAlertImageCategoryCommand() = 0;
+    virtual GUI::RelayCommand& AddAlertImageCategoryCommand() = 0;
+    virtual GUI::RelayCommand& AddTakeCommand() = 0;
+    virtual GUI::RelayCommand& RemoveTakeCommand() = 0;
+    virtual GUI::RelayCommand& AddScheduledActionCommand() = 0;
+    virtual GUI::RelayCommand& RemoveScheduledActionCommand() = 0;
+    virtual GUI::RelayCommand& AddChimeCommand() = 0;
+    virtual GUI::RelayCommand& RemoveChimeCommand() = 0;
+    virtual GUI::RelayCommand& AddTelephonePromptCommand() = 0;
+    virtual GUI::RelayCommand& RemoveTelephonePromptCommand() = 0;
+    virtual GUI::RelayCommand& AddUserGroupCommand() = 0;
+    virtual GUI::RelayCommand& RemoveUserGroupCommand() = 0;
+    virtual GUI::RelayCommand& AddMicPasswordCommand() = 0;
+    virtual GUI::RelayCommand& RemoveMicPasswordCommand() = 0;
+    virtual GUI::RelayCommand& AddTelephoneTemplateCommand() = 0;
+    virtual GUI::RelayCommand& RemoveTelephoneTemplateCommand() = 0;
+    virtual GUI::RelayCommand& AddEventCommand() = 0;
+    virtual GUI::RelayCommand& RemoveEventCommand() = 0;
+    virtual GUI::RelayCommand& MoveEventUpCommand() = 0;
+    virtual GUI::RelayCommand& MoveEventDownCommand() = 0;
 };
 
 } // namespace ConfigurationObjects

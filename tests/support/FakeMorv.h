@@ -11,9 +11,11 @@
 #include "core/DisplayFault.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
+#include "core/RelayCommand.h"
 
 #include <QSet>
 
+#include <array>
 #include <memory>
 
 namespace TestSupport {
@@ -293,6 +295,40 @@ private:
     // Device actions.
     ConfigurationObjects::ActionIndex m_actionIndex{m_actionView};
     View<ConfigurationObjects::DisplayFault> m_faultView{FaultStore};
+
+public:
+    // Root commands: the fake has no pages; each accessor answers a command of its own that does
+    // nothing.
+    GUI::RelayCommand& RemoveAlertImageCategoryCommand() override { return inertCommand(0); }
+    GUI::RelayCommand& AddAlertImageCategoryCommand() override { return inertCommand(1); }
+    GUI::RelayCommand& AddTakeCommand() override { return inertCommand(2); }
+    GUI::RelayCommand& RemoveTakeCommand() override { return inertCommand(3); }
+    GUI::RelayCommand& AddScheduledActionCommand() override { return inertCommand(4); }
+    GUI::RelayCommand& RemoveScheduledActionCommand() override { return inertCommand(5); }
+    GUI::RelayCommand& AddChimeCommand() override { return inertCommand(6); }
+    GUI::RelayCommand& RemoveChimeCommand() override { return inertCommand(7); }
+    GUI::RelayCommand& AddTelephonePromptCommand() override { return inertCommand(8); }
+    GUI::RelayCommand& RemoveTelephonePromptCommand() override { return inertCommand(9); }
+    GUI::RelayCommand& AddUserGroupCommand() override { return inertCommand(10); }
+    GUI::RelayCommand& RemoveUserGroupCommand() override { return inertCommand(11); }
+    GUI::RelayCommand& AddMicPasswordCommand() override { return inertCommand(12); }
+    GUI::RelayCommand& RemoveMicPasswordCommand() override { return inertCommand(13); }
+    GUI::RelayCommand& AddTelephoneTemplateCommand() override { return inertCommand(14); }
+    GUI::RelayCommand& RemoveTelephoneTemplateCommand() override { return inertCommand(15); }
+    GUI::RelayCommand& AddEventCommand() override { return inertCommand(16); }
+    GUI::RelayCommand& RemoveEventCommand() override { return inertCommand(17); }
+    GUI::RelayCommand& MoveEventUpCommand() override { return inertCommand(18); }
+    GUI::RelayCommand& MoveEventDownCommand() override { return inertCommand(19); }
+
+private:
+    GUI::RelayCommand& inertCommand(std::size_t slot)
+    {
+        auto& command = m_inertCommands.at(slot);
+        if (!command)
+            command = std::make_unique<GUI::RelayCommand>([] {});
+        return *command;
+    }
+    std::array<std::unique_ptr<GUI::RelayCommand>, 20> m_inertCommands;
 };
 
 } // namespace TestSupport

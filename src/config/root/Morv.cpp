@@ -1,6 +1,7 @@
 #include "config/root/Morv.h"
 
 #include "config/root/ImpliedDevices.h"
+#include "config/root/MorvCommands.h"
 #include "config/schedules/DaySchedule.h"
 
 #include "config/actions/MorvAction.h"
@@ -720,7 +721,5 @@ void Morv::unwatchDevice(const DevicePtr& device)
 }
 
 void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>&) {}
-
-void Morv::createCommands() {}
 
 } // namespace ConfigurationObjects

@@ -36,6 +36,7 @@
 namespace ConfigurationObjects {
 
 class DayNightEntry;
+class MorvCommands;
 class DisplayFault;
 namespace Devices {
 class Device;
@@ -419,7 +420,7 @@ private:
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
     void watchDevice(const DevicePtr& device);
     void unwatchDevice(const DevicePtr& device);
-    /// The 22 commands of the pages; the commands issue of the root builds them here.
+    /// Makes the 22 commands of the pages (MorvCommands.cpp).
     void createCommands();
 
     /// Fills `target` with the mic sources of the devices (ActionSources and AlternateSources).
@@ -557,6 +558,38 @@ private:
     /// Follows m_actionList, which is declared before it and so outlives it.
     ActionIndex m_actionIndex{m_actionListView};
     // ---- end of device actions and day schedules ----
+
+    // ---- Commands: the pages' add, remove and move commands (MorvCommands.cpp) ----
+public:
+    GUI::RelayCommand& RemoveAlertImageCategoryCommand() override;
+    GUI::RelayCommand& AddAlertImageCategoryCommand() override;
+    GUI::RelayCommand& AddSystemCommand();
+    GUI::RelayCommand& DeleteSystemCommand();
+    GUI::RelayCommand& AddTakeCommand() override;
+    GUI::RelayCommand& RemoveTakeCommand() override;
+    GUI::RelayCommand& AddScheduledActionCommand() override;
+    GUI::RelayCommand& RemoveScheduledActionCommand() override;
+    GUI::RelayCommand& AddChimeCommand() override;
+    GUI::RelayCommand& RemoveChimeCommand() override;
+    GUI::RelayCommand& AddTelephonePromptCommand() override;
+    GUI::RelayCommand& RemoveTelephonePromptCommand() override;
+    GUI::RelayCommand& AddUserGroupCommand() override;
+    GUI::RelayCommand& RemoveUserGroupCommand() override;
+    GUI::RelayCommand& AddMicPasswordCommand() override;
+    GUI::RelayCommand& RemoveMicPasswordCommand() override;
+    GUI::RelayCommand& AddTelephoneTemplateCommand() override;
+    GUI::RelayCommand& RemoveTelephoneTemplateCommand() override;
+    GUI::RelayCommand& AddEventCommand() override;
+    GUI::RelayCommand& RemoveEventCommand() override;
+    GUI::RelayCommand& MoveEventUpCommand() override;
+    GUI::RelayCommand& MoveEventDownCommand() override;
+    /// The commands as a table, with the actions of the waiting ones to await.
+    MorvCommands& Commands() { return *m_commands; }
+
+private:
+    friend class MorvCommands;
+    std::unique_ptr<MorvCommands> m_commands;
+    // ---- end of commands ----
 };
 
 } // namespace ConfigurationObjects
