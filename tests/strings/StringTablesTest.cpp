@@ -43,16 +43,16 @@ const QStringList zhHansAbsentKeys = {
 TEST(StringTables, KeyCountsPerTable)
 {
     const QJsonObject neutral = readTableFile(QString());
-    EXPECT_EQ(neutral.size(), 2058);
-    EXPECT_EQ(readTableFile(u"en-US"_s).size(), 2058);
+    EXPECT_EQ(neutral.size(), 2061);
+    EXPECT_EQ(readTableFile(u"en-US"_s).size(), 2061);
     EXPECT_EQ(readTableFile(u"zh-Hant"_s).size(), 0);
 
     // The catalogue's loader sees the same key sets.
     const Types::StringCatalogue& catalogue = ApplicationStrings::ResourceManager();
-    EXPECT_EQ(catalogue.TableKeys(QString()).size(), 2058);
-    EXPECT_EQ(catalogue.TableKeys(u"en-US"_s).size(), 2058);
+    EXPECT_EQ(catalogue.TableKeys(QString()).size(), 2061);
+    EXPECT_EQ(catalogue.TableKeys(u"en-US"_s).size(), 2061);
     EXPECT_EQ(catalogue.TableKeys(u"zh-Hant"_s).size(), 0);
-    EXPECT_EQ(ApplicationStrings::KeyCount, 2058);
+    EXPECT_EQ(ApplicationStrings::KeyCount, 2061);
 }
 
 TEST(StringTables, ZhHansHoldsOnlyCatalogueKeysAndNoneOfTheUntranslatedOnes)
