@@ -1,6 +1,7 @@
 #include "config/devices/DeviceValidation.h"
 
 #include "config/controllers/IController.h"
+#include "config/devices/AudioSource.h"
 #include "config/devices/Device.h"
 #include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceNumbering.h"
@@ -206,6 +207,17 @@ ValidationResultPtr dialNumberRules(Run& run)
     return nullptr;
 }
 
+/// An input whose phantom power the controller would suppress for its high level.
+ValidationResultPtr phantomPowerRule(Run& run)
+{
+    for (const auto& feed : run.device.AudioFeeds().items()) {
+        auto* input = dynamic_cast<AudioSource*>(feed.get());
+        if (input && input->IsPhantomPowerSuppressed())
+            return failure(AudioSource::PhantomPowerSuppressedText(), {QStringLiteral("AudioFeeds")});
+    }
+    return nullptr;
+}
+
 // ---- The type rules, in order ----
 
 struct TypeRules {
@@ -324,6 +336,7 @@ const std::vector<TypeRules>& typeRules()
                     {QStringLiteral("BackupGlobalCobraNetIP")}),
           failsWhen([](Device& d) { return !d.BackupLocalCobraNetIP() && d.BackupGlobalCobraNetIP(); }, &Strings::ttNoIP,
                     {QStringLiteral("BackupLocalCobraNetIP")})}},
+        {{DeviceTypes::AudioIoRelay}, {noIP(), &phantomPowerRule}},
         {{DeviceTypes::AudioBridgeDante},
          {literal(
              [](Device& d) {

@@ -87,6 +87,34 @@ TEST_F(DeviceEditingTest, CancelBringsBackWhatTheOperatorChanged)
     EXPECT_EQ(amp->OwnerDeviceID(), -1) << "the owner decides that, not the edit";
 }
 
+TEST_F(DeviceEditingTest, CancelRestoresTheStreamPhoneAndSignSettings)
+{
+    struct Case {
+        DeviceTypes Type;
+        const char* Property;
+        QVariant Edited;
+    };
+    const std::vector<Case> cases{
+        {DeviceTypes::Annuncicom100, "SampleRate", QVariant::fromValue(std::optional<qint32>(16000))},
+        {DeviceTypes::Annuncicom100, "LocalReceivePort", QVariant::fromValue(std::optional<qint32>(5004))},
+        {DeviceTypes::TelephoneInterface, "PhoneMenuRepeatCount", QVariant::fromValue(std::optional<qint32>(5))},
+        {DeviceTypes::TelephoneInterface, "DialoutRingingTimeoutSeconds", QVariant::fromValue(std::optional<float>(12.5f))},
+        {DeviceTypes::Glimsy, "DefaultPlaylistId", QVariant::fromValue(std::optional<qint32>(4))},
+        {DeviceTypes::StationM33, "DeviceName", QVariant::fromValue(std::optional<QString>(QStringLiteral("mic-3")))},
+        {DeviceTypes::StationM33, "Disabled", QVariant(true)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Property);
+        const auto device = add(row.Type);
+        const QVariant before = device->property(row.Property);
+        device->BeginEdit();
+        ASSERT_TRUE(device->setProperty(row.Property, row.Edited));
+        ASSERT_FALSE(device->property(row.Property) == before) << "the edit took";
+        device->CancelEdit();
+        EXPECT_TRUE(device->property(row.Property) == before);
+    }
+}
+
 TEST_F(DeviceEditingTest, ASecondBeginEditKeepsTheFirstSnapshot)
 {
     const auto station = add(DeviceTypes::StationM33);

@@ -59,6 +59,19 @@ public:
         return group;
     }
 
+    /// An audio relay whose first input has phantom power on at `level`.
+    std::shared_ptr<Device> relayWithInputLevel(qint32 level)
+    {
+        auto relay = addAt(DeviceTypes::AudioIoRelay);
+        for (const auto& feed : relay->AudioFeeds()) {
+            if (feed->DeviceIndex() == 1) {
+                feed->InputLevel()->SetCurrentValue(level);
+                feed->SetEnablePhantomPower(true);
+            }
+        }
+        return relay;
+    }
+
 private:
     int m_lastAddress = 0;
 };
@@ -163,6 +176,9 @@ TEST_F(DeviceValidationTest, EachRuleAnswersItsMessageAndMembers)
              return t.dialingGroup(QStringLiteral("301,12"));
          },
          ""},
+        {"a relay input whose phantom power the level suppresses", [](auto& t) { return t.relayWithInputLevel(0); },
+         "Phantom power suppressed due to high level", {"AudioFeeds"}},
+        {"a relay input below the level limit", [](auto& t) { return t.relayWithInputLevel(-4); }, ""},
         // Frame numbers and handles.
         {"frame number 0",
          [](auto& t) {
