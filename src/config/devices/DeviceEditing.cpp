@@ -31,30 +31,26 @@ using ZonePtr = std::shared_ptr<Interfaces::IZone>;
 
 // ---- Copies owned by a given device ----
 
-/// A transmitter like `source`, owned by `owner`; the record carries everything it has.
-TransmitterPtr transmitterFor(Device& owner, const TransmitterPtr& source)
+/// A channel like `source`, owned by `owner`: its record carries everything it has.
+template <class Concrete, class Record, class Channel>
+std::shared_ptr<Channel> channelFor(Device& owner, const std::shared_ptr<Channel>& source)
 {
-    auto* concrete = dynamic_cast<CobranetTransmitter*>(source.get());
+    auto* concrete = dynamic_cast<Concrete*>(source.get());
     if (!concrete)
         return source;
-    Model::Transmitter record;
+    Record record;
     concrete->ApplyToModel(record);
-    auto copy = std::make_shared<CobranetTransmitter>(&owner);
+    auto copy = std::make_shared<Concrete>(&owner);
     copy->ParseModel(record);
     return copy;
 }
 
-ReceiverPtr receiverFor(Device& owner, const ReceiverPtr& source)
+TransmitterPtr transmitterFor(Device& owner, const TransmitterPtr& source)
 {
-    auto* concrete = dynamic_cast<CobranetReceiver*>(source.get());
-    if (!concrete)
-        return source;
-    Model::Receiver record;
-    concrete->ApplyToModel(record);
-    auto copy = std::make_shared<CobranetReceiver>(&owner);
-    copy->ParseModel(record);
-    return copy;
+    return channelFor<CobranetTransmitter, Model::Transmitter>(owner, source);
 }
+
+ReceiverPtr receiverFor(Device& owner, const ReceiverPtr& source) { return channelFor<CobranetReceiver, Model::Receiver>(owner, source); }
 
 std::shared_ptr<Interfaces::IDanteModule> moduleFor(Device& owner, const std::shared_ptr<Interfaces::IDanteModule>& source)
 {
@@ -241,7 +237,9 @@ struct DeviceEditingParts {
             button->SetParent(&d);
             d.m_buttonActions.Append(button);
         }
-        d.SetIP(s.IP);
+        // The first address once more: the lists above may have moved it.
+        if (d.IP() != s.IP)
+            d.SetIP(s.IP);
     }
 
     /// Zones come back through their records, each as a new zone of the device's kind.

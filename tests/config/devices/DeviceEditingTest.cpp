@@ -115,6 +115,16 @@ TEST_F(DeviceEditingTest, CancelRestoresTheStreamPhoneAndSignSettings)
     }
 }
 
+TEST_F(DeviceEditingTest, ACancelWithNothingEditedLeavesAPlainDeviceClean)
+{
+    const auto station = add(DeviceTypes::StationM33);
+    station->SetIP(QStringLiteral("10.0.0.4"));
+    settle(*station);
+    station->BeginEdit();
+    station->CancelEdit();
+    EXPECT_FALSE(station->GetIsDirty());
+}
+
 TEST_F(DeviceEditingTest, ASecondBeginEditKeepsTheFirstSnapshot)
 {
     const auto station = add(DeviceTypes::StationM33);
