@@ -285,6 +285,23 @@ TEST_F(DeviceEditingTest, MergeMatchesTransmittersByIDAndAllocatesTheOthersID)
     EXPECT_EQ(added->Owner(), static_cast<ConfigurationObjects::Devices::Interfaces::ICobranetTransmitterOwner*>(mine.get()));
 }
 
+TEST_F(DeviceEditingTest, MergeMatchesAmplifierSlotsByNumber)
+{
+    const auto mine = add(DeviceTypes::CardAmpFrame);
+    const auto found = add(DeviceTypes::CardAmpFrame);
+    ASSERT_GE(mine->AmpSlots().size(), 3);
+    ASSERT_GE(found->AmpSlots().size(), 3);
+    const auto myThird = mine->AmpSlots().at(2);
+    found->AmpSlots().at(2)->SetAmpType(Types::AmpTypes::AmpCardHigh);
+    found->AmpSlots().at(2)->SetBackupEnabled(true);
+
+    mine->MergeFrom(*found);
+    EXPECT_EQ(mine->AmpSlots().at(2), myThird) << "the slot with that number takes the values";
+    EXPECT_EQ(myThird->AmpType(), Types::AmpTypes::AmpCardHigh);
+    EXPECT_EQ(myThird->BackupEnabled(), found->AmpSlots().at(2)->BackupEnabled());
+    EXPECT_EQ(mine->AmpSlots().size(), found->AmpSlots().size());
+}
+
 TEST_F(DeviceEditingTest, MergedInputsAndLevelsBelongToThisDevice)
 {
     const auto mine = add(DeviceTypes::CardAmpFrame);
