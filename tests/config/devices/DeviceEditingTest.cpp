@@ -159,6 +159,25 @@ TEST_F(DeviceEditingTest, AnExtensionComesBackWithItsNumberAndSettings)
     EXPECT_EQ(restored->Owner(), static_cast<ConfigurationObjects::Devices::Interfaces::ISipExtensionOwner*>(phone.get()));
 }
 
+TEST_F(DeviceEditingTest, ADirectExtensionsActionIsNotMadeTwiceByAnEdit)
+{
+    const auto phone = add(DeviceTypes::TelephoneInterface);
+    auto direct = std::make_shared<SipExtension>(phone.get(), true, false);
+    direct->SetExtension(410);
+    phone->AddSipExtension(direct);
+    (void)direct->DefinedAction();
+    const auto actions = root->ActionStore.size();
+    const auto deviceActions = phone->Actions().size();
+
+    phone->BeginEdit();
+    direct->SetExtension(411);
+    phone->CancelEdit();
+    ASSERT_EQ(phone->SIPExtensions().size(), 1);
+    EXPECT_EQ(phone->SIPExtensions().at(0)->Extension(), 410u);
+    EXPECT_EQ(root->ActionStore.size(), actions);
+    EXPECT_EQ(phone->Actions().size(), deviceActions);
+}
+
 TEST_F(DeviceEditingTest, ADeviceWithOneZoneTakesTheRestoredZonesDescription)
 {
     const auto amp = add(DeviceTypes::NetAmpB);
