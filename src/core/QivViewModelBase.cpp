@@ -168,18 +168,22 @@ void QivViewModelBase::BeginEdit()
 void QivViewModelBase::CancelEdit()
 {
     finishEdit(&QivViewModelBase::CancelEdit);
-    if (auto snapshot = std::exchange(m_editSnapshot, std::nullopt)) {
-        // Only what differs is written back: a setter with side effects (a text form that marks the
-        // object changed, a type that clears lists) must not run for a value that is already there.
-        const QList<QMetaProperty> properties = EditedProperties();
-        for (qsizetype i = 0; i < properties.size() && i < snapshot->Properties.size(); ++i) {
-            if (!(readStored(properties[i]) == snapshot->Properties.at(i)))
-                writeStored(properties[i], snapshot->Properties.at(i));
-        }
-        const QList<EditedPart>& parts = EditedParts();
-        for (qsizetype i = 0; i < parts.size() && i < snapshot->Parts.size(); ++i)
-            parts[i].Write(*this, snapshot->Parts.at(i));
+    if (!m_editSnapshot)
+        return;
+    // The snapshot is let go once everything is back: when a setter throws, a later cancel or end
+    // still finds it.
+    const EditSnapshot snapshot = *m_editSnapshot;
+    // Only what differs is written back: a setter with side effects (a text form that marks the
+    // object changed, a type that clears lists) must not run for a value that is already there.
+    const QList<QMetaProperty> properties = EditedProperties();
+    for (qsizetype i = 0; i < properties.size() && i < snapshot.Properties.size(); ++i) {
+        if (!(readStored(properties[i]) == snapshot.Properties.at(i)))
+            writeStored(properties[i], snapshot.Properties.at(i));
     }
+    const QList<EditedPart>& parts = EditedParts();
+    for (qsizetype i = 0; i < parts.size() && i < snapshot.Parts.size(); ++i)
+        parts[i].Write(*this, snapshot.Parts.at(i));
+    m_editSnapshot.reset();
 }
 
 void QivViewModelBase::EndEdit()

@@ -33,16 +33,13 @@ protected:
         return GetParam()->Create(root.get());
     }
 
-    /// The values of the object's edited properties, by name.
+    /// The values of the object's edited properties, by name: what a class leaves out of its edits
+    /// (a value the device reports, say) is no property a cancel must restore.
     static QList<std::pair<QByteArray, QVariant>> editedValues(GUI::QivViewModelBase& object)
     {
         QList<std::pair<QByteArray, QVariant>> values;
-        const QMetaObject* type = object.metaObject();
-        for (int i = GUI::QivViewModelBase::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
-            const QMetaProperty property = type->property(i);
-            if (property.isReadable() && property.isWritable())
-                values.append({property.name(), property.read(&object)});
-        }
+        for (const QMetaProperty& property : object.EditedProperties())
+            values.append({property.name(), property.read(&object)});
         return values;
     }
 

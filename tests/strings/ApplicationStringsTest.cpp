@@ -37,9 +37,9 @@ TEST_F(ApplicationStringsTest, EveryAccessorReadsItsOwnKeysText)
 {
     for (const QString& culture : {u""_s, u"en-US"_s}) {
         const QJsonObject table = readTableFile(culture);
-        ASSERT_EQ(table.size(), 2058);
+        ASSERT_EQ(table.size(), 2061);
         ApplicationStrings::SetCulture(culture);
-        ASSERT_EQ(std::size(accessors), std::size_t(2058));
+        ASSERT_EQ(std::size(accessors), std::size_t(2061));
         for (const AccessorEntry& entry : accessors) {
             const QString key = entry.key.toString();
             ASSERT_TRUE(table.contains(key)) << key.toStdString();

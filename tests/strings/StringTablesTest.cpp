@@ -43,16 +43,16 @@ const QStringList zhHansAbsentKeys = {
 TEST(StringTables, KeyCountsPerTable)
 {
     const QJsonObject neutral = readTableFile(QString());
-    EXPECT_EQ(neutral.size(), 2058);
-    EXPECT_EQ(readTableFile(u"en-US"_s).size(), 2058);
+    EXPECT_EQ(neutral.size(), 2061);
+    EXPECT_EQ(readTableFile(u"en-US"_s).size(), 2061);
     EXPECT_EQ(readTableFile(u"zh-Hant"_s).size(), 0);
 
     // The catalogue's loader sees the same key sets.
     const Types::StringCatalogue& catalogue = ApplicationStrings::ResourceManager();
-    EXPECT_EQ(catalogue.TableKeys(QString()).size(), 2058);
-    EXPECT_EQ(catalogue.TableKeys(u"en-US"_s).size(), 2058);
+    EXPECT_EQ(catalogue.TableKeys(QString()).size(), 2061);
+    EXPECT_EQ(catalogue.TableKeys(u"en-US"_s).size(), 2061);
     EXPECT_EQ(catalogue.TableKeys(u"zh-Hant"_s).size(), 0);
-    EXPECT_EQ(ApplicationStrings::KeyCount, 2058);
+    EXPECT_EQ(ApplicationStrings::KeyCount, 2061);
 }
 
 TEST(StringTables, ZhHansHoldsOnlyCatalogueKeysAndNoneOfTheUntranslatedOnes)
@@ -130,7 +130,7 @@ TEST(StringTables, EveryKeyBelongsToOneFamilyWithTheGivenCounts)
     }
     const std::map<QString, int> expected = {
         {u"label"_s, 1067}, {u"caption"_s, 453}, {u"colon label"_s, 18},
-        {u"tt"_s, 194 + 92}, {u"tts"_s, 6}, {u"err"_s, 42}, {u"Error_"_s, 13}, {u"Error"_s, 10},
+        {u"tt"_s, 194 + 92 + 3}, {u"tts"_s, 6}, {u"err"_s, 42}, {u"Error_"_s, 13}, {u"Error"_s, 10},
         {u"ErrorParams_"_s, 1}, {u"Must"_s, 5}, {u"Params_"_s, 10}, {u"AM_"_s, 27 + 12},
         {u"Cfg_Header_"_s, 16}, {u"Ctrl_"_s, 13 + 12}, {u"DayBells_"_s, 7}, {u"DeviceCategory_"_s, 7},
         {u"Sched_"_s, 5}, {u"wz"_s, 31 + 5}, {u"GenericXML_"_s, 4}, {u"Skerrit_"_s, 2}, {u"str"_s, 6},

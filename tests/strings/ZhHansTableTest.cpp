@@ -98,12 +98,12 @@ TEST_F(ZhHansTableTest, HoldsEveryNeutralKeyButTheSeventyOne)
 {
     const QSet<QString> absent = absentKeySet();
     ASSERT_EQ(absent.size(), 71);
-    ASSERT_EQ(neutral.size(), 2058);
+    ASSERT_EQ(neutral.size(), 2061);
     for (const QString& key : neutral.keys())
         EXPECT_EQ(chinese.contains(key), !absent.contains(key)) << key.toStdString();
     for (const QString& key : chinese.keys())
         EXPECT_TRUE(neutral.contains(key)) << "not a catalogue key: " << key.toStdString();
-    EXPECT_EQ(chinese.size(), 1987);
+    EXPECT_EQ(chinese.size(), 1990);
 }
 
 TEST_F(ZhHansTableTest, FixedTextsAreExact)

@@ -99,7 +99,7 @@ std::optional<qint32> FakeMorv::NextVirtualMicNumber() { return Rules::NextVirtu
 std::optional<qint32> FakeMorv::NextBrantisAmpFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, false); }
 std::optional<qint32> FakeMorv::NextBrantisBridgeFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, true); }
 bool FakeMorv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
-qint32 FakeMorv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
+qint32 FakeMorv::NextBundleNumber(IDevice& device) { return BundlesExhausted ? 0 : Rules::NextBundleNumber(*this, device); }
 bool FakeMorv::IpExists(const QString& address) { return Rules::IpExists(*this, address); }
 std::optional<QString> FakeMorv::NextIPAddress() { return Rules::NextIPAddress(*this); }
 void FakeMorv::ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress)

@@ -76,6 +76,8 @@ public:
     /// SIP configuration: when set, the root answers this one in place of `Sip`.
     std::shared_ptr<ConfigurationObjects::Telephone::ISipConfiguration> RealSip;
     int InvalidateInputsCalls = 0;
+    // Device validation: a system whose free bundles are all taken.
+    bool BundlesExhausted = false;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
     GUI::ViewModelList Events() override { return EventList; }

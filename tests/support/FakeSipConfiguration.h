@@ -10,6 +10,8 @@ namespace TestSupport {
 class FakeSipConfiguration : public ConfigurationObjects::Telephone::ISipConfiguration {
 public:
     Types::SipConfigurationModes Mode = Types::SipConfigurationModes::InternalOnly;
+    /// Device validation: the system's extensions, which a button may not dial.
+    QList<ExtensionPtr> ExtensionStore;
     LocationPtr ProxyLocation = std::make_shared<GUI::Tools::IpLocation>(true, 5060);
     LocationPtr BackupProxyLocation = std::make_shared<GUI::Tools::IpLocation>(false, 5060);
     LocationPtr OutboundProxyLocation = std::make_shared<GUI::Tools::IpLocation>(false, 5060);
@@ -52,7 +54,7 @@ public:
     bool CanConfigureTrunking() override { return Mode == Types::SipConfigurationModes::ExternalViaTrunking; }
     bool CanConfigureLocalExtensions() override { return !CanConfigureExtensions(); }
     std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> LocalTelDevice() override { return nullptr; }
-    QList<ExtensionPtr> Extensions() override { return {}; }
+    QList<ExtensionPtr> Extensions() override { return ExtensionStore; }
     std::optional<qint32> ExtensionLimit() override { return Limit; }
     void SetExtensionLimit(std::optional<qint32> value) override { Limit = value; }
     GUI::RelayCommand* RemovePromptingSipExtensionCommand() override { return &m_noCommand; }

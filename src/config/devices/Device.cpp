@@ -2853,12 +2853,6 @@ void Device::ClearReceivers()
 
 // ---- end of network audio ----
 
-void Device::MergeFrom(Interfaces::IDevice& other)
-{
-    if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(&other))
-        GUI::QivViewModelBase::MergeFrom(*object);
-}
-
 // ---- SIP extensions (owner side) ----
 
 void Device::AddSipExtension(const ExtensionPtr& extension)

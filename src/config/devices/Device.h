@@ -43,6 +43,8 @@
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/types/Enumerations.h"
+// Validation.
+#include "core/annotations/ValidationResult.h"
 // Noise sensors (ambient).
 #include "config/devices/zones/IBrantisNoiseSensor.h"
 #include "model/records/Device.h"
@@ -1308,6 +1310,36 @@ private:
     // ---- Actions: the device's lock ----
     std::recursive_mutex m_lockObject;
     // ---- end of the device's lock ----
+
+    // ---- Validation (DeviceValidation) ----
+public:
+    /// The first rule the device breaks, its type's rules first; none when it breaks none. A fault
+    /// inside a rule is logged and thrown as DeviceValidation::Error with its message.
+    GUI::DataAnnotations::ValidationResultPtr ValidateDevice();
+
+private:
+    /// Transmitters that found no free bundle when they last asked (DeviceChannels).
+    QList<std::weak_ptr<Interfaces::ICobranetTransmitter>> m_transmittersWithoutBundle;
+    // ---- end of validation ----
+
+    // ---- Edit snapshots, clone and merge (DeviceEditing) ----
+public:
+    /// Restores what the edit changed; a failure is reported to the operator ("Error cancelling
+    /// device edit: ") and keeps the snapshot, so that a later cancel or end still finds it.
+    void CancelEdit() override;
+    /// Leaves out what the device reports or its group decides: Version, the owner and the node IDs.
+    QList<QMetaProperty> EditedProperties() const override;
+    /// The mic numbers of every input and the child lists, after the properties.
+    const QList<GUI::EditedPart>& EditedParts() const override;
+    /// A detached copy: same system, same ID, copies of the child lists (co-controllers shared).
+    std::shared_ptr<Device> Clone();
+    /// Throws std::bad_cast, before anything changes, when `other` is not a device.
+    void MergeFrom(GUI::QivViewModelBase& other) override;
+    void MergeFrom(Device& other);
+
+private:
+    friend struct DeviceEditingParts;
+    // ---- end of edit snapshots, clone and merge ----
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ConfigurationObjects::Devices {
 
@@ -73,8 +74,6 @@ Device* telephoneSoundcard(Device& telephone)
     return nullptr;
 }
 
-/// The free bundle of the device's system; 0 when none is left.
-qint32 freeBundle(Device& device) { return device.ParentSystem() ? device.ParentSystem()->NextBundleNumber(device) : 0; }
 
 /// Transmitters: the rules' only ways of touching the list.
 class TransmitterList {
@@ -95,6 +94,15 @@ public:
         m_device.AddTransmitter(transmitter);
         return *transmitter;
     }
+    /// A new transmitter with a free bundle of the device's system (see DeviceChannels::TakeFreeBundle).
+    Interfaces::ICobranetTransmitter& addFree(TxType type, qint32 channels)
+    {
+        auto& transmitter = add(type, channels, 0);
+        takeFree(m_list.size());
+        return transmitter;
+    }
+    /// Transmitter k takes a free bundle while it has none.
+    void takeFree(qsizetype k) { DeviceChannels::TakeFreeBundle(m_device, m_list.at(k - 1)); }
     void trimTo(qsizetype count)
     {
         while (m_list.size() > count)
@@ -228,13 +236,12 @@ std::pair<qint32, qint32> bridgeOffsets(Device& bridge, DeviceTypes type)
     return {qint32(std::min<qint64>(soundcardTransmitters, std::numeric_limits<qint32>::max())), before};
 }
 
-void singleTransmitterRule(Device& device, TransmitterList& tx, TxType type)
+void singleTransmitterRule(TransmitterList& tx, TxType type)
 {
     if (tx.isEmpty())
-        tx.add(type, 1, freeBundle(device));
+        tx.addFree(type, 1);
     tx.trimTo(1);
-    if (tx.at(1).Bundle() == 0)
-        tx.at(1).SetBundle(freeBundle(device));
+    tx.takeFree(1);
 }
 
 void audioBridgeRule(Device& bridge, TransmitterList& tx)
@@ -280,7 +287,7 @@ void dualBridgeRule(Device& bridge, TransmitterList& tx)
 void panelStationRule(Device& station, TransmitterList& tx)
 {
     while (tx.size() < 2)
-        tx.add(TxType::LocalOnly, 1, freeBundle(station));
+        tx.addFree(TxType::LocalOnly, 1);
     for (qsizetype k = 1; k <= tx.size(); ++k)
         tx.at(k).SetID(qint32(std::min<qsizetype>(k, std::numeric_limits<qint32>::max())));
     const qint32 system = station.SystemNumber();
@@ -289,8 +296,7 @@ void panelStationRule(Device& station, TransmitterList& tx)
     auto& second = tx.at(2);
     if (station.IsBGMSource().value_or(false)) {
         shape(second, TxType::BGM, 1);
-        if (second.Bundle() == 0)
-            second.SetBundle(freeBundle(station));
+        tx.takeFree(2);
     } else {
         const auto feed = feedMicNumber(station, 1);
         shape(second, TxType::LocalOnly, 1, feed ? std::optional(NetworkAudioRules::MicBundle(system, *feed)) : std::nullopt);
@@ -310,8 +316,7 @@ void duskoRule(Device& dusko, TransmitterList& tx)
         if (i == 1 && dusko.IsBGMSource().value_or(false)) {
             // Listeners are tuned to the bundle it has: a new number is taken only while it has none.
             shape(transmitter, TxType::BGM, dusko.NumChannels().value_or(1));
-            if (transmitter.Bundle() == 0)
-                transmitter.SetBundle(freeBundle(dusko));
+            tx.takeFree(i);
         } else if (mic) {
             shape(transmitter, TxType::LocalOnly, 1, NetworkAudioRules::MicBundle(system, *mic));
         } else {
@@ -323,16 +328,15 @@ void duskoRule(Device& dusko, TransmitterList& tx)
 void audioInputRule(Device& device, TransmitterList& tx, qint32 n)
 {
     if (tx.isEmpty())
-        tx.add(TxType::LocalOnly, n, freeBundle(device));
+        tx.addFree(TxType::LocalOnly, n);
     for (qint32 i = 1; i < n; ++i)
         if (tx.size() == i)
-            tx.add(TxType::LocalOnly, 0, freeBundle(device));
+            tx.addFree(TxType::LocalOnly, 0);
     for (qint32 k = 1; k <= n; ++k)
         tx.at(k).SetID(k);
     if (device.IsBGMSource().value_or(false)) {
         shape(tx.at(1), TxType::BGM, 2);
-        if (tx.at(1).Bundle() == 0)
-            tx.at(1).SetBundle(freeBundle(device));
+        tx.takeFree(1);
         for (qint32 k = 2; k <= n; ++k)
             shape(tx.at(k), TxType::LocalOnly, 0, 0);
         return;
@@ -363,8 +367,7 @@ void frameRule(Device& frame, TransmitterList& tx, qint32 n)
         return;
     }
     shape(tx.at(1), TxType::BGM, frame.NumChannels().value_or(0));
-    if (tx.at(1).Bundle() == 0)
-        tx.at(1).SetBundle(freeBundle(frame));
+    tx.takeFree(1);
     tx.at(2).SetType(TxType::LocalOnly);
     for (qsizetype k = tx.size(); k > 1; --k) {
         if (tx.at(k).Type() == TxType::BGM)
@@ -383,16 +386,16 @@ void applyTransmitterRule(Device& device, TransmitterList& tx)
     case DeviceTypes::AudioOutputA:
     case DeviceTypes::NetAmpA:
     case DeviceTypes::NetAmpB:
-        return singleTransmitterRule(device, tx, TxType::LocalOnly);
+        return singleTransmitterRule(tx, TxType::LocalOnly);
     case DeviceTypes::TEBRO:
-        return singleTransmitterRule(device, tx, TxType::BGM);
+        return singleTransmitterRule(tx, TxType::BGM);
     case DeviceTypes::GenericCobraNetAudioSource:
         if (tx.isEmpty())
-            tx.add(TxType::BGM, 8, freeBundle(device));
+            tx.addFree(TxType::BGM, 8);
         return tx.trimTo(1);
     case DeviceTypes::PelkoAmpA:
         if (tx.isEmpty())
-            tx.add(TxType::LocalOnly, 0, freeBundle(device));
+            tx.addFree(TxType::LocalOnly, 0);
         return;
     case DeviceTypes::AudioBridgeCobranet:
         return audioBridgeRule(device, tx);
@@ -787,6 +790,7 @@ const DeviceChannels::TransmitterView& DeviceChannels::Transmitters(Device& devi
     const bool carries = (isCobranetSystem(device) || type == DeviceTypes::AudioBridgeCobranetDante) &&
                          DeviceTypeCatalogue::InSet(type, DeviceTypeSet::Cobranet);
     if (!carries) {
+        device.m_transmittersWithoutBundle.clear();
         device.ClearTransmitters();
         return device.m_transmittersView;
     }
@@ -797,8 +801,45 @@ const DeviceChannels::TransmitterView& DeviceChannels::Transmitters(Device& devi
         return device.m_transmittersView;
     }
     device.m_txFilledOut = true;
+    const auto waiting = std::exchange(device.m_transmittersWithoutBundle, {});
     applyTransmitterRule(device, tx);
+    // Those that found no free bundle last time ask again, unless the layout has given them one.
+    for (const auto& weak : waiting) {
+        if (const auto transmitter = weak.lock(); transmitter && device.m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused)
+            TakeFreeBundle(device, transmitter);
+    }
     return device.m_transmittersView;
+}
+
+void DeviceChannels::TakeFreeBundle(Device& device, const TransmitterPtr& transmitter)
+{
+    if (!transmitter || transmitter->Bundle() != 0)
+        return;
+    const qint32 bundle = device.ParentSystem() ? device.ParentSystem()->NextBundleNumber(device) : 0;
+    if (bundle != 0) {
+        transmitter->SetBundle(bundle);
+        return;
+    }
+    auto& waiting = device.m_transmittersWithoutBundle;
+    const bool listed = std::any_of(waiting.begin(), waiting.end(), [&](const auto& weak) { return weak.lock() == transmitter; });
+    if (!listed)
+        waiting.append(transmitter);
+}
+
+bool DeviceChannels::LacksFreeBundle(Device& device)
+{
+    if (device.m_transmittersWithoutBundle.isEmpty())
+        return false;
+    device.m_txFilledOut = false;
+    Transmitters(device);
+    for (const auto& weak : device.m_transmittersWithoutBundle) {
+        const auto transmitter = weak.lock();
+        // A transmitter that carries no channel needs no bundle.
+        if (transmitter && device.m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused &&
+            transmitter->NumberOfChannels() > 0 && transmitter->Bundle() == 0)
+            return true;
+    }
+    return false;
 }
 
 const DeviceChannels::ReceiverView& DeviceChannels::Receivers(Device& device)

@@ -45,6 +45,14 @@ public:
 
     /// The bundle the device's monitor audio travels on; none for types without one.
     static std::optional<qint32> MonitorBundle(Device& device);
+
+    // Bundles from the system's free pool.
+    /// Gives the device's `transmitter` a free bundle of its system while it has none. When none is
+    /// left the transmitter keeps 0 and the device remembers it: the next fill-out asks again, and
+    /// until one finds a bundle the device fails validation.
+    static void TakeFreeBundle(Device& device, const std::shared_ptr<Interfaces::ICobranetTransmitter>& transmitter);
+    /// Whether one of the device's transmitters still waits for a free bundle after a new fill-out.
+    static bool LacksFreeBundle(Device& device);
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -1,0 +1,574 @@
+#include "config/devices/DeviceEditing.h"
+
+#include "config/devices/AmpSlot.h"
+#include "config/devices/AudioZone.h"
+#include "config/devices/BrantisNoiseSensorGroup.h"
+#include "config/devices/Device.h"
+#include "config/devices/ExtM920Zone.h"
+#include "config/devices/Level.h"
+#include "config/devices/Zone.h"
+#include "config/devices/endpoints/CobranetReceiver.h"
+#include "config/devices/endpoints/CobranetTransmitter.h"
+#include "config/devices/endpoints/DanteModule.h"
+#include "core/Messages.h"
+#include "model/records/Zone.h"
+
+#include <QLatin1String>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+namespace ConfigurationObjects::Devices {
+
+namespace {
+
+using TransmitterPtr = std::shared_ptr<Interfaces::ICobranetTransmitter>;
+using ReceiverPtr = std::shared_ptr<Interfaces::ICobranetReceiver>;
+using ZonePtr = std::shared_ptr<Interfaces::IZone>;
+
+// ---- Copies owned by a given device ----
+
+/// A channel like `source`, owned by `owner`: its record carries everything it has.
+template <class Concrete, class Record, class Channel>
+std::shared_ptr<Channel> channelFor(Device& owner, const std::shared_ptr<Channel>& source)
+{
+    auto* concrete = dynamic_cast<Concrete*>(source.get());
+    if (!concrete)
+        return source;
+    Record record;
+    concrete->ApplyToModel(record);
+    auto copy = std::make_shared<Concrete>(&owner);
+    copy->ParseModel(record);
+    return copy;
+}
+
+TransmitterPtr transmitterFor(Device& owner, const TransmitterPtr& source)
+{
+    return channelFor<CobranetTransmitter, Model::Transmitter>(owner, source);
+}
+
+ReceiverPtr receiverFor(Device& owner, const ReceiverPtr& source) { return channelFor<CobranetReceiver, Model::Receiver>(owner, source); }
+
+std::shared_ptr<Interfaces::IDanteModule> moduleFor(Device& owner, const std::shared_ptr<Interfaces::IDanteModule>& source)
+{
+    auto* concrete = dynamic_cast<DanteModule*>(source.get());
+    return concrete ? std::shared_ptr<Interfaces::IDanteModule>(concrete->Clone(&owner)) : source;
+}
+
+std::shared_ptr<Interfaces::IVisScreen> screenFor(Device& owner, const std::shared_ptr<Interfaces::IVisScreen>& source)
+{
+    auto copy = source ? source->CloneFor(&owner) : nullptr;
+    return copy ? copy : source;
+}
+
+std::shared_ptr<Interfaces::IExtM920Zone> extZoneCopy(const std::shared_ptr<Interfaces::IExtM920Zone>& source)
+{
+    auto* concrete = dynamic_cast<ExtM920Zone*>(source.get());
+    return concrete ? std::shared_ptr<Interfaces::IExtM920Zone>(concrete->Clone()) : source;
+}
+
+std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup> groupFor(Device& owner, const std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>& source)
+{
+    auto* concrete = dynamic_cast<BrantisNoiseSensorGroup*>(source.get());
+    return concrete ? std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>(concrete->CloneInto(&owner)) : source;
+}
+
+/// A zone like `source`, owned by `owner`; none for a zone of no kind the device knows.
+ZonePtr zoneFor(Device& owner, const ZonePtr& source)
+{
+    auto* concrete = dynamic_cast<Zone*>(source.get());
+    if (!concrete)
+        return nullptr;
+    ZonePtr copy = concrete->Clone();
+    copy->SetOwner(static_cast<Interfaces::IZoneOwner*>(&owner));
+    return copy;
+}
+
+/// A level like `source` that belongs to `owner`.
+Interfaces::LevelPtr levelFor(GUI::IQivViewModelBase* owner, const Interfaces::LevelPtr& source)
+{
+    auto* concrete = dynamic_cast<Level*>(source.get());
+    if (!concrete)
+        return source;
+    auto copy = std::make_shared<Level>(owner, concrete->Name(), concrete->Minimum(), concrete->Maximum());
+    copy->SetCurrentBoost(concrete->CurrentBoost());
+    copy->SetCurrentValue(concrete->CurrentValue());
+    copy->SetIsEnabled(concrete->IsEnabled());
+    copy->SetAvailableBoosts(concrete->AvailableBoosts());
+    return copy;
+}
+
+template <class T>
+std::shared_ptr<T> findBy(const QList<std::shared_ptr<T>>& list, const std::function<bool(T&)>& matches)
+{
+    for (const auto& item : list) {
+        if (item && matches(*item))
+            return item;
+    }
+    return nullptr;
+}
+
+// ---- The edit snapshot's part ----
+
+struct ZoneSnapshot {
+    qint32 ID = 0;
+    std::optional<QString> Description;
+    Model::Zone Record;
+};
+
+struct SlotSnapshot {
+    qint32 SlotNumber = 0;
+    Types::AmpTypes AmpType{};
+    bool BackupEnabled = false;
+};
+
+/// The device's mic numbers and child lists at BeginEdit, as copies the device owns (the
+/// co-controllers excepted). Lists restored as the snapshot's own objects are restored once; the
+/// others are copied again, so that a snapshot kept after a failed cancel can restore once more.
+struct ChildSnapshot {
+    std::array<std::optional<qint32>, 32> MicNumbers{};
+    QList<TransmitterPtr> Transmitters;
+    QList<ReceiverPtr> Receivers;
+    QList<std::shared_ptr<Interfaces::IVisScreen>> Screens;
+    QList<std::shared_ptr<Interfaces::IAudioSource>> Feeds;
+    QList<ZoneSnapshot> Zones;
+    QList<std::shared_ptr<Interfaces::IDanteModule>> DanteModules;
+    QList<std::shared_ptr<Interfaces::IExtM920Zone>> ExtM920Zones;
+    QList<std::shared_ptr<CoController>> CoControllers;
+    QList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>> NoiseSensorGroups;
+    QList<std::shared_ptr<Interfaces::ISipExtension>> SipExtensions;
+    QList<SlotSnapshot> AmpSlots;
+    QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> ButtonActions;
+    QString IP;
+};
+
+} // namespace
+
+/// Reads and writes the device's stored lists, which only the device and its friends reach.
+struct DeviceEditingParts {
+    static ChildSnapshot read(Device& d)
+    {
+        ChildSnapshot s;
+        s.MicNumbers = d.m_micNumbers;
+        for (const auto& t : d.m_transmitters.items())
+            s.Transmitters.append(transmitterFor(d, t));
+        for (const auto& r : d.m_receivers.items())
+            s.Receivers.append(receiverFor(d, r));
+        for (const auto& screen : d.m_visScreens.items())
+            s.Screens.append(screenFor(d, screen));
+        for (const auto& feed : d.m_audioFeeds.items())
+            s.Feeds.append(feed ? feed->Clone(&d) : feed);
+        for (const auto& zone : d.m_zones.items()) {
+            auto* concrete = dynamic_cast<Zone*>(zone.get());
+            if (!concrete)
+                continue;
+            ZoneSnapshot kept{concrete->ID(), concrete->Description(), {}};
+            concrete->ApplyToModel(kept.Record);
+            s.Zones.append(std::move(kept));
+        }
+        for (const auto& module : d.m_danteModules.items())
+            s.DanteModules.append(moduleFor(d, module));
+        for (const auto& zone : d.m_extM920Zones.items())
+            s.ExtM920Zones.append(extZoneCopy(zone));
+        s.CoControllers = d.m_coControllers.items();
+        for (const auto& group : d.m_noiseSensorGroups.items())
+            s.NoiseSensorGroups.append(groupFor(d, group));
+        for (const auto& extension : d.m_sipExtensions.items())
+            s.SipExtensions.append(extension ? extension->Clone(&d) : extension);
+        for (const auto& slot : d.m_ampSlots.items()) {
+            if (slot)
+                s.AmpSlots.append({slot->SlotNumber(), slot->AmpType(), slot->BackupEnabled()});
+        }
+        for (const auto& button : d.m_buttonActions.items())
+            s.ButtonActions.append(button ? button->Clone(&d) : button);
+        s.IP = d.IP();
+        return s;
+    }
+
+    static void write(Device& d, const ChildSnapshot& s)
+    {
+        // Every input's mic number: a number is held once per device, so restoring them in order
+        // gives each input its own back.
+        for (qint32 i = 1; i <= qint32(s.MicNumbers.size()); ++i) {
+            if (d.m_micNumbers[std::size_t(i - 1)] != s.MicNumbers[std::size_t(i - 1)])
+                d.SetMicNumber(i, s.MicNumbers[std::size_t(i - 1)]);
+        }
+        d.ClearTransmitters();
+        for (const auto& t : s.Transmitters)
+            d.AddTransmitter(t);
+        d.ClearReceivers();
+        for (const auto& r : s.Receivers)
+            d.AddReceiver(r);
+        d.ClearVisScreens();
+        for (const auto& screen : s.Screens)
+            d.AddVisScreen(screen);
+        d.ClearAudioFeeds();
+        for (const auto& feed : s.Feeds)
+            d.AddAudioFeed(feed ? feed->Clone(&d) : feed);
+        d.InvalidateCache(QStringLiteral("AudioFeeds"));
+        restoreZones(d, s.Zones);
+        d.m_danteModules.Clear();
+        for (const auto& module : s.DanteModules)
+            d.m_danteModules.Append(moduleFor(d, module));
+        d.InvalidateCache(QStringLiteral("DanteModules"));
+        d.m_extM920Zones.Clear();
+        for (const auto& zone : s.ExtM920Zones)
+            d.m_extM920Zones.Append(extZoneCopy(zone));
+        d.ClearCoControllers();
+        for (const auto& coController : s.CoControllers)
+            d.AddCoController(coController);
+        d.m_noiseSensorGroups.Clear();
+        for (const auto& group : s.NoiseSensorGroups)
+            d.m_noiseSensorGroups.Append(group);
+        d.ClearSipExtensions();
+        for (const auto& extension : s.SipExtensions)
+            d.AddSipExtension(extension ? extension->Clone(&d) : extension);
+        d.m_ampSlots.Clear();
+        for (const auto& slot : s.AmpSlots)
+            d.m_ampSlots.Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
+        d.InvalidateCache(QStringLiteral("AmpSlots"));
+        d.m_buttonActions.Clear();
+        for (const auto& button : s.ButtonActions) {
+            if (!button)
+                continue;
+            button->SetParent(&d);
+            d.m_buttonActions.Append(button);
+        }
+        // The first address once more: the lists above may have moved it.
+        if (d.IP() != s.IP)
+            d.SetIP(s.IP);
+    }
+
+    /// Zones come back through their records, each as a new zone of the device's kind.
+    static void restoreZones(Device& d, const QList<ZoneSnapshot>& zones)
+    {
+        d.m_zones.Clear();
+        for (const auto& kept : zones) {
+            const auto zone = d.GenerateZone(kept.ID, kept.Description);
+            if (!zone)
+                continue;
+            // AddZone, so that a device with one zone goes on following its description.
+            d.AddZone(zone);
+            if (auto* concrete = dynamic_cast<Zone*>(zone.get()))
+                concrete->ParseModel(kept.Record);
+        }
+        if (d.m_zones.size() == 1)
+            d.SetDescription(d.m_zones.at(0)->Description());
+    }
+
+    /// Each of `theirs` updates the one of `mine` with its ID, or is added when there is none.
+    template <class T, class Add, class Update>
+    static void mergeByID(QList<std::shared_ptr<T>> theirs, Device& d, const QList<std::shared_ptr<T>>& (*mine)(Device&), Add add,
+                          Update update)
+    {
+        for (const auto& other : theirs) {
+            if (!other)
+                continue;
+            const qint32 id = other->ID();
+            if (const auto match = findBy<T>(mine(d), [id](T& item) { return item.ID() == id; }))
+                update(*match, *other);
+            else
+                add(other);
+        }
+    }
+
+    static const QList<TransmitterPtr>& transmittersOf(Device& d) { return d.Transmitters().items(); }
+    static const QList<ReceiverPtr>& receiversOf(Device& d) { return d.Receivers().items(); }
+
+    static void mergeChannels(Device& d, Device& other)
+    {
+        mergeByID<Interfaces::ICobranetTransmitter>(
+            other.Transmitters().items(), d, &transmittersOf, [&d](const TransmitterPtr& t) { d.AddTransmitter(transmitterFor(d, t)); },
+            [](Interfaces::ICobranetTransmitter& mine, Interfaces::ICobranetTransmitter& theirs) {
+                mine.SetNumberOfChannels(theirs.NumberOfChannels());
+                mine.SetBundle(theirs.Bundle());
+                mine.SetType(theirs.Type());
+            });
+        mergeByID<Interfaces::ICobranetReceiver>(
+            other.Receivers().items(), d, &receiversOf, [&d](const ReceiverPtr& r) { d.AddReceiver(receiverFor(d, r)); },
+            [](Interfaces::ICobranetReceiver& mine, Interfaces::ICobranetReceiver& theirs) {
+                mine.SetNumberOfChannels(theirs.NumberOfChannels());
+                mine.SetType(theirs.Type());
+                mine.SetBundle(theirs.Bundle());
+            });
+    }
+
+    static void mergeSlots(Device& d, Device& other)
+    {
+        for (const auto& theirs : other.m_ampSlots.items()) {
+            if (!theirs)
+                continue;
+            const qint32 number = theirs->SlotNumber();
+            auto mine = findBy<Interfaces::IAmpSlot>(d.m_ampSlots.items(), [number](auto& s) { return s.SlotNumber() == number; });
+            if (!mine) {
+                mine = std::make_shared<AmpSlot>(&d, number);
+                d.m_ampSlots.Append(mine);
+            }
+            mine->SetBackupEnabled(theirs->BackupEnabled());
+            mine->SetAmpType(theirs->AmpType());
+        }
+    }
+
+    static void mergeZones(Device& d, Device& other)
+    {
+        const QList<ZonePtr> zones = other.Zones();
+        for (const auto& theirs : zones) {
+            if (!theirs)
+                continue;
+            const qint32 id = theirs->ID();
+            auto mine = findBy<Interfaces::IZone>(d.Zones(), [id](auto& z) { return z.ID() == id; });
+            if (!mine) {
+                mine = zoneFor(d, theirs);
+                if (!mine)
+                    continue;
+                d.AddZone(mine);
+            }
+            auto* myAudio = dynamic_cast<AudioZone*>(mine.get());
+            auto* theirAudio = dynamic_cast<AudioZone*>(theirs.get());
+            if (myAudio && theirAudio) {
+                myAudio->SetBGMChannel(theirAudio->BGMChannel());
+                // Copies that belong to this device's zone, not the other's level objects.
+                Interfaces::LevelDictionary levels = myAudio->LevelsDictionary();
+                for (const auto& [key, level] : theirAudio->LevelsDictionary().entries())
+                    levels.insert(key, levelFor(myAudio, level));
+                myAudio->SetLevelsDictionary(levels);
+            }
+            mine->SetDescription(theirs->Description());
+        }
+    }
+
+    static void mergeAddresses(Device& d, Device& other)
+    {
+        const QStringList theirs = other.IPAddresses();
+        if (theirs.contains(QString::fromLatin1(Device::EmptyIP)))
+            d.m_ipAddresses = theirs;
+    }
+
+    static void mergeFeeds(Device& d, Device& other)
+    {
+        const auto feeds = other.AudioFeeds().items();
+        if (feeds.isEmpty())
+            return;
+        d.m_audioFeeds.Clear();
+        for (const auto& feed : feeds) {
+            if (feed)
+                d.m_audioFeeds.Append(feed->Clone(&d));
+        }
+        d.TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
+    }
+
+    static std::shared_ptr<Device> clone(Device& d)
+    {
+        IMorv* system = d.ParentSystem();
+        const auto type = d.Type().value_or(Types::DeviceTypes::Unknown);
+        auto copy = d.DeepCopy<Device>([system, type] { return std::make_shared<Device>(system, type); });
+        Device& c = *copy;
+        // The copied none would undo the factory's type.
+        if (!d.Type())
+            c.SetType(Types::DeviceTypes::Unknown);
+        c.m_ipAddresses = d.m_ipAddresses;
+        c.m_danteModules.Clear();
+        for (const auto& module : d.m_danteModules.items())
+            c.m_danteModules.Append(moduleFor(c, module));
+        c.ClearTransmitters();
+        for (const auto& t : d.m_transmitters.items())
+            c.AddTransmitter(transmitterFor(c, t));
+        c.m_audioFeeds.Clear();
+        for (const auto& feed : d.m_audioFeeds.items()) {
+            if (feed)
+                c.m_audioFeeds.Append(feed->Clone(&c));
+        }
+        c.ClearVisScreens();
+        for (const auto& screen : d.m_visScreens.items())
+            c.AddVisScreen(screenFor(c, screen));
+        c.m_receivers.Clear();
+        for (const auto& r : d.m_receivers.items())
+            c.m_receivers.Append(receiverFor(c, r));
+        c.m_zones.Clear();
+        for (const auto& zone : d.m_zones.items()) {
+            if (auto copied = zoneFor(c, zone))
+                c.m_zones.Append(copied);
+        }
+        c.ClearExtM920Zones();
+        for (const auto& zone : d.m_extM920Zones.items())
+            c.AddExtM920Zone(extZoneCopy(zone));
+        c.ClearCoControllers();
+        for (const auto& coController : d.m_coControllers.items())
+            c.AddCoController(coController);
+        c.CopyNoiseSensorGroupsFrom(d);
+        c.ClearSipExtensions();
+        for (const auto& extension : d.m_sipExtensions.items())
+            c.AddSipExtension(extension ? extension->Clone(&c) : extension);
+        const QList<std::shared_ptr<Interfaces::IAmpSlot>> ampSlots = d.AmpSlots().items();
+        c.m_ampSlots.Clear();
+        for (const auto& slot : ampSlots) {
+            auto* concrete = dynamic_cast<AmpSlot*>(slot.get());
+            c.m_ampSlots.Append(concrete ? std::shared_ptr<Interfaces::IAmpSlot>(concrete->Clone(&c)) : slot);
+        }
+        const QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons = d.ButtonActions().items();
+        c.m_buttonActions.Clear();
+        for (const auto& button : buttons) {
+            if (button)
+                c.m_buttonActions.Append(button->Clone(&c));
+        }
+        if (type == Types::DeviceTypes::WEMBO)
+            c.SetDeviceName(d.m_deviceName);
+        return copy;
+    }
+};
+
+namespace {
+
+// ---- The scalar merge, as rows ----
+
+using MergeRow = std::function<void(Device& self, Device& other)>;
+
+/// Copies the other device's value when it has one (a value, or an object for references).
+template <class Get, class Set>
+MergeRow whenPresent(Get get, Set set)
+{
+    return [get, set](Device& self, Device& other) {
+        if (auto value = std::invoke(get, other))
+            std::invoke(set, self, value);
+    };
+}
+
+/// Copies a text only when it is not empty either.
+template <class Get, class Set>
+MergeRow whenNotEmpty(Get get, Set set)
+{
+    return [get, set](Device& self, Device& other) {
+        if (auto value = std::invoke(get, other); value && !value->isEmpty())
+            std::invoke(set, self, value);
+    };
+}
+
+MergeRow micLocal(qsizetype index)
+{
+    return [index](Device& self, Device& other) {
+        if (auto group = other.MicLocal(index))
+            self.SetMicLocal(index, group);
+    };
+}
+
+/// The settings a merge takes over, in the order it sets them.
+const std::vector<MergeRow>& mergeRows()
+{
+    static const std::vector<MergeRow> rows{
+        whenPresent(&Device::BGMDeviceID, &Device::SetBGMDeviceID),
+        [](Device& self, Device& other) { DeviceEditingParts::mergeFeeds(self, other); },
+        whenPresent(&Device::CommandPort, &Device::SetCommandPort),
+        whenPresent(&Device::UserGroup, &Device::SetUserGroup),
+        whenPresent(&Device::DefaultChannelLevel, &Device::SetDefaultChannelLevel),
+        whenPresent(&Device::DefaultPlaylistId, &Device::SetDefaultPlaylistId),
+        whenPresent(&Device::Description, &Device::SetDescription),
+        whenPresent(&Device::HasExpansion, &Device::SetHasExpansion),
+        whenPresent(&Device::BackupPelkoDeviceID, &Device::SetBackupPelkoDeviceID),
+        whenPresent(&Device::TovekDeviceID, &Device::SetTovekDeviceID),
+        whenPresent(&Device::EmergencyPagingBundle, &Device::SetEmergencyPagingBundle),
+        whenPresent(&Device::EmergencyPagingButtonNumber, &Device::SetEmergencyPagingButtonNumber),
+        whenPresent(&Device::EmergencyPagingEnabled, &Device::SetEmergencyPagingEnabled),
+        whenPresent(&Device::EmergencyPagingEntryCode, &Device::SetEmergencyPagingEntryCode),
+        whenPresent(&Device::ExternalSource, &Device::SetExternalSource),
+        whenPresent(&Device::ExternalSourceBus, &Device::SetExternalSourceBus),
+        whenNotEmpty(&Device::SupervisionDetails, &Device::SetSupervisionDetails),
+        whenPresent(&Device::SupervisionMethod, &Device::SetSupervisionMethod),
+        whenPresent(&Device::FirstBGMInput, &Device::SetFirstBGMInput),
+        whenPresent(&Device::IsBGMSource, &Device::SetIsBGMSource),
+        whenPresent(&Device::Language, &Device::SetLanguage),
+        whenPresent(&Device::Location, &Device::SetLocation),
+        whenPresent(&Device::LockEnabled, &Device::SetLockEnabled),
+        whenPresent(&Device::TestMicCapsule, &Device::SetTestMicCapsule),
+        whenPresent(&Device::MACAddress, &Device::SetMACAddress),
+        whenPresent(&Device::Model, &Device::SetModel),
+        [](Device& self, Device& other) {
+            if (const auto number = other.GetMicNumber(1))
+                self.SetMicNumber(1, number);
+        },
+        whenPresent(&Device::NonQivDdc, &Device::SetNonQivDdc),
+        whenPresent(&Device::NumChannels, &Device::SetNumChannels),
+        whenPresent(&Device::VoskelBus, &Device::SetVoskelBus),
+        whenPresent(&Device::PollRate, &Device::SetPollRate),
+        whenPresent(&Device::PullUpResistor, &Device::SetPullUpResistor),
+        whenPresent(&Device::RecordZone, &Device::SetRecordZone),
+        whenPresent(&Device::ReportPort, &Device::SetReportPort),
+        whenPresent(&Device::PalloType1, &Device::SetPalloType1),
+        whenPresent(&Device::PalloType2, &Device::SetPalloType2),
+        whenPresent(&Device::PalloType3, &Device::SetPalloType3),
+        whenPresent(&Device::WEMBOType, &Device::SetWEMBOType),
+        whenPresent(&Device::Start, &Device::SetStart),
+        whenPresent(&Device::Total, &Device::SetTotal),
+        micLocal(0),
+        micLocal(1),
+        micLocal(2),
+        micLocal(3),
+        [](Device& self, Device& other) { DeviceEditingParts::mergeChannels(self, other); },
+        [](Device& self, Device& other) { DeviceEditingParts::mergeSlots(self, other); },
+        [](Device& self, Device& other) { DeviceEditingParts::mergeZones(self, other); },
+        [](Device& self, Device& other) { DeviceEditingParts::mergeAddresses(self, other); },
+    };
+    return rows;
+}
+
+} // namespace
+
+QList<QMetaProperty> DeviceEditing::EditedProperties(QList<QMetaProperty> properties)
+{
+    static const QList<QByteArray> left{"Version", "OwnerDeviceID", "OwnerDevice", "NodeID", "NodeIDOffset"};
+    properties.removeIf([](const QMetaProperty& property) { return left.contains(property.name()); });
+    return properties;
+}
+
+const QList<GUI::EditedPart>& DeviceEditing::EditedParts()
+{
+    static const QList<GUI::EditedPart> parts{GUI::EditedPart{
+        [](GUI::QivViewModelBase& object) -> std::any {
+            auto* device = dynamic_cast<Device*>(&object);
+            return device ? std::any(DeviceEditingParts::read(*device)) : std::any();
+        },
+        [](GUI::QivViewModelBase& object, const std::any& value) {
+            auto* device = dynamic_cast<Device*>(&object);
+            if (const auto* snapshot = std::any_cast<ChildSnapshot>(&value); device && snapshot)
+                DeviceEditingParts::write(*device, *snapshot);
+        }}};
+    return parts;
+}
+
+std::shared_ptr<Device> DeviceEditing::Clone(Device& device) { return DeviceEditingParts::clone(device); }
+
+void DeviceEditing::MergeFrom(Device& device, Device& other)
+{
+    if (&device == &other)
+        return;
+    device.SetID(other.ID());
+    for (const MergeRow& row : mergeRows())
+        row(device, other);
+}
+
+// ---- The device's members ----
+
+void Device::CancelEdit()
+{
+    try {
+        GUI::QivViewModelBase::CancelEdit();
+    } catch (const std::exception& error) {
+        GUI::Messages::SendError(QStringLiteral("Error cancelling device edit: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+QList<QMetaProperty> Device::EditedProperties() const { return DeviceEditing::EditedProperties(GUI::QivViewModelBase::EditedProperties()); }
+
+const QList<GUI::EditedPart>& Device::EditedParts() const { return DeviceEditing::EditedParts(); }
+
+std::shared_ptr<Device> Device::Clone() { return DeviceEditing::Clone(*this); }
+
+void Device::MergeFrom(GUI::QivViewModelBase& other) { DeviceEditing::MergeFrom(*this, dynamic_cast<Device&>(other)); }
+
+void Device::MergeFrom(Interfaces::IDevice& other) { DeviceEditing::MergeFrom(*this, dynamic_cast<Device&>(other)); }
+
+void Device::MergeFrom(Device& other) { DeviceEditing::MergeFrom(*this, other); }
+
+} // namespace ConfigurationObjects::Devices

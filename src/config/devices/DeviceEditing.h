@@ -1,0 +1,39 @@
+#pragma once
+// What a device's edit snapshot keeps besides its properties, how a device copies itself, and how
+// it takes over what another device has (a device found on the network merged into the configured
+// one).
+//
+// Copies are owned by the device that receives them: a merged or restored input, level, zone or
+// channel never stays bound to the device it came from. Co-controllers are the one list shared
+// between a device and its copy.
+//
+// UI thread only, like the device.
+
+#include "core/QivViewModelBase.h"
+
+#include <QList>
+#include <QMetaProperty>
+
+#include <memory>
+
+namespace ConfigurationObjects::Devices {
+
+class Device;
+
+class DeviceEditing {
+public:
+    DeviceEditing() = delete;
+
+    /// The edited properties of a device: every read-write property but what the device reports
+    /// (Version) and what its owner or group decides (the owner and the node IDs).
+    static QList<QMetaProperty> EditedProperties(QList<QMetaProperty> properties);
+    /// The mic numbers of all 32 inputs, then the child lists, restored in that order.
+    static const QList<GUI::EditedPart>& EditedParts();
+
+    static std::shared_ptr<Device> Clone(Device& device);
+    /// Takes over the values `other` has; what it lacks stays as it is. `other` changes only in that
+    /// reading its ID may allocate one.
+    static void MergeFrom(Device& device, Device& other);
+};
+
+} // namespace ConfigurationObjects::Devices
