@@ -194,7 +194,8 @@ TEST_F(MorvDefaulterTest, OperatorsObjectsAreKeptAndTelephoneActionsRefreshed)
 
     EXPECT_EQ(root->AnnouncementClasses().size(), 5);
     EXPECT_EQ(own->Description(), QStringLiteral("Ours"));
-    EXPECT_EQ(faults.SnmpEndpoints().size(), 2) << "another community leaves the built-in one to be added";
+    ASSERT_EQ(faults.SnmpEndpoints().size(), 1) << "the built-in endpoint with the operator's community is present";
+    EXPECT_EQ(faults.SnmpEndpoints()[0]->Community(), QStringLiteral("other"));
 
     auto live = telephoneAction(104);
     live->SetType(ActionTypes::Delayed);
