@@ -71,6 +71,34 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     // The devices the local controller implies (sound cards, telephone interface), inside it.
     dropAdded(written.Devices, read.Devices, [](const Devices::Device& d) { return d.ID; },
               [](const Devices::Device& d) { return d.OwnerDeviceID == -1; });
+    // A button/LCD template without a text table gets the built-in texts.
+    if (written.MicM33Templates && read.MicM33Templates) {
+        for (auto& shown : *written.MicM33Templates) {
+            const auto stored = std::find_if(read.MicM33Templates->begin(), read.MicM33Templates->end(),
+                                             [&](const MicTemplates::MicM33Template& t) { return t.ID == shown.ID; });
+            if (stored != read.MicM33Templates->end() && !stored->TextTableEntries)
+                shown.TextTableEntries.reset();
+        }
+    }
+    // E-mail lists carry the local controller's mail server, whatever the list's record said.
+    const auto local = written.Controllers ? std::find_if(written.Controllers->begin(), written.Controllers->end(),
+                                                          [](const MorvController& c) { return c.IsMe; })
+                                           : QList<MorvController>::iterator{};
+    if (written.EmailLists && read.EmailLists && written.Controllers && local != written.Controllers->end()) {
+        for (auto& shown : *written.EmailLists) {
+            const auto stored = std::find_if(read.EmailLists->begin(), read.EmailLists->end(), [&](const EmailList& l) { return l.ID == shown.ID; });
+            const bool fromLocal = shown.SmtpServer == local->SmtpServer && shown.SmtpUserName == local->SmtpUserName
+                                   && shown.SmtpPassword == local->SmtpPassword && shown.SmtpPort == local->SmtpPort.value_or(shown.SmtpPort)
+                                   && shown.FromEmailAddress == local->FromEmailAddress;
+            if (stored == read.EmailLists->end() || !fromLocal)
+                continue;
+            shown.SmtpServer = stored->SmtpServer;
+            shown.SmtpUserName = stored->SmtpUserName;
+            shown.SmtpPassword = stored->SmtpPassword;
+            shown.SmtpPort = stored->SmtpPort;
+            shown.FromEmailAddress = stored->FromEmailAddress;
+        }
+    }
     // The built-in fault descriptions and SNMP trap endpoint.
     if (written.FaultDescriptionManager) {
         static const FaultDescriptionManager none;
