@@ -21,6 +21,10 @@
 #include <memory>
 #include <optional>
 
+namespace Model {
+struct Morv;
+}
+
 namespace ConfigurationObjects {
 class DisplayFault;
 
@@ -342,6 +346,14 @@ public:
     virtual GUI::RelayCommand& RemoveEventCommand() = 0;
     virtual GUI::RelayCommand& MoveEventUpCommand() = 0;
     virtual GUI::RelayCommand& MoveEventDownCommand() = 0;
+
+    // Root record: the parts that also travel as documents of their own, each read alone.
+    /// The tone-schedule days, then the tone templates, each replaced when the record holds it.
+    virtual void ParseToneScheduleModel(const Model::Morv& record) = 0;
+    /// The paging-station logins, replaced when the record holds the list (also an empty one).
+    virtual void ParseMicPasswordsModel(const Model::Morv& record) = 0;
+    /// The user groups, replaced when the record holds the list (also an empty one).
+    virtual void ParseGroupsModel(const Model::Morv& record) = 0;
 };
 
 } // namespace ConfigurationObjects

@@ -260,6 +260,10 @@ public:
     std::shared_ptr<IDevice> CurrentlySelectedDevice() override { return SelectedDevice; }
     void SetCurrentlySelectedDevice(const std::shared_ptr<IDevice>& value) override { SelectedDevice = value; }
     void SetCurrentlySelectedZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& value) override { SelectedZoneGroup = value; }
+    // Root record: the double reads no records; tests of the readers use the real root.
+    void ParseToneScheduleModel(const Model::Morv&) override {}
+    void ParseMicPasswordsModel(const Model::Morv&) override {}
+    void ParseGroupsModel(const Model::Morv&) override {}
     template <class T>
     static void add(List<T>& list, const std::shared_ptr<T>& item)
     {

@@ -70,8 +70,25 @@ class Morv : public GUI::QivViewModelBase,
 
 public:
     // ---- Root record: load and save ----
+    /// Replaces every part the record holds (an absent list keeps the root's; the tone schedules
+    /// are left to ParseToneScheduleModel), then attaches the actions to their owners and rebuilds
+    /// the devices' actions. A child that fails ends the load with a RootRecordError naming the
+    /// part and position ("Devices[12]: ..."); the caller then discards the root.
     void ParseModel(const Model::Morv& record) override;
+    /// Cleans the references up, then writes every part into a new record that replaces `record`
+    /// once all are written: on a failure (a RootRecordError) `record` is as it was.
     void ApplyToModel(Model::Morv& record) override;
+    void ParseToneScheduleModel(const Model::Morv& record) override;
+    void ParseMicPasswordsModel(const Model::Morv& record) override;
+    void ParseGroupsModel(const Model::Morv& record) override;
+
+private:
+    friend class MorvRecordReader;
+    friend class MorvRecordWriter;
+    /// What a save must not carry is removed first (objects of deleted owners, orphaned actions).
+    void cleanupBeforeSave();
+
+public:
     // ---- end of root record ----
 
     template <class T>

@@ -3,6 +3,7 @@
 #include "config/actions/AnnouncementClass.h"
 #include "config/actions/MorvAction.h"
 #include "config/actions/SnmpEndpoint.h"
+#include "config/root/ActionRefreshPause.h"
 #include "config/controllers/LocalMorvController.h"
 #include "config/devices/Device.h"
 #include "config/devices/interfaces/IDevice.h"
@@ -312,14 +313,15 @@ void MorvDefaulter::AddSnmpEndpoints(Faults::IFaultDescriptionManager& catalogue
 {
     const QString address = QStringLiteral("127.0.0.1");
     const qint32 port = 162;
-    const QString community = ::Helpers::ConsoleSettings::Current().DefaultSnmpCommunity();
+    // The operator may give the built-in endpoint a community of the site's own: it is still the
+    // built-in endpoint, and adding another one on every load would pile up copies.
     for (const auto& endpoint : catalogue.SnmpEndpoints())
-        if (endpoint && endpoint->IP() == address && endpoint->Port() == port && endpoint->Community() == community)
+        if (endpoint && endpoint->IP() == address && endpoint->Port() == port)
             return;
     auto made = std::make_shared<SnmpEndpoint>();
     made->SetIP(address);
     made->SetPort(port);
-    made->SetCommunity(community);
+    made->SetCommunity(::Helpers::ConsoleSettings::Current().DefaultSnmpCommunity());
     catalogue.AddSnmpEndpoint(made);
 }
 
@@ -401,14 +403,13 @@ void MorvDefaulter::InitializeDefaultActionList(IMorv& root)
 QCoro::Task<void> MorvDefaulter::EnsureDefaultTelephoneTemplatesAsync(IMorv* root)
 {
     // Menu nodes are added, removed and re-pointed below: devices rebuild their action lists once,
-    // afterwards, not at every step. The switch is turned back on whether or not the step fails.
-    Devices::Device::SetRefreshActionList(false);
+    // afterwards, not at every step. The pause ends with the step, however the step ends.
+    const ActionRefreshPause pause;
     try {
         co_await ensureTemplates(root);
     } catch (const std::exception&) {
         GUI::Messages::SendError(QStringLiteral("Error inspecting telephone templates"));
     }
-    Devices::Device::SetRefreshActionList(true);
 }
 
 bool MorvDefaulter::MightBeBuiltIn(Telephone::ITelephoneTemplate& candidate, qint32 builtInId)

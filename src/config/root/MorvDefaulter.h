@@ -49,7 +49,8 @@ public:
 
     /// The built-in SNMP trap endpoint, then the built-in fault descriptions.
     static void AddDefaultFaultDescriptions(Faults::IFaultDescriptionManager& catalogue);
-    /// Adds 127.0.0.1:162 with the installation's default community unless an endpoint has all three.
+    /// Adds 127.0.0.1:162 with the installation's default community unless an endpoint at that
+    /// address and port exists, whatever its community.
     static void AddSnmpEndpoints(Faults::IFaultDescriptionManager& catalogue);
     static void AddGenericFaultDescriptions(Faults::IFaultDescriptionManager& catalogue);
     static void AddSpecificFaultDescriptions(Faults::IFaultDescriptionManager& catalogue);

@@ -179,6 +179,34 @@ TEST_F(MorvDefaulterTest, NewRootGetsEveryDefaultAndASecondRunChangesNothing)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// The built-in trap endpoint is known by its address and port: an operator's community keeps it.
+TEST_F(MorvDefaulterTest, TheBuiltInSnmpEndpointIsAddedOnlyWhenItsAddressAndPortAreMissing)
+{
+    struct Row {
+        const char* address;
+        qint32 port;
+        const char* community;
+        qsizetype endpointsAfter;
+    };
+    const Row rows[] = {
+        {"127.0.0.1", 162, "site", 1},
+        {"127.0.0.1", 163, "site", 2},
+        {"10.0.0.5", 162, "site", 2},
+    };
+    for (const auto& row : rows) {
+        FaultDescriptionManager catalogue{root.get()};
+        auto endpoint = std::make_shared<SnmpEndpoint>();
+        endpoint->SetIP(QString::fromLatin1(row.address));
+        endpoint->SetPort(row.port);
+        endpoint->SetCommunity(QString::fromLatin1(row.community));
+        catalogue.AddSnmpEndpoint(endpoint);
+        MorvDefaulter::AddSnmpEndpoints(catalogue);
+        MorvDefaulter::AddSnmpEndpoints(catalogue);
+        EXPECT_EQ(catalogue.SnmpEndpoints().size(), row.endpointsAfter) << row.address << ":" << row.port;
+        EXPECT_EQ(catalogue.SnmpEndpoints()[0]->Community(), QString::fromLatin1(row.community)) << "the operator's endpoint is untouched";
+    }
+}
+
 TEST_F(MorvDefaulterTest, OperatorsObjectsAreKeptAndTelephoneActionsRefreshed)
 {
     auto own = std::make_shared<AnnouncementClass>(root.get());
@@ -194,7 +222,8 @@ TEST_F(MorvDefaulterTest, OperatorsObjectsAreKeptAndTelephoneActionsRefreshed)
 
     EXPECT_EQ(root->AnnouncementClasses().size(), 5);
     EXPECT_EQ(own->Description(), QStringLiteral("Ours"));
-    EXPECT_EQ(faults.SnmpEndpoints().size(), 2) << "another community leaves the built-in one to be added";
+    ASSERT_EQ(faults.SnmpEndpoints().size(), 1) << "the built-in endpoint with the operator's community is present";
+    EXPECT_EQ(faults.SnmpEndpoints()[0]->Community(), QStringLiteral("other"));
 
     auto live = telephoneAction(104);
     live->SetType(ActionTypes::Delayed);

@@ -1,0 +1,389 @@
+#include "config/root/MorvRecordReader.h"
+
+#include "config/root/ActionRefreshPause.h"
+#include "config/root/LanguageEntry.h"
+#include "config/root/Morv.h"
+#include "config/root/RecordParts.h"
+#include "config/root/SoundcardAdmission.h"
+
+#include "config/actions/AlertImage.h"
+#include "config/actions/AlertImageCategory.h"
+#include "config/actions/AnnouncementClass.h"
+#include "config/actions/DayNightEntry.h"
+#include "config/actions/EmailList.h"
+#include "config/actions/Event.h"
+#include "config/actions/GlobalAction.h"
+#include "config/actions/MicPassword.h"
+#include "config/actions/MorvAction.h"
+#include "config/actions/MorvTake.h"
+#include "config/actions/ScheduledAction.h"
+#include "config/actions/UserGroup.h"
+#include "config/actions/ZoneGroup.h"
+#include "config/controllers/Controller.h"
+#include "config/devices/Device.h"
+#include "config/faults/IFaultDescriptionManager.h"
+#include "config/schedules/DaySchedule.h"
+#include "config/schedules/ToneTemplate.h"
+#include "config/stations/MicM33Template.h"
+#include "config/stations/touch/TouchMicTemplate.h"
+#include "config/telephone/ISipConfiguration.h"
+#include "config/telephone/TelephoneTemplate.h"
+#include "core/Messages.h"
+#include "model/records/Morv.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+
+namespace ConfigurationObjects {
+
+namespace {
+
+using Interfaces::IActionOwner;
+
+/// Each record becomes the object `make()` gives, reads itself and is handed to `add`.
+template <class R, class Make, class Add>
+void readEach(const char* part, const QList<R>& records, Make&& make, Add&& add)
+{
+    RecordParts::forEach(QString::fromLatin1(part), records, [&](const R& record) {
+        auto object = make();
+        object->ParseModel(record);
+        add(object);
+    });
+}
+
+/// The record's single part read by the root's own object of that kind.
+template <class R, class T>
+void readSingle(const char* part, const R& record, T* object)
+{
+    RecordParts::within(QString::fromLatin1(part), [&] {
+        auto* parser = dynamic_cast<Interfaces::IModelParser<R>*>(object);
+        if (!parser)
+            throw std::runtime_error("the root's object cannot read records");
+        parser->ParseModel(record);
+    });
+}
+
+/// Group devices whose zones are those of their members.
+bool isGroupDevice(std::optional<Types::DeviceTypes> type)
+{
+    using enum Types::DeviceTypes;
+    return type == CobraNetGroup || type == IPEndpointGroup || type == SignGroup || type == BroadcastGroup;
+}
+
+/// The slots, the trimmed list and the effective actions, built afresh.
+void rebuildActions(Devices::Device& device)
+{
+    device.ResetActionStatus();
+    device.BuildActionSlots();
+    device.BuildActionList();
+    device.BuildEffectiveActions();
+}
+
+} // namespace
+
+void MorvRecordReader::Read(const Model::Morv& record)
+{
+    // Attaching actions one by one must not rebuild device action lists; they are rebuilt once below.
+    const ActionRefreshPause pause;
+    if (record.UId)
+        m_root.m_uid = *record.UId;
+    readParts(record);
+    attachActionsToOwners();
+    rebuildDevices();
+}
+
+void MorvRecordReader::readParts(const Model::Morv& r)
+{
+    Morv& root = m_root;
+    IMorv* system = &root;
+
+    if (r.AlertImageCategories) {
+        root.m_alertImageCategories.Clear();
+        readEach("AlertImageCategories", *r.AlertImageCategories, [&] { return std::make_shared<AlertImageCategory>(system); },
+                 [&](const auto& category) { root.m_alertImageCategories.Append(category); });
+    }
+    if (r.AlertImages) {
+        root.ClearAlertImages();
+        readEach("AlertImages", *r.AlertImages, [&] { return std::make_shared<AlertImage>(system); },
+                 [&](const auto& image) { root.AddAlertImage(image); });
+    }
+    readAnnouncementClasses(r);
+    if (r.Chimes) {
+        root.ClearChimes();
+        readEach("Chimes", *r.Chimes, [&] { return std::make_shared<MorvTake>(system, Types::TakeTypes::Chime); },
+                 [&](const auto& chime) { root.AddChime(chime); });
+    }
+    if (r.Controllers) {
+        root.ClearControllers();
+        RecordParts::forEach(QStringLiteral("Controllers"), *r.Controllers, [&](const Model::MorvController& m) {
+            // A kind this console does not build is left out (the factory reports the one it knows).
+            if (auto controller = Controllers::Controller::FromModel(m, system))
+                root.AddController(controller);
+        });
+    }
+    if (r.DayNightSchedule) {
+        root.m_dayNightSchedule.Clear();
+        // Taken by weekday, equal weekdays in record order; a failure names the record's own position.
+        const auto& entries = *r.DayNightSchedule;
+        QList<qsizetype> order(entries.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return static_cast<int>(entries[a].WeekDay) < static_cast<int>(entries[b].WeekDay);
+        });
+        for (const qsizetype index : order) {
+            RecordParts::within(QStringLiteral("DayNightSchedule[%1]").arg(index), [&] {
+                auto entry = std::make_shared<DayNightEntry>();
+                entry->ParseModel(entries[index]);
+                root.m_dayNightSchedule.Append(entry);
+            });
+        }
+    }
+    // The voices' defaults belong to this system: another record read later must not change them.
+    root.m_voiceDefaults = {.Speed = r.DefaultTTSSpeed,
+                            .Volume = r.DefaultTTSVolume,
+                            .SampleRate = r.DefaultTTSSampleRate,
+                            .BitRate = r.DefaultTTSBitRate,
+                            .Gender = r.DefaultTTSGender};
+    if (r.EmailLists) {
+        root.ClearEmailLists();
+        readEach("EmailLists", *r.EmailLists, [&] { return std::make_shared<EmailList>(system); },
+                 [&](const auto& list) { root.AddEmailList(list); });
+    }
+    if (r.Events) {
+        root.ClearEvents();
+        readEach("Events", *r.Events, [&] { return std::make_shared<Event>(system); }, [&](const auto& event) { root.AddEvent(event); });
+    }
+    if (r.FaultDescriptionManager)
+        readSingle("FaultDescriptionManager", *r.FaultDescriptionManager, root.m_faultManager.get());
+    if (r.GlobalActions) {
+        root.ClearGlobalActions();
+        readEach("GlobalActions", *r.GlobalActions, [&] { return std::make_shared<GlobalAction>(system); },
+                 [&](const auto& action) { root.AddGlobalAction(action); });
+    }
+    if (r.Languages) {
+        root.ClearLanguages();
+        readEach("Languages", *r.Languages, [] { return std::make_shared<LanguageEntry>(); },
+                 [&](const auto& language) { root.AddLanguage(language); });
+    }
+    // An empty list of user groups or logins in the whole record keeps the root's: those parts
+    // travel in documents of their own, and the side readers empty them when asked to.
+    if (r.UserGroups && !r.UserGroups->isEmpty())
+        ReadUserGroups(r);
+    readZoneGroups(r);
+    if (r.Actions) {
+        root.ClearActionList();
+        // Every action starts as the root's own; the owners are attached once everything is read.
+        readEach("Actions", *r.Actions, [&] { return std::make_shared<MorvAction>(system, &root); },
+                 [&](const auto& action) { root.AddAction(action); });
+    }
+    readDevices(r);
+    attachActionsToDevices();
+    if (r.Takes) {
+        root.ClearTakes();
+        readEach("Takes", *r.Takes, [&] { return std::make_shared<MorvTake>(system, Types::TakeTypes::Take); },
+                 [&](const auto& take) { root.AddTake(take); });
+    }
+    if (r.TelephonePrompts) {
+        root.ClearTelephonePrompts();
+        readEach("TelephonePrompts", *r.TelephonePrompts,
+                 [&] { return std::make_shared<MorvTake>(system, Types::TakeTypes::TelephonePrompt); },
+                 [&](const auto& prompt) { root.AddTelephonePrompt(prompt); });
+        root.FillTelephonePrompts();
+    }
+    if (r.MicM33Templates) {
+        root.m_micTemplatesM33.Clear();
+        readEach("MicM33Templates", *r.MicM33Templates, [&] { return std::make_shared<MicTemplates::StationM33::MicM33Template>(system); },
+                 [&](const auto& value) { root.m_micTemplatesM33.Append(value); });
+    }
+    if (r.TouchMicTemplates) {
+        root.ClearTouchMicTemplates();
+        readEach("TouchMicTemplates", *r.TouchMicTemplates, [&] { return std::make_shared<MicTemplates::Touch::TouchMicTemplate>(system); },
+                 [&](const auto& value) { root.AddTouchMicTemplate(value); });
+    }
+    if (r.MicPasswords && !r.MicPasswords->isEmpty())
+        ReadMicPasswords(r);
+    if (r.SipConfiguration)
+        readSingle("SipConfiguration", *r.SipConfiguration, root.m_sipConfiguration.get());
+    if (r.TelephoneTemplates) {
+        root.ClearTelephoneTemplates();
+        readEach("TelephoneTemplates", *r.TelephoneTemplates, [&] { return std::make_shared<Telephone::Templates::TelephoneTemplate>(system); },
+                 [&](const auto& value) { root.AddTelephoneTemplate(value); });
+    }
+    if (r.ScheduledActions) {
+        root.ClearScheduledActions();
+        readEach("ScheduledActions", *r.ScheduledActions, [&] { return std::make_shared<ScheduledAction>(system); },
+                 [&](const auto& action) { root.AddScheduledAction(action); });
+    }
+}
+
+void MorvRecordReader::readAnnouncementClasses(const Model::Morv& r)
+{
+    if (!r.AnnouncementClasses)
+        return;
+    m_root.ClearAnnouncementClasses();
+    RecordParts::forEach(QStringLiteral("AnnouncementClasses"), *r.AnnouncementClasses, [&](const Model::AnnouncementClass& m) {
+        auto cls = std::make_shared<AnnouncementClass>(&m_root);
+        cls->ParseModel(m);
+        const auto& held = m_root.AnnouncementClasses();
+        // Reading the ID gives an unnumbered class the next free number, so it is read only when
+        // there is a class to compare with.
+        if (!held.isEmpty()) {
+            const qint32 id = cls->ID();
+            const bool repeated = std::any_of(held.begin(), held.end(), [id](const auto& other) { return other->ID() == id; });
+            if (repeated) {
+                GUI::Messages::SendError(
+                    QStringLiteral("Announcement class %1 is listed more than once; the first one is kept.").arg(id));
+                return;
+            }
+        }
+        m_root.AddAnnouncementClass(cls);
+    });
+}
+
+void MorvRecordReader::readZoneGroups(const Model::Morv& r)
+{
+    if (!r.ZoneGroups)
+        return;
+    m_root.ClearZoneGroups();
+    QSet<qint32> seen;
+    RecordParts::forEach(QStringLiteral("ZoneGroups"), *r.ZoneGroups, [&](const Model::ZoneGroup& m) {
+        if (seen.contains(m.ID)) {
+            GUI::Messages::SendError(QStringLiteral("Zone group %1 is listed more than once; the first one is kept.").arg(m.ID));
+            return;
+        }
+        seen.insert(m.ID);
+        auto group = std::make_shared<ZoneGroup>(&m_root);
+        group->ParseModel(m);
+        m_root.m_zoneGroups.Append(group);
+    });
+}
+
+void MorvRecordReader::readDevices(const Model::Morv& r)
+{
+    if (!r.Devices)
+        return;
+    m_root.ClearDeviceList();
+    const auto card = m_root.SoundcardType();
+    RecordParts::forEach(QStringLiteral("Devices"), *r.Devices, [&](const Model::Devices::Device& m) {
+        auto device = std::make_shared<Devices::Device>(&m_root);
+        device->ParseModel(m);
+        m_root.AddDevice(device);
+        if (!SoundcardAdmission::Admits(card, device->Type())) {
+            const QString text = SoundcardAdmission::RefusalText(device->DisplayString());
+            GUI::Messages::SendError(text);
+            device->SetAdmissionFailure(text);
+        }
+    });
+}
+
+void MorvRecordReader::attachActionsToDevices()
+{
+    // One pass over the devices, one over the actions: the first device with an ID or default type wins.
+    QHash<qint32, IActionOwner*> byId;
+    for (const auto& device : m_root.DeviceList()) {
+        const qint32 id = device->ID();
+        if (!byId.contains(id))
+            byId.insert(id, dynamic_cast<IActionOwner*>(device.get()));
+    }
+    QHash<qint32, IActionOwner*> byDefaultType;
+    for (const auto& device : m_root.DefaultDeviceList()) {
+        const auto type = device->Type();
+        if (type && !byDefaultType.contains(static_cast<qint32>(*type)))
+            byDefaultType.insert(static_cast<qint32>(*type), dynamic_cast<IActionOwner*>(device.get()));
+    }
+    for (const auto& action : m_root.ActionList().items()) {
+        IActionOwner* owner = nullptr;
+        if (const auto id = action->DeviceID())
+            owner = byId.value(*id, nullptr);
+        else if (const auto type = action->InputType())
+            owner = byDefaultType.value(static_cast<qint32>(*type), nullptr);
+        if (owner)
+            action->SetParent(owner);
+    }
+}
+
+void MorvRecordReader::attachActionsToOwners()
+{
+    RecordParts::forEach(QStringLiteral("Events"), m_root.EventList().items(), [](const auto& event) {
+        auto* owner = dynamic_cast<IActionOwner*>(event.get());
+        if (!owner)
+            return;
+        for (const auto& action : owner->Actions().items()) {
+            if (action->Parent() != owner)
+                action->SetParent(owner);
+        }
+    });
+    RecordParts::forEach(QStringLiteral("GlobalActions"), m_root.GlobalActions().items(), [](const auto& global) {
+        auto* owner = dynamic_cast<IActionOwner*>(global.get());
+        if (const auto owned = global->OwnedAction(); owned && owner)
+            owned->SetParent(owner);
+    });
+    RecordParts::forEach(QStringLiteral("ScheduledActions"), m_root.ScheduledActions().items(), [](const auto& scheduled) {
+        auto* owner = dynamic_cast<IActionOwner*>(scheduled.get());
+        if (const auto action = scheduled->Action(); action && owner && action->Parent() != owner)
+            action->SetParent(owner);
+    });
+}
+
+void MorvRecordReader::rebuildDevices()
+{
+    const auto devices = m_root.DeviceList().items();
+    for (const auto& device : devices) {
+        if (isGroupDevice(device->Type()))
+            device->InvalidateZones();
+    }
+    RecordParts::forEach(QStringLiteral("DeviceList"), devices, [](const auto& device) {
+        if (auto full = std::dynamic_pointer_cast<Devices::Device>(device))
+            rebuildActions(*full);
+    });
+    // A default device that cannot build its actions is reported; the others still get theirs.
+    for (const auto& device : m_root.DefaultDeviceList()) {
+        auto full = std::dynamic_pointer_cast<Devices::Device>(device);
+        if (!full)
+            continue;
+        try {
+            rebuildActions(*full);
+        } catch (const std::exception&) {
+            GUI::Messages::SendError(QStringLiteral("Error loading device"));
+        }
+    }
+}
+
+void MorvRecordReader::ReadToneSchedules(const Model::Morv& r)
+{
+    IMorv* system = &m_root;
+    if (r.ToneScheduleDays) {
+        m_root.ClearToneScheduleDays();
+        readEach("ToneScheduleDays", *r.ToneScheduleDays, [&] { return std::make_shared<ToneSchedules::DaySchedule>(system); },
+                 [&](const auto& day) { m_root.AddToneScheduleDay(day); });
+    }
+    if (r.ToneTemplates) {
+        m_root.ClearToneScheduleTemplates();
+        ToneSchedules::Interfaces::IToneTemplateOwner* owner = &m_root;
+        readEach("ToneTemplates", *r.ToneTemplates, [&] { return std::make_shared<ToneSchedules::ToneTemplate>(owner); },
+                 [&](const auto& value) { m_root.AddToneTemplate(value); });
+    }
+}
+
+void MorvRecordReader::ReadMicPasswords(const Model::Morv& r)
+{
+    if (!r.MicPasswords)
+        return;
+    m_root.ClearMicPasswordList();
+    readEach("MicPasswords", *r.MicPasswords, [&] { return std::make_shared<MicPassword>(&m_root); },
+             [&](const auto& login) { m_root.AddMicPassword(login); });
+}
+
+void MorvRecordReader::ReadUserGroups(const Model::Morv& r)
+{
+    if (!r.UserGroups)
+        return;
+    m_root.ClearUserGroups();
+    readEach("UserGroups", *r.UserGroups, [&] { return std::make_shared<UserGroup>(&m_root); },
+             [&](const auto& group) { m_root.AddUserGroup(group); });
+}
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,27 @@
+#pragma once
+// Which device types the system's sound card can serve. A CobraNet card serves the CobraNet types,
+// a Dante card the Dante types, both the IP-only ones; without a card every type is served.
+//
+// A device whose type the card does not serve is still loaded: dropping it would leave its actions
+// behind as orphans and the next save would delete it on the controller. It is reported once and
+// carries the text as its admission failure, so its validation stops the next save instead.
+
+#include "core/types/Enumerations.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ConfigurationObjects {
+
+class SoundcardAdmission {
+public:
+    SoundcardAdmission() = delete;
+
+    /// A device without a type is tested as Unknown.
+    static bool Admits(Types::SoundcardTypes card, std::optional<Types::DeviceTypes> type);
+    /// "Device <name> is not a valid device type."
+    static QString RefusalText(const QString& deviceDisplayString);
+};
+
+} // namespace ConfigurationObjects
