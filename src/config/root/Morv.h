@@ -433,7 +433,7 @@ private:
     void reevaluateCommands(std::initializer_list<QString> commandNames);
 
     // The change handlers of the fault, device and take lists; attached by the constructor before
-    // anything can be added. The reference clean-up of the root extends their bodies.
+    // anything can be added (MorvChangeHandlers.cpp).
     void onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change);
     void onDeviceListChanged(const GUI::ListChange<DevicePtr>& change);
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
