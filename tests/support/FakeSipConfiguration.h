@@ -66,7 +66,14 @@ public:
     void SetCurrentlySelectedDirectSipExtension(const ExtensionPtr& value) override { SelectedDirect = value; }
     ExtensionPtr CurrentlySelectedLocalSipExtension() override { return SelectedLocal; }
     void SetCurrentlySelectedLocalSipExtension(const ExtensionPtr& value) override { SelectedLocal = value; }
-    void ChangeLocalSystemIpAddress(const QString&, const QString&) override {}
+    // The local address move, over the settings the double keeps.
+    void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override
+    {
+        if (ProxyLocation->HostName() == oldAddress)
+            ProxyLocation->SetHostName(newAddress);
+        if (LocalAddress == oldAddress)
+            LocalAddress = newAddress;
+    }
 
 private:
     GUI::RelayCommand m_noCommand{[] {}};

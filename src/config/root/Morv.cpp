@@ -327,7 +327,6 @@ void Morv::AddMicM33Template(const Ptr<IMicM33Template>& value) { append(m_micTe
 void Morv::RemoveMicM33Template(const Ptr<IMicM33Template>& value) { removeAndRecord(m_micTemplatesM33, value); }
 void Morv::AddScheduledAction(const Ptr<IScheduledAction>& action) { append(m_scheduledActions, action); }
 void Morv::ClearScheduledActions() { clearAndRecord(m_scheduledActions); }
-void Morv::AddTake(const Ptr<IMorvTake>& take) { append(m_takes, take); }
 void Morv::RemoveTake(const Ptr<IMorvTake>& take) { removeAndRecord(m_takes, take); }
 void Morv::ClearTakes() { clearAndRecord(m_takes); }
 void Morv::AddTelephonePrompt(const Ptr<IMorvTake>& prompt) { append(m_telephonePrompts, prompt); }
@@ -394,16 +393,7 @@ void Morv::AddDevice(const DevicePtr& added)
     device->ID();
 }
 
-void Morv::RemoveDevice(const DevicePtr& device)
-{
-    if (!device || !m_deviceList.Remove(device))
-        return;
-    AddDeletedObject(std::dynamic_pointer_cast<GUI::QivViewModelBase>(device));
-    if (const auto owner = device->OwnerDevice()) {
-        owner->TrackPropertyChanged(true, QStringLiteral("Zones"));
-        owner->TrackPropertyChanged(true, QStringLiteral("DeviceList"));
-    }
-}
+// RemoveDevice, which takes the device's actions and owned devices with it, is in MorvCleanup.cpp.
 
 void Morv::FillOutDevices() { ImpliedDevices::FillOutDevices(*this); }
 
@@ -658,68 +648,6 @@ void Morv::SetCurrentlySelectedZoneGroup(const Ptr<IZoneGroup>& value)
     select(m_currentlySelectedZoneGroup, value, QStringLiteral("CurrentlySelectedZoneGroup"), {}, {});
 }
 
-// Change handlers. The reference clean-up of the root adds what removals of devices, takes and
-// faults must do elsewhere; what the derived lists need is here.
-
-void Morv::onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>&) {}
-
-void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
-{
-    if (change.Phase != GUI::ListChangePhase::After)
-        return;
-    switch (change.Action) {
-    case GUI::ListChangeAction::Insert:
-        for (const auto& device : change.Items)
-            watchDevice(device);
-        break;
-    case GUI::ListChangeAction::Remove:
-        for (const auto& device : change.Items)
-            unwatchDevice(device);
-        break;
-    case GUI::ListChangeAction::Replace:
-        for (const auto& device : change.OldItems)
-            unwatchDevice(device);
-        for (const auto& device : change.Items)
-            watchDevice(device);
-        break;
-    case GUI::ListChangeAction::Reset:
-        for (const auto& connection : std::as_const(m_deviceWatches))
-            disconnect(connection);
-        m_deviceWatches.clear();
-        for (const auto& device : m_deviceList)
-            watchDevice(device);
-        break;
-    case GUI::ListChangeAction::Move:
-        break;
-    }
-    InvalidateInputs();
-    TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
-}
-
-void Morv::watchDevice(const DevicePtr& device)
-{
-    // A device that changes its type or becomes an output device moves within GroupedOutputsList.
-    auto* object = dynamic_cast<GUI::QivViewModelBase*>(device.get());
-    if (!object || m_deviceWatches.contains(device.get()))
-        return;
-    m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
-            TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
-    }));
-}
-
-void Morv::unwatchDevice(const DevicePtr& device)
-{
-    // The same device may stand in the list twice only through a Replace; it keeps its watch then.
-    if (m_deviceList.contains(device))
-        return;
-    const auto watch = m_deviceWatches.constFind(device.get());
-    if (watch == m_deviceWatches.constEnd())
-        return;
-    disconnect(*watch);
-    m_deviceWatches.erase(watch);
-}
-
-void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>&) {}
+// The change handlers of the device, fault and take lists are in MorvChangeHandlers.cpp.
 
 } // namespace ConfigurationObjects

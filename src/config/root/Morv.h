@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -404,11 +405,33 @@ public:
     qint32 NextZoneNumber(qint32 start, qint32 count, const IDevice* device) override;
     void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) override;
     void FillOutDevices() override;
-    /// Takes the device out of the list and records its deletion.
+    /// Removes the device with its actions and, down to any depth, the devices it owns; every
+    /// one is recorded as deleted (the device also when the list did not hold it).
     void RemoveDevice(const DevicePtr& device) override;
     bool ValidateOutgoing() override;
     bool IpExists(const QString& address) override;
     std::optional<QString> NextIPAddress() override;
+
+    // ---- Reference clean-up and the device list's follow-up ----
+    /// Runs the twelve repairs of ReferenceCleanup; the save calls it first.
+    void CleanupReferences();
+    /// While one is open, changes of DeviceList still watch and unwatch their devices, but the
+    /// follow-up work (each device's device-dependent lists, the all-call group, the input lists,
+    /// GroupedOutputsList) waits until the last open batch closes and then runs once. Filling the
+    /// list device by device thus costs one pass instead of one per device.
+    class DeviceListBatch {
+    public:
+        explicit DeviceListBatch(Morv& root);
+        ~DeviceListBatch();
+        DeviceListBatch(const DeviceListBatch&) = delete;
+        DeviceListBatch& operator=(const DeviceListBatch&) = delete;
+
+    private:
+        Morv& m_root;
+    };
+    /// AddDevice for each device in order, inside one DeviceListBatch.
+    void AddDevices(const QList<DevicePtr>& devices);
+    // ---- end of reference clean-up ----
 
 signals:
     /// The named command should ask again whether it can run (a selection it acts on changed).
@@ -431,12 +454,18 @@ private:
     void reevaluateCommands(std::initializer_list<QString> commandNames);
 
     // The change handlers of the fault, device and take lists; attached by the constructor before
-    // anything can be added. The reference clean-up of the root extends their bodies.
+    // anything can be added (MorvChangeHandlers.cpp).
     void onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change);
     void onDeviceListChanged(const GUI::ListChange<DevicePtr>& change);
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
     void watchDevice(const DevicePtr& device);
     void unwatchDevice(const DevicePtr& device);
+    // Reference clean-up: the device list's follow-up and the removal of a device tree.
+    void followDeviceList();
+    void removeDeviceTree(const DevicePtr& device, QSet<const IDevice*>& removing);
+    qint32 m_deviceBatchDepth = 0;
+    bool m_deviceBatchPending = false;
+
     /// Makes the 22 commands of the pages (MorvCommands.cpp).
     void createCommands();
 

@@ -1,5 +1,7 @@
 #include "config/root/MorvNumbering.h"
 
+#include <arpa/inet.h>
+
 #include "config/actions/MorvAction.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/controllers/Controller.h"
@@ -48,6 +50,19 @@
 namespace ConfigurationObjects {
 
 namespace {
+
+/// IPv4 as four decimal parts, or any IPv6 text the system's own parser takes.
+bool isIpAddress(const QString& text)
+{
+    if (Tools::IPv4Address::TryParse(text))
+        return true;
+    // Only plain ASCII without a NUL reaches the parser, so that it sees the whole text.
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() != text.size() || bytes.contains('\0'))
+        return false;
+    in6_addr address{};
+    return inet_pton(AF_INET6, bytes.constData(), &address) == 1;
+}
 
 constexpr qint64 kLargestInt32 = std::numeric_limits<qint32>::max();
 
@@ -437,14 +452,14 @@ std::optional<QString> MorvNumbering::NextIPAddress(IMorv& root)
 
 void MorvNumbering::ChangeLocalSystemIpAddress(IMorv& root, const QString& oldAddress, const QString& newAddress)
 {
-    if (!Tools::IPv4Address::TryParse(oldAddress) || !Tools::IPv4Address::TryParse(newAddress))
+    if (!isIpAddress(oldAddress) || !isIpAddress(newAddress))
         return;
     if (const auto local = root.LocalSystem(); local && local->IP() == oldAddress)
         local->SetIP(newAddress);
-    if (const auto sip = root.SipConfiguration()) {
-        if (const auto proxy = sip->Proxy(); proxy && proxy->HostName() == oldAddress)
-            proxy->SetHostName(newAddress);
-    }
+    // The SIP settings move what they store themselves: in some modes their getters answer shaped
+    // copies, which a write here would miss.
+    if (const auto sip = root.SipConfiguration())
+        sip->ChangeLocalSystemIpAddress(oldAddress, newAddress);
 }
 
 bool MorvNumbering::ValidateOutgoing(IMorv& root)

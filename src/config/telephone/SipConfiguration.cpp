@@ -530,13 +530,19 @@ void SipConfiguration::ChangeLocalSystemIpAddress(const QString& oldAddress, con
 {
     const std::optional<QString> old(oldAddress);
     const std::optional<QString> moved(newAddress);
+    // The stored values, in this order: the PBX proxy, the local SIP address, the outbound trunk's
+    // proxy, the inbound trunk. The SIP settings' own outbound proxy and backup proxy name other
+    // machines and stay.
     if (m_pbx->HostName() == old)
         m_pbx->SetHostName(moved);
-    if (m_outboundProxy->HostName() == old)
-        m_outboundProxy->SetHostName(moved);
     if (const auto owner = LocalTelOwner(); owner && owner->StoredLocalSipIpAddress() == old)
         owner->SetStoredLocalSipIpAddress(moved);
-    m_trunkConfiguration->Inbound()->ChangeLocalSystemIpAddress(oldAddress, newAddress);
+    if (auto* outbound = m_trunkConfiguration->Outbound()) {
+        if (const auto proxy = outbound->OutboundProxy(); proxy && proxy->HostName() == old)
+            proxy->SetHostName(moved);
+    }
+    if (auto* inbound = m_trunkConfiguration->Inbound())
+        inbound->ChangeLocalSystemIpAddress(oldAddress, newAddress);
 }
 
 // ---- Owned objects, record ----

@@ -324,10 +324,14 @@ TEST_F(SipFixture, ANewControllerAddressReplacesTheOldOneWhereverItIsStored)
     auto* inbound = sip->TrunkConfiguration()->Inbound();
     inbound->SetRtpIpAddress(QStringLiteral("10.0.0.8"));
     inbound->Sip()->SetHostName(QStringLiteral("10.0.0.8"));
+    auto trunkProxy = std::make_shared<GUI::Tools::IpLocation>(false, 5060);
+    trunkProxy->SetHostName(QStringLiteral("10.0.0.8"));
+    sip->TrunkConfiguration()->Outbound()->SetOutboundProxy(trunkProxy);
 
     sip->ChangeLocalSystemIpAddress(QStringLiteral("10.0.0.8"), QStringLiteral("10.0.0.9"));
     EXPECT_EQ(sip->Proxy()->HostName(), QStringLiteral("10.0.0.9"));
-    EXPECT_EQ(sip->OutboundProxy()->HostName(), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(trunkProxy->HostName(), QStringLiteral("10.0.0.9")) << "the outbound trunk's proxy";
+    EXPECT_EQ(sip->OutboundProxy()->HostName(), QStringLiteral("10.0.0.8")) << "the SIP settings' own outbound proxy stays";
     EXPECT_EQ(sip->BackupProxy()->HostName(), QStringLiteral("10.0.0.8")) << "the backup proxy is another machine";
     EXPECT_EQ(phone->StoredLocalSipIpAddress(), QStringLiteral("10.0.0.9"));
     EXPECT_EQ(inbound->RtpIpAddress(), QStringLiteral("10.0.0.9"));

@@ -1,0 +1,174 @@
+// What the root does when its device, fault and take lists change, and the batch that lets the
+// record reader fill the device list with one round of follow-up work.
+
+#include "config/root/Morv.h"
+
+#include "config/devices/Device.h"
+#include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "core/Messages.h"
+#include "logging/LocatedException.h"
+
+namespace ConfigurationObjects {
+
+namespace {
+
+constexpr qint32 AllCallZoneGroupID = 12345;
+
+const QString DuplicateTakeText = QStringLiteral("Cannot add duplicate Take IDs");
+
+bool holdsDuplicateIds(const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IMorvTake>>& takes)
+{
+    QSet<qint32> ids;
+    for (const auto& take : takes) {
+        if (take)
+            ids.insert(take->ID());
+    }
+    return ids.size() != takes.size();
+}
+
+} // namespace
+
+// ---- Takes ----
+
+void Morv::AddTake(const Ptr<IMorvTake>& take)
+{
+    if (!take || m_takes.contains(take))
+        return;
+    // Refused before the insert: a duplicate that went in would reach the controller as one take
+    // overwriting another.
+    const qint32 id = take->ID();
+    for (const auto& existing : m_takes) {
+        if (existing && existing->ID() == id)
+            throw Logging::LocatedException(DuplicateTakeText);
+    }
+    m_takes.Append(take);
+}
+
+void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change)
+{
+    // AddTake refuses duplicates; this catches any other way a duplicate could come in. It reports
+    // rather than throws, so that every other listener of the list still hears of the change.
+    if (change.Phase == GUI::ListChangePhase::After && holdsDuplicateIds(m_takesView))
+        GUI::Messages::SendError(DuplicateTakeText);
+}
+
+// ---- Faults ----
+
+void Morv::onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    const QList<DevicePtr> devices = m_deviceList.items();
+    for (const auto& device : devices) {
+        if (auto* full = dynamic_cast<Devices::Device*>(device.get()))
+            full->FaultChanged();
+    }
+}
+
+// ---- Devices ----
+
+void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    switch (change.Action) {
+    case GUI::ListChangeAction::Insert:
+        for (const auto& device : change.Items)
+            watchDevice(device);
+        break;
+    case GUI::ListChangeAction::Remove:
+        for (const auto& device : change.Items)
+            unwatchDevice(device);
+        break;
+    case GUI::ListChangeAction::Replace:
+        for (const auto& device : change.OldItems)
+            unwatchDevice(device);
+        for (const auto& device : change.Items)
+            watchDevice(device);
+        break;
+    case GUI::ListChangeAction::Reset:
+        for (const auto& connection : std::as_const(m_deviceWatches))
+            disconnect(connection);
+        m_deviceWatches.clear();
+        for (const auto& device : m_deviceList)
+            watchDevice(device);
+        break;
+    case GUI::ListChangeAction::Move:
+        break;
+    }
+    if (m_deviceBatchDepth > 0) {
+        m_deviceBatchPending = true;
+        return;
+    }
+    followDeviceList();
+}
+
+void Morv::followDeviceList()
+{
+    // Every device caches what it found in the list (its own devices, its owner, its partners).
+    const QList<DevicePtr> devices = m_deviceList.items();
+    for (const auto& device : devices) {
+        if (auto* full = dynamic_cast<Devices::Device*>(device.get()))
+            full->InvalidateDeviceList();
+    }
+    // The all-call group offers every zone of every device. The stored list is asked, not
+    // ZoneGroups: reading that would add the built-in groups in the middle of a load.
+    const QList<Ptr<IZoneGroup>> groups = m_zoneGroups.items();
+    for (const auto& group : groups) {
+        if (group && group->ID() == AllCallZoneGroupID) {
+            group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
+            break;
+        }
+    }
+    InvalidateInputs();
+    TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+}
+
+void Morv::watchDevice(const DevicePtr& device)
+{
+    // A device that changes its type or becomes an output device moves within GroupedOutputsList.
+    auto* object = dynamic_cast<GUI::QivViewModelBase*>(device.get());
+    if (!object || m_deviceWatches.contains(device.get()))
+        return;
+    m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+        if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
+            TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+    }));
+}
+
+void Morv::unwatchDevice(const DevicePtr& device)
+{
+    // The same device may stand in the list twice only through a Replace; it keeps its watch then.
+    if (m_deviceList.contains(device))
+        return;
+    const auto watch = m_deviceWatches.constFind(device.get());
+    if (watch == m_deviceWatches.constEnd())
+        return;
+    disconnect(*watch);
+    m_deviceWatches.erase(watch);
+}
+
+Morv::DeviceListBatch::DeviceListBatch(Morv& root) : m_root(root) { ++m_root.m_deviceBatchDepth; }
+
+Morv::DeviceListBatch::~DeviceListBatch()
+{
+    if (--m_root.m_deviceBatchDepth > 0 || !m_root.m_deviceBatchPending)
+        return;
+    m_root.m_deviceBatchPending = false;
+    // A destructor must not throw; a failure of the follow-up is reported instead.
+    try {
+        m_root.followDeviceList();
+    } catch (const std::exception& e) {
+        GUI::Messages::SendError(QStringLiteral("Error refreshing the device list: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void Morv::AddDevices(const QList<DevicePtr>& devices)
+{
+    const DeviceListBatch batch(*this);
+    for (const auto& device : devices)
+        AddDevice(device);
+}
+
+} // namespace ConfigurationObjects

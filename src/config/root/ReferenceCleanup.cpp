@@ -1,0 +1,407 @@
+#include "config/root/ReferenceCleanup.h"
+
+#include "config/actions/MorvAction.h"
+#include "config/controllers/IBridgeDeviceOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IZone.h"
+#include "config/devices/interfaces/IZoneOwner.h"
+#include "config/interfaces/IActionOwner.h"
+#include "config/interfaces/IEvent.h"
+#include "config/interfaces/IGlobalAction.h"
+#include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IScheduledAction.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "config/root/Morv.h"
+#include "config/schedules/DayTemplate.h"
+#include "config/schedules/Tone.h"
+#include "config/schedules/ToneChange.h"
+#include "config/schedules/interfaces/IDaySchedule.h"
+#include "config/schedules/interfaces/IToneOwner.h"
+#include "config/schedules/interfaces/IToneTemplate.h"
+#include "config/stations/IActionButton.h"
+#include "config/stations/IIconPanel.h"
+#include "config/stations/IPickerMicTemplatePage.h"
+#include "config/stations/ITouchMicTemplate.h"
+#include "config/stations/ITouchMicTemplatePage.h"
+#include "config/stations/touch/ActionIcon.h"
+#include "config/stations/touch/ZoneGroupPicker.h"
+#include "config/telephone/ITelephoneTemplate.h"
+#include "config/telephone/ITelephoneTemplateNode.h"
+#include "config/telephone/ITelephoneTemplateNodeOwner.h"
+#include "config/tools/TakeSlotWrapper.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace ConfigurationObjects {
+
+namespace {
+
+using ActionPtr = std::shared_ptr<MorvAction>;
+using ActionSet = QSet<const MorvAction*>;
+using Devices::Interfaces::IDevice;
+using Interfaces::IActionOwner;
+using Types::DeviceTypes;
+
+/// The default devices whose actions the touch-screen templates use.
+constexpr std::array<DeviceTypes, 4> TouchStationTypes{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
+                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
+/// The telephone interface's dial-out actions (intercom, live, delayed): kept with or without a menu.
+constexpr std::array<qint32, 3> DialOutEntryCodes{113, 114, 115};
+
+template <class Range, class Value>
+bool holds(const Range& range, const Value& value)
+{
+    return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+/// An action without an entry code counts as one whose code is not 0.
+bool hasEntryCodeZero(MorvAction& action) { return action.EntryCode() == 0; }
+
+class Steps {
+public:
+    explicit Steps(Morv& root) : m_root(root) {}
+
+    void Run()
+    {
+        const ActionSet touchActions = touchActionsInUse();
+        removeUnusedTouchDefaults(touchActions);                                   // 1
+        removeUnusedTelephoneDefaults();                                           // 2
+        removeUnusedDefaults(defaultDevice(DeviceTypes::TouchStationM61), touchActions); // 3
+        removeOrphansAndUnfittedPorts();                                           // 4
+        clearGoneBridgeDevices();                                                  // 5
+        removeActionsOfGone<Interfaces::IEvent>(m_root.EventList());               // 6
+        removeActionsOfGone<Interfaces::IScheduledAction>(m_root.ScheduledActions());
+        removeActionsOfGone<Interfaces::IGlobalAction>(m_root.GlobalActions());
+        const QSet<qint32> zoneGroupIds = removeMissingZones();                    // 7
+        removeMissingPickerGroups(zoneGroupIds);                                   // 8
+        removeActionsOfGoneDevices();                                              // 9
+        const QSet<qint32> chimeIds = removeMissingTakesAndChimes();               // 10
+        clearMissingToneChangeChimes(chimeIds);                                    // 11
+        clearMissingToneChimes(chimeIds);                                          // 12
+    }
+
+private:
+    QList<ActionPtr> actions() const { return m_root.ActionList().items(); }
+
+    std::shared_ptr<IDevice> defaultDevice(DeviceTypes type) const
+    {
+        for (const auto& device : m_root.DefaultDeviceList()) {
+            if (device && device->Type() == type)
+                return device;
+        }
+        return nullptr;
+    }
+
+    /// Every action a button or an icon of any page of any touch-screen template runs.
+    ActionSet touchActionsInUse()
+    {
+        ActionSet used;
+        const auto templates = m_root.TouchMicTemplates().items();
+        for (const auto& touchTemplate : templates) {
+            if (!touchTemplate)
+                continue;
+            for (const auto& page : touchTemplate->Pages()) {
+                if (!page)
+                    continue;
+                for (const auto& object : page->Objects()) {
+                    if (auto* button = dynamic_cast<MicTemplates::IActionButton*>(object.get())) {
+                        if (const auto action = button->ButtonAction())
+                            used.insert(action.get());
+                    }
+                    if (auto* panel = dynamic_cast<MicTemplates::IIconPanel*>(object.get())) {
+                        const auto icons = panel->Icons().items();
+                        for (const auto& icon : icons) {
+                            if (const auto action = icon ? icon->LiveAction() : nullptr)
+                                used.insert(action.get());
+                        }
+                    }
+                }
+            }
+        }
+        return used;
+    }
+
+    /// Removes, through the default device, each of its actions with an entry code other than 0
+    /// that no template uses.
+    static void removeUnusedDefaults(const std::shared_ptr<IDevice>& device, const ActionSet& used)
+    {
+        auto* owner = dynamic_cast<IActionOwner*>(device.get());
+        if (!owner)
+            return;
+        const QList<ActionPtr> own = owner->Actions().items();
+        for (const auto& action : own) {
+            if (action && !hasEntryCodeZero(*action) && !used.contains(action.get()))
+                owner->RemoveAction(action);
+        }
+    }
+
+    void removeUnusedTouchDefaults(const ActionSet& used)
+    {
+        for (const auto& device : m_root.DefaultDeviceList()) {
+            const auto type = device ? device->Type() : std::nullopt;
+            if (type && holds(TouchStationTypes, *type))
+                removeUnusedDefaults(device, used);
+        }
+    }
+
+    /// Every action a node of any telephone menu starts, at any depth of the menu.
+    ActionSet telephoneActionsInUse()
+    {
+        // A node's action is the first action of the list with the node's action ID.
+        QHash<qint32, const MorvAction*> firstById;
+        for (const auto& action : actions()) {
+            if (action && !firstById.contains(action->ID()))
+                firstById.insert(action->ID(), action.get());
+        }
+        using NodePtr = Telephone::Templates::ITelephoneTemplateNodeOwner::NodePtr;
+        QList<NodePtr> pending;
+        const auto templates = m_root.TelephoneTemplates().items();
+        for (const auto& phoneTemplate : templates) {
+            if (auto* owner = dynamic_cast<Telephone::Templates::ITelephoneTemplateNodeOwner*>(phoneTemplate.get()))
+                pending.append(owner->TemplateNodes().items());
+        }
+        ActionSet used;
+        QSet<const void*> visited;
+        while (!pending.isEmpty()) {
+            const NodePtr node = pending.takeLast();
+            if (!node || visited.contains(node.get()))
+                continue;
+            visited.insert(node.get());
+            if (const auto id = node->ActionID(); id && firstById.contains(*id))
+                used.insert(firstById.value(*id));
+            pending.append(node->TemplateNodes().items());
+        }
+        return used;
+    }
+
+    void removeUnusedTelephoneDefaults()
+    {
+        auto* owner = dynamic_cast<IActionOwner*>(defaultDevice(DeviceTypes::TelephoneInterface).get());
+        if (!owner)
+            return;
+        const ActionSet used = telephoneActionsInUse();
+        const QList<ActionPtr> own = owner->Actions().items();
+        for (const auto& action : own) {
+            if (!action)
+                continue;
+            const auto code = action->EntryCode();
+            if (!(code && holds(DialOutEntryCodes, *code)) && !used.contains(action.get()))
+                owner->RemoveAction(action);
+        }
+    }
+
+    void removeOrphansAndUnfittedPorts()
+    {
+        auto* rootOwner = static_cast<IActionOwner*>(&m_root);
+        const QList<ActionPtr> all = actions();
+        QList<ActionPtr> doomed;
+        for (const auto& action : all) {
+            if (action && (!action->Parent() || (action->Parent() == rootOwner && !action->InputType())))
+                doomed.append(action);
+        }
+        // The actions of each device, so that every station looks only at its own.
+        QHash<qint32, QList<ActionPtr>> byDevice;
+        for (const auto& action : all) {
+            if (const auto id = action ? action->DeviceID() : std::nullopt)
+                byDevice[*id].append(action);
+        }
+        const auto devices = m_root.DeviceList().items();
+        for (const auto& device : devices) {
+            if (!device || device->Type() != DeviceTypes::StationM33)
+                continue;
+            const std::array<std::pair<std::optional<Types::PalloType>, const std::array<qint32, 4>*>, 3> ports{{
+                {device->PalloType1(), &Devices::Interfaces::Pallo1EntryCodes},
+                {device->PalloType2(), &Devices::Interfaces::Pallo2EntryCodes},
+                {device->PalloType3(), &Devices::Interfaces::Pallo3EntryCodes},
+            }};
+            const qint32 id = device->ID();
+            for (const auto& [kind, codes] : ports) {
+                if (kind == Types::PalloType::Pallo)
+                    continue;
+                for (const auto& action : byDevice.value(id)) {
+                    if (holds(*codes, action->EntryCode().value_or(0)))
+                        doomed.append(action);
+                }
+            }
+        }
+        for (const auto& action : doomed)
+            m_root.RemoveAction(action);
+    }
+
+    void clearGoneBridgeDevices()
+    {
+        const auto controllers = m_root.ControllerList().items();
+        for (const auto& controller : controllers) {
+            auto* owner = dynamic_cast<Controllers::IBridgeDeviceOwner*>(controller.get());
+            if (owner && owner->BridgeDeviceID() && !owner->BridgeDevice())
+                owner->SetBridgeDeviceID(std::nullopt);
+        }
+    }
+
+    /// Removes the actions whose owner is of kind `Owner` but no longer in `owners`.
+    template <class Owner, class List>
+    void removeActionsOfGone(const List& owners)
+    {
+        QSet<const Owner*> present;
+        for (const auto& owner : owners)
+            present.insert(owner.get());
+        for (const auto& action : actions()) {
+            const auto* owner = action ? dynamic_cast<const Owner*>(action->Parent()) : nullptr;
+            if (owner && !present.contains(owner))
+                m_root.RemoveAction(action);
+        }
+    }
+
+    /// Step 7; answers the zone-group IDs for step 8.
+    QSet<qint32> removeMissingZones()
+    {
+        QSet<qint32> zones;
+        const auto devices = m_root.DeviceList().items();
+        for (const auto& device : devices) {
+            if (auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get())) {
+                for (const auto& zone : owner->Zones()) {
+                    if (zone)
+                        zones.insert(zone->ZoneNumber());
+                }
+            }
+        }
+        const auto groups = m_root.ZoneGroups().items();
+        QSet<qint32> groupIds;
+        for (const auto& group : groups) {
+            if (group)
+                groupIds.insert(group->ID());
+        }
+        for (const auto& action : actions()) {
+            if (!action)
+                continue;
+            const QList<qint32> numbers = action->ZoneNumbers().items();
+            for (const qint32 number : numbers) {
+                if (!zones.contains(number))
+                    action->RemoveZone(number);
+            }
+        }
+        for (const auto& group : groups) {
+            if (!group)
+                continue;
+            const QList<qint32> numbers = group->ZoneNumbers().items();
+            for (const qint32 number : numbers) {
+                if (!zones.contains(number))
+                    group->RemoveZone(number);
+            }
+        }
+        return groupIds;
+    }
+
+    void removeMissingPickerGroups(const QSet<qint32>& groupIds)
+    {
+        const auto templates = m_root.TouchMicTemplates().items();
+        for (const auto& touchTemplate : templates) {
+            if (!touchTemplate)
+                continue;
+            for (const auto& page : touchTemplate->Pages()) {
+                if (!dynamic_cast<MicTemplates::IPickerMicTemplatePage*>(page.get()))
+                    continue;
+                for (const auto& object : page->Objects()) {
+                    auto* picker = dynamic_cast<MicTemplates::Touch::ZoneGroupPicker*>(object.get());
+                    if (!picker)
+                        continue;
+                    const QList<quint16> ids = picker->ObjectIDs().items();
+                    for (const quint16 id : ids) {
+                        if (!groupIds.contains(id))
+                            picker->RemoveObjectId(id);
+                    }
+                }
+            }
+        }
+    }
+
+    void removeActionsOfGoneDevices()
+    {
+        QSet<const IDevice*> listed;
+        for (const auto& device : m_root.DeviceList())
+            listed.insert(device.get());
+        for (const auto& action : actions()) {
+            auto* device = action ? dynamic_cast<IDevice*>(action->Parent()) : nullptr;
+            if (device && !device->IsDefault() && !listed.contains(device))
+                m_root.RemoveAction(action);
+        }
+    }
+
+    /// Step 10; answers the chime IDs for steps 11 and 12.
+    QSet<qint32> removeMissingTakesAndChimes()
+    {
+        QSet<qint32> takeIds;
+        for (const auto& take : m_root.Takes().items()) {
+            if (take)
+                takeIds.insert(take->ID());
+        }
+        QSet<qint32> chimeIds;
+        for (const auto& chime : m_root.Chimes().items()) {
+            if (chime)
+                chimeIds.insert(chime->ID());
+        }
+        for (const auto& action : actions()) {
+            if (!action)
+                continue;
+            // A custom list also names languages, which are no takes.
+            if (action->Type() != Types::ActionTypes::PrerecordedCustom) {
+                const QList<qint32> ids = action->TakeIDs().items();
+                for (const qint32 id : ids) {
+                    if (!takeIds.contains(id))
+                        action->RemoveTake(id);
+                }
+            }
+            if (const auto& slot = action->ChimeSlot(); slot && !chimeIds.contains(slot->ItemID()))
+                slot->SetItemID(0);
+        }
+        return chimeIds;
+    }
+
+    void clearMissingToneChangeChimes(const QSet<qint32>& chimeIds)
+    {
+        const auto days = m_root.ToneScheduleDays().items();
+        for (const auto& day : days) {
+            if (!day)
+                continue;
+            const auto dayTemplates = day->DayTemplates().items();
+            for (const auto& dayTemplate : dayTemplates) {
+                if (!dayTemplate)
+                    continue;
+                const auto changes = dayTemplate->ToneChanges().items();
+                for (const auto& change : changes) {
+                    const auto chime = change ? change->ChimeID() : std::nullopt;
+                    if (chime && !chimeIds.contains(*chime))
+                        change->SetChimeID(std::nullopt);
+                }
+            }
+        }
+    }
+
+    void clearMissingToneChimes(const QSet<qint32>& chimeIds)
+    {
+        const auto templates = m_root.ToneScheduleTemplates().items();
+        for (const auto& toneTemplate : templates) {
+            auto* owner = dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(toneTemplate.get());
+            if (!owner)
+                continue;
+            const auto tones = owner->Tones().items();
+            for (const auto& tone : tones) {
+                const auto chime = tone ? tone->ChimeID() : std::nullopt;
+                if (chime && !chimeIds.contains(*chime))
+                    tone->SetChimeID(std::nullopt);
+            }
+        }
+    }
+
+    Morv& m_root;
+};
+
+} // namespace
+
+void ReferenceCleanup::Run(Morv& root) { Steps(root).Run(); }
+
+} // namespace ConfigurationObjects

@@ -1,0 +1,546 @@
+// The root's reference clean-up over one real site: a case per repair, each checked again after a
+// second run (which must change nothing); the removal of a device tree; the list handlers.
+#include "config/actions/Event.h"
+#include "config/actions/GlobalAction.h"
+#include "config/actions/MorvAction.h"
+#include "config/actions/MorvTake.h"
+#include "config/actions/ZoneGroup.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "config/controllers/RemoteMorvController.h"
+#include "config/devices/interfaces/IZone.h"
+#include "core/DisplayFault.h"
+#include "config/schedules/DaySchedule.h"
+#include "config/schedules/DayTemplate.h"
+#include "config/schedules/Tone.h"
+#include "config/schedules/ToneChange.h"
+#include "config/schedules/ToneTemplate.h"
+#include "config/stations/touch/ActionButton.h"
+#include "config/stations/touch/ButtonPage2.h"
+#include "config/stations/touch/ButtonPage4ZoneGroupPicker.h"
+#include "config/stations/touch/IconPanelPage.h"
+#include "config/stations/touch/TouchMicTemplate.h"
+#include "config/stations/touch/TouchMicTemplateIconPanel.h"
+#include "config/stations/touch/ZoneGroupPicker.h"
+#include "config/telephone/SipConfiguration.h"
+#include "config/telephone/TelephoneTemplate.h"
+#include "config/telephone/TelephoneTemplateNode.h"
+#include "config/telephone/sip/InboundTrunkConfiguration.h"
+#include "config/telephone/sip/OutboundTrunkConfiguration.h"
+#include "config/telephone/sip/TrunkConfiguration.h"
+#include "core/Messages.h"
+#include "core/tools/IpLocation.h"
+#include "logging/LocatedException.h"
+#include "support/RealRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+using ConfigurationObjects::MorvAction;
+using ConfigurationObjects::Devices::Device;
+using ConfigurationObjects::Interfaces::IActionOwner;
+using Types::ActionTypes;
+using Types::DeviceTypes;
+namespace Touch = ConfigurationObjects::MicTemplates::Touch;
+using ActionPtr = std::shared_ptr<MorvAction>;
+
+/// A type with zones of its own.
+constexpr auto ZonedType = DeviceTypes(4);
+
+QString joined(const QList<qint32>& numbers)
+{
+    QStringList parts;
+    for (const qint32 number : numbers)
+        parts.append(QString::number(number));
+    return parts.join(u',');
+}
+
+QString text(const std::optional<qint32>& value) { return value ? QString::number(*value) : QStringLiteral("none"); }
+
+/// A station (ID 1) and a device with zones (ID 2) in a root whose default devices have built their
+/// slots, as after a load.
+struct Site {
+    Site()
+    {
+        for (const auto& device : root.DefaultDeviceList())
+            owner(device)->Actions();
+        root.MarkClean();
+    }
+
+    static IActionOwner* owner(const ConfigurationObjects::Morv::DevicePtr& device) { return dynamic_cast<IActionOwner*>(device.get()); }
+
+    ConfigurationObjects::Morv::DevicePtr defaultOf(DeviceTypes type)
+    {
+        for (const auto& device : root.DefaultDeviceList()) {
+            if (device->Type() == type)
+                return device;
+        }
+        return nullptr;
+    }
+
+    ActionPtr actionOf(IActionOwner* parent, std::optional<qint32> entryCode)
+    {
+        auto action = std::make_shared<MorvAction>(&root, parent);
+        action->SetEntryCode(entryCode);
+        parent->AddAction(action);
+        return action;
+    }
+    ActionPtr onDefault(DeviceTypes type, std::optional<qint32> entryCode) { return actionOf(owner(defaultOf(type)), entryCode); }
+    ActionPtr onStation(std::optional<qint32> entryCode) { return actionOf(station.get(), entryCode); }
+
+    /// Whether each action is still in the root's list, as "1 0 ...".
+    QString kept(std::initializer_list<ActionPtr> actions)
+    {
+        QStringList flags;
+        for (const auto& action : actions)
+            flags.append(root.ActionList().contains(action) ? QStringLiteral("1") : QStringLiteral("0"));
+        return flags.join(u' ');
+    }
+
+    std::shared_ptr<Touch::TouchMicTemplate> touchTemplate()
+    {
+        auto made = std::make_shared<Touch::TouchMicTemplate>(&root);
+        root.AddTouchMicTemplate(made);
+        return made;
+    }
+    template <class Kind>
+    std::shared_ptr<Kind> page(const std::shared_ptr<Touch::TouchMicTemplate>& owner)
+    {
+        auto made = Touch::TouchMicTemplatePage::New<Kind>(owner.get());
+        owner->AddTemplatePage(made);
+        return made;
+    }
+    template <class Object>
+    static std::shared_ptr<Object> first(const Touch::TouchMicTemplatePage& on)
+    {
+        for (const auto& object : on.ObjectList()) {
+            if (auto found = std::dynamic_pointer_cast<Object>(object))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// A device of the root that is not in its list yet.
+    std::shared_ptr<Device> device(DeviceTypes type, qint32 id, std::optional<qint32> ownerID = std::nullopt)
+    {
+        auto made = std::make_shared<Device>(&root, type);
+        made->SetID(id);
+        if (ownerID)
+            made->SetOwnerDeviceID(ownerID);
+        return made;
+    }
+
+    std::shared_ptr<ConfigurationObjects::MorvTake> take(qint32 id, Types::TakeTypes type)
+    {
+        auto made = std::make_shared<ConfigurationObjects::MorvTake>(&root, type);
+        made->SetID(id);
+        if (type == Types::TakeTypes::Chime)
+            root.AddChime(made);
+        else
+            root.AddTake(made);
+        return made;
+    }
+
+    TestSupport::RealSite real = TestSupport::BuildRealRoot({{DeviceTypes::StationM33, 5, std::nullopt}, {ZonedType, std::nullopt, std::nullopt}});
+    ConfigurationObjects::Morv& root = *real.Root;
+    std::shared_ptr<Device> station = real.Devices[0];
+    std::shared_ptr<Device> zoned = real.Devices[1];
+    /// What a case keeps to look at after the clean-up.
+    std::function<QString()> observe;
+};
+
+struct Case {
+    const char* name;
+    /// Builds the situation and sets `observe`; the clean-up runs after it.
+    std::function<void(Site&)> setUp;
+    const char* expected;
+};
+
+const Case cases[] = {
+    {"touch-screen default actions stay while a button or an icon uses them, or their code is 0",
+     [](Site& s) {
+         const auto touch = s.touchTemplate();
+         const auto buttons = s.page<Touch::ButtonPage2>(touch);
+         const auto icons = s.page<Touch::IconPanelPage>(touch);
+         const auto button = Site::first<Touch::ActionButton>(*buttons)->ButtonAction();
+         const auto icon = Site::first<Touch::TouchMicTemplateIconPanel>(*icons)->Icons().at(0)->LiveAction();
+         const auto unusedOtherTouchType = s.onDefault(DeviceTypes::NomraTouchStation, 7);
+         const auto codeZero = s.onDefault(DeviceTypes::TouchStationM61, 0);
+         const auto noCode = s.onDefault(DeviceTypes::TouchStationM61, std::nullopt);
+         const auto notATouchStation = s.onDefault(DeviceTypes::StationM33, 7);
+         s.observe = [=, &s] { return s.kept({button, icon, unusedOtherTouchType, codeZero, noCode, notATouchStation}); };
+     },
+     "1 1 0 1 0 1"},
+    {"the action of a deleted button goes, its neighbour's stays",
+     [](Site& s) {
+         const auto buttons = s.page<Touch::ButtonPage2>(s.touchTemplate());
+         const auto objects = buttons->ObjectList().items();
+         const auto gone = std::dynamic_pointer_cast<Touch::ActionButton>(objects.at(0))->ButtonAction();
+         const auto stays = std::dynamic_pointer_cast<Touch::ActionButton>(objects.at(1))->ButtonAction();
+         buttons->RemoveObject(objects.at(0));
+         s.observe = [=, &s] { return s.kept({gone, stays}); };
+     },
+     "0 1"},
+    {"telephone defaults: the dial-out codes and the actions of menu nodes at any depth stay",
+     [](Site& s) {
+         using ConfigurationObjects::Telephone::Templates::TelephoneTemplateNode;
+         const auto menu = std::make_shared<ConfigurationObjects::Telephone::Templates::TelephoneTemplate>(&s.root, 5);
+         s.root.AddTelephoneTemplate(menu);
+         const auto submenu = std::make_shared<TelephoneTemplateNode>(&s.root, menu.get());
+         menu->AddTemplateNode(submenu);
+         const auto deep = std::make_shared<TelephoneTemplateNode>(&s.root, submenu.get());
+         submenu->AddTemplateNode(deep);
+         const auto leaf = std::make_shared<TelephoneTemplateNode>(&s.root, menu.get());
+         menu->AddTemplateNode(leaf);
+         const auto deepAction = s.onDefault(DeviceTypes::TelephoneInterface, 500);
+         const auto leafAction = s.onDefault(DeviceTypes::TelephoneInterface, 502);
+         const auto unused = s.onDefault(DeviceTypes::TelephoneInterface, 501);
+         const auto dialOut = s.onDefault(DeviceTypes::TelephoneInterface, 114);
+         deep->SetActionID(deepAction->ID());
+         leaf->SetActionID(leafAction->ID());
+         s.observe = [=, &s] { return s.kept({deepAction, leafAction, unused, dialOut}); };
+     },
+     "1 1 0 1"},
+    {"orphans: an action without an owner, or owned by the root without an input type",
+     [](Site& s) {
+         const auto noOwner = std::make_shared<MorvAction>(&s.root);
+         s.root.AddAction(noOwner);
+         const auto untyped = std::make_shared<MorvAction>(&s.root, &s.root);
+         s.root.AddAction(untyped);
+         const auto typed = std::make_shared<MorvAction>(&s.root, &s.root);
+         typed->SetInputType(DeviceTypes::StationM33);
+         s.root.AddAction(typed);
+         s.observe = [=, &s] { return s.kept({noOwner, untyped, typed}); };
+     },
+     "0 0 1"},
+    {"accessory ports: only a fitted port keeps its button actions",
+     [](Site& s) {
+         s.station->SetPalloType2(Types::PalloType::Pallo);
+         s.station->SetPalloType3(Types::PalloType::JENO);
+         const auto port1 = s.onStation(32756);
+         const auto port2 = s.onStation(32760);
+         const auto port3 = s.onStation(32767);
+         const auto ordinary = s.onStation(100);
+         s.observe = [=, &s] { return s.kept({port1, port2, port3, ordinary}); };
+     },
+     "0 1 0 1"},
+    {"accessory ports: a port switched off loses its actions at the next clean-up",
+     [](Site& s) {
+         s.station->SetPalloType2(Types::PalloType::Pallo);
+         const auto port2 = s.onStation(32761);
+         s.root.CleanupReferences();
+         const QString before = s.kept({port2});
+         s.station->SetPalloType2(Types::PalloType::None);
+         s.observe = [=, &s] { return before + u' ' + s.kept({port2}); };
+     },
+     "1 0"},
+    {"a bridge device that is gone is cleared; one that exists stays",
+     [](Site& s) {
+         const auto gone = std::make_shared<ConfigurationObjects::Controllers::RemoteMorvController>(&s.root);
+         gone->SetBridgeDeviceID(99);
+         s.root.AddController(gone);
+         const auto present = std::make_shared<ConfigurationObjects::Controllers::RemoteMorvController>(&s.root);
+         present->SetBridgeDeviceID(2);
+         s.root.AddController(present);
+         s.observe = [=] { return text(gone->BridgeDeviceID()) + u' ' + text(present->BridgeDeviceID()); };
+     },
+     "none 2"},
+    {"actions of deleted events and global actions go; those of a listed event stay",
+     [](Site& s) {
+         const auto listed = std::make_shared<ConfigurationObjects::Event>(&s.root);
+         const auto deleted = std::make_shared<ConfigurationObjects::Event>(&s.root);
+         s.root.AddEvent(listed);
+         s.root.AddEvent(deleted);
+         const auto ofListed = s.actionOf(listed.get(), 400);
+         const auto ofDeleted = s.actionOf(deleted.get(), 401);
+         s.root.RemoveEvent(deleted);
+         const auto global = std::make_shared<ConfigurationObjects::GlobalAction>(&s.root);
+         s.root.AddGlobalAction(global);
+         const auto ofGlobal = std::make_shared<MorvAction>(&s.root, global.get());
+         s.root.AddAction(ofGlobal);
+         s.root.RemoveGlobalAction(global);
+         s.observe = [=, &s] { return s.kept({ofListed, ofDeleted, ofGlobal}); };
+     },
+     "1 0 0"},
+    {"zone numbers no device has leave actions and zone groups; the others stay",
+     [](Site& s) {
+         const auto zones = s.zoned->Zones();
+         ASSERT_GE(zones.size(), 2);
+         const qint32 z1 = zones.at(0)->ZoneNumber();
+         const qint32 z2 = zones.at(1)->ZoneNumber();
+         const auto action = s.onStation(200);
+         action->SetType(ActionTypes::Live);
+         for (const qint32 number : {z1, 99999, z2})
+             action->AddZone(number);
+         const auto group = std::make_shared<ConfigurationObjects::ZoneGroup>(&s.root, 7, QStringLiteral("Lobby"));
+         group->AddZone(99999);
+         group->AddZone(z2);
+         s.root.AddZoneGroup(group);
+         const QString expected = joined({z1, z2}) + u' ' + joined({z2});
+         s.observe = [=] {
+             return joined(action->ZoneNumbers().items()) + u' ' + joined(group->ZoneNumbers().items()) == expected
+                        ? QStringLiteral("only the existing zones")
+                        : joined(action->ZoneNumbers().items()) + u' ' + joined(group->ZoneNumbers().items());
+         };
+     },
+     "only the existing zones"},
+    {"a zone-group picker loses the ID of a deleted group and keeps the others",
+     [](Site& s) {
+         const auto touch = s.touchTemplate();
+         const auto picker = Site::first<Touch::ZoneGroupPicker>(*s.page<Touch::ButtonPage4ZoneGroupPicker>(touch));
+         ASSERT_TRUE(picker);
+         const auto kept = std::make_shared<ConfigurationObjects::ZoneGroup>(&s.root, 7, QStringLiteral("Lobby"));
+         const auto deleted = std::make_shared<ConfigurationObjects::ZoneGroup>(&s.root, 8, QStringLiteral("Hall"));
+         s.root.AddZoneGroup(kept);
+         s.root.AddZoneGroup(deleted);
+         for (const quint16 id : {7, 8, 12345})
+             picker->AddObjectId(id);
+         s.root.RemoveZoneGroup(deleted);
+         s.observe = [=] {
+             QList<qint32> ids;
+             for (const quint16 id : picker->ObjectIDs())
+                 ids.append(id);
+             return joined(ids);
+         };
+     },
+     "7,12345"},
+    {"actions of a device that left the list go; a default device's stay",
+     [](Site& s) {
+         const auto ghost = s.device(DeviceTypes::StationM33, 50);
+         const auto ofGhost = std::make_shared<MorvAction>(&s.root, ghost.get());
+         ofGhost->SetDeviceID(50);
+         s.root.AddAction(ofGhost);
+         const auto ofDefault = s.onDefault(DeviceTypes::StationM33, 7);
+         // The observer holds the device, as the root's deleted objects hold a removed one.
+         s.observe = [=, &s] { return ghost ? s.kept({ofGhost, ofDefault}) : QString(); };
+     },
+     "0 1"},
+    {"takes and chimes that are gone: a custom take list keeps its IDs, a chime slot is emptied",
+     [](Site& s) {
+         s.take(1, Types::TakeTypes::Take);
+         s.take(2, Types::TakeTypes::Take);
+         s.take(10, Types::TakeTypes::Chime);
+         const auto plain = s.onStation(300);
+         plain->SetType(ActionTypes::Prerecorded);
+         const auto custom = s.onStation(301);
+         custom->SetType(ActionTypes::PrerecordedCustom);
+         for (const auto& action : {plain, custom}) {
+             action->AddTakeId(1);
+             action->AddTakeId(3);
+         }
+         plain->ChimeSlot()->SetItemID(11);
+         custom->ChimeSlot()->SetItemID(10);
+         s.observe = [=] {
+             return joined(plain->TakeIDs().items()) + u'/' + QString::number(plain->ChimeSlot()->ItemID()) + u' '
+                    + joined(custom->TakeIDs().items()) + u'/' + QString::number(custom->ChimeSlot()->ItemID());
+         };
+     },
+     "1/0 1,3/10"},
+    {"tone changes and tones lose a chime that is gone and keep one that exists",
+     [](Site& s) {
+         namespace Tones = ConfigurationObjects::ToneSchedules;
+         s.take(10, Types::TakeTypes::Chime);
+         const auto day = std::make_shared<Tones::DaySchedule>(&s.root);
+         const auto dayTemplate = std::make_shared<Tones::DayTemplate>(day.get());
+         const auto goneChange = std::make_shared<Tones::ToneChange>(dayTemplate.get());
+         goneChange->SetChimeID(11);
+         const auto keptChange = std::make_shared<Tones::ToneChange>(dayTemplate.get());
+         keptChange->SetChimeID(10);
+         dayTemplate->AddToneChange(goneChange);
+         dayTemplate->AddToneChange(keptChange);
+         day->AddDayTemplate(dayTemplate);
+         s.root.AddToneScheduleDay(day);
+         const auto tones = std::make_shared<Tones::ToneTemplate>(&s.root);
+         s.root.AddToneTemplate(tones);
+         const auto goneTone = std::make_shared<Tones::Tone>(tones.get());
+         goneTone->SetChimeID(11);
+         const auto silentTone = std::make_shared<Tones::Tone>(tones.get());
+         tones->AddTone(goneTone);
+         tones->AddTone(silentTone);
+         s.observe = [=] {
+             return text(goneChange->ChimeID()) + u' ' + text(keptChange->ChimeID()) + u' ' + text(goneTone->ChimeID()) + u' '
+                    + text(silentTone->ChimeID());
+         };
+     },
+     "none 10 none none"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class CleanupCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CleanupCases, RepairsAndASecondRunChangesNothing)
+{
+    Site site;
+    GetParam().setUp(site);
+    ASSERT_TRUE(site.observe) << "the case set nothing to look at";
+    site.root.CleanupReferences();
+    EXPECT_EQ(site.observe().toStdString(), GetParam().expected);
+
+    site.root.MarkClean();
+    const auto actions = site.root.ActionList().items();
+    site.root.CleanupReferences();
+    EXPECT_EQ(site.observe().toStdString(), GetParam().expected);
+    EXPECT_EQ(site.root.ActionList().items(), actions);
+    EXPECT_TRUE(site.root.MyDeletedObjects().isEmpty());
+    EXPECT_FALSE(site.root.GetIsDirty()) << "the second run changed something";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CleanupCases, ::testing::ValuesIn(cases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(CleanupTest, RemovedActionsAreRecordedForTheSave)
+{
+    Site site;
+    const auto orphan = std::make_shared<MorvAction>(&site.root);
+    site.root.AddAction(orphan);
+    const auto unusedDefault = site.onDefault(DeviceTypes::TouchStationM61, 9);
+    site.root.CleanupReferences();
+    const auto deleted = site.root.MyDeletedObjects();
+    EXPECT_TRUE(deleted.contains(orphan));
+    EXPECT_TRUE(deleted.contains(unusedDefault));
+}
+
+TEST(RemoveDeviceTest, TakesTheDeviceItsDevicesDownToAnyDepthAndAllTheirActions)
+{
+    Site site;
+    auto& root = site.root;
+    const auto parent = site.device(ZonedType, 10);
+    const auto child = site.device(ZonedType, 11, 10);
+    const auto grandchild = site.device(DeviceTypes::StationM33, 12, 11);
+    for (const auto& device : {parent, child, grandchild})
+        root.AddDevice(device);
+    const auto a = site.actionOf(parent.get(), 700);
+    const auto b = site.actionOf(child.get(), 701);
+    const auto c = site.actionOf(grandchild.get(), 702);
+    const auto other = site.onStation(703);
+    root.MarkClean();
+
+    root.RemoveDevice(parent);
+    EXPECT_EQ(root.DeviceList().items(), (QList<ConfigurationObjects::Morv::DevicePtr>{site.station, site.zoned}));
+    EXPECT_EQ(site.kept({a, b, c, other}), QStringLiteral("0 0 0 1"));
+    const auto deleted = root.MyDeletedObjects();
+    for (const GUI::ViewModelPtr& object : {GUI::ViewModelPtr(parent), GUI::ViewModelPtr(child), GUI::ViewModelPtr(grandchild),
+                                           GUI::ViewModelPtr(a), GUI::ViewModelPtr(b), GUI::ViewModelPtr(c)})
+        EXPECT_TRUE(deleted.contains(object));
+}
+
+TEST(RemoveDeviceTest, ADeviceOwningItselfOrOutsideTheListEndsAndIsRecorded)
+{
+    Site site;
+    auto& root = site.root;
+    const auto looped = site.device(ZonedType, 20, 20);
+    root.AddDevice(looped);
+    root.RemoveDevice(looped);
+    EXPECT_FALSE(root.DeviceList().contains(looped));
+
+    const auto outside = site.device(ZonedType, 21);
+    root.RemoveDevice(outside);
+    EXPECT_TRUE(root.MyDeletedObjects().contains(GUI::ViewModelPtr(outside)));
+    EXPECT_EQ(root.DeviceList().size(), 2);
+}
+
+TEST(MorvHandlersTest, ADuplicateTakeIsRefusedBeforeItEntersTheList)
+{
+    Site site;
+    const auto first = site.take(3, Types::TakeTypes::Take);
+    auto copy = std::make_shared<ConfigurationObjects::MorvTake>(&site.root, Types::TakeTypes::Take);
+    copy->SetID(3);
+    try {
+        site.root.AddTake(copy);
+        FAIL() << "the duplicate was taken";
+    } catch (const Logging::LocatedException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Cannot add duplicate Take IDs"));
+    }
+    EXPECT_EQ(site.root.Takes().items(), (QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>{first}));
+    site.root.AddTake(first);
+    EXPECT_EQ(site.root.Takes().size(), 1) << "the same take again is ignored, not refused";
+}
+
+TEST(MorvHandlersTest, EveryDeviceHearsOfAFaultListChange)
+{
+    Site site;
+    QSignalSpy station(site.station.get(), &GUI::QivViewModelBase::PropertyChanged);
+    QSignalSpy zoned(site.zoned.get(), &GUI::QivViewModelBase::PropertyChanged);
+    site.root.AddFault(std::make_shared<ConfigurationObjects::DisplayFault>(&site.root, 1, 2, 3));
+    for (auto* spy : {&station, &zoned}) {
+        QStringList names;
+        for (const auto& call : *spy)
+            names.append(call.at(0).toString());
+        EXPECT_TRUE(names.contains(QStringLiteral("FaultList")));
+    }
+}
+
+TEST(MorvHandlersTest, ABatchOfDevicesIsFollowedOnceAndTheAllCallGroupHearsOfIt)
+{
+    Site site;
+    auto& root = site.root;
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> allCall;
+    for (const auto& group : root.ZoneGroups()) {
+        if (group->ID() == 12345)
+            allCall = group;
+    }
+    ASSERT_TRUE(allCall);
+    root.MarkClean();
+    // A round of follow-up work over n listed devices tells the all-call group n + 1 times: once
+    // for each device's zones it refreshes, once itself.
+    const auto raised = [](const QSignalSpy& spy) {
+        qsizetype count = 0;
+        for (const auto& call : spy)
+            count += call.at(0).toString() == QLatin1String("ZoneNumbers");
+        return count;
+    };
+    const auto devices = [&site](qint32 firstId) {
+        QList<ConfigurationObjects::Morv::DevicePtr> made;
+        for (qint32 id = firstId; id < firstId + 3; ++id)
+            made.append(site.device(ZonedType, id));
+        return made;
+    };
+    auto* group = dynamic_cast<GUI::QivViewModelBase*>(allCall.get());
+    ASSERT_TRUE(group);
+
+    QSignalSpy batched(group, &GUI::QivViewModelBase::PropertyChanged);
+    root.AddDevices(devices(30));
+    EXPECT_EQ(raised(batched), 5 + 1) << "one round over the five devices";
+    EXPECT_EQ(root.DeviceList().size(), 5);
+    EXPECT_TRUE(group->IsDirty());
+
+    QSignalSpy oneByOne(group, &GUI::QivViewModelBase::PropertyChanged);
+    for (const auto& device : devices(40))
+        root.AddDevice(device);
+    EXPECT_EQ(raised(oneByOne), (6 + 1) + (7 + 1) + (8 + 1)) << "one round per device";
+}
+
+TEST(MorvHandlersTest, ANewLocalAddressMovesTheTrunkSettingsAndAcceptsIPv6)
+{
+    Site site;
+    auto& root = site.root;
+    site.real.Local->SetIP(QStringLiteral("10.0.0.1"));
+    auto* trunk = dynamic_cast<ConfigurationObjects::Telephone::SipConfiguration&>(*root.SipConfiguration()).TrunkConfiguration();
+    auto proxy = std::make_shared<GUI::Tools::IpLocation>(false, 5060);
+    proxy->SetHostName(QStringLiteral("10.0.0.1"));
+    trunk->Outbound()->SetOutboundProxy(proxy);
+    trunk->Inbound()->Sip()->SetHostName(QStringLiteral("10.0.0.1"));
+
+    root.ChangeLocalSystemIpAddress(QStringLiteral("10.0.0.1"), QStringLiteral("pbx.site"));
+    EXPECT_EQ(proxy->HostName(), QStringLiteral("10.0.0.1")) << "a host name is no address";
+    root.ChangeLocalSystemIpAddress(QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(site.real.Local->IP(), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(trunk->Outbound()->OutboundProxy()->HostName(), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(trunk->Inbound()->Sip()->HostName(), QStringLiteral("10.0.0.9"));
+
+    proxy->SetHostName(QStringLiteral("fd00::1"));
+    root.ChangeLocalSystemIpAddress(QStringLiteral("fd00::1"), QStringLiteral("fd00::2"));
+    EXPECT_EQ(trunk->Outbound()->OutboundProxy()->HostName(), QStringLiteral("fd00::2"));
+}
+
+} // namespace
