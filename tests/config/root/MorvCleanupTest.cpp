@@ -353,7 +353,7 @@ const Case cases[] = {
          dayTemplate->AddToneChange(goneChange);
          dayTemplate->AddToneChange(keptChange);
          day->AddDayTemplate(dayTemplate);
-         s.root.AddToneScheduleDay(day);
+         s.root.AddToneScheduleDay(std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>(day));
          const auto tones = std::make_shared<Tones::ToneTemplate>(&s.root);
          s.root.AddToneTemplate(tones);
          const auto goneTone = std::make_shared<Tones::Tone>(tones.get());
