@@ -4,6 +4,8 @@
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlValues.h"
 
+#include <algorithm>
+
 namespace Model::Serialization {
 
 namespace {
@@ -24,8 +26,11 @@ constexpr qsizetype FewOthers = 16;
 XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                            const void* record)
     : m_element(element), m_names(&names), m_describe(describe), m_table(table),
-      m_record(record), m_found(names.distinct.size(), nullptr), m_attributes(names.attributes.size(), nullptr)
+      m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
 {
+    // Cleared here in one go (the arrays' own fill stores one slot at a time).
+    std::fill_n(m_found.data(), m_found.size(), nullptr);
+    std::fill_n(m_attributes.data(), m_attributes.size(), nullptr);
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
         qsizetype next = 0; // the attribute row after the last one matched
