@@ -13,7 +13,8 @@ namespace Model::Serialization {
 class XmlDocumentText {
 public:
     // Who looks at every element's attributes: Parse itself, or a reader that walks every element
-    // anyway (the root document's) and calls CheckAttributes on each, which spares a walk.
+    // anyway (the root document's) and checks each on its way, which spares a walk: with
+    // CheckAttributes, or by the row readers that read it (XmlRepeatCheck).
     enum class Attributes { CheckedHere, CheckedByReader };
 
     // Refuses, with XmlReadError naming `what` and the offset: what pugixml does not parse (its

@@ -1,20 +1,45 @@
 #include "model/xml/common/XmlRowReader.h"
 
+#include "model/xml/common/XmlDocumentText.h"
+#include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlValues.h"
 
+#include <algorithm>
+
 namespace Model::Serialization {
+
+namespace {
+
+// Under a repeat check; the document's reader words the error as its own check would.
+[[noreturn]] void refuseRepeated(pugi::xml_node element, const char* name)
+{
+    throw XmlReadError(QStringLiteral("the element `%1` has the attribute `%2` twice")
+                           .arg(QString::fromUtf8(element.name()), QString::fromUtf8(name)));
+}
+
+// Beyond this many attributes no row reads, they are told apart by the document's own check
+// rather than pair by pair.
+constexpr qsizetype FewOthers = 16;
+
+} // namespace
 
 XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                            const void* record)
     : m_element(element), m_names(&names), m_describe(describe), m_table(table),
-      m_record(record), m_found(names.distinct.size(), nullptr), m_attributes(names.attributes.size(), nullptr)
+      m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
 {
+    // Cleared here in one go (the arrays' own fill stores one slot at a time).
+    std::fill_n(m_found.data(), m_found.size(), nullptr);
+    std::fill_n(m_attributes.data(), m_attributes.size(), nullptr);
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
         qsizetype next = 0; // the attribute row after the last one matched
         const auto same = [](const char* rowName, const char* name) {
             return rowName[0] == name[0] && std::strcmp(rowName, name) == 0;
         };
+        // Under a repeat check, a name that comes twice is found on the way: a row's name by its
+        // slot being taken, another among the others afterwards.
+        XmlRepeatCheck* const check = XmlRepeatCheck::current();
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
             const char* name = attribute.name();
             qsizetype at = next; // in the written order, the next row's
@@ -35,9 +60,22 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
             }
             if (!m_attributes[at])
                 m_attributes[at] = attribute.internal_object();
+            else if (check)
+                refuseRepeated(element, name);
             next = at + 1 == count ? 0 : at + 1;
         }
         m_othersTaken = true;
+        if (check) {
+            if (m_others.size() > FewOthers) {
+                XmlDocumentText::CheckAttributes(element, "the document");
+            } else {
+                for (qsizetype i = 1; i < m_others.size(); ++i)
+                    for (qsizetype j = 0; j < i; ++j)
+                        if (same(m_others[j].name, m_others[i].name))
+                            refuseRepeated(element, m_others[i].name);
+            }
+            check->lookedAt(element);
+        }
     }
     const qsizetype count = names.names.size();
     if (count == 0)

@@ -6,7 +6,8 @@
 // comparison per row and per child, however many rows are missing. The attributes are gathered
 // the same way: read in the order they are written, each is found at the first look, like
 // pugixml's hinted lookup, but a row whose attribute is missing costs one comparison instead of a
-// look at every attribute. Of repeated attributes the first is read.
+// look at every attribute. Of repeated attributes the first is read; while a repeat check is open
+// on the thread (XmlRepeatCheck), an element with an attribute twice is refused instead.
 //
 // Rows see "the first child of that name", as the value readers of XmlValues do; hooks
 // get the same through first(), instance() and each().

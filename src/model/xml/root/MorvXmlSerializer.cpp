@@ -28,12 +28,14 @@
 #include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -123,16 +125,26 @@ template <class Serializer> auto readItem(pugi::xml_node element)
     return std::move(reader.model());
 }
 
+bool isDevicePart(pugi::xml_node node);
+
 // Reads every element with its serializer, each into a new record; a refusal names the element it
-// came from. Long lists are read on several threads (the document is only read meanwhile).
-template <class Serializer> auto readItems(const std::vector<pugi::xml_node>& elements)
+// came from. Long lists are read on several threads (the document is only read meanwhile). With
+// `partsLookedAt`, each is read under a repeat check, which counts the device parts looked at.
+template <class Serializer>
+auto readItems(const std::vector<pugi::xml_node>& elements, std::atomic<size_t>* partsLookedAt = nullptr)
 {
     using Item = std::remove_cvref_t<decltype(std::declval<Serializer&>().model())>;
     QList<Item> items(qsizetype(elements.size()));
     Item* const records = items.data(); // detached once here, not per thread
     ParallelRead::forEachIndex(elements.size(), [&](size_t i) {
         try {
-            Serializer(records[i]).LoadXml(elements[i]);
+            if (partsLookedAt) {
+                const XmlRepeatCheck check(isDevicePart);
+                Serializer(records[i]).LoadXml(elements[i]);
+                partsLookedAt->fetch_add(check.count(), std::memory_order_relaxed);
+            } else {
+                Serializer(records[i]).LoadXml(elements[i]);
+            }
         } catch (const XmlReadError& error) {
             throw XmlReadError(placeOf(elements[i], qsizetype(i)) + QStringLiteral(": ") + error.message());
         }
@@ -180,26 +192,98 @@ constexpr const char* gatheredNames[GatheredCount] = {
     "action",          "device",             "scheduled_action",
 };
 
-using GatheredElements = std::array<std::vector<pugi::xml_node>, GatheredCount>;
+// The first letters of those names: most elements are told apart by it at once.
+constexpr std::array<bool, 256> gatheredFirstLetters = [] {
+    std::array<bool, 256> letters{};
+    for (const char* name : gatheredNames)
+        letters[static_cast<unsigned char>(name[0])] = true;
+    return letters;
+}();
+
+struct GatheredElements {
+    std::array<std::vector<pugi::xml_node>, GatheredCount> found;
+    size_t leftToReaders = 0; // elements whose attributes the walk left to the device readers
+    std::vector<pugi::xml_node>& operator[](size_t i) { return found[i]; }
+    const std::vector<pugi::xml_node>& operator[](size_t i) const { return found[i]; }
+};
+
+// Whether the walk looks at every element's attributes itself, or leaves the zones of the
+// devices and their triggers to the device readers, which walk them anyway (XmlRepeatCheck).
+enum class Check { Everything, LeavingDeviceParts };
 
 // The readers of the nested elements (a telephone menu's nodes) recurse once per level.
 constexpr int MaxDepth = TransferLimits::MaxElementDepth;
 
 constexpr const char* DocumentName = "the root document";
 
-void gatherNode(pugi::xml_node node, GatheredElements& gathered)
+bool isElement(pugi::xml_node node, const char* name)
+{
+    const char* own = node.name(); // "" for a node without a name
+    return own[0] == name[0] && std::strcmp(own, name) == 0 && node.type() == pugi::node_element;
+}
+
+// What a node is to the check it leaves to the device readers, as the parent of the nodes below.
+enum class PartOf : quint8 {
+    Nothing,
+    Device,     // a device element: its "Zone" children are its reader's
+    DeviceZone, // a zone of one: its "trigger" children are the zone reader's
+};
+
+// Whether the NUL-terminated `name` is `expected`; reads no further than either ends.
+template <size_t N> bool sameName(const char* name, const char (&expected)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        if (name[i] != expected[i])
+            return false;
+    return true;
+}
+
+// A zone of a device, or a trigger of one: the device reader's rows read every one of them,
+// walking all of its attributes. (The walk over the document knows the parents as it goes; this
+// is what the readers count by, so it is asked of those elements only.)
+bool isDevicePart(pugi::xml_node node)
+{
+    const char* name = node.name();
+    if (name[0] == 'Z' && sameName(name, "Zone") && node.type() == pugi::node_element)
+        return sameName(node.parent().name(), "device"); // only an element has children
+    if (name[0] == 't' && sameName(name, "trigger") && node.type() == pugi::node_element) {
+        const pugi::xml_node zone = node.parent();
+        return sameName(zone.name(), "Zone") && sameName(zone.parent().name(), "device");
+    }
+    return false;
+}
+
+// Gathers the node if it is an item, checks its attributes unless they are left to the device
+// readers, and says what it is as a parent.
+PartOf gatherNode(pugi::xml_node node, GatheredElements& gathered, Check check, PartOf parent)
 {
     // The name first: nearly every node is some other element, and a node without a name has ""
     // here.
     const char* name = node.name();
-    if (name[0] != '\0') // this walk looks at every element's attributes for the document's parse
+    if (name[0] == '\0')
+        return PartOf::Nothing;
+    // This walk looks at every element's attributes for the document's parse.
+    PartOf part = PartOf::Nothing;
+    if (check == Check::LeavingDeviceParts && parent != PartOf::Nothing
+        && (parent == PartOf::Device ? sameName(name, "Zone") : sameName(name, "trigger"))
+        && node.type() == pugi::node_element) {
+        ++gathered.leftToReaders;
+        part = parent == PartOf::Device ? PartOf::DeviceZone : PartOf::Nothing;
+    } else {
         XmlDocumentText::CheckAttributes(node, DocumentName);
+    }
+    if (!gatheredFirstLetters[static_cast<unsigned char>(name[0])])
+        return part;
     for (size_t i = 0; i < GatheredCount; ++i)
         if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
-            if (node.type() == pugi::node_element)
+            if (node.type() == pugi::node_element) {
                 gathered[i].push_back(node);
-            return;
+                if (i == FoundDevices)
+                    part = PartOf::Device;
+            }
+            break;
         }
+    return part;
 }
 
 [[noreturn]] void tooDeep()
@@ -221,22 +305,25 @@ bool hasManyChildren(pugi::xml_node node)
     return false;
 }
 
-void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered);
+void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered, Check check, PartOf part);
 
-// Everything below `root` in document order; its children stand at `childDepth`.
-void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered)
+// Everything below `root` in document order; its children stand at `childDepth`, and `part` is
+// what `root` is to them.
+void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered, Check check, PartOf part)
 {
     pugi::xml_node node = root.first_child();
     if (node && childDepth > MaxDepth)
         tooDeep();
     int depth = childDepth;
+    std::array<PartOf, MaxDepth + 1> parts{}; // by depth, what the node there is to its children
+    parts[depth - 1] = part;
     while (node) {
-        gatherNode(node, gathered);
+        parts[depth] = gatherNode(node, gathered, check, parts[depth - 1]);
         if (node.first_child()) {
             if (depth + 1 > MaxDepth)
                 tooDeep();
             if (depth == 1 && hasManyChildren(node)) {
-                gatherChildren(node, depth + 1, gathered);
+                gatherChildren(node, depth + 1, gathered, check, parts[depth]);
             } else {
                 node = node.first_child();
                 ++depth;
@@ -255,7 +342,7 @@ void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered
 
 // The children of a long section and what lies below them, in parts read side by side and put
 // together in document order.
-void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered)
+void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered, Check check, PartOf part)
 {
     std::vector<pugi::xml_node> children;
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
@@ -263,30 +350,24 @@ void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gat
     std::vector<GatheredElements> parts((children.size() + ChildrenPerPart - 1) / ChildrenPerPart);
     ParallelRead::forEachIndex(
         parts.size(),
-        [&](size_t part) {
-            const size_t end = std::min(children.size(), (part + 1) * ChildrenPerPart);
-            for (size_t i = part * ChildrenPerPart; i < end; ++i) {
-                gatherNode(children[i], parts[part]);
-                gatherBelow(children[i], childDepth + 1, parts[part]);
-            }
+        [&](size_t at) {
+            const size_t end = std::min(children.size(), (at + 1) * ChildrenPerPart);
+            for (size_t i = at * ChildrenPerPart; i < end; ++i)
+                gatherBelow(children[i], childDepth + 1, parts[at], check, gatherNode(children[i], parts[at], check, part));
         },
         1);
-    for (const GatheredElements& part : parts)
+    for (const GatheredElements& found : parts) {
         for (size_t i = 0; i < GatheredCount; ++i)
-            gathered[i].insert(gathered[i].end(), part[i].begin(), part[i].end());
+            gathered[i].insert(gathered[i].end(), found[i].begin(), found[i].end());
+        gathered.leftToReaders += found.leftToReaders;
+    }
 }
 
-GatheredElements gatherItems(pugi::xml_node root)
+GatheredElements gatherItems(pugi::xml_node root, Check check)
 {
     GatheredElements gathered;
-    gatherBelow(root, 1, gathered);
+    gatherBelow(root, 1, gathered, check, PartOf::Nothing);
     return gathered;
-}
-
-bool isElement(pugi::xml_node node, const char* name)
-{
-    const char* own = node.name(); // "" for a node without a name
-    return own[0] == name[0] && std::strcmp(own, name) == 0 && node.type() == pugi::node_element;
 }
 
 // Every node below `root` in document order: `enter(node)` before its children, `leave(node)`
@@ -562,78 +643,92 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
         sortBy(*languages, [](const LanguageEntry& language) { return language.QIVCode; });
     }
 
-    const GatheredElements gathered = gatherItems(element);
-    auto dayNight = readItems<DayNightEntryXmlSerializer>(gathered[FoundDayNightEntries]);
-    sortBy(dayNight, [](const DayNightEntry& entry) { return int(entry.WeekDay); });
-    auto telephoneTemplates = readItems<TelephoneTemplateXmlSerializer>(gathered[FoundTelephoneTemplates]);
-    sortBy(telephoneTemplates);
-    auto categories = readItems<AlertImageCategoryXmlSerializer>(gathered[FoundAlertImageCategories]);
-    sortBy(categories);
-    auto images = readItems<AlertImageXmlSerializer>(gathered[FoundAlertImages]);
-    sortBy(images);
-    auto controllers = readItems<MorvSystemXmlSerializer>(gathered[FoundSystems]);
-    sortBy(controllers);
-    auto announcements = readItems<AnnouncementClassXmlSerializer>(byPriority(gathered[FoundAnnouncements]));
-    sortBy(announcements);
-    auto zoneGroups = readItems<ZoneGroupXmlSerializer>(gathered[FoundZoneGroups]);
-    sortBy(zoneGroups);
-    auto events = readItems<EventXmlSerializer>(gathered[FoundEvents]);
-    sortBy(events);
-    auto globalActions = readItems<GlobalActionXmlSerializer>(gathered[FoundGlobalActions]);
-    sortBy(globalActions);
-    auto emailLists = readItems<EmailListXmlSerializer>(gathered[FoundSmsLists]);
-    sortBy(emailLists);
-    auto actions = readItems<MorvActionXmlSerializer>(gathered[FoundActions]);
-    actions.removeIf([](const MorvAction& action) { return !keepsReadAction(action); });
-    sortBy(actions);
-    auto devices = readItems<Devices::DeviceXmlSerializer>(gathered[FoundDevices]);
-    sortBy(devices);
-    auto scheduledActions = readItems<ScheduledActionXmlSerializer>(gathered[FoundScheduledActions]);
-    sortBy(scheduledActions);
+    // The walk over the document leaves the attributes of the devices' zones and triggers to the
+    // device readers. Whatever fails first, the document's first attribute given twice (or its
+    // first level too deep) is what a failed read reports, as when the walk checked everything.
+    std::atomic<size_t> partsLookedAt{0};
+    try {
+        const GatheredElements gathered = gatherItems(element, Check::LeavingDeviceParts);
+        auto dayNight = readItems<DayNightEntryXmlSerializer>(gathered[FoundDayNightEntries]);
+        sortBy(dayNight, [](const DayNightEntry& entry) { return int(entry.WeekDay); });
+        auto telephoneTemplates = readItems<TelephoneTemplateXmlSerializer>(gathered[FoundTelephoneTemplates]);
+        sortBy(telephoneTemplates);
+        auto categories = readItems<AlertImageCategoryXmlSerializer>(gathered[FoundAlertImageCategories]);
+        sortBy(categories);
+        auto images = readItems<AlertImageXmlSerializer>(gathered[FoundAlertImages]);
+        sortBy(images);
+        auto controllers = readItems<MorvSystemXmlSerializer>(gathered[FoundSystems]);
+        sortBy(controllers);
+        auto announcements = readItems<AnnouncementClassXmlSerializer>(byPriority(gathered[FoundAnnouncements]));
+        sortBy(announcements);
+        auto zoneGroups = readItems<ZoneGroupXmlSerializer>(gathered[FoundZoneGroups]);
+        sortBy(zoneGroups);
+        auto events = readItems<EventXmlSerializer>(gathered[FoundEvents]);
+        sortBy(events);
+        auto globalActions = readItems<GlobalActionXmlSerializer>(gathered[FoundGlobalActions]);
+        sortBy(globalActions);
+        auto emailLists = readItems<EmailListXmlSerializer>(gathered[FoundSmsLists]);
+        sortBy(emailLists);
+        auto actions = readItems<MorvActionXmlSerializer>(gathered[FoundActions]);
+        actions.removeIf([](const MorvAction& action) { return !keepsReadAction(action); });
+        sortBy(actions);
+        auto devices = readItems<Devices::DeviceXmlSerializer>(gathered[FoundDevices], &partsLookedAt);
+        sortBy(devices);
+        auto scheduledActions = readItems<ScheduledActionXmlSerializer>(gathered[FoundScheduledActions]);
+        sortBy(scheduledActions);
 
-    std::optional<QList<::Model::MicTemplates::MicM33Template>> buttonTemplates = morv.MicM33Templates;
-    if (const pugi::xml_node section = element.child("templates")) {
-        std::vector<pugi::xml_node> elements;
-        for (const pugi::xml_node found : X::Descendants(section, "template"))
-            elements.push_back(found);
-        buttonTemplates = readItems<MicTemplates::MicM33TemplateXmlSerializer>(elements);
-        sortBy(*buttonTemplates);
-    }
-    std::optional<QList<::Model::MicTemplates::TouchMicTemplate>> touchTemplates = morv.TouchMicTemplates;
-    if (const pugi::xml_node section = element.child("mic_templates_M61")) {
-        touchTemplates =
-            readItems<MicTemplates::TouchMicTemplateXmlSerializer>(childrenNamed(section, "mic_template_M61"));
-        sortBy(*touchTemplates);
-    }
+        std::optional<QList<::Model::MicTemplates::MicM33Template>> buttonTemplates = morv.MicM33Templates;
+        if (const pugi::xml_node section = element.child("templates")) {
+            std::vector<pugi::xml_node> elements;
+            for (const pugi::xml_node found : X::Descendants(section, "template"))
+                elements.push_back(found);
+            buttonTemplates = readItems<MicTemplates::MicM33TemplateXmlSerializer>(elements);
+            sortBy(*buttonTemplates);
+        }
+        std::optional<QList<::Model::MicTemplates::TouchMicTemplate>> touchTemplates = morv.TouchMicTemplates;
+        if (const pugi::xml_node section = element.child("mic_templates_M61")) {
+            touchTemplates =
+                readItems<MicTemplates::TouchMicTemplateXmlSerializer>(childrenNamed(section, "mic_template_M61"));
+            sortBy(*touchTemplates);
+        }
 
-    if (uid)
-        morv.UId = uid;
-    morv.DefaultTTSGender = gender;
-    morv.DefaultTTSSpeed = speed;
-    morv.DefaultTTSVolume = volume;
-    morv.DefaultTTSSampleRate = sampleRate;
-    morv.DefaultTTSBitRate = bitRate;
-    morv.Takes = std::move(takes);
-    morv.Chimes = std::move(chimes);
-    morv.TelephonePrompts = std::move(prompts);
-    if (sip)
-        morv.SipConfiguration = std::move(*sip);
-    morv.Languages = std::move(languages);
-    morv.DayNightSchedule = std::move(dayNight);
-    morv.TelephoneTemplates = std::move(telephoneTemplates);
-    morv.AlertImageCategories = std::move(categories);
-    morv.AlertImages = std::move(images);
-    morv.Controllers = std::move(controllers);
-    morv.AnnouncementClasses = std::move(announcements);
-    morv.ZoneGroups = std::move(zoneGroups);
-    morv.Events = std::move(events);
-    morv.GlobalActions = std::move(globalActions);
-    morv.EmailLists = std::move(emailLists);
-    morv.Actions = std::move(actions);
-    morv.Devices = std::move(devices);
-    morv.ScheduledActions = std::move(scheduledActions);
-    morv.MicM33Templates = std::move(buttonTemplates);
-    morv.TouchMicTemplates = std::move(touchTemplates);
+        // Parts the device readers did not look at (none in a document they read whole) are
+        // checked here, as the walk would have.
+        if (partsLookedAt.load() != gathered.leftToReaders)
+            gatherItems(element, Check::Everything);
+
+        if (uid)
+            morv.UId = uid;
+        morv.DefaultTTSGender = gender;
+        morv.DefaultTTSSpeed = speed;
+        morv.DefaultTTSVolume = volume;
+        morv.DefaultTTSSampleRate = sampleRate;
+        morv.DefaultTTSBitRate = bitRate;
+        morv.Takes = std::move(takes);
+        morv.Chimes = std::move(chimes);
+        morv.TelephonePrompts = std::move(prompts);
+        if (sip)
+            morv.SipConfiguration = std::move(*sip);
+        morv.Languages = std::move(languages);
+        morv.DayNightSchedule = std::move(dayNight);
+        morv.TelephoneTemplates = std::move(telephoneTemplates);
+        morv.AlertImageCategories = std::move(categories);
+        morv.AlertImages = std::move(images);
+        morv.Controllers = std::move(controllers);
+        morv.AnnouncementClasses = std::move(announcements);
+        morv.ZoneGroups = std::move(zoneGroups);
+        morv.Events = std::move(events);
+        morv.GlobalActions = std::move(globalActions);
+        morv.EmailLists = std::move(emailLists);
+        morv.Actions = std::move(actions);
+        morv.Devices = std::move(devices);
+        morv.ScheduledActions = std::move(scheduledActions);
+        morv.MicM33Templates = std::move(buttonTemplates);
+        morv.TouchMicTemplates = std::move(touchTemplates);
+    } catch (...) {
+        gatherItems(element, Check::Everything);
+        throw;
+    }
 }
 
 // ---- side documents ----

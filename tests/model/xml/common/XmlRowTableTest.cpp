@@ -2,6 +2,8 @@
 // first of repeated names, nested records and the error texts.
 #include "model/records/Level.h"
 #include "model/records/Record.h"
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "support/XmlTestText.h"
 
@@ -282,4 +284,50 @@ TEST(XmlRowTable, HooksSeeTheAttributesNoRowReads)
     withoutAttributes.Read(document.document_element(), all);
     EXPECT_EQ(all.Name, QStringLiteral("n"));
     EXPECT_EQ(all.Seen, QStringList({"b=2", "id=7", "a=1", "id=8", "c=3"}));
+}
+
+// Under a repeat check the reader that walks an element's attributes refuses one given twice,
+// whether a row reads its name or not, and counts the elements it walked that the check takes:
+// the root document's reader leaves the check of its zones to it.
+TEST(XmlRowTable, RepeatCheckRefusesAttributesGivenTwice)
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Others>::Of(
+        "others", attribute("id", &Others::ID), hook(nullptr, noWrite, seeOthers), value("Name", &Others::Name));
+    const auto readChecked = [](const QByteArray& xml) {
+        const auto document = XmlTest::parse(xml.constData());
+        const XmlRepeatCheck check([](pugi::xml_node element) { return std::strcmp(element.name(), "others") == 0; });
+        Others read;
+        table.Read(document.document_element(), read);
+        return check.count();
+    };
+    QByteArray many = "<others id=\"1\"";
+    for (int i = 0; i < 20; ++i)
+        many += " a" + QByteArray::number(i) + "=\"1\"";
+    const struct {
+        QByteArray xml;
+        const char* message; // none when the element is read
+    } cases[] = {
+        {R"(<others id="7" a="1" b="2"><Name value="n"/></others>)", nullptr},
+        {many + "/>", nullptr},
+        {R"(<others id="7" a="1" id="8"/>)", "the element `others` has the attribute `id` twice"},
+        {R"(<others b="2" id="7" a="1" b="3"/>)", "the element `others` has the attribute `b` twice"},
+        {many + " a17=\"2\"/>", "the element `others` has the attribute `a17` twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml.constData());
+        try {
+            EXPECT_EQ(readChecked(c.xml), 1u);
+            EXPECT_FALSE(c.message) << "no error";
+        } catch (const XmlReadError& error) {
+            ASSERT_TRUE(c.message) << error.message().toStdString();
+            EXPECT_TRUE(error.message().endsWith(QString::fromUtf8(c.message))) << error.message().toStdString();
+        }
+    }
+    // Once the check is closed, the first of repeated attributes is read again.
+    const auto document = XmlTest::parse(R"(<others id="7" a="1" id="8"/>)");
+    Others read;
+    table.Read(document.document_element(), read);
+    EXPECT_EQ(read.ID, 7);
+    EXPECT_EQ(XmlRepeatCheck::current(), nullptr);
 }

@@ -329,6 +329,51 @@ TEST(MorvDocument, DocumentsThatAreNotWellFormedAreRefusedWhole)
     EXPECT_THROW(reader.LoadToneScheduleXML("<schedule_data>\x02</schedule_data>"), XmlReadError);
 }
 
+// The devices' zones and triggers are checked for attributes given twice by the device readers,
+// in the walk that reads them. The read still reports what a check of the whole document first
+// would: the first attribute given twice in the document (or its first level nested too deep),
+// before any value that fails to read, wherever the two stand.
+TEST(MorvDocument, AttributesGivenTwiceInDevicesAreReportedFirst)
+{
+    const QByteArray deep = QByteArray("<n>").repeated(300) + QByteArray("</n>").repeated(300);
+    const QByteArray blinking = R"(<device id="1"><Zone ID="1" ActivationType="blink"/></device>)";
+    const QByteArray twiceAt101 = R"(<device id="2"><Zone ID="1" Delay="3" Delay="4"/></device>)";
+    const struct {
+        const char* what;
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"a zone's row attribute", R"(<devices><device id="1"><Zone ID="1" Delay="3" ID="2"/></device></devices>)",
+         "the root document is not well-formed XML at offset 40: the element `Zone` has the attribute `ID` twice"},
+        {"a zone's level, which no row reads",
+         R"(<devices><device id="1"><Zone ID="1" PagingLevel="3" PagingBoost="1" PagingLevel="4"/></device></devices>)",
+         "the root document is not well-formed XML at offset 40: the element `Zone` has the attribute `PagingLevel` twice"},
+        {"a trigger's", R"(<devices><device id="1"><Zone ID="1"><trigger deviceId="1" faultType="2" deviceId="3"/></Zone></device></devices>)",
+         "the root document is not well-formed XML at offset 53: the element `trigger` has the attribute `deviceId` twice"},
+        {"after a zone that fails to read", "<devices>" + blinking + twiceAt101 + "</devices>",
+         "the root document is not well-formed XML at offset 101: the element `Zone` has the attribute `Delay` twice"},
+        {"a zone outside the devices, after one that fails to read",
+         "<devices>" + blinking + R"(</devices><zonegroups><Zone ID="1" ID="2"/></zonegroups>)",
+         "the root document is not well-formed XML at offset 108: the element `Zone` has the attribute `ID` twice"},
+        {"before a level too deep", R"(<devices><device id="1"><Zone ID="1" ID="2"/></device></devices><events>)" + deep + "</events>",
+         "the root document is not well-formed XML at offset 40: the element `Zone` has the attribute `ID` twice"},
+        {"after a level too deep", "<events>" + deep + R"(</events><devices><device id="1"><Zone ID="1" ID="2"/></device></devices>)",
+         "`QIVMorvConfig`: the document nests deeper than 260 levels"},
+        {"none: the value is refused", "<devices>" + blinking + "</devices>",
+         "`device` #1 (id \"1\"): attribute `ActivationType` of `Zone` 1: 'blink' is not a relay type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MorvXmlSerializer reader;
+        try {
+            reader.LoadXmlText("<QIVMorvConfig>" + c.text + "</QIVMorvConfig>");
+            ADD_FAILURE() << "the document was read";
+        } catch (const XmlReadError& error) {
+            EXPECT_EQ(error.message().toStdString(), c.message);
+        }
+    }
+}
+
 // The side documents find the items anywhere in the document, as deep as the root document may
 // nest; each item takes what lies below it.
 TEST(MorvDocument, SideDocumentsReadNestedItems)

@@ -1,0 +1,56 @@
+// Not a benchmark: the check that goes with one. Reads every file named on the command line as
+// the root document and as each side document, and prints what came of each: the error (kind and
+// text) or the record as JSON and the document written back. A change to the readers that must
+// not change what they do is run before and after over the same files, and the outputs compared
+// byte for byte:
+//
+//   python3 bench/mutated_documents.py fuzz/corpus/fuzz_root_document /tmp/mutated 4000
+//   ls -d fuzz/corpus/fuzz_root_document/* /tmp/mutated/* | xargs -n 200 bench_documentreadcompare > after.txt
+#include "model/json/Json.h"
+#include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/root/MorvXmlSerializer.h"
+
+#include <QFile>
+#include <cstdio>
+#include <exception>
+
+using Model::Serialization::MorvXmlSerializer;
+
+template <class F> static void attempt(const char* what, F f)
+{
+    try {
+        f();
+        std::printf("%s ok\n", what);
+    } catch (const Model::Serialization::XmlReadError& e) {
+        std::printf("%s XmlReadError %s\n", what, e.message().toUtf8().constData());
+    } catch (const Model::Serialization::ArgumentError& e) {
+        std::printf("%s ArgumentError %s\n", what, e.what());
+    } catch (const std::exception& e) {
+        std::printf("%s other %s\n", what, e.what());
+    }
+}
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        QFile file(QString::fromLocal8Bit(argv[i]));
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        const QByteArray text = file.readAll();
+        std::printf("== %s\n", argv[i]);
+        MorvXmlSerializer reader;
+        attempt("root", [&] {
+            reader.LoadXmlText(text);
+            const QByteArray json = Model::Json::Write(reader.model());
+            const QByteArray xml = MorvXmlSerializer(reader.model()).ToXmlText();
+            std::printf("json %s\nxml %s\n", json.constData(), xml.constData());
+        });
+        MorvXmlSerializer side;
+        attempt("groups", [&] { side.LoadGroupXML(text); });
+        attempt("logins", [&] { side.LoadMicPasswordXML(text); });
+        attempt("tones", [&] { side.LoadToneScheduleXML(text); });
+        std::printf("sidejson %s\n", Model::Json::Write(side.model()).constData());
+    }
+    return 0;
+}
