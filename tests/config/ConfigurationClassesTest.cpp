@@ -117,11 +117,17 @@ TEST_P(BoundClass, MergeCopiesEveryEditedProperty)
     if (!source || !target)
         GTEST_SKIP() << "no constructor from a system";
     changeEveryProperty(*source);
-    target->MergeFrom(*source);
-    // What makes an object itself (its ID, say) may stay out of a merge; the class says so.
+    // What makes an object itself (its ID, its type) may stay out of a merge; the class says so.
+    // The target takes those from the source first, as a merge of a discovered object into a
+    // configured one of the same kind meets them, so that the merged values can apply.
     QList<QByteArray> mergedNames;
     for (const QMetaProperty& property : target->MergedProperties())
         mergedNames.append(property.name());
+    for (const auto& [name, value] : editedValues(*source)) {
+        if (!mergedNames.contains(name))
+            target->setProperty(name.constData(), value);
+    }
+    target->MergeFrom(*source);
     const auto expected = editedValues(*source);
     const auto merged = editedValues(*target);
     ASSERT_EQ(merged.size(), expected.size());

@@ -1329,6 +1329,7 @@ public:
     void CancelEdit() override;
     /// Leaves out what the device reports or its group decides: Version, the owner and the node IDs.
     QList<QMetaProperty> EditedProperties() const override;
+    QList<QMetaProperty> MergedProperties() const override;
     /// The mic numbers of every input and the child lists, after the properties.
     const QList<GUI::EditedPart>& EditedParts() const override;
     /// A detached copy: same system, same ID, copies of the child lists (co-controllers shared).

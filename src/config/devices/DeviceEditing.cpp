@@ -424,91 +424,98 @@ namespace {
 
 // ---- The scalar merge, as rows ----
 
-using MergeRow = std::function<void(Device& self, Device& other)>;
+/// One setting a merge takes over: the property it copies (none for the parts that are not one
+/// property), and how.
+struct MergeRow {
+    const char* property = nullptr;
+    std::function<void(Device& self, Device& other)> apply;
+};
+
+MergeRow part(std::function<void(Device& self, Device& other)> apply) { return MergeRow{nullptr, std::move(apply)}; }
 
 /// Copies the other device's value when it has one (a value, or an object for references).
 template <class Get, class Set>
-MergeRow whenPresent(Get get, Set set)
+MergeRow whenPresent(const char* property, Get get, Set set)
 {
-    return [get, set](Device& self, Device& other) {
-        if (auto value = std::invoke(get, other))
-            std::invoke(set, self, value);
-    };
+    return MergeRow{property, [get, set](Device& self, Device& other) {
+                        if (auto value = std::invoke(get, other))
+                            std::invoke(set, self, value);
+                    }};
 }
 
 /// Copies a text only when it is not empty either.
 template <class Get, class Set>
-MergeRow whenNotEmpty(Get get, Set set)
+MergeRow whenNotEmpty(const char* property, Get get, Set set)
 {
-    return [get, set](Device& self, Device& other) {
-        if (auto value = std::invoke(get, other); value && !value->isEmpty())
-            std::invoke(set, self, value);
-    };
+    return MergeRow{property, [get, set](Device& self, Device& other) {
+                        if (auto value = std::invoke(get, other); value && !value->isEmpty())
+                            std::invoke(set, self, value);
+                    }};
 }
 
 MergeRow micLocal(qsizetype index)
 {
-    return [index](Device& self, Device& other) {
+    return part([index](Device& self, Device& other) {
         if (auto group = other.MicLocal(index))
             self.SetMicLocal(index, group);
-    };
+    });
 }
 
 /// The settings a merge takes over, in the order it sets them.
 const std::vector<MergeRow>& mergeRows()
 {
     static const std::vector<MergeRow> rows{
-        whenPresent(&Device::BGMDeviceID, &Device::SetBGMDeviceID),
-        [](Device& self, Device& other) { DeviceEditingParts::mergeFeeds(self, other); },
-        whenPresent(&Device::CommandPort, &Device::SetCommandPort),
-        whenPresent(&Device::UserGroup, &Device::SetUserGroup),
-        whenPresent(&Device::DefaultChannelLevel, &Device::SetDefaultChannelLevel),
-        whenPresent(&Device::DefaultPlaylistId, &Device::SetDefaultPlaylistId),
-        whenPresent(&Device::Description, &Device::SetDescription),
-        whenPresent(&Device::HasExpansion, &Device::SetHasExpansion),
-        whenPresent(&Device::BackupPelkoDeviceID, &Device::SetBackupPelkoDeviceID),
-        whenPresent(&Device::TovekDeviceID, &Device::SetTovekDeviceID),
-        whenPresent(&Device::EmergencyPagingBundle, &Device::SetEmergencyPagingBundle),
-        whenPresent(&Device::EmergencyPagingButtonNumber, &Device::SetEmergencyPagingButtonNumber),
-        whenPresent(&Device::EmergencyPagingEnabled, &Device::SetEmergencyPagingEnabled),
-        whenPresent(&Device::EmergencyPagingEntryCode, &Device::SetEmergencyPagingEntryCode),
-        whenPresent(&Device::ExternalSource, &Device::SetExternalSource),
-        whenPresent(&Device::ExternalSourceBus, &Device::SetExternalSourceBus),
-        whenNotEmpty(&Device::SupervisionDetails, &Device::SetSupervisionDetails),
-        whenPresent(&Device::SupervisionMethod, &Device::SetSupervisionMethod),
-        whenPresent(&Device::FirstBGMInput, &Device::SetFirstBGMInput),
-        whenPresent(&Device::IsBGMSource, &Device::SetIsBGMSource),
-        whenPresent(&Device::Language, &Device::SetLanguage),
-        whenPresent(&Device::Location, &Device::SetLocation),
-        whenPresent(&Device::LockEnabled, &Device::SetLockEnabled),
-        whenPresent(&Device::TestMicCapsule, &Device::SetTestMicCapsule),
-        whenPresent(&Device::MACAddress, &Device::SetMACAddress),
-        whenPresent(&Device::Model, &Device::SetModel),
-        [](Device& self, Device& other) {
+        whenPresent("BGMDeviceID", &Device::BGMDeviceID, &Device::SetBGMDeviceID),
+        part([](Device& self, Device& other) { DeviceEditingParts::mergeFeeds(self, other); }),
+        whenPresent("CommandPort", &Device::CommandPort, &Device::SetCommandPort),
+        whenPresent("UserGroup", &Device::UserGroup, &Device::SetUserGroup),
+        whenPresent("DefaultChannelLevel", &Device::DefaultChannelLevel, &Device::SetDefaultChannelLevel),
+        whenPresent("DefaultPlaylistId", &Device::DefaultPlaylistId, &Device::SetDefaultPlaylistId),
+        whenPresent("Description", &Device::Description, &Device::SetDescription),
+        whenPresent("HasExpansion", &Device::HasExpansion, &Device::SetHasExpansion),
+        whenPresent("BackupPelkoDeviceID", &Device::BackupPelkoDeviceID, &Device::SetBackupPelkoDeviceID),
+        whenPresent("TovekDeviceID", &Device::TovekDeviceID, &Device::SetTovekDeviceID),
+        whenPresent("EmergencyPagingBundle", &Device::EmergencyPagingBundle, &Device::SetEmergencyPagingBundle),
+        whenPresent("EmergencyPagingButtonNumber", &Device::EmergencyPagingButtonNumber, &Device::SetEmergencyPagingButtonNumber),
+        whenPresent("EmergencyPagingEnabled", &Device::EmergencyPagingEnabled, &Device::SetEmergencyPagingEnabled),
+        whenPresent("EmergencyPagingEntryCode", &Device::EmergencyPagingEntryCode, &Device::SetEmergencyPagingEntryCode),
+        whenPresent("ExternalSource", &Device::ExternalSource, &Device::SetExternalSource),
+        whenPresent("ExternalSourceBus", &Device::ExternalSourceBus, &Device::SetExternalSourceBus),
+        whenNotEmpty("SupervisionDetails", &Device::SupervisionDetails, &Device::SetSupervisionDetails),
+        whenPresent("SupervisionMethod", &Device::SupervisionMethod, &Device::SetSupervisionMethod),
+        whenPresent("FirstBGMInput", &Device::FirstBGMInput, &Device::SetFirstBGMInput),
+        whenPresent("IsBGMSource", &Device::IsBGMSource, &Device::SetIsBGMSource),
+        whenPresent("Language", &Device::Language, &Device::SetLanguage),
+        whenPresent("Location", &Device::Location, &Device::SetLocation),
+        whenPresent("LockEnabled", &Device::LockEnabled, &Device::SetLockEnabled),
+        whenPresent("TestMicCapsule", &Device::TestMicCapsule, &Device::SetTestMicCapsule),
+        whenPresent("MACAddress", &Device::MACAddress, &Device::SetMACAddress),
+        whenPresent("Model", &Device::Model, &Device::SetModel),
+        part([](Device& self, Device& other) {
             if (const auto number = other.GetMicNumber(1))
                 self.SetMicNumber(1, number);
-        },
-        whenPresent(&Device::NonQivDdc, &Device::SetNonQivDdc),
-        whenPresent(&Device::NumChannels, &Device::SetNumChannels),
-        whenPresent(&Device::VoskelBus, &Device::SetVoskelBus),
-        whenPresent(&Device::PollRate, &Device::SetPollRate),
-        whenPresent(&Device::PullUpResistor, &Device::SetPullUpResistor),
-        whenPresent(&Device::RecordZone, &Device::SetRecordZone),
-        whenPresent(&Device::ReportPort, &Device::SetReportPort),
-        whenPresent(&Device::PalloType1, &Device::SetPalloType1),
-        whenPresent(&Device::PalloType2, &Device::SetPalloType2),
-        whenPresent(&Device::PalloType3, &Device::SetPalloType3),
-        whenPresent(&Device::WEMBOType, &Device::SetWEMBOType),
-        whenPresent(&Device::Start, &Device::SetStart),
-        whenPresent(&Device::Total, &Device::SetTotal),
+        }),
+        whenPresent("NonQivDdc", &Device::NonQivDdc, &Device::SetNonQivDdc),
+        whenPresent("NumChannels", &Device::NumChannels, &Device::SetNumChannels),
+        whenPresent("VoskelBus", &Device::VoskelBus, &Device::SetVoskelBus),
+        whenPresent("PollRate", &Device::PollRate, &Device::SetPollRate),
+        whenPresent("PullUpResistor", &Device::PullUpResistor, &Device::SetPullUpResistor),
+        whenPresent("RecordZone", &Device::RecordZone, &Device::SetRecordZone),
+        whenPresent("ReportPort", &Device::ReportPort, &Device::SetReportPort),
+        whenPresent("PalloType1", &Device::PalloType1, &Device::SetPalloType1),
+        whenPresent("PalloType2", &Device::PalloType2, &Device::SetPalloType2),
+        whenPresent("PalloType3", &Device::PalloType3, &Device::SetPalloType3),
+        whenPresent("WEMBOType", &Device::WEMBOType, &Device::SetWEMBOType),
+        whenPresent("Start", &Device::Start, &Device::SetStart),
+        whenPresent("Total", &Device::Total, &Device::SetTotal),
         micLocal(0),
         micLocal(1),
         micLocal(2),
         micLocal(3),
-        [](Device& self, Device& other) { DeviceEditingParts::mergeChannels(self, other); },
-        [](Device& self, Device& other) { DeviceEditingParts::mergeSlots(self, other); },
-        [](Device& self, Device& other) { DeviceEditingParts::mergeZones(self, other); },
-        [](Device& self, Device& other) { DeviceEditingParts::mergeAddresses(self, other); },
+        part([](Device& self, Device& other) { DeviceEditingParts::mergeChannels(self, other); }),
+        part([](Device& self, Device& other) { DeviceEditingParts::mergeSlots(self, other); }),
+        part([](Device& self, Device& other) { DeviceEditingParts::mergeZones(self, other); }),
+        part([](Device& self, Device& other) { DeviceEditingParts::mergeAddresses(self, other); }),
     };
     return rows;
 }
@@ -545,7 +552,20 @@ void DeviceEditing::MergeFrom(Device& device, Device& other)
         return;
     device.SetID(other.ID());
     for (const MergeRow& row : mergeRows())
-        row(device, other);
+        row.apply(device, other);
+}
+
+QList<QMetaProperty> DeviceEditing::MergedProperties(const QList<QMetaProperty>& edited)
+{
+    QList<QMetaProperty> merged;
+    for (const QMetaProperty& property : edited) {
+        const bool copied = std::any_of(mergeRows().begin(), mergeRows().end(), [&](const MergeRow& row) {
+            return row.property && qstrcmp(row.property, property.name()) == 0;
+        });
+        if (copied)
+            merged.append(property);
+    }
+    return merged;
 }
 
 // ---- The device's members ----
@@ -560,6 +580,8 @@ void Device::CancelEdit()
 }
 
 QList<QMetaProperty> Device::EditedProperties() const { return DeviceEditing::EditedProperties(GUI::QivViewModelBase::EditedProperties()); }
+
+QList<QMetaProperty> Device::MergedProperties() const { return DeviceEditing::MergedProperties(EditedProperties()); }
 
 const QList<GUI::EditedPart>& Device::EditedParts() const { return DeviceEditing::EditedParts(); }
 

@@ -34,6 +34,8 @@ public:
     /// Takes over the values `other` has; what it lacks stays as it is. `other` changes only in that
     /// reading its ID may allocate one.
     static void MergeFrom(Device& device, Device& other);
+    /// The edited properties a merge copies as they are (the rest it takes in parts, or not at all).
+    static QList<QMetaProperty> MergedProperties(const QList<QMetaProperty>& edited);
 };
 
 } // namespace ConfigurationObjects::Devices

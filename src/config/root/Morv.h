@@ -86,8 +86,6 @@ public:
 private:
     friend class MorvRecordReader;
     friend class MorvRecordWriter;
-    /// What a save must not carry is removed first (objects of deleted owners, orphaned actions).
-    void cleanupBeforeSave();
 
 public:
     // ---- end of root record ----

@@ -16,12 +16,9 @@ void Morv::ParseGroupsModel(const Model::Morv& record) { MorvRecordReader(*this)
 
 void Morv::ApplyToModel(Model::Morv& record)
 {
-    cleanupBeforeSave();
+    // What a save must not carry goes first: objects of deleted owners, orphaned actions.
+    CleanupReferences();
     MorvRecordWriter(*this).Write(record);
 }
-
-// The reference clean-up (CleanupReferences) is called from here once it is part of the root: what
-// it removes must not reach the record.
-void Morv::cleanupBeforeSave() {}
 
 } // namespace ConfigurationObjects

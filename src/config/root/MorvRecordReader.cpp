@@ -267,6 +267,8 @@ void MorvRecordReader::readDevices(const Model::Morv& r)
         return;
     m_root.ClearDeviceList();
     const auto card = m_root.SoundcardType();
+    // The list's follow-up work runs once for the whole list, not once per device.
+    const Morv::DeviceListBatch batch(m_root);
     RecordParts::forEach(QStringLiteral("Devices"), *r.Devices, [&](const Model::Devices::Device& m) {
         auto device = std::make_shared<Devices::Device>(&m_root);
         device->ParseModel(m);
