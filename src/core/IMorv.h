@@ -195,8 +195,8 @@ public:
     // Devices: adding them, the sound card and numbering plan they depend on, and the numbers they
     // allocate.
     /// Appends the device unless the list holds it, makes this root its parent, tells its owner
-    /// device, and reads its ID so that a new device gets one.
-    virtual void AddDevice(const DevicePtr& device) = 0;
+    /// device, and answers its ID (a new device gets one on that read); 0 when there is no device.
+    virtual qint32 AddDevice(const DevicePtr& device) = 0;
     virtual Types::SoundcardTypes SoundcardType() = 0;
     /// The sound card is one of the Dante cards.
     virtual bool IsDante() = 0;

@@ -133,10 +133,10 @@ void FakeMorv::RemoveController(const std::shared_ptr<ConfigurationObjects::Cont
 using Types::DeviceTypes;
 using Types::SoundcardTypes;
 
-void FakeMorv::AddDevice(const std::shared_ptr<IDevice>& device)
+qint32 FakeMorv::AddDevice(const std::shared_ptr<IDevice>& device)
 {
     if (!device)
-        return;
+        return 0;
     if (!DeviceStore.contains(device)) {
         device->SetParentSystem(this);
         DeviceStore.Append(device);
@@ -145,7 +145,7 @@ void FakeMorv::AddDevice(const std::shared_ptr<IDevice>& device)
             owner->TrackPropertyChanged(false, QStringLiteral("DeviceList"));
         }
     }
-    device->ID();
+    return device->ID();
 }
 
 bool FakeMorv::IsDante() { return ConfigurationObjects::Devices::DeviceTypeCatalogue::IsDanteSoundcard(Soundcard); }

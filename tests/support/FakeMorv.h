@@ -155,7 +155,7 @@ public:
     // Built-in defaults
     void RemoveDevice(const std::shared_ptr<IDevice>& device) override;
     void RemoveController(const std::shared_ptr<ConfigurationObjects::Controllers::IController>& controller) override;
-    void AddDevice(const std::shared_ptr<IDevice>& device) override;
+    qint32 AddDevice(const std::shared_ptr<IDevice>& device) override;
     Types::SoundcardTypes SoundcardType() override { return Soundcard; }
     bool IsDante() override;
     QList<std::shared_ptr<IDevice>> LocalSoundcards() override;

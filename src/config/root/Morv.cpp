@@ -374,13 +374,13 @@ void Morv::RemoveScheduledAction(const Ptr<IScheduledAction>& action)
         RemoveAction(own);
 }
 
-void Morv::AddDevice(const DevicePtr& added)
+qint32 Morv::AddDevice(const DevicePtr& added)
 {
     DevicePtr device = added;
     if (auto stub = std::dynamic_pointer_cast<Devices::StubDevice>(added))
         device = stub->ToDevice(this);
     if (!device)
-        return;
+        return 0;
     if (!m_deviceList.contains(device)) {
         device->SetParentSystem(this);
         m_deviceList.Append(device);
@@ -390,7 +390,7 @@ void Morv::AddDevice(const DevicePtr& added)
             owner->TrackPropertyChanged(true, QStringLiteral("DeviceList"));
         }
     }
-    device->ID();
+    return device->ID();
 }
 
 // RemoveDevice, which takes the device's actions and owned devices with it, is in MorvCleanup.cpp.

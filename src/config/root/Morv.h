@@ -265,7 +265,7 @@ public:
     void ClearControllers();
     /// Turns a stub device into a full one, appends the device unless the list holds it, makes this
     /// root its parent, tells its owner device and reads its ID (a new device gets one).
-    void AddDevice(const DevicePtr& device) override;
+    qint32 AddDevice(const DevicePtr& device) override;
     void ClearDeviceList();
     void AddEmailList(const Ptr<IEmailList>& list) override;
     void RemoveEmailList(const Ptr<IEmailList>& list) override;

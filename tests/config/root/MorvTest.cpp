@@ -242,7 +242,7 @@ TEST(MorvTest, AddDeviceTurnsAStubIntoAFullDeviceAndReadsItsID)
     const auto listed = site.Devices[0];
     EXPECT_EQ(listed->ParentSystem(), &root);
 
-    root.AddDevice(listed);
+    EXPECT_EQ(root.AddDevice(listed), 1) << "the answer is the device's ID";
     EXPECT_EQ(root.DeviceList().size(), 1) << "a listed device is only read";
     EXPECT_EQ(listed->ID(), 1);
 }
@@ -256,9 +256,10 @@ TEST(MorvTest, AddDeviceAppendsTheFullDeviceMadeFromAStub)
     const auto asDevice = std::dynamic_pointer_cast<ConfigurationObjects::Devices::Interfaces::IDevice>(stub);
     if (!asDevice)
         GTEST_SKIP() << "stub devices do not offer the device interface yet";
-    root.AddDevice(asDevice);
+    const qint32 id = root.AddDevice(asDevice);
     ASSERT_EQ(root.DeviceList().size(), 1);
     EXPECT_NE(root.DeviceList().at(0), asDevice);
+    EXPECT_EQ(id, root.DeviceList().at(0)->ID()) << "the answer is the full device's ID";
     EXPECT_NE(std::dynamic_pointer_cast<ConfigurationObjects::Devices::Device>(root.DeviceList().at(0)), nullptr);
 }
 
