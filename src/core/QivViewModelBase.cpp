@@ -95,13 +95,16 @@ ViewModelList QivViewModelBase::GetDirtyObjects()
 
 void QivViewModelBase::MarkClean()
 {
-    setIsDirty(false);
-    m_myDeletedObjects.clear();
+    // Children first: reading OwnedObjects runs the getters that complete an object (a device's
+    // first receivers, a root's built-in members), and what they mark belongs to the state that
+    // is now the clean one.
     const ViewModelList children = OwnedObjects();
     for (const auto& child : children) {
         if (child)
             child->MarkClean();
     }
+    setIsDirty(false);
+    m_myDeletedObjects.clear();
 }
 
 void QivViewModelBase::AddDeletedObject(const ViewModelPtr& deleted)

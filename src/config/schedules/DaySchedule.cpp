@@ -156,7 +156,9 @@ QCoro::Task<> DaySchedule::DeleteSelectedToneAsync()
 
 void DaySchedule::objectPropertyChanged(const QString& propertyName)
 {
-    if (propertyName != QLatin1String("IsEditing"))
+    // An edit starting or an object's dirty mark changing changes no event: dropping the events
+    // then would make them anew, dirty, on every MarkClean.
+    if (propertyName != QLatin1String("IsEditing") && propertyName != QLatin1String("IsDirty"))
         dropEvents();
 }
 

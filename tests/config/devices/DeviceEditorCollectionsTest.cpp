@@ -71,10 +71,13 @@ TEST_F(DeviceEditorCollections, EachListIsKeptOnlyByItsType)
     EXPECT_FALSE(external->IsDirty()) << "emptying on another type is a repair, not an edit";
 
     const auto sign = add(DeviceTypes::Display);
-    sign->MarkClean();
     ASSERT_EQ(sign->VisScreens().size(), 1) << "a new sign gets its first screen";
     EXPECT_TRUE(sign->IsDirty());
     EXPECT_EQ(sign->VisScreens().size(), 1) << "a second read adds nothing";
+    const auto unread = add(DeviceTypes::Display);
+    unread->MarkClean();
+    EXPECT_EQ(unread->VisScreens().size(), 1) << "marking clean walks the screens, which completes them";
+    EXPECT_FALSE(unread->IsDirty()) << "what the walk completes belongs to the clean state";
     sign->SetType(DeviceTypes::NetAmpA);
     EXPECT_TRUE(sign->VisScreens().isEmpty());
 }

@@ -1,5 +1,8 @@
 // A whole fixture site loaded into a root as a load does it (the record and its side parts, the
 // built-in defaults, the implied devices, then marked clean) and written back.
+#include "config/actions/Event.h"
+#include "config/actions/ZoneGroup.h"
+#include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "config/root/MorvDefaulter.h"
 #include "core/Messages.h"
@@ -69,6 +72,84 @@ TEST_F(WholeSiteTest, DISABLED_TheWrittenDocumentIsAFixpoint)
     const Model::Morv twice = written(*second);
     EXPECT_TRUE(TestSupport::RecordsEqual(once, twice));
     EXPECT_EQ(Model::Json::Write(once), Model::Json::Write(twice));
+}
+
+// A site as its documents carry it, loaded, edited as an operator would, checked and written back:
+// the record is the read one with exactly those edits, and only the edited objects are dirty.
+TEST_F(WholeSiteTest, EditsReachTheRecordAndNothingElseMoves)
+{
+    const auto carried = TransferForms::throughXml(ConfigurationFixture::build());
+    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    Model::Morv expected = *carried.record;
+    auto root = load(expected);
+    ASSERT_FALSE(root->GetIsDirty()) << "a fresh load is clean";
+    ASSERT_TRUE(expected.Devices && expected.Events && expected.ZoneGroups && expected.Actions);
+
+    // Rename a device.
+    auto device = std::dynamic_pointer_cast<ConfigurationObjects::Devices::Device>(root->DeviceList().at(0));
+    ASSERT_NE(device, nullptr);
+    device->SetDescription(QStringLiteral("Edited device"));
+    for (auto& record : *expected.Devices) {
+        if (record.ID == device->ID())
+            record.Description = QStringLiteral("Edited device");
+    }
+
+    // Give an ordinary zone group one more zone.
+    std::shared_ptr<ConfigurationObjects::ZoneGroup> group;
+    for (const auto& item : root->ZoneGroups().items()) {
+        if (auto candidate = std::dynamic_pointer_cast<ConfigurationObjects::ZoneGroup>(item);
+            candidate && std::any_of(expected.ZoneGroups->begin(), expected.ZoneGroups->end(),
+                                     [&](const Model::ZoneGroup& r) { return r.ID == candidate->ID(); })) {
+            group = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(group, nullptr);
+    group->AddZone(4242);
+    for (auto& record : *expected.ZoneGroups) {
+        if (record.ID == group->ID()) {
+            auto numbers = record.ZoneNumbers.value_or(QList<qint32>{});
+            numbers.append(4242);
+            record.ZoneNumbers = numbers;
+        }
+    }
+
+    // Delete an event with its actions.
+    auto event = std::dynamic_pointer_cast<ConfigurationObjects::Event>(root->Events().at(0));
+    ASSERT_NE(event, nullptr);
+    const qint32 eventID = event->ID();
+    for (const auto& action : event->ActionItems())
+        root->RemoveAction(action);
+    root->RemoveEvent(event);
+    expected.Events->removeIf([&](const Model::Event& r) { return r.ID == eventID; });
+    expected.Actions->removeIf([&](const Model::MorvAction& r) { return r.EventID == eventID; });
+
+    QStringList failures;
+    for (const auto& listed : root->DeviceList()) {
+        if (auto full = std::dynamic_pointer_cast<ConfigurationObjects::Devices::Device>(listed)) {
+            if (const auto result = full->ValidateDevice())
+                failures.append(full->DisplayString() + QStringLiteral(": ") + result->ErrorMessage());
+        }
+    }
+    // The fixture's floor stations carry no CobraNet address, and the implied local telephone
+    // interface shares the local controller's address, which the duplicate-address rule lets pass
+    // only for the controller whose ID is the negated owner ID (1 for the local one).
+    const QStringList expectedFailures{
+        QStringLiteral("Floor 0 <2>: Must provide a CobraNet IP Address"),
+        QStringLiteral("Floor 1 <2>: Must provide a CobraNet IP Address"),
+        QStringLiteral("Floor 2 <2>: Must provide a CobraNet IP Address"),
+        QStringLiteral("Main & <hall> (Telephone Interface): IP Address is duplicate of system: Main & <hall>. Please change the IP address."),
+    };
+    EXPECT_EQ(failures, expectedFailures) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(root->ValidateOutgoing());
+    EXPECT_TRUE(device->GetIsDirty());
+    EXPECT_TRUE(group->GetIsDirty());
+    EXPECT_TRUE(root->GetIsDirty());
+    EXPECT_TRUE(root->DeletedObjects().contains(event)) << "the deleted event reaches the controller";
+
+    Model::Morv back = written(*root);
+    TestSupport::StripFirstReadAdditions(back, expected);
+    EXPECT_TRUE(TestSupport::RecordsEqual(expected, back));
 }
 
 } // namespace
