@@ -131,6 +131,7 @@ ScheduledAction::ScheduledAction(IMorv* system) : m_parentSystem(system)
     auto action = std::make_shared<MorvAction>(system, this);
     action->SetType(Types::ActionTypes::Unused);
     SetAction(action);
+    m_starterAction = action;
 }
 
 qint32 ScheduledAction::ID()
@@ -463,7 +464,27 @@ QString ScheduledAction::ScheduleDescription()
     return QString();
 }
 
-void ScheduledAction::ParseModel(const Model::ScheduledAction& m) { recordBinding.Parse(*this, m); }
+void ScheduledAction::ParseModel(const Model::ScheduledAction& m)
+{
+    recordBinding.Parse(*this, m);
+    dropStarterAction();
+}
+
+// A schedule read from a record runs the record's action. Left in the root's list, the starter would
+// be saved as an action of nobody, dropped as an orphan on the next load and made afresh under a new
+// ID: every load and save would change the site. It goes even when the record names its number: the
+// record was written before the starter existed, so it names an action that is gone (the starter took
+// the freed number). It was never saved, so the controller has nothing to delete.
+void ScheduledAction::dropStarterAction()
+{
+    const auto starter = m_starterAction.lock();
+    m_starterAction.reset();
+    if (!starter || starter->Parent() != this)
+        return;
+    RemoveAction(starter);
+    if (auto* root = dynamic_cast<GUI::QivViewModelBase*>(m_parentSystem))
+        root->RemoveDeletedObject(starter);
+}
 
 void ScheduledAction::ApplyToModel(Model::ScheduledAction& m) { recordBinding.Apply(*this, m); }
 

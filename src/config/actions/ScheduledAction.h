@@ -66,7 +66,8 @@ public:
     using Time = std::optional<Model::TimeSpan>;
 
     /// `system` is a non-owning back-link: the root owns its scheduled actions. A new scheduled
-    /// action starts with an unused action of its own in the root's action list.
+    /// action starts with an unused action of its own in the root's action list; reading a record
+    /// that names another action takes that one out again.
     explicit ScheduledAction(IMorv* system);
 
     /// Allocates the next scheduled-action number on the first read while unset.
@@ -143,6 +144,8 @@ public:
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
+    /// Fills the schedule from the record; the unused action the constructor made leaves the root's
+    /// list unless the record names it.
     void ParseModel(const Model::ScheduledAction& m) override;
     void ApplyToModel(Model::ScheduledAction& m) override;
 
@@ -186,8 +189,12 @@ private:
     int systemYear();
     QString intervalText();
 
+    void dropStarterAction();
+
     IMorv* m_parentSystem;
     Stored m_s;
+    /// The unused action the constructor made, until a record is read.
+    std::weak_ptr<MorvAction> m_starterAction;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
 };

@@ -950,7 +950,9 @@ bool Device::IsValidMacAddress(const std::optional<QString>& mac, bool required)
 
 void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
 {
-    if (value == m_ownerDeviceID || value == ID())
+    // A device is not its own owner. An unnumbered one is compared as it is: reading ID() here would
+    // number a device before it is listed, and devices made together would share one number.
+    if (value == m_ownerDeviceID || (value && m_id > 0 && *value == m_id))
         return;
     if (auto* oldOwner = dynamic_cast<Device*>(OwnerDevice().get()))
         oldOwner->InvalidateZones();

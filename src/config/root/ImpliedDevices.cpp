@@ -57,6 +57,14 @@ std::shared_ptr<Device> make(IMorv& root, DeviceTypes type, const QString& descr
     return device;
 }
 
+/// Lists the device and gives it the action slots of its type (a logic unit's inputs), as a read
+/// device gets them on loading: made later, the slots would first appear at the next load.
+void addImplied(IMorv& root, const std::shared_ptr<Device>& device)
+{
+    root.AddDevice(device);
+    device->BuildActionSlots();
+}
+
 QString textOf(const std::optional<QString>& text) { return text.value_or(QString()); }
 
 /// The address after the controller's, for its sound card. A controller address that is no IP
@@ -80,7 +88,7 @@ void ImpliedDevices::FillOutDevices(IMorv& root)
     const QString localName = local ? textOf(local->Description()) : QString();
     const QString soundCard = QStringLiteral(" (Sound Card)");
 
-    QList<DevicePtr> toAdd;
+    QList<std::shared_ptr<Device>> toAdd;
     QList<DevicePtr> toRemove;
 
     // The controller's sound card, and with Dante its stand-by partner's.
@@ -88,19 +96,17 @@ void ImpliedDevices::FillOutDevices(IMorv& root)
     case SoundcardTypes::CobranetSoundcard8Channel:
     case SoundcardTypes::CobranetSoundcard16Channel:
         if (!holds(root, DeviceTypes::PCI_1, LocalSystemOwner))
-            root.AddDevice(make(root, DeviceTypes::PCI_1, localName + soundCard, LocalSystemOwner,
-                                cardAddressOf(local.get())));
+            addImplied(root, make(root, DeviceTypes::PCI_1, localName + soundCard, LocalSystemOwner, cardAddressOf(local.get())));
         break;
     case SoundcardTypes::DanteSoundcard8Channel:
     case SoundcardTypes::DanteSoundcard16Channel:
     case SoundcardTypes::DanteSoundcard32Channel:
         if (!holds(root, DeviceTypes::USB_1, LocalSystemOwner))
-            root.AddDevice(make(root, DeviceTypes::USB_1, localName + soundCard, LocalSystemOwner,
-                                cardAddressOf(local.get())));
+            addImplied(root, make(root, DeviceTypes::USB_1, localName + soundCard, LocalSystemOwner, cardAddressOf(local.get())));
         if (const auto partner = local ? local->SkerritSystem() : nullptr;
             partner && !holds(root, DeviceTypes::USB_1, PartnerOwner))
-            root.AddDevice(make(root, DeviceTypes::USB_1, textOf(partner->Description()) + soundCard, PartnerOwner,
-                                cardAddressOf(partner.get())));
+            addImplied(root, make(root, DeviceTypes::USB_1, textOf(partner->Description()) + soundCard, PartnerOwner,
+                                  cardAddressOf(partner.get())));
         break;
     default:
         if (const auto stale = firstOf(root, [](Devices::Interfaces::IDevice& d) {
@@ -145,7 +151,7 @@ void ImpliedDevices::FillOutDevices(IMorv& root)
     }
 
     for (const auto& device : toAdd)
-        root.AddDevice(device);
+        addImplied(root, device);
     for (const auto& device : toRemove)
         root.RemoveDevice(device);
 }

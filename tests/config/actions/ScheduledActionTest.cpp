@@ -209,6 +209,30 @@ TEST_F(ScheduledActionTest, ARecordRoundTrips)
     EXPECT_TRUE(TestSupport::RecordsEqual(record, again));
 }
 
+// Left behind, the constructor's action would be saved as an action of nobody, dropped as an orphan
+// at the next load and made again under a new number: no save would ever be the last.
+TEST_F(ScheduledActionTest, AScheduleReadFromARecordLeavesNoActionOfItsOwnBehind)
+{
+    const auto stored = std::make_shared<ConfigurationObjects::MorvAction>(root.get(), root.get());
+    stored->SetID(40);
+    root->AddAction(stored);
+    // 1 is the first free number, which the new schedule's own action takes.
+    for (const std::optional<qint32> named : {std::optional<qint32>(40), std::optional<qint32>(), std::optional<qint32>(1)}) {
+        SCOPED_TRACE(named.value_or(-1));
+        Model::ScheduledAction record;
+        record.ID = 7;
+        record.ActionID = named;
+        auto schedule = make();
+        ASSERT_EQ(root->ActionStore.size(), 2) << "a new schedule has an action of its own";
+        ASSERT_EQ(schedule->Action()->ID(), 1);
+        schedule->ParseModel(record);
+        EXPECT_EQ(root->ActionStore.items(), QList{stored}) << "even when its number is the one the record names";
+        EXPECT_EQ(schedule->ActionID(), named);
+        EXPECT_EQ(schedule->Action(), named == 40 ? stored : nullptr);
+        EXPECT_TRUE(root->MyDeletedObjects().isEmpty()) << "it was never saved: nothing to delete";
+    }
+}
+
 TEST_F(ScheduledActionTest, CancelRestoresEveryEditedPropertyWithoutANewAction)
 {
     auto schedule = make();

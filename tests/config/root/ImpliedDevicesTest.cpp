@@ -1,11 +1,13 @@
 #include "config/root/ImpliedDevices.h"
 
+#include "config/actions/MorvAction.h"
 #include "config/devices/Device.h"
 #include "support/FakeMorv.h"
 #include "support/FakeReferences.h"
 #include "core/Messages.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,31 @@ TEST_F(ImpliedDevicesTest, LogicUnitFollowsTheControllerAndOperatorUnitsStay)
     fill();
     ASSERT_EQ(count(DeviceTypes::LIR), 1);
     EXPECT_TRUE(root->DeviceList().contains(own));
+}
+
+// Made before any of them is listed, they must still not share a number: the controller keys
+// devices and their actions by it.
+TEST_F(ImpliedDevicesTest, DevicesImpliedTogetherGetNumbersOfTheirOwn)
+{
+    root->Soundcard = SoundcardTypes::CobranetSoundcard8Channel;
+    root->Cobranet = true;
+    local->SetIsM347(true);
+    addOwn(DeviceTypes::TelephoneInterface);
+    fill();
+    ASSERT_EQ(root->DeviceList().size(), 5) << "card, interface, logic unit, and the operator interface with its card";
+    QSet<qint32> ids;
+    for (const auto& device : root->DeviceList())
+        ids.insert(device->ID());
+    EXPECT_EQ(ids.size(), root->DeviceList().size());
+
+    // The logic unit has its input actions at once, as it will when the site is next read.
+    const auto unit = std::find_if(root->DeviceList().begin(), root->DeviceList().end(),
+                                   [](const auto& d) { return d->Type() == DeviceTypes::LIR; });
+    ASSERT_NE(unit, root->DeviceList().end());
+    const qint32 unitId = (*unit)->ID();
+    EXPECT_GT(std::count_if(root->ActionList().begin(), root->ActionList().end(),
+                            [&](const auto& action) { return action->DeviceID() == unitId && action->LogicID(); }),
+              0);
 }
 
 TEST_F(ImpliedDevicesTest, OperatorTelephoneInterfacesGetSoundCardsOwnedOnesLoseThem)

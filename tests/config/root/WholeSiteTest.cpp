@@ -53,8 +53,11 @@ protected:
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
 };
 
-// Both need the device record mapping: until then every device is written as an empty record, so
-// the implied devices and the devices' slot actions are made again on every load.
+// Still disabled: the written site differs from the read one in more than the listed first-read
+// additions. The first difference is a touch template's HeaderTextColor (absent when read, the
+// default white when written); the fixture's actions that name both a device and the touch-station
+// input type are also taken for unused touch-station defaults and dropped by the save's clean-up.
+// Each needs a decision (an addition to list, or a fault to mend) before this can pass.
 TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
 {
     const Model::Morv read = site();
@@ -64,7 +67,7 @@ TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
     EXPECT_TRUE(TestSupport::RecordsEqual(read, back));
 }
 
-TEST_F(WholeSiteTest, DISABLED_TheWrittenDocumentIsAFixpoint)
+TEST_F(WholeSiteTest, TheWrittenDocumentIsAFixpoint)
 {
     auto first = load(site());
     const Model::Morv once = written(*first);

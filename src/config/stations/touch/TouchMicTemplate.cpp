@@ -605,7 +605,7 @@ void TouchMicTemplate::parsePages(const Record& record)
         return;
     ClearPages();
     for (const auto& pageRecord : *record.Pages) {
-        // A page of a kind this console does not know is left out; the others are read.
+        // A page of a kind this console does not know is kept as it was read.
         if (auto page = TouchMicTemplatePage::FromModel(this, pageRecord))
             AddTemplatePage(page);
     }

@@ -17,6 +17,7 @@
 #include "config/stations/touch/IconPanelPage.h"
 #include "config/stations/touch/TouchMicTemplateDataEntry.h"
 #include "config/stations/touch/TouchMicTemplateIconPanel.h"
+#include "config/stations/touch/UnknownKindPage.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
 #include "config/tools/ColorSerializer.h"
 #include "core/IMorv.h"
@@ -88,14 +89,10 @@ TouchMicTemplatePage::~TouchMicTemplatePage() = default;
 PagePtr TouchMicTemplatePage::FromModel(ITouchMicTemplate* parent, const Record& record)
 {
     const QString type = record.PageTypeName.value_or(QString());
-    for (const auto& kind : kinds) {
-        if (kind.TypeName() == type) {
-            auto page = kind.Make(parent);
-            page->ParseModel(record);
-            return page;
-        }
-    }
-    return nullptr;
+    const auto known = std::find_if(kinds.begin(), kinds.end(), [&type](const PageKind& kind) { return kind.TypeName() == type; });
+    auto page = known != kinds.end() ? known->Make(parent) : std::make_shared<UnknownKindPage>(parent);
+    page->ParseModel(record);
+    return page;
 }
 
 const QStringList& TouchMicTemplatePage::PageTypeNames()

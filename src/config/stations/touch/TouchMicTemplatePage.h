@@ -68,7 +68,7 @@ public:
         return page;
     }
     /// The page of the kind the record's type text names exactly (case counts), filled from the
-    /// record; none for any other text.
+    /// record; for any other text an UnknownKindPage that writes the record back as it came.
     static PagePtr FromModel(ITouchMicTemplate* parent, const Record& record);
     /// The eight type texts, in the order of the kinds.
     static const QStringList& PageTypeNames();

@@ -1,5 +1,6 @@
-// The eight page kinds: their default objects and layouts in both orientations, the factory,
-// numbering, the page record and the clean-up of the actions a page's objects carry.
+// The eight page kinds: their default objects and layouts in both orientations, the factory (and
+// the page it keeps for a kind it does not know), numbering, the page record and the clean-up of
+// the actions a page's objects carry.
 
 #include "config/stations/touch/ActionButton.h"
 #include "config/stations/touch/AllZoneAccessCodePicker.h"
@@ -14,6 +15,7 @@
 #include "config/stations/touch/IconPanelPage.h"
 #include "config/stations/touch/TouchMicTemplateDataEntry.h"
 #include "config/stations/touch/TouchMicTemplateIconPanel.h"
+#include "config/stations/touch/UnknownKindPage.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
 #include "config/stations/touch/TouchTemplateFixture.h"
 #include "config/tools/ColorSerializer.h"
@@ -194,7 +196,10 @@ TEST_F(PageTest, TheFactoryMatchesTheTypeTextExactlyAndBuildsNoDefaultObjects)
     record.Buttons = QList{button};
     for (const char* type : {"8button", "8Button ", "", "Nonsense"}) {
         record.PageTypeName = QString::fromLatin1(type);
-        EXPECT_EQ(Page::FromModel(touch.get(), record), nullptr) << type;
+        const auto kept = Page::FromModel(touch.get(), record);
+        ASSERT_TRUE(std::dynamic_pointer_cast<UnknownKindPage>(kept)) << type;
+        EXPECT_EQ(kept->PageTypeName(), QString::fromLatin1(type));
+        EXPECT_EQ(places(*kept), QList{QRect(5, 6, 70, 80)}) << type;
     }
     record.PageTypeName = QStringLiteral("8Button");
     const auto page = Page::FromModel(touch.get(), record);
@@ -209,6 +214,65 @@ TEST_F(PageTest, TheFactoryMatchesTheTypeTextExactlyAndBuildsNoDefaultObjects)
         EXPECT_EQ(read->PageTypeName(), type);
     }
     EXPECT_EQ(actionCount(), before);
+}
+
+// A page another console or a newer controller made must survive a load and a save here.
+TEST_F(PageTest, APageOfAnUnknownKindIsWrittenBackAsItWasRead)
+{
+    const auto action = std::make_shared<ConfigurationObjects::MorvAction>(root.get(), root.get());
+    action->SetType(ActionTypes::Live);
+    root->AddAction(action);
+    touch->SetBackgroundColor(ConfigurationObjects::Tools::ColorSerializer::Transparent());
+    touch->SetHorizontalBackgroundImageFilename(QStringLiteral("template.png"));
+    PageRecord record;
+    record.PageTypeName = QStringLiteral("ActionPage");
+    record.Width = 640;
+    record.Height = 300;
+    record.BackgroundImageName = QStringLiteral("page.png");
+    record.VerticalBackgroundImageName = QStringLiteral("page-v.png");
+    ButtonRecord button;
+    button.Caption = QStringLiteral("Evacuate");
+    button.ActionID = action->ID();
+    button.Left = 500;
+    button.Top = 350;
+    button.Width = 90;
+    button.Height = 40;
+    record.Buttons = QList{button};
+
+    const auto page = Page::FromModel(touch.get(), record);
+    ASSERT_TRUE(page);
+    addPage<ButtonPage2>();
+    touch->AddTemplatePage(page);
+    const auto read = std::dynamic_pointer_cast<ActionButton>(page->ObjectList().at(0));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ButtonAction(), action) << "its buttons run their actions, so the clean-up keeps them";
+    touch->SetIsHorizontal(false);
+    EXPECT_EQ(places(*page), QList{QRect(500, 350, 90, 40)}) << "no layout of ours moves its objects";
+    EXPECT_EQ(page->FriendlyName(), QStringLiteral("ActionPage"));
+
+    const auto copy = page->Clone(touch.get());
+    for (const auto& shown : {page, copy}) {
+        PageRecord written;
+        shown->ApplyToModel(written);
+        EXPECT_EQ(written.PageTypeName, record.PageTypeName);
+        EXPECT_EQ(std::make_pair(written.Width, written.Height), std::make_pair(640, 300));
+        EXPECT_EQ(written.BackgroundImageName, QStringLiteral("template.png")) << "the template's image, as on every page";
+        EXPECT_EQ(written.VerticalBackgroundImageName, std::nullopt);
+        EXPECT_FALSE(written.IconPanels) << "a list the record lacked stays absent";
+        ASSERT_TRUE(written.Buttons);
+        ASSERT_EQ(written.Buttons->size(), 1);
+        EXPECT_EQ(written.Buttons->first().Caption, button.Caption);
+        EXPECT_EQ(std::make_pair(written.Buttons->first().Left, written.Buttons->first().Top), std::make_pair(500, 350));
+    }
+    PageRecord written;
+    page->ApplyToModel(written);
+    EXPECT_EQ(written.PageNumber, 2) << "numbered by its place like any page";
+    EXPECT_EQ(written.Buttons->first().ActionID, action->ID());
+
+    touch->SetBackgroundColor(QColor(Qt::white));
+    page->ApplyToModel(written);
+    EXPECT_EQ(written.BackgroundImageName, QStringLiteral("page.png")) << "its own images while the template has none";
+    EXPECT_EQ(written.VerticalBackgroundImageName, QStringLiteral("page-v.png"));
 }
 
 TEST_F(PageTest, ARecordedLayoutHoldsUntilTheNextTurn)

@@ -325,7 +325,7 @@ TEST_F(TemplateTest, MalformedColourTextsKeepTheColourAndTheReadGoesOn)
     EXPECT_TRUE(errors.first().contains(QStringLiteral("Lobby"))) << errors.first().toStdString();
 }
 
-TEST_F(TemplateTest, UnknownPagesAreSkippedAndAnAbsentListKeepsThePages)
+TEST_F(TemplateTest, UnknownPagesAreKeptInPlaceAndAnAbsentListKeepsThePages)
 {
     Model::MicTemplates::TouchMicTemplatePage known;
     known.PageTypeName = QStringLiteral("2Button");
@@ -336,10 +336,16 @@ TEST_F(TemplateTest, UnknownPagesAreSkippedAndAnAbsentListKeepsThePages)
     Record record;
     record.Pages = QList{known, unknown, widget};
     touch->ParseModel(record);
-    ASSERT_EQ(touch->PageList().size(), 2);
-    EXPECT_EQ(touch->PageList().at(1)->PageTypeName(), QStringLiteral("FasPage"));
+    ASSERT_EQ(touch->PageList().size(), 3);
+    EXPECT_EQ(touch->PageList().at(1)->PageTypeName(), QStringLiteral("3Button"));
+    EXPECT_EQ(touch->PageList().at(2)->PageTypeName(), QStringLiteral("FasPage"));
+    Record written;
+    touch->ApplyToModel(written);
+    ASSERT_TRUE(written.Pages);
+    ASSERT_EQ(written.Pages->size(), 3) << "a save keeps the page this console cannot show";
+    EXPECT_EQ(written.Pages->at(1).PageTypeName, QStringLiteral("3Button"));
     touch->ParseModel(Record{});
-    EXPECT_EQ(touch->PageList().size(), 2);
+    EXPECT_EQ(touch->PageList().size(), 3);
 }
 
 TEST_F(TemplateTest, ATemplateWithEveryPageKindComesBackThroughItsRecordWithoutNewActions)
