@@ -80,6 +80,20 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                 shown.TextTableEntries.reset();
         }
     }
+    // A touch template without a colour stores its default colour on first read.
+    if (written.TouchMicTemplates && read.TouchMicTemplates) {
+        for (auto& shown : *written.TouchMicTemplates) {
+            const auto stored = std::find_if(read.TouchMicTemplates->begin(), read.TouchMicTemplates->end(),
+                                             [&](const MicTemplates::TouchMicTemplate& t) { return t.ID == shown.ID; });
+            if (stored == read.TouchMicTemplates->end())
+                continue;
+            for (auto colour : {&MicTemplates::TouchMicTemplate::HeaderTextColor, &MicTemplates::TouchMicTemplate::HeaderBackgroundColor,
+                                &MicTemplates::TouchMicTemplate::BackgroundColor}) {
+                if (!((*stored).*colour))
+                    (shown.*colour).reset();
+            }
+        }
+    }
     // E-mail lists carry the local controller's mail server, whatever the list's record said.
     const auto local = written.Controllers ? std::find_if(written.Controllers->begin(), written.Controllers->end(),
                                                           [](const MorvController& c) { return c.IsMe; })
