@@ -11,9 +11,12 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,12 @@ ConfigurationObjects::Morv& loadedRoot()
     return *root;
 }
 
+// Repeated runs report their fastest as well: the figure to compare on a shared machine.
+double fastest(const std::vector<double>& runs)
+{
+    return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
+}
+
 void siteCounters(benchmark::State& state)
 {
     state.counters["devices"] = double(Bench::largeSiteSize.devices);
@@ -83,7 +92,7 @@ void ParseModel(benchmark::State& state)
     }
     siteCounters(state);
 }
-BENCHMARK(ParseModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseModel)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 void JsonRead(benchmark::State& state)
 {
@@ -97,7 +106,7 @@ void JsonRead(benchmark::State& state)
     }
     siteCounters(state);
 }
-BENCHMARK(JsonRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(JsonRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // Objects to record, into a fresh record each time; the record is destroyed outside the timed part.
 void ApplyToModel(benchmark::State& state)
@@ -114,7 +123,7 @@ void ApplyToModel(benchmark::State& state)
     }
     siteCounters(state);
 }
-BENCHMARK(ApplyToModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyToModel)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 void JsonWrite(benchmark::State& state)
 {
@@ -123,6 +132,6 @@ void JsonWrite(benchmark::State& state)
         benchmark::DoNotOptimize(Model::Json::Write(Bench::largeSite()));
     siteCounters(state);
 }
-BENCHMARK(JsonWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(JsonWrite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 } // namespace
