@@ -5,7 +5,7 @@
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/common/ParallelRead.h"
 #include "model/xml/common/XmlValues.h"
-#include "support/ConfigurationFixture.h"
+#include "LargeSite.h"
 
 #include "model/xml/common/XmlDocumentText.h"
 
@@ -20,19 +20,9 @@ namespace {
 
 using Model::Serialization::MorvXmlSerializer;
 
-const ConfigurationFixture::Size siteSize{.controllers = 4,
-                                          .devices = 5000,
-                                          .zonesPerDevice = 8,
-                                          .eqBands = 10,
-                                          .actions = 2000,
-                                          .events = 500,
-                                          .zoneGroups = 200,
-                                          .takes = 1000};
-
 const Model::Morv& site()
 {
-    static const Model::Morv root = ConfigurationFixture::build(siteSize);
-    return root;
+    return Bench::largeSite();
 }
 
 const QByteArray& jsonText()
