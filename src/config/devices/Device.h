@@ -665,6 +665,9 @@ public:
     std::optional<qint32> FrameNumber() override;
     /// A frame that had a number and gets another has its CobraNet bundles chosen again.
     void SetFrameNumber(const std::optional<qint32>& value) override;
+    /// The frame number as stored, without numbering an unnumbered frame: what the root's search
+    /// for a free number reads, so that one search never starts another.
+    std::optional<qint32> StoredFrameNumber() const { return m_FrameNumber; }
     /// Groups only: the first node ID of their members' block of 256.
     std::optional<qint32> NodeIDOffset() override;
     void SetNodeIDOffset(const std::optional<qint32>& value) override;

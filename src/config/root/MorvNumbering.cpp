@@ -302,7 +302,11 @@ std::optional<qint32> MorvNumbering::NextFrameNumber(IMorv& root, qint32 id, boo
     for (const auto& device : root.DeviceList()) {
         if (device->ID() == id || device->IsBrantisBridgeDevice() != bridgeFrames)
             continue;
-        if (const auto frame = device->FrameNumber())
+        // Stored numbers only: asking an unnumbered frame for its number would start its own
+        // search inside this one, nested as deep as there are unnumbered frames, and again on
+        // every read once the range is full.
+        const auto* full = dynamic_cast<const Devices::Device*>(device.get());
+        if (const auto frame = full ? full->StoredFrameNumber() : device->FrameNumber(); frame && *frame > 0)
             used.insert(*frame);
     }
     return lowestFree(used, 1, wide ? 64 : 32);
