@@ -2,6 +2,7 @@
 
 #include "config/root/ImpliedDevices.h"
 #include "config/root/MorvCommands.h"
+#include "config/root/MorvNumbering.h"
 #include "config/schedules/DaySchedule.h"
 
 #include "config/actions/MorvAction.h"
@@ -39,44 +40,6 @@
 namespace ConfigurationObjects {
 
 namespace {
-
-struct BuiltInPrompt {
-    qint32 ID;
-    const char* Text;
-};
-
-// The telephone prompts every system has, in the order they are added.
-constexpr std::array<BuiltInPrompt, 29> BuiltInTelephonePrompts{{
-    {9100, "Welcome"},
-    {9101, "Goodbye"},
-    {9102, "Ding"},
-    {9103, "Event Initiated"},
-    {9104, "Silence"},
-    {9105, "Intercom Request"},
-    {9200, "For Live Paging Press 2"},
-    {9201, "For Intercom Press 1"},
-    {9202, "For Message Event Press 9"},
-    {9203, "For Zone Paging Press 1"},
-    {9204, "For Zone Group Paging Press 2"},
-    {9205, "To Monitor Room Press 4"},
-    {9206, "To Emergency Monitor Room Press 7"},
-    {9207, "To Initiate Event Press 3"},
-    {9208, "For Live Paging Press 2 (Second Attempt)"},
-    {9300, "Enter Access Code"},
-    {9301, "Enter Zone Number"},
-    {9302, "Enter Room Number"},
-    {9303, "Enter Event Code"},
-    {9304, "Enter Entry Code"},
-    {9305, "Enter Action ID"},
-    {9306, "Enter Zone Group"},
-    {9307, "Enter Zone Map"},
-    {9308, "Enter Password"},
-    {9400, "Invalid Entry"},
-    {9401, "Incorrect Password"},
-    {9402, "Waiting On Host"},
-    {9403, "Cannot Start Announcement"},
-    {9404, "Error Occurred"},
-}};
 
 /// The ranges ordinary entry codes come from until the configuration says otherwise.
 QList<EntryCodeRangeEntry> initialEntryCodeRanges()
@@ -399,7 +362,7 @@ void Morv::FillOutDevices() { ImpliedDevices::FillOutDevices(*this); }
 
 void Morv::FillTelephonePrompts()
 {
-    for (const auto& entry : BuiltInTelephonePrompts) {
+    for (const auto& entry : MorvNumbering::BuiltInTelephonePrompts) {
         const bool present = std::any_of(m_telephonePrompts.begin(), m_telephonePrompts.end(),
                                          [&](const Ptr<IMorvTake>& prompt) { return prompt && prompt->ID() == entry.ID; });
         if (present)

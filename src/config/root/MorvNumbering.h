@@ -31,11 +31,49 @@ class MorvNumbering {
 public:
     MorvNumbering() = delete;
 
-    /// The telephone prompts every system has built in; they stay out of the take numbering and are
-    /// never handed out to a new take.
-    static constexpr std::array<qint32, 29> BuiltInTelephonePromptIDs{
-        9100, 9101, 9102, 9103, 9104, 9105, 9200, 9201, 9202, 9203, 9204, 9205, 9206, 9207, 9208,
-        9300, 9301, 9302, 9303, 9304, 9305, 9306, 9307, 9308, 9400, 9401, 9402, 9403, 9404};
+    /// The telephone prompts every system has built in, in the order they are added; they stay out
+    /// of the take numbering and are never handed out to a new take.
+    struct BuiltInPrompt {
+        qint32 ID;
+        const char* Text;
+    };
+    static constexpr std::array<BuiltInPrompt, 29> BuiltInTelephonePrompts{{
+        {9100, "Welcome"},
+        {9101, "Goodbye"},
+        {9102, "Ding"},
+        {9103, "Event Initiated"},
+        {9104, "Silence"},
+        {9105, "Intercom Request"},
+        {9200, "For Live Paging Press 2"},
+        {9201, "For Intercom Press 1"},
+        {9202, "For Message Event Press 9"},
+        {9203, "For Zone Paging Press 1"},
+        {9204, "For Zone Group Paging Press 2"},
+        {9205, "To Monitor Room Press 4"},
+        {9206, "To Emergency Monitor Room Press 7"},
+        {9207, "To Initiate Event Press 3"},
+        {9208, "For Live Paging Press 2 (Second Attempt)"},
+        {9300, "Enter Access Code"},
+        {9301, "Enter Zone Number"},
+        {9302, "Enter Room Number"},
+        {9303, "Enter Event Code"},
+        {9304, "Enter Entry Code"},
+        {9305, "Enter Action ID"},
+        {9306, "Enter Zone Group"},
+        {9307, "Enter Zone Map"},
+        {9308, "Enter Password"},
+        {9400, "Invalid Entry"},
+        {9401, "Incorrect Password"},
+        {9402, "Waiting On Host"},
+        {9403, "Cannot Start Announcement"},
+        {9404, "Error Occurred"},
+}};
+    static constexpr std::array<qint32, 29> BuiltInTelephonePromptIDs = [] {
+        std::array<qint32, 29> ids{};
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            ids[i] = BuiltInTelephonePrompts[i].ID;
+        return ids;
+    }();
     /// The category every alert image falls back to; the category list drops it on reading.
     static constexpr qint32 ReservedAlertImageCategoryID = 999;
     /// The largest ordinary zone-group ID: the local-microphone groups take 65532 to 65535.
