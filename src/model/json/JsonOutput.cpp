@@ -15,13 +15,10 @@ constexpr auto escapes = [] {
     } table;
     for (int c = 0; c < 0x20; ++c)
         table.of[c] = 'u';
-    table.of['\b'] = 'b';
-    table.of['\t'] = 't';
-    table.of['\n'] = 'n';
-    table.of['\f'] = 'f';
-    table.of['\r'] = 'r';
-    table.of['"'] = '"';
-    table.of['\\'] = '\\';
+    const char shortForms[][2] = {{'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\f', 'f'},
+                                  {'\r', 'r'}, {'"', '"'},  {'\\', '\\'}};
+    for (const auto& form : shortForms)
+        table.of[static_cast<unsigned char>(form[0])] = form[1];
     return table;
 }();
 
