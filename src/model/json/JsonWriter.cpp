@@ -83,6 +83,10 @@ void JsonWriter::writeReal(float value)
 
 void JsonWriter::writeEnum(const Types::EnumTable& table, int value)
 {
+    // Most values are one member: its name is written from the table, not from a copy.
+    for (const auto& member : table.members())
+        if (member.value == value)
+            return writeLatin1(member.name);
     if (const auto name = table.name(value))
         writeLatin1(*name);
     else
