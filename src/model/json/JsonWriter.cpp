@@ -2,7 +2,6 @@
 
 #include "model/records/RealText.h"
 
-#include <QStringEncoder>
 #include <cmath>
 
 namespace Model::Json {
@@ -11,16 +10,7 @@ JsonWriter::JsonWriter() : m_writer(m_buffer) {}
 
 namespace {
 
-// UTF-8 of `text` into `out`, false when the text holds an unpaired surrogate, which UTF-8 has
-// no form for. Each text has an encoder of its own, so nothing carries over to the next one.
-bool toUtf8(QStringView text, std::string& out)
-{
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    out.resize(std::size_t(encoder.requiredSpace(text.size())));
-    char* end = encoder.appendToBuffer(out.data(), text);
-    out.resize(std::size_t(end - out.data()));
-    return !encoder.hasError();
-}
+constexpr char lowerHex[] = "0123456789abcdef";
 
 [[noreturn]] void refuseText(QStringView text)
 {
@@ -33,16 +23,30 @@ bool toUtf8(QStringView text, std::string& out)
 
 void JsonWriter::writeText(QStringView text)
 {
-    if (!toUtf8(text, m_scratch)) [[unlikely]]
+    if (!m_writer.Text(text)) [[unlikely]]
         refuseText(text);
-    m_writer.String(m_scratch.data(), rapidjson::SizeType(m_scratch.size()));
 }
 
-void JsonWriter::writeKey(QStringView key)
+// Lower case, without braces: "6f9619ff-8b86-d011-b42d-00c04fc964ff".
+void JsonWriter::writeGuid(const QUuid& value)
 {
-    if (!toUtf8(key, m_scratch)) [[unlikely]]
-        refuseText(key);
-    m_writer.Key(m_scratch.data(), rapidjson::SizeType(m_scratch.size()));
+    char text[36];
+    char* out = text;
+    const auto put = [&out](quint64 bits, int digits) {
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            *out++ = lowerHex[(bits >> shift) & 15];
+    };
+    put(value.data1, 8);
+    *out++ = '-';
+    put(value.data2, 4);
+    *out++ = '-';
+    put(value.data3, 4);
+    *out++ = '-';
+    put(quint64(value.data4[0]) << 8 | value.data4[1], 4);
+    *out++ = '-';
+    for (int i = 2; i < 8; ++i)
+        put(value.data4[i], 2);
+    m_writer.PlainString(std::string_view(text, sizeof text));
 }
 
 void JsonWriter::writeDateTime(const DateTime& value)
@@ -54,7 +58,7 @@ void JsonWriter::writeDateTime(const DateTime& value)
 
 void JsonWriter::writeLatin1(const QByteArray& text)
 {
-    m_writer.String(text.constData(), rapidjson::SizeType(text.size()));
+    m_writer.Utf8String(std::string_view(text.constData(), std::size_t(text.size())));
 }
 
 void JsonWriter::writeReal(double value)
@@ -64,7 +68,7 @@ void JsonWriter::writeReal(double value)
     if (std::isfinite(value))
         m_writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
     else
-        m_writer.String(text.data(), rapidjson::SizeType(text.size())); // JSON has no NaN or infinity
+        m_writer.PlainString(text); // JSON has no NaN or infinity
 }
 
 void JsonWriter::writeReal(float value)
@@ -74,11 +78,15 @@ void JsonWriter::writeReal(float value)
     if (std::isfinite(value))
         m_writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
     else
-        m_writer.String(text.data(), rapidjson::SizeType(text.size()));
+        m_writer.PlainString(text);
 }
 
 void JsonWriter::writeEnum(const Types::EnumTable& table, int value)
 {
+    // Most values are one member: its name is written from the table, not from a copy.
+    for (const auto& member : table.members())
+        if (member.value == value)
+            return writeLatin1(member.name);
     if (const auto name = table.name(value))
         writeLatin1(*name);
     else

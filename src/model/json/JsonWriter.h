@@ -5,13 +5,13 @@
 #include "model/records/TimeSpan.h"
 #include "model/records/TransferLimits.h"
 #include "model/json/JsonError.h"
+#include "model/json/JsonOutput.h"
 
 #include <QByteArray>
 #include <QUuid>
 #include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace Model::Json {
 
@@ -39,7 +39,7 @@ private:
                 if (isDefault(value))
                     return;
             }
-            writer.m_writer.Key(name.data(), rapidjson::SizeType(name.size()));
+            writer.m_writer.PlainString(name);
             try {
                 writer.writeValue(value);
             } catch (JsonError& error) {
@@ -49,8 +49,8 @@ private:
         }
     };
 
-    void writeText(QStringView text);
-    void writeKey(QStringView key);
+    void writeText(QStringView text); // also a dictionary's key
+    void writeGuid(const QUuid& value);
     void writeDateTime(const DateTime& value);
     void writeLatin1(const QByteArray& text);
     void writeReal(double value);
@@ -58,8 +58,7 @@ private:
     void writeEnum(const Types::EnumTable& table, int value);
 
     rapidjson::StringBuffer m_buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> m_writer;
-    std::string m_scratch; // reused for every text, so texts cost no allocation each
+    JsonOutput m_writer;
 };
 
 template <class T> bool JsonWriter::isDefault(const T& value)
@@ -120,7 +119,7 @@ template <class T> void JsonWriter::writeValue(const T& value)
     } else if constexpr (std::is_same_v<T, QString>) {
         writeText(value); // a present text is a string even when Qt calls it null
     } else if constexpr (std::is_same_v<T, QUuid>) {
-        writeLatin1(value.toByteArray(QUuid::WithoutBraces));
+        writeGuid(value);
     } else if constexpr (std::is_same_v<T, QByteArray>) {
         writeLatin1(value.toBase64());
     } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -142,10 +141,11 @@ template <class T> void JsonWriter::writeValue(const T& value)
         m_writer.StartObject();
         for (auto it = value.cbegin(); it != value.cend(); ++it) {
             if constexpr (std::is_same_v<typename T::key_type, QString>) {
-                writeKey(it.key());
+                writeText(it.key());
             } else {
-                const std::string key = std::to_string(it.key());
-                m_writer.Key(key.data(), rapidjson::SizeType(key.size()));
+                char digits[24];
+                const auto written = std::to_chars(digits, digits + sizeof digits, it.key());
+                m_writer.PlainString(std::string_view(digits, std::size_t(written.ptr - digits)));
             }
             try {
                 writeValue(it.value());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace Model {
@@ -61,6 +62,54 @@ std::string_view layout(const char* scientific, std::size_t length, char* buffer
     return std::string_view(buffer, out - buffer);
 }
 
+// Most reals in a configuration are whole or have a few decimals (a gain of -3.25 dB, a bandwidth
+// of 0.7). Their shortest digits are found with integer arithmetic: the fewest decimals k for
+// which the nearest multiple of 10^-k reads back as the value. Away from zero a value's
+// neighbours lie far closer than 10^-3, so no other text of as few digits reads back to it, and
+// the text is the one the general path makes. Absent for every other value.
+template <class T> std::optional<std::string_view> shortDecimal(T value, char* buffer, RealText::Point point)
+{
+    const T magnitude = std::fabs(value);
+    int decimals = -1;
+    qint64 scaled = 0;
+    // Whole numbers below 10^15 (10^7 in single precision) are exact and written in fixed form.
+    if (magnitude < (std::is_same_v<T, float> ? T(1e7) : T(1e15)) && std::trunc(value) == value) {
+        decimals = 0;
+        scaled = qint64(value);
+    } else if (std::is_same_v<T, double> && magnitude >= T(1e-3) && magnitude < T(1e9)) {
+        constexpr T scales[] = {1, 10, 100, 1000};
+        for (int k = 1; k <= 3 && decimals < 0; ++k) {
+            const T nearest = std::round(value * scales[k]);
+            if (nearest / scales[k] == value) {
+                decimals = k;
+                scaled = qint64(nearest);
+            }
+        }
+    }
+    if (decimals < 0)
+        return std::nullopt;
+    char* out = buffer;
+    if (scaled < 0) {
+        *out++ = '-';
+        scaled = -scaled;
+    }
+    constexpr qint64 powers[] = {1, 10, 100, 1000};
+    out = std::to_chars(out, out + 20, scaled / powers[decimals]).ptr;
+    if (decimals > 0) {
+        *out++ = '.';
+        qint64 fraction = scaled % powers[decimals];
+        for (int i = decimals - 1; i >= 0; --i) {
+            out[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += decimals;
+    } else if (point == RealText::Point::Always) {
+        *out++ = '.';
+        *out++ = '0';
+    }
+    return std::string_view(buffer, std::size_t(out - buffer));
+}
+
 template <class T> std::string_view formatReal(T value, char* buffer, RealText::Point point)
 {
     if (std::isnan(value))
@@ -71,6 +120,8 @@ template <class T> std::string_view formatReal(T value, char* buffer, RealText::
         const char* text = point == RealText::Point::Always ? "0.0" : "0";
         return std::string_view(std::strcpy(buffer, std::signbit(value) ? (point == RealText::Point::Always ? "-0.0" : "-0") : text));
     }
+    if (const auto text = shortDecimal(value, buffer, point))
+        return *text;
     char scientific[40];
     const auto result = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
     // Fixed notation up to the digits the type holds, as the controller's own writer does.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <string_view>
 
 using JsonTest::Colour;
 using JsonTest::Everything;
@@ -57,10 +58,23 @@ const WriteCase writeCases[] = {
     {"largest fixed real", [](Everything& e) { e.Real = 123456789012345.0; }, R"({"Real":123456789012345.0})"},
     {"single precision switches sooner", [](Everything& e) { e.Single = 1e7f; }, R"({"Single":1E+07})"},
     {"single precision fixed", [](Everything& e) { e.Single = 1234567.0f; }, R"({"Single":1234567.0})"},
+    {"few decimals", [](Everything& e) { e.Real = -3.25; }, R"({"Real":-3.25})"},
+    {"thousandths", [](Everything& e) { e.Real = 0.005; }, R"({"Real":0.005})"},
+    {"more decimals than the short form takes", [](Everything& e) { e.Real = 0.0125; }, R"({"Real":0.0125})"},
+    {"sum with a rounding error", [](Everything& e) { e.Real = 0.1 + 0.2; }, R"({"Real":0.30000000000000004})"},
+    {"large value with a fraction", [](Everything& e) { e.Real = 123456789.5; }, R"({"Real":123456789.5})"},
+    {"single precision fraction", [](Everything& e) { e.Single = -2.5f; }, R"({"Single":-2.5})"},
     {"optional real zero", [](Everything& e) { e.MaybeReal = 0.0; }, R"({"MaybeReal":0.0})"},
     {"empty text is not absent", [](Everything& e) { e.Text = QString(); }, R"({"Text":""})"},
     {"text escapes and UTF-8", [](Everything& e) { e.Text = QStringLiteral("\"a\\b\"\n\u00e9\u4e2d"); },
      "{\"Text\":\"\\\"a\\\\b\\\"\\n\xc3\xa9\xe4\xb8\xad\"}"},
+    {"control characters escaped, DEL as it is",
+     [](Everything& e) { e.Text = QString::fromUtf16(u"\u0001\u001f\b\t\f\r/\u007f"); },
+     "{\"Text\":\"\\u0001\\u001F\\b\\t\\f\\r/\x7f\"}"},
+    {"characters of every UTF-8 length", [](Everything& e) { e.Text = QString::fromUtf16(u"a\u07ff\u0800\uffff\U0001F600\U0010FFFF"); },
+     "{\"Text\":\"a\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\"}"},
+    {"dictionary key escaped", [](Everything& e) { e.ByName = QMap<QString, qint32>{{"say \"hi\"\n", 1}}; },
+     R"({"ByName":{"say \"hi\"\n":1}})"},
     {"enumeration by name", [](Everything& e) { e.Hue = Colour::DeepBlue; }, R"({"Hue":"DeepBlue"})"},
     {"optional member 0 is written", [](Everything& e) { e.MaybeHue = Colour::Red; }, R"({"MaybeHue":"Red"})"},
     {"value without member as number", [](Everything& e) { e.Hue = Colour(7); }, R"({"Hue":7})"},
@@ -71,6 +85,9 @@ const WriteCase writeCases[] = {
     {"GUID in lower case",
      [](Everything& e) { e.Guid = QUuid::fromString(u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"); },
      R"({"Guid":"6f9619ff-8b86-d011-b42d-00c04fc964ff"})"},
+    {"GUID keeps leading zeros of each group",
+     [](Everything& e) { e.Guid = QUuid::fromString(u"{00000001-0002-0003-0405-060708090A0B}"); },
+     R"({"Guid":"00000001-0002-0003-0405-060708090a0b"})"},
     {"unspecified date", [](Everything& e) { e.When = at(2024, 3, 5, 6, 7, 8); }, R"({"When":"2024-03-05T06:07:08"})"},
     {"date fraction without trailing zeros", [](Everything& e) { e.When = at(2024, 3, 5, 6, 7, 8, 1234500); },
      R"({"When":"2024-03-05T06:07:08.12345"})"},
@@ -128,6 +145,28 @@ TEST(JsonWriter, RecordThatWritesDefaultsWritesNullForAbsent)
     holder.Sip.emplace();
     EXPECT_EQ(Model::Json::Write(holder).toStdString(), R"({"Sip":{"Host":null,"Port":0,"Enabled":false,"Hue":"Red"}})");
     EXPECT_TRUE(RecordsEqual(holder, Model::Json::Read<JsonTest::Holder>(Model::Json::Write(holder))));
+}
+
+TEST(JsonWriter, RefusesEveryUnpairedSurrogate)
+{
+    const struct {
+        std::u16string_view text;
+        const char* message;
+    } cases[] = {
+        {u"a\xD800z", "member `Text`: the text holds the unpaired surrogate U+D800, which UTF-8 cannot carry"},
+        {u"\xD800\xD800\xDC00", "member `Text`: the text holds the unpaired surrogate U+D800, which UTF-8 cannot carry"},
+        {u"\xD83D\xDE00\xDFFF", "member `Text`: the text holds the unpaired surrogate U+DFFF, which UTF-8 cannot carry"},
+    };
+    for (const auto& c : cases) {
+        Everything record;
+        record.Text = QString::fromUtf16(c.text.data(), qsizetype(c.text.size()));
+        try {
+            (void)Model::Json::Write(record);
+            ADD_FAILURE() << "no failure for " << c.message;
+        } catch (const Model::Json::JsonError& error) {
+            EXPECT_EQ(error.message().toStdString(), c.message);
+        }
+    }
 }
 
 namespace {
