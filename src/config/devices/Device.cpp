@@ -19,6 +19,7 @@
 #include "config/devices/DisplayZone.h"
 #include "config/devices/RelayZone.h"
 #include "config/devices/monitor/MonitorTestDefaults.h"
+#include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/devices/interfaces/IDisplayZone.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/actions/ZoneGroup.h"
@@ -71,6 +72,13 @@ using Tools::IPv4Address;
 namespace {
 
 const QString kEmptyIP = QString::fromLatin1(DeviceAddresses::EmptyIP);
+
+/// Whether the device list's follow-up is left to an open batch of the root (load speed).
+bool followUpDeferred(IMorv* root)
+{
+    auto* host = dynamic_cast<Interfaces::IDeviceListBatchHost*>(root);
+    return host && host->DeferDeviceListFollowUp();
+}
 
 bool isOneOf(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes> types)
 {
@@ -310,7 +318,9 @@ void Device::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")
 
 std::optional<Types::DeviceTypes> Device::Type()
 {
-    if (m_type != DeviceTypes::BroadcastGroup || !m_parentSystem)
+    // Members are found in the device list, which holds no default device: a default group owns
+    // nothing and keeps its kind without a walk (every device of the list reads its default's type).
+    if (m_type != DeviceTypes::BroadcastGroup || !m_parentSystem || m_isDefault)
         return m_type;
     const ReentryGuard guard(m_resolvingType);
     if (!guard.entered())
@@ -320,7 +330,8 @@ std::optional<Types::DeviceTypes> Device::Type()
     const auto* self = static_cast<Interfaces::IDevice*>(this);
     const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
     for (const auto& device : devices) {
-        if (!device || device.get() == self || device->OwnerDevice().get() != self)
+        // A numbered group's members name its number; the others need no owner lookup.
+        if (!device || device.get() == self || (m_id > 0 && device->OwnerDeviceID() != m_id) || device->OwnerDevice().get() != self)
             continue;
         const auto memberType = device->Type();
         if (memberType == DeviceTypes::YAVIK || memberType == DeviceTypes::TEBRO) {
@@ -954,11 +965,18 @@ void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
     // number a device before it is listed, and devices made together would share one number.
     if (value == m_ownerDeviceID || (value && m_id > 0 && *value == m_id))
         return;
-    if (auto* oldOwner = dynamic_cast<Device*>(OwnerDevice().get()))
-        oldOwner->InvalidateZones();
+    // While the root fills its list in a batch, it refreshes every device once at the end: walking
+    // them here, once per owned device read, made a load quadratic.
+    const bool deferred = followUpDeferred(m_parentSystem);
+    if (!deferred) {
+        if (auto* oldOwner = dynamic_cast<Device*>(OwnerDevice().get()))
+            oldOwner->InvalidateZones();
+    }
     m_ownerDeviceID = value;
     TrackPropertyChanged(true, QStringLiteral("OwnerDeviceID"));
     TrackPropertyChanged(false, QStringLiteral("OwnerDevice"));
+    if (deferred)
+        return;
     if (m_parentSystem) {
         const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
         for (const auto& device : devices) {
@@ -1453,7 +1471,8 @@ void Device::InvalidateZones()
 {
     m_filledZones = false;
     TrackPropertyChanged(false, kZones);
-    if (!m_parentSystem)
+    // A batch of the root raises the all-call group and GroupedOutputsList once when it closes.
+    if (!m_parentSystem || followUpDeferred(m_parentSystem))
         return;
     for (const auto& group : m_parentSystem->ZoneGroups()) {
         if (group && group->ID() == ZoneGroup::AllCall) {

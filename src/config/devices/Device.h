@@ -630,7 +630,7 @@ public:
     /// The one-time trim of a StationM19's list to five actions.
     void BuildActionList();
     /// The device's own actions and the ones it inherits from the default device of its type, kept
-    /// in place (single insertions and removals).
+    /// in place (single removals; the new actions appended with one notification).
     void BuildEffectiveActions();
     void SetEffectiveActions(const QList<ActionPtr>& value);
     /// The next BuildActionSlots builds again.

@@ -38,6 +38,52 @@ qint64 codeKey(const std::optional<qint32>& code) { return code ? qint64(*code) 
 constexpr std::initializer_list<DeviceTypes> pushToTalkOnlyInheritors{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
                                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
 
+/// A device's effective actions, worked out on a copy and published at the end. The list only
+/// grows at its end, so the result is what stays of the list in its order followed by what was
+/// appended: published that way, every removal is told as before and the new actions come with
+/// one notification for all of them instead of one each.
+class EffectiveDraft {
+public:
+    using ActionPtr = std::shared_ptr<MorvAction>;
+
+    explicit EffectiveDraft(const QList<ActionPtr>& current) : m_items(current) {}
+
+    const QList<ActionPtr>& items() const { return m_items; }
+    void append(const ActionPtr& action)
+    {
+        m_items.append(action);
+        m_appended.insert(action);
+    }
+    void remove(const ActionPtr& action) { m_items.removeOne(action); }
+    template <class Pred>
+    void removeIf(Pred pred)
+    {
+        m_items.removeIf(pred);
+    }
+
+    void publish(GUI::ObservableList<ActionPtr>& list) const
+    {
+        const QSet<ActionPtr> kept(m_items.begin(), m_items.end());
+        // An action taken out and appended again moves to the end, as it did in place. The list is
+        // read afresh, so an appended action never stands in it twice.
+        const QList<ActionPtr> before = list.items();
+        for (const auto& action : before) {
+            if (!kept.contains(action) || m_appended.contains(action))
+                list.Remove(action);
+        }
+        QList<ActionPtr> added;
+        for (const auto& action : m_items) {
+            if (m_appended.contains(action))
+                added.append(action);
+        }
+        list.AppendRange(std::move(added));
+    }
+
+private:
+    QList<ActionPtr> m_items;
+    QSet<ActionPtr> m_appended;
+};
+
 QString logicSlotDescription(const std::optional<qint32>& logicId, LogicStates state)
 {
     const QString number = logicId ? QString::number(*logicId) : QString();
@@ -306,10 +352,10 @@ void DeviceActionSlots::BuildActionList(Device& device)
 
 void DeviceActionSlots::BuildEffectiveActions(Device& device)
 {
-    auto& effective = device.m_effectiveActions;
+    EffectiveDraft effective(device.m_effectiveActions.items());
     const QList<ActionPtr> own = device.Actions().items();
     const QSet<ActionPtr> ownSet(own.begin(), own.end());
-    QSet<ActionPtr> inEffective(effective.begin(), effective.end());
+    QSet<ActionPtr> inEffective(effective.items().begin(), effective.items().end());
 
     for (const auto& action : own) {
         if (!action || inEffective.contains(action))
@@ -322,7 +368,7 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         }
         // The accessory keys never enter the effective list of the station that owns them.
         if (const auto code = action->EntryCode(); code && *code < firstAccessoryKey) {
-            effective.Append(action);
+            effective.append(action);
             inEffective.insert(action);
         }
     }
@@ -334,7 +380,7 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         const bool m33 = device.Type() == DeviceTypes::StationM33;
         const bool pushToTalkOnly = isOneOf(device.Type(), pushToTalkOnlyInheritors);
         QHash<qint64, QList<ActionPtr>> byCode;
-        for (const auto& action : effective)
+        for (const auto& action : effective.items())
             byCode[codeKey(action->EntryCode())].append(action);
         for (const auto& candidate : inherited) {
             if (!candidate)
@@ -346,18 +392,18 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
             // An own empty slot gives way to the default's action.
             for (qsizetype i = bucket.size() - 1; i >= 0; --i) {
                 if (bucket.at(i)->Type() == ActionTypes::Unused) {
-                    effective.Remove(bucket.at(i));
+                    effective.remove(bucket.at(i));
                     bucket.removeAt(i);
                 }
             }
             if (bucket.isEmpty()) {
                 if (code == 0 || !pushToTalkOnly) {
-                    effective.Append(candidate);
+                    effective.append(candidate);
                     bucket.append(candidate);
                 }
             } else if (bucket.size() > 1 && bucket.contains(candidate)) {
                 // An own action defined since the last build overrides the default one taken then.
-                effective.Remove(candidate);
+                effective.remove(candidate);
                 bucket.removeAll(candidate);
             }
         }
@@ -368,20 +414,14 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
             const QList<ActionPtr> shared = pushToTalk;
             for (const auto& action : shared) {
                 if (!action->DeviceID())
-                    effective.Remove(action);
+                    effective.remove(action);
             }
         }
-        const QList<ActionPtr> held = effective.items();
-        for (const auto& action : held) {
-            if (!ownSet.contains(action) && !inheritedSet.contains(action))
-                effective.Remove(action);
-        }
+        effective.removeIf([&](const ActionPtr& action) { return !ownSet.contains(action) && !inheritedSet.contains(action); });
     } else {
-        for (qsizetype i = effective.size() - 1; i >= 0; --i) {
-            if (!ownSet.contains(effective.at(i)))
-                effective.RemoveAt(i);
-        }
+        effective.removeIf([&](const ActionPtr& action) { return !ownSet.contains(action); });
     }
+    effective.publish(device.m_effectiveActions);
 }
 
 QString DeviceActionSlots::ActionString(Device& device)

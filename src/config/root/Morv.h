@@ -11,6 +11,7 @@
 // Selections are view state: writing one raises its change, never dirties the root, and tells the
 // commands that depend on it (CommandStateChanged) to look again whether they can run.
 
+#include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/EntryCodeRangeEntry.h"
@@ -61,7 +62,8 @@ class Morv : public GUI::QivViewModelBase,
              public IMorv,
              public Interfaces::IActionOwner,
              public ToneSchedules::Interfaces::IToneTemplateOwner,
-             public Interfaces::IModelParser<Model::Morv> {
+             public Interfaces::IModelParser<Model::Morv>,
+             public Devices::Interfaces::IDeviceListBatchHost {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(bool RequireSystemNumberUniqueness READ RequireSystemNumberUniqueness WRITE SetRequireSystemNumberUniqueness)
@@ -429,6 +431,8 @@ public:
     };
     /// AddDevice for each device in order, inside one DeviceListBatch.
     void AddDevices(const QList<DevicePtr>& devices);
+    /// True while a DeviceListBatch is open; the batch then runs the follow-up when it closes.
+    bool DeferDeviceListFollowUp() override;
     // ---- end of reference clean-up ----
 
 signals:

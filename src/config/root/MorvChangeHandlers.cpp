@@ -164,6 +164,14 @@ Morv::DeviceListBatch::~DeviceListBatch()
     }
 }
 
+bool Morv::DeferDeviceListFollowUp()
+{
+    if (m_deviceBatchDepth == 0)
+        return false;
+    m_deviceBatchPending = true;
+    return true;
+}
+
 void Morv::AddDevices(const QList<DevicePtr>& devices)
 {
     const DeviceListBatch batch(*this);

@@ -214,11 +214,16 @@ const IMorv::View<DayNightEntry>& Morv::DayNightSchedule()
 
 const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
 {
-    for (const qint32 id : BuiltInZoneGroupIDs) {
-        const bool present = std::any_of(m_zoneGroups.begin(), m_zoneGroups.end(),
-                                         [id](const Ptr<IZoneGroup>& group) { return group->ID() == id; });
-        if (!present)
-            m_zoneGroups.Append(std::make_shared<ZoneGroup>(this, id, std::nullopt));
+    // One walk over the list for all built-in IDs: the list is read once per device refresh.
+    std::array<bool, BuiltInZoneGroupIDs.size()> present{};
+    for (const auto& group : m_zoneGroups) {
+        const auto at = std::find(BuiltInZoneGroupIDs.begin(), BuiltInZoneGroupIDs.end(), group->ID());
+        if (at != BuiltInZoneGroupIDs.end())
+            present[std::size_t(at - BuiltInZoneGroupIDs.begin())] = true;
+    }
+    for (std::size_t i = 0; i < BuiltInZoneGroupIDs.size(); ++i) {
+        if (!present[i])
+            m_zoneGroups.Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
     }
     return m_zoneGroupsView;
 }

@@ -77,9 +77,14 @@ bool isGroupDevice(std::optional<Types::DeviceTypes> type)
 void rebuildActions(Devices::Device& device)
 {
     device.ResetActionStatus();
+    // Building the slots ends by building the effective actions; they are built again only when
+    // the trim changed the device's own actions. A second build over the same actions gives the
+    // same list, and for a station inheriting every default action it was half of a load.
     device.BuildActionSlots();
+    const qsizetype own = device.Actions().size();
     device.BuildActionList();
-    device.BuildEffectiveActions();
+    if (device.Actions().size() != own)
+        device.BuildEffectiveActions();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "config/actions/MorvAction.h"
 #include "config/devices/LogicInput.h"
 
+#include <QCoreApplication>
+
 namespace DeviceTests {
 namespace {
 
@@ -236,6 +238,24 @@ TEST_F(DeviceActionsTest, TouchStationsInheritOnlyThePushToTalk)
     const auto effective = station->EffectiveActions();
     EXPECT_TRUE(effective.contains(defaultPushToTalk));
     EXPECT_FALSE(effective.contains(other));
+}
+
+TEST_F(DeviceActionsTest, ABuildAnnouncesItsNewEffectiveActionsOnceInOrder)
+{
+    // Each announcement is a job queued on the device: one per action grew the event queue with
+    // every action of a large site.
+    const auto defaults = addDefault(DeviceTypes::NetAmpA);
+    const auto amplifier = add(DeviceTypes::NetAmpA);
+    const auto own = stored(*amplifier, 10);
+    EXPECT_EQ(amplifier->EffectiveActions(), (QList<ActionPtr>{own}));
+    QCoreApplication::processEvents();
+
+    const QList<ActionPtr> inherited{stored(*defaults, 21), stored(*defaults, 22), stored(*defaults, 23)};
+    QSignalSpy changes(amplifier.get(), &GUI::QivViewModelBase::PropertyChanged);
+    EXPECT_EQ(amplifier->EffectiveActions(), (QList<ActionPtr>{own}) + inherited);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.value(0).value(0).toString(), QStringLiteral("ActionString"));
 }
 
 TEST_F(DeviceActionsTest, WhileRefreshIsOffAddingLeavesTheEffectiveActionsAlone)

@@ -520,6 +520,36 @@ TEST(MorvHandlersTest, ABatchOfDevicesIsFollowedOnceAndTheAllCallGroupHearsOfIt)
     EXPECT_EQ(raised(oneByOne), (6 + 1) + (7 + 1) + (8 + 1)) << "one round per device";
 }
 
+TEST(MorvHandlersTest, AnOwnerSetInsideABatchIsFollowedWhenTheBatchCloses)
+{
+    // A load sets owners while the device list is being filled; the devices' refresh waits for
+    // the batch and must not be lost when the list itself does not change meanwhile.
+    Site site;
+    auto& root = site.root;
+    const auto owner = site.device(ZonedType, 50);
+    const auto first = site.device(ZonedType, 51, 50);
+    const auto second = site.device(ZonedType, 52);
+    root.AddDevices({owner, first, second});
+    ASSERT_EQ(owner->DeviceList(), (QList<ConfigurationObjects::Morv::DevicePtr>{first})) << "remembered from here on";
+    const auto zonesRaised = [](const QSignalSpy& spy) {
+        return std::count_if(spy.begin(), spy.end(), [](const auto& call) { return call.at(0).toString() == QLatin1String("Zones"); });
+    };
+
+    QSignalSpy ownerChanges(owner.get(), &GUI::QivViewModelBase::PropertyChanged);
+    {
+        const ConfigurationObjects::Morv::DeviceListBatch batch(root);
+        second->SetOwnerDeviceID(50);
+        EXPECT_EQ(zonesRaised(ownerChanges), 0) << "left to the batch";
+        EXPECT_EQ(second->OwnerDevice(), owner) << "the device's own link is current at once";
+    }
+    EXPECT_GE(zonesRaised(ownerChanges), 1);
+    EXPECT_EQ(owner->DeviceList(), (QList<ConfigurationObjects::Morv::DevicePtr>{first, second}));
+
+    // Without a batch the owner change is followed at once, as before.
+    second->SetOwnerDeviceID(std::nullopt);
+    EXPECT_EQ(owner->DeviceList(), (QList<ConfigurationObjects::Morv::DevicePtr>{first}));
+}
+
 TEST(MorvHandlersTest, ANewLocalAddressMovesTheTrunkSettingsAndAcceptsIPv6)
 {
     Site site;
