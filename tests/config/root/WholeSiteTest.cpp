@@ -68,6 +68,35 @@ TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
     EXPECT_TRUE(TestSupport::RecordsEqual(read, back));
 }
 
+// The root document leaves unused actions out but keeps the events' lists of them, so an event
+// may name an action that is gone. The defaults of a load then make the telephone interface's
+// actions; one that took the named ID was handed to the event by the next load, and its prompting
+// destination, which only a telephone interface allows, was dropped by the save after it.
+TEST_F(WholeSiteTest, AnActionMadeOnLoadKeepsItsOwnerWhenAnEventNamesAGoneAction)
+{
+    Model::Morv read;
+    Model::Event event;
+    event.ID = 1;
+    event.Description = QStringLiteral("Evacuate");
+    event.ActionIDs = QList<qint32>{1, 2};
+    read.Events = QList<Model::Event>{event};
+    read.Actions = QList<Model::MorvAction>{};
+
+    auto first = load(read);
+    const Model::Morv once = written(*first);
+    ASSERT_TRUE(once.Actions && once.Events);
+    const auto prompting = std::count_if(once.Actions->begin(), once.Actions->end(), [](const Model::MorvAction& action) {
+        return action.DestinationType == Types::ActionDestinationTypes::PromptForAccessCode;
+    });
+    ASSERT_GT(prompting, 0) << "the defaults make the telephone interface's access-code actions";
+    for (const auto& action : *once.Actions)
+        EXPECT_FALSE(action.ID == 1 || action.ID == 2) << "action " << action.ID << " took an ID the event names";
+    EXPECT_EQ(once.Events->at(0).ActionIDs, event.ActionIDs) << "the event's list is written as read";
+
+    auto second = load(once);
+    EXPECT_TRUE(TestSupport::RecordsEqual(once, written(*second)));
+}
+
 TEST_F(WholeSiteTest, TheWrittenDocumentIsAFixpoint)
 {
     auto first = load(site());
