@@ -211,9 +211,10 @@ TEST_F(WholeSiteTest, EditsReachTheRecordAndNothingElseMoves)
     recordOf(expected.Actions, renumbered->ID()).EntryCode = newCode;
 
     const QStringList failures = validateAll(*root);
-    // The fixture's floor stations carry no CobraNet address, and the implied local telephone
-    // interface shares the local controller's address, which the duplicate-address rule lets pass
-    // only for the controller whose ID is the negated owner ID (1 for the local one).
+    // The fixture's touch stations ("Floor n <2>") carry no CobraNet address, and its remote
+    // controllers share the local controller's address, which the implied local telephone interface
+    // takes: the duplicate-address rule lets that pass for the local controller (ID 1, the negated
+    // owner ID) only.
     const QStringList expectedFailures{
         QStringLiteral("Floor 0 <2>: Must provide a CobraNet IP Address"),
         QStringLiteral("Floor 1 <2>: Must provide a CobraNet IP Address"),
