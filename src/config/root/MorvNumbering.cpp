@@ -204,6 +204,25 @@ qint32 MorvNumbering::NextActionID(IMorv& root)
     QSet<qint32> used;
     for (const auto& action : root.ActionList())
         used.insert(action->ID());
+    // An event, a global action or a scheduled action may still name an action that is gone (the
+    // root document leaves unused actions out, but not the events' lists of them). Reading the
+    // record gives each of them the action with the ID it names, so a new action that took such
+    // an ID would be moved out of its device into that owner on the next load, losing what only
+    // its device allows (a prompting destination, its slot).
+    for (const auto& listed : root.Events()) {
+        if (auto* event = dynamic_cast<Interfaces::IEvent*>(listed.get())) {
+            for (const qint32 id : event->ActionIDs())
+                used.insert(id);
+        }
+    }
+    for (const auto& global : root.GlobalActions()) {
+        if (global && global->ActionID() != 0)
+            used.insert(global->ActionID());
+    }
+    for (const auto& scheduled : root.ScheduledActions()) {
+        if (const auto id = scheduled ? scheduled->ActionID() : std::nullopt)
+            used.insert(*id);
+    }
     for (qint32 id = 1; id < std::numeric_limits<qint32>::max(); ++id) {
         if (!used.contains(id))
             return id;

@@ -109,7 +109,8 @@ public:
     /// Past the kind's largest ID the lowest free ID is taken; 0 (reported) when none is left.
     static qint32 NextID(IMorv& root, Kind kind);
 
-    /// The lowest positive ID no action uses; 0 when none is left.
+    /// The lowest positive ID that no action uses and no event, global action or scheduled action
+    /// names; 0 when none is left.
     static qint32 NextActionID(IMorv& root);
     /// The lowest value from 1 to 254 no class other than `asking` uses; 0 (reported) when all are
     /// used. A class reading a placeholder outside 1 to 254 (one that is asking itself) uses none.

@@ -3,6 +3,8 @@
 #include "config/actions/AlertImageCategory.h"
 #include "config/actions/AnnouncementClass.h"
 #include "config/actions/Event.h"
+#include "config/actions/GlobalAction.h"
+#include "config/actions/ScheduledAction.h"
 #include "config/actions/MorvAction.h"
 #include "config/devices/endpoints/CobranetTransmitter.h"
 #include "config/devices/interfaces/ICobranetTransmitterOwner.h"
@@ -166,6 +168,27 @@ const Case kCases[] = {
          return QStringLiteral("%1 %2").arg(empty).arg(s.root->NextActionID());
      },
      "1 3"},
+    {"actions: an ID that an event, a global action or a scheduled action names is not given out again",
+     [](Site& s) {
+         s.action(1);
+         Model::Event named;
+         named.ID = 1;
+         named.ActionIDs = QList<qint32>{1, 2};
+         auto event = std::make_shared<ConfigurationObjects::Event>(s.root.get());
+         event->ParseModel(named);
+         s.root->EventList.append(event);
+         // Each owner makes its own action on construction; then it is left naming one that is gone.
+         auto global = std::make_shared<ConfigurationObjects::GlobalAction>(s.root.get());
+         const qint32 globalOwn = global->ActionID();
+         global->SetActionID(4);
+         s.root->GlobalActionStore.Append(global);
+         auto scheduled = std::make_shared<ConfigurationObjects::ScheduledAction>(s.root.get());
+         const qint32 scheduledOwn = scheduled->ActionID().value_or(0);
+         scheduled->SetActionID(6);
+         s.root->ScheduledActionStore.Append(scheduled);
+         return QStringLiteral("%1 %2 %3").arg(globalOwn).arg(scheduledOwn).arg(s.root->NextActionID());
+     },
+     "3 5 7"},
     {"takes, chimes and prompts share one sequence; built-in prompts do not count",
      [](Site& s) {
          s.takes(s.root->TakeStore, {1, 2});
