@@ -128,6 +128,14 @@ public:
 
     // Owner and root.
     IMorv* ParentSystem() const { return m_system; }
+    /// The ID as stored: 0 while unnumbered, -1 while the root searches one for it.
+    qint32 StoredID() const { return m_id; }
+    /// Gives an unnumbered action its ID without asking the root (which is numbering it).
+    void TakeFreeID(qint32 id)
+    {
+        if (m_id == 0)
+            m_id = id;
+    }
     IActionOwner* Parent() const { return m_parent; }
     void SetParent(IActionOwner* owner);
     bool IsDefaultAction();

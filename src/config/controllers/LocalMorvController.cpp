@@ -522,9 +522,10 @@ void LocalMorvController::SetSkerritSystem(const std::shared_ptr<IController>& v
 
 LocalMorvController::DevicePtr LocalMorvController::BusRouter()
 {
-    if (!m_BusRouterDeviceID)
+    if (!m_BusRouterDeviceID || !ParentSystem())
         return nullptr;
-    for (const auto& device : SystemDevices()) {
+    // Every zone asks while a save writes it: the list is walked in place rather than copied.
+    for (const auto& device : ParentSystem()->DeviceList()) {
         if (device && device->ID() == *m_BusRouterDeviceID)
             return device;
     }

@@ -3,6 +3,7 @@
 #include "config/root/ImpliedDevices.h"
 #include "config/root/MorvCommands.h"
 #include "config/root/MorvNumbering.h"
+#include "config/root/SaveIndex.h"
 #include "config/schedules/DaySchedule.h"
 
 #include "config/actions/MorvAction.h"

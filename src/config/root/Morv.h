@@ -39,6 +39,7 @@ namespace ConfigurationObjects {
 
 class DayNightEntry;
 class MorvCommands;
+class SaveIndex;
 class DisplayFault;
 namespace Devices {
 class Device;
@@ -638,6 +639,11 @@ private:
     friend class MorvCommands;
     std::unique_ptr<MorvCommands> m_commands;
     // ---- end of commands ----
+
+    // ---- Save: the numbers handed out while the record is written (SaveIndex) ----
+private:
+    std::unique_ptr<SaveIndex> m_saveIndex;
+    // ---- end of save ----
 };
 
 } // namespace ConfigurationObjects

@@ -201,9 +201,19 @@ qint32 MorvNumbering::NextID(IMorv& root, Kind kind)
 
 qint32 MorvNumbering::NextActionID(IMorv& root)
 {
+    // Reading an unnumbered action's ID numbers it, so the IDs in use include those of the
+    // unnumbered actions of this root, numbered on the way. Asking each of them would start a
+    // search inside the search, as deep as there are unnumbered actions; they are numbered here
+    // instead, with the IDs the nested searches gave: the innermost search, the last unnumbered
+    // action's, took the lowest free ID, the one above it the next, and the asker the one after.
     QSet<qint32> used;
-    for (const auto& action : root.ActionList())
-        used.insert(action->ID());
+    QList<MorvAction*> unnumbered;
+    for (const auto& action : root.ActionList()) {
+        if (action->StoredID() == 0 && action->ParentSystem() == &root)
+            unnumbered.append(action.get());
+        else
+            used.insert(action->ID());
+    }
     // An event, a global action or a scheduled action may still name an action that is gone (the
     // root document leaves unused actions out, but not the events' lists of them). Reading the
     // record gives each of them the action with the ID it names, so a new action that took such
@@ -223,11 +233,18 @@ qint32 MorvNumbering::NextActionID(IMorv& root)
         if (const auto id = scheduled ? scheduled->ActionID() : std::nullopt)
             used.insert(*id);
     }
-    for (qint32 id = 1; id < std::numeric_limits<qint32>::max(); ++id) {
-        if (!used.contains(id))
-            return id;
-    }
-    return 0;
+    qint32 candidate = 1;
+    const auto takeLowestFree = [&]() -> qint32 {
+        while (candidate < std::numeric_limits<qint32>::max() && used.contains(candidate))
+            ++candidate;
+        if (candidate == std::numeric_limits<qint32>::max())
+            return 0;
+        used.insert(candidate);
+        return candidate;
+    };
+    for (auto it = unnumbered.rbegin(); it != unnumbered.rend(); ++it)
+        (*it)->TakeFreeID(takeLowestFree());
+    return takeLowestFree();
 }
 
 qint32 MorvNumbering::NextAnnouncementClassID(IMorv& root, const Interfaces::IAnnouncementClass* asking)
@@ -275,14 +292,11 @@ qint32 MorvNumbering::NextZoneNumber(IMorv& root, qint32 start, qint32 count, co
     return qint32(std::min(qint64(sorted.last()) + 1, kLargestInt32));
 }
 
-namespace {
-
-QSet<qint32> micNumbersInUse(IMorv& root)
+QSet<qint32> MorvNumbering::MicNumbersInUse(IMorv& root)
 {
     QSet<qint32> numbers;
     for (const auto& device : root.DeviceList()) {
         if (auto* real = dynamic_cast<Devices::Device*>(device.get())) {
-            // The stored numbers: reading the getters would hand out numbers.
             for (const auto& number : real->StoredMicNumbers()) {
                 if (number)
                     numbers.insert(*number);
@@ -293,6 +307,8 @@ QSet<qint32> micNumbersInUse(IMorv& root)
     }
     return numbers;
 }
+
+namespace {
 
 std::optional<qint32> lowestFree(const QSet<qint32>& used, qint32 first, qint32 last)
 {
@@ -305,18 +321,36 @@ std::optional<qint32> lowestFree(const QSet<qint32>& used, qint32 first, qint32 
 
 } // namespace
 
-std::optional<qint32> MorvNumbering::NextMicNumber(IMorv& root)
+qint32 MorvNumbering::LastRealMicNumber(IMorv& root)
 {
-    const qint32 limit = root.NumberingScheme() == Types::CalderixNumberingScheme::sm16Group ? 400 : 240;
-    return lowestFree(micNumbersInUse(root), 1, limit);
+    return root.NumberingScheme() == Types::CalderixNumberingScheme::sm16Group ? 400 : 240;
 }
 
-std::optional<qint32> MorvNumbering::NextVirtualMicNumber(IMorv& root) { return lowestFree(micNumbersInUse(root), 255, 2096); }
+std::optional<qint32> MorvNumbering::NextMicNumber(IMorv& root)
+{
+    return lowestFree(MicNumbersInUse(root), FirstRealMicNumber, LastRealMicNumber(root));
+}
 
-std::optional<qint32> MorvNumbering::NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames)
+std::optional<qint32> MorvNumbering::NextVirtualMicNumber(IMorv& root)
+{
+    return lowestFree(MicNumbersInUse(root), FirstVirtualMicNumber, LastVirtualMicNumber);
+}
+
+qint32 MorvNumbering::LastFrameNumber(IMorv& root)
 {
     const bool wide = root.NumberingScheme() == Types::CalderixNumberingScheme::sm16Group
                       || Devices::DeviceTypeCatalogue::IsDanteSoundcard(root.SoundcardType());
+    return wide ? 64 : 32;
+}
+
+std::optional<qint32> MorvNumbering::StoredFrameNumber(Devices::Interfaces::IDevice& device)
+{
+    const auto* full = dynamic_cast<const Devices::Device*>(&device);
+    return full ? full->StoredFrameNumber() : device.FrameNumber();
+}
+
+std::optional<qint32> MorvNumbering::NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames)
+{
     QSet<qint32> used;
     for (const auto& device : root.DeviceList()) {
         if (device->ID() == id || device->IsBrantisBridgeDevice() != bridgeFrames)
@@ -324,11 +358,10 @@ std::optional<qint32> MorvNumbering::NextFrameNumber(IMorv& root, qint32 id, boo
         // Stored numbers only: asking an unnumbered frame for its number would start its own
         // search inside this one, nested as deep as there are unnumbered frames, and again on
         // every read once the range is full.
-        const auto* full = dynamic_cast<const Devices::Device*>(device.get());
-        if (const auto frame = full ? full->StoredFrameNumber() : device->FrameNumber(); frame && *frame > 0)
+        if (const auto frame = StoredFrameNumber(*device); frame && *frame > 0)
             used.insert(*frame);
     }
-    return lowestFree(used, 1, wide ? 64 : 32);
+    return lowestFree(used, 1, LastFrameNumber(root));
 }
 
 bool MorvNumbering::BundleExists(IMorv& root, qint32 bundle, qint32 systemNumber)

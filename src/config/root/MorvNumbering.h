@@ -127,6 +127,17 @@ public:
     /// amplifier (or bridge) frame other than device `id` uses.
     static std::optional<qint32> NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames);
 
+    static constexpr qint32 FirstRealMicNumber = 1;
+    static constexpr qint32 FirstVirtualMicNumber = 255;
+    static constexpr qint32 LastVirtualMicNumber = 2096;
+    static qint32 LastRealMicNumber(IMorv& root);
+    static qint32 LastFrameNumber(IMorv& root);
+    /// The mic numbers the devices hold, as stored: reading the getters would hand out numbers.
+    static QSet<qint32> MicNumbersInUse(IMorv& root);
+    /// The device's frame number as stored: asking an unnumbered frame for its number would
+    /// start its own search.
+    static std::optional<qint32> StoredFrameNumber(Devices::Interfaces::IDevice& device);
+
     /// Whether a device of that system other than a telephone interface sends that bundle.
     static bool BundleExists(IMorv& root, qint32 bundle, qint32 systemNumber);
     /// The first free bundle of the device's system; 0 when all 360 are taken.

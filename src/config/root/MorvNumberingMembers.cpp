@@ -3,6 +3,7 @@
 #include "config/root/Morv.h"
 
 #include "config/root/MorvNumbering.h"
+#include "config/root/SaveIndex.h"
 
 namespace ConfigurationObjects {
 
@@ -32,10 +33,23 @@ qint32 Morv::NextTouchMicTemplateID() { return Rules::NextID(*this, Kind::TouchM
 qint32 Morv::GetNextToneTemplateID() { return Rules::NextID(*this, Kind::ToneTemplate); }
 qint32 Morv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
 bool Morv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
-std::optional<qint32> Morv::NextMicNumber() { return Rules::NextMicNumber(*this); }
-std::optional<qint32> Morv::NextVirtualMicNumber() { return Rules::NextVirtualMicNumber(*this); }
-std::optional<qint32> Morv::NextBrantisAmpFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, false); }
-std::optional<qint32> Morv::NextBrantisBridgeFrameNumber(qint32 id) { return Rules::NextFrameNumber(*this, id, true); }
+// While a save writes, the numbers in use come from its index (SaveIndex.h says why).
+std::optional<qint32> Morv::NextMicNumber()
+{
+    return m_saveIndex ? m_saveIndex->NextMicNumber(*this) : Rules::NextMicNumber(*this);
+}
+std::optional<qint32> Morv::NextVirtualMicNumber()
+{
+    return m_saveIndex ? m_saveIndex->NextVirtualMicNumber(*this) : Rules::NextVirtualMicNumber(*this);
+}
+std::optional<qint32> Morv::NextBrantisAmpFrameNumber(qint32 id)
+{
+    return m_saveIndex ? m_saveIndex->NextFrameNumber(*this, id, false) : Rules::NextFrameNumber(*this, id, false);
+}
+std::optional<qint32> Morv::NextBrantisBridgeFrameNumber(qint32 id)
+{
+    return m_saveIndex ? m_saveIndex->NextFrameNumber(*this, id, true) : Rules::NextFrameNumber(*this, id, true);
+}
 qint32 Morv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
 {
     return Rules::NextZoneNumber(*this, start, count, asking);

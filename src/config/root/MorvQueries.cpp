@@ -509,10 +509,11 @@ QList<Morv::Ptr<MorvAction>> Morv::GetActionList(Types::DeviceTypes type)
 
 namespace {
 
-std::shared_ptr<MorvAction> telephoneAction(const GUI::ReadOnlyObservableList<std::shared_ptr<MorvAction>>& actions, qint32 entryCode)
+/// The first of the telephone interface's actions (in list order) with that entry code.
+std::shared_ptr<MorvAction> telephoneAction(const QList<std::shared_ptr<MorvAction>>& telephoneActions, qint32 entryCode)
 {
-    for (const auto& action : actions) {
-        if (action->InputType() == Types::DeviceTypes::TelephoneInterface && action->EntryCode().value_or(0) == entryCode)
+    for (const auto& action : telephoneActions) {
+        if (action->EntryCode().value_or(0) == entryCode)
             return action;
     }
     return nullptr;
@@ -520,9 +521,20 @@ std::shared_ptr<MorvAction> telephoneAction(const GUI::ReadOnlyObservableList<st
 
 } // namespace
 
-std::shared_ptr<MorvAction> Morv::DialOutIntercomAction() { return telephoneAction(m_actionListView, DialOutIntercomEntryCode); }
-std::shared_ptr<MorvAction> Morv::DialOutLiveAction() { return telephoneAction(m_actionListView, DialOutLiveEntryCode); }
-std::shared_ptr<MorvAction> Morv::DialOutDelayedAction() { return telephoneAction(m_actionListView, DialOutDelayedEntryCode); }
+// Every SIP extension asks for these when it is written: the index answers without walking the
+// whole list.
+std::shared_ptr<MorvAction> Morv::DialOutIntercomAction()
+{
+    return telephoneAction(m_actionIndex.Find(std::nullopt, Types::DeviceTypes::TelephoneInterface), DialOutIntercomEntryCode);
+}
+std::shared_ptr<MorvAction> Morv::DialOutLiveAction()
+{
+    return telephoneAction(m_actionIndex.Find(std::nullopt, Types::DeviceTypes::TelephoneInterface), DialOutLiveEntryCode);
+}
+std::shared_ptr<MorvAction> Morv::DialOutDelayedAction()
+{
+    return telephoneAction(m_actionIndex.Find(std::nullopt, Types::DeviceTypes::TelephoneInterface), DialOutDelayedEntryCode);
+}
 
 IMorv::DevicePtr Morv::LocalTelephoneInterface()
 {

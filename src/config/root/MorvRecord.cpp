@@ -3,6 +3,7 @@
 
 #include "config/root/MorvRecordReader.h"
 #include "config/root/MorvRecordWriter.h"
+#include "config/root/SaveIndex.h"
 
 namespace ConfigurationObjects {
 
@@ -18,6 +19,7 @@ void Morv::ApplyToModel(Model::Morv& record)
 {
     // What a save must not carry goes first: objects of deleted owners, orphaned actions.
     CleanupReferences();
+    const SaveIndex::Scope numbering(m_saveIndex);
     MorvRecordWriter(*this).Write(record);
 }
 

@@ -189,6 +189,17 @@ const Case kCases[] = {
          return QStringLiteral("%1 %2 %3").arg(globalOwn).arg(scheduledOwn).arg(s.root->NextActionID());
      },
      "3 5 7"},
+    {"actions: unnumbered ones met while numbering are numbered last first, the asker after them",
+     [](Site& s) {
+         s.action(1);
+         const auto asker = s.action(std::nullopt);
+         s.action(3);
+         const auto second = s.action(std::nullopt);
+         const auto third = s.action(std::nullopt);
+         const qint32 first = asker->ID();
+         return QStringLiteral("%1 %2 %3 %4").arg(first).arg(second->ID()).arg(third->ID()).arg(s.root->NextActionID());
+     },
+     "5 4 2 6"},
     {"takes, chimes and prompts share one sequence; built-in prompts do not count",
      [](Site& s) {
          s.takes(s.root->TakeStore, {1, 2});
