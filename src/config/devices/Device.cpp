@@ -300,15 +300,13 @@ const QList<Device::MicModelImage>& Device::MicModelImagesM33()
 
 qint32 Device::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root scans keeps this device out of its count.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextDeviceID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextDeviceID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void Device::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 std::optional<Types::DeviceTypes> Device::Type()
 {
@@ -946,7 +944,7 @@ void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
 {
     // A device is not its own owner. An unnumbered one is compared as it is: reading ID() here would
     // number a device before it is listed, and devices made together would share one number.
-    if (value == m_ownerDeviceID || (value && m_id > 0 && *value == m_id))
+    if (value == m_ownerDeviceID || (value && m_ID > 0 && *value == m_ID))
         return;
     if (auto* oldOwner = dynamic_cast<Device*>(OwnerDevice().get()))
         oldOwner->InvalidateZones();

@@ -111,7 +111,8 @@ class Device : public GUI::QivViewModelBase,
 
     // Identity, type and catalogue.
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocated from the root on the first read while 0.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
     Q_PROPERTY(std::optional<Types::DeviceTypes> Type READ Type WRITE SetType)
     QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
@@ -393,9 +394,6 @@ public:
 
     // ---- Identity and type ----
     void SetParentSystem(IMorv* value) override { m_parentSystem = value; }
-    /// Allocated from the root on the first read while 0.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
     /// An older group type that owns CobraNet sub-units or IP speakers turns into the matching
     /// group type on read, without a notification or a dirty mark.
     std::optional<Types::DeviceTypes> Type() override;
@@ -989,7 +987,6 @@ private:
     void watchEffectiveActions();
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     std::optional<Types::DeviceTypes> m_type;
     std::optional<Types::PalloType> m_palloType1;
     std::optional<Types::PalloType> m_palloType2;
