@@ -19,8 +19,9 @@
 // The `_OVERRIDE` form overrides a getter and a setter an interface declares (non-const, as the
 // interfaces declare them); the `_GET_OVERRIDE` form only the getter (the interface has no setter);
 // the plain form gives a const getter. A type with a comma needs an alias. All leave the class at
-// `public:`. Properties whose getter allocates an ID or repairs a value, or whose setter does more
-// than store, stay hand-written.
+// `public:`. A property whose setter only stores and raises but whose getter shows the stored value
+// by rules of the class (a type gate, a default stored on the first read) takes a shown form below.
+// Properties whose getter allocates an ID, or whose setter does more than store, stay hand-written.
 //
 // A read-only value the class works out from others (a display text) is one line too; the getter
 // is declared there and defined with the class's code:
@@ -53,11 +54,8 @@ using PropertyParameter = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
 #define QIV_EMPTY_QUALIFIERS
 
-// `Shown` is when the getter answers the stored value rather than the type's default.
-#define QIV_PROPERTY_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, Shown, ...)                            \
-    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
-public:                                                                                                          \
-    Type Name() GetterQualifier { return (Shown) ? m_##Name : Type{}; }                                          \
+// The setter through `Store(field, value, name, dependents)` and the member, leaving the class at `public:`.
+#define QIV_STORED_SETTER_IMPL(Type, Name, SetterQualifier, Store, ...)                                           \
     void Set##Name(GUI::PropertyParameter<Type> value) SetterQualifier                                           \
     {                                                                                                            \
         Store(m_##Name, value, QStringLiteral(#Name), std::initializer_list<QString>{__VA_ARGS__});              \
@@ -67,6 +65,13 @@ private:                                                                        
     Type m_##Name{};                                                                                             \
                                                                                                                  \
 public:
+
+// `Shown` is when the getter answers the stored value rather than the type's default.
+#define QIV_PROPERTY_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, Shown, ...)                            \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
+public:                                                                                                          \
+    Type Name() GetterQualifier { return (Shown) ? m_##Name : Type{}; }                                          \
+    QIV_STORED_SETTER_IMPL(Type, Name, SetterQualifier, Store, __VA_ARGS__)
 
 /// A property of the class's own: a const getter and a setter.
 #define QIV_PROPERTY(Type, Name, ...) QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, true, __VA_ARGS__)
@@ -93,6 +98,42 @@ public:
     QIV_PROPERTY_IMPL(Type, Name, override, override, SetViewState, true, __VA_ARGS__)
 #define QIV_UNTRACKED_GET_OVERRIDE(Type, Name, ...)                                                              \
     QIV_PROPERTY_IMPL(Type, Name, override, , SetViewState, true, __VA_ARGS__)
+
+/// A property whose setter only stores and raises, but whose getter shows the stored value by the
+/// class's own rules (a value hidden outside some types, a default stored on the first read, a value
+/// brought into range): the form gives the Q_PROPERTY, the setter and the member `m_##Name`, and
+/// declares the getter (not const: such rules read the object), which the class defines.
+///     QIV_PROPERTY_SHOWN(std::optional<qint32>, PollRate)   // the class defines `PollRate()`
+#define QIV_PROPERTY_SHOWN_IMPL(Type, Name, GetterQualifier, SetterQualifier, Store, ...)                        \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
+public:                                                                                                          \
+    Type Name() GetterQualifier;                                                                                 \
+    QIV_STORED_SETTER_IMPL(Type, Name, SetterQualifier, Store, __VA_ARGS__)
+#define QIV_PROPERTY_SHOWN(Type, Name, ...)                                                                        \
+    QIV_PROPERTY_SHOWN_IMPL(Type, Name, QIV_EMPTY_QUALIFIERS, QIV_EMPTY_QUALIFIERS, SetProperty, __VA_ARGS__)
+#define QIV_PROPERTY_SHOWN_OVERRIDE(Type, Name, ...)                                                               \
+    QIV_PROPERTY_SHOWN_IMPL(Type, Name, override, override, SetProperty, __VA_ARGS__)
+/// Shown by the class's rules and stored by the class's own `Store(field, value, name, dependents)`,
+/// a member that stores and raises by a table of the class (a reference that announces what its
+/// row names); the form gives no dependents of its own.
+#define QIV_PROPERTY_SHOWN_STORED_BY(Type, Name, Store)                                                            \
+    QIV_PROPERTY_SHOWN_IMPL(Type, Name, QIV_EMPTY_QUALIFIERS, QIV_EMPTY_QUALIFIERS, Store, )
+#define QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(Type, Name, Store) QIV_PROPERTY_SHOWN_IMPL(Type, Name, override, override, Store, )
+/// Shown by the class's rules, raised but never making the object dirty (a value the device reports).
+#define QIV_UNTRACKED_SHOWN_OVERRIDE(Type, Name, ...)                                                              \
+    QIV_PROPERTY_SHOWN_IMPL(Type, Name, override, override, SetViewState, __VA_ARGS__)
+/// Shown by the class's rules, stored as given (QIV_QUIET).
+#define QIV_QUIET_SHOWN_OVERRIDE(Type, Name)                                                                       \
+    QIV_PROPERTY_SHOWN_IMPL(Type, Name, override, override, GUI::StoreQuietly, )
+
+namespace GUI {
+/// The store of the quiet forms: the value as given, no notification, no dirty mark.
+template <class T, class U>
+void StoreQuietly(T& field, const U& value, const QString&, std::initializer_list<QString>)
+{
+    field = value;
+}
+} // namespace GUI
 
 /// A value kept as given: the setter stores it without a notification and without making the object
 /// dirty (values the system sets while it builds an object, such as a take's kind).

@@ -183,6 +183,8 @@ void appendOwned(GUI::ViewModelList& owned, const T& items)
 
 Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
 {
+    m_ControlWidth_Level1 = 125;
+    m_ControlWidth_Level2 = 300;
     watchLocalSystem();
     watchEffectiveActions();
     DeviceChannels::Watch(*this);
@@ -306,21 +308,19 @@ const QList<Device::MicModelImage>& Device::MicModelImagesM33()
 
 qint32 Device::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root scans keeps this device out of its count.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextDeviceID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextDeviceID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void Device::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 std::optional<Types::DeviceTypes> Device::Type()
 {
     // Members are found in the device list, which holds no default device: a default group owns
     // nothing and keeps its kind without a walk (every device of the list reads its default's type).
-    if (m_type != DeviceTypes::BroadcastGroup || !m_parentSystem || m_isDefault)
+    if (m_type != DeviceTypes::BroadcastGroup || !m_parentSystem || m_IsDefault)
         return m_type;
     const ReentryGuard guard(m_resolvingType);
     if (!guard.entered())
@@ -331,7 +331,7 @@ std::optional<Types::DeviceTypes> Device::Type()
     const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
     for (const auto& device : devices) {
         // A numbered group's members name its number; the others need no owner lookup.
-        if (!device || device.get() == self || (m_id > 0 && device->OwnerDeviceID() != m_id) || device->OwnerDevice().get() != self)
+        if (!device || device.get() == self || (m_ID > 0 && device->OwnerDeviceID() != m_ID) || device->OwnerDevice().get() != self)
             continue;
         const auto memberType = device->Type();
         if (memberType == DeviceTypes::YAVIK || memberType == DeviceTypes::TEBRO) {
@@ -465,12 +465,10 @@ std::optional<QString> Device::Model()
 {
     if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::Model))
         return std::nullopt;
-    if (!m_model)
-        m_model = Types::EnumNames::toName(Types::MicModels::VFM);
-    return m_model;
+    if (!m_Model)
+        m_Model = Types::EnumNames::toName(Types::MicModels::VFM);
+    return m_Model;
 }
-
-void Device::SetModel(const std::optional<QString>& value) { SetProperty(m_model, value, QStringLiteral("Model")); }
 
 std::optional<Types::PalloType> Device::palloType(std::optional<Types::PalloType>& field)
 {
@@ -505,10 +503,8 @@ std::optional<Types::WEMBOType> Device::WEMBOType()
         return std::nullopt;
     // The stored size when it is one, the smallest otherwise; nothing is stored.
     const QList<Types::WEMBOType> sizes = WEMBOTypes();
-    return m_wemboType && sizes.contains(*m_wemboType) ? *m_wemboType : sizes.first();
+    return m_WEMBOType && sizes.contains(*m_WEMBOType) ? *m_WEMBOType : sizes.first();
 }
-
-void Device::SetWEMBOType(const std::optional<Types::WEMBOType>& value) { SetProperty(m_wemboType, value, QStringLiteral("WEMBOType")); }
 
 QList<Types::WEMBOType> Device::WEMBOTypes() const { return Tools::EnumHelper::GetValues<Types::WEMBOType>(); }
 
@@ -518,12 +514,10 @@ std::optional<bool> Device::IsHorizontal()
 {
     if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::IsHorizontal))
         return std::nullopt;
-    if (!m_isHorizontal)
-        m_isHorizontal = true;
-    return m_isHorizontal;
+    if (!m_IsHorizontal)
+        m_IsHorizontal = true;
+    return m_IsHorizontal;
 }
-
-void Device::SetIsHorizontal(const std::optional<bool>& value) { SetProperty(m_isHorizontal, value, QStringLiteral("IsHorizontal")); }
 
 std::optional<bool> Device::IsOutputDevice()
 {
@@ -901,10 +895,8 @@ bool Device::IsDynamicIP()
     const auto type = Type();
     if (type == DeviceTypes::QivIPSpeaker)
         return true;
-    return isOneOf(type, {DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::NetSpeaker}) && m_isDynamicIP;
+    return isOneOf(type, {DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::NetSpeaker}) && m_IsDynamicIP;
 }
-
-void Device::SetIsDynamicIP(bool value) { SetProperty(m_isDynamicIP, value, QStringLiteral("IsDynamicIP")); }
 
 QString Device::WEMBOIPs()
 {
@@ -963,7 +955,7 @@ void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
 {
     // A device is not its own owner. An unnumbered one is compared as it is: reading ID() here would
     // number a device before it is listed, and devices made together would share one number.
-    if (value == m_ownerDeviceID || (value && m_id > 0 && *value == m_id))
+    if (value == m_ownerDeviceID || (value && m_ID > 0 && *value == m_ID))
         return;
     // While the root fills its list in a batch, it refreshes every device once at the end: walking
     // them here, once per owned device read, made a load quadratic.
@@ -1068,20 +1060,12 @@ void Device::SetDeviceName(const std::optional<QString>& value)
 
 std::optional<QString> Device::Location()
 {
-    if (!m_location)
-        m_location = QString();
-    return m_location;
+    if (!m_Location)
+        m_Location = QString();
+    return m_Location;
 }
 
-void Device::SetLocation(const std::optional<QString>& value) { SetProperty(m_location, value, QStringLiteral("Location")); }
-
-std::optional<QString> Device::Version() { return m_version.value_or(QString()); }
-
-void Device::SetVersion(const std::optional<QString>& value)
-{
-    // Reported by the device itself: not a change of the configuration.
-    SetViewState(m_version, value, QStringLiteral("Version"));
-}
+std::optional<QString> Device::Version() { return m_Version.value_or(QString()); }
 
 std::optional<qint32> Device::AccessCode()
 {
@@ -1095,8 +1079,6 @@ void Device::SetAccessCode(const std::optional<qint32>& value)
     if (SetProperty(m_accessCode, std::clamp(value.value_or(0), 0, 32767), QStringLiteral("AccessCode")))
         TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
 }
-
-void Device::SetIsDefault(bool value) { SetViewState(m_isDefault, value, QStringLiteral("IsDefault")); }
 
 // ---- Levels ----
 
@@ -1808,23 +1790,19 @@ std::optional<bool> Device::PullUpResistor()
         return false;
     if (!isOneOf(type, {DeviceTypes::BrantisLogicIo, DeviceTypes::BrantisNoiseLogicRelay}))
         return std::nullopt;
-    if (!m_pullUpResistor)
-        m_pullUpResistor = true;
-    return m_pullUpResistor;
+    if (!m_PullUpResistor)
+        m_PullUpResistor = true;
+    return m_PullUpResistor;
 }
-
-void Device::SetPullUpResistor(const std::optional<bool>& value) { SetProperty(m_pullUpResistor, value, QStringLiteral("PullUpResistor")); }
 
 std::optional<qint32> Device::PollRate()
 {
     if (Type() != DeviceTypes::LIR)
         return std::nullopt;
-    if (!m_pollRate)
-        m_pollRate = 30;
-    return m_pollRate;
+    if (!m_PollRate)
+        m_PollRate = 30;
+    return m_PollRate;
 }
-
-void Device::SetPollRate(const std::optional<qint32>& value) { SetProperty(m_pollRate, value, QStringLiteral("PollRate")); }
 
 namespace {
 
@@ -1873,7 +1851,6 @@ const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
 std::optional<qint32> Device::FrameNumber() { return DeviceNumbering::FrameNumber(*this); }
 void Device::SetFrameNumber(const std::optional<qint32>& value) { DeviceNumbering::SetFrameNumber(*this, value); }
 std::optional<qint32> Device::NodeIDOffset() { return DeviceNumbering::NodeIDOffset(*this); }
-void Device::SetNodeIDOffset(const std::optional<qint32>& value) { SetProperty(m_NodeIDOffset, value, QStringLiteral("NodeIDOffset")); }
 std::optional<qint32> Device::NextNodeIDOffset() { return DeviceNumbering::NextNodeIDOffset(*this); }
 std::optional<qint32> Device::NodeID() { return DeviceNumbering::NodeID(*this); }
 void Device::SetNodeID(const std::optional<qint32>& value) { DeviceNumbering::SetNodeID(*this, value); }
@@ -2018,14 +1995,9 @@ std::optional<qint32> Device::ExternalSourceID()
 {
     if (Type() != DeviceTypes::ExtBrantisZone)
         return std::nullopt;
-    if (!m_externalSourceID)
-        m_externalSourceID = 0;
-    return m_externalSourceID;
-}
-
-void Device::SetExternalSourceID(const std::optional<qint32>& value)
-{
-    SetProperty(m_externalSourceID, value, QStringLiteral("ExternalSourceID"), {QStringLiteral("ExternalBrantisSource")});
+    if (!m_ExternalSourceID)
+        m_ExternalSourceID = 0;
+    return m_ExternalSourceID;
 }
 
 Device::DevicePtr Device::ExternalBrantisSource()
@@ -2056,12 +2028,7 @@ std::optional<Types::QUELMChannelNumber> Device::InputOutputChannel()
 {
     if (!isOneOf(Type(), {DeviceTypes::ExtBrantisZone, DeviceTypes::ExtBrantisSource}))
         return std::nullopt;
-    return m_inputOutputChannel;
-}
-
-void Device::SetInputOutputChannel(const std::optional<Types::QUELMChannelNumber>& value)
-{
-    SetProperty(m_inputOutputChannel, value, QStringLiteral("InputOutputChannel"));
+    return m_InputOutputChannel;
 }
 
 // ---- References and settings ----
@@ -2272,16 +2239,9 @@ Device::DevicePtr Device::cachedDevice(const QString& key, const std::optional<q
     return found;
 }
 
-bool Device::Disabled() { return CanBeDisabled() && m_disabled; }
+bool Device::Disabled() { return CanBeDisabled() && m_Disabled; }
 
-void Device::SetDisabled(bool value)
-{
-    if (SetProperty(m_disabled, value, QStringLiteral("Disabled")))
-        TrackPropertyChanged(false, QStringLiteral("DeviceStatusGlyph"));
-}
-
-std::optional<qint32> Device::MasterDeviceID() { return carries("MasterDeviceID") ? m_masterDeviceID : std::nullopt; }
-void Device::SetMasterDeviceID(const std::optional<qint32>& value) { setReferenceID(m_masterDeviceID, value, "MasterDeviceID"); }
+std::optional<qint32> Device::MasterDeviceID() { return carries("MasterDeviceID") ? m_MasterDeviceID : std::nullopt; }
 Device::DevicePtr Device::MasterDevice() { return cachedDevice(QStringLiteral("MasterDevice"), MasterDeviceID()); }
 void Device::SetMasterDevice(const DevicePtr& value) { SetMasterDeviceID(idOf(value)); }
 
@@ -2338,8 +2298,7 @@ std::optional<QString> Device::BackupPelkoIPAddress()
     return backup ? std::optional<QString>(backup->IP()) : std::nullopt;
 }
 
-std::optional<qint32> Device::UserGroupID() { return m_userGroupID; }
-void Device::SetUserGroupID(const std::optional<qint32>& value) { setReferenceID(m_userGroupID, value, "UserGroupID"); }
+std::optional<qint32> Device::UserGroupID() { return m_UserGroupID; }
 
 Device::UserGroupPtr Device::UserGroup()
 {
@@ -2371,13 +2330,11 @@ Device::ZoneGroupPtr Device::MicLocal(qsizetype index)
 
 void Device::SetMicLocal(qsizetype index, const ZoneGroupPtr& value) { setMicLocalID(index, value ? std::optional(value->ID()) : std::nullopt); }
 
-std::optional<qint32> Device::IntercomToneID() { return carries("IntercomToneID") ? m_intercomToneID : std::nullopt; }
-void Device::SetIntercomToneID(const std::optional<qint32>& value) { setReferenceID(m_intercomToneID, value, "IntercomToneID"); }
+std::optional<qint32> Device::IntercomToneID() { return carries("IntercomToneID") ? m_IntercomToneID : std::nullopt; }
 Device::TakePtr Device::IntercomTone() { return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomToneID()) : nullptr; }
 void Device::SetIntercomTone(const TakePtr& value) { SetIntercomToneID(value ? std::optional(value->ID()) : std::nullopt); }
 
-std::optional<qint32> Device::IntercomChimeID() { return carries("IntercomChimeID") ? m_intercomChimeID : std::nullopt; }
-void Device::SetIntercomChimeID(const std::optional<qint32>& value) { setReferenceID(m_intercomChimeID, value, "IntercomChimeID"); }
+std::optional<qint32> Device::IntercomChimeID() { return carries("IntercomChimeID") ? m_IntercomChimeID : std::nullopt; }
 Device::TakePtr Device::IntercomChime() { return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomChimeID()) : nullptr; }
 void Device::SetIntercomChime(const TakePtr& value) { SetIntercomChimeID(value ? std::optional(value->ID()) : std::nullopt); }
 
@@ -2390,15 +2347,10 @@ Device::DevicePtr Device::intercomGroupOwner()
 std::optional<qint32> Device::IntercomAnnouncementClassID()
 {
     if (ReadingStoredValues())
-        return m_intercomAnnouncementClassID;
+        return m_IntercomAnnouncementClassID;
     if (const auto group = intercomGroupOwner())
         return group->IntercomAnnouncementClassID();
-    return isOneOf(Type(), intercomGroups) ? m_intercomAnnouncementClassID : std::nullopt;
-}
-
-void Device::SetIntercomAnnouncementClassID(const std::optional<qint32>& value)
-{
-    setReferenceID(m_intercomAnnouncementClassID, value, "IntercomAnnouncementClassID");
+    return isOneOf(Type(), intercomGroups) ? m_IntercomAnnouncementClassID : std::nullopt;
 }
 
 Device::AnnouncementClassPtr Device::IntercomAnnouncementClass()
@@ -2414,15 +2366,10 @@ void Device::SetIntercomAnnouncementClass(const AnnouncementClassPtr& value)
 std::optional<qint32> Device::IntercomRequestAcknowledgementToneID()
 {
     if (ReadingStoredValues())
-        return m_intercomRequestAcknowledgementToneID;
+        return m_IntercomRequestAcknowledgementToneID;
     if (const auto group = intercomGroupOwner())
         return group->IntercomRequestAcknowledgementToneID();
-    return m_intercomRequestAcknowledgementToneID;
-}
-
-void Device::SetIntercomRequestAcknowledgementToneID(const std::optional<qint32>& value)
-{
-    setReferenceID(m_intercomRequestAcknowledgementToneID, value, "IntercomRequestAcknowledgementToneID");
+    return m_IntercomRequestAcknowledgementToneID;
 }
 
 Device::TakePtr Device::IntercomRequestAcknowledgementTone()
@@ -2437,12 +2384,7 @@ void Device::SetIntercomRequestAcknowledgementTone(const TakePtr& value)
 
 std::optional<qint32> Device::IntercomRequestPromptID()
 {
-    return carries("IntercomRequestPromptID") ? m_intercomRequestPromptID : std::nullopt;
-}
-
-void Device::SetIntercomRequestPromptID(const std::optional<qint32>& value)
-{
-    setReferenceID(m_intercomRequestPromptID, value, "IntercomRequestPromptID");
+    return carries("IntercomRequestPromptID") ? m_IntercomRequestPromptID : std::nullopt;
 }
 
 Device::TakePtr Device::IntercomRequestPrompt()
@@ -2454,13 +2396,13 @@ Device::TakePtr Device::IntercomRequestPrompt()
 
 void Device::SetIntercomRequestPrompt(const TakePtr& value) { SetIntercomRequestPromptID(value ? std::optional(value->ID()) : std::nullopt); }
 
-void Device::SetMicTemplateID(const std::optional<qint32>& value) { setReferenceID(m_micTemplateID, value, "MicTemplateID"); }
+std::optional<qint32> Device::MicTemplateID() { return m_MicTemplateID; }
 
 std::shared_ptr<MicTemplates::IMicM33Template> Device::ButtonTemplate()
 {
     if (!m_parentSystem || Type() != DeviceTypes::StationM33)
         return nullptr;
-    return checkedReference(*this, QStringLiteral("ButtonTemplate"), m_parentSystem->MicTemplatesM33(), m_micTemplateID);
+    return checkedReference(*this, QStringLiteral("ButtonTemplate"), m_parentSystem->MicTemplatesM33(), m_MicTemplateID);
 }
 
 void Device::SetButtonTemplate(const std::shared_ptr<MicTemplates::IMicM33Template>& value)
@@ -2472,7 +2414,7 @@ std::shared_ptr<MicTemplates::ITouchMicTemplate> Device::TouchMicTemplate()
 {
     if (!m_parentSystem || !isOneOf(Type(), touchStations))
         return nullptr;
-    return checkedReference(*this, QStringLiteral("TouchMicTemplate"), m_parentSystem->TouchMicTemplates(), m_micTemplateID);
+    return checkedReference(*this, QStringLiteral("TouchMicTemplate"), m_parentSystem->TouchMicTemplates(), m_MicTemplateID);
 }
 
 void Device::SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value)
@@ -2495,76 +2437,44 @@ std::optional<T> withDefault(std::optional<T>& field, bool carried, const T& fal
 
 } // namespace
 
-std::optional<qint32> Device::TimeSlice() { return withDefault(m_timeSlice, carries("TimeSlice"), 20); }
-void Device::SetTimeSlice(const std::optional<qint32>& value) { setSetting(m_timeSlice, value, QStringLiteral("TimeSlice")); }
+std::optional<qint32> Device::TimeSlice() { return withDefault(m_TimeSlice, carries("TimeSlice"), 20); }
 
 std::optional<bool> Device::NonQivDdc()
 {
     if (!carries("NonQivDdc"))
         return std::nullopt;
-    return m_nonQivDdc.value_or(false);
+    return m_NonQivDdc.value_or(false);
 }
-
-void Device::SetNonQivDdc(const std::optional<bool>& value) { setSetting(m_nonQivDdc, value, QStringLiteral("NonQivDdc")); }
 
 std::optional<QString> Device::EnhancedVisualPagingEndpoint()
 {
-    return carries("EnhancedVisualPagingEndpoint") ? m_enhancedVisualPagingEndpoint : std::nullopt;
+    return carries("EnhancedVisualPagingEndpoint") ? m_EnhancedVisualPagingEndpoint : std::nullopt;
 }
 
-void Device::SetEnhancedVisualPagingEndpoint(const std::optional<QString>& value)
-{
-    setSetting(m_enhancedVisualPagingEndpoint, value, QStringLiteral("EnhancedVisualPagingEndpoint"));
-}
-
-std::optional<qint32> Device::LoginTimeout() { return carries("LoginTimeout") ? m_loginTimeout : std::nullopt; }
-void Device::SetLoginTimeout(const std::optional<qint32>& value) { setSetting(m_loginTimeout, value, QStringLiteral("LoginTimeout")); }
-std::optional<bool> Device::LockEnabled() { return withDefault(m_lockEnabled, carries("LockEnabled"), false); }
-void Device::SetLockEnabled(const std::optional<bool>& value) { setSetting(m_lockEnabled, value, QStringLiteral("LockEnabled")); }
+std::optional<qint32> Device::LoginTimeout() { return carries("LoginTimeout") ? m_LoginTimeout : std::nullopt; }
+std::optional<bool> Device::LockEnabled() { return withDefault(m_LockEnabled, carries("LockEnabled"), false); }
 
 std::optional<Types::MicLanguages> Device::Language()
 {
-    return withDefault(m_language, carries("Language"), Types::MicLanguages::English);
+    return withDefault(m_Language, carries("Language"), Types::MicLanguages::English);
 }
-
-void Device::SetLanguage(const std::optional<Types::MicLanguages>& value) { setSetting(m_language, value, QStringLiteral("Language")); }
 
 std::optional<bool> Device::EmergencyPagingEnabled()
 {
-    return withDefault(m_emergencyPagingEnabled, carries("EmergencyPagingEnabled"), false);
-}
-
-void Device::SetEmergencyPagingEnabled(const std::optional<bool>& value)
-{
-    setSetting(m_emergencyPagingEnabled, value, QStringLiteral("EmergencyPagingEnabled"));
+    return withDefault(m_EmergencyPagingEnabled, carries("EmergencyPagingEnabled"), false);
 }
 
 std::optional<qint32> Device::EmergencyPagingEntryCode()
 {
-    return EmergencyPagingEnabled() == true ? m_emergencyPagingEntryCode : std::nullopt;
-}
-
-void Device::SetEmergencyPagingEntryCode(const std::optional<qint32>& value)
-{
-    setSetting(m_emergencyPagingEntryCode, value, QStringLiteral("EmergencyPagingEntryCode"));
+    return EmergencyPagingEnabled() == true ? m_EmergencyPagingEntryCode : std::nullopt;
 }
 
 std::optional<qint32> Device::EmergencyPagingButtonNumber()
 {
-    return EmergencyPagingEnabled() == true ? m_emergencyPagingButtonNumber : std::nullopt;
+    return EmergencyPagingEnabled() == true ? m_EmergencyPagingButtonNumber : std::nullopt;
 }
 
-void Device::SetEmergencyPagingButtonNumber(const std::optional<qint32>& value)
-{
-    setSetting(m_emergencyPagingButtonNumber, value, QStringLiteral("EmergencyPagingButtonNumber"));
-}
-
-std::optional<qint32> Device::EmergencyPagingBundle() { return EmergencyPagingEnabled() == true ? m_emergencyPagingBundle : std::nullopt; }
-
-void Device::SetEmergencyPagingBundle(const std::optional<qint32>& value)
-{
-    setSetting(m_emergencyPagingBundle, value, QStringLiteral("EmergencyPagingBundle"));
-}
+std::optional<qint32> Device::EmergencyPagingBundle() { return EmergencyPagingEnabled() == true ? m_EmergencyPagingBundle : std::nullopt; }
 
 std::optional<Types::ExternalPointsConfiguration> Device::ExternalPointsConfiguration()
 {
@@ -2576,22 +2486,22 @@ std::optional<Types::ExternalPointsConfiguration> Device::ExternalPointsConfigur
     return std::nullopt;
 }
 
-std::optional<qint32> Device::PhoneMenuRepeatCount() { return withDefault(m_phoneMenuRepeatCount, carries("PhoneMenuRepeatCount"), 3); }
-std::optional<qint32> Device::PhoneNoiseFloorLevel() { return withDefault(m_phoneNoiseFloorLevel, carries("PhoneNoiseFloorLevel"), 2500); }
+std::optional<qint32> Device::PhoneMenuRepeatCount() { return withDefault(m_PhoneMenuRepeatCount, carries("PhoneMenuRepeatCount"), 3); }
+std::optional<qint32> Device::PhoneNoiseFloorLevel() { return withDefault(m_PhoneNoiseFloorLevel, carries("PhoneNoiseFloorLevel"), 2500); }
 
 std::optional<qint32> Device::PhoneEchoCancellationTimeMS()
 {
-    return withDefault(m_phoneEchoCancellationTimeMS, carries("PhoneEchoCancellationTimeMS"), 500);
+    return withDefault(m_PhoneEchoCancellationTimeMS, carries("PhoneEchoCancellationTimeMS"), 500);
 }
 
 std::optional<float> Device::DialoutUserInactivityTimeoutSeconds()
 {
-    return withDefault(m_dialoutUserInactivityTimeoutSeconds, carries("DialoutUserInactivityTimeoutSeconds"), 5.0f);
+    return withDefault(m_DialoutUserInactivityTimeoutSeconds, carries("DialoutUserInactivityTimeoutSeconds"), 5.0f);
 }
 
 std::optional<float> Device::DialoutRingingTimeoutSeconds()
 {
-    return withDefault(m_dialoutRingingTimeoutSeconds, carries("DialoutRingingTimeoutSeconds"), 60.0f);
+    return withDefault(m_DialoutRingingTimeoutSeconds, carries("DialoutRingingTimeoutSeconds"), 60.0f);
 }
 
 void Device::AddAvailablePlaylist(const GlimsyPlaylist& playlist)
@@ -2616,8 +2526,7 @@ void Device::ClearAvailablePlaylists()
     MarkDirty();
 }
 
-std::optional<qint32> Device::DefaultPlaylistId() { return carries("DefaultPlaylistId") ? m_defaultPlaylistId : std::nullopt; }
-void Device::SetDefaultPlaylistId(const std::optional<qint32>& value) { setReferenceID(m_defaultPlaylistId, value, "DefaultPlaylistId"); }
+std::optional<qint32> Device::DefaultPlaylistId() { return carries("DefaultPlaylistId") ? m_DefaultPlaylistId : std::nullopt; }
 
 std::optional<GlimsyPlaylist> Device::DefaultPlaylist()
 {
@@ -2640,21 +2549,13 @@ void Device::SetDefaultPlaylist(const std::optional<GlimsyPlaylist>& value)
 std::optional<QString> Device::DefaultSignText()
 {
     const auto playlist = DefaultPlaylist();
-    return playlist && playlist->HasText ? m_defaultSignText : std::nullopt;
+    return playlist && playlist->HasText ? m_DefaultSignText : std::nullopt;
 }
-
-void Device::SetDefaultSignText(const std::optional<QString>& value) { setSetting(m_defaultSignText, value, QStringLiteral("DefaultSignText")); }
 
 std::optional<QString> Device::DefaultDirection()
 {
     const auto playlist = DefaultPlaylist();
-    return playlist && playlist->HasDirection ? m_defaultDirection : std::nullopt;
-}
-
-void Device::SetDefaultDirection(const std::optional<QString>& value)
-{
-    if (SetProperty(m_defaultDirection, value, QStringLiteral("DefaultDirection")))
-        TrackPropertyChanged(false, QStringLiteral("DefaultVisualDirection"));
+    return playlist && playlist->HasDirection ? m_DefaultDirection : std::nullopt;
 }
 
 std::optional<QString> Device::DefaultVisualDirection()
@@ -2777,35 +2678,29 @@ std::optional<qint32> Device::InputTransmitter()
     if (Type() != DeviceTypes::ExtBrantisSource)
         return std::nullopt;
     // A frame has transmitters 0 to 2; anything else read from a record is brought into range.
-    m_inputTransmitter = std::clamp(m_inputTransmitter.value_or(0), 0, 2);
-    return m_inputTransmitter;
+    m_InputTransmitter = std::clamp(m_InputTransmitter.value_or(0), 0, 2);
+    return m_InputTransmitter;
 }
-
-void Device::SetInputTransmitter(const std::optional<qint32>& value) { SetProperty(m_inputTransmitter, value, QStringLiteral("InputTransmitter")); }
 
 std::optional<qint32> Device::Bus()
 {
     const auto type = Type();
     if (type == DeviceTypes::ExtBrantisZone)
-        return m_bus;
+        return m_Bus;
     if (type != DeviceTypes::ExtBrantisSource)
         return std::nullopt;
-    m_bus = std::clamp(m_bus.value_or(1), 1, 8);
-    return m_bus;
+    m_Bus = std::clamp(m_Bus.value_or(1), 1, 8);
+    return m_Bus;
 }
-
-void Device::SetBus(const std::optional<qint32>& value) { SetProperty(m_bus, value, QStringLiteral("Bus")); }
 
 std::optional<QString> Device::BusManagerIP()
 {
     if (Type() != DeviceTypes::ExtBrantisZone)
         return std::nullopt;
-    if (!m_busManagerIP)
-        m_busManagerIP = kEmptyIP;
-    return m_busManagerIP;
+    if (!m_BusManagerIP)
+        m_BusManagerIP = kEmptyIP;
+    return m_BusManagerIP;
 }
-
-void Device::SetBusManagerIP(const std::optional<QString>& value) { SetProperty(m_busManagerIP, value, QStringLiteral("BusManagerIP")); }
 
 const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return DeviceChannels::Transmitters(*this); }
 

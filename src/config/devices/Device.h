@@ -110,39 +110,41 @@ class Device : public GUI::QivViewModelBase,
     Q_OBJECT
 
     // Identity, type and catalogue.
-    Q_PROPERTY(ConfigurationObjects::IMorv* ParentSystem READ ParentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    /// Allocated from the root on the first read while 0.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
     Q_PROPERTY(std::optional<Types::DeviceTypes> Type READ Type WRITE SetType)
-    Q_PROPERTY(QString DeviceTypeName READ DeviceTypeName)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
-    Q_PROPERTY(std::optional<QString> DeviceCategory READ DeviceCategory)
+    QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_DERIVED_OVERRIDE(std::optional<QString>, DeviceCategory)
     Q_PROPERTY(DiscoveryStates DiscoveryState READ DiscoveryState)
-    Q_PROPERTY(std::optional<QString> Model READ Model WRITE SetModel)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Model)
     Q_PROPERTY(std::optional<Types::PalloType> PalloType1 READ PalloType1 WRITE SetPalloType1)
     Q_PROPERTY(std::optional<Types::PalloType> PalloType2 READ PalloType2 WRITE SetPalloType2)
     Q_PROPERTY(std::optional<Types::PalloType> PalloType3 READ PalloType3 WRITE SetPalloType3)
-    Q_PROPERTY(std::optional<Types::WEMBOType> WEMBOType READ WEMBOType WRITE SetWEMBOType)
-    Q_PROPERTY(std::optional<bool> IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::WEMBOType>, WEMBOType)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, IsHorizontal)
     Q_PROPERTY(std::optional<bool> IsOutputDevice READ IsOutputDevice WRITE SetIsOutputDevice)
     Q_PROPERTY(std::optional<bool> HasExpansion READ HasExpansion WRITE SetHasExpansion)
-    Q_PROPERTY(std::optional<qint32> LogicInputSlotCount READ LogicInputSlotCount)
-    Q_PROPERTY(bool IsDigitalMicStation READ IsDigitalMicStation)
-    Q_PROPERTY(bool IsLogicDevice READ IsLogicDevice)
-    Q_PROPERTY(bool IsBrantisBridgeDevice READ IsBrantisBridgeDevice)
-    Q_PROPERTY(bool IsBrantisPowerAmpUnit READ IsBrantisPowerAmpUnit)
-    Q_PROPERTY(bool IsBrantisDsp READ IsBrantisDsp)
-    Q_PROPERTY(bool IsPelkoAmp READ IsPelkoAmp)
-    Q_PROPERTY(bool IsCrovelDerivative READ IsCrovelDerivative)
-    Q_PROPERTY(bool IsIpSpeaker READ IsIpSpeaker)
-    Q_PROPERTY(bool IsWEMBOSpeaker READ IsWEMBOSpeaker)
-    Q_PROPERTY(bool IsDisplay READ IsDisplay)
-    Q_PROPERTY(bool IsBackupDevice READ IsBackupDevice)
-    Q_PROPERTY(bool HasAmpSlots READ HasAmpSlots)
-    Q_PROPERTY(bool HasInputLevels READ HasInputLevels)
-    Q_PROPERTY(std::optional<bool> HasPhantomPower READ HasPhantomPower)
-    Q_PROPERTY(bool CanBeDisabled READ CanBeDisabled)
-    Q_PROPERTY(bool HasMultipleZones READ HasMultipleZones)
-    Q_PROPERTY(bool HasDefaultActions READ HasDefaultActions)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, LogicInputSlotCount)
+    QIV_DERIVED_OVERRIDE(bool, IsDigitalMicStation)
+    QIV_DERIVED_OVERRIDE(bool, IsLogicDevice)
+    QIV_DERIVED_OVERRIDE(bool, IsBrantisBridgeDevice)
+    QIV_DERIVED_OVERRIDE(bool, IsBrantisPowerAmpUnit)
+    QIV_DERIVED_OVERRIDE(bool, IsBrantisDsp)
+    QIV_DERIVED_OVERRIDE(bool, IsPelkoAmp)
+    QIV_DERIVED_OVERRIDE(bool, IsCrovelDerivative)
+    QIV_DERIVED_OVERRIDE(bool, IsIpSpeaker)
+    QIV_DERIVED_NONCONST(bool, IsWEMBOSpeaker)
+    QIV_DERIVED_NONCONST(bool, IsDisplay)
+    QIV_DERIVED_NONCONST(bool, IsBackupDevice)
+    QIV_DERIVED_NONCONST(bool, HasAmpSlots)
+    QIV_DERIVED_OVERRIDE(bool, HasInputLevels)
+    QIV_DERIVED_OVERRIDE(std::optional<bool>, HasPhantomPower)
+    QIV_DERIVED_NONCONST(bool, CanBeDisabled)
+    /// Counts the zones the device holds now; reading it builds none.
+    QIV_DERIVED_NONCONST(bool, HasMultipleZones)
+    QIV_DERIVED_OVERRIDE_AS(bool, HasDefaultActions, IsDigitalMicStation())
     // Description: derived from the owner for sound cards and interfaces (texts block below).
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
 
@@ -155,92 +157,103 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<QString> BackupGlobalCobraNetIP READ BackupGlobalCobraNetIP WRITE SetBackupGlobalCobraNetIP)
     Q_PROPERTY(std::optional<QString> CobraNetIP READ CobraNetIP WRITE SetCobraNetIP)
     Q_PROPERTY(std::optional<QString> BackupCobranetIP READ BackupCobranetIP WRITE SetBackupCobranetIP)
-    Q_PROPERTY(QStringList AllIpAddresses READ AllIpAddresses)
-    Q_PROPERTY(QString SortableIPAddress READ SortableIPAddress)
-    Q_PROPERTY(std::optional<QString> Netmask READ Netmask)
-    Q_PROPERTY(std::optional<QString> Gateway READ Gateway)
-    Q_PROPERTY(qint32 SystemNumber READ SystemNumber)
-    Q_PROPERTY(bool IsDynamicIP READ IsDynamicIP WRITE SetIsDynamicIP)
-    Q_PROPERTY(QString WEMBOIPs READ WEMBOIPs)
+    QIV_DERIVED_OVERRIDE(QStringList, AllIpAddresses)
+    QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
+    QIV_DERIVED_OVERRIDE(std::optional<QString>, Netmask)
+    QIV_DERIVED_OVERRIDE(std::optional<QString>, Gateway)
+    QIV_DERIVED_OVERRIDE(qint32, SystemNumber)
+    QIV_PROPERTY_SHOWN(bool, IsDynamicIP)
+    /// "Also uses ..." and the further addresses of a WEMBO line; empty for other sizes.
+    QIV_DERIVED_NONCONST(QString, WEMBOIPs)
     Q_PROPERTY(std::optional<QString> MACAddress READ MACAddress WRITE SetMACAddress)
     Q_PROPERTY(std::optional<qint32> OwnerDeviceID READ OwnerDeviceID WRITE SetOwnerDeviceID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> OwnerDevice READ OwnerDevice WRITE SetOwnerDevice)
     Q_PROPERTY(std::optional<QString> DeviceName READ DeviceName WRITE SetDeviceName)
-    Q_PROPERTY(std::optional<QString> Location READ Location WRITE SetLocation)
-    Q_PROPERTY(std::optional<QString> Version READ Version WRITE SetVersion)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Location)
+    // Reported by the device itself: not a change of the configuration.
+    QIV_UNTRACKED_SHOWN_OVERRIDE(std::optional<QString>, Version)
     Q_PROPERTY(std::optional<qint32> AccessCode READ AccessCode WRITE SetAccessCode)
-    Q_PROPERTY(bool IsDefault READ IsDefault WRITE SetIsDefault)
+    QIV_UNTRACKED_GET_OVERRIDE(bool, IsDefault)
 
     // Levels.
     QIV_PROPERTY(std::optional<qint32>, DefaultChannelLevel)
-    Q_PROPERTY(qint32 ControlWidth_Level1 READ ControlWidth_Level1 WRITE SetControlWidth_Level1)
-    Q_PROPERTY(qint32 ControlWidth_Level2 READ ControlWidth_Level2 WRITE SetControlWidth_Level2)
+    QIV_QUIET(qint32, ControlWidth_Level1)
+    QIV_QUIET(qint32, ControlWidth_Level2)
 
     // Settings whose rules (allocation, type gates, references) come with the device's zones,
     // numbering, inputs, network audio, actions, supervision and references: plain values here.
     Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
-    Q_PROPERTY(QString MicDescription READ MicDescription)
+    QIV_DERIVED_OVERRIDE(QString, MicDescription)
     // Numbering: allocated on first read (DeviceNumbering).
     Q_PROPERTY(std::optional<qint32> FrameNumber READ FrameNumber WRITE SetFrameNumber)
-    Q_PROPERTY(std::optional<qint32> NodeIDOffset READ NodeIDOffset WRITE SetNodeIDOffset)
+    /// Groups only: the first node ID of their members' block of 256.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeIDOffset)
     Q_PROPERTY(std::optional<qint32> NodeID READ NodeID WRITE SetNodeID)
     // Zones: Start and Total are chosen and fitted by type (hand-written below).
     Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
     Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
-    Q_PROPERTY(std::optional<bool> MonitorEnabled READ MonitorEnabled WRITE SetMonitorEnabled)
+    /// Paging stations only.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, MonitorEnabled)
     // Audio inputs: NumChannels and BGMDeviceID follow the type (DeviceAudioInputs).
     Q_PROPERTY(std::optional<qint32> BGMDeviceID READ BGMDeviceID WRITE SetBGMDeviceID)
     Q_PROPERTY(std::optional<qint32> NumChannels READ NumChannels WRITE SetNumChannels)
     Q_PROPERTY(std::optional<bool> IsBGMSource READ IsBGMSource WRITE SetIsBGMSource)
     Q_PROPERTY(std::optional<qint32> FirstBGMInput READ FirstBGMInput WRITE SetFirstBGMInput)
     Q_PROPERTY(std::optional<QString> FirstBGMFrameInput READ FirstBGMFrameInput WRITE SetFirstBGMFrameInput)
-    Q_PROPERTY(std::optional<qint32> NumberOfAnalogIns READ NumberOfAnalogIns)
-    Q_PROPERTY(bool CanBeBgmSource READ CanBeBgmSource)
-    Q_PROPERTY(bool HasAlternateSource READ HasAlternateSource)
-    Q_PROPERTY(bool ListensToBgm READ ListensToBgm)
+    QIV_DERIVED_NONCONST(std::optional<qint32>, NumberOfAnalogIns)
+    QIV_DERIVED_NONCONST(bool, CanBeBgmSource)
+    QIV_DERIVED_NONCONST(bool, HasAlternateSource)
+    QIV_DERIVED_OVERRIDE(bool, ListensToBgm)
 
     // ---- References and settings: IDs of other objects and the type-gated settings ----
-    Q_PROPERTY(bool Disabled READ Disabled WRITE SetDisabled)
-    Q_PROPERTY(std::optional<qint32> MasterDeviceID READ MasterDeviceID WRITE SetMasterDeviceID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(bool, Disabled, "DeviceStatusGlyph")
+    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, MasterDeviceID, storeReference)
     Q_PROPERTY(std::optional<qint32> TovekDeviceID READ TovekDeviceID WRITE SetTovekDeviceID)
     Q_PROPERTY(std::optional<qint32> BackupPelkoDeviceID READ BackupPelkoDeviceID WRITE SetBackupPelkoDeviceID)
-    Q_PROPERTY(std::optional<qint32> UserGroupID READ UserGroupID WRITE SetUserGroupID)
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, UserGroupID, storeReference)
     Q_PROPERTY(std::optional<qint32> MicLocal1ID READ MicLocal1ID WRITE SetMicLocal1ID)
     Q_PROPERTY(std::optional<qint32> MicLocal2ID READ MicLocal2ID WRITE SetMicLocal2ID)
     Q_PROPERTY(std::optional<qint32> MicLocal3ID READ MicLocal3ID WRITE SetMicLocal3ID)
     Q_PROPERTY(std::optional<qint32> MicLocal4ID READ MicLocal4ID WRITE SetMicLocal4ID)
-    Q_PROPERTY(std::optional<qint32> IntercomToneID READ IntercomToneID WRITE SetIntercomToneID)
-    Q_PROPERTY(std::optional<qint32> IntercomChimeID READ IntercomChimeID WRITE SetIntercomChimeID)
-    Q_PROPERTY(std::optional<qint32> IntercomAnnouncementClassID READ IntercomAnnouncementClassID WRITE SetIntercomAnnouncementClassID)
-    Q_PROPERTY(std::optional<qint32> IntercomRequestAcknowledgementToneID READ IntercomRequestAcknowledgementToneID WRITE
-                   SetIntercomRequestAcknowledgementToneID)
-    Q_PROPERTY(std::optional<qint32> IntercomRequestPromptID READ IntercomRequestPromptID WRITE SetIntercomRequestPromptID)
-    Q_PROPERTY(std::optional<qint32> MicTemplateID READ MicTemplateID WRITE SetMicTemplateID)
-    Q_PROPERTY(std::optional<qint32> DefaultPlaylistId READ DefaultPlaylistId WRITE SetDefaultPlaylistId)
-    Q_PROPERTY(std::optional<qint32> TimeSlice READ TimeSlice WRITE SetTimeSlice)
-    Q_PROPERTY(std::optional<bool> NonQivDdc READ NonQivDdc WRITE SetNonQivDdc)
-    Q_PROPERTY(std::optional<QString> EnhancedVisualPagingEndpoint READ EnhancedVisualPagingEndpoint WRITE SetEnhancedVisualPagingEndpoint)
-    Q_PROPERTY(std::optional<qint32> LoginTimeout READ LoginTimeout WRITE SetLoginTimeout)
-    Q_PROPERTY(std::optional<bool> LockEnabled READ LockEnabled WRITE SetLockEnabled)
-    Q_PROPERTY(std::optional<Types::MicLanguages> Language READ Language WRITE SetLanguage)
-    Q_PROPERTY(std::optional<bool> EmergencyPagingEnabled READ EmergencyPagingEnabled WRITE SetEmergencyPagingEnabled)
-    Q_PROPERTY(std::optional<qint32> EmergencyPagingEntryCode READ EmergencyPagingEntryCode WRITE SetEmergencyPagingEntryCode)
-    Q_PROPERTY(std::optional<qint32> EmergencyPagingButtonNumber READ EmergencyPagingButtonNumber WRITE SetEmergencyPagingButtonNumber)
-    Q_PROPERTY(std::optional<qint32> EmergencyPagingBundle READ EmergencyPagingBundle WRITE SetEmergencyPagingBundle)
-    Q_PROPERTY(std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration READ ExternalPointsConfiguration)
-    Q_PROPERTY(std::optional<qint32> PhoneMenuRepeatCount READ PhoneMenuRepeatCount WRITE SetPhoneMenuRepeatCount)
-    Q_PROPERTY(std::optional<qint32> PhoneNoiseFloorLevel READ PhoneNoiseFloorLevel WRITE SetPhoneNoiseFloorLevel)
-    Q_PROPERTY(std::optional<qint32> PhoneEchoCancellationTimeMS READ PhoneEchoCancellationTimeMS WRITE SetPhoneEchoCancellationTimeMS)
-    Q_PROPERTY(std::optional<float> DialoutUserInactivityTimeoutSeconds READ DialoutUserInactivityTimeoutSeconds WRITE
-                   SetDialoutUserInactivityTimeoutSeconds)
-    Q_PROPERTY(std::optional<float> DialoutRingingTimeoutSeconds READ DialoutRingingTimeoutSeconds WRITE SetDialoutRingingTimeoutSeconds)
-    Q_PROPERTY(std::optional<QString> DefaultSignText READ DefaultSignText WRITE SetDefaultSignText)
-    Q_PROPERTY(std::optional<QString> DefaultDirection READ DefaultDirection WRITE SetDefaultDirection)
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomToneID, storeReference)
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomChimeID, storeReference)
+    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomAnnouncementClassID, storeReference)
+    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomRequestAcknowledgementToneID, storeReference)
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomRequestPromptID, storeReference)
+    /// One ID for both template kinds: a button station resolves it among the button templates,
+    /// a touch station among the touch templates.
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, MicTemplateID, storeReference)
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, DefaultPlaylistId, storeReference)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, TimeSlice)
+    QIV_PROPERTY_SHOWN(std::optional<bool>, NonQivDdc)
+    QIV_PROPERTY_SHOWN(std::optional<QString>, EnhancedVisualPagingEndpoint)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, LoginTimeout)
+    QIV_PROPERTY_SHOWN(std::optional<bool>, LockEnabled)
+    QIV_PROPERTY_SHOWN(std::optional<Types::MicLanguages>, Language)
+    QIV_PROPERTY_SHOWN(std::optional<bool>, EmergencyPagingEnabled)
+    /// The three emergency-paging values show only while emergency paging is on; switching it off
+    /// hides them without clearing them.
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingEntryCode)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingButtonNumber)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingBundle)
+    QIV_DERIVED_OVERRIDE(std::optional<Types::ExternalPointsConfiguration>, ExternalPointsConfiguration)
+    // The telephone interface's tuning: edited through the telephone settings views, which announce
+    // their own changes, so these setters only store.
+    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneMenuRepeatCount)
+    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneNoiseFloorLevel)
+    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneEchoCancellationTimeMS)
+    QIV_QUIET_SHOWN_OVERRIDE(std::optional<float>, DialoutUserInactivityTimeoutSeconds)
+    QIV_QUIET_SHOWN_OVERRIDE(std::optional<float>, DialoutRingingTimeoutSeconds)
+    /// Shown only while the default playlist shows text.
+    QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultSignText)
+    /// A direction key, shown only while the default playlist shows a direction.
+    QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultDirection, "DefaultVisualDirection")
     Q_PROPERTY(std::optional<QString> DefaultVisualDirection READ DefaultVisualDirection WRITE SetDefaultVisualDirection)
     // ---- end of references and settings ----
 
     // ---- Zones: search texts of the zone lists and the recording zone ----
-    Q_PROPERTY(qint32 MaxZones READ MaxZones)
+    /// The length of the free run of zone numbers the type needs, and its zone limit.
+    QIV_DERIVED_NONCONST(qint32, MaxZones)
     QIV_PROPERTY(std::optional<qint32>, RecordZone)
     QIV_SELECTION(QString, ZoneFilter)
     QIV_SELECTION(QString, AudioZonesFilter, "Zones")
@@ -248,50 +261,68 @@ class Device : public GUI::QivViewModelBase,
     // ---- end of zones ----
 
     // ---- Network audio: the bus settings of the external Brantis zones and sources ----
-    Q_PROPERTY(std::optional<qint32> InputTransmitter READ InputTransmitter WRITE SetInputTransmitter)
-    Q_PROPERTY(std::optional<qint32> Bus READ Bus WRITE SetBus)
-    Q_PROPERTY(std::optional<QString> BusManagerIP READ BusManagerIP WRITE SetBusManagerIP)
+    /// External Brantis source only: 0 to 2, repaired and stored back on read.
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, InputTransmitter)
+    /// External Brantis zone: as stored; external Brantis source: 1 to 8, repaired on read.
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, Bus)
+    /// External Brantis zone only; "0.0.0.0" until one is given.
+    QIV_PROPERTY_SHOWN(std::optional<QString>, BusManagerIP)
     QIV_PROPERTY(std::optional<qint32>, VoskelBus)
     // ---- end of network audio ----
 
     // ---- Amplifier slots, external Brantis sources, actions and logic settings ----
     Q_PROPERTY(std::optional<bool> BackupAmpInstalled READ OptionalBackupAmpInstalled WRITE SetBackupAmpInstalled)
     Q_PROPERTY(std::optional<qint32> SubUnit READ SubUnit WRITE SetSubUnit)
-    Q_PROPERTY(std::optional<qint32> ExternalSourceID READ ExternalSourceID WRITE SetExternalSourceID)
+    /// External Brantis zones only; 0 until set.
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, ExternalSourceID, "ExternalBrantisSource")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> ExternalBrantisSource READ ExternalBrantisSource WRITE
                    SetExternalBrantisSource)
     QIV_PROPERTY(std::optional<QString>, ExternalSource)
     QIV_PROPERTY(std::optional<QString>, ExternalSourceBus)
-    Q_PROPERTY(std::optional<Types::QUELMChannelNumber> InputOutputChannel READ InputOutputChannel WRITE SetInputOutputChannel)
-    Q_PROPERTY(std::optional<bool> PullUpResistor READ PullUpResistor WRITE SetPullUpResistor)
-    Q_PROPERTY(std::optional<qint32> PollRate READ PollRate WRITE SetPollRate)
-    Q_PROPERTY(QString ActionString READ ActionString)
-    Q_PROPERTY(bool HasDeviceActions READ HasDeviceActions)
-    Q_PROPERTY(bool HasActionSlots READ HasActionSlots)
-    Q_PROPERTY(bool HasActions READ HasActions)
+    /// External Brantis zones and sources only.
+    QIV_PROPERTY_SHOWN(std::optional<Types::QUELMChannelNumber>, InputOutputChannel)
+    /// The Brantis logic frames: true until set; AudioIoRelay: always false; other types none.
+    QIV_PROPERTY_SHOWN(std::optional<bool>, PullUpResistor)
+    /// LIR only: 30 until set.
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, PollRate)
+    /// "Actions: " and the number of defined effective actions, or "---"; cached until an action
+    /// is added or removed.
+    QIV_DERIVED_NONCONST(QString, ActionString)
+    QIV_DERIVED_NONCONST(bool, HasDeviceActions)
+    QIV_DERIVED_NONCONST(bool, HasActionSlots)
+    QIV_DERIVED_NONCONST(bool, HasActions)
     // ---- end of amplifier slots, external sources, actions and logic settings ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
-    Q_PROPERTY(std::optional<bool> TestMicCapsule READ TestMicCapsule WRITE SetTestMicCapsule)
-    Q_PROPERTY(std::optional<Types::ExternalSupervisionMethod> SupervisionMethod READ SupervisionMethod WRITE SetSupervisionMethod)
-    Q_PROPERTY(std::optional<QString> SupervisionDetails READ SupervisionDetails WRITE SetSupervisionDetails)
-    Q_PROPERTY(bool HasFaults READ HasFaults)
-    Q_PROPERTY(QString FaultString READ FaultString)
-    Q_PROPERTY(QString FaultGlyph READ FaultGlyph)
-    Q_PROPERTY(QString ExpandedFaultString READ ExpandedFaultString)
-    Q_PROPERTY(bool IsOnline READ IsOnline)
-    Q_PROPERTY(QString DeviceStatusGlyph READ DeviceStatusGlyph)
+    /// Paging stations other than the "HDTG" model; false until set.
+    QIV_PROPERTY_SHOWN(std::optional<bool>, TestMicCapsule)
+    /// Externally supervised devices only; Ping until set (stored on the first read).
+    QIV_PROPERTY_SHOWN(std::optional<Types::ExternalSupervisionMethod>, SupervisionMethod)
+    QIV_PROPERTY_SHOWN(std::optional<QString>, SupervisionDetails)
+    QIV_DERIVED_OVERRIDE_AS(bool, HasFaults, !FaultList().isEmpty())
+    /// The number of faults; empty without any.
+    QIV_DERIVED_NONCONST(QString, FaultString)
+    QIV_DERIVED_NONCONST(QString, FaultGlyph)
+    QIV_DERIVED_NONCONST(QString, ExpandedFaultString)
+    /// False while a current fault says the device cannot be reached.
+    QIV_DERIVED_OVERRIDE(bool, IsOnline)
+    /// The disabled mark of the devices that can be disabled.
+    QIV_DERIVED_NONCONST(QString, DeviceStatusGlyph)
     Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
     Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
-    Q_PROPERTY(std::optional<Types::RtpCodec> Codec READ Codec WRITE SetCodec)
-    Q_PROPERTY(std::optional<qint32> SampleRate READ SampleRate WRITE SetSampleRate)
-    Q_PROPERTY(std::optional<qint32> BitDepth READ BitDepth WRITE SetBitDepth)
-    Q_PROPERTY(std::optional<bool> RtpMode READ RtpMode WRITE SetRtpMode)
-    Q_PROPERTY(std::optional<qint32> LocalReceivePort READ LocalReceivePort WRITE SetLocalReceivePort)
-    Q_PROPERTY(std::optional<qint32> RemoteReceivePort READ RemoteReceivePort WRITE SetRemoteReceivePort)
-    Q_PROPERTY(std::optional<qint32> ReportPort READ ReportPort WRITE SetReportPort)
-    Q_PROPERTY(std::optional<qint32> CommandPort READ CommandPort WRITE SetCommandPort)
-    Q_PROPERTY(std::optional<QString> MulticastGroup READ MulticastGroup)
-    Q_PROPERTY(QString ExtraInfo READ ExtraInfo)
+    // Stream settings of a few network devices; each reads none outside its types and stores its
+    // type's default on the first read (DeviceRtpSettings).
+    QIV_PROPERTY_SHOWN(std::optional<Types::RtpCodec>, Codec)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, SampleRate)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, BitDepth)
+    QIV_PROPERTY_SHOWN(std::optional<bool>, RtpMode)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, LocalReceivePort)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, RemoteReceivePort)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, ReportPort)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, CommandPort)
+    /// IP speakers: the address of the local controller's first RTP transmitter.
+    QIV_DERIVED_NONCONST(std::optional<QString>, MulticastGroup)
+    /// The one-line summary the device lists show and search.
+    QIV_DERIVED_NONCONST(QString, ExtraInfo)
     // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
     // ---- Editor collections: the co-controllers and screens as the validator and the form read them ----
     QIV_DERIVED_ITEMS(CoControllers)
@@ -362,57 +393,25 @@ public:
     static const QList<MicModelImage>& MicModelImagesM33();
 
     // ---- Identity and type ----
-    IMorv* ParentSystem() override { return m_parentSystem; }
     void SetParentSystem(IMorv* value) override { m_parentSystem = value; }
-    /// Allocated from the root on the first read while 0.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
     /// An older group type that owns CobraNet sub-units or IP speakers turns into the matching
     /// group type on read, without a notification or a dirty mark.
     std::optional<Types::DeviceTypes> Type() override;
     void SetType(const std::optional<Types::DeviceTypes>& value) override;
-    QString DeviceTypeName() override;
-    QString DisplayString() override;
-    std::optional<QString> DeviceCategory() override;
     DiscoveryStates DiscoveryState();
 
     // ---- Capabilities by type ----
-    bool IsDigitalMicStation() override;
-    bool IsLogicDevice() override;
-    bool IsBrantisBridgeDevice() override;
-    bool IsBrantisPowerAmpUnit() override;
-    bool IsBrantisDsp() override;
-    bool IsPelkoAmp() override;
-    bool IsCrovelDerivative() override;
-    bool IsIpSpeaker() override;
-    bool IsWEMBOSpeaker();
-    bool IsDisplay();
-    bool IsBackupDevice();
-    bool HasAmpSlots();
-    bool HasInputLevels() override;
-    std::optional<bool> HasPhantomPower() override;
-    bool CanBeDisabled();
-    /// Counts the zones the device holds now; reading it builds none.
-    bool HasMultipleZones();
-    bool HasDefaultActions() override { return IsDigitalMicStation(); }
-    std::optional<qint32> LogicInputSlotCount();
 
     // ---- Type-gated settings ----
-    std::optional<QString> Model() override;
-    void SetModel(const std::optional<QString>& value) override;
     std::optional<Types::PalloType> PalloType1() override;
     void SetPalloType1(const std::optional<Types::PalloType>& value) override;
     std::optional<Types::PalloType> PalloType2() override;
     void SetPalloType2(const std::optional<Types::PalloType>& value) override;
     std::optional<Types::PalloType> PalloType3() override;
     void SetPalloType3(const std::optional<Types::PalloType>& value) override;
-    std::optional<Types::WEMBOType> WEMBOType() override;
-    void SetWEMBOType(const std::optional<Types::WEMBOType>& value) override;
     QList<Types::WEMBOType> WEMBOTypes() const;
     /// True exactly for WEMBOType values (the editor's list filter).
     static bool WEMBOTypeFilter(const QVariant& candidate);
-    std::optional<bool> IsHorizontal() override;
-    void SetIsHorizontal(const std::optional<bool>& value) override;
     std::optional<bool> IsOutputDevice() override;
     /// Gives an output station its one zone (or takes it away) and refits the zones.
     void SetIsOutputDevice(const std::optional<bool>& value);
@@ -437,16 +436,7 @@ public:
     void SetCobraNetIP(const std::optional<QString>& value) override;
     std::optional<QString> BackupCobranetIP() override;
     void SetBackupCobranetIP(const std::optional<QString>& value) override;
-    QStringList AllIpAddresses() override;
     QList<Tools::IPv4Address> AllTypedIpAddresses() override;
-    QString SortableIPAddress() override;
-    std::optional<QString> Netmask() override;
-    std::optional<QString> Gateway() override;
-    qint32 SystemNumber() override;
-    bool IsDynamicIP();
-    void SetIsDynamicIP(bool value);
-    /// "Also uses ..." and the further addresses of a WEMBO line; empty for other sizes.
-    QString WEMBOIPs();
     static QStringList GetIpAddressRange(const std::optional<QString>& start, qint32 count);
     std::optional<QString> MACAddress() override;
     /// Stores the normal form: no separators, lower case.
@@ -467,15 +457,9 @@ public:
     // ---- Identity settings ----
     std::optional<QString> DeviceName() override { return m_deviceName; }
     void SetDeviceName(const std::optional<QString>& value) override;
-    std::optional<QString> Location() override;
-    void SetLocation(const std::optional<QString>& value) override;
-    std::optional<QString> Version() override;
-    void SetVersion(const std::optional<QString>& value) override;
     std::optional<qint32> AccessCode() override;
     /// Clamped to 0..32767; none stores 0.
     void SetAccessCode(const std::optional<qint32>& value) override;
-    bool IsDefault() override { return m_isDefault; }
-    void SetIsDefault(bool value);
 
     // ---- Levels ----
     // The level keys are LevelKeys::LevelMic and its siblings.
@@ -486,10 +470,6 @@ public:
     /// A new level for `key`: 0..9 at 7 on an IP loudspeaker, -60..10 on every other device.
     std::shared_ptr<Level> CreateLevel(const QString& key);
     static QString GetLevelName(std::optional<Types::DeviceTypes> type, const QString& key);
-    qint32 ControlWidth_Level1() const { return m_controlWidthLevel1; }
-    void SetControlWidth_Level1(qint32 value) { m_controlWidthLevel1 = value; }
-    qint32 ControlWidth_Level2() const { return m_controlWidthLevel2; }
-    void SetControlWidth_Level2(qint32 value) { m_controlWidthLevel2 = value; }
 
     // ---- Zones ----
     using ZonePtr = std::shared_ptr<Interfaces::IZone>;
@@ -497,8 +477,6 @@ public:
     /// A predicate over the items of a list an editor shows.
     using ListFilter = std::function<bool(const GUI::ViewModelPtr&)>;
 
-    /// The length of the free run of zone numbers the type needs, and its zone limit.
-    qint32 MaxZones();
     /// The first zone number; chosen by type and stored on the first read while unset.
     std::optional<qint32> Start() override;
     void SetStart(const std::optional<qint32>& value) override;
@@ -636,20 +614,8 @@ public:
     /// The next BuildActionSlots builds again.
     void ResetActionStatus() { m_builtActionSlots = false; }
     bool HasLogicIdAndState(qint32 logicId, Types::LogicStates state);
-    /// "Actions: " and the number of defined effective actions, or "---"; cached until an action
-    /// is added or removed.
-    QString ActionString();
-    bool HasDeviceActions();
-    bool HasActionSlots();
-    bool HasActions();
     /// Whether logic input `slot` of the device's type can be supervised.
     bool LogicSlotSupervised(qint32 slot);
-    /// The Brantis logic frames: true until set; AudioIoRelay: always false; other types none.
-    std::optional<bool> PullUpResistor();
-    void SetPullUpResistor(const std::optional<bool>& value);
-    /// LIR only: 30 until set.
-    std::optional<qint32> PollRate();
-    void SetPollRate(const std::optional<qint32>& value);
     /// While false (during a load), adding and removing actions leaves the effective actions alone.
     /// One switch for the whole process.
     static bool RefreshActionList();
@@ -668,9 +634,6 @@ public:
     /// The frame number as stored, without numbering an unnumbered frame: what the root's search
     /// for a free number reads, so that one search never starts another.
     std::optional<qint32> StoredFrameNumber() const { return m_FrameNumber; }
-    /// Groups only: the first node ID of their members' block of 256.
-    std::optional<qint32> NodeIDOffset() override;
-    void SetNodeIDOffset(const std::optional<qint32>& value) override;
     std::optional<qint32> NextNodeIDOffset();
     /// Group members take one from their group; external-system gateways keep theirs.
     std::optional<qint32> NodeID() override;
@@ -685,7 +648,6 @@ public:
     /// Throws std::out_of_range naming "index" outside 1..32. A number is held once per device.
     void SetMicNumber(qint32 index, const std::optional<qint32>& value) override;
     bool HasMicNumber(qint32 number) override;
-    QString MicDescription() override;
 
     // ---- Amplifier slots and external Brantis sources ----
     /// None for types without slots; false until set.
@@ -698,15 +660,9 @@ public:
     /// An external Brantis zone's candidate sources: the external sources of its master device.
     /// The same collection on every read, changed in place.
     const GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>>& PotentialBrantisSources();
-    /// External Brantis zones only; 0 until set.
-    std::optional<qint32> ExternalSourceID();
-    void SetExternalSourceID(const std::optional<qint32>& value);
     /// A miss is remembered until ExternalSourceID changes.
     DevicePtr ExternalBrantisSource();
     void SetExternalBrantisSource(const DevicePtr& value);
-    /// External Brantis zones and sources only.
-    std::optional<Types::QUELMChannelNumber> InputOutputChannel();
-    void SetInputOutputChannel(const std::optional<Types::QUELMChannelNumber>& value);
 
     // ---- Plain values of the device's other parts ----
     DevicePtr BGMDevice() override;
@@ -716,12 +672,10 @@ public:
     using FeedPtr = std::shared_ptr<Interfaces::IAudioSource>;
     /// Rebuilt on the first read after a BGM setting changed; the feeds that still fit stay.
     const GUI::ReadOnlyObservableList<FeedPtr>& AudioFeeds() override;
-    std::optional<qint32> NumberOfAnalogIns();
     /// Within the type's bounds, stored so; none for a type without channels.
     std::optional<qint32> NumChannels() override;
     /// Stored within 0..16.
     void SetNumChannels(const std::optional<qint32>& value) override;
-    bool CanBeBgmSource();
     std::optional<bool> IsBGMSource() override;
     /// Switching the source off takes it away from every device that listened to it.
     void SetIsBGMSource(const std::optional<bool>& value) override;
@@ -731,8 +685,6 @@ public:
     std::optional<QStringList> FrameInputs();
     std::optional<QString> FirstBGMFrameInput();
     void SetFirstBGMFrameInput(const std::optional<QString>& value);
-    bool HasAlternateSource();
-    bool ListensToBgm() override;
     std::optional<qint32> BGMDeviceID() override;
     /// A Dante device on a Dante system cannot take its own channels: refused with an error.
     void SetBGMDeviceID(const std::optional<qint32>& value) override;
@@ -759,10 +711,6 @@ public:
     };
     static const std::array<Direction, 8>& Directions();
 
-    bool Disabled() override;
-    void SetDisabled(bool value) override;
-    std::optional<qint32> MasterDeviceID() override;
-    void SetMasterDeviceID(const std::optional<qint32>& value) override;
     DevicePtr MasterDevice() override;
     void SetMasterDevice(const DevicePtr& value);
     /// Pelko amplifiers only.
@@ -778,8 +726,6 @@ public:
     void SetBackupPelkoDevice(const DevicePtr& value) override;
     std::optional<QString> TovekIPAddress();
     std::optional<QString> BackupPelkoIPAddress();
-    std::optional<qint32> UserGroupID();
-    void SetUserGroupID(const std::optional<qint32>& value);
     UserGroupPtr UserGroup() override;
     void SetUserGroup(const UserGroupPtr& value) override;
     /// The local zone groups of a digital paging station, 1 to 4.
@@ -795,90 +741,32 @@ public:
     ZoneGroupPtr MicLocal(qsizetype index);
     void SetMicLocal(qsizetype index, const ZoneGroupPtr& value);
     /// Intercom groups only; their members do not inherit these.
-    std::optional<qint32> IntercomToneID();
-    void SetIntercomToneID(const std::optional<qint32>& value);
     TakePtr IntercomTone();
     void SetIntercomTone(const TakePtr& value);
-    std::optional<qint32> IntercomChimeID();
-    void SetIntercomChimeID(const std::optional<qint32>& value);
     TakePtr IntercomChime();
     void SetIntercomChime(const TakePtr& value);
     /// A member of an intercom group answers its group's; otherwise an intercom group its own.
-    std::optional<qint32> IntercomAnnouncementClassID() override;
-    void SetIntercomAnnouncementClassID(const std::optional<qint32>& value) override;
     AnnouncementClassPtr IntercomAnnouncementClass();
     void SetIntercomAnnouncementClass(const AnnouncementClassPtr& value);
     /// A member of an intercom group answers its group's; every other device its own.
-    std::optional<qint32> IntercomRequestAcknowledgementToneID() override;
-    void SetIntercomRequestAcknowledgementToneID(const std::optional<qint32>& value) override;
     TakePtr IntercomRequestAcknowledgementTone();
     void SetIntercomRequestAcknowledgementTone(const TakePtr& value);
     /// Telephone interface only.
-    std::optional<qint32> IntercomRequestPromptID();
-    void SetIntercomRequestPromptID(const std::optional<qint32>& value);
     TakePtr IntercomRequestPrompt() override;
     void SetIntercomRequestPrompt(const TakePtr& value) override;
-    /// One ID for both template kinds: a button station resolves it among the button templates,
-    /// a touch station among the touch templates.
-    std::optional<qint32> MicTemplateID() { return m_micTemplateID; }
-    void SetMicTemplateID(const std::optional<qint32>& value);
     std::shared_ptr<MicTemplates::IMicM33Template> ButtonTemplate();
     void SetButtonTemplate(const std::shared_ptr<MicTemplates::IMicM33Template>& value);
     std::shared_ptr<MicTemplates::ITouchMicTemplate> TouchMicTemplate();
     void SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value);
-
-    std::optional<qint32> TimeSlice();
-    void SetTimeSlice(const std::optional<qint32>& value);
-    std::optional<bool> NonQivDdc();
-    void SetNonQivDdc(const std::optional<bool>& value);
-    std::optional<QString> EnhancedVisualPagingEndpoint();
-    void SetEnhancedVisualPagingEndpoint(const std::optional<QString>& value);
-    std::optional<qint32> LoginTimeout();
-    void SetLoginTimeout(const std::optional<qint32>& value);
-    std::optional<bool> LockEnabled();
-    void SetLockEnabled(const std::optional<bool>& value);
-    std::optional<Types::MicLanguages> Language();
-    void SetLanguage(const std::optional<Types::MicLanguages>& value);
-    std::optional<bool> EmergencyPagingEnabled();
-    void SetEmergencyPagingEnabled(const std::optional<bool>& value);
-    /// The three emergency-paging values show only while emergency paging is on; switching it off
-    /// hides them without clearing them.
-    std::optional<qint32> EmergencyPagingEntryCode();
-    void SetEmergencyPagingEntryCode(const std::optional<qint32>& value);
-    std::optional<qint32> EmergencyPagingButtonNumber();
-    void SetEmergencyPagingButtonNumber(const std::optional<qint32>& value);
-    std::optional<qint32> EmergencyPagingBundle();
-    void SetEmergencyPagingBundle(const std::optional<qint32>& value);
-    std::optional<Types::ExternalPointsConfiguration> ExternalPointsConfiguration() override;
-    // The telephone interface's tuning: edited through the telephone settings views, which announce
-    // their own changes, so these setters only store.
-    std::optional<qint32> PhoneMenuRepeatCount() override;
-    void SetPhoneMenuRepeatCount(const std::optional<qint32>& value) override { m_phoneMenuRepeatCount = value; }
-    std::optional<qint32> PhoneNoiseFloorLevel() override;
-    void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) override { m_phoneNoiseFloorLevel = value; }
-    std::optional<qint32> PhoneEchoCancellationTimeMS() override;
-    void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) override { m_phoneEchoCancellationTimeMS = value; }
-    std::optional<float> DialoutUserInactivityTimeoutSeconds() override;
-    void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>& value) override { m_dialoutUserInactivityTimeoutSeconds = value; }
-    std::optional<float> DialoutRingingTimeoutSeconds() override;
-    void SetDialoutRingingTimeoutSeconds(const std::optional<float>& value) override { m_dialoutRingingTimeoutSeconds = value; }
 
     // Glimsy playlists.
     /// Only a Glimsy takes playlists; an equal playlist is not added twice.
     void AddAvailablePlaylist(const GlimsyPlaylist& playlist);
     void RemoveAvailablePlaylist(const GlimsyPlaylist& playlist);
     void ClearAvailablePlaylists();
-    std::optional<qint32> DefaultPlaylistId();
-    void SetDefaultPlaylistId(const std::optional<qint32>& value);
     /// Looked up among the available playlists; a missing one is looked for again on every read.
     std::optional<GlimsyPlaylist> DefaultPlaylist();
     void SetDefaultPlaylist(const std::optional<GlimsyPlaylist>& value);
-    /// Shown only while the default playlist shows text.
-    std::optional<QString> DefaultSignText();
-    void SetDefaultSignText(const std::optional<QString>& value);
-    /// A direction key, shown only while the default playlist shows a direction.
-    std::optional<QString> DefaultDirection();
-    void SetDefaultDirection(const std::optional<QString>& value);
     /// The arrow of DefaultDirection; setting an arrow that is none of the eight clears the direction.
     std::optional<QString> DefaultVisualDirection();
     void SetDefaultVisualDirection(const std::optional<QString>& value);
@@ -896,15 +784,6 @@ public:
     // ---- end of references and settings ----
 
     // ---- Network audio ----
-    /// External Brantis source only: 0 to 2, repaired and stored back on read.
-    std::optional<qint32> InputTransmitter();
-    void SetInputTransmitter(const std::optional<qint32>& value);
-    /// External Brantis zone: as stored; external Brantis source: 1 to 8, repaired on read.
-    std::optional<qint32> Bus();
-    void SetBus(const std::optional<qint32>& value);
-    /// External Brantis zone only; "0.0.0.0" until one is given.
-    std::optional<QString> BusManagerIP();
-    void SetBusManagerIP(const std::optional<QString>& value);
 
     // Network audio: the CobraNet and Dante channels (rules in DeviceChannels).
     using TransmitterPtr = std::shared_ptr<Interfaces::ICobranetTransmitter>;
@@ -952,30 +831,10 @@ public:
     // ---- end of device record ----
 
     // ---- Supervision: monitor and test-capsule flags, external supervision, the fault view ----
-    /// Paging stations only.
-    std::optional<bool> MonitorEnabled() override;
-    void SetMonitorEnabled(const std::optional<bool>& value) override;
-    /// Paging stations other than the "HDTG" model; false until set.
-    std::optional<bool> TestMicCapsule();
-    void SetTestMicCapsule(const std::optional<bool>& value);
     /// Every method, in value order.
     static const QList<Types::ExternalSupervisionMethod>& SupervisionMethods();
-    /// Externally supervised devices only; Ping until set (stored on the first read).
-    std::optional<Types::ExternalSupervisionMethod> SupervisionMethod();
-    void SetSupervisionMethod(const std::optional<Types::ExternalSupervisionMethod>& value);
-    std::optional<QString> SupervisionDetails();
-    void SetSupervisionDetails(const std::optional<QString>& value);
     /// The system's active faults that concern this device; kept until FaultChanged.
     QList<std::shared_ptr<DisplayFault>> FaultList();
-    bool HasFaults() override { return !FaultList().isEmpty(); }
-    /// The number of faults; empty without any.
-    QString FaultString();
-    QString FaultGlyph();
-    QString ExpandedFaultString();
-    /// False while a current fault says the device cannot be reached.
-    bool IsOnline() override;
-    /// The disabled mark of the devices that can be disabled.
-    QString DeviceStatusGlyph();
     /// The root's fault list changed: announces the fault view again (the device stays clean).
     void FaultChanged();
 
@@ -999,26 +858,6 @@ public:
     void SetCurrentlySelectedDirectActionSIPExtension(const ExtensionPtr& value);
     ExtensionPtr CurrentlySelectedPromptingSIPExtension() const { return m_currentlySelectedPromptingSIPExtension; }
     void SetCurrentlySelectedPromptingSIPExtension(const ExtensionPtr& value);
-    // Stream settings of a few network devices; each reads none outside its types and stores its
-    // type's default on the first read (DeviceRtpSettings).
-    std::optional<Types::RtpCodec> Codec();
-    void SetCodec(const std::optional<Types::RtpCodec>& value);
-    std::optional<qint32> SampleRate();
-    void SetSampleRate(const std::optional<qint32>& value);
-    std::optional<qint32> BitDepth();
-    void SetBitDepth(const std::optional<qint32>& value);
-    std::optional<bool> RtpMode();
-    void SetRtpMode(const std::optional<bool>& value);
-    std::optional<qint32> LocalReceivePort();
-    void SetLocalReceivePort(const std::optional<qint32>& value);
-    std::optional<qint32> RemoteReceivePort();
-    void SetRemoteReceivePort(const std::optional<qint32>& value);
-    std::optional<qint32> ReportPort();
-    void SetReportPort(const std::optional<qint32>& value);
-    std::optional<qint32> CommandPort();
-    void SetCommandPort(const std::optional<qint32>& value);
-    /// IP speakers: the address of the local controller's first RTP transmitter.
-    std::optional<QString> MulticastGroup();
 
     // ---- Editor collections: co-controllers (ExtM920) and screens (Display) ----
     using CoControllerPtr = std::shared_ptr<CoController>;
@@ -1056,8 +895,6 @@ public:
     std::optional<QString> Description() override;
     /// Also renames the single zone, even when the device's own text is unchanged.
     void SetDescription(const std::optional<QString>& value) override;
-    /// The one-line summary the device lists show and search.
-    QString ExtraInfo();
     /// "Unknown" without a type or for a number that is no type; "SIP Telephone Interface" for an
     /// owned telephone interface; otherwise the type's friendly name.
     static QString DeviceTypeNameOf(std::optional<Types::DeviceTypes> type, const std::optional<qint32>& ownerDeviceID);
@@ -1080,10 +917,6 @@ private:
     std::optional<QString> ownerDerivedDescription(Types::DeviceTypes type);
     template <class T>
     std::optional<T> rtpSetting(std::optional<T>& field, int setting);
-    std::optional<bool> m_monitorEnabled;
-    std::optional<bool> m_testMicCapsule;
-    std::optional<Types::ExternalSupervisionMethod> m_supervisionMethod;
-    std::optional<QString> m_supervisionDetails;
     std::optional<QString> m_Description;
     // Guards against owners that name each other (a malformed configuration).
     bool m_derivingDescription = false;
@@ -1091,14 +924,6 @@ private:
     ExtensionPtr m_currentlySelectedLocalSIPExtension;
     ExtensionPtr m_currentlySelectedDirectActionSIPExtension;
     ExtensionPtr m_currentlySelectedPromptingSIPExtension;
-    std::optional<Types::RtpCodec> m_codec;
-    std::optional<qint32> m_sampleRate;
-    std::optional<qint32> m_bitDepth;
-    std::optional<bool> m_rtpMode;
-    std::optional<qint32> m_localReceivePort;
-    std::optional<qint32> m_remoteReceivePort;
-    std::optional<qint32> m_reportPort;
-    std::optional<qint32> m_commandPort;
     CoControllerPtr m_currentlySelectedCoController;
     VisScreenPtr m_currentlySelectedVisScreen;
     std::unique_ptr<GUI::RelayCommand> m_addCoControllerCommand;
@@ -1124,17 +949,17 @@ private:
     bool carries(const char* property);
     /// Stores a reference ID and announces what its table row names.
     void setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property);
+    /// The store of the declared references (QIV_PROPERTY_SHOWN_STORED_BY): setReferenceID by name.
+    void storeReference(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, std::initializer_list<QString>)
+    {
+        setReferenceID(field, value, name.toLatin1().constData());
+    }
     /// A device reference, remembered (found or not) until the device list changes.
     DevicePtr cachedDevice(const QString& key, const std::optional<qint32>& id);
     std::optional<qint32> micLocalID(qsizetype index);
     void setMicLocalID(qsizetype index, const std::optional<qint32>& value);
     /// The owner device when it is an intercom group.
     DevicePtr intercomGroupOwner();
-    template <class T>
-    void setSetting(std::optional<T>& field, const std::optional<T>& value, const QString& name)
-    {
-        SetProperty(field, value, name);
-    }
     // ---- end of references and settings ----
 
     /// Brings the address list up to date: the primary address of devices without one of their own
@@ -1162,14 +987,10 @@ private:
     void watchEffectiveActions();
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     std::optional<Types::DeviceTypes> m_type;
-    std::optional<QString> m_model;
     std::optional<Types::PalloType> m_palloType1;
     std::optional<Types::PalloType> m_palloType2;
     std::optional<Types::PalloType> m_palloType3;
-    std::optional<Types::WEMBOType> m_wemboType;
-    std::optional<bool> m_isHorizontal;
     std::optional<bool> m_isOutputDevice;
     std::optional<bool> m_hasExpansion;
     bool m_builtActionSlots = false;
@@ -1189,41 +1010,11 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_addExtM920ZoneCommand;
     std::unique_ptr<GUI::RelayCommand> m_removeExtM920ZoneCommand;
     // References and settings.
-    bool m_disabled = false;
-    std::optional<qint32> m_masterDeviceID;
     std::optional<qint32> m_tovekDeviceID;
     std::optional<qint32> m_backupPelkoDeviceID;
-    std::optional<qint32> m_userGroupID;
     std::array<std::optional<qint32>, 4> m_micLocalIDs{};
-    std::optional<qint32> m_intercomToneID;
-    std::optional<qint32> m_intercomChimeID;
-    std::optional<qint32> m_intercomAnnouncementClassID;
-    std::optional<qint32> m_intercomRequestAcknowledgementToneID;
-    std::optional<qint32> m_intercomRequestPromptID;
-    std::optional<qint32> m_micTemplateID;
-    std::optional<qint32> m_defaultPlaylistId;
-    std::optional<qint32> m_timeSlice;
-    std::optional<bool> m_nonQivDdc;
-    std::optional<QString> m_enhancedVisualPagingEndpoint;
-    std::optional<qint32> m_loginTimeout;
-    std::optional<bool> m_lockEnabled;
-    std::optional<Types::MicLanguages> m_language;
-    std::optional<bool> m_emergencyPagingEnabled;
-    std::optional<qint32> m_emergencyPagingEntryCode;
-    std::optional<qint32> m_emergencyPagingButtonNumber;
-    std::optional<qint32> m_emergencyPagingBundle;
-    std::optional<qint32> m_phoneMenuRepeatCount;
-    std::optional<qint32> m_phoneNoiseFloorLevel;
-    std::optional<qint32> m_phoneEchoCancellationTimeMS;
-    std::optional<float> m_dialoutUserInactivityTimeoutSeconds;
-    std::optional<float> m_dialoutRingingTimeoutSeconds;
-    std::optional<QString> m_defaultSignText;
-    std::optional<QString> m_defaultDirection;
     DevicePtr m_currentlySelectedDevice;
     // Network audio.
-    std::optional<qint32> m_inputTransmitter;
-    std::optional<qint32> m_bus;
-    std::optional<QString> m_busManagerIP;
     // The zone whose description the device follows while it has one zone.
     QMetaObject::Connection m_singleZoneDescription;
 
@@ -1231,27 +1022,16 @@ private:
     std::optional<qint32> m_ownerDeviceID;
     std::optional<QString> m_macAddress;
     qint32 m_accessCode = 0;
-    bool m_isDynamicIP = false;
     std::optional<QString> m_deviceName;
-    std::optional<QString> m_location;
-    std::optional<QString> m_version;
-    bool m_isDefault = false;
 
     Interfaces::LevelDictionary m_levelsDictionary;
-    qint32 m_controlWidthLevel1 = 125;
-    qint32 m_controlWidthLevel2 = 300;
 
     std::array<std::optional<qint32>, 32> m_micNumbers{};
     // Numbering, amplifier slots, external sources, actions and logic settings.
     std::optional<qint32> m_FrameNumber;
-    std::optional<qint32> m_NodeIDOffset;
     std::optional<qint32> m_NodeID;
     std::optional<bool> m_backupAmpInstalled;
     std::optional<qint32> m_subUnit;
-    std::optional<qint32> m_externalSourceID;
-    std::optional<Types::QUELMChannelNumber> m_inputOutputChannel;
-    std::optional<bool> m_pullUpResistor;
-    std::optional<qint32> m_pollRate;
     bool m_builtActions = false;
     List<Interfaces::IAmpSlot> m_ampSlots;
     List<Interfaces::IAudioSource> m_audioFeeds;

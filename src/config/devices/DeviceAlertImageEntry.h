@@ -6,6 +6,7 @@
 // change (with the resolved `Category` / `Image`), so that the device the screen belongs to is saved.
 
 #include "config/devices/interfaces/IDeviceAlertImageEntry.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 namespace ConfigurationObjects::Devices {
@@ -14,7 +15,8 @@ class DeviceAlertImageEntry : public GUI::QivViewModelBase, public virtual Inter
     Q_OBJECT
     Q_PROPERTY(qint32 CategoryID READ CategoryID WRITE SetCategoryID)
     Q_PROPERTY(std::optional<qint32> AlertImageID READ AlertImageID WRITE SetAlertImageID)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "Alert Image Entry: 3".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     /// `parentSystem` is non-owning.
@@ -34,8 +36,6 @@ public:
     void SetImage(const ImagePtr& value) override;
     QList<ImagePtr> PotentialImages() override;
 
-    /// "Alert Image Entry: 3".
-    QString DisplayString() override;
     GUI::ViewModelList OwnedObjects() override { return {}; }
     std::shared_ptr<DeviceAlertImageEntry> Clone();
 

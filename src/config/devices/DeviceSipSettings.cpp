@@ -130,28 +130,14 @@ std::optional<T> Device::rtpSetting(std::optional<T>& field, int setting)
     return field;
 }
 
-std::optional<Types::RtpCodec> Device::Codec() { return rtpSetting(m_codec, DeviceRtpSettings::Codec); }
-void Device::SetCodec(const std::optional<Types::RtpCodec>& value) { SetProperty(m_codec, value, QStringLiteral("Codec")); }
-std::optional<qint32> Device::SampleRate() { return rtpSetting(m_sampleRate, DeviceRtpSettings::SampleRate); }
-void Device::SetSampleRate(const std::optional<qint32>& value) { SetProperty(m_sampleRate, value, QStringLiteral("SampleRate")); }
-std::optional<qint32> Device::BitDepth() { return rtpSetting(m_bitDepth, DeviceRtpSettings::BitDepth); }
-void Device::SetBitDepth(const std::optional<qint32>& value) { SetProperty(m_bitDepth, value, QStringLiteral("BitDepth")); }
-std::optional<bool> Device::RtpMode() { return rtpSetting(m_rtpMode, DeviceRtpSettings::RtpMode); }
-void Device::SetRtpMode(const std::optional<bool>& value) { SetProperty(m_rtpMode, value, QStringLiteral("RtpMode")); }
-std::optional<qint32> Device::LocalReceivePort() { return rtpSetting(m_localReceivePort, DeviceRtpSettings::LocalReceivePort); }
-void Device::SetLocalReceivePort(const std::optional<qint32>& value)
-{
-    SetProperty(m_localReceivePort, value, QStringLiteral("LocalReceivePort"));
-}
-std::optional<qint32> Device::RemoteReceivePort() { return rtpSetting(m_remoteReceivePort, DeviceRtpSettings::RemoteReceivePort); }
-void Device::SetRemoteReceivePort(const std::optional<qint32>& value)
-{
-    SetProperty(m_remoteReceivePort, value, QStringLiteral("RemoteReceivePort"));
-}
-std::optional<qint32> Device::ReportPort() { return rtpSetting(m_reportPort, DeviceRtpSettings::ReportPort); }
-void Device::SetReportPort(const std::optional<qint32>& value) { SetProperty(m_reportPort, value, QStringLiteral("ReportPort")); }
-std::optional<qint32> Device::CommandPort() { return rtpSetting(m_commandPort, DeviceRtpSettings::CommandPort); }
-void Device::SetCommandPort(const std::optional<qint32>& value) { SetProperty(m_commandPort, value, QStringLiteral("CommandPort")); }
+std::optional<Types::RtpCodec> Device::Codec() { return rtpSetting(m_Codec, DeviceRtpSettings::Codec); }
+std::optional<qint32> Device::SampleRate() { return rtpSetting(m_SampleRate, DeviceRtpSettings::SampleRate); }
+std::optional<qint32> Device::BitDepth() { return rtpSetting(m_BitDepth, DeviceRtpSettings::BitDepth); }
+std::optional<bool> Device::RtpMode() { return rtpSetting(m_RtpMode, DeviceRtpSettings::RtpMode); }
+std::optional<qint32> Device::LocalReceivePort() { return rtpSetting(m_LocalReceivePort, DeviceRtpSettings::LocalReceivePort); }
+std::optional<qint32> Device::RemoteReceivePort() { return rtpSetting(m_RemoteReceivePort, DeviceRtpSettings::RemoteReceivePort); }
+std::optional<qint32> Device::ReportPort() { return rtpSetting(m_ReportPort, DeviceRtpSettings::ReportPort); }
+std::optional<qint32> Device::CommandPort() { return rtpSetting(m_CommandPort, DeviceRtpSettings::CommandPort); }
 
 std::optional<QString> Device::MulticastGroup()
 {

@@ -25,24 +25,20 @@ const QString faultListKey = QStringLiteral("FaultList");
 std::optional<bool> Device::MonitorEnabled()
 {
     if (ReadingStoredValues())
-        return m_monitorEnabled;
-    return isPanelStation(Type()) ? m_monitorEnabled : std::nullopt;
+        return m_MonitorEnabled;
+    return isPanelStation(Type()) ? m_MonitorEnabled : std::nullopt;
 }
-
-void Device::SetMonitorEnabled(const std::optional<bool>& value) { SetProperty(m_monitorEnabled, value, QStringLiteral("MonitorEnabled")); }
 
 std::optional<bool> Device::TestMicCapsule()
 {
     if (ReadingStoredValues())
-        return m_testMicCapsule;
+        return m_TestMicCapsule;
     if (!isPanelStation(Type()) || Model() == QLatin1String("HDTG"))
         return std::nullopt;
-    if (!m_testMicCapsule)
-        m_testMicCapsule = false;
-    return m_testMicCapsule;
+    if (!m_TestMicCapsule)
+        m_TestMicCapsule = false;
+    return m_TestMicCapsule;
 }
-
-void Device::SetTestMicCapsule(const std::optional<bool>& value) { SetProperty(m_testMicCapsule, value, QStringLiteral("TestMicCapsule")); }
 
 const QList<Types::ExternalSupervisionMethod>& Device::SupervisionMethods()
 {
@@ -54,30 +50,20 @@ const QList<Types::ExternalSupervisionMethod>& Device::SupervisionMethods()
 std::optional<Types::ExternalSupervisionMethod> Device::SupervisionMethod()
 {
     if (ReadingStoredValues())
-        return m_supervisionMethod;
+        return m_SupervisionMethod;
     if (Type() != DeviceTypes::ExternalSupervisedDevice)
         return std::nullopt;
-    if (!m_supervisionMethod)
-        m_supervisionMethod = Types::ExternalSupervisionMethod::Ping;
+    if (!m_SupervisionMethod)
+        m_SupervisionMethod = Types::ExternalSupervisionMethod::Ping;
     // A stored number that is no method reads as Ping.
-    return SupervisionMethods().contains(*m_supervisionMethod) ? *m_supervisionMethod : Types::ExternalSupervisionMethod::Ping;
-}
-
-void Device::SetSupervisionMethod(const std::optional<Types::ExternalSupervisionMethod>& value)
-{
-    SetProperty(m_supervisionMethod, value, QStringLiteral("SupervisionMethod"));
+    return SupervisionMethods().contains(*m_SupervisionMethod) ? *m_SupervisionMethod : Types::ExternalSupervisionMethod::Ping;
 }
 
 std::optional<QString> Device::SupervisionDetails()
 {
     if (ReadingStoredValues())
-        return m_supervisionDetails;
-    return Type() == DeviceTypes::ExternalSupervisedDevice ? m_supervisionDetails : std::nullopt;
-}
-
-void Device::SetSupervisionDetails(const std::optional<QString>& value)
-{
-    SetProperty(m_supervisionDetails, value, QStringLiteral("SupervisionDetails"));
+        return m_SupervisionDetails;
+    return Type() == DeviceTypes::ExternalSupervisedDevice ? m_SupervisionDetails : std::nullopt;
 }
 
 namespace {

@@ -4,7 +4,7 @@ namespace ConfigurationObjects {
 
 LanguageEntry::LanguageEntry(const std::optional<QString>& code, const std::optional<QString>& description, qint32 qivCode,
                              bool voskelEnabled)
-    : m_langCode(code), m_langDescription(description), m_qivCode(qivCode), m_voskelEnabled(voskelEnabled)
+    : m_VOSKELEnabled(voskelEnabled), m_langCode(code), m_langDescription(description), m_qivCode(qivCode)
 {
 }
 
@@ -18,7 +18,7 @@ void LanguageEntry::ParseModel(const Model::LanguageEntry& m)
     m_langDescription = m.Description;
     m_qivCode = m.QIVCode;
     m_langCode = m.LanguageCode;
-    m_voskelEnabled = m.VOSKELEnabled;
+    m_VOSKELEnabled = m.VOSKELEnabled;
 }
 
 void LanguageEntry::ApplyToModel(Model::LanguageEntry& m)
@@ -26,7 +26,7 @@ void LanguageEntry::ApplyToModel(Model::LanguageEntry& m)
     m.Description = m_langDescription;
     m.QIVCode = m_qivCode;
     m.LanguageCode = m_langCode;
-    m.VOSKELEnabled = m_voskelEnabled;
+    m.VOSKELEnabled = m_VOSKELEnabled;
 }
 
 } // namespace ConfigurationObjects

@@ -64,6 +64,8 @@ std::shared_ptr<T> firstOf(const GUI::ReadOnlyObservableList<std::shared_ptr<T>>
 
 Morv::Morv()
 {
+    m_ID = 1;
+    m_RequireSystemNumberUniqueness = true;
     // The lists, their views and the scalars above are members: they exist before anything here.
     m_entryCodeRanges = initialEntryCodeRanges();
 
@@ -108,25 +110,17 @@ Morv::~Morv() = default;
 
 // Scalars and computed values.
 
-void Morv::SetEnterpriseControlled(bool value)
-{
-    if (m_enterpriseControlled == value)
-        return;
-    m_enterpriseControlled = value;
-    TrackPropertyChanged(true, QStringLiteral("EnterpriseControlled"));
-}
-
 bool Morv::IsDante()
 {
     using enum Types::SoundcardTypes;
-    return m_soundcardType == DanteSoundcard8Channel || m_soundcardType == DanteSoundcard16Channel
-           || m_soundcardType == DanteSoundcard32Channel;
+    return m_SoundcardType == DanteSoundcard8Channel || m_SoundcardType == DanteSoundcard16Channel
+           || m_SoundcardType == DanteSoundcard32Channel;
 }
 
 bool Morv::IsCobranet()
 {
     using enum Types::SoundcardTypes;
-    return m_soundcardType == CobranetSoundcard8Channel || m_soundcardType == CobranetSoundcard16Channel;
+    return m_SoundcardType == CobranetSoundcard8Channel || m_SoundcardType == CobranetSoundcard16Channel;
 }
 
 QDateTime Morv::CurrentSystemTime()

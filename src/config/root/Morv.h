@@ -19,6 +19,7 @@
 #include "core/IMorv.h"
 #include "model/records/Morv.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -66,11 +67,12 @@ class Morv : public GUI::QivViewModelBase,
              public Interfaces::IModelParser<Model::Morv>,
              public Devices::Interfaces::IDeviceListBatchHost {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(bool RequireSystemNumberUniqueness READ RequireSystemNumberUniqueness WRITE SetRequireSystemNumberUniqueness)
-    Q_PROPERTY(Types::SoundcardTypes SoundcardType READ SoundcardType WRITE SetSoundcardType)
-    Q_PROPERTY(bool EnterpriseControlled READ EnterpriseControlled WRITE SetEnterpriseControlled)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    // Scalars: the record's values, stored as given (the ID starts at 1, the uniqueness check on).
+    QIV_QUIET(qint32, ID)
+    QIV_QUIET_GET_OVERRIDE(bool, RequireSystemNumberUniqueness)
+    QIV_QUIET_GET_OVERRIDE(Types::SoundcardTypes, SoundcardType)
+    QIV_PROPERTY(bool, EnterpriseControlled)
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     // ---- Root record: load and save ----
@@ -130,14 +132,6 @@ public:
     ~Morv() override;
 
     // Scalars.
-    qint32 ID() const { return m_id; }
-    void SetID(qint32 value) { m_id = value; }
-    bool RequireSystemNumberUniqueness() override { return m_requireSystemNumberUniqueness; }
-    void SetRequireSystemNumberUniqueness(bool value) { m_requireSystemNumberUniqueness = value; }
-    Types::SoundcardTypes SoundcardType() override { return m_soundcardType; }
-    void SetSoundcardType(Types::SoundcardTypes value) { m_soundcardType = value; }
-    bool EnterpriseControlled() const { return m_enterpriseControlled; }
-    void SetEnterpriseControlled(bool value);
     bool IsDante() override;
     bool IsCobranet() override;
     /// The controller's numbering plan of this system (each root has its own).
@@ -161,7 +155,6 @@ public:
     void SetUId(const std::optional<QUuid>& value) { m_uid = value; }
 
     std::shared_ptr<Controllers::ILocalMorvController> LocalSystem() override;
-    QString DisplayString() override;
 
     // Owned single objects.
     Faults::IFaultDescriptionManager* FaultManager() override { return m_faultManager.get(); }
@@ -539,10 +532,6 @@ private:
     View<IUserGroup> m_userGroupsView{m_userGroups};
 
     // Scalars.
-    qint32 m_id = 1;
-    bool m_requireSystemNumberUniqueness = true;
-    Types::SoundcardTypes m_soundcardType = Types::SoundcardTypes::None;
-    bool m_enterpriseControlled = false;
     std::optional<QDateTime> m_currentSystemTime;
     Clock m_clock;
     std::optional<QUuid> m_uid;

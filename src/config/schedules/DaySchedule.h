@@ -11,6 +11,7 @@
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "model/records/DaySchedule.h"
@@ -33,7 +34,8 @@ class DaySchedule : public GUI::QivViewModelBase,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DaySchedule> {
     Q_OBJECT
     Q_PROPERTY(QDateTime Date READ StoredDate WRITE SetDate)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    /// "Day Schedule for " and the date in the current culture's long form.
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using DayTemplatePtr = std::shared_ptr<ToneSchedules::DayTemplate>;
@@ -84,8 +86,6 @@ public:
     QCoro::Task<> DeleteSelectedToneAsync();
 
     GUI::ViewModelList OwnedObjects() override;
-    /// "Day Schedule for " and the date in the current culture's long form.
-    QString DisplayString() override;
 
     /// Events in the record are ignored: they are always derived.
     void ParseModel(const Model::ToneSchedules::DaySchedule& m) override;

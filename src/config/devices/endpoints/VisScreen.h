@@ -45,8 +45,9 @@ class VisScreen : public GUI::QivViewModelBase,
     // The messages and the alert-image entries as the validator reads them.
     QIV_DERIVED_ITEMS(VisScreenMessages)
     QIV_DERIVED_ITEMS(AlertImageEntries)
-    Q_PROPERTY(QString VisScreenMessageString READ VisScreenMessageString)
-    Q_PROPERTY(QString DisplayString READ DisplayString)
+    QIV_DERIVED_OVERRIDE(QString, VisScreenMessageString)
+    /// "Sign: {0}, Zone: {1}, Display: {2}".
+    QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
     using MessagePtr = std::shared_ptr<VisScreenMessage>;
@@ -75,7 +76,6 @@ public:
     void RemoveVisScreenMessage(const MessagePtr& message);
     void ClearVisScreenMessages();
     qint32 NextMessageID() override;
-    QString VisScreenMessageString() override;
 
     MessagePtr CurrentlySelectedMessage() const { return m_currentlySelectedMessage; }
     /// View state: raised, never makes the screen dirty.
@@ -94,8 +94,6 @@ public:
     /// Sets the image of the first entry for `categoryID`; nothing when there is none.
     void SetAlertImageEntry(qint32 categoryID, std::optional<qint32> imageID);
 
-    /// "Sign: {0}, Zone: {1}, Display: {2}".
-    QString DisplayString() override;
     /// Every message, then every alert-image entry.
     GUI::ViewModelList OwnedObjects() override;
 

@@ -1,0 +1,49 @@
+#pragma once
+// A small class declared through the shown forms: a setting hidden while it is not carried and
+// stored with its default on the first read, a value the object reports, a quiet tuning value and
+// a value stored by the class's own store.
+
+#include "core/PropertyDeclaration.h"
+#include "core/QivViewModelBase.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace DeclaredFixtures {
+
+class IPanel {
+public:
+    virtual ~IPanel() = default;
+    virtual std::optional<QString> Reported() = 0;
+    virtual void SetReported(const std::optional<QString>& value) = 0;
+    virtual std::optional<qint32> Tuning() = 0;
+    virtual void SetTuning(const std::optional<qint32>& value) = 0;
+};
+
+class Panel : public GUI::QivViewModelBase, public IPanel {
+    Q_OBJECT
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, Rate, "Summary", "Range")
+    QIV_UNTRACKED_SHOWN_OVERRIDE(std::optional<QString>, Reported)
+    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, Tuning)
+    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, Limit, storeLogged)
+
+public:
+    /// Whether the panel carries the rate and the tuning (a type gate).
+    bool Carried = true;
+
+    /// The names the class's own store was called with.
+    QStringList Stores;
+
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override { return {}; }
+
+private:
+    void storeLogged(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, std::initializer_list<QString>)
+    {
+        Stores.append(name);
+        SetProperty(field, value, name, {QStringLiteral("Summary")});
+    }
+};
+
+} // namespace DeclaredFixtures
