@@ -63,6 +63,13 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     // The telephone interface's actions and the built-in telephone menus that use them.
     dropAdded(written.Actions, read.Actions, [](const MorvAction& a) { return a.ID; },
               [](const MorvAction& a) { return a.InputType == Types::DeviceTypes::TelephoneInterface; });
+    // The empty action slots a device's type gives it: push-to-talk, the four station buttons, the
+    // accessory keys and the logic inputs, on the site's devices and on the default devices.
+    dropAdded(written.Actions, read.Actions, [](const MorvAction& a) { return a.ID; }, [](const MorvAction& a) {
+        const qint32 code = a.EntryCode.value_or(-1);
+        const bool slotCode = (code >= 0 && code <= 4) || (code >= 32756 && code <= 32767);
+        return a.Type == Types::ActionTypes::Unused && (a.LogicID || slotCode);
+    });
     dropAdded(written.TelephoneTemplates, read.TelephoneTemplates, [](const TelephoneTemplate& t) { return t.ID; },
               [](const TelephoneTemplate& t) { return isOneOf(t.ID, {990, 991, 992, 999}); });
     // "Default Template" while a site has no tone template.
