@@ -57,6 +57,42 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     if (!readHasLocal)
         dropAdded(written.Controllers, read.Controllers, [](const MorvController& c) { return c.ID; },
                   [](const MorvController& c) { return c.IsMe; });
+    // A site without an American English voice of a gender has the first voice named for it marked
+    // as one ("Anna", else "Lili", female; "David", male).
+    if (written.Controllers && read.Controllers) {
+        const auto englishVoiceOf = [](const QList<MorvController>& controllers, Types::Genders gender) {
+            for (const auto& controller : controllers)
+                for (const auto& voice : controller.TtsVoices.value_or(QList<TtsVoice>{}))
+                    if (voice.Gender == gender && voice.LanguageCode == QStringLiteral("en-US"))
+                        return true;
+            return false;
+        };
+        const auto named = [](const TtsVoice& voice, Types::Genders gender) {
+            const QString name = voice.Name.value_or(QString());
+            return gender == Types::Genders::Female ? name.contains(QStringLiteral("Anna")) || name.contains(QStringLiteral("Lili"))
+                                                    : name.contains(QStringLiteral("David"));
+        };
+        for (const auto gender : {Types::Genders::Female, Types::Genders::Male}) {
+            if (englishVoiceOf(*read.Controllers, gender))
+                continue;
+            bool marked = false;
+            for (auto& controller : *written.Controllers) {
+                const auto stored = std::find_if(read.Controllers->begin(), read.Controllers->end(),
+                                                 [&](const MorvController& c) { return c.ID == controller.ID; });
+                if (marked || stored == read.Controllers->end() || !controller.TtsVoices || !stored->TtsVoices
+                    || controller.TtsVoices->size() != stored->TtsVoices->size())
+                    continue;
+                for (qsizetype i = 0; i < controller.TtsVoices->size() && !marked; ++i) {
+                    auto& voice = (*controller.TtsVoices)[i];
+                    if (voice.Gender == gender && voice.LanguageCode == QStringLiteral("en-US") && named(voice, gender)) {
+                        voice.Gender = stored->TtsVoices->at(i).Gender;
+                        voice.LanguageCode = stored->TtsVoices->at(i).LanguageCode;
+                        marked = true;
+                    }
+                }
+            }
+        }
+    }
     // The built-in languages.
     dropAdded(written.Languages, read.Languages, [](const LanguageEntry& l) { return l.LanguageCode.value_or(QString()); },
               anything<LanguageEntry>);
@@ -94,6 +130,9 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                                              [&](const MicTemplates::TouchMicTemplate& t) { return t.ID == shown.ID; });
             if (stored == read.TouchMicTemplates->end())
                 continue;
+            // The overridable flag is worked out from the logins whenever a template is written.
+            if (!stored->Overridable)
+                shown.Overridable.reset();
             for (auto colour : {&MicTemplates::TouchMicTemplate::HeaderTextColor, &MicTemplates::TouchMicTemplate::HeaderBackgroundColor,
                                 &MicTemplates::TouchMicTemplate::BackgroundColor}) {
                 if (!((*stored).*colour))

@@ -55,10 +55,12 @@ protected:
 };
 
 // Still disabled: the written site differs from the read one in more than the listed first-read
-// additions. The first difference is a touch template's HeaderTextColor (absent when read, the
-// default white when written); the fixture's actions that name both a device and the touch-station
-// input type are also taken for unused touch-station defaults and dropped by the save's clean-up.
-// Each needs a decision (an addition to list, or a fault to mend) before this can pass.
+// additions, and most of the rest comes from the fixture, which fills every field of every record
+// whatever its kind (it also serves the codec round trips): values outside their gate (a text to
+// speak on a delayed action, a key on the lone node of an immediate-entry menu), zones on device
+// kinds that have none, and with them the zone numbers that actions and zone groups lose. Each
+// difference needs a decision (an addition to list, a realistic fixture, or a fault to mend); the
+// first now is a button/LCD template's ButtonList (absent when read, empty when written).
 TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
 {
     const Model::Morv read = site();
