@@ -123,6 +123,31 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                 shown.TextTableEntries.reset();
         }
     }
+    // A button width of 24 or less is too narrow for a soft button and is stored as 96.
+    if (written.MicM33Templates && read.MicM33Templates) {
+        for (auto& shown : *written.MicM33Templates) {
+            const auto stored = std::find_if(read.MicM33Templates->begin(), read.MicM33Templates->end(),
+                                             [&](const MicTemplates::MicM33Template& t) { return t.ID == shown.ID; });
+            if (stored != read.MicM33Templates->end() && stored->ButtonWidth <= 24 && shown.ButtonWidth == 96)
+                shown.ButtonWidth = stored->ButtonWidth;
+        }
+    }
+    // A transmitter without a port of its own is written with the port its controller's system
+    // number gives it.
+    if (written.Controllers && read.Controllers) {
+        for (auto& controller : *written.Controllers) {
+            const auto stored = std::find_if(read.Controllers->begin(), read.Controllers->end(),
+                                             [&](const MorvController& c) { return c.ID == controller.ID; });
+            if (stored == read.Controllers->end() || !stored->RtpTransmitters || !controller.RtpTransmitters)
+                continue;
+            for (auto& transmitter : *controller.RtpTransmitters) {
+                const auto before = std::find_if(stored->RtpTransmitters->begin(), stored->RtpTransmitters->end(),
+                                                 [&](const RtpTransmitter& t) { return t.ID == transmitter.ID; });
+                if (before != stored->RtpTransmitters->end() && !before->AudioPort)
+                    transmitter.AudioPort.reset();
+            }
+        }
+    }
     // A touch template without a colour stores its default colour on first read.
     if (written.TouchMicTemplates && read.TouchMicTemplates) {
         for (auto& shown : *written.TouchMicTemplates) {

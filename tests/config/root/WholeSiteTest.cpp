@@ -8,6 +8,7 @@
 #include "config/root/MorvDefaulter.h"
 #include "core/Messages.h"
 #include "model/json/Json.h"
+#include "support/AsTheControllerSendsIt.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
@@ -54,16 +55,22 @@ protected:
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
 };
 
-// Still disabled: the written site differs from the read one in more than the listed first-read
-// additions, and most of the rest comes from the fixture, which fills every field of every record
-// whatever its kind (it also serves the codec round trips): values outside their gate (a text to
-// speak on a delayed action, a key on the lone node of an immediate-entry menu), zones on device
-// kinds that have none, and with them the zone numbers that actions and zone groups lose. Each
-// difference needs a decision (an addition to list, a realistic fixture, or a fault to mend); the
-// first now is a button/LCD template's ButtonList (absent when read, empty when written).
+// Starts from the fixture site as a controller sends it (the fields no kind carries cleared, each
+// with its reason), so that what is left is either a first-read addition to name or a loss.
+// Still disabled: about 2,600 places differ. Most are device and action fields the fixture fills
+// whatever the kind and the kinds' type gates drop (a text to speak on a delayed action, zones,
+// EQ bands and network details on device kinds that have none), and stored defaults written
+// where the record had none (announcement-class settings, SIP trunk ports, a button template's
+// empty button list). Also left: telephone menus and SIP extensions name prompts that are not
+// takes of the site's telephone-prompt library, so they read as none; a remote system's Dante
+// transport is written as the first one offered (RTP) while the site's sound-card type is
+// unknown; one-zone devices write their zone's name as their description; take durations pass
+// through single precision.
 TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
 {
-    const Model::Morv read = site();
+    const auto carried = TransferForms::throughJson(TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build()));
+    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    const Model::Morv& read = *carried.record;
     auto root = load(read);
     Model::Morv back = written(*root);
     TestSupport::StripFirstReadAdditions(back, read);

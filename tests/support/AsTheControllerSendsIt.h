@@ -1,0 +1,14 @@
+#pragma once
+// A fixture site as a controller would send it back after a console wrote it: the fixture fills
+// every field of every record whatever its kind (the codec round trips need that), but each kind
+// of object writes only the fields it carries. This clears, kind by kind, the fields a kind does
+// not carry, so that a site read and written again differs only where something was lost.
+// It never clears a field to hide a loss: a row names why the kind has no such field.
+//   const Model::Morv read = TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build());
+#include "model/records/Morv.h"
+
+namespace TestSupport {
+
+Model::Morv AsTheControllerSendsIt(Model::Morv site);
+
+} // namespace TestSupport
