@@ -72,7 +72,37 @@ void clearControllers(QList<MorvController>& controllers, const QList<Model::Dev
     }
 }
 
+void clearSipExtension(Model::SipExtension& e, bool backupProxy)
+{
+    // A menu extension has no action of its own: a template wins over the action flag.
+    if (e.TemplateID)
+        e.HasAction = false;
+    // Backup duty needs a backup proxy.
+    if (!backupProxy)
+        e.IsBackup = false;
+    // What an extension takes from the system's SIP settings, its owner and its action is written
+    // for the controller and never read back.
+    ClearSipExtensionDerivedFields(e);
+}
+
 } // namespace
+
+void ClearSipExtensionDerivedFields(Model::SipExtension& e)
+{
+    e.RegistrationTimeoutSeconds.reset();
+    e.EntryCodeRange.reset();
+    e.LocalIp.reset();
+    e.DialoutActionID.reset();
+    e.DialoutLiveActionID.reset();
+    e.DialoutDelayedActionID.reset();
+    e.UserDomain.reset();
+    e.Proxy.reset();
+    e.ProxyPort.reset();
+    e.StunServer.reset();
+    e.StunServerPort.reset();
+    e.OutboundProxy.reset();
+    e.OutboundPort.reset();
+}
 
 Model::Morv AsTheControllerSendsIt(Model::Morv site)
 {
@@ -89,6 +119,13 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
             if (!edited)
                 day.ToneEvents = QList<Model::ToneSchedules::ToneEvent>{};
         }
+    }
+    const bool backupProxy = site.SipConfiguration && !site.SipConfiguration->BackupPbxIpAddress.value_or(QString()).trimmed().isEmpty();
+    if (site.Devices) {
+        for (auto& device : *site.Devices)
+            if (device.SipExtensions)
+                for (auto& extension : *device.SipExtensions)
+                    clearSipExtension(extension, backupProxy);
     }
     // The trunk's name is a record field that no SIP setting carries.
     if (site.SipConfiguration)

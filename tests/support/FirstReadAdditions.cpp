@@ -1,5 +1,7 @@
 #include "support/FirstReadAdditions.h"
 
+#include "support/AsTheControllerSendsIt.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -145,6 +147,22 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                                                  [&](const RtpTransmitter& t) { return t.ID == transmitter.ID; });
                 if (before != stored->RtpTransmitters->end() && !before->AudioPort)
                     transmitter.AudioPort.reset();
+            }
+        }
+    }
+    // A SIP extension writes for the controller what it takes from other settings; a read site
+    // that does not carry it gets it on its first write.
+    if (written.Devices && read.Devices) {
+        for (auto& device : *written.Devices) {
+            const auto stored = std::find_if(read.Devices->begin(), read.Devices->end(),
+                                             [&](const Devices::Device& d) { return d.ID == device.ID; });
+            if (stored == read.Devices->end() || !stored->SipExtensions || !device.SipExtensions)
+                continue;
+            for (auto& extension : *device.SipExtensions) {
+                const auto before = std::find_if(stored->SipExtensions->begin(), stored->SipExtensions->end(),
+                                                 [&](const SipExtension& e) { return e.ID == extension.ID; });
+                if (before != stored->SipExtensions->end() && !before->LocalIp && !before->Proxy && !before->DialoutActionID)
+                    ClearSipExtensionDerivedFields(extension);
             }
         }
     }
