@@ -15,20 +15,7 @@ void clearControllers(QList<MorvController>& controllers, const QList<Model::Dev
     };
     for (auto& c : controllers) {
         if (c.IsMe) {
-            // The local controller has no second address, bundles, music role, push settings, bridge,
-            // button template or audio bus of its own: those are settings of the remote kinds.
-            c.IP2.reset();
-            c.PushTakes.reset();
-            c.ButtonTemplateID.reset();
-            c.EmergencyBundle.reset();
-            c.TxBundle.reset();
-            c.RemoteTx.reset();
-            c.BridgeDeviceID.reset();
-            c.IsBGMSource.reset();
-            c.BGMChannel.reset();
-            c.AudioTransport = {};
-            c.AudioBusId.reset();
-            c.PushConfig.reset();
+            ClearWhatTheLocalControllerDoesNotCarry(c);
             // A DHCP range is sent only while the DHCP server runs.
             if (c.DisableDhcpServer) {
                 c.DhcpLowRange.reset();
@@ -86,6 +73,24 @@ void clearSipExtension(Model::SipExtension& e, bool backupProxy)
 }
 
 } // namespace
+
+void ClearWhatTheLocalControllerDoesNotCarry(Model::MorvController& c)
+{
+    // No second address, bundles, music role, push settings, bridge, button template or audio bus
+    // of its own: those are settings of the remote kinds.
+    c.IP2.reset();
+    c.PushTakes.reset();
+    c.ButtonTemplateID.reset();
+    c.EmergencyBundle.reset();
+    c.TxBundle.reset();
+    c.RemoteTx.reset();
+    c.BridgeDeviceID.reset();
+    c.IsBGMSource.reset();
+    c.BGMChannel.reset();
+    c.AudioTransport = {};
+    c.AudioBusId.reset();
+    c.PushConfig.reset();
+}
 
 void ClearSipExtensionDerivedFields(Model::SipExtension& e)
 {

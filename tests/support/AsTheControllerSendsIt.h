@@ -11,6 +11,9 @@ namespace TestSupport {
 
 Model::Morv AsTheControllerSendsIt(Model::Morv site);
 
+/// Clears the record fields a local controller neither reads nor writes.
+void ClearWhatTheLocalControllerDoesNotCarry(Model::MorvController& controller);
+
 /// Clears what a SIP extension writes for the controller from other settings (the system's SIP
 /// settings, its owner's proxies, its action's entry codes, the dial-out actions): none of it is
 /// read back, so a written record holds the console's values, not the read ones.
