@@ -130,8 +130,16 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
         for (auto& shown : *written.MicM33Templates) {
             const auto stored = std::find_if(read.MicM33Templates->begin(), read.MicM33Templates->end(),
                                              [&](const MicTemplates::MicM33Template& t) { return t.ID == shown.ID; });
-            if (stored != read.MicM33Templates->end() && stored->ButtonWidth <= 24 && shown.ButtonWidth == 96)
+            if (stored == read.MicM33Templates->end())
+                continue;
+            if (stored->ButtonWidth <= 24 && shown.ButtonWidth == 96)
                 shown.ButtonWidth = stored->ButtonWidth;
+            // Without a default button colour a template stores palette entry 208; without a
+            // button list it writes an empty one.
+            if (!stored->DefaultButtonColorID && shown.DefaultButtonColorID == 208)
+                shown.DefaultButtonColorID.reset();
+            if (!stored->ButtonList && shown.ButtonList && shown.ButtonList->isEmpty())
+                shown.ButtonList.reset();
         }
     }
     // A transmitter without a port of its own is written with the port its controller's system
@@ -164,6 +172,19 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                 if (before != stored->SipExtensions->end() && !before->LocalIp && !before->Proxy && !before->DialoutActionID)
                     ClearSipExtensionDerivedFields(extension);
             }
+        }
+    }
+    // A scheduled action without an end stores December 31 of its year, until 23:59.
+    if (written.ScheduledActions && read.ScheduledActions) {
+        for (auto& shown : *written.ScheduledActions) {
+            const auto stored = std::find_if(read.ScheduledActions->begin(), read.ScheduledActions->end(),
+                                             [&](const ScheduledAction& a) { return a.ID == shown.ID; });
+            if (stored == read.ScheduledActions->end())
+                continue;
+            if (!stored->StopDate && shown.StopDate && shown.StopDate->month() == 12 && shown.StopDate->day() == 31)
+                shown.StopDate.reset();
+            if (!stored->StopTime && shown.StopTime && shown.StopTime->timeOfDay() == TimeSpan::fromHms(23, 59, 0))
+                shown.StopTime.reset();
         }
     }
     // A touch template without a colour stores its default colour on first read.
