@@ -1,5 +1,7 @@
 #include "support/AsTheControllerSendsIt.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace TestSupport {
@@ -132,6 +134,26 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
                 for (auto& extension : *device.SipExtensions)
                     clearSipExtension(extension, backupProxy);
     }
+    // A template tone or tone change whose chime is not in the site is cleared before every save.
+    QSet<qint32> chimes;
+    for (const auto& chime : site.Chimes.value_or(QList<Model::MorvTake>{}))
+        chimes.insert(chime.ID);
+    const auto clearMissingChime = [&](std::optional<qint32>& chime) {
+        if (chime && !chimes.contains(*chime))
+            chime.reset();
+    };
+    if (site.ToneTemplates)
+        for (auto& toneTemplate : *site.ToneTemplates)
+            if (toneTemplate.Tones)
+                for (auto& tone : *toneTemplate.Tones)
+                    clearMissingChime(tone.ChimeID);
+    if (site.ToneScheduleDays)
+        for (auto& day : *site.ToneScheduleDays)
+            if (day.DayTemplates)
+                for (auto& dayTemplate : *day.DayTemplates)
+                    if (dayTemplate.ToneChanges)
+                        for (auto& change : *dayTemplate.ToneChanges)
+                            clearMissingChime(change.ChimeID);
     // The trunk's name is a record field that no SIP setting carries.
     if (site.SipConfiguration)
         site.SipConfiguration->Name.reset();
