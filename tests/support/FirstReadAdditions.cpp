@@ -1,5 +1,7 @@
 #include "support/FirstReadAdditions.h"
 
+#include "support/AsTheControllerSendsIt.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -57,12 +59,55 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     if (!readHasLocal)
         dropAdded(written.Controllers, read.Controllers, [](const MorvController& c) { return c.ID; },
                   [](const MorvController& c) { return c.IsMe; });
+    // A site without an American English voice of a gender has the first voice named for it marked
+    // as one ("Anna", else "Lili", female; "David", male).
+    if (written.Controllers && read.Controllers) {
+        const auto englishVoiceOf = [](const QList<MorvController>& controllers, Types::Genders gender) {
+            for (const auto& controller : controllers)
+                for (const auto& voice : controller.TtsVoices.value_or(QList<TtsVoice>{}))
+                    if (voice.Gender == gender && voice.LanguageCode == QStringLiteral("en-US"))
+                        return true;
+            return false;
+        };
+        const auto named = [](const TtsVoice& voice, Types::Genders gender) {
+            const QString name = voice.Name.value_or(QString());
+            return gender == Types::Genders::Female ? name.contains(QStringLiteral("Anna")) || name.contains(QStringLiteral("Lili"))
+                                                    : name.contains(QStringLiteral("David"));
+        };
+        for (const auto gender : {Types::Genders::Female, Types::Genders::Male}) {
+            if (englishVoiceOf(*read.Controllers, gender))
+                continue;
+            bool marked = false;
+            for (auto& controller : *written.Controllers) {
+                const auto stored = std::find_if(read.Controllers->begin(), read.Controllers->end(),
+                                                 [&](const MorvController& c) { return c.ID == controller.ID; });
+                if (marked || stored == read.Controllers->end() || !controller.TtsVoices || !stored->TtsVoices
+                    || controller.TtsVoices->size() != stored->TtsVoices->size())
+                    continue;
+                for (qsizetype i = 0; i < controller.TtsVoices->size() && !marked; ++i) {
+                    auto& voice = (*controller.TtsVoices)[i];
+                    if (voice.Gender == gender && voice.LanguageCode == QStringLiteral("en-US") && named(voice, gender)) {
+                        voice.Gender = stored->TtsVoices->at(i).Gender;
+                        voice.LanguageCode = stored->TtsVoices->at(i).LanguageCode;
+                        marked = true;
+                    }
+                }
+            }
+        }
+    }
     // The built-in languages.
     dropAdded(written.Languages, read.Languages, [](const LanguageEntry& l) { return l.LanguageCode.value_or(QString()); },
               anything<LanguageEntry>);
     // The telephone interface's actions and the built-in telephone menus that use them.
     dropAdded(written.Actions, read.Actions, [](const MorvAction& a) { return a.ID; },
               [](const MorvAction& a) { return a.InputType == Types::DeviceTypes::TelephoneInterface; });
+    // The empty action slots a device's type gives it: push-to-talk, the four station buttons, the
+    // accessory keys and the logic inputs, on the site's devices and on the default devices.
+    dropAdded(written.Actions, read.Actions, [](const MorvAction& a) { return a.ID; }, [](const MorvAction& a) {
+        const qint32 code = a.EntryCode.value_or(-1);
+        const bool slotCode = (code >= 0 && code <= 4) || (code >= 32756 && code <= 32767);
+        return a.Type == Types::ActionTypes::Unused && (a.LogicID || slotCode);
+    });
     dropAdded(written.TelephoneTemplates, read.TelephoneTemplates, [](const TelephoneTemplate& t) { return t.ID; },
               [](const TelephoneTemplate& t) { return isOneOf(t.ID, {990, 991, 992, 999}); });
     // "Default Template" while a site has no tone template.
@@ -80,6 +125,68 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                 shown.TextTableEntries.reset();
         }
     }
+    // A button width of 24 or less is too narrow for a soft button and is stored as 96.
+    if (written.MicM33Templates && read.MicM33Templates) {
+        for (auto& shown : *written.MicM33Templates) {
+            const auto stored = std::find_if(read.MicM33Templates->begin(), read.MicM33Templates->end(),
+                                             [&](const MicTemplates::MicM33Template& t) { return t.ID == shown.ID; });
+            if (stored == read.MicM33Templates->end())
+                continue;
+            if (stored->ButtonWidth <= 24 && shown.ButtonWidth == 96)
+                shown.ButtonWidth = stored->ButtonWidth;
+            // Without a default button colour a template stores palette entry 208; without a
+            // button list it writes an empty one.
+            if (!stored->DefaultButtonColorID && shown.DefaultButtonColorID == 208)
+                shown.DefaultButtonColorID.reset();
+            if (!stored->ButtonList && shown.ButtonList && shown.ButtonList->isEmpty())
+                shown.ButtonList.reset();
+        }
+    }
+    // A transmitter without a port of its own is written with the port its controller's system
+    // number gives it.
+    if (written.Controllers && read.Controllers) {
+        for (auto& controller : *written.Controllers) {
+            const auto stored = std::find_if(read.Controllers->begin(), read.Controllers->end(),
+                                             [&](const MorvController& c) { return c.ID == controller.ID; });
+            if (stored == read.Controllers->end() || !stored->RtpTransmitters || !controller.RtpTransmitters)
+                continue;
+            for (auto& transmitter : *controller.RtpTransmitters) {
+                const auto before = std::find_if(stored->RtpTransmitters->begin(), stored->RtpTransmitters->end(),
+                                                 [&](const RtpTransmitter& t) { return t.ID == transmitter.ID; });
+                if (before != stored->RtpTransmitters->end() && !before->AudioPort)
+                    transmitter.AudioPort.reset();
+            }
+        }
+    }
+    // A SIP extension writes for the controller what it takes from other settings; a read site
+    // that does not carry it gets it on its first write.
+    if (written.Devices && read.Devices) {
+        for (auto& device : *written.Devices) {
+            const auto stored = std::find_if(read.Devices->begin(), read.Devices->end(),
+                                             [&](const Devices::Device& d) { return d.ID == device.ID; });
+            if (stored == read.Devices->end() || !stored->SipExtensions || !device.SipExtensions)
+                continue;
+            for (auto& extension : *device.SipExtensions) {
+                const auto before = std::find_if(stored->SipExtensions->begin(), stored->SipExtensions->end(),
+                                                 [&](const SipExtension& e) { return e.ID == extension.ID; });
+                if (before != stored->SipExtensions->end() && !before->LocalIp && !before->Proxy && !before->DialoutActionID)
+                    ClearSipExtensionDerivedFields(extension);
+            }
+        }
+    }
+    // A scheduled action without an end stores December 31 of its year, until 23:59.
+    if (written.ScheduledActions && read.ScheduledActions) {
+        for (auto& shown : *written.ScheduledActions) {
+            const auto stored = std::find_if(read.ScheduledActions->begin(), read.ScheduledActions->end(),
+                                             [&](const ScheduledAction& a) { return a.ID == shown.ID; });
+            if (stored == read.ScheduledActions->end())
+                continue;
+            if (!stored->StopDate && shown.StopDate && shown.StopDate->month() == 12 && shown.StopDate->day() == 31)
+                shown.StopDate.reset();
+            if (!stored->StopTime && shown.StopTime && shown.StopTime->timeOfDay() == TimeSpan::fromHms(23, 59, 0))
+                shown.StopTime.reset();
+        }
+    }
     // A touch template without a colour stores its default colour on first read.
     if (written.TouchMicTemplates && read.TouchMicTemplates) {
         for (auto& shown : *written.TouchMicTemplates) {
@@ -87,6 +194,9 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                                              [&](const MicTemplates::TouchMicTemplate& t) { return t.ID == shown.ID; });
             if (stored == read.TouchMicTemplates->end())
                 continue;
+            // The overridable flag is worked out from the logins whenever a template is written.
+            if (!stored->Overridable)
+                shown.Overridable.reset();
             for (auto colour : {&MicTemplates::TouchMicTemplate::HeaderTextColor, &MicTemplates::TouchMicTemplate::HeaderBackgroundColor,
                                 &MicTemplates::TouchMicTemplate::BackgroundColor}) {
                 if (!((*stored).*colour))

@@ -1,6 +1,7 @@
 #pragma once
 // Deep comparison of two records over their field lists, for tests: on a difference it names
-// the first differing field ("Zones[2].Levels.Gain") and shows the two values there in their JSON form.
+// every differing field ("Zones[2].Levels.Gain") with the two values there in their JSON form,
+// the first 30 of them in field order and how many there are in all.
 //   EXPECT_TRUE(RecordsEqual(expected, actual));
 #include "support/RecordDifference.h"
 
@@ -11,13 +12,24 @@ namespace TestSupport {
 template <class T>
 ::testing::AssertionResult RecordsEqual(const T& expected, const T& actual)
 {
-    const auto found = firstDifference(expected, actual);
-    if (!found)
+    const auto differences = allDifferences(expected, actual);
+    if (differences.isEmpty())
         return ::testing::AssertionSuccess();
-    const detail::Difference& difference = *found;
-    return ::testing::AssertionFailure()
-        << "records differ at `" << (difference.path.isEmpty() ? QStringLiteral("(whole value)") : difference.path).toStdString()
-        << "`\n  expected: " << difference.expected.toStdString() << "\n  actual:   " << difference.actual.toStdString();
+    constexpr qsizetype shownLines = 30;
+    constexpr qsizetype shownValue = 400;
+    const auto shortened = [](const QString& value) {
+        return (value.size() > shownValue ? value.left(shownValue) + QStringLiteral(" …") : value).toStdString();
+    };
+    auto failure = ::testing::AssertionFailure();
+    failure << "records differ in " << differences.size() << (differences.size() == 1 ? " place" : " places");
+    for (qsizetype i = 0; i < qMin(differences.size(), shownLines); ++i) {
+        const detail::Difference& difference = differences[i];
+        failure << "\n  `" << (difference.path.isEmpty() ? QStringLiteral("(whole value)") : difference.path).toStdString()
+                << "`: " << shortened(difference.expected) << " vs " << shortened(difference.actual);
+    }
+    if (differences.size() > shownLines)
+        failure << "\n  … and " << differences.size() - shownLines << " more";
+    return failure;
 }
 
 } // namespace TestSupport

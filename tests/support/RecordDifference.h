@@ -3,6 +3,7 @@
 // first field where they differ ("Zones[2].Levels.Gain") and the two values there in their JSON
 // form. Reals compare by what they hold: NaN equals NaN, and -0.0 differs from 0.0.
 //   if (const auto difference = TestSupport::firstDifference(expected, actual)) ...
+//   for (const auto& difference : TestSupport::allDifferences(expected, actual)) ...
 #include "model/json/JsonError.h"
 #include "model/json/JsonWriter.h"
 #include "model/records/Record.h"
@@ -50,79 +51,77 @@ struct Difference {
     QString actual;
 };
 
-template <class T> bool findDifference(const T& a, const T& b, Difference& difference);
+// The differences found so far; with `all` unset the walk ends at the first.
+struct Differences {
+    QList<Difference> found;
+    bool all = false;
+    bool done() const { return !all && !found.isEmpty(); }
+    void add(const QString& path, QString expected, QString actual) { found.append({path, std::move(expected), std::move(actual)}); }
+};
+
+template <class T> void collectDifferences(const T& a, const T& b, const QString& path, Differences& out);
 
 inline QString joinPath(const QString& head, const QString& tail)
 {
-    return tail.isEmpty() ? head : tail.startsWith(u'[') ? head + tail : head + u'.' + tail;
+    return head.isEmpty() ? tail : tail.startsWith(u'[') ? head + tail : head + u'.' + tail;
 }
 
 struct DifferenceVisitor {
     const Model::detail::FieldAddresses& other;
-    Difference& difference;
+    const QString& path;
+    Differences& out;
     qsizetype index = 0;
-    bool different = false;
     template <class T> void operator()(std::string_view name, T& field)
     {
         const T& counterpart = *static_cast<const T*>(other.addresses[index++]);
-        if (different)
+        if (out.done())
             return;
-        if (findDifference(field, counterpart, difference)) {
-            different = true;
-            difference.path = joinPath(QString::fromUtf8(name.data(), qsizetype(name.size())), difference.path);
-        }
+        collectDifferences(field, counterpart, joinPath(path, QString::fromUtf8(name.data(), qsizetype(name.size()))), out);
     }
 };
 
-// True when a and b differ; `difference.path` then names the place below them ("" for the values
-// themselves).
-template <class T> bool findDifference(const T& a, const T& b, Difference& difference)
+// Adds to `out` each place below `path` where a and b differ ("" names the values themselves).
+// A list longer on one side gives, when every difference is wanted, one line per element the
+// other lacks; otherwise the two whole lists.
+template <class T> void collectDifferences(const T& a, const T& b, const QString& path, Differences& out)
 {
     using namespace Model;
     if constexpr (Model::Record<T>) {
         Model::detail::FieldAddresses addresses;
         visitFields(b, addresses);
-        DifferenceVisitor visitor{addresses, difference};
+        DifferenceVisitor visitor{addresses, path, out};
         visitFields(a, visitor);
-        return visitor.different;
     } else if constexpr (IsNested<T>::value || IsOptional<T>::value) {
-        if (a.has_value() != b.has_value()) {
-            difference = {QString(), jsonOf(a), jsonOf(b)};
-            return true;
-        }
-        return a.has_value() && findDifference(*a, *b, difference);
+        if (a.has_value() != b.has_value())
+            out.add(path, jsonOf(a), jsonOf(b));
+        else if (a.has_value())
+            collectDifferences(*a, *b, path, out);
     } else if constexpr (IsList<T>::value) {
-        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
-            if (findDifference(a[i], b[i], difference)) {
-                difference.path = joinPath(u'[' + QString::number(i) + u']', difference.path);
-                return true;
-            }
+        for (qsizetype i = 0; i < qMin(a.size(), b.size()) && !out.done(); ++i)
+            collectDifferences(a[i], b[i], path + u'[' + QString::number(i) + u']', out);
+        if (a.size() == b.size() || out.done())
+            return;
+        if (!out.all) {
+            out.add(path, jsonOf(a), jsonOf(b));
+            return;
         }
-        if (a.size() == b.size())
-            return false;
-        difference = {QString(), jsonOf(a), jsonOf(b)};
-        return true;
+        static const QString absent = QStringLiteral("(absent)");
+        for (qsizetype i = qMin(a.size(), b.size()); i < qMax(a.size(), b.size()); ++i)
+            out.add(path + u'[' + QString::number(i) + u']', i < a.size() ? jsonOf(a[i]) : absent, i < b.size() ? jsonOf(b[i]) : absent);
     } else if constexpr (IsMap<T>::value) {
         if (a.size() != b.size()) {
-            difference = {QString(), jsonOf(a), jsonOf(b)};
-            return true;
+            out.add(path, jsonOf(a), jsonOf(b));
+            return;
         }
-        for (auto ia = a.cbegin(), ib = b.cbegin(); ia != a.cend(); ++ia, ++ib) {
+        for (auto ia = a.cbegin(), ib = b.cbegin(); ia != a.cend() && !out.done(); ++ia, ++ib) {
             if (ia.key() != ib.key()) {
-                difference = {QString(), jsonOf(a), jsonOf(b)};
-                return true;
+                out.add(path, jsonOf(a), jsonOf(b));
+                return;
             }
-            if (findDifference(ia.value(), ib.value(), difference)) {
-                difference.path = joinPath(u'[' + QVariant::fromValue(ia.key()).toString() + u']', difference.path);
-                return true;
-            }
+            collectDifferences(ia.value(), ib.value(), path + u'[' + QVariant::fromValue(ia.key()).toString() + u']', out);
         }
-        return false;
-    } else {
-        if (sameLeaf(a, b))
-            return false;
-        difference = {QString(), jsonOf(a), jsonOf(b)};
-        return true;
+    } else if (!sameLeaf(a, b)) {
+        out.add(path, jsonOf(a), jsonOf(b));
     }
 }
 
@@ -131,10 +130,20 @@ template <class T> bool findDifference(const T& a, const T& b, Difference& diffe
 // Where `a` and `b` first differ; none when they are the same.
 template <class T> std::optional<detail::Difference> firstDifference(const T& a, const T& b)
 {
-    detail::Difference difference;
-    if (!detail::findDifference(a, b, difference))
+    detail::Differences out;
+    detail::collectDifferences(a, b, QString(), out);
+    if (out.found.isEmpty())
         return std::nullopt;
-    return difference;
+    return out.found.first();
+}
+
+// Every place where `a` and `b` differ, in field order.
+template <class T> QList<detail::Difference> allDifferences(const T& a, const T& b)
+{
+    detail::Differences out;
+    out.all = true;
+    detail::collectDifferences(a, b, QString(), out);
+    return out.found;
 }
 
 } // namespace TestSupport

@@ -125,16 +125,25 @@ private:
         return used;
     }
 
-    /// Removes, through the default device, each of its actions with an entry code other than 0
+    /// A default device lists every action of its input type, also those another owner holds: a
+    /// device of the site that the action names, an event, a scheduled or a global action. Those
+    /// belong to their owner whatever their input type says, and are no unused defaults.
+    bool isDefaultsOwn(const MorvAction& action, const IActionOwner* defaultDevice) const
+    {
+        const IActionOwner* parent = action.Parent();
+        return parent == defaultDevice || parent == static_cast<const IActionOwner*>(&m_root);
+    }
+
+    /// Removes, through the default device, each of its own actions with an entry code other than 0
     /// that no template uses.
-    static void removeUnusedDefaults(const std::shared_ptr<IDevice>& device, const ActionSet& used)
+    void removeUnusedDefaults(const std::shared_ptr<IDevice>& device, const ActionSet& used)
     {
         auto* owner = dynamic_cast<IActionOwner*>(device.get());
         if (!owner)
             return;
         const QList<ActionPtr> own = owner->Actions().items();
         for (const auto& action : own) {
-            if (action && !hasEntryCodeZero(*action) && !used.contains(action.get()))
+            if (action && isDefaultsOwn(*action, owner) && !hasEntryCodeZero(*action) && !used.contains(action.get()))
                 owner->RemoveAction(action);
         }
     }
@@ -186,7 +195,7 @@ private:
         const ActionSet used = telephoneActionsInUse();
         const QList<ActionPtr> own = owner->Actions().items();
         for (const auto& action : own) {
-            if (!action)
+            if (!action || !isDefaultsOwn(*action, owner))
                 continue;
             const auto code = action->EntryCode();
             if (!(code && holds(DialOutEntryCodes, *code)) && !used.contains(action.get()))

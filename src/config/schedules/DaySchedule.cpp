@@ -7,6 +7,7 @@
 #include "core/RecordBinding.h"
 
 #include <QLocale>
+#include <QTimeZone>
 
 namespace ConfigurationObjects::ToneSchedules {
 
@@ -318,7 +319,17 @@ void DaySchedule::parseDate(const Model::ToneSchedules::DaySchedule& m)
 
 void DaySchedule::applyDate(Model::ToneSchedules::DaySchedule& m)
 {
-    m.Date = Model::DateTime::fromQDateTime(QDateTime(Date(), QTime(0, 0)));
+    // A day is a calendar date: one read without a zone is written without one. Written as local
+    // time it would carry this machine's offset, and a controller in another zone could move it to
+    // the day before.
+    using Kind = Model::DateTime::Kind;
+    const QDate date = Date();
+    const bool utc = m_date.timeSpec() == Qt::UTC || (m_date.timeSpec() == Qt::TimeZone && m_date.timeZone() == QTimeZone::utc());
+    if (m_date.timeSpec() == Qt::LocalTime || utc)
+        m.Date = Model::DateTime::fromParts(date.year(), date.month(), date.day(), 0, 0, 0, 0, utc ? Kind::Utc : Kind::Unspecified)
+                     .value_or(Model::DateTime());
+    else
+        m.Date = Model::DateTime::fromQDateTime(QDateTime(date, QTime(0, 0), m_date.timeZone()));
 }
 
 void DaySchedule::parseDayTemplates(const Model::ToneSchedules::DaySchedule& m)

@@ -2,6 +2,7 @@
 // snapshot and the controller record.
 #include "ControllerFixture.h"
 
+#include "support/AsTheControllerSendsIt.h"
 #include "support/RecordCompare.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
@@ -201,19 +202,7 @@ protected:
     Model::MorvController fullRecord()
     {
         auto c = ZoneFamilyFixtures::localController();
-        // Fields the local controller neither reads nor writes.
-        c.IP2.reset();
-        c.PushTakes.reset();
-        c.ButtonTemplateID.reset();
-        c.EmergencyBundle.reset();
-        c.TxBundle.reset();
-        c.RemoteTx.reset();
-        c.BridgeDeviceID.reset();
-        c.IsBGMSource.reset();
-        c.BGMChannel.reset();
-        c.AudioTransport = {};
-        c.AudioBusId.reset();
-        c.PushConfig.reset();
+        TestSupport::ClearWhatTheLocalControllerDoesNotCarry(c);
         c.DisableDhcpServer = false;
         QList<Model::AudioBusEntry> entries;
         for (quint32 n = 1; n <= 8; ++n)

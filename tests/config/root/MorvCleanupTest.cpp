@@ -185,6 +185,21 @@ const Case cases[] = {
          s.observe = [=, &s] { return s.kept({gone, stays}); };
      },
      "0 1"},
+    {"an action a station or an event owns is theirs, whatever input type it also names",
+     [](Site& s) {
+         // A controller's record may carry both a device ID and an input type; the device owns it.
+         const auto ofStation = s.onStation(7);
+         ofStation->SetInputType(DeviceTypes::TouchStationM61);
+         const auto phoneOfStation = s.onStation(501);
+         phoneOfStation->SetInputType(DeviceTypes::TelephoneInterface);
+         const auto event = std::make_shared<ConfigurationObjects::Event>(&s.root);
+         s.root.AddEvent(event);
+         const auto ofEvent = s.actionOf(event.get(), 8);
+         ofEvent->SetInputType(DeviceTypes::StationM36Dante);
+         const auto unusedDefault = s.onDefault(DeviceTypes::TouchStationM61, 9);
+         s.observe = [=, &s] { return s.kept({ofStation, phoneOfStation, ofEvent, unusedDefault}); };
+     },
+     "1 1 1 0"},
     {"telephone defaults: the dial-out codes and the actions of menu nodes at any depth stay",
      [](Site& s) {
          using ConfigurationObjects::Telephone::Templates::TelephoneTemplateNode;

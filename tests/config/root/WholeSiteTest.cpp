@@ -9,6 +9,7 @@
 #include "config/root/MorvDefaulter.h"
 #include "core/Messages.h"
 #include "model/json/Json.h"
+#include "support/AsTheControllerSendsIt.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
@@ -58,14 +59,21 @@ protected:
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
 };
 
-// Still disabled: the written site differs from the read one in more than the listed first-read
-// additions. The first difference is a touch template's HeaderTextColor (absent when read, the
-// default white when written); the fixture's actions that name both a device and the touch-station
-// input type are also taken for unused touch-station defaults and dropped by the save's clean-up.
-// Each needs a decision (an addition to list, or a fault to mend) before this can pass.
+// Starts from the fixture site as a controller sends it (the fields no kind carries cleared, each
+// with its reason), so that what is left is either a first-read addition to name or a loss.
+// Still disabled: about 2,530 places differ. Most are device and action fields the fixture fills
+// whatever the kind and the kinds' type gates drop (a text to speak on a delayed action, zones,
+// EQ bands and network details on device kinds that have none), and stored defaults written
+// where the record had none (announcement-class settings, SIP trunk ports and addresses). Also
+// left: telephone menus and SIP extensions name prompts that are not takes of the site's
+// telephone-prompt library, so they read as none; a remote system's Dante transport is written
+// as the first one offered (RTP) while the site's sound-card type is unknown; one-zone devices
+// write their zone's name as their description; take durations pass through single precision.
 TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
 {
-    const Model::Morv read = site();
+    const auto carried = TransferForms::throughJson(TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build()));
+    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    const Model::Morv& read = *carried.record;
     auto root = load(read);
     Model::Morv back = written(*root);
     TestSupport::StripFirstReadAdditions(back, read);

@@ -183,6 +183,29 @@ TEST_F(DayScheduleTest, RecordCarriesEditedEventsAtTheirEffectiveTime)
     EXPECT_EQ(again.ToneEvents->at(0).DateAndTime, event.DateAndTime);
 }
 
+// The date goes back in the form it came: without a zone when it had none (not as local time
+// with this machine's offset), in UTC when it was UTC.
+TEST_F(DayScheduleTest, DateIsWrittenInTheFormItWasRead)
+{
+    const struct {
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"2024-09-02T00:00:00", "2024-09-02T00:00:00"},
+        {"2024-09-02T14:45:00", "2024-09-02T00:00:00"},
+        {"2024-09-02T00:00:00Z", "2024-09-02T00:00:00Z"},
+    };
+    for (const auto& c : cases) {
+        Model::ToneSchedules::DaySchedule in;
+        in.Date = *Model::DateTime::parseIso(QString::fromLatin1(c.read));
+        DaySchedule read(root.get());
+        read.ParseModel(in);
+        Model::ToneSchedules::DaySchedule out;
+        read.ApplyToModel(out);
+        EXPECT_EQ(out.Date.toIsoString().toStdString(), c.written) << c.read;
+    }
+}
+
 TEST_F(DayScheduleTest, RecordInput)
 {
     Model::ToneSchedules::DaySchedule in;
