@@ -142,7 +142,9 @@ private:
     // Raw handles, so that making a reader sets them to null at once (pugixml's handles are made
     // by calls into the library).
     QVarLengthArray<pugi::xml_node_struct*, 64> m_found;           // by slot
-    QVarLengthArray<pugi::xml_attribute_struct*, 32> m_attributes; // by attribute slot
+    // By attribute slot, the value of the attribute found for it, null when there is none: a row
+    // then reads it without another call into the library.
+    QVarLengthArray<const char*, 32> m_attributes;
     mutable QVarLengthArray<NamedAttribute, 8> m_others;
     mutable bool m_othersTaken = false; // by the constructor, or else on first use
     struct HookNames {
@@ -176,9 +178,8 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
     const char* text = nullptr; // null when missing
     [[maybe_unused]] std::conditional_t<Place == XmlPlace::Text, QByteArray, char> content{}; // a Text row's text
     if constexpr (Place == XmlPlace::Attribute) {
-        if (pugi::xml_attribute_struct* const found = m_attributes[slot])
-            text = pugi::xml_attribute(found).value();
-    } else {
+        text = m_attributes[slot];
+    } else if (slot < 0 || m_found[slot]) { // a gathered child that is not there has no value
         const pugi::xml_node node = rule.instance ? instanceInSlot(slot, row.name, rule.instance) : firstInSlot(slot, row.name);
         if constexpr (Place == XmlPlace::ValueElement) {
             if (const pugi::xml_attribute found = node.attribute("value"))
