@@ -25,14 +25,16 @@ TEST(TransferLimits, Utf8ScanFindsEachProblemWhereverItStands)
         {"U+FFFE", "\xef\xbf\xbe", false, 0xFFFE},
         {"U+FFFF", "\xef\xbf\xbf", false, 0xFFFF},
     };
-    // Before the problem: ASCII with what is allowed and must not stop the scan.
+    // Before the problem: ASCII with what is allowed and must not stop the scan, or plain ASCII
+    // (passed over in long runs).
     const QByteArray allowed = "<a b=\"\t\r\n&amp;\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb5\"/>xyz0123456789";
+    const QByteArray plain = "<a b=\"c\">\n\t<d e=\"f g\"/>\r\n";
     for (const Case& c : cases) {
-        for (qsizetype at = 0; at < 70; ++at) {
-            SCOPED_TRACE(testing::Message() << c.what << " at " << at);
+        for (qsizetype at = 0; at < 150; ++at) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << at << (at % 2 ? " after plain ASCII" : ""));
             QByteArray text;
             while (text.size() < at)
-                text += allowed;
+                text += at % 2 ? plain : allowed;
             text.truncate(at);
             // A multi-byte character cut off at the end would be a problem of its own: pad with ASCII.
             for (qsizetype cut; (cut = TransferLimits::FirstInvalidUtf8(text)) >= 0;)
@@ -55,7 +57,7 @@ TEST(TransferLimits, Utf8ScanFindsEachProblemWhereverItStands)
 // parse); an ampersand of a named entity is not one.
 TEST(TransferLimits, Utf8ScanTellsOfCharacterReferences)
 {
-    for (qsizetype at = 0; at < 40; ++at) {
+    for (qsizetype at = 0; at < 100; ++at) {
         SCOPED_TRACE(at);
         const QByteArray before(at, 'a');
         EXPECT_TRUE(TransferLimits::ScanUtf8(before + "&#1;" + before, true).references);

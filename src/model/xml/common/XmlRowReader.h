@@ -122,7 +122,8 @@ private:
     {
         if (!row.read)
             return;
-        // The hook's own names are found by their address, without a lookup.
+        // A name the hook asks for is first compared by address with its row's child and further
+        // children (one literal in the file gives both), and looked up only when it is none of them.
         m_hook = {row.child, row.alsoChildren, &m_names->hookSlots[hookSet]};
         row.read(*this, record);
         m_hook = {};
@@ -139,8 +140,8 @@ private:
     Describe m_describe;
     const void* m_table;
     const void* m_record;
-    // Raw handles, so that making a reader sets them to null at once (pugixml's handles are made
-    // by calls into the library).
+    // Raw node pointers rather than pugixml handles (each handle is made by a call into the
+    // library); the constructor clears them in one go.
     QVarLengthArray<pugi::xml_node_struct*, 64> m_found;           // by slot
     // By attribute slot, the value of the attribute found for it, null when there is none: a row
     // then reads it without another call into the library.
