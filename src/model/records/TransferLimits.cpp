@@ -93,20 +93,16 @@ template <bool ForXml> unsigned flaggedIn(const unsigned char* p)
 }
 
 // Whether none of the 64 bytes at `p` needs a look: four blocks tested with one branch, as most
-// of a document is plain ASCII.
+// of a document is plain ASCII. For XML, tab, line feed and carriage return count here too (the
+// documents written here hold none; the single blocks pass over them).
 template <bool ForXml> bool noneFlaggedIn64(const unsigned char* p)
 {
     const auto flags = [](const unsigned char* at) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        if constexpr (!ForXml) {
+        if constexpr (!ForXml)
             return bytes;
-        } else {
-            const __m128i low = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
-            const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
-                                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
-            return _mm_or_si128(_mm_andnot_si128(blank, low), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
-        }
+        else // signed, so the bytes from 0x80 on count as below 0x20 too
+            return _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
     };
     const __m128i any = _mm_or_si128(_mm_or_si128(flags(p), flags(p + 16)), _mm_or_si128(flags(p + 32), flags(p + 48)));
     return _mm_movemask_epi8(any) == 0;
@@ -133,7 +129,8 @@ template <bool ForXml> uint64_t flaggedIn(const unsigned char* p)
     }
 }
 
-// Whether none of the 64 bytes at `p` is flagged (a flag is exact as to whether there is one).
+// Whether none of the 64 bytes at `p` is flagged (a flag is exact as to whether there is one;
+// for XML a tab, line feed or carriage return is flagged too).
 template <bool ForXml> bool noneFlaggedIn64(const unsigned char* p)
 {
     uint64_t any = 0;
