@@ -91,6 +91,22 @@ template <bool ForXml> unsigned flaggedIn(const unsigned char* p)
         return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(blank, low), amp)));
     }
 }
+
+// Whether none of the 64 bytes at `p` needs a look: four blocks tested with one branch, as most
+// of a document is plain ASCII. For XML, tab, line feed and carriage return count here too (the
+// documents written here hold none; the single blocks pass over them).
+template <bool ForXml> bool noneFlaggedIn64(const unsigned char* p)
+{
+    const auto flags = [](const unsigned char* at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        if constexpr (!ForXml)
+            return bytes;
+        else // signed, so the bytes from 0x80 on count as below 0x20 too
+            return _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+    };
+    const __m128i any = _mm_or_si128(_mm_or_si128(flags(p), flags(p + 16)), _mm_or_si128(flags(p + 32), flags(p + 48)));
+    return _mm_movemask_epi8(any) == 0;
+}
 #else
 constexpr qsizetype Block = 8;
 constexpr int FlagShift = 3; // bit 8k+7 flags byte k (on a little-endian processor)
@@ -112,6 +128,16 @@ template <bool ForXml> uint64_t flaggedIn(const unsigned char* p)
         return (word & highs) | below | ((amp - ones) & ~amp & highs);
     }
 }
+
+// Whether none of the 64 bytes at `p` is flagged (a flag is exact as to whether there is one;
+// for XML a tab, line feed or carriage return is flagged too).
+template <bool ForXml> bool noneFlaggedIn64(const unsigned char* p)
+{
+    uint64_t any = 0;
+    for (int k = 0; k < 64; k += Block)
+        any |= flaggedIn<ForXml>(p + k);
+    return any == 0;
+}
 #endif
 
 // Runs of plain ASCII are passed over a block at a time: decoding every character would cost
@@ -122,7 +148,15 @@ template <bool ForXml> TransferLimits::Utf8Scan scanUtf8(QByteArrayView text)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const qsizetype size = text.size();
     qsizetype i = 0;
+    qsizetype blocksUntil = 0; // a flagged byte lies before this: go by single blocks up to it
     while (i < size) {
+        if (i >= blocksUntil && i + 64 <= size) {
+            if (noneFlaggedIn64<ForXml>(bytes + i)) {
+                i += 64;
+                continue;
+            }
+            blocksUntil = i + 64;
+        }
         if (i + Block <= size) {
             const auto flagged = flaggedIn<ForXml>(bytes + i);
             if (!flagged) {

@@ -25,14 +25,17 @@ TEST(TransferLimits, Utf8ScanFindsEachProblemWhereverItStands)
         {"U+FFFE", "\xef\xbf\xbe", false, 0xFFFE},
         {"U+FFFF", "\xef\xbf\xbf", false, 0xFFFF},
     };
-    // Before the problem: ASCII with what is allowed and must not stop the scan.
-    const QByteArray allowed = "<a b=\"\t\r\n&amp;\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb5\"/>xyz0123456789";
+    // Before the problem: ASCII with what is allowed and must not stop the scan, plain ASCII
+    // (passed over in long runs), or plain ASCII with line breaks and tabs.
+    const QByteArray before[] = {"<a b=\"\t\r\n&amp;\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb5\"/>xyz0123456789",
+                                 "<a b=\"c\"><d e=\"f g\"/>", "<a b=\"c\">\n\t<d e=\"f g\"/>\r\n"};
+    const QByteArray& allowed = before[0];
     for (const Case& c : cases) {
-        for (qsizetype at = 0; at < 70; ++at) {
-            SCOPED_TRACE(testing::Message() << c.what << " at " << at);
+        for (qsizetype at = 0; at < 210; ++at) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << at << " after text " << at % 3);
             QByteArray text;
             while (text.size() < at)
-                text += allowed;
+                text += before[at % 3];
             text.truncate(at);
             // A multi-byte character cut off at the end would be a problem of its own: pad with ASCII.
             for (qsizetype cut; (cut = TransferLimits::FirstInvalidUtf8(text)) >= 0;)
@@ -55,7 +58,7 @@ TEST(TransferLimits, Utf8ScanFindsEachProblemWhereverItStands)
 // parse); an ampersand of a named entity is not one.
 TEST(TransferLimits, Utf8ScanTellsOfCharacterReferences)
 {
-    for (qsizetype at = 0; at < 40; ++at) {
+    for (qsizetype at = 0; at < 100; ++at) {
         SCOPED_TRACE(at);
         const QByteArray before(at, 'a');
         EXPECT_TRUE(TransferLimits::ScanUtf8(before + "&#1;" + before, true).references);

@@ -20,7 +20,9 @@ inline quint32 xmlNamePrefix(const char* name)
 }
 
 // One bit of 64 picked by a prefix: a set of names as a mask, which a name whose bit is clear is
-// not in.
-inline quint64 xmlPrefixMark(quint32 prefix) { return quint64(1) << ((prefix * 0x9E3779B1u) >> 26); }
+// not in. The upper half is folded in before the multiplication, whose top bits depend little on
+// the top byte: names that differ only in their fourth byte ("BGMLevel", "BGMChannel") get
+// different bits.
+inline quint64 xmlPrefixMark(quint32 prefix) { return quint64(1) << (((prefix ^ (prefix >> 16)) * 0x9E3779B1u) >> 26); }
 
 } // namespace Model::Serialization

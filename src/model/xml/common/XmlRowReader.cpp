@@ -59,7 +59,7 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
                 }
             }
             if (!m_attributes[at])
-                m_attributes[at] = attribute.internal_object();
+                m_attributes[at] = attribute.value(); // never null
             else if (check)
                 refuseRepeated(element, name);
             next = at + 1 == count ? 0 : at + 1;

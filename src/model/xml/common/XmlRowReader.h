@@ -122,7 +122,8 @@ private:
     {
         if (!row.read)
             return;
-        // The hook's own names are found by their address, without a lookup.
+        // A name the hook asks for is first compared by address with its row's child and further
+        // children (one literal in the file gives both), and looked up only when it is none of them.
         m_hook = {row.child, row.alsoChildren, &m_names->hookSlots[hookSet]};
         row.read(*this, record);
         m_hook = {};
@@ -139,10 +140,12 @@ private:
     Describe m_describe;
     const void* m_table;
     const void* m_record;
-    // Raw handles, so that making a reader sets them to null at once (pugixml's handles are made
-    // by calls into the library).
+    // Raw node pointers rather than pugixml handles (each handle is made by a call into the
+    // library); the constructor clears them in one go.
     QVarLengthArray<pugi::xml_node_struct*, 64> m_found;           // by slot
-    QVarLengthArray<pugi::xml_attribute_struct*, 32> m_attributes; // by attribute slot
+    // By attribute slot, the value of the attribute found for it, null when there is none: a row
+    // then reads it without another call into the library.
+    QVarLengthArray<const char*, 32> m_attributes;
     mutable QVarLengthArray<NamedAttribute, 8> m_others;
     mutable bool m_othersTaken = false; // by the constructor, or else on first use
     struct HookNames {
@@ -176,9 +179,8 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
     const char* text = nullptr; // null when missing
     [[maybe_unused]] std::conditional_t<Place == XmlPlace::Text, QByteArray, char> content{}; // a Text row's text
     if constexpr (Place == XmlPlace::Attribute) {
-        if (pugi::xml_attribute_struct* const found = m_attributes[slot])
-            text = pugi::xml_attribute(found).value();
-    } else {
+        text = m_attributes[slot];
+    } else if (slot < 0 || m_found[slot]) { // a gathered child that is not there has no value
         const pugi::xml_node node = rule.instance ? instanceInSlot(slot, row.name, rule.instance) : firstInSlot(slot, row.name);
         if constexpr (Place == XmlPlace::ValueElement) {
             if (const pugi::xml_attribute found = node.attribute("value"))

@@ -24,7 +24,7 @@
 #include "model/xml/common/XmlWriteError.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
-#include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace Model::Serialization::Devices {
@@ -170,21 +170,26 @@ void readType(XmlRowReader& reader, Device& device)
 // missing, each found once however many there are.
 QList<QString> consecutiveInstances(const XmlRowReader& reader, const char* name)
 {
-    QHash<qint32, pugi::xml_node> byInstance;
+    // In ascending instance, and of one instance in document order: the first of each is the one.
+    QVarLengthArray<std::pair<qint32, pugi::xml_node>, 8> byInstance;
     reader.each(name, [&byInstance](pugi::xml_node node) {
-        const qint32 instance = X::ReadInt(node, "instance").value_or(1);
-        if (!byInstance.contains(instance))
-            byInstance.insert(instance, node);
+        byInstance.append({X::ReadInt(node, "instance").value_or(1), node});
     });
+    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(byInstance.begin(), byInstance.end(), byNumber)) // as written, they are
+        std::stable_sort(byInstance.begin(), byInstance.end(), byNumber);
     QList<QString> values;
-    for (qint32 instance = 1;; ++instance) {
-        const auto found = byInstance.constFind(instance);
-        if (found == byInstance.cend())
+    qint32 wanted = 1;
+    for (const auto& [instance, node] : byInstance) {
+        if (instance < wanted) // below 1, or a later one of an instance already taken
+            continue;
+        if (instance > wanted)
             break;
-        auto text = X::ReadAttributeValue(*found, "value");
+        auto text = X::ReadAttributeValue(node, "value");
         if (!text)
             break;
         values.append(std::move(*text));
+        ++wanted;
     }
     return values;
 }
@@ -752,7 +757,7 @@ const auto& deviceRows()
         writer("DanteModules", writeDanteModules),
         writer("BackupDanteModules", writeBackupDanteModules),
         value("ExternalSourceBus", &Device::ExternalSourceBus),
-        hook("IP", writeAddresses, readAddresses),
+        hook("IP", writeAddresses, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
         reader(nullptr, readDanteSubUnits),
         value("LocalSipIp", &Device::LocalSipIpAddress, {.read = WhenRead}),
         value("CommandPort", &Device::CommandPort),

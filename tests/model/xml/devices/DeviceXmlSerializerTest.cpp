@@ -542,6 +542,32 @@ TEST(DeviceXmlSerializer, ManyAddressesReadInOnePass)
     EXPECT_EQ(d.SubUnits->last().Network->IpAddress, QStringLiteral("10.0.7.208"));
 }
 
+TEST(DeviceXmlSerializer, AddressesTakeTheFirstOfEachInstanceUpToAGap)
+{
+    struct Case {
+        const char* ips;
+        QList<QString> addresses; // the device's own, then its sub-units'
+    };
+    const Case cases[] = {
+        // The first "IP" of an instance counts, wherever it stands; instance 0 is never read.
+        {R"(<IP instance="2" value="b"/><IP value="a"/><IP instance="2" value="c"/><IP instance="0" value="z"/>)", {"a", "b"}},
+        // The first of instance 2 has no value: the addresses end there, the later one is not taken.
+        {R"(<IP value="a"/><IP instance="2"/><IP instance="2" value="c"/><IP instance="3" value="d"/>)", {"a"}},
+        // Nothing at instance 1: no address at all.
+        {R"(<IP instance="2" value="b"/><IP instance="3" value="c"/>)", {}},
+    };
+    for (const Case& c : cases) {
+        const Device d = load<DeviceXmlSerializer>((std::string("<device>") + c.ips + "</device>").c_str());
+        QList<QString> addresses;
+        if (d.Network && d.Network->IpAddress)
+            addresses.append(*d.Network->IpAddress);
+        if (d.SubUnits)
+            for (const auto& subUnit : *d.SubUnits)
+                addresses.append(subUnit.Network->IpAddress.value_or(QStringLiteral("-")));
+        EXPECT_EQ(addresses, c.addresses) << c.ips;
+    }
+}
+
 TEST(LogicInputXmlSerializer, WritesAndReadsItsAttributes)
 {
     Model::Devices::LogicInput input{3, QString(), false, 1e20};
