@@ -343,25 +343,36 @@ qint32 MorvNumbering::LastFrameNumber(IMorv& root)
     return wide ? 64 : 32;
 }
 
-std::optional<qint32> MorvNumbering::StoredFrameNumber(Devices::Interfaces::IDevice& device)
+MorvNumbering::FrameHolders MorvNumbering::FramesInUse(IMorv& root)
 {
-    const auto* full = dynamic_cast<const Devices::Device*>(&device);
-    return full ? full->StoredFrameNumber() : device.FrameNumber();
+    FrameHolders holders;
+    for (const auto& device : root.DeviceList()) {
+        // Every device is asked for its ID, as the searches always did (it numbers the unnumbered).
+        const qint32 holder = device->ID();
+        const bool bridge = device->IsBrantisBridgeDevice();
+        // Stored numbers only: asking an unnumbered frame for its number would start its own
+        // search inside this one, nested as deep as there are unnumbered frames, and again on
+        // every read once the range is full.
+        const auto* full = dynamic_cast<const Devices::Device*>(device.get());
+        if (const auto frame = full ? full->StoredFrameNumber() : device->FrameNumber(); frame && *frame > 0)
+            holders[bridge ? 1 : 0][*frame].append(holder);
+    }
+    return holders;
+}
+
+std::optional<qint32> MorvNumbering::LowestFreeFrame(const QHash<qint32, QList<qint32>>& holders, qint32 id, qint32 last)
+{
+    for (qint32 number = 1; number <= last; ++number) {
+        const auto held = holders.constFind(number);
+        if (held == holders.cend() || std::all_of(held->begin(), held->end(), [id](qint32 holder) { return holder == id; }))
+            return number;
+    }
+    return std::nullopt;
 }
 
 std::optional<qint32> MorvNumbering::NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames)
 {
-    QSet<qint32> used;
-    for (const auto& device : root.DeviceList()) {
-        if (device->ID() == id || device->IsBrantisBridgeDevice() != bridgeFrames)
-            continue;
-        // Stored numbers only: asking an unnumbered frame for its number would start its own
-        // search inside this one, nested as deep as there are unnumbered frames, and again on
-        // every read once the range is full.
-        if (const auto frame = StoredFrameNumber(*device); frame && *frame > 0)
-            used.insert(*frame);
-    }
-    return lowestFree(used, 1, LastFrameNumber(root));
+    return LowestFreeFrame(FramesInUse(root)[bridgeFrames ? 1 : 0], id, LastFrameNumber(root));
 }
 
 bool MorvNumbering::BundleExists(IMorv& root, qint32 bundle, qint32 systemNumber)

@@ -8,6 +8,7 @@
 
 #include "core/EntryCodeRangeEntry.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -134,9 +135,13 @@ public:
     static qint32 LastFrameNumber(IMorv& root);
     /// The mic numbers the devices hold, as stored: reading the getters would hand out numbers.
     static QSet<qint32> MicNumbersInUse(IMorv& root);
-    /// The device's frame number as stored: asking an unnumbered frame for its number would
-    /// start its own search.
-    static std::optional<qint32> StoredFrameNumber(Devices::Interfaces::IDevice& device);
+    /// Per kind (0: amplifier frames, 1: bridge frames), each frame number the devices hold as
+    /// stored, with the IDs of the devices that hold it.
+    using FrameHolders = std::array<QHash<qint32, QList<qint32>>, 2>;
+    static FrameHolders FramesInUse(IMorv& root);
+    /// The lowest number from 1 to `last` that no frame but device `id` holds (a device's own
+    /// number does not count against it).
+    static std::optional<qint32> LowestFreeFrame(const QHash<qint32, QList<qint32>>& holders, qint32 id, qint32 last);
 
     /// Whether a device of that system other than a telephone interface sends that bundle.
     static bool BundleExists(IMorv& root, qint32 bundle, qint32 systemNumber);

@@ -1,7 +1,5 @@
 #include "config/root/SaveIndex.h"
 
-#include "config/devices/Device.h"
-#include "config/devices/interfaces/IDevice.h"
 #include "config/root/MorvNumbering.h"
 #include "core/IMorv.h"
 
@@ -37,27 +35,13 @@ std::optional<qint32> SaveIndex::NextVirtualMicNumber(IMorv& root)
 
 std::optional<qint32> SaveIndex::NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames)
 {
-    if (!m_frames) {
-        m_frames.emplace();
-        for (const auto& device : root.DeviceList()) {
-            const qint32 holder = device->ID();
-            const bool bridge = device->IsBrantisBridgeDevice();
-            if (const auto frame = MorvNumbering::StoredFrameNumber(*device); frame && *frame > 0)
-                (*m_frames)[bridge ? 1 : 0][*frame].append(holder);
-        }
-    }
-    auto& frames = (*m_frames)[bridgeFrames ? 1 : 0];
-    const qint32 last = MorvNumbering::LastFrameNumber(root);
-    for (qint32 number = 1; number <= last; ++number) {
-        const auto held = frames.constFind(number);
-        const bool free = held == frames.cend()
-                          || std::all_of(held->begin(), held->end(), [id](qint32 holder) { return holder == id; });
-        if (free) {
-            frames[number].append(id);
-            return number;
-        }
-    }
-    return std::nullopt;
+    if (!m_frames)
+        m_frames = MorvNumbering::FramesInUse(root);
+    auto& holders = (*m_frames)[bridgeFrames ? 1 : 0];
+    const auto number = MorvNumbering::LowestFreeFrame(holders, id, MorvNumbering::LastFrameNumber(root));
+    if (number)
+        holders[*number].append(id);
+    return number;
 }
 
 } // namespace ConfigurationObjects

@@ -6,12 +6,11 @@
 // adds or removes no device, so while it writes, the numbers in use are gathered once, at the
 // first read that numbers, and grow by each number handed out; the answers are the searches' own.
 
-#include <QHash>
-#include <QList>
+#include "config/root/MorvNumbering.h"
+
 #include <QSet>
 #include <QtGlobal>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -45,9 +44,8 @@ private:
     // Below these no mic number is free: the set only grows while the index lives.
     qint32 m_realFrom = 0;
     qint32 m_virtualFrom = 0;
-    /// Per kind (amplifier frames, bridge frames): each frame number in use, with the IDs of the
-    /// devices that hold it (a device's own number does not count against it).
-    std::optional<std::array<QHash<qint32, QList<qint32>>, 2>> m_frames;
+    /// Each frame number in use per kind, with the devices that hold it.
+    std::optional<MorvNumbering::FrameHolders> m_frames;
 };
 
 } // namespace ConfigurationObjects
