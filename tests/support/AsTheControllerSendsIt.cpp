@@ -1,5 +1,9 @@
 #include "support/AsTheControllerSendsIt.h"
 
+#include "support/ActionRecordsAsSent.h"
+#include "support/DeviceRecordsAsSent.h"
+#include "support/ZoneRecordsAsSent.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -157,6 +161,9 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
     // The trunk's name is a record field that no SIP setting carries.
     if (site.SipConfiguration)
         site.SipConfiguration->Name.reset();
+    ClearDeviceFieldsNotSent(site);
+    ClearZoneFieldsNotSent(site);
+    ClearActionFieldsNotSent(site);
     return site;
 }
 

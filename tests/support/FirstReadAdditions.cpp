@@ -1,6 +1,9 @@
 #include "support/FirstReadAdditions.h"
 
+#include "support/ActionRecordsAsSent.h"
 #include "support/AsTheControllerSendsIt.h"
+#include "support/DeviceRecordsAsSent.h"
+#include "support/ZoneRecordsAsSent.h"
 
 #include <QSet>
 
@@ -242,6 +245,9 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
         if (!read.FaultDescriptionManager)
             written.FaultDescriptionManager.reset();
     }
+    StripDeviceAdditions(written, read);
+    StripZoneAdditions(written, read);
+    StripActionAdditions(written, read);
 }
 
 } // namespace TestSupport
