@@ -2,6 +2,7 @@
 
 #include "support/ActionRecordsAsSent.h"
 #include "support/DeviceRecordsAsSent.h"
+#include "support/ZoneDocumentsAsSent.h"
 #include "support/ZoneRecordsAsSent.h"
 
 #include <QSet>
@@ -163,6 +164,7 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
         site.SipConfiguration->Name.reset();
     ClearDeviceFieldsNotSent(site);
     ClearZoneFieldsNotSent(site);
+    ClearZoneDocumentFieldsNotSent(site);
     ClearActionFieldsNotSent(site);
     return site;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Devices (their own fields, inputs and sub-units; not zones or SIP extensions): the fields a kind does not carry, cleared from a fixture site as the controller would send
-// it, and what the objects add to them on a first read, taken out of the written record. Each row
-// names why; none hides a loss. Called from AsTheControllerSendsIt and StripFirstReadAdditions.
+// Devices (their own fields, inputs and sub-units; not zones or SIP extensions): the fields a kind
+// does not carry, cleared from a fixture site as the controller would send it, and what the objects
+// add to them on a first read, taken out of the written record. Each row names why; none hides a
+// loss. Called from AsTheControllerSendsIt and StripFirstReadAdditions.
 #include "model/records/Morv.h"
 
 namespace TestSupport {

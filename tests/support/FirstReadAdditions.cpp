@@ -3,6 +3,7 @@
 #include "support/ActionRecordsAsSent.h"
 #include "support/AsTheControllerSendsIt.h"
 #include "support/DeviceRecordsAsSent.h"
+#include "support/ZoneDocumentsAsSent.h"
 #include "support/ZoneRecordsAsSent.h"
 
 #include <QSet>
@@ -247,6 +248,7 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     }
     StripDeviceAdditions(written, read);
     StripZoneAdditions(written, read);
+    StripZoneDocumentAdditions(written, read);
     StripActionAdditions(written, read);
 }
 
