@@ -115,6 +115,8 @@ public:
     /// One built-in default device per device type, carrying that type's default actions.
     virtual QList<DevicePtr> DefaultDeviceList() = 0;
     virtual const View<Devices::Interfaces::IDevice>& DeviceList() = 0;
+    /// The first device of DeviceList with this ID, or none.
+    virtual DevicePtr DeviceByID(qint32 id) = 0;
     virtual const View<Interfaces::IUserGroup>& GroupList() = 0;
     virtual const View<Interfaces::IMicPassword>& MicPasswordList() = 0;
     /// Devices usable as stop sources.

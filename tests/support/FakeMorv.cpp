@@ -48,6 +48,14 @@ FakeMorv::FakeMorv()
 }
 FakeMorv::~FakeMorv() = default;
 
+FakeMorv::DevicePtr FakeMorv::DeviceByID(qint32 id)
+{
+    for (const auto& device : DeviceStore)
+        if (device && device->ID() == id)
+            return device;
+    return nullptr;
+}
+
 QList<Types::ScheduleMode> FakeMorv::ScheduleModeList()
 {
     return {Types::ScheduleMode::Daily, Types::ScheduleMode::Weekly, Types::ScheduleMode::Monthly,

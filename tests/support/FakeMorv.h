@@ -100,6 +100,7 @@ public:
     const View<ConfigurationObjects::Telephone::ITelephoneTemplate>& TelephoneTemplates() override { return m_phoneView; }
     QList<std::shared_ptr<IDevice>> DefaultDeviceList() override { return DefaultDevices; }
     const View<IDevice>& DeviceList() override { return m_deviceView; }
+    std::shared_ptr<IDevice> DeviceByID(qint32 id) override;
     const View<ConfigurationObjects::Interfaces::IUserGroup>& GroupList() override { return m_groupView; }
     const View<ConfigurationObjects::Interfaces::IMicPassword>& MicPasswordList() override { return m_micPasswordView; }
     const View<IDevice>& ActionSources() override { return m_actionSourceView; }

@@ -524,12 +524,8 @@ LocalMorvController::DevicePtr LocalMorvController::BusRouter()
 {
     if (!m_BusRouterDeviceID || !ParentSystem())
         return nullptr;
-    // Every zone asks while a save writes it: the list is walked in place rather than copied.
-    for (const auto& device : ParentSystem()->DeviceList()) {
-        if (device && device->ID() == *m_BusRouterDeviceID)
-            return device;
-    }
-    return nullptr;
+    // Every zone asks while a save writes it: found through the root's index.
+    return ParentSystem()->DeviceByID(*m_BusRouterDeviceID);
 }
 
 void LocalMorvController::SetBusRouter(const DevicePtr& value)

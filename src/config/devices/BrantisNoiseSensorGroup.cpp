@@ -44,11 +44,7 @@ std::shared_ptr<Interfaces::IAudioZoneOwner> BrantisNoiseSensorGroup::OwnerDevic
     auto* root = m_parentDevice ? m_parentDevice->ParentSystem() : nullptr;
     if (!root || !m_OwnerDeviceID)
         return nullptr;
-    for (const auto& device : root->DeviceList()) {
-        if (device && device->ID() == *m_OwnerDeviceID)
-            return std::dynamic_pointer_cast<Interfaces::IAudioZoneOwner>(device);
-    }
-    return nullptr;
+    return std::dynamic_pointer_cast<Interfaces::IAudioZoneOwner>(root->DeviceByID(*m_OwnerDeviceID));
 }
 
 void BrantisNoiseSensorGroup::SetOwnerDevice(Interfaces::IAudioZoneOwner* device)

@@ -62,11 +62,8 @@ std::shared_ptr<Interfaces::IDevice> BrantisOneNoiseSensor::SensorDevice()
     auto* root = m_ambient->Owner()->ParentSystem();
     if (!root)
         return nullptr;
-    for (const auto& device : root->DeviceList()) {
-        if (device && device->ID() == *m_sensorDeviceId && dynamic_cast<Interfaces::IAudioZoneOwner*>(device.get()))
-            return device;
-    }
-    return nullptr;
+    auto device = root->DeviceByID(*m_sensorDeviceId);
+    return dynamic_cast<Interfaces::IAudioZoneOwner*>(device.get()) ? device : nullptr;
 }
 
 void BrantisOneNoiseSensor::SetSensorDevice(const std::shared_ptr<Interfaces::IDevice>& device)

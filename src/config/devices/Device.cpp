@@ -1035,14 +1035,7 @@ void Device::InvalidateDeviceList()
 
 Device::DevicePtr Device::deviceById(const std::optional<qint32>& id)
 {
-    if (!id || !m_parentSystem)
-        return nullptr;
-    const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
-    for (const auto& device : devices) {
-        if (device && device->ID() == *id)
-            return device;
-    }
-    return nullptr;
+    return id && m_parentSystem ? m_parentSystem->DeviceByID(*id) : nullptr;
 }
 
 std::optional<qint32> Device::idOf(const DevicePtr& device) { return device ? std::optional(device->ID()) : std::nullopt; }
@@ -2008,15 +2001,7 @@ Device::DevicePtr Device::ExternalBrantisSource()
     const QString key = QStringLiteral("ExternalBrantisSource");
     if (HasCachedValue(key))
         return GetCachedValue<std::weak_ptr<Interfaces::IDevice>>(key).lock();
-    DevicePtr found;
-    if (m_parentSystem) {
-        for (const auto& device : m_parentSystem->DeviceList()) {
-            if (device && device->ID() == *id) {
-                found = device;
-                break;
-            }
-        }
-    }
+    DevicePtr found = deviceById(id);
     // Held weakly: devices name each other. A miss is remembered as well.
     SetCachedValue(key, std::weak_ptr<Interfaces::IDevice>(found));
     return found;

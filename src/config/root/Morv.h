@@ -193,6 +193,7 @@ public:
     const View<IController>& ControllerList() { return m_controllersView; }
     GUI::ViewModelList Controllers() override;
     const View<IDevice>& DeviceList() override { return m_deviceListView; }
+    DevicePtr DeviceByID(qint32 id) override;
     const View<IEmailList>& EmailLists() override { return m_emailListsView; }
     /// The typed list of events (the untyped snapshot is Events()).
     const View<IEvent>& EventList() { return m_eventsView; }
@@ -562,6 +563,10 @@ private:
     QList<DevicePtr> m_defaultDeviceList;
     /// The change subscriptions of the listed devices (GroupedOutputsList follows their type).
     QHash<const IDevice*, QMetaObject::Connection> m_deviceWatches;
+    // DeviceList by ID, the first device of each ID; rebuilt on the next lookup after the list or
+    // a device's ID changes.
+    QHash<qint32, std::weak_ptr<IDevice>> m_devicesByID;
+    bool m_devicesByIDCurrent = false;
 
     // Selections, none after construction.
     Ptr<IMicM33Template> m_currentlySelectedM33Template;

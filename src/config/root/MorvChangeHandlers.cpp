@@ -72,6 +72,7 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
 {
     if (change.Phase != GUI::ListChangePhase::After)
         return;
+    m_devicesByIDCurrent = false;
     switch (change.Action) {
     case GUI::ListChangeAction::Insert:
         for (const auto& device : change.Items)
@@ -125,6 +126,35 @@ void Morv::followDeviceList()
     TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
 }
 
+Morv::DevicePtr Morv::DeviceByID(qint32 id)
+{
+    if (!m_devicesByIDCurrent) {
+        m_devicesByID.clear();
+        m_devicesByID.reserve(m_deviceList.size());
+        for (const auto& device : m_deviceList) {
+            if (!device)
+                continue;
+            const qint32 key = device->ID();
+            if (!m_devicesByID.contains(key))
+                m_devicesByID.insert(key, device);
+        }
+        m_devicesByIDCurrent = true;
+    }
+    const auto found = m_devicesByID.constFind(id);
+    if (found == m_devicesByID.constEnd())
+        return nullptr;
+    DevicePtr device = found->lock();
+    if (device && device->ID() == id)
+        return device;
+    // Renumbered without a word to the list: look again the long way.
+    m_devicesByIDCurrent = false;
+    for (const auto& listed : m_deviceList) {
+        if (listed && listed->ID() == id)
+            return listed;
+    }
+    return nullptr;
+}
+
 void Morv::watchDevice(const DevicePtr& device)
 {
     // A device that changes its type or becomes an output device moves within GroupedOutputsList.
@@ -132,6 +162,8 @@ void Morv::watchDevice(const DevicePtr& device)
     if (!object || m_deviceWatches.contains(device.get()))
         return;
     m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+        if (name == QLatin1String("ID"))
+            m_devicesByIDCurrent = false;
         if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
             TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
     }));

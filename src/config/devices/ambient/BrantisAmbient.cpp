@@ -32,11 +32,8 @@ BrantisAmbient::DevicePtr BrantisAmbient::deviceWith(const std::optional<qint32>
     auto* root = system();
     if (!root || !id)
         return nullptr;
-    for (const auto& device : root->DeviceList()) {
-        if (dynamic_cast<Role*>(device.get()) && device->ID() == *id)
-            return device;
-    }
-    return nullptr;
+    auto device = root->DeviceByID(*id);
+    return dynamic_cast<Role*>(device.get()) ? device : nullptr;
 }
 
 BrantisAmbient::DevicePtr BrantisAmbient::SlaveDevice()
