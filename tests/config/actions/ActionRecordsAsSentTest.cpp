@@ -10,23 +10,37 @@
 namespace ActionTests {
 namespace {
 
-using ActionRecordsAsSentTest = ActionFixture;
-
 constexpr int typeCount = int(ActionTypes::DeactivateGlobalActionZones) + 1;
+
+class ActionRecordsAsSentTest : public ActionFixture {
+protected:
+    static Model::MorvAction recordOf(ActionTypes type)
+    {
+        Model::MorvAction record;
+        record.ID = 40;
+        record.Type = type;
+        return record;
+    }
+
+    /// The record an action read from `record` writes, as a first read does.
+    Model::MorvAction writtenBack(const Model::MorvAction& record)
+    {
+        const auto action = rootAction();
+        action->ParseModel(record);
+        Model::MorvAction written;
+        action->ApplyToModel(written);
+        return written;
+    }
+};
 
 TEST_F(ActionRecordsAsSentTest, EachTypeGateClearsExactlyWhatAnActionOfThatTypeDoesNotWrite)
 {
     for (const auto& gate : TestSupport::ActionFieldGates()) {
         for (int raw = 0; raw < typeCount; ++raw) {
             const auto type = static_cast<ActionTypes>(raw);
-            Model::MorvAction record;
-            record.ID = 40;
-            record.Type = type;
+            auto record = recordOf(type);
             gate.fill(record);
-            const auto action = rootAction();
-            action->ParseModel(record);
-            Model::MorvAction written;
-            action->ApplyToModel(written);
+            const auto written = writtenBack(record);
 
             Model::MorvAction expected = record;
             if (!gate.carriers.contains(type))
@@ -41,13 +55,8 @@ TEST_F(ActionRecordsAsSentTest, EachStoredDefaultIsWhatAFirstReadWritesForTheTyp
     for (const auto& added : TestSupport::ActionStoredDefaults()) {
         for (int raw = 0; raw < typeCount; ++raw) {
             const auto type = static_cast<ActionTypes>(raw);
-            Model::MorvAction record;
-            record.ID = 40;
-            record.Type = type;
-            const auto action = rootAction();
-            action->ParseModel(record);
-            Model::MorvAction written;
-            action->ApplyToModel(written);
+            const auto record = recordOf(type);
+            auto written = writtenBack(record);
 
             if (added.AppliesTo(type))
                 added.strip(written, record);
