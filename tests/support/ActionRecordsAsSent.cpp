@@ -75,8 +75,8 @@ const std::vector<ActionFieldGate>& ActionFieldGates()
         gate<&M::AnncClassID>({A::Delayed, A::Intercom, A::Live, A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource,
                                A::DelayedFromAlternateSource, A::LiveOrDelayed, A::Monitor, A::Mute, A::MuteAll, A::Prerecorded,
                                A::PrerecordedCustom, A::RecordTake, A::TTS},
-                              "An announcement class ranks announcements; events, faults, stops, e-mails, signs and the "
-                              "entry-code and global-action switches make none."),
+                              "An announcement class ranks announcements; events, faults, stops, e-mails, visual alerts, "
+                              "acknowledgements and the entry-code and global-action switches make none."),
         gate<&M::DestinationType>(zoneTypes, "A type that is never sent to zones offers no destination type, so none is written."),
         gate<&M::SignText>(signTypes, "Only the types that play to zones while signs show a text carry a sign text."),
         gate<&M::VisualDurationOverrideSeconds>(
