@@ -44,6 +44,28 @@ bool anyFilterFirstOn(qint32 band, EQType type) { return anyFilter(type) || (ban
 // Everything but the all-pass filter, on every band.
 bool anyButAllPass(qint32, EQType type) { return type != EQType::AllPass && (anyFilter(type) || type == EQType::Disabled); }
 
+// A sound-masking EQ offers a high-pass filter on band 99 and a low-pass filter on band 98, either
+// of which may be off, and Peaking on its fixed bands.
+bool soundMaskOffers(qint32 band, EQType type)
+{
+    if (band == 99)
+        return type == EQType::Disabled || type == EQType::HiPass;
+    if (band == 98)
+        return type == EQType::Disabled || type == EQType::LoPass;
+    return type == EQType::Peaking;
+}
+
+// The fixed bands of a network amplifier's sound-masking EQ: third-octave bands from 160 Hz to 8 kHz.
+constexpr qint32 pelkoCenterFrequencies[] = {160, 200, 250, 315, 400, 500, 630, 800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000};
+constexpr double fixedBandwidth = 1.0 / 3.0;
+
+std::optional<qint32> pelkoCenterFrequency(qint32 band)
+{
+    if (band < 1 || band > qint32(std::size(pelkoCenterFrequencies)))
+        return std::nullopt;
+    return pelkoCenterFrequencies[band - 1];
+}
+
 struct ZoneKind {
     std::array<DeviceTypes, 4> types; // unused places repeat the first
     bool soundMask;
@@ -84,8 +106,10 @@ bool isCardFrame(const Device& device)
 
 bool isPassFilter(EQType type) { return type == EQType::HiPass || type == EQType::LoPass || type == EQType::AllPass; }
 
+using Offers = bool (*)(qint32 band, EQType type);
+
 /// The type a band is written with: a type its EQ does not offer on that band reads as Peaking.
-EQType typeAsWritten(const ZoneKind& kind, const EQBand& band) { return kind.offers(band.ID, band.Type) ? band.Type : EQType::Peaking; }
+EQType typeAsWritten(Offers offers, const EQBand& band) { return offers(band.ID, band.Type) ? band.Type : EQType::Peaking; }
 
 template <auto... fields, class R>
 void resetAll(R& record)
@@ -133,9 +157,19 @@ constexpr AmbientGate ambientGates[] = {
                                        &Ambient::NoiseSensorIpAddress, &Ambient::NoiseSensorDeviceHandle, &Ambient::NoiseSensorGroupNumber>},
 };
 
-void clearBand(const ZoneKind& kind, EQBand& band)
+void clearBand(Offers offers, EQBand& band);
+
+void clearBands(Offers offers, std::optional<QList<EQBand>>& bands)
 {
-    const EQType type = typeAsWritten(kind, band);
+    if (!bands)
+        return;
+    for (auto& band : *bands)
+        clearBand(offers, band);
+}
+
+void clearBand(Offers offers, EQBand& band)
+{
+    const EQType type = typeAsWritten(offers, band);
     for (const auto& gate : bandGates)
         if (std::find(gate.types.begin(), gate.types.end(), type) != gate.types.end())
             gate.clear(band);
@@ -149,15 +183,16 @@ void clearZone(const ZoneKind* kind, Zone& zone)
         zone.Ambient.reset();
         return;
     }
-    if (zone.Eq && zone.Eq->Bands)
-        for (auto& band : *zone.Eq->Bands)
-            clearBand(*kind, band);
-    if (!kind->soundMask)
+    if (zone.Eq)
+        clearBands(kind->offers, zone.Eq->Bands);
+    if (!kind->soundMask) {
         zone.SoundMaskEq.reset();
-    // A sound-masking EQ carries no tag and no device handle or addresses.
-    else if (zone.SoundMaskEq)
+    } else if (zone.SoundMaskEq) {
+        // A sound-masking EQ carries no tag and no device handle or addresses.
         resetAll<&Model::SoundMaskEQ::Tag, &Model::SoundMaskEQ::DeviceHandle, &Model::SoundMaskEQ::IP, &Model::SoundMaskEQ::MacAddress>(
             *zone.SoundMaskEq);
+        clearBands(soundMaskOffers, zone.SoundMaskEq->Bands);
+    }
     if (kind->ambient == AmbientKind::None)
         zone.Ambient.reset();
     else if (zone.Ambient)
@@ -168,11 +203,11 @@ void clearZone(const ZoneKind* kind, Zone& zone)
 
 // ---- (b) What the objects write in place of what was read ----
 
-const Device* deviceOf(const Model::Morv& site, qint32 id)
+const Device* deviceOf(const Model::Morv& site, std::optional<qint32> id)
 {
-    if (!site.Devices)
+    if (!site.Devices || !id)
         return nullptr;
-    const auto found = std::find_if(site.Devices->begin(), site.Devices->end(), [&](const Device& d) { return d.ID == id; });
+    const auto found = std::find_if(site.Devices->begin(), site.Devices->end(), [&](const Device& d) { return d.ID == *id; });
     return found == site.Devices->end() ? nullptr : &*found;
 }
 
@@ -182,6 +217,14 @@ const Zone* zoneOf(const Device* device, qint32 id)
         return nullptr;
     const auto found = std::find_if(device->Zones->begin(), device->Zones->end(), [&](const Zone& z) { return z.ID == id; });
     return found == device->Zones->end() ? nullptr : &*found;
+}
+
+const EQBand* bandOf(const std::optional<QList<EQBand>>& bands, qint32 id)
+{
+    if (!bands)
+        return nullptr;
+    const auto found = std::find_if(bands->begin(), bands->end(), [&](const EQBand& b) { return b.ID == id; });
+    return found == bands->end() ? nullptr : &*found;
 }
 
 // The one spelling of a MAC address that both sides are compared in.
@@ -205,17 +248,44 @@ std::optional<QString> textOf(const std::optional<T>& value)
         return QString::number(*value);
 }
 
-enum class Source { DeviceID, DeviceHandle, DeviceIP, DeviceMac, ZoneID, ZoneNumber };
+/// What one site holds of a zone's document's namesakes.
+struct Namesakes {
+    const Device* device = nullptr;
+    const Zone* zone = nullptr;
+    const Device* sensorDevice = nullptr;
+    QList<qint32> chosenSensors;
+};
 
-std::optional<QString> siteValue(Source source, const Device& device, const Zone& zone)
+enum class Source { DeviceID, DeviceHandle, DeviceIP, DeviceMac, ZoneID, ZoneNumber, SensorDeviceHandle, SensorDeviceIP, SensorGroup };
+
+std::optional<QString> addressOf(const Device* device) { return device && device->Network ? device->Network->IpAddress : std::nullopt; }
+
+// The group of the first chosen sensor that the sensor device holds.
+std::optional<qint32> groupOfFirstSensor(const Namesakes& site)
+{
+    if (!site.sensorDevice || !site.sensorDevice->NoiseSensorGroups)
+        return std::nullopt;
+    for (const qint32 id : site.chosenSensors)
+        for (const auto& group : *site.sensorDevice->NoiseSensorGroups)
+            for (const auto& sensor : group.Sensors.value_or(QList<Model::NoiseSensor>{}))
+                if (sensor.ID == id)
+                    return group.ID;
+    return std::nullopt;
+}
+
+std::optional<QString> siteValue(Source source, const Namesakes& site)
 {
     switch (source) {
-    case Source::DeviceID: return textOf(device.ID);
-    case Source::DeviceHandle: return textOf(device.DeviceHandle);
-    case Source::DeviceIP: return device.Network ? device.Network->IpAddress : std::nullopt;
-    case Source::DeviceMac: return device.Network && device.Network->MacAddress ? std::optional(macSpelling(*device.Network->MacAddress)) : std::nullopt;
-    case Source::ZoneID: return textOf(zone.ID);
-    case Source::ZoneNumber: return textOf(zone.Number);
+    case Source::DeviceID: return textOf(site.device->ID);
+    case Source::DeviceHandle: return textOf(site.device->DeviceHandle);
+    case Source::DeviceIP: return addressOf(site.device);
+    case Source::DeviceMac:
+        return site.device->Network && site.device->Network->MacAddress ? std::optional(macSpelling(*site.device->Network->MacAddress)) : std::nullopt;
+    case Source::ZoneID: return textOf(site.zone->ID);
+    case Source::ZoneNumber: return textOf(site.zone->Number);
+    case Source::SensorDeviceHandle: return site.sensorDevice ? textOf(site.sensorDevice->DeviceHandle) : std::nullopt;
+    case Source::SensorDeviceIP: return addressOf(site.sensorDevice);
+    case Source::SensorGroup: return textOf(groupOfFirstSensor(site));
     }
     return std::nullopt;
 }
@@ -233,18 +303,18 @@ constexpr Identity<Doc> named(Source source)
     return {source, [](const Doc& d) { return textOf(d.*field); }, [](Doc& written, const Doc& read) { written.*field = read.*field; }};
 }
 
-// A document names its zone and its device; the console never reads those fields and writes them
-// from the zone and the device on every write. The read value is put back only where the written
-// one is the site's own (in either site, since the device rows may have been put back already).
+// A document names its zone, its device and the devices it reads from; the console never reads
+// those fields and writes them from the site on every write. The read value is put back only
+// where the written one is the site's own (in either site, since the device rows may have been
+// put back already).
 template <class Doc>
-void restoreIdentity(std::span<const Identity<Doc>> rows, Doc& written, const Doc& read, const Device& writtenDevice, const Zone& writtenZone,
-                     const Device& readDevice, const Zone& readZone)
+void restoreIdentity(std::span<const Identity<Doc>> rows, Doc& written, const Doc& read, const Namesakes& writtenSite, const Namesakes& readSite)
 {
     for (const auto& row : rows) {
         std::optional<QString> text = row.text(written);
         if (text && row.source == Source::DeviceMac)
             text = macSpelling(*text);
-        if (text == siteValue(row.source, writtenDevice, writtenZone) || text == siteValue(row.source, readDevice, readZone))
+        if (text == siteValue(row.source, writtenSite) || text == siteValue(row.source, readSite))
             row.restore(written, read);
     }
 }
@@ -263,10 +333,18 @@ constexpr Identity<Ambient> ambientIdentity[] = {
     named<Ambient, &Ambient::IpAddress>(Source::DeviceIP),        named<Ambient, &Ambient::MacAddress>(Source::DeviceMac),
     named<Ambient, &Ambient::ParentZoneID>(Source::ZoneID),       named<Ambient, &Ambient::ParentZoneNumber>(Source::ZoneNumber),
 };
+// A Brantis control writes its noise-sensor device's handle and address, and the group of the
+// first chosen sensor that device holds (none when it holds none).
+constexpr Identity<Ambient> brantisSensorIdentity[] = {
+    named<Ambient, &Ambient::NoiseSensorDeviceHandle>(Source::SensorDeviceHandle),
+    named<Ambient, &Ambient::NoiseSensorIpAddress>(Source::SensorDeviceIP),
+    named<Ambient, &Ambient::NoiseSensorGroupNumber>(Source::SensorGroup),
+};
 
-/// Drops the bands the owner's band count adds (created Disabled, without values) where the read
-/// EQ has none with that number; an absent read list counts as empty.
-void dropAddedBands(std::optional<QList<EQBand>>& written, const std::optional<QList<EQBand>>& read)
+/// Drops the bands the objects add where the read EQ has none with that number (an absent read
+/// list counts as empty): those of the owner's band count (Disabled, without values) and, on a
+/// sound-masking EQ, the fixed bands (at their frequency, with no gain).
+void dropAddedBands(std::optional<QList<EQBand>>& written, const std::optional<QList<EQBand>>& read, bool soundMask)
 {
     if (!written)
         return;
@@ -274,21 +352,25 @@ void dropAddedBands(std::optional<QList<EQBand>>& written, const std::optional<Q
     for (const auto& band : read.value_or(QList<EQBand>{}))
         known.insert(band.ID);
     written->removeIf([&](const EQBand& band) {
-        return !known.contains(band.ID) && band.Type == EQType::Disabled && !band.CenterFrequency && !band.Gain && !band.Bandwidth
-               && !band.Slope && !band.Class;
+        if (known.contains(band.ID) || band.Slope || band.Class)
+            return false;
+        if (band.Type == EQType::Disabled)
+            return !band.CenterFrequency && !band.Gain && !band.Bandwidth;
+        return soundMask && band.Type == EQType::Peaking && band.CenterFrequency && band.CenterFrequency == pelkoCenterFrequency(band.ID)
+               && band.Bandwidth == fixedBandwidth && band.Gain == 0.0;
     });
     if (written->isEmpty() && !read)
         written.reset();
 }
 
-void restoreBands(const ZoneKind& kind, bool cardFrame, QList<EQBand>& written, const QList<EQBand>& read)
+void restoreBands(Offers offers, bool cardFrame, bool soundMask, QList<EQBand>& written, const std::optional<QList<EQBand>>& read)
 {
     for (auto& band : written) {
-        const auto stored = std::find_if(read.begin(), read.end(), [&](const EQBand& b) { return b.ID == band.ID; });
-        if (stored == read.end())
+        const EQBand* stored = bandOf(read, band.ID);
+        if (!stored)
             continue;
         // A type the EQ does not offer on that band is written as Peaking.
-        if (band.Type == EQType::Peaking && !kind.offers(stored->ID, stored->Type))
+        if (band.Type == EQType::Peaking && !offers(stored->ID, stored->Type))
             band.Type = stored->Type;
         // On a card frame every pass filter is written with slope 12 and no filter family.
         if (cardFrame && isPassFilter(band.Type)) {
@@ -296,6 +378,11 @@ void restoreBands(const ZoneKind& kind, bool cardFrame, QList<EQBand>& written, 
                 band.Slope = stored->Slope;
             if (band.Class == EQClass::None)
                 band.Class = stored->Class;
+        }
+        // A fixed band of a sound-masking EQ has the frequency and bandwidth of its number.
+        if (soundMask && band.CenterFrequency && band.CenterFrequency == pelkoCenterFrequency(band.ID) && band.Bandwidth == fixedBandwidth) {
+            band.CenterFrequency = stored->CenterFrequency;
+            band.Bandwidth = stored->Bandwidth;
         }
     }
 }
@@ -326,9 +413,6 @@ void restoreSensorAddresses(Ambient& written, const Ambient& read, const Model::
     const QList<qint32> devices = written.NoiseSensorDeviceIDs.value_or(QList<qint32>{});
     if (devices.size() != written.NoiseSensorIPs->size())
         return;
-    const auto addressOf = [](const Device* device) {
-        return device && device->Network ? device->Network->IpAddress : std::optional<QString>{};
-    };
     for (qsizetype i = 0; i < devices.size(); ++i) {
         const QString& address = written.NoiseSensorIPs->at(i);
         const bool fromSite = address == addressOf(deviceOf(writtenSite, devices.at(i))) || address == addressOf(deviceOf(readSite, devices.at(i)))
@@ -337,6 +421,42 @@ void restoreSensorAddresses(Ambient& written, const Ambient& read, const Model::
             return;
     }
     written.NoiseSensorIPs = read.NoiseSensorIPs;
+}
+
+void restoreEq(const ZoneKind& kind, bool cardFrame, Model::EQ& written, const Model::EQ& read, const Namesakes& writtenSite,
+               const Namesakes& readSite)
+{
+    restoreIdentity<Model::EQ>(eqIdentity, written, read, writtenSite, readSite);
+    dropAddedBands(written.Bands, read.Bands, false);
+    if (written.Bands)
+        restoreBands(kind.offers, cardFrame, false, *written.Bands, read.Bands);
+}
+
+void restoreSoundMask(Model::SoundMaskEQ& written, const Model::SoundMaskEQ& read, const Namesakes& writtenSite, const Namesakes& readSite)
+{
+    restoreIdentity<Model::SoundMaskEQ>(soundMaskIdentity, written, read, writtenSite, readSite);
+    dropAddedBands(written.Bands, read.Bands, true);
+    if (written.Bands)
+        restoreBands(soundMaskOffers, false, true, *written.Bands, read.Bands);
+    // The noise level is never above 0 dB.
+    if (read.Gain > 0 && written.Gain == 0.0)
+        written.Gain = read.Gain;
+}
+
+void restoreAmbient(AmbientKind kind, Ambient& written, const Ambient& read, const Model::Morv& writtenRoot, const Model::Morv& readRoot,
+                    Namesakes writtenSite, Namesakes readSite)
+{
+    restoreIdentity<Ambient>(ambientIdentity, written, read, writtenSite, readSite);
+    for (const auto restore : ambientClamps)
+        restore(written, read);
+    if (kind == AmbientKind::Brantis) {
+        writtenSite.sensorDevice = deviceOf(writtenRoot, written.NoiseSensorDeviceID);
+        readSite.sensorDevice = deviceOf(readRoot, written.NoiseSensorDeviceID);
+        writtenSite.chosenSensors = readSite.chosenSensors = written.NoiseSensorIDs.value_or(QList<qint32>{});
+        restoreIdentity<Ambient>(brantisSensorIdentity, written, read, writtenSite, readSite);
+    }
+    if (kind == AmbientKind::BrantisOne)
+        restoreSensorAddresses(written, read, writtenRoot, readRoot, *writtenSite.device);
 }
 
 } // namespace
@@ -367,21 +487,14 @@ void StripZoneDocumentAdditions(Model::Morv& written, const Model::Morv& read)
             const Zone* before = zoneOf(stored, zone.ID);
             if (!before)
                 continue;
-            if (zone.Eq && before->Eq) {
-                restoreIdentity<Model::EQ>(eqIdentity, *zone.Eq, *before->Eq, device, zone, *stored, *before);
-                dropAddedBands(zone.Eq->Bands, before->Eq->Bands);
-                if (zone.Eq->Bands && before->Eq->Bands)
-                    restoreBands(*kind, isCardFrame(*stored), *zone.Eq->Bands, *before->Eq->Bands);
-            }
+            const Namesakes writtenSite{&device, &zone, nullptr, {}};
+            const Namesakes readSite{stored, before, nullptr, {}};
+            if (zone.Eq && before->Eq)
+                restoreEq(*kind, isCardFrame(*stored), *zone.Eq, *before->Eq, writtenSite, readSite);
             if (zone.SoundMaskEq && before->SoundMaskEq)
-                restoreIdentity<Model::SoundMaskEQ>(soundMaskIdentity, *zone.SoundMaskEq, *before->SoundMaskEq, device, zone, *stored, *before);
-            if (zone.Ambient && before->Ambient) {
-                restoreIdentity<Ambient>(ambientIdentity, *zone.Ambient, *before->Ambient, device, zone, *stored, *before);
-                for (const auto restore : ambientClamps)
-                    restore(*zone.Ambient, *before->Ambient);
-                if (kind->ambient == AmbientKind::BrantisOne)
-                    restoreSensorAddresses(*zone.Ambient, *before->Ambient, written, read, device);
-            }
+                restoreSoundMask(*zone.SoundMaskEq, *before->SoundMaskEq, writtenSite, readSite);
+            if (zone.Ambient && before->Ambient)
+                restoreAmbient(kind->ambient, *zone.Ambient, *before->Ambient, written, read, writtenSite, readSite);
         }
     }
 }
