@@ -157,7 +157,13 @@ constexpr AmbientGate ambientGates[] = {
                                        &Ambient::NoiseSensorIpAddress, &Ambient::NoiseSensorDeviceHandle, &Ambient::NoiseSensorGroupNumber>},
 };
 
-void clearBand(Offers offers, EQBand& band);
+void clearBand(Offers offers, EQBand& band)
+{
+    const EQType type = typeAsWritten(offers, band);
+    for (const auto& gate : bandGates)
+        if (std::find(gate.types.begin(), gate.types.end(), type) != gate.types.end())
+            gate.clear(band);
+}
 
 void clearBands(Offers offers, std::optional<QList<EQBand>>& bands)
 {
@@ -165,14 +171,6 @@ void clearBands(Offers offers, std::optional<QList<EQBand>>& bands)
         return;
     for (auto& band : *bands)
         clearBand(offers, band);
-}
-
-void clearBand(Offers offers, EQBand& band)
-{
-    const EQType type = typeAsWritten(offers, band);
-    for (const auto& gate : bandGates)
-        if (std::find(gate.types.begin(), gate.types.end(), type) != gate.types.end())
-            gate.clear(band);
 }
 
 void clearZone(const ZoneKind* kind, Zone& zone)
