@@ -13,10 +13,12 @@
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
+#include "support/RecordDifference.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
 #include "support/TransferForms.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -256,6 +258,40 @@ TEST_F(WholeSiteTest, EditsReachTheRecordAndNothingElseMoves)
     EXPECT_EQ(names(root->DeletedObjects()).join(u'\n').toStdString(), names(removed).join(u'\n').toStdString()) << "the deleted event and its actions reach the controller";
 
     EXPECT_TRUE(TestSupport::RecordsEqual(expected, written(*root)));
+}
+
+// ---- Zone documents (EQ, sound-masking EQ, ambient control) ----
+// The fixture's amplifiers are of two kinds; here one device of every kind whose zones carry
+// documents of their own, each zone with the fixture's full EQ, sound-masking and ambient
+// records, comes back with nothing but what the objects add (the zone documents' rows).
+TEST_F(WholeSiteTest, EveryAmplifierKindsZoneDocumentsComeBackAsRead)
+{
+    using Types::DeviceTypes;
+    Model::Morv site = ConfigurationFixture::build();
+    // The fixture places amplifiers of no zone documents at these positions.
+    const std::pair<int, DeviceTypes> retyped[] = {
+        {7, DeviceTypes::BrantisAmpFrame}, {8, DeviceTypes::PelkoAmpA},  {17, DeviceTypes::PelkoAmpB},
+        {27, DeviceTypes::DuskoDante},     {28, DeviceTypes::CardAmpFrameB},
+    };
+    ASSERT_TRUE(site.Devices && site.Devices->size() > 28);
+    for (const auto& [index, type] : retyped) {
+        auto& device = (*site.Devices)[index];
+        device.Type = type;
+        device.SubUnits.reset();
+        device.AudioFeeds.reset();
+    }
+    const auto carried = TransferForms::throughJson(TestSupport::AsTheControllerSendsIt(std::move(site)));
+    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    const Model::Morv& read = *carried.record;
+    Model::Morv back = written(*load(read));
+    TestSupport::StripFirstReadAdditions(back, read);
+    static const QRegularExpression area(QStringLiteral(R"(^Devices\[\d+\]\.Zones\[\d+\]\.(Eq|SoundMaskEq|Ambient))"));
+    QStringList differences;
+    for (const auto& difference : TestSupport::allDifferences(read, back))
+        if (area.match(difference.path).hasMatch())
+            differences.append(difference.path + QStringLiteral(": ") + difference.expected + QStringLiteral(" -> ") + difference.actual);
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differ, the first of them:\n"
+                                        << differences.mid(0, 12).join(u'\n').toStdString();
 }
 
 } // namespace
