@@ -246,9 +246,10 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
         if (!read.FaultDescriptionManager)
             written.FaultDescriptionManager.reset();
     }
-    StripDeviceAdditions(written, read);
-    StripZoneAdditions(written, read);
+    // Inner parts first: a zone's documents are checked against their device as it was written.
     StripZoneDocumentAdditions(written, read);
+    StripZoneAdditions(written, read);
+    StripDeviceAdditions(written, read);
     StripActionAdditions(written, read);
 }
 
