@@ -19,11 +19,10 @@ using Types::DeviceTypes;
 using Levels = Model::OrderedMap<QString, Level>;
 
 /// What the zones of a kind carry. `zones` is how many the kind has (nothing when the record's
-/// zones decide); the flags say which of a zone's settings the kind has at all.
+/// zones decide); the flags say which of an audio zone's settings the kind has at all.
 struct ZoneKind {
     QList<DeviceTypes> types;
     std::function<std::optional<qsizetype>(const Device&)> zones;
-    bool relay = false;
     bool delay = false;
     bool nightTimeOffset = false;
     bool emergencyOffset = false;
@@ -32,7 +31,8 @@ struct ZoneKind {
 
 std::optional<qsizetype> fixed(qsizetype n) { return n; }
 
-// The kinds of the fixture site, each with the zones and settings its type gives it.
+// The kinds of the fixture site, each with the zones and settings its type gives it. All of them
+// have audio zones.
 const std::vector<ZoneKind>& zoneKinds()
 {
     static const QStringList bgmOverall{QStringLiteral("BGMLevel"), QStringLiteral("OverallLevel")};
@@ -117,11 +117,9 @@ const Device* deviceWithID(const QList<Device>& devices, std::optional<qint32> i
 void clearZone(Zone& zone, qsizetype position, const Device& device, const ZoneKind& kind)
 {
     // Trigger keys, polarity and the activation type are settings of relay zones.
-    if (!kind.relay) {
-        zone.FaultTriggerKeys.reset();
-        zone.IsReversedPolarity.reset();
-        zone.ActivationType.reset();
-    }
+    zone.FaultTriggerKeys.reset();
+    zone.IsReversedPolarity.reset();
+    zone.ActivationType.reset();
     // Only some amplifier families have an output delay; night-time and emergency offsets go with
     // an overall level (the emergency one only without an emergency level).
     if (!kind.delay)
