@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
@@ -122,12 +123,14 @@ void clearZone(Zone& zone, qsizetype position, const Device& device, const ZoneK
     zone.ActivationType.reset();
     // Only some amplifier families have an output delay; night-time and emergency offsets go with
     // an overall level (the emergency one only without an emergency level).
-    if (!kind.delay)
-        zone.DelayMS.reset();
-    if (!kind.nightTimeOffset)
-        zone.NightTimeOffset.reset();
-    if (!kind.emergencyOffset)
-        zone.EmergencyOffset.reset();
+    static constexpr std::pair<bool ZoneKind::*, std::optional<qint32> Zone::*> gated[] = {
+        {&ZoneKind::delay, &Zone::DelayMS},
+        {&ZoneKind::nightTimeOffset, &Zone::NightTimeOffset},
+        {&ZoneKind::emergencyOffset, &Zone::EmergencyOffset},
+    };
+    for (const auto& [has, setting] : gated)
+        if (!(kind.*has))
+            (zone.*setting).reset();
     // A zone keeps the levels its kind has; any other key in a record is ignored.
     if (zone.LevelsDictionary) {
         Levels kept;
