@@ -24,17 +24,12 @@ bool named(const char* name, std::initializer_list<const char*> names)
     return std::any_of(names.begin(), names.end(), [name](const char* n) { return qstrcmp(n, name) == 0; });
 }
 
-template <class T> struct IsNested : std::false_type {};
-template <class T> struct IsNested<Model::Nested<T>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-
 /// Whether a record field holds something: an optional or nested part that is present; the
 /// plain values always do.
 template <class T>
 bool holds(const T& field)
 {
-    if constexpr (IsOptional<T>::value || IsNested<T>::value)
+    if constexpr (Model::IsOptional<T>::value || Model::IsNested<T>::value)
         return field.has_value();
     else
         return true;
