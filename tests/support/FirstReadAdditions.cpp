@@ -1,11 +1,14 @@
 #include "support/FirstReadAdditions.h"
 
+#include "config/devices/endpoints/SipExtension.h"
+#include "config/telephone/TelephoneTemplate.h"
 #include "support/ActionRecordsAsSent.h"
 #include "support/AsTheControllerSendsIt.h"
 #include "support/DeviceRecordsAsSent.h"
 #include "support/ZoneDocumentsAsSent.h"
 #include "support/ZoneRecordsAsSent.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -35,11 +38,171 @@ bool anything(const T&) { return true; }
 
 bool isOneOf(qint32 id, std::initializer_list<qint32> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+/// Calls `rule(written, read)` for each written element whose key the read list holds.
+template <class T, class Key, class Rule>
+void eachWithStored(std::optional<QList<T>>& written, const std::optional<QList<T>>& read, Key key, Rule rule)
+{
+    if (!written || !read)
+        return;
+    QHash<decltype(key(std::declval<const T&>())), const T*> stored;
+    for (const auto& element : *read)
+        if (!stored.contains(key(element)))
+            stored.insert(key(element), &element);
+    for (auto& element : *written)
+        if (const auto found = stored.constFind(key(element)); found != stored.cend())
+            rule(element, **found);
+}
+
+/// A stored default: the value written where the read record had none.
+template <class V>
+void dropDefault(std::optional<V>& written, const std::optional<V>& read, const V& value)
+{
+    if (!read && written == value)
+        written.reset();
+}
+
+/// A record field and the default its object stores when the record has none.
+template <class Record, class V>
+struct StoredDefault {
+    std::optional<V> Record::*Field;
+    V Value;
+};
+
+template <class Record, class V, std::size_t N>
+void dropDefaults(Record& written, const Record& read, const StoredDefault<Record, V> (&rows)[N])
+{
+    for (const auto& row : rows)
+        dropDefault(written.*row.Field, read.*row.Field, row.Value);
+}
+
+// An announcement class writes every setting; one the record lacks is written with the class's default.
+constexpr StoredDefault<Model::AnnouncementClass, bool> announcementClassFlags[] = {
+    {&Model::AnnouncementClass::EmergencyFlag, false}, {&Model::AnnouncementClass::Duck, true},
+    {&Model::AnnouncementClass::RequirePTT, false},    {&Model::AnnouncementClass::RecoverZones, false},
+    {&Model::AnnouncementClass::PartialCont, true},    {&Model::AnnouncementClass::PreemptKill, false},
+    {&Model::AnnouncementClass::PreemptAll, false},    {&Model::AnnouncementClass::PartialAct, false},
+};
+constexpr StoredDefault<Model::AnnouncementClass, qint32> announcementClassNumbers[] = {
+    {&Model::AnnouncementClass::Priority, 1}, {&Model::AnnouncementClass::MuteFlag, 7}, {&Model::AnnouncementClass::MaxTime, 0},
+    {&Model::AnnouncementClass::WarnTime, 5}, {&Model::AnnouncementClass::ReadyTime, 5}, {&Model::AnnouncementClass::GainAdj, 0},
+};
+
+void stripAnnouncementClassDefaults(Model::AnnouncementClass& shown, const Model::AnnouncementClass& stored)
+{
+    dropDefaults(shown, stored, announcementClassFlags);
+    dropDefaults(shown, stored, announcementClassNumbers);
+    // No flasher colour is written as "no colour", an emergency class's as white.
+    dropDefault(shown.StrobeColor, stored.StrobeColor,
+                stored.EmergencyFlag.value_or(false) ? QStringLiteral("#FFFFFFFF") : QStringLiteral("#00000000"));
+}
+
+// The SIP settings write what they read with the mode's rules and their defaults applied.
+const StoredDefault<Model::Trunk, bool> trunkFlags[] = {
+    {&Model::Trunk::InboundBypassMedia, true},
+    {&Model::Trunk::InboundProxyMedia, false},
+};
+
+void stripTrunkDefaults(Model::Trunk& shown, const Model::Trunk& stored, const Model::Morv& written)
+{
+    dropDefaults(shown, stored, trunkFlags);
+    dropDefault(shown.RegistrationTimeoutSeconds, stored.RegistrationTimeoutSeconds, 240);
+    // No inbound extension is written as the empty text.
+    dropDefault(shown.InboundExtension, stored.InboundExtension, QString());
+    // The From domain falls back to the realm.
+    if (shown.Realm)
+        dropDefault(shown.FromDomain, stored.FromDomain, *shown.Realm);
+    // A port of 0 is none: the proxy's default port and the inbound trunk's are written for it.
+    if (stored.PbxPort == 0 && shown.PbxPort == 5060)
+        shown.PbxPort = 0;
+    if (stored.SipPort == 0 && shown.SipPort == 5080)
+        shown.SipPort = 0;
+    // The inbound trunk's addresses follow the local controller's while none is set.
+    const auto& controllers = written.Controllers.value_or(QList<Model::MorvController>{});
+    const auto local = std::find_if(controllers.begin(), controllers.end(), [](const Model::MorvController& c) { return c.IsMe; });
+    if (local != controllers.end() && local->IP) {
+        dropDefault(shown.SipIpAddress, stored.SipIpAddress, *local->IP);
+        dropDefault(shown.RtpIpAddress, stored.RtpIpAddress, *local->IP);
+    }
+    // Internal calls only: the proxy is the telephone interface's own SIP address.
+    if (shown.ConfigurationMode == Types::SipConfigurationModes::InternalOnly) {
+        QString localSip = QStringLiteral("127.0.0.1");
+        for (const auto& device : written.Devices.value_or(QList<Model::Devices::Device>{})) {
+            if (device.Type == Types::DeviceTypes::TelephoneInterface && device.LocalSipIpAddress) {
+                localSip = *device.LocalSipIpAddress;
+                break;
+            }
+        }
+        dropDefault(shown.PbxIpAddress, stored.PbxIpAddress, localSip);
+    }
+}
+
+// A menu node always writes a child list, and the entry codes of its action.
+void stripTemplateNodeAdditions(QList<Model::TelephoneTemplateNode>& shown, const QList<Model::TelephoneTemplateNode>& stored)
+{
+    for (qsizetype i = 0; i < shown.size() && i < stored.size(); ++i) {
+        auto& node = shown[i];
+        const auto& before = stored.at(i);
+        if (!before.EntryCodeRange)
+            node.EntryCodeRange.reset();
+        if (!before.TemplateNodes && node.TemplateNodes && node.TemplateNodes->isEmpty())
+            node.TemplateNodes.reset();
+        if (before.TemplateNodes && node.TemplateNodes)
+            stripTemplateNodeAdditions(*node.TemplateNodes, *before.TemplateNodes);
+    }
+}
+
+void stripTelephoneTemplateAdditions(Model::TelephoneTemplate& shown, const Model::TelephoneTemplate& stored,
+                                     const QList<Model::MorvTake>& prompts)
+{
+    // A slot without a prompt takes its default take of the prompt library on first read.
+    using ConfigurationObjects::Telephone::Templates::TelephoneTemplate;
+    for (const auto& slot : TelephoneTemplate::PromptSlots()) {
+        const auto take = std::find_if(prompts.begin(), prompts.end(), [&](const Model::MorvTake& t) { return t.ID == slot.DefaultTakeID; });
+        if (slot.DefaultOnFirstRead && take != prompts.end() && take->FileName)
+            dropDefault(shown.*slot.RecordField, stored.*slot.RecordField, *take->FileName);
+    }
+    if (shown.TemplateNodes && stored.TemplateNodes)
+        stripTemplateNodeAdditions(*shown.TemplateNodes, *stored.TemplateNodes);
+}
+
+// A SIP or RTP port that an extension may not use (one of the SIP ports of the trunk and proxies,
+// an RTP port off the extensions' grid), or none, is replaced with a free one on first read.
+void stripSipExtensionPorts(Model::SipExtension& shown, const Model::SipExtension& stored)
+{
+    using ConfigurationObjects::Devices::SipExtension;
+    if (!stored.LocalSipPort || SipExtension::IsForbiddenPort(*stored.LocalSipPort))
+        shown.LocalSipPort = stored.LocalSipPort;
+    if (!stored.LocalRtpPort || !SipExtension::IsValidRtpPort(*stored.LocalRtpPort))
+        shown.LocalRtpPort = stored.LocalRtpPort;
+}
+
+void stripTelephoneAdditions(Model::Morv& written, const Model::Morv& read)
+{
+    eachWithStored(written.AnnouncementClasses, read.AnnouncementClasses, [](const Model::AnnouncementClass& c) { return c.ID; },
+                   stripAnnouncementClassDefaults);
+    if (written.SipConfiguration && read.SipConfiguration)
+        stripTrunkDefaults(*written.SipConfiguration, *read.SipConfiguration, written);
+    const auto prompts = written.TelephonePrompts.value_or(QList<Model::MorvTake>{});
+    eachWithStored(written.TelephoneTemplates, read.TelephoneTemplates, [](const Model::TelephoneTemplate& t) { return t.ID; },
+                   [&](Model::TelephoneTemplate& shown, const Model::TelephoneTemplate& stored) {
+                       stripTelephoneTemplateAdditions(shown, stored, prompts);
+                   });
+    if (written.Devices && read.Devices) {
+        eachWithStored(written.Devices, read.Devices, [](const Model::Devices::Device& d) { return d.ID; },
+                       [](Model::Devices::Device& shown, const Model::Devices::Device& stored) {
+                           eachWithStored(shown.SipExtensions, stored.SipExtensions,
+                                          [](const Model::SipExtension& e) { return e.ID; }, stripSipExtensionPorts);
+                       });
+    }
+}
+
 } // namespace
 
 void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
 {
     using namespace Model;
+    // First, while the built-in prompts and the implied devices they refer to are still there.
+    stripTelephoneAdditions(written, read);
     // A root has an identity from its first read.
     if (!read.UId)
         written.UId.reset();
