@@ -187,13 +187,11 @@ void stripTelephoneAdditions(Model::Morv& written, const Model::Morv& read)
                    [&](Model::TelephoneTemplate& shown, const Model::TelephoneTemplate& stored) {
                        stripTelephoneTemplateAdditions(shown, stored, prompts);
                    });
-    if (written.Devices && read.Devices) {
-        eachWithStored(written.Devices, read.Devices, [](const Model::Devices::Device& d) { return d.ID; },
-                       [](Model::Devices::Device& shown, const Model::Devices::Device& stored) {
-                           eachWithStored(shown.SipExtensions, stored.SipExtensions,
-                                          [](const Model::SipExtension& e) { return e.ID; }, stripSipExtensionPorts);
-                       });
-    }
+    eachWithStored(written.Devices, read.Devices, [](const Model::Devices::Device& d) { return d.ID; },
+                   [](Model::Devices::Device& shown, const Model::Devices::Device& stored) {
+                       eachWithStored(shown.SipExtensions, stored.SipExtensions, [](const Model::SipExtension& e) { return e.ID; },
+                                      stripSipExtensionPorts);
+                   });
 }
 
 } // namespace
@@ -283,112 +281,74 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     // The devices the local controller implies (sound cards, telephone interface), inside it.
     dropAdded(written.Devices, read.Devices, [](const Devices::Device& d) { return d.ID; },
               [](const Devices::Device& d) { return d.OwnerDeviceID == -1; });
+    const auto byID = [](const auto& element) { return element.ID; };
     // A button/LCD template without a text table gets the built-in texts.
-    if (written.MicM33Templates && read.MicM33Templates) {
-        for (auto& shown : *written.MicM33Templates) {
-            const auto stored = std::find_if(read.MicM33Templates->begin(), read.MicM33Templates->end(),
-                                             [&](const MicTemplates::MicM33Template& t) { return t.ID == shown.ID; });
-            if (stored != read.MicM33Templates->end() && !stored->TextTableEntries)
-                shown.TextTableEntries.reset();
-        }
-    }
-    // A button width of 24 or less is too narrow for a soft button and is stored as 96.
-    if (written.MicM33Templates && read.MicM33Templates) {
-        for (auto& shown : *written.MicM33Templates) {
-            const auto stored = std::find_if(read.MicM33Templates->begin(), read.MicM33Templates->end(),
-                                             [&](const MicTemplates::MicM33Template& t) { return t.ID == shown.ID; });
-            if (stored == read.MicM33Templates->end())
-                continue;
-            if (stored->ButtonWidth <= 24 && shown.ButtonWidth == 96)
-                shown.ButtonWidth = stored->ButtonWidth;
-            // Without a default button colour a template stores palette entry 208; without a
-            // button list it writes an empty one.
-            if (!stored->DefaultButtonColorID && shown.DefaultButtonColorID == 208)
-                shown.DefaultButtonColorID.reset();
-            if (!stored->ButtonList && shown.ButtonList && shown.ButtonList->isEmpty())
-                shown.ButtonList.reset();
-        }
-    }
+    eachWithStored(written.MicM33Templates, read.MicM33Templates, byID,
+                   [](MicTemplates::MicM33Template& shown, const MicTemplates::MicM33Template& stored) {
+                       if (!stored.TextTableEntries)
+                           shown.TextTableEntries.reset();
+                       // A button width of 24 or less is too narrow for a soft button and is stored as 96.
+                       if (stored.ButtonWidth <= 24 && shown.ButtonWidth == 96)
+                           shown.ButtonWidth = stored.ButtonWidth;
+                       // Without a default button colour a template stores palette entry 208; without a
+                       // button list it writes an empty one.
+                       if (!stored.DefaultButtonColorID && shown.DefaultButtonColorID == 208)
+                           shown.DefaultButtonColorID.reset();
+                       if (!stored.ButtonList && shown.ButtonList && shown.ButtonList->isEmpty())
+                           shown.ButtonList.reset();
+                   });
     // A transmitter without a port of its own is written with the port its controller's system
     // number gives it.
-    if (written.Controllers && read.Controllers) {
-        for (auto& controller : *written.Controllers) {
-            const auto stored = std::find_if(read.Controllers->begin(), read.Controllers->end(),
-                                             [&](const MorvController& c) { return c.ID == controller.ID; });
-            if (stored == read.Controllers->end() || !stored->RtpTransmitters || !controller.RtpTransmitters)
-                continue;
-            for (auto& transmitter : *controller.RtpTransmitters) {
-                const auto before = std::find_if(stored->RtpTransmitters->begin(), stored->RtpTransmitters->end(),
-                                                 [&](const RtpTransmitter& t) { return t.ID == transmitter.ID; });
-                if (before != stored->RtpTransmitters->end() && !before->AudioPort)
-                    transmitter.AudioPort.reset();
-            }
-        }
-    }
+    eachWithStored(written.Controllers, read.Controllers, byID, [&](MorvController& controller, const MorvController& stored) {
+        eachWithStored(controller.RtpTransmitters, stored.RtpTransmitters, byID, [](RtpTransmitter& transmitter, const RtpTransmitter& before) {
+            if (!before.AudioPort)
+                transmitter.AudioPort.reset();
+        });
+    });
     // A SIP extension writes for the controller what it takes from other settings; a read site
     // that does not carry it gets it on its first write.
-    if (written.Devices && read.Devices) {
-        for (auto& device : *written.Devices) {
-            const auto stored = std::find_if(read.Devices->begin(), read.Devices->end(),
-                                             [&](const Devices::Device& d) { return d.ID == device.ID; });
-            if (stored == read.Devices->end() || !stored->SipExtensions || !device.SipExtensions)
-                continue;
-            for (auto& extension : *device.SipExtensions) {
-                const auto before = std::find_if(stored->SipExtensions->begin(), stored->SipExtensions->end(),
-                                                 [&](const SipExtension& e) { return e.ID == extension.ID; });
-                if (before != stored->SipExtensions->end() && !before->LocalIp && !before->Proxy && !before->DialoutActionID)
-                    ClearSipExtensionDerivedFields(extension);
-            }
-        }
-    }
+    eachWithStored(written.Devices, read.Devices, byID, [&](Devices::Device& device, const Devices::Device& stored) {
+        eachWithStored(device.SipExtensions, stored.SipExtensions, byID, [](SipExtension& extension, const SipExtension& before) {
+            if (!before.LocalIp && !before.Proxy && !before.DialoutActionID)
+                ClearSipExtensionDerivedFields(extension);
+        });
+    });
     // A scheduled action without an end stores December 31 of its year, until 23:59.
-    if (written.ScheduledActions && read.ScheduledActions) {
-        for (auto& shown : *written.ScheduledActions) {
-            const auto stored = std::find_if(read.ScheduledActions->begin(), read.ScheduledActions->end(),
-                                             [&](const ScheduledAction& a) { return a.ID == shown.ID; });
-            if (stored == read.ScheduledActions->end())
-                continue;
-            if (!stored->StopDate && shown.StopDate && shown.StopDate->month() == 12 && shown.StopDate->day() == 31)
-                shown.StopDate.reset();
-            if (!stored->StopTime && shown.StopTime && shown.StopTime->timeOfDay() == TimeSpan::fromHms(23, 59, 0))
-                shown.StopTime.reset();
-        }
-    }
+    eachWithStored(written.ScheduledActions, read.ScheduledActions, byID, [](ScheduledAction& shown, const ScheduledAction& stored) {
+        if (!stored.StopDate && shown.StopDate && shown.StopDate->month() == 12 && shown.StopDate->day() == 31)
+            shown.StopDate.reset();
+        if (!stored.StopTime && shown.StopTime && shown.StopTime->timeOfDay() == TimeSpan::fromHms(23, 59, 0))
+            shown.StopTime.reset();
+    });
     // A touch template without a colour stores its default colour on first read.
-    if (written.TouchMicTemplates && read.TouchMicTemplates) {
-        for (auto& shown : *written.TouchMicTemplates) {
-            const auto stored = std::find_if(read.TouchMicTemplates->begin(), read.TouchMicTemplates->end(),
-                                             [&](const MicTemplates::TouchMicTemplate& t) { return t.ID == shown.ID; });
-            if (stored == read.TouchMicTemplates->end())
-                continue;
-            // The overridable flag is worked out from the logins whenever a template is written.
-            if (!stored->Overridable)
-                shown.Overridable.reset();
-            for (auto colour : {&MicTemplates::TouchMicTemplate::HeaderTextColor, &MicTemplates::TouchMicTemplate::HeaderBackgroundColor,
-                                &MicTemplates::TouchMicTemplate::BackgroundColor}) {
-                if (!((*stored).*colour))
-                    (shown.*colour).reset();
-            }
-        }
-    }
+    eachWithStored(written.TouchMicTemplates, read.TouchMicTemplates, byID,
+                   [](MicTemplates::TouchMicTemplate& shown, const MicTemplates::TouchMicTemplate& stored) {
+                       // The overridable flag is worked out from the logins whenever a template is written.
+                       if (!stored.Overridable)
+                           shown.Overridable.reset();
+                       for (auto colour : {&MicTemplates::TouchMicTemplate::HeaderTextColor, &MicTemplates::TouchMicTemplate::HeaderBackgroundColor,
+                                           &MicTemplates::TouchMicTemplate::BackgroundColor}) {
+                           if (!(stored.*colour))
+                               (shown.*colour).reset();
+                       }
+                   });
     // E-mail lists carry the local controller's mail server, whatever the list's record said.
     const auto local = written.Controllers ? std::find_if(written.Controllers->begin(), written.Controllers->end(),
                                                           [](const MorvController& c) { return c.IsMe; })
                                            : QList<MorvController>::iterator{};
-    if (written.EmailLists && read.EmailLists && written.Controllers && local != written.Controllers->end()) {
-        for (auto& shown : *written.EmailLists) {
-            const auto stored = std::find_if(read.EmailLists->begin(), read.EmailLists->end(), [&](const EmailList& l) { return l.ID == shown.ID; });
+    if (written.Controllers && local != written.Controllers->end()) {
+        eachWithStored(written.EmailLists, read.EmailLists, byID, [&](EmailList& shown, const EmailList& stored) {
             const bool fromLocal = shown.SmtpServer == local->SmtpServer && shown.SmtpUserName == local->SmtpUserName
                                    && shown.SmtpPassword == local->SmtpPassword && shown.SmtpPort == local->SmtpPort.value_or(shown.SmtpPort)
                                    && shown.FromEmailAddress == local->FromEmailAddress;
-            if (stored == read.EmailLists->end() || !fromLocal)
-                continue;
-            shown.SmtpServer = stored->SmtpServer;
-            shown.SmtpUserName = stored->SmtpUserName;
-            shown.SmtpPassword = stored->SmtpPassword;
-            shown.SmtpPort = stored->SmtpPort;
-            shown.FromEmailAddress = stored->FromEmailAddress;
-        }
+            if (!fromLocal)
+                return;
+            shown.SmtpServer = stored.SmtpServer;
+            shown.SmtpUserName = stored.SmtpUserName;
+            shown.SmtpPassword = stored.SmtpPassword;
+            shown.SmtpPort = stored.SmtpPort;
+            shown.FromEmailAddress = stored.FromEmailAddress;
+        });
     }
     // The built-in fault descriptions and SNMP trap endpoint.
     if (written.FaultDescriptionManager) {
