@@ -1,5 +1,6 @@
 #include "support/AsTheControllerSendsIt.h"
 
+#include "config/devices/endpoints/SipExtension.h"
 #include "support/ActionRecordsAsSent.h"
 #include "support/DeviceRecordsAsSent.h"
 #include "support/ZoneDocumentsAsSent.h"
@@ -66,17 +67,39 @@ void clearControllers(QList<MorvController>& controllers, const QList<Model::Dev
     }
 }
 
-void clearSipExtension(Model::SipExtension& e, bool backupProxy)
+void clearSipExtension(Model::SipExtension& e, bool backupProxy, Types::SipConfigurationModes mode)
 {
     // A menu extension has no action of its own: a template wins over the action flag.
     if (e.TemplateID)
         e.HasAction = false;
+    // Only an extension with an action of its own plays voice prompts; the others write their
+    // prompts' IDs but no file names.
+    if (!e.HasAction)
+        for (const auto& row : ConfigurationObjects::Devices::SipExtension::Prompts())
+            (e.*row.FileNameField).reset();
+    // An authorization ID is sent only while extensions register with a proxy of their own.
+    if (mode != Types::SipConfigurationModes::ExternalViaExtensions)
+        e.AuthorizationId.reset();
     // Backup duty needs a backup proxy.
     if (!backupProxy)
         e.IsBackup = false;
     // What an extension takes from the system's SIP settings, its owner and its action is written
     // for the controller and never read back.
     ClearSipExtensionDerivedFields(e);
+}
+
+// A lone menu node is entered without a key, so it carries none; a node's entry-code range and
+// prompt-for flags follow its action: they are written for the controller and never read.
+void clearTemplateNodes(QList<Model::TelephoneTemplateNode>& nodes)
+{
+    for (auto& node : nodes) {
+        if (nodes.size() == 1)
+            node.KeyPress.reset();
+        node.EntryCodeRange.reset();
+        node.PromptForZone = node.PromptForEvent = node.PromptForZoneGroup = node.PromptForAccessCode = false;
+        if (node.TemplateNodes)
+            clearTemplateNodes(*node.TemplateNodes);
+    }
 }
 
 } // namespace
@@ -133,12 +156,18 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
         }
     }
     const bool backupProxy = site.SipConfiguration && !site.SipConfiguration->BackupPbxIpAddress.value_or(QString()).trimmed().isEmpty();
+    // A root without a SIP record keeps its SIP settings' own mode.
+    const auto sipMode = site.SipConfiguration ? site.SipConfiguration->ConfigurationMode : Types::SipConfigurationModes::ExternalViaExtensions;
     if (site.Devices) {
         for (auto& device : *site.Devices)
             if (device.SipExtensions)
                 for (auto& extension : *device.SipExtensions)
-                    clearSipExtension(extension, backupProxy);
+                    clearSipExtension(extension, backupProxy, sipMode);
     }
+    if (site.TelephoneTemplates)
+        for (auto& telephoneTemplate : *site.TelephoneTemplates)
+            if (telephoneTemplate.TemplateNodes)
+                clearTemplateNodes(*telephoneTemplate.TemplateNodes);
     // A template tone or tone change whose chime is not in the site is cleared before every save.
     QSet<qint32> chimes;
     for (const auto& chime : site.Chimes.value_or(QList<Model::MorvTake>{}))

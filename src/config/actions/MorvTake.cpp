@@ -49,10 +49,16 @@ void MorvTake::SetDescription(const std::optional<QString>& value)
 
 Model::TimeSpan MorvTake::Duration()
 {
+    if (m_exactDuration && float(m_exactDuration->totalSeconds()) == m_duration)
+        return *m_exactDuration;
     return Model::TimeSpan::fromSeconds(double(m_duration)).value_or(Model::TimeSpan());
 }
 
-void MorvTake::SetDuration(const Model::TimeSpan& value) { SetDurationSeconds(float(value.totalSeconds())); }
+void MorvTake::SetDuration(const Model::TimeSpan& value)
+{
+    m_exactDuration = value;
+    SetDurationSeconds(float(value.totalSeconds()));
+}
 
 void MorvTake::SetDurationSeconds(float value) { SetProperty(m_duration, value, QStringLiteral("Duration")); }
 

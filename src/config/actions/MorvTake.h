@@ -43,7 +43,9 @@ public:
     /// Never absent: an absent description reads as the empty text.
     std::optional<QString> Description() override { return m_description; }
     void SetDescription(const std::optional<QString>& value);
-    /// The length of the recording, kept to the precision of a 32-bit real number of seconds.
+    /// The length of the recording, kept to the precision of a 32-bit real number of seconds; a
+    /// length set as a time span reads back to the tick while those seconds stand, so a take read
+    /// from a record is written back with the length it came with.
     Model::TimeSpan Duration() override;
     void SetDuration(const Model::TimeSpan& value);
     float DurationSeconds() const { return m_duration; }
@@ -74,6 +76,7 @@ private:
     IMorv* m_parentSystem;
     QString m_description;
     float m_duration = 0;
+    std::optional<Model::TimeSpan> m_exactDuration;
     std::optional<QString> m_fileName;
     std::optional<qint32> m_id;
 };

@@ -79,6 +79,7 @@ const GUI::RecordBinding<RemoteMorvController, Record> RemoteMorvController::rec
                             {
                                 GUI::Bind("AudioBusNumber", &Record::AudioBusId),
                                 GUI::Bind("AudioTransport", &Record::AudioTransport),
+                                GUI::ParseStep("AudioTransport read", &RemoteMorvController::transportRead),
                                 GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
                                 GUI::Bind("SkerritID", &Record::SkerritID),
                                 WhenPresent(GUI::Bind("RemoteTx", &Record::RemoteTx), &Record::RemoteTx),
@@ -144,8 +145,15 @@ AudioTransportType RemoteMorvController::AudioTransport()
     const auto& offered = AvailableAudioTransportList();
     if (offered.contains(m_audioTransport) || offered.isEmpty())
         return m_audioTransport;
+    // While the root does not know its sound card, the offers cannot tell a CobraNet or Dante link
+    // from an impossible one: the transport the controller sent stays, or a save would move the
+    // link to RTP.
+    if (m_transportFromRecord && ParentSystem() && !ParentSystem()->IsDante() && !ParentSystem()->IsCobranet())
+        return m_audioTransport;
     return offered.at(0);
 }
+
+void RemoteMorvController::transportRead(const Record&) { m_transportFromRecord = true; }
 
 void RemoteMorvController::SetAudioTransport(AudioTransportType value)
 {

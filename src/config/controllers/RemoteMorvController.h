@@ -125,9 +125,12 @@ private:
     static const GUI::RecordBinding<RemoteMorvController, Record> recordBinding;
     void parseRtpTransmitters(const Record& m);
     void applyRtpTransmitters(Record& m);
+    void transportRead(const Record& m);
 
     std::optional<qint32> m_remoteTx = 1;
     Types::AudioTransportType m_audioTransport = Types::AudioTransportType::CNet;
+    /// The transport came from the controller's record (not the default of a new controller).
+    bool m_transportFromRecord = false;
     GUI::ObservableList<Types::AudioTransportType> m_availableTransports;
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
     qint32 m_systemNumber = 0;

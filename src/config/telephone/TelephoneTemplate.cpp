@@ -7,6 +7,8 @@
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/RequiredAttribute.h"
 
+#include <utility>
+
 namespace ConfigurationObjects::Telephone::Templates {
 
 using namespace GUI::DataAnnotations;
@@ -177,7 +179,8 @@ TelephoneTemplate::TakePtr TelephoneTemplate::takeWithID(const std::optional<qin
 TelephoneTemplate::TakePtr TelephoneTemplate::prompt(TelephonePromptSlot slot)
 {
     const auto& row = PromptSlots()[std::size_t(slot)];
-    if (row.DefaultOnFirstRead && !(this->*row.PromptID)() && takeWithID(row.DefaultTakeID))
+    if (row.DefaultOnFirstRead && !(this->*row.PromptID)() && !m_unlistedPromptFiles[std::size_t(slot)]
+        && takeWithID(row.DefaultTakeID))
         (this->*row.SetPromptID)(row.DefaultTakeID);
     // An ID whose take left the library names no prompt, and stays until changed.
     return takeWithID((this->*row.PromptID)());
@@ -186,7 +189,13 @@ TelephoneTemplate::TakePtr TelephoneTemplate::prompt(TelephonePromptSlot slot)
 void TelephoneTemplate::setPrompt(TelephonePromptSlot slot, const TakePtr& take)
 {
     const auto& row = PromptSlots()[std::size_t(slot)];
-    (this->*row.SetPromptID)(take ? std::optional<qint32>(take->ID()) : std::nullopt);
+    const bool unlisted = m_unlistedPromptFiles[std::size_t(slot)].has_value();
+    m_unlistedPromptFiles[std::size_t(slot)].reset();
+    const std::optional<qint32> id = take ? std::optional<qint32>(take->ID()) : std::nullopt;
+    // Dropping an unlisted file name changes what is written even when the ID stays empty.
+    if (unlisted && id == (this->*row.PromptID)())
+        TrackPropertyChanged(true, QString::fromLatin1(row.Name) + QStringLiteral("PromptID"));
+    (this->*row.SetPromptID)(id);
 }
 
 bool TelephoneTemplate::CanEdit()
@@ -229,7 +238,8 @@ void TelephoneTemplate::ApplyToModel(Model::TelephoneTemplate& record) { recordB
 void TelephoneTemplate::parsePrompts(const Model::TelephoneTemplate& record)
 {
     for (const auto& row : PromptSlots()) {
-        // A file name no take carries leaves the slot empty; its next read applies the default.
+        // A file name no take carries leaves the slot without a prompt but is kept, so that the
+        // next save does not replace it with the slot's default or with nothing.
         std::optional<qint32> id;
         const auto& fileName = record.*row.RecordField;
         if (fileName && m_parentSystem) {
@@ -240,6 +250,7 @@ void TelephoneTemplate::parsePrompts(const Model::TelephoneTemplate& record)
                 }
             }
         }
+        m_unlistedPromptFiles[std::size_t(row.Slot)] = id ? std::nullopt : fileName;
         (this->*row.SetPromptID)(id);
     }
 }
@@ -248,7 +259,7 @@ void TelephoneTemplate::applyPrompts(Model::TelephoneTemplate& record)
 {
     for (const auto& row : PromptSlots()) {
         const auto take = prompt(row.Slot);
-        record.*row.RecordField = take ? take->FileName() : std::nullopt;
+        record.*row.RecordField = take ? take->FileName() : m_unlistedPromptFiles[std::size_t(row.Slot)];
     }
 }
 
@@ -292,25 +303,32 @@ void TelephoneTemplate::BeginEdit()
 {
     QivViewModelBase::BeginEdit();
     m_nodes.BeginEdit();
+    if (!m_unlistedAtBeginEdit)
+        m_unlistedAtBeginEdit = m_unlistedPromptFiles;
 }
 
 void TelephoneTemplate::CancelEdit()
 {
     QivViewModelBase::CancelEdit();
     m_nodes.CancelEdit();
+    if (m_unlistedAtBeginEdit)
+        m_unlistedPromptFiles = *std::exchange(m_unlistedAtBeginEdit, std::nullopt);
 }
 
 void TelephoneTemplate::EndEdit()
 {
     QivViewModelBase::EndEdit();
     m_nodes.EndEdit();
+    m_unlistedAtBeginEdit.reset();
 }
 
 void TelephoneTemplate::MergeFrom(GUI::QivViewModelBase& other)
 {
     QivViewModelBase::MergeFrom(other);
-    if (auto* source = qobject_cast<TelephoneTemplate*>(&other))
+    if (auto* source = qobject_cast<TelephoneTemplate*>(&other)) {
         m_nodes.CopyFrom(source->m_nodes);
+        m_unlistedPromptFiles = source->m_unlistedPromptFiles;
+    }
 }
 
 } // namespace ConfigurationObjects::Telephone::Templates

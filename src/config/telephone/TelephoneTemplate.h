@@ -6,7 +6,9 @@
 // the menu the caller walks. SIP extensions and telephone logins name a template by its ID.
 //
 // Prompts are takes of the root's telephone-prompt library, kept by take ID and written into the
-// record by the take's file name. Four IDs belong to built-in templates the defaults keep in shape;
+// record by the take's file name. A file name the library does not list is kept as read and written
+// back until a prompt is chosen for its slot: the controller plays prompts by file name, and a save
+// replaces its configuration. Four IDs belong to built-in templates the defaults keep in shape;
 // those cannot be edited.
 
 #include "config/telephone/ITelephoneTemplate.h"
@@ -148,9 +150,13 @@ public:
     void InsertTemplateNode(qsizetype index, const NodePtr& node) override { m_nodes.Insert(index, node); }
     void ClearTemplateNodes() { m_nodes.Clear(); }
 
-    /// The take a slot names; a slot other than the greeting takes its default first while empty.
+    /// The take a slot names; a slot other than the greeting takes its default first while empty
+    /// (a slot that keeps an unlisted file name is not empty).
     TakePtr prompt(TelephonePromptSlot slot);
+    /// Choosing a prompt, or none, drops the slot's unlisted file name.
     void setPrompt(TelephonePromptSlot slot, const TakePtr& take);
+    /// The file name the record gave a slot that no take of the library carries; none otherwise.
+    std::optional<QString> UnlistedPromptFile(TelephonePromptSlot slot) const { return m_unlistedPromptFiles[std::size_t(slot)]; }
 
 
     GUI::ViewModelList OwnedObjects() override { return m_nodes.Objects(); }
@@ -182,9 +188,13 @@ private:
     TakePtr takeWithID(const std::optional<qint32>& id) const;
     bool anyNode(bool (ITelephoneTemplateNode::*flag)());
 
+    using UnlistedPromptFiles = std::array<std::optional<QString>, 14>;
+
     IMorv* m_parentSystem;
     qint32 m_id = 0;
     TemplateNodeList m_nodes;
+    UnlistedPromptFiles m_unlistedPromptFiles;
+    std::optional<UnlistedPromptFiles> m_unlistedAtBeginEdit;
 };
 
 #undef QIV_TELEPHONE_PROMPT_SLOT

@@ -300,24 +300,29 @@ void TelephoneTemplateNode::ApplyToModel(Model::TelephoneTemplateNode& record) {
 
 void TelephoneTemplateNode::parseTake(const Model::TelephoneTemplateNode& record)
 {
-    if (record.PromptId || !m_parentSystem)
+    m_unlistedTake.reset();
+    if (!m_parentSystem)
         return;
-    std::optional<qint32> id;
-    if (record.Take) {
-        for (const auto& take : m_parentSystem->TelephonePrompts()) {
-            if (take && take->FileName() == record.Take) {
-                id = take->ID();
-                break;
-            }
-        }
+    const auto firstTake = [this](const auto& matches) -> TakePtr {
+        for (const auto& take : m_parentSystem->TelephonePrompts())
+            if (take && matches(*take))
+                return take;
+        return nullptr;
+    };
+    if (!record.PromptId) {
+        const auto match = record.Take ? firstTake([&](auto& take) { return take.FileName() == record.Take; }) : nullptr;
+        SetPromptId(match ? std::optional<qint32>(match->ID()) : std::nullopt);
     }
-    SetPromptId(id);
+    if (record.Take && !(m_PromptId && firstTake([&](auto& take) { return take.ID() == *m_PromptId; })))
+        m_unlistedTake = UnlistedTake{*record.Take, m_PromptId};
 }
 
 void TelephoneTemplateNode::applyTake(Model::TelephoneTemplateNode& record)
 {
     const auto prompt = Prompt();
-    record.Take = prompt ? prompt->FileName() : std::nullopt;
+    // A lone node plays no prompt; another keeps an unlisted file while its prompt ID stands.
+    const bool unlisted = !prompt && !IsLoneNode() && m_unlistedTake && m_unlistedTake->ReadID == m_PromptId;
+    record.Take = prompt ? prompt->FileName() : unlisted ? std::optional<QString>(m_unlistedTake->FileName) : std::nullopt;
 }
 
 void TelephoneTemplateNode::applyEntryCodeRange(Model::TelephoneTemplateNode& record)

@@ -134,6 +134,13 @@ private:
     TemplateNodeList m_nodes;
     std::optional<qint32> m_actionID;
     std::optional<QChar> m_keyPress;
+    /// A prompt file the record named that no take of the library carries, with the prompt ID read
+    /// with it: written back while that ID stands, since the controller plays prompts by file name.
+    struct UnlistedTake {
+        QString FileName;
+        std::optional<qint32> ReadID;
+    };
+    std::optional<UnlistedTake> m_unlistedTake;
     GUI::RelayCommand m_moveUpCommand;
     GUI::RelayCommand m_moveDownCommand;
     /// The stored key at BeginEdit; the base keeps the properties, the list its nodes.

@@ -77,6 +77,26 @@ TEST_F(MorvTakeTest, ARecordRoundTrips)
     EXPECT_TRUE(TestSupport::RecordsEqual(record, written));
 }
 
+// The length is kept in single precision, but a record's length comes back to the tick: a save
+// does not shift every take's length by the rounding. A length changed since is written as set.
+TEST_F(MorvTakeTest, ARecordsLengthComesBackToTheTick)
+{
+    Model::MorvTake record;
+    record.ID = 6;
+    record.Duration = Model::TimeSpan(12'345'683);
+    ASSERT_NE(Model::TimeSpan::fromSeconds(double(float(record.Duration.totalSeconds()))), record.Duration)
+        << "a length a 32-bit real number cannot hold";
+    auto item = std::make_shared<MorvTake>(root.get(), TakeTypes::Take);
+    item->ParseModel(record);
+    Model::MorvTake written;
+    item->ApplyToModel(written);
+    EXPECT_EQ(written.Duration, record.Duration);
+
+    item->SetDurationSeconds(2.5F);
+    item->ApplyToModel(written);
+    EXPECT_EQ(written.Duration, *Model::TimeSpan::fromSeconds(2.5));
+}
+
 TEST_F(MorvTakeTest, ValidationComparesRecordedMessagesOnly)
 {
     auto first = take(4);

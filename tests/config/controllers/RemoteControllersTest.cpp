@@ -126,6 +126,38 @@ TEST_F(RemoteTest, OffersOnlyGrowAndEachKindTreatsAStaleTransportItsOwnWay)
     EXPECT_EQ(ozd->AvailableAudioTransportTypes(), (QList<T>{T::CNet, T::AudioBridgeCobranetDante}));
 }
 
+// Until the root knows its sound card, the offers cannot tell a CobraNet or Dante link from an
+// impossible one: what the controller sent is written back, where the first offer would move the
+// link to RTP. A known card decides again.
+TEST_F(RemoteTest, ATransportReadWhileTheSoundCardIsUnknownIsWrittenAsRead)
+{
+    struct Case {
+        T read;
+        T withDanteCard;
+    };
+    const Case cases[] = {
+        {T::Dante, T::Dante},
+        {T::CNet, T::RTP},
+        {T::AudioBridgeCobranetDante, T::AudioBridgeCobranetDante},
+        {T::DigitalAudioBus, T::DigitalAudioBus},
+        {T::UnicastRtp, T::UnicastRtp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.read));
+        soundCard(false, false);
+        RemoteMorvController remote(root.get());
+        Model::MorvController record;
+        record.Type = Kind::Morv;
+        record.AudioTransport = c.read;
+        remote.ParseModel(record);
+        Model::MorvController written;
+        remote.ApplyToModel(written);
+        EXPECT_EQ(written.AudioTransport, c.read);
+        soundCard(false, true);
+        EXPECT_EQ(remote.AudioTransport(), c.withDanteCard);
+    }
+}
+
 TEST_F(RemoteTest, BridgeDevicesQualifyByTransportAndLocalSystem)
 {
     struct Case {

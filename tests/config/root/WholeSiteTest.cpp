@@ -63,14 +63,10 @@ protected:
 
 // Starts from the fixture site as a controller sends it (the fields no kind carries cleared, each
 // with its reason), so that what is left is either a first-read addition to name or a loss.
-// Still disabled: about 2,530 places differ. Most are device and action fields the fixture fills
+// Still disabled: about 2,390 places differ. Most are device and action fields the fixture fills
 // whatever the kind and the kinds' type gates drop (a text to speak on a delayed action, zones,
-// EQ bands and network details on device kinds that have none), and stored defaults written
-// where the record had none (announcement-class settings, SIP trunk ports and addresses). Also
-// left: telephone menus and SIP extensions name prompts that are not takes of the site's
-// telephone-prompt library, so they read as none; a remote system's Dante transport is written
-// as the first one offered (RTP) while the site's sound-card type is unknown; one-zone devices
-// write their zone's name as their description; take durations pass through single precision.
+// EQ bands and network details on device kinds that have none). Also left: one-zone devices
+// write their zone's name as their description.
 TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
 {
     const auto carried = TransferForms::throughJson(TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build()));

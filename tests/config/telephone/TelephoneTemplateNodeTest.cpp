@@ -176,6 +176,38 @@ TEST_F(TelephoneTemplateNodeTest, ARecordPromptIdWinsOverItsTake)
     EXPECT_EQ(node.PromptId(), std::nullopt);
 }
 
+// The controller plays a node's prompt by file name and a save replaces its configuration: a file
+// the prompt library does not list comes back as read while the prompt ID read with it stands.
+TEST_F(TelephoneTemplateNodeTest, APromptFileTheLibraryLacksIsKeptWhileItsIdStands)
+{
+    addNode(*menu, u'\x01', QStringLiteral("Another"));
+    struct Case {
+        const char* name;
+        std::optional<qint32> promptId;
+    };
+    for (const Case& c : {Case{"no prompt ID", std::nullopt}, Case{"an ID no take has", 77}}) {
+        SCOPED_TRACE(c.name);
+        NodeRecord record;
+        record.KeyPress = 2;
+        record.PromptId = c.promptId;
+        record.Take = QStringLiteral("from-the-controller.wav");
+        auto node = addNode(*menu, std::nullopt, QString());
+        node->ParseModel(record);
+        NodeRecord once;
+        node->ApplyToModel(once);
+        EXPECT_EQ(once.Take, record.Take);
+        EXPECT_EQ(once.PromptId, c.promptId);
+
+        node->BeginEdit();
+        node->SetPromptId(9202);
+        node->CancelEdit();
+        EXPECT_EQ(node->GenerateModel().Take, record.Take) << "a cancelled choice brings it back";
+        node->SetPromptId(9202);
+        EXPECT_EQ(node->GenerateModel().Take, fileOf(9202));
+        menu->RemoveTemplateNode(node);
+    }
+}
+
 TEST_F(TelephoneTemplateNodeTest, AnAbsentChildListKeepsTheChildren)
 {
     addNode(*menu, 1, QStringLiteral("First"));

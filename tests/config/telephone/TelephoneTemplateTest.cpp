@@ -179,9 +179,9 @@ TEST_F(TelephoneTemplateTest, PromptsTravelByFileName)
     record.TalkPrompt = QStringLiteral("nobody-has-this.wav");
     read->ParseModel(record);
     EXPECT_EQ(read->EventInitiatedPromptID(), 17);
-    // A file name no take carries leaves the slot empty; the next read applies the default.
+    // A file name no take carries names no prompt, and keeps the slot from taking its default.
     EXPECT_EQ(read->TalkPromptID(), std::nullopt);
-    EXPECT_EQ(read->TalkPrompt(), prompt(9102));
+    EXPECT_EQ(read->TalkPrompt(), nullptr);
 
     // A take that left the library: no prompt, the ID stays.
     root->TelephonePromptStore.Remove(prompt(17));
@@ -190,12 +190,63 @@ TEST_F(TelephoneTemplateTest, PromptsTravelByFileName)
     Record written;
     read->ApplyToModel(written);
     EXPECT_EQ(written.EventInitiatedPrompt, std::nullopt);
-    EXPECT_EQ(written.TalkPrompt, fileOf(9102));
+    EXPECT_EQ(written.TalkPrompt, QStringLiteral("nobody-has-this.wav"));
 
     read->SetEventInitiatedPrompt(prompt(9103));
     EXPECT_EQ(read->EventInitiatedPromptID(), 9103);
     read->SetEventInitiatedPrompt(nullptr);
     EXPECT_EQ(read->EventInitiatedPromptID(), std::nullopt);
+}
+
+// The controller plays prompts by file name and a save replaces its configuration: a file the
+// prompt library does not list is written back as read, in every slot, until a prompt is chosen.
+TEST_F(TelephoneTemplateTest, AFileNameTheLibraryLacksIsKeptUntilAPromptIsChosen)
+{
+    addBuiltInPrompts();
+    const QString unlisted = QStringLiteral("greeting-from-the-controller.wav");
+    for (const SlotCase& slot : slotCases) {
+        SCOPED_TRACE(slot.Property);
+        using TakePtr = std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>;
+        Record record;
+        record.ID = 3;
+        record.*slot.Field = unlisted;
+        auto read = std::make_shared<TelephoneTemplate>(root.get());
+        read->ParseModel(record);
+        read->MarkClean();
+        EXPECT_EQ(read->property(slot.Property).value<TakePtr>(), nullptr);
+        EXPECT_EQ(read->UnlistedPromptFile(slot.Slot), unlisted);
+        Record once;
+        read->ApplyToModel(once);
+        EXPECT_EQ(once.*slot.Field, unlisted);
+        const auto& row = TelephoneTemplate::PromptSlots()[std::size_t(slot.Slot)];
+        EXPECT_EQ(((*read).*row.PromptID)(), std::nullopt) << "no default was put in its place";
+
+        // A cancelled choice keeps it; a chosen prompt replaces it.
+        read->BeginEdit();
+        read->setPrompt(slot.Slot, prompt(9404));
+        read->CancelEdit();
+        Record cancelled;
+        read->ApplyToModel(cancelled);
+        EXPECT_EQ(cancelled.*slot.Field, unlisted);
+        read->setPrompt(slot.Slot, prompt(9404));
+        Record chosen;
+        read->ApplyToModel(chosen);
+        EXPECT_EQ(chosen.*slot.Field, fileOf(9404));
+
+        // Choosing no prompt drops it too, marks the template changed and lets the default apply.
+        auto reset = std::make_shared<TelephoneTemplate>(root.get());
+        reset->ParseModel(record);
+        reset->MarkClean();
+        reset->setPrompt(slot.Slot, nullptr);
+        EXPECT_TRUE(reset->IsDirty());
+        EXPECT_EQ(reset->UnlistedPromptFile(slot.Slot), std::nullopt);
+        Record cleared;
+        reset->ApplyToModel(cleared);
+        if (slot.Slot == TelephonePromptSlot::Greeting)
+            EXPECT_EQ(cleared.*slot.Field, std::nullopt);
+        else
+            EXPECT_EQ(cleared.*slot.Field, fileOf(slot.DefaultTake));
+    }
 }
 
 TEST_F(TelephoneTemplateTest, ALoneTopLevelNodeMeansImmediateEntry)

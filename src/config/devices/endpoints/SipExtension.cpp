@@ -500,7 +500,7 @@ SipExtension::TakePtr SipExtension::prompt(SipPrompt which)
         return nullptr;
     const PromptRow& row = rowOf(which);
     const auto& library = root()->TelephonePrompts();
-    if (!(this->*row.PromptID)() && !ReadingStoredValues()) {
+    if (!(this->*row.PromptID)() && !ReadingStoredValues() && !UnlistedPromptFile(which)) {
         for (const auto& take : library) {
             if (take && take->ID() == row.DefaultTakeID) {
                 (this->*row.SetPromptID)(row.DefaultTakeID);
@@ -521,6 +521,15 @@ void SipExtension::setPrompt(SipPrompt which, const TakePtr& take)
     (this->*rowOf(which).SetPromptID)(take ? std::optional<qint32>(take->ID()) : std::nullopt);
 }
 
+std::optional<QString> SipExtension::UnlistedPromptFile(SipPrompt which)
+{
+    // Choosing a prompt changes the ID and so ends it; a cancelled choice puts the ID back.
+    const auto& unlisted = m_unlistedPrompts[std::size_t(which)];
+    if (!m_hasAction || !unlisted || unlisted->ReadID != (this->*rowOf(which).PromptID)())
+        return std::nullopt;
+    return unlisted->FileName;
+}
+
 QString SipExtension::DisplayString() { return QStringLiteral("Sip Extension ") + extensionText(m_Extension); }
 
 void SipExtension::ParseModel(const Model::SipExtension& record) { recordBinding.Parse(*this, record); }
@@ -529,20 +538,28 @@ void SipExtension::ApplyToModel(Model::SipExtension& record) { recordBinding.App
 
 void SipExtension::parsePrompts(const Model::SipExtension& record)
 {
+    const auto firstTake = [this](const auto& matches) -> TakePtr {
+        if (root())
+            for (const auto& take : root()->TelephonePrompts())
+                if (take && matches(*take))
+                    return take;
+        return TakePtr();
+    };
     for (const PromptRow* row : promptsByName()) {
+        // The controller plays prompts by file name: one the library does not list is kept, so
+        // that a save does not replace it with a default or with nothing.
+        auto& unlisted = m_unlistedPrompts[std::size_t(row->Prompt)];
+        unlisted.reset();
+        const auto& fileName = record.*(row->FileNameField);
         if (const auto& id = record.*(row->IDField)) {
             (this->*row->SetPromptID)(id);
-        } else if (const auto& fileName = record.*(row->FileNameField)) {
-            TakePtr match;
-            if (root()) {
-                for (const auto& take : root()->TelephonePrompts()) {
-                    if (take && take->FileName() == *fileName) {
-                        match = take;
-                        break;
-                    }
-                }
-            }
+            if (fileName && !firstTake([&](auto& take) { return take.ID() == *id; }))
+                unlisted = UnlistedPrompt{*fileName, id};
+        } else if (fileName) {
+            const auto match = firstTake([&](auto& take) { return take.FileName() == *fileName; });
             setPrompt(row->Prompt, match);
+            if (!match)
+                unlisted = UnlistedPrompt{*fileName, std::nullopt};
         }
     }
 }
@@ -552,6 +569,8 @@ void SipExtension::applyPrompts(Model::SipExtension& record)
     for (const PromptRow* row : promptsByName()) {
         if (auto take = prompt(row->Prompt))
             record.*(row->FileNameField) = take->FileName();
+        else if (auto unlisted = UnlistedPromptFile(row->Prompt))
+            record.*(row->FileNameField) = unlisted;
         record.*(row->IDField) = (this->*row->PromptID)();
     }
 }

@@ -157,9 +157,13 @@ public:
     std::optional<quint32> LocalRTPPort() override;
     void SetLocalRTPPort(const std::optional<quint32>& value) override;
 
-    /// A prompt of a direct extension; an unset one takes its default take when the library has it.
+    /// A prompt of a direct extension; an unset one takes its default take when the library has it,
+    /// unless it keeps an unlisted file name.
     TakePtr prompt(SipPrompt which);
     void setPrompt(SipPrompt which, const TakePtr& take);
+    /// The file name the record gave a prompt that no take of the library carries, written back
+    /// while the prompt's ID is the one read with it; none otherwise.
+    std::optional<QString> UnlistedPromptFile(SipPrompt which);
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -203,6 +207,12 @@ private:
     bool m_hasAction = false;
     std::optional<quint32> m_localSIPPort;
     std::optional<quint32> m_localRTPPort;
+    /// A prompt's file name the library does not list, with the ID it was read with.
+    struct UnlistedPrompt {
+        QString FileName;
+        std::optional<qint32> ReadID;
+    };
+    std::array<std::optional<UnlistedPrompt>, 8> m_unlistedPrompts;
     std::optional<QString> m_sipPassword;
     std::optional<qint32> m_templateID;
     bool m_allowOutgoingCalls = true;

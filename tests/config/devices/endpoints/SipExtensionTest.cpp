@@ -252,13 +252,57 @@ TEST_F(SipExtensions, PromptsOfADirectExtension)
     EXPECT_EQ(read->GoodbyePromptID(), 9102) << "found by file name";
     EXPECT_EQ(read->ErrorOccurredPromptID(), 9101);
     EXPECT_EQ(read->TalkPromptID(), std::nullopt) << "a file no prompt has clears the ID";
-    EXPECT_EQ(read->TalkPrompt(), ding) << "and the next read takes the default again";
+    EXPECT_EQ(read->TalkPrompt(), nullptr) << "and keeps the default out while the file is kept";
 
     Model::SipExtension written;
     read->ApplyToModel(written);
     EXPECT_EQ(written.GoodbyePrompt, "ding.wav");
     EXPECT_EQ(written.ErrorOccurredPrompt, "goodbye.wav");
-    EXPECT_EQ(written.TalkPromptID, 9102);
+    EXPECT_EQ(written.TalkPrompt, "missing.wav");
+    EXPECT_EQ(written.TalkPromptID, std::nullopt);
+}
+
+// The controller plays a direct extension's prompts by file name and a save replaces its
+// configuration: a file the prompt library does not list comes back as read, with the ID read with
+// it, until another prompt is chosen.
+TEST_F(SipExtensions, APromptFileTheLibraryLacksIsKeptWhileItsIdStands)
+{
+    addPrompt(9102, "ding.wav");
+    addPrompt(9404, "error.wav");
+    struct Case {
+        const char* name;
+        std::optional<qint32> id;
+    };
+    const Case cases[] = {{"no ID, a file no take has", std::nullopt}, {"an ID no take has", 77}};
+    for (const auto& row : SipExtension::Prompts()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(row.Name) + ": " + c.name);
+            Model::SipExtension record;
+            record.HasAction = true;
+            record.*row.FileNameField = QStringLiteral("from-the-controller.wav");
+            record.*row.IDField = c.id;
+            auto read = add(true);
+            read->ParseModel(record);
+            Model::SipExtension once;
+            read->ApplyToModel(once);
+            EXPECT_EQ(once.*row.FileNameField, QStringLiteral("from-the-controller.wav"));
+            EXPECT_EQ(once.*row.IDField, c.id) << "no default took its place";
+
+            const auto chosenTake = addPrompt(5000, "chosen.wav");
+            read->BeginEdit();
+            read->setPrompt(row.Prompt, chosenTake);
+            read->CancelEdit();
+            Model::SipExtension cancelled;
+            read->ApplyToModel(cancelled);
+            EXPECT_EQ(cancelled.*row.FileNameField, QStringLiteral("from-the-controller.wav"));
+
+            read->setPrompt(row.Prompt, chosenTake);
+            Model::SipExtension chosen;
+            read->ApplyToModel(chosen);
+            EXPECT_EQ(chosen.*row.FileNameField, QStringLiteral("chosen.wav"));
+            root->TelephonePromptStore.Remove(chosenTake);
+        }
+    }
 }
 
 TEST_F(SipExtensions, RecordRoundTripOfEachKind)
