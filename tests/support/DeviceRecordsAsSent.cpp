@@ -254,6 +254,11 @@ const Added added[] = {
      },
      "A MAC address is stored without separators, in lower case."},
     {{}, [](Device& written, const Device& read) {
+         if (written.Network && read.Network && !written.Network->Name && read.Network->Name == QStringLiteral("primary"))
+             written.Network->Name = read.Network->Name;
+     },
+     "The device element names every network interface (\"primary\" when it has no name) and a device keeps none."},
+    {{}, [](Device& written, const Device& read) {
          if (!written.AudioFeeds || !read.AudioFeeds)
              return;
          QSet<qint32> indices;

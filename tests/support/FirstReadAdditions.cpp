@@ -142,8 +142,8 @@ void stripTemplateNodeAdditions(QList<Model::TelephoneTemplateNode>& shown, cons
     for (qsizetype i = 0; i < shown.size() && i < stored.size(); ++i) {
         auto& node = shown[i];
         const auto& before = stored.at(i);
-        if (!before.EntryCodeRange)
-            node.EntryCodeRange.reset();
+        if (!before.EntryCodeRange || before.EntryCodeRange->isEmpty())
+            node.EntryCodeRange = before.EntryCodeRange;
         if (!before.TemplateNodes && node.TemplateNodes && node.TemplateNodes->isEmpty())
             node.TemplateNodes.reset();
         if (before.TemplateNodes && node.TemplateNodes)
@@ -299,11 +299,15 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                    });
     // A transmitter without a port of its own is written with the port its controller's system
     // number gives it.
+    // The local controller always writes its audio-bus entries, an empty list when it has none (a
+    // document carries an empty list as none).
     eachWithStored(written.Controllers, read.Controllers, byID, [&](MorvController& controller, const MorvController& stored) {
         eachWithStored(controller.RtpTransmitters, stored.RtpTransmitters, byID, [](RtpTransmitter& transmitter, const RtpTransmitter& before) {
             if (!before.AudioPort)
                 transmitter.AudioPort.reset();
         });
+        if (controller.IsMe && !stored.BusEntries && controller.BusEntries && controller.BusEntries->isEmpty())
+            controller.BusEntries.reset();
     });
     // A SIP extension writes for the controller what it takes from other settings; a read site
     // that does not carry it gets it on its first write.

@@ -261,14 +261,20 @@ void StripZoneAdditions(Model::Morv& written, const Model::Morv& read)
             }
         }
     }
-    // A zone group always writes its remote zone groups, an empty list when it has none.
+    // A zone group always writes its zones and remote zone groups, an empty list when it has none
+    // (a document carries an empty list as none).
     if (written.ZoneGroups && read.ZoneGroups) {
+        const auto dropEmpty = [](auto& shown, const auto& stored) {
+            if (!stored && shown && shown->isEmpty())
+                shown.reset();
+        };
         for (auto& group : *written.ZoneGroups) {
             const auto before = std::find_if(read.ZoneGroups->begin(), read.ZoneGroups->end(),
                                              [&](const Model::ZoneGroup& g) { return g.ID == group.ID; });
-            if (before != read.ZoneGroups->end() && !before->RemoteZoneGroups && group.RemoteZoneGroups
-                && group.RemoteZoneGroups->isEmpty())
-                group.RemoteZoneGroups.reset();
+            if (before == read.ZoneGroups->end())
+                continue;
+            dropEmpty(group.RemoteZoneGroups, before->RemoteZoneGroups);
+            dropEmpty(group.ZoneNumbers, before->ZoneNumbers);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "config/root/MorvDefaulter.h"
 #include "core/Messages.h"
 #include "model/json/Json.h"
+#include "model/xml/common/XmlValues.h"
+#include "model/xml/root/MorvXmlSerializer.h"
 #include "support/AsTheControllerSendsIt.h"
 #include "support/ConfigurationFixture.h"
 #include "support/FirstReadAdditions.h"
@@ -62,20 +64,20 @@ protected:
 };
 
 // Starts from the fixture site as a controller sends it (the fields no kind carries cleared, each
-// with its reason), so that what is left is either a first-read addition to name or a loss.
-// Still disabled: about 2,390 places differ. Most are device and action fields the fixture fills
-// whatever the kind and the kinds' type gates drop (a text to speak on a delayed action, zones,
-// EQ bands and network details on device kinds that have none). Also left: one-zone devices
-// write their zone's name as their description.
-TEST_F(WholeSiteTest, DISABLED_ASiteComesBackWithOnlyWhatTheObjectsAdd)
+// with its reason), carried in each transfer form, so that what is left is either a first-read
+// addition to name or a loss.
+TEST_F(WholeSiteTest, ASiteComesBackWithOnlyWhatTheObjectsAdd)
 {
-    const auto carried = TransferForms::throughJson(TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build()));
-    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
-    const Model::Morv& read = *carried.record;
-    auto root = load(read);
-    Model::Morv back = written(*root);
-    TestSupport::StripFirstReadAdditions(back, read);
-    EXPECT_TRUE(TestSupport::RecordsEqual(read, back));
+    const Model::Morv sent = TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build());
+    for (const auto& [form, carried] : {std::pair{"JSON", TransferForms::throughJson(sent)}, std::pair{"XML", TransferForms::throughXml(sent)}}) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+        const Model::Morv& read = *carried.record;
+        auto root = load(read);
+        Model::Morv back = written(*root);
+        TestSupport::StripFirstReadAdditions(back, read);
+        EXPECT_TRUE(TestSupport::RecordsEqual(read, back));
+    }
 }
 
 // The root document leaves unused actions out but keeps the events' lists of them, so an event
@@ -115,6 +117,21 @@ TEST_F(WholeSiteTest, TheWrittenDocumentIsAFixpoint)
     const Model::Morv twice = written(*second);
     EXPECT_TRUE(TestSupport::RecordsEqual(once, twice));
     EXPECT_EQ(Model::Json::Write(once), Model::Json::Write(twice));
+
+    // The documents the console writes for the controller, read into a new root and written
+    // again, are the same bytes.
+    const auto documents = [](const Model::Morv& record) {
+        using X = Model::Serialization::XmlValues;
+        const Model::Serialization::MorvXmlSerializer writer(record);
+        QList<QByteArray> texts{writer.ToXmlText()};
+        for (const auto& document : {writer.BuildGroupXML(), writer.BuildMicPasswordXML(), writer.BuildToneScheduleXML()})
+            texts.append(X::ToXmlText(document.document_element()));
+        return texts;
+    };
+    const auto carried = TransferForms::throughXml(once);
+    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    auto third = load(*carried.record);
+    EXPECT_EQ(documents(once), documents(written(*third)));
 }
 
 // A site as its documents carry it, loaded, edited as an operator would, checked and written back:
