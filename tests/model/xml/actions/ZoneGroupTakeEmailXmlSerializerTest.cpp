@@ -28,6 +28,11 @@ TEST(ZoneGroupXmlSerializer, WritesZonesAndRemoteGroups)
     empty.ZoneNumbers = QList<qint32>();
     EXPECT_EQ(build<ZoneGroupXmlSerializer>(empty), R"(<zonegroup id="0"/>)");
     EXPECT_EQ(load<ZoneGroupXmlSerializer>(build<ZoneGroupXmlSerializer>(empty).c_str()).ZoneNumbers, std::nullopt);
+    // A list emptied in place keeps its storage; it is still the empty default and left out.
+    QList<qint32> emptied{3, 4};
+    emptied.removeIf([](qint32) { return true; });
+    empty.ZoneNumbers = emptied;
+    EXPECT_EQ(build<ZoneGroupXmlSerializer>(empty), R"(<zonegroup id="0"/>)");
 }
 
 TEST(ZoneGroupXmlSerializer, ReadsTolerantlyAndOnlyWithAnId)
