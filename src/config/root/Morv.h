@@ -567,6 +567,7 @@ private:
     // a device's ID changes.
     QHash<qint32, std::weak_ptr<IDevice>> m_devicesByID;
     bool m_devicesByIDCurrent = false;
+    qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections, none after construction.
     Ptr<IMicM33Template> m_currentlySelectedM33Template;

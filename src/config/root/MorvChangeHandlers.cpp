@@ -73,6 +73,7 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
     if (change.Phase != GUI::ListChangePhase::After)
         return;
     m_devicesByIDCurrent = false;
+    m_lookupsSinceDeviceChange = 0;
     switch (change.Action) {
     case GUI::ListChangeAction::Insert:
         for (const auto& device : change.Items)
@@ -128,7 +129,18 @@ void Morv::followDeviceList()
 
 Morv::DevicePtr Morv::DeviceByID(qint32 id)
 {
+    const auto walk = [this](qint32 wanted) -> DevicePtr {
+        for (const auto& listed : m_deviceList) {
+            if (listed && listed->ID() == wanted)
+                return listed;
+        }
+        return nullptr;
+    };
     if (!m_devicesByIDCurrent) {
+        // While the list keeps changing (a load adds device after device), a walk costs less than
+        // an index rebuilt for every lookup: the index is built once lookups outrun the changes.
+        if (++m_lookupsSinceDeviceChange <= 4)
+            return walk(id);
         m_devicesByID.clear();
         m_devicesByID.reserve(m_deviceList.size());
         for (const auto& device : m_deviceList) {
@@ -148,11 +160,7 @@ Morv::DevicePtr Morv::DeviceByID(qint32 id)
         return device;
     // Renumbered without a word to the list: look again the long way.
     m_devicesByIDCurrent = false;
-    for (const auto& listed : m_deviceList) {
-        if (listed && listed->ID() == id)
-            return listed;
-    }
-    return nullptr;
+    return walk(id);
 }
 
 void Morv::watchDevice(const DevicePtr& device)
@@ -162,8 +170,10 @@ void Morv::watchDevice(const DevicePtr& device)
     if (!object || m_deviceWatches.contains(device.get()))
         return;
     m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        if (name == QLatin1String("ID"))
+        if (name == QLatin1String("ID")) {
             m_devicesByIDCurrent = false;
+            m_lookupsSinceDeviceChange = 0;
+        }
         if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
             TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
     }));

@@ -393,26 +393,33 @@ TEST(MorvQueriesTest, LookupsFindTheTelephoneActionsAndDevice)
 
 } // namespace
 
-// Devices find each other by ID through the root's index, which must follow the list and the IDs.
+// Devices find each other by ID through the root's index, which must follow the list and the IDs:
+// each lookup is asked often enough to be answered both by a walk and by the index.
 TEST(MorvQueriesTest, DeviceByIDFollowsTheListAndRenumbering)
 {
     auto site = TestSupport::BuildRealRoot({{DeviceTypes::StationM33, 5, std::nullopt},
                                             {DeviceTypes::StationM33, 6, std::nullopt},
                                             {DeviceTypes::StationM33, 7, std::nullopt}});
     Morv& root = *site.Root;
+    const auto lookup = [&root](qint32 id) {
+        const auto first = root.DeviceByID(id);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(root.DeviceByID(id), first) << "lookup " << i << " of ID " << id;
+        return first;
+    };
     const qint32 first = site.Devices[0]->ID();
     const qint32 second = site.Devices[1]->ID();
-    EXPECT_EQ(root.DeviceByID(first), site.Devices[0]);
-    EXPECT_EQ(root.DeviceByID(second), site.Devices[1]);
-    EXPECT_EQ(root.DeviceByID(999), nullptr);
+    EXPECT_EQ(lookup(first), site.Devices[0]);
+    EXPECT_EQ(lookup(second), site.Devices[1]);
+    EXPECT_EQ(lookup(999), nullptr);
 
     site.Devices[1]->SetID(999);
-    EXPECT_EQ(root.DeviceByID(999), site.Devices[1]) << "found under its new ID";
-    EXPECT_EQ(root.DeviceByID(second), nullptr) << "and no longer under its old one";
+    EXPECT_EQ(lookup(999), site.Devices[1]) << "found under its new ID";
+    EXPECT_EQ(lookup(second), nullptr) << "and no longer under its old one";
 
     // Two devices with one ID: the first in the list answers, as a walk of the list would.
     site.Devices[2]->SetID(first);
-    EXPECT_EQ(root.DeviceByID(first), site.Devices[0]);
+    EXPECT_EQ(lookup(first), site.Devices[0]);
     root.RemoveDevice(site.Devices[0]);
-    EXPECT_EQ(root.DeviceByID(first), site.Devices[2]);
+    EXPECT_EQ(lookup(first), site.Devices[2]);
 }
