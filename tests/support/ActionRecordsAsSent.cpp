@@ -1,6 +1,7 @@
 #include "support/ActionRecordsAsSent.h"
 
-#include <QHash>
+#include "support/RecordLookup.h"
+
 
 namespace TestSupport {
 
@@ -136,19 +137,11 @@ void ClearActionFieldsNotSent(Model::Morv& site)
 
 void StripActionAdditions(Model::Morv& written, const Model::Morv& read)
 {
-    if (!written.Actions || !read.Actions)
-        return;
-    QHash<qint32, const MorvAction*> readById;
-    for (const auto& action : *read.Actions)
-        readById.insert(action.ID, &action);
-    for (auto& action : *written.Actions) {
-        const MorvAction* before = readById.value(action.ID, nullptr);
-        if (!before)
-            continue;
+    eachWithStored(written.Actions, read.Actions, byID, [](MorvAction& action, const MorvAction& before) {
         for (const auto& added : ActionStoredDefaults())
-            if (added.AppliesTo(before->Type))
-                added.strip(action, *before);
-    }
+            if (added.AppliesTo(before.Type))
+                added.strip(action, before);
+    });
 }
 
 } // namespace TestSupport

@@ -1,5 +1,7 @@
 #include "support/DeviceRecordsAsSent.h"
 
+#include "support/RecordLookup.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -67,13 +69,7 @@ struct Site {
     const Model::Morv& Record;
     const Model::MorvController* Local = nullptr;
 
-    const Device* deviceWithID(std::optional<qint32> id) const
-    {
-        if (!id || !Record.Devices)
-            return nullptr;
-        const auto found = std::find_if(Record.Devices->begin(), Record.Devices->end(), [&](const Device& d) { return d.ID == *id; });
-        return found == Record.Devices->end() ? nullptr : &*found;
-    }
+    const Device* deviceWithID(std::optional<qint32> id) const { return withID(Record.Devices, id); }
 };
 
 constexpr Kinds pagingStations{DeviceTypes::StationM33, DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
@@ -308,18 +304,13 @@ void ClearDeviceFieldsNotSent(Model::Morv& site)
 
 void StripDeviceAdditions(Model::Morv& written, const Model::Morv& read)
 {
-    if (!written.Devices || !read.Devices)
-        return;
-    for (auto& device : *written.Devices) {
-        const auto stored = std::find_if(read.Devices->begin(), read.Devices->end(), [&](const Device& d) { return d.ID == device.ID; });
-        if (stored == read.Devices->end())
-            continue;
+    eachWithStored(written.Devices, read.Devices, byID, [](Device& device, const Device& stored) {
         for (const auto& row : added) {
-            clearWhereAbsent(device, *stored, row.Fields);
+            clearWhereAbsent(device, stored, row.Fields);
             if (row.Strip)
-                row.Strip(device, *stored);
+                row.Strip(device, stored);
         }
-    }
+    });
 }
 
 } // namespace TestSupport

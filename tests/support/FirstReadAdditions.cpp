@@ -5,11 +5,10 @@
 #include "support/ActionRecordsAsSent.h"
 #include "support/AsTheControllerSendsIt.h"
 #include "support/DeviceRecordsAsSent.h"
+#include "support/RecordLookup.h"
 #include "support/ZoneDocumentsAsSent.h"
 #include "support/ZoneRecordsAsSent.h"
 
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -17,41 +16,10 @@ namespace TestSupport {
 
 namespace {
 
-/// Removes the written elements whose key the read list lacks and that `added` says the objects
-/// make; an absent read list counts as empty, and an emptied written list as the read one.
-template <class T, class Key, class Added>
-void dropAdded(std::optional<QList<T>>& written, const std::optional<QList<T>>& read, Key key, Added added)
-{
-    if (!written)
-        return;
-    QSet<decltype(key(std::declval<const T&>()))> known;
-    if (read)
-        for (const auto& element : *read)
-            known.insert(key(element));
-    written->removeIf([&](const T& element) { return !known.contains(key(element)) && added(element); });
-    if (written->isEmpty() && !read)
-        written.reset();
-}
-
 template <class T>
 bool anything(const T&) { return true; }
 
 bool isOneOf(qint32 id, std::initializer_list<qint32> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-/// Calls `rule(written, read)` for each written element whose key the read list holds.
-template <class T, class Key, class Rule>
-void eachWithStored(std::optional<QList<T>>& written, const std::optional<QList<T>>& read, Key key, Rule rule)
-{
-    if (!written || !read)
-        return;
-    QHash<decltype(key(std::declval<const T&>())), const T*> stored;
-    for (const auto& element : *read)
-        if (!stored.contains(key(element)))
-            stored.insert(key(element), &element);
-    for (auto& element : *written)
-        if (const auto found = stored.constFind(key(element)); found != stored.cend())
-            rule(element, **found);
-}
 
 /// A stored default: the value written where the read record had none.
 template <class V>
@@ -157,8 +125,8 @@ void stripTelephoneTemplateAdditions(Model::TelephoneTemplate& shown, const Mode
     // A slot without a prompt takes its default take of the prompt library on first read.
     using ConfigurationObjects::Telephone::Templates::TelephoneTemplate;
     for (const auto& slot : TelephoneTemplate::PromptSlots()) {
-        const auto take = std::find_if(prompts.begin(), prompts.end(), [&](const Model::MorvTake& t) { return t.ID == slot.DefaultTakeID; });
-        if (slot.DefaultOnFirstRead && take != prompts.end() && take->FileName)
+        const Model::MorvTake* take = withID(prompts, slot.DefaultTakeID);
+        if (slot.DefaultOnFirstRead && take && take->FileName)
             dropDefault(shown.*slot.RecordField, stored.*slot.RecordField, *take->FileName);
     }
     if (shown.TemplateNodes && stored.TemplateNodes)
@@ -244,9 +212,8 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
                 continue;
             bool marked = false;
             for (auto& controller : *written.Controllers) {
-                const auto stored = std::find_if(read.Controllers->begin(), read.Controllers->end(),
-                                                 [&](const MorvController& c) { return c.ID == controller.ID; });
-                if (marked || stored == read.Controllers->end() || !controller.TtsVoices || !stored->TtsVoices
+                const MorvController* stored = withID(read.Controllers, controller.ID);
+                if (marked || !stored || !controller.TtsVoices || !stored->TtsVoices
                     || controller.TtsVoices->size() != stored->TtsVoices->size())
                     continue;
                 for (qsizetype i = 0; i < controller.TtsVoices->size() && !marked; ++i) {
@@ -281,7 +248,6 @@ void StripFirstReadAdditions(Model::Morv& written, const Model::Morv& read)
     // The devices the local controller implies (sound cards, telephone interface), inside it.
     dropAdded(written.Devices, read.Devices, [](const Devices::Device& d) { return d.ID; },
               [](const Devices::Device& d) { return d.OwnerDeviceID == -1; });
-    const auto byID = [](const auto& element) { return element.ID; };
     // A button/LCD template without a text table gets the built-in texts.
     eachWithStored(written.MicM33Templates, read.MicM33Templates, byID,
                    [](MicTemplates::MicM33Template& shown, const MicTemplates::MicM33Template& stored) {

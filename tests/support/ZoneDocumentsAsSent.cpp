@@ -1,6 +1,7 @@
 #include "support/ZoneDocumentsAsSent.h"
 
-#include <QSet>
+#include "support/RecordLookup.h"
+
 
 #include <algorithm>
 #include <array>
@@ -201,30 +202,6 @@ void clearZone(const ZoneKind* kind, Zone& zone)
 
 // ---- (b) What the objects write in place of what was read ----
 
-const Device* deviceOf(const Model::Morv& site, std::optional<qint32> id)
-{
-    if (!site.Devices || !id)
-        return nullptr;
-    const auto found = std::find_if(site.Devices->begin(), site.Devices->end(), [&](const Device& d) { return d.ID == *id; });
-    return found == site.Devices->end() ? nullptr : &*found;
-}
-
-const Zone* zoneOf(const Device* device, qint32 id)
-{
-    if (!device || !device->Zones)
-        return nullptr;
-    const auto found = std::find_if(device->Zones->begin(), device->Zones->end(), [&](const Zone& z) { return z.ID == id; });
-    return found == device->Zones->end() ? nullptr : &*found;
-}
-
-const EQBand* bandOf(const std::optional<QList<EQBand>>& bands, qint32 id)
-{
-    if (!bands)
-        return nullptr;
-    const auto found = std::find_if(bands->begin(), bands->end(), [&](const EQBand& b) { return b.ID == id; });
-    return found == bands->end() ? nullptr : &*found;
-}
-
 // The one spelling of a MAC address that both sides are compared in.
 QString macSpelling(const QString& mac)
 {
@@ -344,27 +321,20 @@ constexpr Identity<Ambient> brantisSensorIdentity[] = {
 /// sound-masking EQ, the fixed bands (at their frequency, with no gain).
 void dropAddedBands(std::optional<QList<EQBand>>& written, const std::optional<QList<EQBand>>& read, bool soundMask)
 {
-    if (!written)
-        return;
-    QSet<qint32> known;
-    for (const auto& band : read.value_or(QList<EQBand>{}))
-        known.insert(band.ID);
-    written->removeIf([&](const EQBand& band) {
-        if (known.contains(band.ID) || band.Slope || band.Class)
+    dropAdded(written, read, byID, [soundMask](const EQBand& band) {
+        if (band.Slope || band.Class)
             return false;
         if (band.Type == EQType::Disabled)
             return !band.CenterFrequency && !band.Gain && !band.Bandwidth;
         return soundMask && band.Type == EQType::Peaking && band.CenterFrequency && band.CenterFrequency == pelkoCenterFrequency(band.ID)
                && band.Bandwidth == fixedBandwidth && band.Gain == 0.0;
     });
-    if (written->isEmpty() && !read)
-        written.reset();
 }
 
 void restoreBands(Offers offers, bool cardFrame, bool soundMask, QList<EQBand>& written, const std::optional<QList<EQBand>>& read)
 {
     for (auto& band : written) {
-        const EQBand* stored = bandOf(read, band.ID);
+        const EQBand* stored = withID(read, band.ID);
         if (!stored)
             continue;
         // A type the EQ does not offer on that band is written as Peaking.
@@ -413,7 +383,7 @@ void restoreSensorAddresses(Ambient& written, const Ambient& read, const Model::
         return;
     for (qsizetype i = 0; i < devices.size(); ++i) {
         const QString& address = written.NoiseSensorIPs->at(i);
-        const bool fromSite = address == addressOf(deviceOf(writtenSite, devices.at(i))) || address == addressOf(deviceOf(readSite, devices.at(i)))
+        const bool fromSite = address == addressOf(withID(writtenSite.Devices, devices.at(i))) || address == addressOf(withID(readSite.Devices, devices.at(i)))
                               || address == addressOf(&owner) || address == QStringLiteral("0.0.0.0");
         if (!fromSite)
             return;
@@ -448,8 +418,8 @@ void restoreAmbient(AmbientKind kind, Ambient& written, const Ambient& read, con
     for (const auto restore : ambientClamps)
         restore(written, read);
     if (kind == AmbientKind::Brantis) {
-        writtenSite.sensorDevice = deviceOf(writtenRoot, written.NoiseSensorDeviceID);
-        readSite.sensorDevice = deviceOf(readRoot, written.NoiseSensorDeviceID);
+        writtenSite.sensorDevice = withID(writtenRoot.Devices, written.NoiseSensorDeviceID);
+        readSite.sensorDevice = withID(readRoot.Devices, written.NoiseSensorDeviceID);
         writtenSite.chosenSensors = readSite.chosenSensors = written.NoiseSensorIDs.value_or(QList<qint32>{});
         restoreIdentity<Ambient>(brantisSensorIdentity, written, read, writtenSite, readSite);
     }
@@ -477,12 +447,12 @@ void StripZoneDocumentAdditions(Model::Morv& written, const Model::Morv& read)
     if (!written.Devices)
         return;
     for (auto& device : *written.Devices) {
-        const Device* stored = deviceOf(read, device.ID);
+        const Device* stored = withID(read.Devices, device.ID);
         const ZoneKind* kind = stored ? zoneKindOf(*stored) : nullptr;
         if (!kind || !device.Zones)
             continue;
         for (auto& zone : *device.Zones) {
-            const Zone* before = zoneOf(stored, zone.ID);
+            const Zone* before = withID(stored->Zones, zone.ID);
             if (!before)
                 continue;
             const Namesakes writtenSite{&device, &zone, nullptr, {}};

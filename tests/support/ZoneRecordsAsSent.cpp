@@ -1,5 +1,7 @@
 #include "support/ZoneRecordsAsSent.h"
 
+#include "support/RecordLookup.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -105,14 +107,6 @@ std::optional<qint32> cardChannels(const Model::AmpSlot& slot)
     }
 }
 
-const Device* deviceWithID(const QList<Device>& devices, std::optional<qint32> id)
-{
-    if (!id)
-        return nullptr;
-    const auto found = std::find_if(devices.begin(), devices.end(), [&](const Device& d) { return d.ID == *id; });
-    return found == devices.end() ? nullptr : &*found;
-}
-
 /// Clears what a kind's zones do not carry, and gives the values the objects derive (in use,
 /// BGM flag and channel) as the controller holds them after a save.
 void clearZone(Zone& zone, qsizetype position, const Device& device, const ZoneKind& kind)
@@ -162,7 +156,7 @@ QSet<qint32> zoneNumbersOf(const QList<Device>& devices)
 {
     QSet<qint32> numbers;
     for (const auto& device : devices) {
-        const Device* owner = deviceWithID(devices, device.OwnerDeviceID);
+        const Device* owner = withID(devices, device.OwnerDeviceID);
         const std::optional<qint32> start = owner && owner->Start ? owner->Start : device.Start;
         const auto number = [&](qint32 id) { return start ? *start + id - 1 : id; };
         for (const auto& zone : device.Zones.value_or(QList<Zone>{}))
@@ -179,14 +173,6 @@ void dropMissing(std::optional<QList<qint32>>& zoneNumbers, const QSet<qint32>& 
 {
     if (zoneNumbers)
         zoneNumbers->removeIf([&](qint32 n) { return !numbers.contains(n); });
-}
-
-const Zone* zoneWithID(const Device& device, qint32 id)
-{
-    if (!device.Zones)
-        return nullptr;
-    const auto found = std::find_if(device.Zones->begin(), device.Zones->end(), [&](const Zone& z) { return z.ID == id; });
-    return found == device.Zones->end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -229,20 +215,17 @@ void StripZoneAdditions(Model::Morv& written, const Model::Morv& read)
 {
     if (written.Devices && read.Devices) {
         for (auto& device : *written.Devices) {
-            const Device* stored = deviceWithID(*read.Devices, device.ID);
+            const Device* stored = withID(*read.Devices, device.ID);
             const ZoneKind* kind = stored ? kindOf(*stored) : nullptr;
             if (!stored || !device.Zones)
                 continue;
             // The zones a type fills its list up to, where the record had fewer.
-            if (const auto count = kind ? kind->zones(*stored) : std::nullopt) {
-                device.Zones->removeIf([&](const Zone& z) { return z.ID <= *count && !zoneWithID(*stored, z.ID); });
-                if (device.Zones->isEmpty() && !stored->Zones)
-                    device.Zones.reset();
-            }
+            if (const auto count = kind ? kind->zones(*stored) : std::nullopt)
+                dropAdded(device.Zones, stored->Zones, byID, [&](const Zone& z) { return z.ID <= *count; });
             if (!device.Zones)
                 continue;
             for (auto& zone : *device.Zones) {
-                const Zone* before = zoneWithID(*stored, zone.ID);
+                const Zone* before = withID(stored->Zones, zone.ID);
                 if (!before || !zone.LevelsDictionary)
                     continue;
                 // A zone makes each level its kind has and the record lacks, at its initial value;
@@ -263,20 +246,14 @@ void StripZoneAdditions(Model::Morv& written, const Model::Morv& read)
     }
     // A zone group always writes its zones and remote zone groups, an empty list when it has none
     // (a document carries an empty list as none).
-    if (written.ZoneGroups && read.ZoneGroups) {
-        const auto dropEmpty = [](auto& shown, const auto& stored) {
-            if (!stored && shown && shown->isEmpty())
-                shown.reset();
-        };
-        for (auto& group : *written.ZoneGroups) {
-            const auto before = std::find_if(read.ZoneGroups->begin(), read.ZoneGroups->end(),
-                                             [&](const Model::ZoneGroup& g) { return g.ID == group.ID; });
-            if (before == read.ZoneGroups->end())
-                continue;
-            dropEmpty(group.RemoteZoneGroups, before->RemoteZoneGroups);
-            dropEmpty(group.ZoneNumbers, before->ZoneNumbers);
-        }
-    }
+    const auto dropEmpty = [](auto& shown, const auto& stored) {
+        if (!stored && shown && shown->isEmpty())
+            shown.reset();
+    };
+    eachWithStored(written.ZoneGroups, read.ZoneGroups, byID, [&](Model::ZoneGroup& group, const Model::ZoneGroup& before) {
+        dropEmpty(group.RemoteZoneGroups, before.RemoteZoneGroups);
+        dropEmpty(group.ZoneNumbers, before.ZoneNumbers);
+    });
 }
 
 } // namespace TestSupport
