@@ -1,6 +1,7 @@
 #include "config/telephone/TelephoneTemplate.h"
 
 #include "config/actions/ObjectValidation.h"
+#include "config/telephone/TelephonePromptLibrary.h"
 #include "config/telephone/TelephoneTemplateNode.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AllValidAttribute.h"
@@ -167,13 +168,7 @@ void TelephoneTemplate::SetID(qint32 value)
 
 TelephoneTemplate::TakePtr TelephoneTemplate::takeWithID(const std::optional<qint32>& id) const
 {
-    if (!id || !m_parentSystem)
-        return nullptr;
-    for (const auto& take : m_parentSystem->TelephonePrompts()) {
-        if (take && take->ID() == *id)
-            return take;
-    }
-    return nullptr;
+    return TelephonePromptLibrary::WithID(m_parentSystem, id);
 }
 
 TelephoneTemplate::TakePtr TelephoneTemplate::prompt(TelephonePromptSlot slot)
@@ -240,16 +235,9 @@ void TelephoneTemplate::parsePrompts(const Model::TelephoneTemplate& record)
     for (const auto& row : PromptSlots()) {
         // A file name no take carries leaves the slot without a prompt but is kept, so that the
         // next save does not replace it with the slot's default or with nothing.
-        std::optional<qint32> id;
         const auto& fileName = record.*row.RecordField;
-        if (fileName && m_parentSystem) {
-            for (const auto& take : m_parentSystem->TelephonePrompts()) {
-                if (take && take->FileName() == fileName) {
-                    id = take->ID();
-                    break;
-                }
-            }
-        }
+        const auto take = TelephonePromptLibrary::WithFileName(m_parentSystem, fileName);
+        const std::optional<qint32> id = take ? std::optional<qint32>(take->ID()) : std::nullopt;
         m_unlistedPromptFiles[std::size_t(row.Slot)] = id ? std::nullopt : fileName;
         (this->*row.SetPromptID)(id);
     }

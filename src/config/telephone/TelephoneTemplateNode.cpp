@@ -3,6 +3,7 @@
 #include "config/actions/DefinedActionAttribute.h"
 #include "config/actions/MorvAction.h"
 #include "config/actions/ObjectValidation.h"
+#include "config/telephone/TelephonePromptLibrary.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AllValidAttribute.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -162,13 +163,7 @@ void TelephoneTemplateNode::SetKeyPressString(const QString& value)
 
 TelephoneTemplateNode::TakePtr TelephoneTemplateNode::Prompt()
 {
-    if (IsLoneNode() || !m_PromptId || !m_parentSystem)
-        return nullptr;
-    for (const auto& take : m_parentSystem->TelephonePrompts()) {
-        if (take && take->ID() == *m_PromptId)
-            return take;
-    }
-    return nullptr;
+    return IsLoneNode() ? nullptr : TelephonePromptLibrary::WithID(m_parentSystem, m_PromptId);
 }
 
 void TelephoneTemplateNode::SetPrompt(const TakePtr& take)
@@ -303,17 +298,11 @@ void TelephoneTemplateNode::parseTake(const Model::TelephoneTemplateNode& record
     m_unlistedTake.reset();
     if (!m_parentSystem)
         return;
-    const auto firstTake = [this](const auto& matches) -> TakePtr {
-        for (const auto& take : m_parentSystem->TelephonePrompts())
-            if (take && matches(*take))
-                return take;
-        return nullptr;
-    };
     if (!record.PromptId) {
-        const auto match = record.Take ? firstTake([&](auto& take) { return take.FileName() == record.Take; }) : nullptr;
+        const auto match = TelephonePromptLibrary::WithFileName(m_parentSystem, record.Take);
         SetPromptId(match ? std::optional<qint32>(match->ID()) : std::nullopt);
     }
-    if (record.Take && !(m_PromptId && firstTake([&](auto& take) { return take.ID() == *m_PromptId; })))
+    if (record.Take && !TelephonePromptLibrary::WithID(m_parentSystem, m_PromptId))
         m_unlistedTake = UnlistedTake{*record.Take, m_PromptId};
 }
 

@@ -8,6 +8,7 @@
 #include "config/interfaces/IMorvTake.h"
 #include "config/telephone/ISipConfiguration.h"
 #include "config/telephone/ITelephoneTemplate.h"
+#include "config/telephone/TelephonePromptLibrary.h"
 #include "config/telephone/TelephoneTemplate.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
@@ -499,21 +500,11 @@ SipExtension::TakePtr SipExtension::prompt(SipPrompt which)
     if (!m_hasAction || !root())
         return nullptr;
     const PromptRow& row = rowOf(which);
-    const auto& library = root()->TelephonePrompts();
-    if (!(this->*row.PromptID)() && !ReadingStoredValues() && !UnlistedPromptFile(which)) {
-        for (const auto& take : library) {
-            if (take && take->ID() == row.DefaultTakeID) {
-                (this->*row.SetPromptID)(row.DefaultTakeID);
-                break;
-            }
-        }
-    }
-    const auto id = (this->*row.PromptID)();
-    for (const auto& take : library) {
-        if (take && id == take->ID())
-            return take;
-    }
-    return nullptr;
+    using Telephone::TelephonePromptLibrary;
+    if (!(this->*row.PromptID)() && !ReadingStoredValues() && !UnlistedPromptFile(which)
+        && TelephonePromptLibrary::WithID(root(), row.DefaultTakeID))
+        (this->*row.SetPromptID)(row.DefaultTakeID);
+    return TelephonePromptLibrary::WithID(root(), (this->*row.PromptID)());
 }
 
 void SipExtension::setPrompt(SipPrompt which, const TakePtr& take)
@@ -538,13 +529,7 @@ void SipExtension::ApplyToModel(Model::SipExtension& record) { recordBinding.App
 
 void SipExtension::parsePrompts(const Model::SipExtension& record)
 {
-    const auto firstTake = [this](const auto& matches) -> TakePtr {
-        if (root())
-            for (const auto& take : root()->TelephonePrompts())
-                if (take && matches(*take))
-                    return take;
-        return TakePtr();
-    };
+    using Telephone::TelephonePromptLibrary;
     for (const PromptRow* row : promptsByName()) {
         // The controller plays prompts by file name: one the library does not list is kept, so
         // that a save does not replace it with a default or with nothing.
@@ -553,10 +538,10 @@ void SipExtension::parsePrompts(const Model::SipExtension& record)
         const auto& fileName = record.*(row->FileNameField);
         if (const auto& id = record.*(row->IDField)) {
             (this->*row->SetPromptID)(id);
-            if (fileName && !firstTake([&](auto& take) { return take.ID() == *id; }))
+            if (fileName && !TelephonePromptLibrary::WithID(root(), id))
                 unlisted = UnlistedPrompt{*fileName, id};
         } else if (fileName) {
-            const auto match = firstTake([&](auto& take) { return take.FileName() == *fileName; });
+            const auto match = TelephonePromptLibrary::WithFileName(root(), fileName);
             setPrompt(row->Prompt, match);
             if (!match)
                 unlisted = UnlistedPrompt{*fileName, std::nullopt};
