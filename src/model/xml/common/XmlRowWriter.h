@@ -19,16 +19,6 @@ public:
     }
 
 private:
-    // Two empty lists are the same without a look at their storage: Qt compares the elements of
-    // equal-sized lists with memcmp, which must not be handed the null storage of an empty list.
-    template <class V> static bool sameValue(const V& a, const V& b)
-    {
-        if constexpr (IsList<V>::value)
-            return a.size() == b.size() && (a.isEmpty() || a == b);
-        else
-            return a == b;
-    }
-
     template <class R, class Access, class Form, XmlPlace Place>
     static void writeRow(const XmlValueRow<R, Access, Form, Place>& row, pugi::xml_node element, const R& record, bool)
     {
@@ -70,7 +60,9 @@ private:
             }
             break;
         case XmlWrite::WhenNotDefault:
-            if (!value || sameValue(*value, rule.otherwise))
+            // Compared element by element: Qt hands equal-sized lists to memcmp, which must not be
+            // given the null storage of an empty default.
+            if (!value || valuesEqual(*value, rule.otherwise))
                 return;
             if constexpr (std::is_same_v<Value, QString> && Place == XmlPlace::ValueElement)
                 if (XmlValues::IsBlank(*value))
