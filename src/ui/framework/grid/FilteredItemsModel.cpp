@@ -2,6 +2,11 @@
 
 #include "core/annotations/PropertyValues.h"
 
+#include "ui/framework/palette/Colors.h"
+
+#include <QBrush>
+#include <QFont>
+
 namespace GUI::DataGrid {
 
 FilteredItemsModel::FilteredItemsModel(QObject* parent) : QAbstractTableModel(parent)
@@ -187,8 +192,17 @@ QVariant FilteredItemsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (IsHeader(index.row()))
+    if (IsHeader(index.row())) {
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        // A heading stands apart from the alternating rows below it.
+        if (role == Qt::BackgroundRole)
+            return QBrush(GUI::Colors::PrimaryLightColor().lighter(150));
         return index.column() == 0 && role == Qt::DisplayRole ? QVariant(HeaderText(index.row())) : QVariant();
+    }
     const SourceItem item = ItemAt(index.row());
     if (item.isNull())
         return {};
@@ -204,6 +218,15 @@ bool FilteredItemsModel::setData(const QModelIndex& index, const QVariant& value
         return false;
     emit dataChanged(index, index);
     return true;
+}
+
+QVariant FilteredItemsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && ColumnHeader)
+        return ColumnHeader(section, role);
+    if (orientation == Qt::Vertical)
+        return {};
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags FilteredItemsModel::flags(const QModelIndex& index) const

@@ -50,6 +50,8 @@ public:
     void SetCells(int columns, CellData data, CellWrite write = {}, CellFlags flags = {});
     /// Tells the views that every cell may show something else (a column or template changed).
     void CellsChanged();
+    /// What the column headings show: (section, role) → value.
+    std::function<QVariant(int section, int role)> ColumnHeader;
 
     // The rows.
     bool ShowsSource() const { return m_showsSource; }
@@ -70,6 +72,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     struct Row {
