@@ -103,10 +103,17 @@ bool sameTextIgnoringCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The object a value refers to, seen as T: a std::shared_ptr<T> or T* as the model hands them
+// around, or any holder of a configuration object that PropertyValues knows.
 template <class T>
 T* asInterface(const QVariant& value)
 {
-    return dynamic_cast<T*>(PV::asObject(plain(value)));
+    const QVariant v = plain(value);
+    if (v.metaType() == QMetaType::fromType<std::shared_ptr<T>>())
+        return v.value<std::shared_ptr<T>>().get();
+    if (v.metaType() == QMetaType::fromType<T*>())
+        return v.value<T*>();
+    return dynamic_cast<T*>(PV::asObject(v));
 }
 
 QVariant visibility(Visibility v)
@@ -674,9 +681,13 @@ bool isOneOf(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes>
 QVariant selectionShape(const Props&, const QVariant& value, TargetKind, const QVariant& parameter)
 {
     using namespace ConfigurationObjects::Devices::Interfaces;
-    auto* owner = asInterface<IZoneOwner>(value);
-    auto* device = dynamic_cast<IDevice*>(owner);
+    auto* device = asInterface<IDevice>(value);
+    auto* owner = dynamic_cast<IZoneOwner*>(device);
+    if (!owner)
+        owner = asInterface<IZoneOwner>(value);
     if (!device)
+        device = dynamic_cast<IDevice*>(owner);
+    if (!device || !owner)
         return {};
     const QString which = textOf(parameter).value_or(QString());
     const auto type = device->Type();

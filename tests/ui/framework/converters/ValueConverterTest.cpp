@@ -4,6 +4,9 @@
 #include "core/types/Enumerations.h"
 #include "services/contexts/ControllerState.h"
 #include "support/FakeDevice.h"
+#include "support/FakeMorv.h"
+#include "support/FakeZoneBase.h"
+#include "support/FakeZoneGroup.h"
 #include "ui/framework/converters/CamelCaseConverter.h"
 #include "ui/framework/converters/GlobalActionInputState.h"
 #include "ui/framework/converters/ValueConverter.h"
@@ -397,6 +400,35 @@ TEST(ValueConverters, OnlineBackgroundsAreLookedUpAtEachCall)
     GUI::ApplicationResources::SetBrush(QStringLiteral("OnlineBackgroundColor"), QBrush(Qt::cyan));
     EXPECT_EQ(ValueConverter("IsOnlineBackgroundConverter").Convert(true, T::Brush).value<QBrush>(), QBrush(Qt::cyan));
     GUI::ApplicationResources::SetBrush(QStringLiteral("OnlineBackgroundColor"), *before);
+}
+
+// A zone owned by a device of a root.
+class OwnedZone : public TestSupport::FakeZoneBase {
+public:
+    OwnedZone(qint32 number, ConfigurationObjects::Devices::Interfaces::IZoneOwner* owner) : FakeZoneBase(number), m_owner(owner) {}
+    ConfigurationObjects::Devices::Interfaces::IZoneOwner* Owner() override { return m_owner; }
+
+private:
+    ConfigurationObjects::Devices::Interfaces::IZoneOwner* m_owner;
+};
+
+TEST(ValueConverters, AZoneIsInTheSelectedZoneGroupOfItsRoot)
+{
+    auto root = TestSupport::FakeMorv::Create();
+    ZonedDevice device(DeviceTypes::NetAmpA, 2);
+    device.SetParentSystem(root.get());
+    OwnedZone inGroup(7, &device);
+    OwnedZone outside(8, &device);
+    OwnedZone orphan(7, nullptr);
+    const ValueConverter converter("ZoneToIsInZoneGroupConverter");
+    const auto zone = [](ConfigurationObjects::Devices::Interfaces::IZone* z) { return QVariant::fromValue(z); };
+    EXPECT_FALSE(converter.Convert(zone(&inGroup), T::Boolean).isValid()); // no group selected
+    auto group = std::make_shared<TestSupport::FakeZoneGroup>(1);
+    group->AddZone(7);
+    root->SetCurrentlySelectedZoneGroup(group);
+    EXPECT_EQ(converter.Convert(zone(&inGroup), T::Boolean), QVariant(true));
+    EXPECT_EQ(converter.Convert(zone(&outside), T::Boolean), QVariant(false));
+    EXPECT_FALSE(converter.Convert(zone(&orphan), T::Boolean).isValid());
 }
 
 TEST(ValueConverters, CamelCaseSplitsEveryCapital)
