@@ -8,10 +8,10 @@ using GUI::DataGrid::SourceItem;
 
 FilteredListView::FilteredListView(GUI::DataGrid::FilteredItems::Traits traits, bool selects, QWidget* parent)
     : QListView(parent),
-      m_items(this, std::move(traits), [this] { return SelectedItem(); },
+      FilteredItems(this, std::move(traits), [this] { return SelectedItem(); },
               [this](const SourceItem& item) { SetSelectedItem(item); })
 {
-    QListView::setModel(&m_items.Model());
+    QListView::setModel(&Model());
     setSelectionMode(selects ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
     setUniformItemSizes(true);
     ItemDisplay::Apply(Model(), m_displayMemberPath, m_itemTemplate);
@@ -19,7 +19,7 @@ FilteredListView::FilteredListView(GUI::DataGrid::FilteredItems::Traits traits, 
 
 void FilteredListView::setModel(QAbstractItemModel*)
 {
-    m_items.RefuseItemsSource();
+    RefuseItemsSource();
 }
 
 void FilteredListView::SetDisplayMemberPath(const QString& path)
@@ -39,16 +39,16 @@ SourceItem FilteredListView::SelectedItem() const
     if (!selectionModel())
         return {};
     const QModelIndexList rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? SourceItem{} : m_items.Model().ItemAt(rows.first().row());
+    return rows.isEmpty() ? SourceItem{} : Model().ItemAt(rows.first().row());
 }
 
 void FilteredListView::SetSelectedItem(const SourceItem& item)
 {
-    const int row = m_items.Model().RowOf(item);
+    const int row = Model().RowOf(item);
     if (row < 0)
         clearSelection();
     else
-        setCurrentIndex(m_items.Model().index(row, 0));
+        setCurrentIndex(Model().index(row, 0));
 }
 
 } // namespace GUI::Controls

@@ -13,20 +13,9 @@
 
 namespace GUI::Controls {
 
-class FilteredListView : public QListView {
+class FilteredListView : public QListView, public GUI::DataGrid::FilteredItems {
     Q_OBJECT
 public:
-    const std::shared_ptr<GUI::DataGrid::SourceList>& BaseItemsSource() const { return m_items.BaseItemsSource(); }
-    void SetBaseItemsSource(std::shared_ptr<GUI::DataGrid::SourceList> source) { m_items.SetBaseItemsSource(std::move(source)); }
-    const GUI::DataGrid::ItemFilter& Filter() const { return m_items.Filter(); }
-    void SetFilter(GUI::DataGrid::ItemFilter filter) { m_items.SetFilter(std::move(filter)); }
-    const QString& SortMemberPath() const { return m_items.SortMemberPath(); }
-    void SetSortMemberPath(const QString& path) { m_items.SetSortMemberPath(path); }
-    void RefreshItemsSource() { m_items.RefreshItemsSource(); }
-
-    std::optional<QList<GUI::DataGrid::SourceItem>> ItemsSource() const { return m_items.ItemsSource(); }
-    /// Always refused: the view derives its items itself.
-    [[noreturn]] void SetItemsSource(const QVariant&) { m_items.RefuseItemsSource(); }
     /// Always refused, like SetItemsSource.
     void setModel(QAbstractItemModel* model) override;
 
@@ -37,13 +26,10 @@ public:
     GUI::DataGrid::SourceItem SelectedItem() const;
     void SetSelectedItem(const GUI::DataGrid::SourceItem& item);
 
-    GUI::DataGrid::FilteredItemsModel& Model() { return m_items.Model(); }
-
 protected:
     FilteredListView(GUI::DataGrid::FilteredItems::Traits traits, bool selects, QWidget* parent);
 
 private:
-    GUI::DataGrid::FilteredItems m_items;
     QString m_displayMemberPath;
     ItemTemplate m_itemTemplate;
 };

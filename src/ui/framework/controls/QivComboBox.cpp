@@ -34,16 +34,16 @@ private:
 
 QivComboBox::QivComboBox(QWidget* parent)
     : QComboBox(parent),
-      m_items(this, {QStringLiteral("QivComboBox"), true, true, true}, [this] { return SelectedItem(); },
+      FilteredItems(this, {QStringLiteral("QivComboBox"), true, true, true}, [this] { return SelectedItem(); },
               [this](const SourceItem& item) { SetSelectedItem(item); })
 {
-    QComboBox::setModel(&m_items.Model());
+    QComboBox::setModel(&Model());
     applyDisplay();
 }
 
 void QivComboBox::setModel(QAbstractItemModel*)
 {
-    m_items.RefuseItemsSource();
+    RefuseItemsSource();
 }
 
 void QivComboBox::SetDisplayMemberPath(const QString& path)
@@ -87,12 +87,12 @@ void QivComboBox::applyDisplay()
 
 SourceItem QivComboBox::SelectedItem() const
 {
-    return m_items.Model().ItemAt(currentIndex());
+    return Model().ItemAt(currentIndex());
 }
 
 void QivComboBox::SetSelectedItem(const SourceItem& item)
 {
-    setCurrentIndex(m_items.Model().RowOf(item));
+    setCurrentIndex(Model().RowOf(item));
 }
 
 } // namespace GUI::Controls

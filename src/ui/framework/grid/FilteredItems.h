@@ -2,7 +2,8 @@
 // The filtered-list scheme every list control shares: the page sets an unfiltered source, a
 // filter and a sort path (the grid also a direction and a group path); the control derives what
 // it shows and derives it again when the source changes. One of these belongs to each control;
-// the control says how it differs (its traits) and how its selection is read and restored.
+// the control says how it differs (its traits) and how its selection is read and restored. The
+// controls inherit it, so that its members are theirs.
 //
 // Errors: the page's own calls (the setters, RefreshItemsSource) throw InvalidOperationError. A
 // refresh started by a source change never throws: it reports the error through
@@ -13,6 +14,7 @@
 #include "ui/framework/grid/RowDerivation.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -31,6 +33,8 @@ public:
     using RestoreSelection = std::function<void(const SourceItem&)>;
 
     FilteredItems(QObject* owner, Traits traits, ReadSelection read = {}, RestoreSelection restore = {});
+    FilteredItems(const FilteredItems&) = delete;
+    FilteredItems& operator=(const FilteredItems&) = delete;
 
     FilteredItemsModel& Model() { return *m_model; }
     const FilteredItemsModel& Model() const { return *m_model; }
@@ -49,8 +53,9 @@ public:
 
     /// The items shown; none when there is no source.
     std::optional<QList<SourceItem>> ItemsSource() const { return m_model->ShownItems(); }
-    /// The refusal of a direct items source: "Don't set ItemsSource on <control>.  Set
-    /// BaseItemsSource instead".
+    /// Always refused: the control derives its items itself ("Don't set ItemsSource on
+    /// <control>.  Set BaseItemsSource instead").
+    [[noreturn]] void SetItemsSource(const QVariant&) const { RefuseItemsSource(); }
     [[noreturn]] void RefuseItemsSource() const;
 
 private:

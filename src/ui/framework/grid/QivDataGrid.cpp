@@ -12,10 +12,10 @@ namespace GUI::DataGrid {
 
 QivDataGrid::QivDataGrid(QWidget* parent)
     : QTableView(parent),
-      m_items(this, {QStringLiteral("QivDataGrid"), false, false, true}, [this] { return SelectedItem(); },
+      FilteredItems(this, {QStringLiteral("QivDataGrid"), false, false, true}, [this] { return SelectedItem(); },
               [this](const SourceItem& item) { SetSelectedItem(item); })
 {
-    QTableView::setModel(&m_items.Model());
+    QTableView::setModel(&Model());
     setItemDelegate(new QivCellDelegate(this));
     setAlternatingRowColors(true);
     QPalette colours = palette();
@@ -24,14 +24,17 @@ QivDataGrid::QivDataGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    // The current cell is scrolled into view by currentChanged, after its delay; a selection
+    // scrolls at once.
+    setAutoScroll(false);
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &QivDataGrid::SortByColumn);
-    connect(&m_items.Model(), &QAbstractItemModel::modelReset, this, &QivDataGrid::updateSpans);
-    m_items.Model().ColumnHeader = [this](int section, int role) -> QVariant {
+    connect(&Model(), &QAbstractItemModel::modelReset, this, &QivDataGrid::updateSpans);
+    Model().ColumnHeader = [this](int section, int role) -> QVariant {
         if (role != Qt::DisplayRole || section < 0 || section >= ColumnCount())
             return {};
         return Column(section).Header();
@@ -43,12 +46,12 @@ QivDataGrid::~QivDataGrid() = default;
 
 void QivDataGrid::setModel(QAbstractItemModel*)
 {
-    m_items.RefuseItemsSource();
+    RefuseItemsSource();
 }
 
 void QivDataGrid::SetGroupMemberPath(const QString& path)
 {
-    m_items.Model().Settings.GroupMemberPath = path;
+    Model().Settings.GroupMemberPath = path;
     RefreshItemsSource();
 }
 
@@ -58,7 +61,7 @@ QivDataGridColumn& QivDataGrid::AddColumn(std::unique_ptr<QivDataGridColumn> col
     m_columns.push_back(std::move(column));
     added.Changed = [this] {
         showSortMarks();
-        m_items.Model().CellsChanged();
+        Model().CellsChanged();
     };
     const SourceItem selected = SelectedItem();
     updateCells();
@@ -73,7 +76,7 @@ QivDataGridColumn& QivDataGrid::AddColumn(std::unique_ptr<QivDataGridColumn> col
 
 void QivDataGrid::updateCells()
 {
-    m_items.Model().SetCells(
+    Model().SetCells(
         std::max(ColumnCount(), 1),
         [this](const SourceItem& item, int column, int role) -> QVariant {
             return column < ColumnCount() ? Column(column).Data(item, role) : QVariant();
@@ -89,7 +92,7 @@ void QivDataGrid::updateCells()
 void QivDataGrid::updateSpans()
 {
     clearSpans();
-    const FilteredItemsModel& model = m_items.Model();
+    const FilteredItemsModel& model = Model();
     if (!model.IsGrouped())
         return;
     const int columns = std::max(ColumnCount(), 1);
@@ -141,12 +144,12 @@ SourceItem QivDataGrid::SelectedItem() const
     if (!selectionModel())
         return {};
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? SourceItem{} : m_items.Model().ItemAt(rows.first().row());
+    return rows.isEmpty() ? SourceItem{} : Model().ItemAt(rows.first().row());
 }
 
 void QivDataGrid::SetSelectedItem(const SourceItem& item)
 {
-    const int row = m_items.Model().RowOf(item);
+    const int row = Model().RowOf(item);
     if (row < 0) {
         clearSelection();
         return;

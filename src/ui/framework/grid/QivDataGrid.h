@@ -20,37 +20,23 @@
 
 namespace GUI::DataGrid {
 
-class QivDataGrid : public QTableView {
+class QivDataGrid : public QTableView, public FilteredItems {
     Q_OBJECT
 public:
     explicit QivDataGrid(QWidget* parent = nullptr);
     ~QivDataGrid() override;
 
-    const std::shared_ptr<SourceList>& BaseItemsSource() const { return m_items.BaseItemsSource(); }
-    /// Moves the change subscription to `source` and refreshes.
-    void SetBaseItemsSource(std::shared_ptr<SourceList> source) { m_items.SetBaseItemsSource(std::move(source)); }
-    const ItemFilter& Filter() const { return m_items.Filter(); }
-    /// Refreshes.
-    void SetFilter(ItemFilter filter) { m_items.SetFilter(std::move(filter)); }
-    const QString& GroupMemberPath() const { return m_items.Model().Settings.GroupMemberPath; }
+    const QString& GroupMemberPath() const { return Model().Settings.GroupMemberPath; }
     /// Refreshes.
     void SetGroupMemberPath(const QString& path);
-    const QString& SortMemberPath() const { return m_items.SortMemberPath(); }
-    /// Read at the next refresh.
-    void SetSortMemberPath(const QString& path) { m_items.SetSortMemberPath(path); }
-    Qt::SortOrder SortDirection() const { return m_items.Model().Settings.SortDirection; }
-    /// Read at the next refresh.
-    void SetSortDirection(Qt::SortOrder direction) { m_items.Model().Settings.SortDirection = direction; }
+    Qt::SortOrder SortDirection() const { return Model().Settings.SortDirection; }
+    /// Read at the next refresh, like SetSortMemberPath.
+    void SetSortDirection(Qt::SortOrder direction) { Model().Settings.SortDirection = direction; }
     /// Begin editing a row as soon as it becomes selected.
     bool AutoEdit = false;
     /// How long after the current cell changes it is scrolled into view.
     std::chrono::milliseconds CurrentCellScrollDelay{100};
 
-    void RefreshItemsSource() { m_items.RefreshItemsSource(); }
-    /// The items shown, without group headings; none when there is no source.
-    std::optional<QList<SourceItem>> ItemsSource() const { return m_items.ItemsSource(); }
-    /// Always refused: the grid derives its rows itself.
-    [[noreturn]] void SetItemsSource(const QVariant&) { m_items.RefuseItemsSource(); }
     /// Always refused, like SetItemsSource.
     void setModel(QAbstractItemModel* model) override;
 
@@ -67,8 +53,6 @@ public:
 
     /// What a header click on `column` does (see the class comment).
     void SortByColumn(int column);
-
-    FilteredItemsModel& Model() { return m_items.Model(); }
 
     /// `element` when it is a T; otherwise the first T among the children of the chain of
     /// containers below it (each step into the first child that holds widgets of its own).
@@ -102,7 +86,6 @@ private:
     void updateSpans();
     void showSortMarks();
 
-    FilteredItems m_items;
     std::vector<std::unique_ptr<QivDataGridColumn>> m_columns;
 };
 

@@ -4,17 +4,9 @@ namespace GUI::DataGrid {
 
 QivDataGridTemplateColumn::QivDataGridTemplateColumn(const QVariant& header, CellData data, DelegateFactory delegate,
                                                      CellWrite write)
-    : m_data(std::move(data)), m_delegate(std::move(delegate)), m_write(std::move(write))
+    : QivDataGridSortableColumn(header, {}), m_data(std::move(data)), m_delegate(std::move(delegate)),
+      m_write(std::move(write))
 {
-    SetHeader(header);
-    SetCanUserSort(false);
-}
-
-void QivDataGridTemplateColumn::SetSortMemberPath(const QString& path)
-{
-    m_sortMemberPath = path;
-    if (!path.trimmed().isEmpty())
-        SetCanUserSort(true);
 }
 
 QVariant QivDataGridTemplateColumn::Data(const SourceItem& item, int role) const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/framework/grid/IQivDataGridSortableColumn.h"
-#include "ui/framework/grid/QivDataGridColumn.h"
+#include "ui/framework/grid/QivDataGridSortableColumn.h"
 
 #include <functional>
 
@@ -10,7 +9,7 @@ namespace GUI::DataGrid {
 /// A column whose cells a page shapes itself: a function gives what a cell shows, a delegate of
 /// the page's paints and edits it (the cell and editing templates of a markup page). Sortable as
 /// the text column.
-class QivDataGridTemplateColumn : public QivDataGridColumn, public IQivDataGridSortableColumn {
+class QivDataGridTemplateColumn : public QivDataGridSortableColumn {
 public:
     using CellData = std::function<QVariant(const SourceItem& item, int role)>;
     using CellWrite = std::function<bool(const SourceItem& item, const QVariant& value)>;
@@ -18,11 +17,6 @@ public:
 
     QivDataGridTemplateColumn(const QVariant& header, CellData data, DelegateFactory delegate = {},
                               CellWrite write = {});
-
-    QString SortMemberPath() const override { return m_sortMemberPath; }
-    void SetSortMemberPath(const QString& path) override;
-    std::optional<Qt::SortOrder> SortDirection() const override { return SortMark(); }
-    void SetSortDirection(std::optional<Qt::SortOrder> direction) override { SetSortMark(direction); }
 
     QVariant Data(const SourceItem& item, int role) const override;
     bool SetData(const SourceItem& item, const QVariant& value) override;
@@ -33,7 +27,6 @@ private:
     CellData m_data;
     DelegateFactory m_delegate;
     CellWrite m_write;
-    QString m_sortMemberPath;
 };
 
 } // namespace GUI::DataGrid

@@ -4,18 +4,8 @@ namespace GUI::DataGrid {
 
 QivDataGridTextColumn::QivDataGridTextColumn(const QVariant& header, const QString& bindingPath,
                                              const QString& sortMemberPath)
-    : m_binding(bindingPath)
+    : QivDataGridSortableColumn(header, sortMemberPath), m_binding(bindingPath)
 {
-    SetHeader(header);
-    SetCanUserSort(false);
-    SetSortMemberPath(sortMemberPath);
-}
-
-void QivDataGridTextColumn::SetSortMemberPath(const QString& path)
-{
-    m_sortMemberPath = path;
-    if (!path.trimmed().isEmpty())
-        SetCanUserSort(true);
 }
 
 QVariant QivDataGridTextColumn::Data(const SourceItem& item, int role) const

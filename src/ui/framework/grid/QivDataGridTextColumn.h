@@ -1,24 +1,18 @@
 #pragma once
 
 #include "ui/framework/grid/BoundProperty.h"
-#include "ui/framework/grid/IQivDataGridSortableColumn.h"
-#include "ui/framework/grid/QivDataGridColumn.h"
+#include "ui/framework/grid/QivDataGridSortableColumn.h"
 
 namespace GUI::DataGrid {
 
 /// A column of one property shown as text and edited in a line editor. Not sortable by a header
 /// click until it has a sort path.
-class QivDataGridTextColumn : public QivDataGridColumn, public IQivDataGridSortableColumn {
+class QivDataGridTextColumn : public QivDataGridSortableColumn {
 public:
     QivDataGridTextColumn(const QVariant& header, const QString& bindingPath, const QString& sortMemberPath = {});
 
     const BoundProperty& Binding() const { return m_binding; }
     bool IsReadOnly = false;
-
-    QString SortMemberPath() const override { return m_sortMemberPath; }
-    void SetSortMemberPath(const QString& path) override;
-    std::optional<Qt::SortOrder> SortDirection() const override { return SortMark(); }
-    void SetSortDirection(std::optional<Qt::SortOrder> direction) override { SetSortMark(direction); }
 
     QVariant Data(const SourceItem& item, int role) const override;
     bool SetData(const SourceItem& item, const QVariant& value) override;
@@ -26,7 +20,6 @@ public:
 
 private:
     BoundProperty m_binding;
-    QString m_sortMemberPath;
 };
 
 } // namespace GUI::DataGrid

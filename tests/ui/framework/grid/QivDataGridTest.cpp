@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -315,6 +316,22 @@ TEST(QivDataGrid, ASelectionWithAutoEditBeginsEditing)
     auto* editor = grid.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("Charlie"));
+}
+
+TEST(QivDataGrid, TheCurrentCellScrollsIntoViewAfterTheDelay)
+{
+    auto list = std::make_shared<ItemList>();
+    for (int i = 0; i < 200; ++i)
+        list->Append(std::make_shared<GridItem>(QStringLiteral("Item %1").arg(i), i));
+    QivDataGrid grid;
+    addColumns(grid);
+    grid.SetBaseItemsSource(sourceOf(list));
+    grid.resize(500, 200);
+    grid.show();
+    grid.CurrentCellScrollDelay = std::chrono::milliseconds(20);
+    grid.selectionModel()->setCurrentIndex(grid.Model().index(150, 1), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.verticalScrollBar()->value() > 0; }, 2000));
 }
 
 TEST(QivDataGrid, AnEditorTaggedSkipOrWithItsPopupOpenIsNotEnded)
