@@ -52,6 +52,26 @@ TEST(QivItemsControl, SortsAscendingOnlyAndRefreshesOnEveryChange)
     EXPECT_EQ(control.selectionMode(), QAbstractItemView::NoSelection);
 }
 
+// A read-only view of plain values, kept alive by its owner: the items are the values.
+struct Numbers {
+    GUI::ObservableList<qint32> list{QList<qint32>{5, 2, 8}};
+    GUI::ReadOnlyObservableList<qint32> view{list};
+};
+
+TEST(QivItemsRepeater, ShowsPlainValuesOfAReadOnlyViewAndFollowsIt)
+{
+    auto numbers = std::make_shared<Numbers>();
+    QivItemsRepeater repeater;
+    repeater.SetBaseItemsSource(GUI::DataGrid::SourceList::Of(numbers, numbers->view));
+    repeater.SetFilter([](const GUI::DataGrid::SourceItem& item) { return item.Value.toInt() > 3; });
+    EXPECT_EQ(namesOf(repeater.ItemsSource()), (QStringList{"5", "8"}));
+    numbers->list.Append(9);
+    EXPECT_EQ(namesOf(repeater.ItemsSource()), (QStringList{"5", "8", "9"}));
+    EXPECT_EQ(repeater.model()->data(repeater.model()->index(2, 0)), QVariant(QStringLiteral("9")));
+    // Plain values have no properties to sort by.
+    EXPECT_THROW(repeater.SetSortMemberPath(QStringLiteral("Name")), GUI::InvalidOperationError);
+}
+
 TEST(FilteredListViews, RefuseAnItemsSourceOfTheirOwnByName)
 {
     QivItemsControl control;
