@@ -3,6 +3,8 @@
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "core/types/Enumerations.h"
 #include "services/contexts/ControllerState.h"
+#include "config/schedules/DayTemplate.h"
+#include "config/schedules/interfaces/IDaySchedule.h"
 #include "support/FakeDevice.h"
 #include "support/FakeMorv.h"
 #include "support/FakeZoneBase.h"
@@ -429,6 +431,47 @@ TEST(ValueConverters, AZoneIsInTheSelectedZoneGroupOfItsRoot)
     EXPECT_EQ(converter.Convert(zone(&inGroup), T::Boolean), QVariant(true));
     EXPECT_EQ(converter.Convert(zone(&outside), T::Boolean), QVariant(false));
     EXPECT_FALSE(converter.Convert(zone(&orphan), T::Boolean).isValid());
+}
+
+// One day's plan with its day templates.
+class Day : public QObject, public ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule {
+public:
+    explicit Day(QDate date) : m_date(date)
+    {
+        m_templates.Append(std::make_shared<ConfigurationObjects::ToneSchedules::DayTemplate>(this));
+    }
+    ConfigurationObjects::IMorv* ParentSystem() override { return nullptr; }
+    QDate Date() override { return m_date; }
+    const GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::ToneSchedules::DayTemplate>>& DayTemplates() override
+    {
+        return m_templateView;
+    }
+    const GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::ToneSchedules::Tone>>& Tones() override
+    {
+        return m_toneView;
+    }
+
+    GUI::ObservableList<std::shared_ptr<ConfigurationObjects::ToneSchedules::DayTemplate>> m_templates;
+
+private:
+    QDate m_date;
+    GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::ToneSchedules::DayTemplate>> m_templateView{m_templates};
+    GUI::ObservableList<std::shared_ptr<ConfigurationObjects::ToneSchedules::Tone>> m_tones;
+    GUI::ReadOnlyObservableList<std::shared_ptr<ConfigurationObjects::ToneSchedules::Tone>> m_toneView{m_tones};
+};
+
+TEST(ValueConverters, TheDayScheduleOfTheParametersCalendarDayGivesItsTemplates)
+{
+    Day monday(QDate(2026, 3, 2));
+    Day tuesday(QDate(2026, 3, 3));
+    const QVariantList days{QVariant::fromValue<QObject*>(&monday), QVariant::fromValue<QObject*>(&tuesday)};
+    const ValueConverter converter("DayScheduleConverter");
+    const QVariant found = converter.Convert(days, T::Any, QDateTime(QDate(2026, 3, 3), QTime(23, 59)));
+    using Templates = QList<std::shared_ptr<ConfigurationObjects::ToneSchedules::DayTemplate>>;
+    ASSERT_EQ(found.metaType(), QMetaType::fromType<Templates>());
+    EXPECT_EQ(found.value<Templates>(), tuesday.m_templates.items());
+    EXPECT_FALSE(converter.Convert(days, T::Any, QDateTime(QDate(2026, 3, 4), QTime(0, 0))).isValid());
+    EXPECT_FALSE(converter.Convert(days, T::Any, QDate(2026, 3, 3)).isValid()); // not a date and time
 }
 
 TEST(ValueConverters, CamelCaseSplitsEveryCapital)
