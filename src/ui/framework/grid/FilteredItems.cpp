@@ -13,6 +13,12 @@ FilteredItems::FilteredItems(QObject* owner, Traits traits, ReadSelection read, 
     m_model->OnDerivedSourceChange = [this] { RefreshAfterSourceChange(); };
 }
 
+FilteredItems::~FilteredItems()
+{
+    m_model->OnDerivedSourceChange = nullptr;
+    m_model->StopFollowing();
+}
+
 void FilteredItems::SetBaseItemsSource(std::shared_ptr<DataGrid::SourceList> source)
 {
     m_model->SetBaseItemsSource(std::move(source));

@@ -33,6 +33,8 @@ public:
     using RestoreSelection = std::function<void(const SourceItem&)>;
 
     FilteredItems(QObject* owner, Traits traits, ReadSelection read = {}, RestoreSelection restore = {});
+    /// Ends the subscription: the model, a child of the control, outlives this part of it.
+    ~FilteredItems();
     FilteredItems(const FilteredItems&) = delete;
     FilteredItems& operator=(const FilteredItems&) = delete;
 

@@ -34,6 +34,8 @@ public:
     const std::shared_ptr<SourceList>& BaseItemsSource() const { return m_source; }
     /// Moves the change subscription to `source`; does not refresh.
     void SetBaseItemsSource(std::shared_ptr<SourceList> source);
+    /// Ends the change subscription and keeps the rows as they are.
+    void StopFollowing() { m_subscription.Disconnect(); }
     DerivationSettings Settings;
     /// Whether a refresh without a source keeps the rows it has (the combo box does).
     bool KeepRowsWithoutSource = false;
