@@ -396,6 +396,8 @@ TEST(QivDataGrid, PictureOfADeviceGridGroupedByOwner)
     const QString path = TestSupport::saveScreenshot(grid, QStringLiteral("datagrid-grouped"));
     EXPECT_FALSE(QImage(path).isNull());
     EXPECT_EQ(grid.Model().HeaderText(0), QStringLiteral("Amplifier frame 1"));
+    EXPECT_TRUE(grid.alternatingRowColors());
+    EXPECT_EQ(grid.palette().color(QPalette::AlternateBase).rgba(), 0xFFECECECu);
 }
 
 } // namespace
