@@ -1,0 +1,43 @@
+#pragma once
+// A drop-down list on the filtered-list scheme: the page sets BaseItemsSource, Filter and
+// SortMemberPath (each change refreshes); the box shows the derived items and keeps its
+// selection where the item is still shown. A refresh without a source keeps the items it has.
+
+#include "ui/framework/controls/ComboBoxItemTemplateSelector.h"
+#include "ui/framework/controls/ItemTemplate.h"
+#include "ui/framework/grid/FilteredItems.h"
+
+#include <QComboBox>
+
+#include <optional>
+
+namespace GUI::Controls {
+
+class QivComboBox : public QComboBox, public GUI::DataGrid::FilteredItems {
+    Q_OBJECT
+public:
+    explicit QivComboBox(QWidget* parent = nullptr);
+
+    /// Always refused, like SetItemsSource.
+    void setModel(QAbstractItemModel* model) override;
+
+    const QString& DisplayMemberPath() const { return m_displayMemberPath; }
+    void SetDisplayMemberPath(const QString& path);
+    const ItemTemplate& GetItemTemplate() const { return m_itemTemplate; }
+    void SetItemTemplate(ItemTemplate itemTemplate);
+    /// Shows the closed box and the open list through the selector's templates.
+    void SetItemTemplateSelector(std::optional<ComboBoxItemTemplateSelector> selector);
+
+    GUI::DataGrid::SourceItem SelectedItem() const;
+    /// Selects the row of `item`; none (and an item not shown) clears the selection.
+    void SetSelectedItem(const GUI::DataGrid::SourceItem& item);
+
+private:
+    void applyDisplay();
+
+    QString m_displayMemberPath;
+    ItemTemplate m_itemTemplate;
+    std::optional<ComboBoxItemTemplateSelector> m_selector;
+};
+
+} // namespace GUI::Controls
