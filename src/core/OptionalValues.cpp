@@ -18,6 +18,7 @@ namespace {
 struct Entry {
     QMetaType type;
     OptionalValues::Unwrap unwrap;
+    OptionalValues::Wrap wrap;
 };
 using Table = QHash<int, Entry>; // by the meta-type id of the std::optional
 
@@ -25,7 +26,7 @@ template <class... T>
 void addAll(Table& table)
 {
     (table.insert(QMetaType::fromType<std::optional<T>>().id(),
-                  Entry{QMetaType::fromType<std::optional<T>>(), &OptionalValues::unwrap<T>}),
+                  Entry{QMetaType::fromType<std::optional<T>>(), &OptionalValues::unwrap<T>, &OptionalValues::wrap<T>}),
      ...);
 }
 
@@ -55,9 +56,15 @@ Table& table()
 
 } // namespace
 
-void OptionalValues::add(QMetaType optionalType, Unwrap unwrap)
+void OptionalValues::add(QMetaType optionalType, Unwrap unwrap, Wrap wrap)
 {
-    table().insert(optionalType.id(), Entry{optionalType, unwrap});
+    table().insert(optionalType.id(), Entry{optionalType, unwrap, wrap});
+}
+
+QVariant OptionalValues::Wrapped(QMetaType optionalType, const QVariant& value)
+{
+    const auto found = table().constFind(optionalType.id());
+    return found == table().constEnd() ? QVariant() : found->wrap(value);
 }
 
 QVariant OptionalValues::Unwrapped(QVariant value)
