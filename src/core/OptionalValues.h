@@ -30,6 +30,9 @@ public:
     /// empty one for an invalid `value`: what an editor writes into an optional property. Invalid
     /// when `optionalType` is no known optional or `value` does not convert.
     static QVariant Wrapped(QMetaType optionalType, const QVariant& value);
+    /// T of a known std::optional<T>; invalid for any other type. Unlike a look-up by the type's
+    /// name, this does not depend on T having been used (and so registered) before.
+    static QMetaType Inner(QMetaType optionalType);
     /// Whether `type` is a std::optional that Unwrapped sees through.
     static bool Unwraps(QMetaType type);
     /// The std::optional types Unwrapped sees through, built-in and registered ones.
@@ -39,7 +42,7 @@ public:
     template <class T>
     static void Register()
     {
-        add(QMetaType::fromType<std::optional<T>>(), &unwrap<T>, &wrap<T>);
+        add(QMetaType::fromType<std::optional<T>>(), QMetaType::fromType<T>(), &unwrap<T>, &wrap<T>);
     }
 
     template <class T>
@@ -61,7 +64,7 @@ public:
     }
 
 private:
-    static void add(QMetaType optionalType, Unwrap unwrap, Wrap wrap);
+    static void add(QMetaType optionalType, QMetaType innerType, Unwrap unwrap, Wrap wrap);
 };
 
 } // namespace GUI

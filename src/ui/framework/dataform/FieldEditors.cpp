@@ -3,9 +3,13 @@
 #include "core/OptionalValues.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/PropertyValues.h"
+#include "core/dataform/DataFormPlan.h"
 #include "core/helpers/EnumDataProvider.h"
 #include "core/types/EnumDisplayNames.h"
 #include "core/types/EnumNames.h"
+#include "ui/framework/controls/NullableComboBox.h"
+#include "ui/framework/converters/ValueConverter.h"
+#include "ui/framework/grid/SourceList.h"
 #include "ui/framework/dataform/PropertyBinding.h"
 
 #include <QCheckBox>
@@ -101,15 +105,13 @@ qint32 enumValue(const QVariant& value)
     return value.toInt();
 }
 
-QWidget* enumEditor(const FieldEditors::Target& target, bool nullable)
+QWidget* enumEditor(const FieldEditors::Target& target)
 {
     const auto meta = enumerationOf(target);
     if (!meta)
         return FieldEditors::makeTextEditor(target);
-    auto choices = enumerationChoices(*meta);
-    if (nullable)
-        choices.prepend({QVariant(), QString()});
     const QMetaEnum enumeration = *meta;
+    const auto choices = enumerationChoices(enumeration);
     return choiceEditor(
         target, choices,
         [enumeration](const QVariant& value) {
@@ -124,25 +126,13 @@ QWidget* enumEditor(const FieldEditors::Target& target, bool nullable)
 
 } // namespace
 
-QMetaType FieldEditors::UnderlyingType(QMetaType type, bool* nullable)
-{
-    const QByteArray name = type.name();
-    const bool optional = name.startsWith("std::optional<") && name.endsWith('>');
-    if (nullable)
-        *nullable = optional;
-    if (!optional)
-        return type;
-    const QMetaType inner = QMetaType::fromName(name.mid(14, name.size() - 15));
-    return inner.isValid() ? inner : type;
-}
-
 FieldEditors::Target FieldEditors::TargetOf(QivViewModelBase& item, const QString& propertyName)
 {
     const auto property = PropertyValues::property(item, propertyName);
     if (!property)
         throw std::invalid_argument(("No property " + propertyName + " on " + item.metaObject()->className()).toStdString());
     bool nullable = false;
-    const QMetaType underlying = UnderlyingType(property->metaType(), &nullable);
+    const QMetaType underlying = DataFormPlan::UnderlyingType(property->metaType(), &nullable);
     return Target{item, propertyName, property->metaType(), underlying, nullable};
 }
 
@@ -199,43 +189,41 @@ QWidget* FieldEditors::makeNumberEditor(const Target& target)
     return box;
 }
 
-QVariant FieldEditors::ParseNumber(QMetaType type, const QString& text)
+const Converters::ValueConverter* FieldEditors::NullNumberConverter(QMetaType type)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    bool ok = false;
+    // One converter of each kind serves every form.
+    static const Converters::ValueConverter nullInt("GUI::Converters::NullIntConverter");
+    static const Converters::ValueConverter nullDouble("GUI::Converters::NullDoubleConverter");
+    static const Converters::ValueConverter nullUshort("Converters::NullUshortConverter");
+    static const Converters::ValueConverter nullByte("GUI::Converters::NullByteConverter");
     switch (type.id()) {
-    case QMetaType::Int: {
-        const qint32 value = trimmed.toInt(&ok);
-        return ok ? QVariant(value) : QVariant();
-    }
-    case QMetaType::Double: {
-        const double value = trimmed.toDouble(&ok);
-        return ok ? QVariant(value) : QVariant();
-    }
-    case QMetaType::UShort: {
-        const quint16 value = trimmed.toUShort(&ok);
-        return ok ? QVariant::fromValue(value) : QVariant();
-    }
-    case QMetaType::UChar: {
-        const uint value = trimmed.toUInt(&ok);
-        return ok && value <= std::numeric_limits<quint8>::max() ? QVariant::fromValue(quint8(value)) : QVariant();
-    }
+    case QMetaType::Int:
+        return &nullInt;
+    case QMetaType::Double:
+        return &nullDouble;
+    case QMetaType::UShort:
+        return &nullUshort;
+    case QMetaType::UChar:
+        return &nullByte;
     default:
-        return {};
+        return nullptr;
     }
 }
 
 QWidget* FieldEditors::makeNullableNumberEditor(const Target& target)
 {
+    const Converters::ValueConverter* converter = NullNumberConverter(target.Underlying);
+    if (!converter)
+        return makeTextEditor(target);
     auto* edit = new QLineEdit;
-    auto* binding = bind(*edit, target, [edit](const QVariant& value) {
-        edit->setText(value.isValid() ? value.toString() : QString());
+    auto* binding = bind(*edit, target, [edit, converter](const QVariant& value) {
+        const QVariant shown = converter->Convert(value, Converters::TargetKind::Text);
+        edit->setText(shown.isValid() ? shown.toString() : QString());
     });
-    const QMetaType type = target.Underlying;
-    QObject::connect(edit, &QLineEdit::textEdited, binding,
-                     [binding, type](const QString& text) { binding->Write(ParseNumber(type, text)); });
+    // Text that is no number of the type writes none.
+    QObject::connect(edit, &QLineEdit::textEdited, binding, [binding, converter](const QString& text) {
+        binding->Write(converter->ConvertBack(text, Converters::TargetKind::Any));
+    });
     return edit;
 }
 
@@ -294,13 +282,38 @@ QWidget* FieldEditors::makePasswordEditor(const Target& target)
 
 QWidget* FieldEditors::makeEnumEditor(const Target& target)
 {
-    return enumEditor(target, false);
+    return enumEditor(target);
 }
 
 QWidget* FieldEditors::makeNullableEnumEditor(const Target& target)
 {
-    // The empty first choice stands for none.
-    return enumEditor(target, true);
+    const auto meta = enumerationOf(target);
+    if (!meta)
+        return makeTextEditor(target);
+    const QMetaType type = target.Underlying;
+    // The members as values of the enumeration's own type, so that the box shows their display
+    // names; `extra` is a value no member has, listed after them so that it shows and is kept.
+    auto itemsOf = [meta = *meta, type](const QVariant& extra) {
+        QList<DataGrid::SourceItem> items;
+        for (const qint32 value : Types::EnumNames::declaredValues(meta))
+            items.append({PropertyBinding::ToPropertyType(type, value), nullptr});
+        if (extra.isValid())
+            items.append({extra, nullptr});
+        return std::make_shared<DataGrid::FixedSourceList>(std::move(items));
+    };
+    auto* box = new Controls::NullableComboBox;
+    box->SetItemsSource(itemsOf({}));
+    box->SetBindsToEnum(true);
+    fillRow(*box);
+    auto* binding = bind(*box, target, [box, itemsOf, meta = *meta](const QVariant& value) {
+        const bool member = !value.isValid() || Types::EnumNames::isMember(meta, enumValue(value));
+        if (!member || box->ItemsSource()->size() != Types::EnumNames::declaredValues(meta).size())
+            box->SetItemsSource(itemsOf(member ? QVariant() : value));
+        box->SetSelectedValue(value);
+    });
+    QObject::connect(box, &Controls::NullableComboBox::SelectionChanged, binding,
+                     [box, binding] { binding->Write(box->SelectedValue()); });
+    return box;
 }
 
 QWidget* FieldEditors::makeLookupEditor(const Target& target, const DataAnnotations::LookupChoice& lookup)
@@ -324,9 +337,16 @@ QWidget* FieldEditors::makeLookupEditor(const Target& target, const DataAnnotati
     QList<std::pair<QVariant, QString>> choices;
     if (lookup.Nullable)
         choices.append({QVariant(), QString()});
+    const QByteArray filter = lookup.FilterPath.toLatin1();
     for (const QVariant& item : lookup.Items) {
         const QVariant value = OptionalValues::Unwrapped(item);
-        choices.append({value, textOf(value)});
+        // The filter is a predicate the item offers: bool Filter(QObject* candidate).
+        bool keep = true;
+        if (!filter.isEmpty())
+            QMetaObject::invokeMethod(&target.Item, filter.constData(), Qt::DirectConnection, Q_RETURN_ARG(bool, keep),
+                                      Q_ARG(QObject*, PropertyValues::asObject(value)));
+        if (keep)
+            choices.append({value, textOf(value)});
     }
     return choiceEditor(target, choices, textOf, [](const QVariant& choice, const QVariant& value) {
         if (!choice.isValid() || !value.isValid())

@@ -12,14 +12,17 @@ class QWidget;
 namespace GUI {
 class QivViewModelBase;
 }
+namespace GUI::Converters {
+class ValueConverter;
+}
 
 namespace GUI::DataForm {
 
 /// The editors a data form puts into its fields, each bound to its property (PropertyBinding).
 ///
 /// Every editor is made here, one function per kind, so that a better editor for a kind replaces
-/// one function. Numbers that may be none are edited as text: text that does not read as a number
-/// of the property's type writes none. Spin boxes stay inside their type's range. An enumeration
+/// one function. Optional enumerations get a NullableComboBox, whose clear button writes none. Numbers that may be none are edited as text: text that does not read as a number
+/// of the property's type writes none (the null-tolerant converters). Spin boxes stay inside their type's range. An enumeration
 /// value without a member shows as its number and is kept until the operator picks another.
 class FieldEditors {
 public:
@@ -35,8 +38,6 @@ public:
 
     /// `propertyName` of `item`. Throws std::invalid_argument when the item has no such property.
     static Target TargetOf(QivViewModelBase& item, const QString& propertyName);
-    /// The type inside a std::optional, or `type` itself.
-    static QMetaType UnderlyingType(QMetaType type, bool* nullable = nullptr);
 
     /// The editor the plan names for the field.
     static QWidget* Create(const Target& target, const FieldPlan& plan);
@@ -51,9 +52,9 @@ public:
     static QWidget* makeNullableEnumEditor(const Target& target);
     static QWidget* makeLookupEditor(const Target& target, const DataAnnotations::LookupChoice& lookup);
 
-    /// The number a text reads as for a number type (32-bit integer, double, unsigned 16-bit
-    /// integer, byte); invalid for empty text, text that is no such number and other types.
-    static QVariant ParseNumber(QMetaType type, const QString& text);
+    /// The null-tolerant converter between a number type (32-bit integer, double, unsigned 16-bit
+    /// integer, byte) and text; nullptr for other types.
+    static const Converters::ValueConverter* NullNumberConverter(QMetaType type);
 };
 
 } // namespace GUI::DataForm

@@ -14,6 +14,7 @@
 #include "ui/framework/dataform/GroupBox.h"
 #include "ui/framework/dataform/IpLocationEditor.h"
 #include "ui/framework/dataform/TemplateHost.h"
+#include "ui/framework/palette/Colors.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -31,9 +32,6 @@ namespace {
 using DataAnnotations::PropertyValues;
 
 const QString kIsEditing = QStringLiteral("IsEditing");
-
-// PrimaryBlackColor of the palette.
-const QColor kPrimaryBlack(0, 0, 0);
 
 void applyForeground(QWidget& widget, const QBrush& brush, std::initializer_list<QPalette::ColorRole> roles)
 {
@@ -78,7 +76,7 @@ QWidget* withResetButton(QWidget* content, const ViewModelPtr& item, const QStri
 } // namespace
 
 QivDataForm::QivDataForm(QWidget* parent)
-    : QWidget(parent), m_labelForeground(kPrimaryBlack), m_controlForeground(kPrimaryBlack),
+    : QWidget(parent), m_labelForeground(Colors::PrimaryBlackColor()), m_controlForeground(Colors::PrimaryBlackColor()),
       m_advancedButtonText(Types::ApplicationStrings::ShowAllFields()),
       m_commitCommand([this] { CommitEdit(); }, [this] { return m_currentlyEditing; }),
       m_cancelCommand([this] { executeCancelCommand(); }, [this] { return m_currentlyEditing; }),
@@ -331,10 +329,11 @@ QivDataForm::Generated QivDataForm::generate(const FieldPlan& plan)
     auto field = std::make_unique<DataField>();
     try {
         QWidget* content = makeEditor(plan, *field);
-        if (plan.Resettable)
-            content = withResetButton(content, m_currentItem, plan.PropertyName);
+        // The width is the editor's own: a Reset button beside it takes its room of its own.
         if (plan.Width)
             content->setFixedWidth(*plan.Width);
+        if (plan.Resettable)
+            content = withResetButton(content, m_currentItem, plan.PropertyName);
         if (!plan.Group)
             applyForeground(*content, m_controlForeground, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
         field->SetLabel(plan.Label);

@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 #include "support/TestViewModel.h"
 #include "core/types/EnumDisplayNames.h"
+#include "ui/framework/controls/NullableComboBox.h"
 #include "ui/framework/dataform/GroupBox.h"
 #include "ui/framework/dataform/IpLocationEditor.h"
 #include "ui/framework/dataform/TemplateHost.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <limits>
 
@@ -62,7 +64,7 @@ TEST_F(FieldGeneration, EditorLabelWidthAndVisibilityPerProperty)
         {"Name", "QLineEdit", "Name", 0, true},
         {"Summary", "QLabel", "Summary", 0, true},
         {"Transport", "QComboBox", "Transport", 0, true},
-        {"Dtmf", "QComboBox", "DTMF", 0, true},
+        {"Dtmf", "GUI::Controls::NullableComboBox", "DTMF", 0, true},
         {"Secret", "QLineEdit", "Secret", 0, true},
         {"Address", "QComboBox", "Address", 0, true},
         {"Server", "GUI::DataForm::TemplateHost", "Server", 0, true},
@@ -84,12 +86,9 @@ TEST_F(FieldGeneration, EditorLabelWidthAndVisibilityPerProperty)
         ASSERT_TRUE(field);
         EXPECT_EQ(field->Label(), QString::fromLatin1(row.label));
         EXPECT_EQ(shown(row.property), row.shownAtFirst);
+        EXPECT_EQ(editor->maximumWidth(), row.width ? row.width : QWIDGETSIZE_MAX);
         if (row.width) {
-            // The width is the editor's row (with its Reset button), aligned left.
-            EXPECT_EQ(field->Content()->maximumWidth(), row.width);
-            EXPECT_EQ(field->Content()->minimumWidth(), row.width);
-        } else {
-            EXPECT_EQ(field->Content() ? field->Content()->maximumWidth() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            EXPECT_EQ(editor->minimumWidth(), row.width);
         }
     }
     EXPECT_EQ(form->DataFields().value("Count")->Description(), "How many");
@@ -136,14 +135,16 @@ TEST_F(FieldGeneration, EditorsShowAndWriteTheirProperty)
     EXPECT_EQ(sample->Level(), 255) << "a spin box never writes outside its type";
 
     // Combo boxes write the chosen value; the empty choice of an optional enumeration is none.
-    auto* dtmf = editor<QComboBox>("Dtmf");
-    EXPECT_EQ(dtmf->currentText(), "");
-    dtmf->setCurrentIndex(2);
-    emit dtmf->activated(2);
+    auto* dtmf = editor<GUI::Controls::NullableComboBox>("Dtmf");
+    EXPECT_EQ(dtmf->Box().currentText(), "");
+    dtmf->Box().setCurrentIndex(1);
     EXPECT_EQ(sample->Dtmf(), Types::DtmfTypes::Info);
-    dtmf->setCurrentIndex(0);
-    emit dtmf->activated(0);
+    EXPECT_EQ(dtmf->Box().currentText(), Types::EnumDisplayNames::friendlyName(Types::DtmfTypes::Info));
+    dtmf->ClearButton().click();
     EXPECT_EQ(sample->Dtmf(), std::nullopt);
+    sample->SetDtmf(static_cast<Types::DtmfTypes>(7));
+    EXPECT_EQ(dtmf->Box().currentText(), "7") << "a value without a member shows as its number";
+    EXPECT_EQ(static_cast<int>(*sample->Dtmf()), 7);
     auto* transport = editor<QComboBox>("Transport");
     emit transport->activated(0);
     EXPECT_EQ(sample->Transport(), Types::SipTransportTypes::Udp);
