@@ -46,7 +46,13 @@ void PropertyBinding::Refresh()
     if (!m_show)
         return;
     const QScopedValueRollback showing(m_showing, true);
-    m_show(Read());
+    try {
+        m_show(Read());
+    } catch (const std::exception& failure) {
+        // A getter that fails leaves the editor as it was; Refresh runs from the object's signal.
+        Logging::Logger::Error(failure, "Reading {Property} for its editor failed", m_propertyName);
+        Messages::SendError(QString::fromUtf8(failure.what()));
+    }
 }
 
 QVariant PropertyBinding::ToPropertyType(QMetaType type, const QVariant& value)

@@ -39,7 +39,8 @@ public:
     /// gone write nothing. A setter's failure is reported to the operator and logged, never thrown:
     /// Write runs from the editors' signals.
     void Write(const QVariant& value);
-    /// Shows the property's value in the editor again.
+    /// Shows the property's value in the editor again. A getter's failure is reported and logged,
+    /// never thrown, like a setter's.
     void Refresh();
 
     const QString& PropertyName() const { return m_propertyName; }

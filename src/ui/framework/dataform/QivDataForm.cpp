@@ -220,7 +220,13 @@ void QivDataForm::regenerate()
         m_groupBoxes.clear();
         m_reportedMissingMembers.clear();
         m_validationResults.Clear();
-        delete m_panel.data();
+        if (m_panel) {
+            // Later, not now: the item may change from a signal of one of the old editors.
+            m_panel->hide();
+            m_contentLayout->removeWidget(m_panel);
+            m_panel->deleteLater();
+            m_panel = nullptr;
+        }
 
         const ViewModelPtr item = m_currentItem;
         SetHasAdvancedProperties(item && DataAnnotations::AnnotationRegistry::HasAdvancedProperties(*item->metaObject()));
@@ -321,6 +327,8 @@ QWidget* QivDataForm::makeEditor(const FieldPlan& plan, DataField& field)
         host->setObjectName(plan.PropertyName);
         return host;
     }
+    if (plan.Lookup)
+        field.SetIsReadOnly(false);
     return FieldEditors::Create(target, plan);
 }
 

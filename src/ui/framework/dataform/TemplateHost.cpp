@@ -1,10 +1,15 @@
 #include "ui/framework/dataform/TemplateHost.h"
 
+#include "core/Messages.h"
 #include "core/ObjectHolders.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/PropertyValues.h"
 
+#include "logging/Logger.h"
+
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace GUI::DataForm {
 
@@ -19,8 +24,14 @@ TemplateHost::TemplateHost(EditorTemplate editorTemplate, const ViewModelPtr& it
     }
     setDataContext(readProperty());
     connect(item.get(), &QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        if (name == m_propertyName)
+        if (name != m_propertyName)
+            return;
+        try {
             setDataContext(readProperty());
+        } catch (const std::exception& failure) {
+            Logging::Logger::Error(failure, "Making the editor of {Property} again failed", m_propertyName);
+            Messages::SendError(QString::fromUtf8(failure.what()));
+        }
     });
 }
 
@@ -45,7 +56,11 @@ void TemplateHost::setDataContext(ViewModelPtr dataContext)
         return;
     m_made = true;
     m_dataContext = std::move(dataContext);
-    delete m_editor.data();
+    if (m_editor) {
+        // Later, not now: the change may come from a signal of the old editor.
+        m_editor->hide();
+        m_editor->deleteLater();
+    }
     m_editor = m_template ? m_template(m_dataContext) : nullptr;
     if (m_editor)
         layout()->addWidget(m_editor);

@@ -352,3 +352,21 @@ TEST_F(FieldGeneration, AFieldThatFailsIsReportedWithoutItsDetailAndTheOthersSta
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FieldGeneration, AnEditorsOwnSignalMayReplaceTheItem)
+{
+    load();
+    auto* title = editor<QLineEdit>("Title");
+    QObject::connect(sample.get(), &FormSample::PropertyChanged, form, [this](const QString& name) {
+        if (name == "Title")
+            form->SetCurrentItem(std::make_shared<FormSample>());
+    });
+    QTest::keyClicks(title, "x");
+    EXPECT_NE(form->CurrentItem(), sample);
+    EXPECT_EQ(sample->Title(), "x");
+    QCoreApplication::processEvents();
+}
+
+} // namespace
