@@ -9,7 +9,7 @@ namespace GUI::DataForm {
 
 DataField::DataField(QWidget* parent)
     : QWidget(parent), m_layout(new QGridLayout(this)), m_labelText(new QLabel(this)),
-      m_descriptionViewer(new DescriptionViewer(this))
+      m_descriptionViewer(new DescriptionViewer(this)), m_errors(new QLabel(this))
 {
     m_layout->setContentsMargins(0, 2, 0, 2);
     m_layout->setHorizontalSpacing(8);
@@ -22,6 +22,25 @@ DataField::DataField(QWidget* parent)
     m_layout->addWidget(m_labelText, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_layout->addWidget(m_descriptionViewer, 1, 1);
     m_descriptionViewer->hide();
+    m_errors->setObjectName(QStringLiteral("ErrorsText"));
+    m_errors->setTextFormat(Qt::PlainText);
+    m_errors->setWordWrap(true);
+    QPalette palette = m_errors->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    m_errors->setPalette(palette);
+    m_layout->addWidget(m_errors, 2, 1);
+    m_errors->hide();
+}
+
+void DataField::SetErrors(const QStringList& messages)
+{
+    m_errors->setText(messages.join(QLatin1Char('\n')));
+    m_errors->setVisible(!messages.isEmpty());
+}
+
+QStringList DataField::Errors() const
+{
+    return m_errors->text().isEmpty() ? QStringList() : m_errors->text().split(QLatin1Char('\n'));
 }
 
 void DataField::SetLabel(const std::optional<QString>& value)

@@ -30,6 +30,9 @@ public:
     void SetIsReadOnly(bool value) { m_isReadOnly = value; }
     /// Nothing to do: a field moved into a group box looks the same.
     void SetIsFieldGroup() {}
+    /// The validation messages of the field's property, shown under the editor; none hides them.
+    void SetErrors(const QStringList& messages);
+    QStringList Errors() const;
 
     /// The editor; nullptr when the field has none.
     QWidget* Content() const { return m_content; }
@@ -54,6 +57,7 @@ private:
     QGridLayout* m_layout;
     QLabel* m_labelText;
     DescriptionViewer* m_descriptionViewer;
+    QLabel* m_errors;
 };
 
 } // namespace GUI::DataForm

@@ -215,6 +215,7 @@ void QivDataForm::regenerate()
 {
     try {
         disconnect(m_itemConnection);
+        disconnect(m_errorsConnection);
         m_plan.reset();
         m_placed.clear();
         m_groupBoxes.clear();
@@ -237,6 +238,8 @@ void QivDataForm::regenerate()
             setCurrentlyEditingFromItem(item->IsEditing());
             m_itemConnection = connect(item.get(), &QivViewModelBase::PropertyChanged, this,
                                        [this](const QString& name) { onItemPropertyChanged(name); });
+            m_errorsConnection = connect(item.get(), &QivViewModelBase::ErrorsChanged, this,
+                                         [this](const QString& name) { showFieldErrors(name); });
         } else {
             setCurrentlyEditingFromItem(false);
         }
@@ -426,6 +429,15 @@ void QivDataForm::onItemPropertyChanged(const QString& name)
         Logging::Logger::Error(failure, "Following {Property} of the data form's item failed", name);
         reportLoadFailure(messageOf(failure));
     }
+}
+
+void QivDataForm::showFieldErrors(const QString& propertyName)
+{
+    // The fields of the current item only: a field of an earlier item may still wait for deletion.
+    if (!m_currentItem || !ShownFor(propertyName))
+        return;
+    if (DataField* field = m_dataFields.value(propertyName))
+        field->SetErrors(m_currentItem->GetErrors(propertyName));
 }
 
 void QivDataForm::onFocusEntered()

@@ -163,6 +163,7 @@ private:
     void applyVisibility();
     void onItemPropertyChanged(const QString& name);
     void onFocusEntered();
+    void showFieldErrors(const QString& propertyName);
     void setCurrentlyEditingFromItem(bool value);
     void executeCancelCommand();
     void scheduleChangingItemReset();
@@ -201,6 +202,7 @@ private:
     /// Controlling members the item lacks that were reported already: once per item.
     QSet<QString> m_reportedMissingMembers;
     QMetaObject::Connection m_itemConnection;
+    QMetaObject::Connection m_errorsConnection;
 
     QLabel* m_headerLabel;
     QVBoxLayout* m_contentLayout;

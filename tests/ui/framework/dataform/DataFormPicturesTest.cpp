@@ -98,7 +98,7 @@ struct SipForms : ::testing::Test {
         sipErrors = errors;
         extensionForm->SetCurrentItem(site.Local);
         extensionForm->ShowAdvancedCommand().Execute();
-        window.resize(1180, 1500);
+        window.resize(1180, 1640);
         window.show();
         QCoreApplication::processEvents();
     }
@@ -125,6 +125,7 @@ TEST_F(SipForms, AFailedCommitListsTheFailures)
     sipForm->CommitEdit();
     EXPECT_TRUE(sip->IsEditing());
     EXPECT_FALSE(sipForm->ValidationResults().isEmpty());
+    EXPECT_EQ(sipForm->DataFields().value("UserDomain")->Errors(), QStringList{"The '@' symbol is prohibited"});
     QCoreApplication::processEvents();
     TestSupport::saveScreenshot(window, "data-form-errors");
 }

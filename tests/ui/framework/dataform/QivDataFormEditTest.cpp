@@ -104,6 +104,7 @@ TEST_F(EditCycle, AFailedCommitKeepsTheEditAndListsTheFailures)
     EXPECT_TRUE(sample->IsEditing());
     EXPECT_TRUE(form->CurrentlyEditing());
     EXPECT_EQ(summaryNames(), QStringList{"Name"}) << "by display name";
+    EXPECT_EQ(form->DataFields().value("Name")->Errors().size(), 1) << "the field shows its own messages";
     EXPECT_TRUE(sample->HasErrors());
     EXPECT_FALSE(form->SummaryView()->isHidden());
     waitForChangingItemReset();
@@ -166,6 +167,7 @@ TEST_F(EditCycle, TheCancelCommandClearsTheErrorsTheMethodKeepsThem)
     EXPECT_FALSE(form->ValidateItem());
     form->CancelCommand().Execute();
     EXPECT_FALSE(sample->HasErrors());
+    EXPECT_TRUE(form->DataFields().value("Name")->Errors().isEmpty());
     EXPECT_TRUE(form->ValidationResults().isEmpty());
     EXPECT_TRUE(form->ChangingItem());
     EXPECT_FALSE(sample->IsEditing());
