@@ -1,6 +1,7 @@
 #include "ui/framework/dataform/DataField.h"
 
 #include "ui/framework/dataform/DescriptionViewer.h"
+#include "ui/framework/palette/Colors.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ DataField::DataField(QWidget* parent)
     m_errors->setTextFormat(Qt::PlainText);
     m_errors->setWordWrap(true);
     QPalette palette = m_errors->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    palette.setColor(QPalette::WindowText, Colors::PrimaryRedColor());
     m_errors->setPalette(palette);
     m_layout->addWidget(m_errors, 2, 1);
     m_errors->hide();

@@ -1,5 +1,7 @@
 #include "ui/framework/dataform/DescriptionViewer.h"
 
+#include "ui/framework/palette/Colors.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,7 +18,7 @@ DescriptionViewer::DescriptionViewer(QWidget* parent) : QWidget(parent), m_text(
     font.setPointSizeF(font.pointSizeF() * 0.9);
     m_text->setFont(font);
     QPalette palette = m_text->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    palette.setColor(QPalette::WindowText, Colors::DarkGrayColor());
     m_text->setPalette(palette);
     layout->addWidget(m_text);
 }

@@ -112,7 +112,7 @@ QivDataForm::QivDataForm(QWidget* parent)
     m_summary->setWordWrap(true);
     m_summary->setFrameShape(QFrame::StyledPanel);
     m_summary->setMargin(6);
-    applyForeground(*m_summary, QColor(0xB0, 0x00, 0x20), {QPalette::WindowText});
+    applyForeground(*m_summary, Colors::PrimaryRedColor(), {QPalette::WindowText});
     m_summary->hide();
     layout->addWidget(m_summary);
     layout->addStretch(1);
