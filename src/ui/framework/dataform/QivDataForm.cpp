@@ -249,8 +249,11 @@ void QivDataForm::regenerate()
                 Logging::Logger::Error("Field of {Class}: {Failure}", QString::fromLatin1(item->metaObject()->className()), failure);
                 Messages::SendError(failure);
             }
-            auto* panel = new QWidget;
+            // In place at once: a failure further on leaves the fields made so far.
+            auto* panel = new QWidget(this);
             panel->setObjectName(QStringLiteral("Fields"));
+            m_panel = panel;
+            m_contentLayout->addWidget(panel);
             auto* layout = new QVBoxLayout(panel);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(2);
@@ -271,8 +274,6 @@ void QivDataForm::regenerate()
                         place(*field, *box->Panel(), entry.GroupIndex);
                 layout->addWidget(box);
             }
-            m_panel = panel;
-            m_contentLayout->addWidget(panel);
             applyVisibility();
         }
         emit CurrentItemChanged();

@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace GUI::DataForm;
 using ConfigurationObjects::Devices::SipExtension;
 using ConfigurationObjects::Telephone::SipConfiguration;
@@ -107,7 +105,6 @@ struct SipForms : ::testing::Test {
 TEST_F(SipForms, TheSipConfigurationForm)
 {
     EXPECT_TRUE(sipErrors.isEmpty()) << sipErrors.join('\n').toStdString();
-    std::cout << errors.join('\n').toStdString() << std::endl;
     EXPECT_TRUE(sipForm->DataFields().value("Proxy"));
     EXPECT_FALSE(trunkForm->FieldGroupBoxes().isEmpty());
     EXPECT_TRUE(extensionForm->HasAdvancedProperties());
