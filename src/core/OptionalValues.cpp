@@ -17,7 +17,9 @@ namespace {
 
 struct Entry {
     QMetaType type;
+    QMetaType inner;
     OptionalValues::Unwrap unwrap;
+    OptionalValues::Wrap wrap;
 };
 using Table = QHash<int, Entry>; // by the meta-type id of the std::optional
 
@@ -25,7 +27,8 @@ template <class... T>
 void addAll(Table& table)
 {
     (table.insert(QMetaType::fromType<std::optional<T>>().id(),
-                  Entry{QMetaType::fromType<std::optional<T>>(), &OptionalValues::unwrap<T>}),
+                  Entry{QMetaType::fromType<std::optional<T>>(), QMetaType::fromType<T>(), &OptionalValues::unwrap<T>,
+                        &OptionalValues::wrap<T>}),
      ...);
 }
 
@@ -55,9 +58,21 @@ Table& table()
 
 } // namespace
 
-void OptionalValues::add(QMetaType optionalType, Unwrap unwrap)
+void OptionalValues::add(QMetaType optionalType, QMetaType innerType, Unwrap unwrap, Wrap wrap)
 {
-    table().insert(optionalType.id(), Entry{optionalType, unwrap});
+    table().insert(optionalType.id(), Entry{optionalType, innerType, unwrap, wrap});
+}
+
+QMetaType OptionalValues::Inner(QMetaType optionalType)
+{
+    const auto found = table().constFind(optionalType.id());
+    return found == table().constEnd() ? QMetaType() : found->inner;
+}
+
+QVariant OptionalValues::Wrapped(QMetaType optionalType, const QVariant& value)
+{
+    const auto found = table().constFind(optionalType.id());
+    return found == table().constEnd() ? QVariant() : found->wrap(value);
 }
 
 QVariant OptionalValues::Unwrapped(QVariant value)

@@ -19,10 +19,20 @@ class OptionalValues {
 public:
     /// Reads the value out of a std::optional<T> held at `optional`.
     using Unwrap = QVariant (*)(const void* optional);
+    /// Makes a std::optional<T> of a value (empty for an invalid QVariant); invalid when the value
+    /// does not convert to T.
+    using Wrap = QVariant (*)(const QVariant& value);
 
     /// `value` itself, unless it holds a std::optional of a known type: then the optional's value,
     /// or an invalid QVariant when the optional is empty.
     static QVariant Unwrapped(QVariant value);
+    /// The std::optional of type `optionalType` holding `value` converted to its inner type, or an
+    /// empty one for an invalid `value`: what an editor writes into an optional property. Invalid
+    /// when `optionalType` is no known optional or `value` does not convert.
+    static QVariant Wrapped(QMetaType optionalType, const QVariant& value);
+    /// T of a known std::optional<T>; invalid for any other type. Unlike a look-up by the type's
+    /// name, this does not depend on T having been used (and so registered) before.
+    static QMetaType Inner(QMetaType optionalType);
     /// Whether `type` is a std::optional that Unwrapped sees through.
     static bool Unwraps(QMetaType type);
     /// The std::optional types Unwrapped sees through, built-in and registered ones.
@@ -32,7 +42,7 @@ public:
     template <class T>
     static void Register()
     {
-        add(QMetaType::fromType<std::optional<T>>(), &unwrap<T>);
+        add(QMetaType::fromType<std::optional<T>>(), QMetaType::fromType<T>(), &unwrap<T>, &wrap<T>);
     }
 
     template <class T>
@@ -42,8 +52,19 @@ public:
         return held ? QVariant::fromValue(*held) : QVariant();
     }
 
+    template <class T>
+    static QVariant wrap(const QVariant& value)
+    {
+        if (!value.isValid())
+            return QVariant::fromValue(std::optional<T>());
+        QVariant converted = value;
+        if (converted.metaType() != QMetaType::fromType<T>() && !converted.convert(QMetaType::fromType<T>()))
+            return {};
+        return QVariant::fromValue(std::optional<T>(converted.value<T>()));
+    }
+
 private:
-    static void add(QMetaType optionalType, Unwrap unwrap);
+    static void add(QMetaType optionalType, QMetaType innerType, Unwrap unwrap, Wrap wrap);
 };
 
 } // namespace GUI

@@ -1,5 +1,6 @@
 #include "core/dataform/DataFormPlan.h"
 
+#include "core/OptionalValues.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include <QMetaProperty>
@@ -11,17 +12,6 @@ namespace GUI::DataForm {
 namespace {
 
 using DataAnnotations::PropertyAnnotations;
-
-// The type inside std::optional<...>, or the type itself.
-QMetaType underlyingType(QMetaType type, bool& nullable)
-{
-    const QByteArray name = type.name();
-    nullable = name.startsWith("std::optional<") && name.endsWith('>');
-    if (!nullable)
-        return type;
-    const QMetaType inner = QMetaType::fromName(name.mid(14, name.size() - 15));
-    return inner.isValid() ? inner : type;
-}
 
 bool isNumber(QMetaType type)
 {
@@ -48,7 +38,7 @@ FieldPlan planField(const QObject& item, const QMetaProperty& property, const Pr
     field.PropertyName = name;
 
     bool nullable = false;
-    const QMetaType type = underlyingType(property.metaType(), nullable);
+    const QMetaType type = DataFormPlan::UnderlyingType(property.metaType(), &nullable);
     if (type.id() == QMetaType::Bool) {
         field.Editor = EditorKind::CheckBox;
     } else if (isNumber(type)) {
@@ -133,6 +123,21 @@ DataFormPlan DataFormPlan::Build(const QObject& item)
     for (int g = 0; g < plan.m_groups.size(); ++g)
         plan.m_layout.append({QString(), g});
     return plan;
+}
+
+QMetaType DataFormPlan::UnderlyingType(QMetaType type, bool* nullable)
+{
+    const QByteArray name = type.name();
+    const bool optional = name.startsWith("std::optional<") && name.endsWith('>');
+    if (nullable)
+        *nullable = optional;
+    if (!optional)
+        return type;
+    // Known optionals first: a look-up by name finds only types that were used already.
+    QMetaType inner = OptionalValues::Inner(type);
+    if (!inner.isValid())
+        inner = QMetaType::fromName(name.mid(14, name.size() - 15));
+    return inner.isValid() ? inner : type;
 }
 
 const FieldPlan* DataFormPlan::Field(const QString& propertyName) const

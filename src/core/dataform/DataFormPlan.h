@@ -3,6 +3,7 @@
 #include "core/dataform/FieldPlan.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,10 @@ public:
     bool HasAdvancedProperties() const { return m_hasAdvancedProperties; }
 
     const FieldPlan* Field(const QString& propertyName) const;
+
+    /// The type inside a std::optional (`nullable` says whether it was one), or `type` itself:
+    /// what decides a property's editor.
+    static QMetaType UnderlyingType(QMetaType type, bool* nullable = nullptr);
 
 private:
     QList<FieldPlan> m_fields;

@@ -53,7 +53,9 @@ std::shared_ptr<IpLocation> IpLocation::Parse(const std::optional<QString>& text
             host = pieces.at(0);
             port = parseInt32(pieces.at(1));
             if (!port)
-                throw std::invalid_argument("The port of a host-and-port text is not a decimal integer");
+                throw std::invalid_argument(("The port '" + pieces.at(1) + "' of the host-and-port text '" + *text
+                                             + "' is not a 32-bit decimal integer")
+                                                .toStdString());
         } else {
             host = *text;
         }

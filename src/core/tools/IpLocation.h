@@ -29,7 +29,8 @@ public:
 
     /// A new value from the text form. An empty text gives an empty host and no port; a text with
     /// ':' gives the first piece as host and the second as port (further pieces are ignored).
-    /// Throws std::invalid_argument when the port piece is not a decimal integer.
+    /// Throws std::invalid_argument, naming the text, when the port piece is not a 32-bit decimal
+    /// integer. A port outside 1 to 65535 is read as it is and fails the port's rule.
     static std::shared_ptr<IpLocation> Parse(const std::optional<QString>& text, bool required,
                                              std::optional<qint32> defaultPort);
 
