@@ -21,4 +21,15 @@ inline constexpr const char* Xml = "http://schemas.datacontract.org/2004/07/Syst
 /// Query results, faults and change sets.
 inline constexpr const char* DomainServices = "DomainServices";
 
+/// The prefix each namespace goes by in what the console sends: all are declared once, on the
+/// envelope.
+struct Prefixed {
+    const char* prefix;
+    const char* uri;
+};
+inline constexpr Prefixed Declared[] = {
+    {"s", Envelope}, {"i", Instance}, {"t", Service}, {"a", Entities},
+    {"b", Arrays},   {"q", Quillo},   {"x", Xml},     {"d", DomainServices},
+};
+
 } // namespace DomainServices::Namespaces
