@@ -219,6 +219,10 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
 
     if (request.Path.startsWith(QLatin1String("/livefeed/signalr/"))) {
         m_requests.append(request);
+        // Taken without an answer: the server then upgrades the connection and hands the web
+        // socket over (newWebSocketConnection).
+        if (request.Header("Upgrade").value_or(QByteArray()).compare("websocket", Qt::CaseInsensitive) == 0)
+            return true;
         if (m_hubs && request.Method == "POST" && request.Path.endsWith(QLatin1String("/negotiate"))) {
             const QString hubPath = request.Path.chopped(int(qstrlen("/negotiate")));
             const HubEndpoint::NegotiateAnswer answer = m_hubs->Negotiate(hubPath, request.Query);
