@@ -1,5 +1,8 @@
 #include "services/soap/SoapValueXml.h"
 
+#include "model/xml/common/DataContractXml.h"
+#include "model/xml/common/XmlElementText.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -19,26 +22,7 @@ void SoapValueXml::SetNil(pugi::xml_node element)
     element.append_attribute("i:nil").set_value("true");
 }
 
-bool SoapValueXml::IsNil(pugi::xml_node element)
-{
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        const std::string_view name = attribute.name();
-        const auto colon = name.find(':');
-        if (colon == std::string_view::npos || name.substr(colon + 1) != "nil")
-            continue;
-        // The prefix must stand for the schema-instance namespace where the element is.
-        const std::string declaration = "xmlns:" + std::string(name.substr(0, colon));
-        for (pugi::xml_node scope = element; scope; scope = scope.parent())
-            if (const pugi::xml_attribute found = scope.attribute(declaration.c_str())) {
-                if (std::string_view(found.value()) == Namespaces::Instance) {
-                    const std::string_view value = attribute.value();
-                    return value == "true" || value == "1";
-                }
-                break;
-            }
-    }
-    return false;
-}
+bool SoapValueXml::IsNil(pugi::xml_node element) { return Model::Serialization::DataContractXml::IsNil(element); }
 
 std::string_view SoapValueXml::NamespaceOf(pugi::xml_node element)
 {
@@ -51,12 +35,7 @@ std::string_view SoapValueXml::NamespaceOf(pugi::xml_node element)
     return {};
 }
 
-std::string_view SoapValueXml::LocalName(pugi::xml_node element)
-{
-    const std::string_view name = element.name();
-    const auto colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
+std::string_view SoapValueXml::LocalName(pugi::xml_node element) { return Model::Serialization::DataContractXml::LocalName(element); }
 
 pugi::xml_node SoapValueXml::FirstElement(pugi::xml_node parent)
 {
@@ -81,14 +60,7 @@ void SoapValueXml::setText(pugi::xml_node element, const QString& text)
     element.text().set(text.toUtf8().constData());
 }
 
-QString SoapValueXml::textOf(pugi::xml_node element)
-{
-    QByteArray text;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-    return QString::fromUtf8(text);
-}
+QString SoapValueXml::textOf(pugi::xml_node element) { return Model::Serialization::XmlElementText::AllText(element); }
 
 QString SoapValueXml::realText(double value, bool single)
 {
