@@ -57,7 +57,7 @@ TEST(ContractsJson, EveryKindOfMemberSurvivesTheJsonForm)
     entry.Message = QStringLiteral("started");
     expectRoundTrip(entry);
 
-    expectRoundTrip(QueryResultOfDeviceLevel{{3}, std::nullopt, QList<DeviceLevel>{{-6.5, QStringLiteral("Master"), 2}}});
+    expectRoundTrip(QueryResultOfDeviceLevel{{{3}, std::nullopt, QList<DeviceLevel>{{-6.5, QStringLiteral("Master"), 2}}}});
     expectRoundTrip(DomainServiceFault{5, QStringLiteral("no"), true, QList<ValidationResultInfo>{{1, QStringLiteral("m"), QList<QString>{QStringLiteral("A")}, std::nullopt}}, QStringLiteral("at")});
     expectRoundTrip(GenericResponse{QStringLiteral("ok"), true, std::nullopt});
     expectRoundTrip(LocalSoundCard{QList<LocalAudioDevice>{{16, QStringLiteral("hw:0"), 2, 48000, std::nullopt}}, std::nullopt});
