@@ -28,10 +28,19 @@ std::string_view SoapValueXml::NamespaceOf(pugi::xml_node element)
 {
     const std::string_view name = element.name();
     const auto colon = name.find(':');
-    const std::string declaration = colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(name.substr(0, colon));
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+    // "xmlns" for no prefix, "xmlns:" + prefix otherwise; compared in place, as this runs for
+    // every member of every contract read.
+    auto declares = [prefix](std::string_view attribute) {
+        if (!attribute.starts_with("xmlns"))
+            return false;
+        attribute.remove_prefix(5);
+        return prefix.empty() ? attribute.empty() : attribute.size() == prefix.size() + 1 && attribute[0] == ':' && attribute.substr(1) == prefix;
+    };
     for (pugi::xml_node scope = element; scope; scope = scope.parent())
-        if (const pugi::xml_attribute found = scope.attribute(declaration.c_str()))
-            return found.value();
+        for (pugi::xml_attribute attribute = scope.first_attribute(); attribute; attribute = attribute.next_attribute())
+            if (declares(attribute.name()))
+                return attribute.value();
     return {};
 }
 
