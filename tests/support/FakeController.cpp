@@ -171,6 +171,11 @@ QByteArray FakeController::genericResponse(bool success, const QString& message,
            + (success ? "<a:Success>true</a:Success>" : "<a:Success>false</a:Success>") + textElement("a:Value", value);
 }
 
+void FakeController::setAnswerHeaders(const QString& key, QList<QPair<QByteArray, QByteArray>> headers)
+{
+    m_answerHeaders.insert(key, std::move(headers));
+}
+
 void FakeController::failCall(const QString& key, Failure failure) { m_failures.insert(key, std::move(failure)); }
 void FakeController::clearFailures() { m_failures.clear(); }
 void FakeController::setHubEndpoint(HubEndpoint* hubs) { m_hubs = hubs; }
@@ -213,8 +218,13 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
     request.Body = httpRequest.body();
 
     auto respond = [&](const Answer& answer) {
-        Server::makeResponder(httpRequest, socket)
-            .write(answer.body, {{"Content-Type", answer.contentType}}, QHttpServerResponder::StatusCode(answer.status));
+        QHttpServerResponder responder = Server::makeResponder(httpRequest, socket);
+        responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+        responder.writeHeader("Content-Type", answer.contentType);
+        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+        for (const auto& [name, value] : m_answerHeaders.value(request.SoapOperation.isEmpty() ? request.Path : request.SoapOperation))
+            responder.writeHeader(name, value);
+        responder.writeBody(answer.body);
     };
 
     if (request.Path.startsWith(QLatin1String("/livefeed/signalr/"))) {

@@ -108,6 +108,10 @@ public:
     /// The content of a GenericResponse result.
     static QByteArray genericResponse(bool success, const QString& message = {}, const std::optional<QString>& value = {});
 
+    /// Headers added to every answer to `key` (a SOAP operation or a request path), e.g. a
+    /// "Set-Cookie" of a sign-in.
+    void setAnswerHeaders(const QString& key, QList<QPair<QByteArray, QByteArray>> headers);
+
     // ---- failures ----
     /// `key` names a SOAP operation or a request path ("/data/", "/data/versions").
     void failCall(const QString& key, Failure failure);
@@ -158,6 +162,7 @@ private:
     QHash<QString, std::optional<QByteArray>> m_soapResults;
     QHash<QString, QByteArray> m_soapReplies;
     QHash<QString, Failure> m_failures;
+    QHash<QString, QList<QPair<QByteArray, QByteArray>>> m_answerHeaders;
     QList<Request> m_requests;
     QList<QPointer<QTcpSocket>> m_held;
     HubEndpoint* m_hubs = nullptr;

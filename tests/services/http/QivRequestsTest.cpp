@@ -43,6 +43,10 @@ TEST_F(QivRequests, AGetSendsTheTwoJsonHeadersAndNoCredentials)
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");
     EXPECT_EQ(sent.Header("Accept"), "application/json");
     EXPECT_FALSE(sent.Header("Authorization").has_value());
+    QList<QByteArray> names;
+    for (const auto& header : sent.Headers)
+        names.append(header.first.toLower());
+    EXPECT_LT(names.indexOf("content-type"), names.indexOf("accept")) << "in this order";
 }
 
 TEST_F(QivRequests, APostSendsBasicCredentialsFromTheSettings)
@@ -62,6 +66,11 @@ TEST_F(QivRequests, APostSendsBasicCredentialsFromTheSettings)
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");
     EXPECT_EQ(sent.Header("Accept"), "application/json");
     EXPECT_EQ(sent.Body, "{}") << "a record with nothing set still posts an object";
+    QList<QByteArray> names;
+    for (const auto& header : sent.Headers)
+        names.append(header.first.toLower());
+    EXPECT_LT(names.indexOf("authorization"), names.indexOf("content-type"));
+    EXPECT_LT(names.indexOf("content-type"), names.indexOf("accept"));
     EXPECT_EQ(controller.document(QStringLiteral("devices/3/monitortest")), "{}");
 }
 

@@ -1,5 +1,6 @@
 // The fake controller itself: what later tests lean on.
 #include "services/http/HttpError.h"
+#include "services/soap/AuthenticationServicesoapClient.h"
 #include "services/soap/MORVDomainServicesoapClient.h"
 
 #include "support/FakeController.h"
@@ -60,6 +61,21 @@ TEST_F(FakeControllerTest, InjectedFailuresComeOnceOrAlways)
     EXPECT_FALSE(refused.Success);
     EXPECT_EQ(refused.Message, QStringLiteral("Event 1 is not running"));
     EXPECT_FALSE(refused.Value.has_value());
+}
+
+// Each client keeps the cookies its own service set, and only those.
+TEST_F(FakeControllerTest, EachClientHasItsOwnCookieJar)
+{
+    DomainServices::Authentication::AuthenticationServicesoapClient authentication(
+        DomainServices::Authentication::AuthenticationServicesoapClient::EndpointConfiguration::BasicHttpBinding_AuthenticationServicesoap,
+        controller.address());
+    controller.setAnswerHeaders(QStringLiteral("Login"), {{"Set-Cookie", "session=s1; Path=/"}});
+    TestSupport::awaitTask(authentication.LoginAsync(QStringLiteral("ann"), QStringLiteral("pw"), false, QString()));
+    TestSupport::awaitTask(authentication.GetUserAsync());
+    TestSupport::awaitTask(client.RunSpecialCommandAsync(QStringLiteral("x")));
+    EXPECT_FALSE(controller.soapCalls(QStringLiteral("Login")).first().Header("Cookie").has_value());
+    EXPECT_EQ(controller.soapCalls(QStringLiteral("GetUser")).first().Header("Cookie"), "session=s1");
+    EXPECT_FALSE(controller.soapCalls(QStringLiteral("RunSpecialCommand")).first().Header("Cookie").has_value());
 }
 
 // Chunks up and down, and the update package, give back the same bytes.
