@@ -15,7 +15,8 @@
 namespace DomainServices::Authentication::Operations {
 
 inline constexpr SoapOperation<QueryResultOfApplicationUser()> GetUser{"GetUser", {}};
-inline constexpr SoapOperation<QueryResultOfApplicationUser(QString, QString, bool, QString)> Login{"Login", {"userName", "password", "isPersistent", "customData"}};
+inline constexpr SoapOperation<QueryResultOfApplicationUser(QString, QString, bool, QString)>
+    Login{"Login", {"userName", "password", "isPersistent", "customData"}};
 inline constexpr SoapOperation<QueryResultOfApplicationUser()> Logout{"Logout", {}};
 
 } // namespace DomainServices::Authentication::Operations

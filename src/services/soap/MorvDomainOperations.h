@@ -46,12 +46,15 @@ inline constexpr SoapOperation<GenericResponse(qint32)> StartEvent{"StartEvent",
 inline constexpr SoapOperation<GenericResponse(qint32)> StopEvent{"StopEvent", {"eventID"}};
 inline constexpr SoapOperation<GenericResponse()> StopAllServices{"StopAllServices", {}};
 inline constexpr SoapOperation<GenericResponse()> StartAllServices{"StartAllServices", {}};
-inline constexpr SoapOperation<GenericResponse(QList<qint32>, QList<qint32>, QList<qint32>, qint32)> PlayVoskels{"PlayVoskels", {"voskelIDs", "zoneGroupIDs", "zoneIDs", "announcementClassID"}};
+inline constexpr SoapOperation<GenericResponse(QList<qint32>, QList<qint32>, QList<qint32>, qint32)>
+    PlayVoskels{"PlayVoskels", {"voskelIDs", "zoneGroupIDs", "zoneIDs", "announcementClassID"}};
 inline constexpr SoapOperation<GenericResponse(QString)> SetSystemType{"SetSystemType", {"systemType"}};
 inline constexpr SoapOperation<GenericResponse()> DeleteConfigFiles{"DeleteConfigFiles", {}};
 inline constexpr SoapOperation<GenericResponse(bool)> EnableDante{"EnableDante", {"enabled"}};
-inline constexpr SoapOperation<QueryResultOfDeviceLevel(QString, Types::DeviceTypes, QList<QString>, qint32, QList<QString>)> GetLevels{"GetLevels", {"ip", "deviceType", "deviceLevels", "zoneNumber", "zoneLevels"}};
-inline constexpr SoapOperation<GenericResponse(QString, qint32, Types::DeviceTypes, QString, qint32, qint32, std::optional<qint32>)> SetLevel{"SetLevel", {"ip", "deviceID", "deviceType", "name", "zoneId", "level", "nightTimeOffset"}};
+inline constexpr SoapOperation<QueryResultOfDeviceLevel(QString, Types::DeviceTypes, QList<QString>, qint32, QList<QString>)>
+    GetLevels{"GetLevels", {"ip", "deviceType", "deviceLevels", "zoneNumber", "zoneLevels"}};
+inline constexpr SoapOperation<GenericResponse(QString, qint32, Types::DeviceTypes, QString, qint32, qint32, std::optional<qint32>)>
+    SetLevel{"SetLevel", {"ip", "deviceID", "deviceType", "name", "zoneId", "level", "nightTimeOffset"}};
 inline constexpr SoapOperation<GenericResponse(UserPermissions)> SetUserPermissions{"SetUserPermissions", {"permissions"}};
 inline constexpr SoapOperation<GenericResponse(User)> AddUser{"AddUser", {"newUser"}};
 inline constexpr SoapOperation<User(QString)> GetUser{"GetUser", {"userName"}};
@@ -62,40 +65,50 @@ inline constexpr SoapOperation<GenericResponse(QString)> SetSystemTime{"SetSyste
 inline constexpr SoapOperation<GenericResponse(QString)> RunSpecialCommand{"RunSpecialCommand", {"command"}};
 inline constexpr SoapOperation<GenericResponse(XElement, XElement)> SaveComparedFiles{"SaveComparedFiles", {"current", "loaded"}};
 inline constexpr SoapOperation<GenericResponse(QString, QString)> SaveUserLogAction{"SaveUserLogAction", {"user", "message"}};
-inline constexpr SoapOperation<GenericResponse(bool, std::optional<qint32>, std::optional<qint32>, std::optional<qint32>, QString)> LogFaultSuppression{"LogFaultSuppression", {"isSuppressed", "deviceId", "faultType", "faultNumber", "description"}};
+inline constexpr SoapOperation<GenericResponse(bool, std::optional<qint32>, std::optional<qint32>, std::optional<qint32>, QString)>
+    LogFaultSuppression{"LogFaultSuppression", {"isSuppressed", "deviceId", "faultType", "faultNumber", "description"}};
 inline constexpr SoapOperation<QList<LogEntry>(QString)> GetLog{"GetLog", {"logName"}};
-inline constexpr SoapOperation<GenericResponse(QString, QString, QString, QString)> SetNetworkProperties{"SetNetworkProperties", {"newIpAddress", "netMask", "gateway", "oldIpAddress"}};
+inline constexpr SoapOperation<GenericResponse(QString, QString, QString, QString)>
+    SetNetworkProperties{"SetNetworkProperties", {"newIpAddress", "netMask", "gateway", "oldIpAddress"}};
 inline constexpr SoapOperation<GenericResponse()> RebootSystem{"RebootSystem", {}};
 inline constexpr SoapOperation<ApplicationSettings()> GetApplicationSettings{"GetApplicationSettings", {}};
 inline constexpr SoapOperation<std::optional<XElement>()> GetGroups{"GetGroups", {}};
 inline constexpr SoapOperation<std::optional<XElement>()> GetMicPasswords{"GetMicPasswords", {}};
 inline constexpr SoapOperation<GenericResponse()> BeginLargeFileUpload{"BeginLargeFileUpload", {}};
 inline constexpr SoapOperation<GenericResponse(QByteArray, qint32)> UploadLargeFileBytes{"UploadLargeFileBytes", {"bytes", "count"}};
-inline constexpr SoapOperation<GenericResponse(QList<qint32>, ArrayOfXElement, ArrayOfXElement)> PackageTouchMicFiles{"PackageTouchMicFiles", {"templateIds", "templateXml", "verticalXml"}};
+inline constexpr SoapOperation<GenericResponse(QList<qint32>, ArrayOfXElement, ArrayOfXElement)>
+    PackageTouchMicFiles{"PackageTouchMicFiles", {"templateIds", "templateXml", "verticalXml"}};
 inline constexpr SoapOperation<GenericResponse(qint32)> EndMicTemplateImageUpload{"EndMicTemplateImageUpload", {"micTemplateId"}};
-inline constexpr SoapOperation<GenericResponse(qint32)> EndMicTemplateVerticalImageUpload{"EndMicTemplateVerticalImageUpload", {"micTemplateId"}};
+inline constexpr SoapOperation<GenericResponse(qint32)>
+    EndMicTemplateVerticalImageUpload{"EndMicTemplateVerticalImageUpload", {"micTemplateId"}};
 inline constexpr SoapOperation<QByteArray(qint32)> GetMicTemplateImage{"GetMicTemplateImage", {"micTemplateId"}};
 inline constexpr SoapOperation<QByteArray(qint32)> GetMicTemplateVerticalImage{"GetMicTemplateVerticalImage", {"micTemplateId"}};
 inline constexpr SoapOperation<QByteArray(QString)> GetHostedImage{"GetHostedImage", {"fileName"}};
-inline constexpr SoapOperation<GenericResponse(qint32, QString, Types::TakeTypes)> EndTakeFileUpload{"EndTakeFileUpload", {"systemNumber", "fileName", "takeType"}};
+inline constexpr SoapOperation<GenericResponse(qint32, QString, Types::TakeTypes)>
+    EndTakeFileUpload{"EndTakeFileUpload", {"systemNumber", "fileName", "takeType"}};
 inline constexpr SoapOperation<double(QString)> GetTakeFileDuration{"GetTakeFileDuration", {"fileName"}};
-inline constexpr SoapOperation<GenericResponse(QString, Types::TakeTypes)> BeginTakeFileDownload{"BeginTakeFileDownload", {"fileName", "takeType"}};
+inline constexpr SoapOperation<GenericResponse(QString, Types::TakeTypes)>
+    BeginTakeFileDownload{"BeginTakeFileDownload", {"fileName", "takeType"}};
 inline constexpr SoapOperation<GenericResponse(QString)> BeginImageFileDownload{"BeginImageFileDownload", {"fileName"}};
 inline constexpr SoapOperation<QByteArray(qint32)> DownloadLargeFile{"DownloadLargeFile", {"offset"}};
 inline constexpr SoapOperation<GenericResponse(QString)> RestartService{"RestartService", {"serviceName"}};
 inline constexpr SoapOperation<GenericResponse(QString, float)> AdjustTakeFileVolume{"AdjustTakeFileVolume", {"fileName", "scaleFactor"}};
 inline constexpr SoapOperation<GenericResponse(qint32)> PushAllTakes{"PushAllTakes", {"systemNumber"}};
 inline constexpr SoapOperation<GenericResponse(QString)> EndAlertImageUpload{"EndAlertImageUpload", {"fileName"}};
-inline constexpr SoapOperation<GenericResponse(QList<qint32>, QList<qint32>, QList<qint32>)> ClearOrphanedSecondaryXml{"ClearOrphanedSecondaryXml", {"monTestDevices", "eqDevices", "ambientDevices"}};
+inline constexpr SoapOperation<GenericResponse(QList<qint32>, QList<qint32>, QList<qint32>)>
+    ClearOrphanedSecondaryXml{"ClearOrphanedSecondaryXml", {"monTestDevices", "eqDevices", "ambientDevices"}};
 inline constexpr SoapOperation<GenericResponse(qint32, XElement)> SaveMonTestXml{"SaveMonTestXml", {"devID", "xml"}};
 inline constexpr SoapOperation<GenericResponse(qint32, qint32, XElement)> SaveEqXml{"SaveEqXml", {"devID", "zoneID", "xml"}};
 inline constexpr SoapOperation<GenericResponse(qint32, qint32, XElement)> SaveSoundMaskXml{"SaveSoundMaskXml", {"devID", "zoneID", "xml"}};
 inline constexpr SoapOperation<GenericResponse(qint32, qint32, XElement)> SaveAmbientXml{"SaveAmbientXml", {"devID", "zoneID", "xml"}};
 inline constexpr SoapOperation<GenericResponse(qint32, XElement)> SaveMicTemplateXml{"SaveMicTemplateXml", {"templateID", "el"}};
-inline constexpr SoapOperation<QList<GenericResponse>(ArrayOfXElement, bool)> SendToDeviceConfigServiceMultiple{"SendToDeviceConfigServiceMultiple", {"nodes", "waitForResponse"}};
+inline constexpr SoapOperation<QList<GenericResponse>(ArrayOfXElement, bool)>
+    SendToDeviceConfigServiceMultiple{"SendToDeviceConfigServiceMultiple", {"nodes", "waitForResponse"}};
 inline constexpr SoapOperation<QList<DiscoveredDevice>()> GetOnlineDevices{"GetOnlineDevices", {}};
-inline constexpr SoapOperation<GenericResponse(XElement, bool)> SendToDeviceConfigService{"SendToDeviceConfigService", {"node", "waitForResponse"}};
-inline constexpr SoapOperation<GenericResponse(qint32, qint32, QString)> SaveEqIfEmpty{"SaveEqIfEmpty", {"deviceID", "zoneID", "defaultXml"}};
+inline constexpr SoapOperation<GenericResponse(XElement, bool)>
+    SendToDeviceConfigService{"SendToDeviceConfigService", {"node", "waitForResponse"}};
+inline constexpr SoapOperation<GenericResponse(qint32, qint32, QString)>
+    SaveEqIfEmpty{"SaveEqIfEmpty", {"deviceID", "zoneID", "defaultXml"}};
 inline constexpr SoapOperation<GenericResponse()> DeleteFreeswitchConfiguration{"DeleteFreeswitchConfiguration", {}};
 inline constexpr SoapOperation<GenericResponse(XElement, QString)> UpdateFreeswitch{"UpdateFreeswitch", {"systemXml", "localIpv4"}};
 inline constexpr SoapOperation<std::optional<XElement>()> GetSystemSupervisionConfigXml{"GetSystemSupervisionConfigXml", {}};
