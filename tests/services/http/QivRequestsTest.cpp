@@ -3,6 +3,7 @@
 #include "services/http/QivRequests.h"
 #include "services/soap/contracts/NetworkDescription.h"
 #include "services/soap/contracts/TakeFormatEntry.h"
+#include "services/soap/contracts/VersionInfo.h"
 
 #include "support/FakeController.h"
 #include "support/FakeSettings.h"
@@ -47,6 +48,12 @@ TEST_F(QivRequests, AGetSendsTheTwoJsonHeadersAndNoCredentials)
     for (const auto& header : sent.Headers)
         names.append(header.first.toLower());
     EXPECT_LT(names.indexOf("content-type"), names.indexOf("accept")) << "in this order";
+
+    controller.setDocument(QStringLiteral("versions"), R"([{"ProductName":"Core","Version":"4.2"},{"ProductName":"Web"}])");
+    const auto versions = TestSupport::awaitTask(Helpers::QivGetAsync<QList<DomainServices::VersionInfo>>(manager, url(u"versions")));
+    ASSERT_EQ(versions.size(), 2);
+    EXPECT_EQ(versions[0].Version, QStringLiteral("4.2"));
+    EXPECT_FALSE(versions[1].Version.has_value());
 }
 
 TEST_F(QivRequests, APostSendsBasicCredentialsFromTheSettings)

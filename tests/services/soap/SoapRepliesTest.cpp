@@ -187,6 +187,8 @@ const BadReply kBadReplies[] = {
     {"NumberOutOfRange", result("GetLevels", "<d:TotalCount>2147483648</d:TotalCount>"),
      [](auto& c) { return discard(c.GetLevelsAsync(QString(), Types::DeviceTypes::Unknown, {}, 0, {})); }, Raised::Read,
      "member `TotalCount`: '2147483648' is not an int"},
+    {"ByteOutOfRange", result("GetApplicationSettings", "<a:NumberingScheme>256</a:NumberingScheme>"),
+     [](auto& c) { return discard(c.GetApplicationSettingsAsync()); }, Raised::Read, "member `NumberingScheme`: '256' is not an unsignedByte"},
     {"UnknownEnumName", result("GetOnlineDevices", "<a:DiscoveredDevice/><a:DiscoveredDevice><a:Type>Toaster</a:Type></a:DiscoveredDevice>"),
      [](auto& c) { return discard(c.GetOnlineDevicesAsync()); }, Raised::Read, "operation `GetOnlineDevices`, member `[1].Type`: 'Toaster'"},
     {"NotABoolean", result("GetUser", "<a:AdminRights>maybe</a:AdminRights>"), [](auto& c) { return discard(c.GetUserAsync(QStringLiteral("ann"))); },
