@@ -8,7 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-#include <memory>
+#include <QPointer>
 
 namespace Helpers {
 
@@ -28,8 +28,21 @@ void HttpResponse::EnsureSuccess() const
 
 namespace {
 
-struct LaterDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+// Ends a reply with the coroutine that made it, however that ends (a dropped task included):
+// nothing of the reply calls back into a frame that is gone, and a manager that went first has
+// already deleted it.
+struct ReplyHolder {
+    QPointer<QNetworkReply> reply;
+    ~ReplyHolder()
+    {
+        if (!reply)
+            return;
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    QNetworkReply* operator->() const { return reply.data(); }
+    QNetworkReply* get() const { return reply.data(); }
 };
 
 CommunicationError::Kind kindOf(QNetworkReply::NetworkError error)
@@ -60,7 +73,7 @@ QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager
     request.setTransferTimeout(settings.ControllerTransferTimeoutMs());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply, LaterDeleter> reply(verb == "GET" ? manager.get(request) : manager.sendCustomRequest(request, verb, body));
+    const ReplyHolder reply{verb == "GET" ? manager.get(request) : manager.sendCustomRequest(request, verb, body)};
 
     bool tooLarge = false;
     auto checkSize = [&reply, &tooLarge, limit] {

@@ -34,9 +34,11 @@ template <class T> QCoro::Task<T> QivGetAsync(QNetworkAccessManager& manager, QU
 }
 
 /// The answer once its content has been read; a status other than 2xx throws HttpError.
+/// `body` is written before the first suspension, so a temporary may be passed.
 template <class R> QCoro::Task<HttpResponse> QivPostAsync(QNetworkAccessManager& manager, QUrl url, const R& body)
 {
-    return detail::postAsync(manager, std::move(url), Model::Json::Write(body));
+    QByteArray json = Model::Json::Write(body);
+    co_return co_await detail::postAsync(manager, std::move(url), std::move(json));
 }
 
 } // namespace Helpers
