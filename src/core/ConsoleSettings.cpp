@@ -103,4 +103,36 @@ QString ConsoleSettings::DefaultVisScreenMessageUrl() const { return m_store->va
 
 void ConsoleSettings::SetDefaultVisScreenMessageUrl(const QString& url) { m_store->setValue(QStringLiteral("Defaults/VisScreenMessageUrl"), url); }
 
+// The controller's services.
+
+QString ConsoleSettings::DataServiceUserName() const { return m_store->value(QStringLiteral("Controller/DataServiceUserName"), QStringLiteral("qiv")).toString(); }
+
+void ConsoleSettings::SetDataServiceUserName(const QString& userName) { m_store->setValue(QStringLiteral("Controller/DataServiceUserName"), userName); }
+
+QString ConsoleSettings::DataServicePassword() const { return m_store->value(QStringLiteral("Controller/DataServicePassword"), QStringLiteral("korbal")).toString(); }
+
+void ConsoleSettings::SetDataServicePassword(const QString& password) { m_store->setValue(QStringLiteral("Controller/DataServicePassword"), password); }
+
+bool ConsoleSettings::ControllerUsesHttps() const { return m_store->value(QStringLiteral("Controller/UsesHttps"), false).toBool(); }
+
+void ConsoleSettings::SetControllerUsesHttps(bool secure) { m_store->setValue(QStringLiteral("Controller/UsesHttps"), secure); }
+
+int ConsoleSettings::ControllerTransferTimeoutMs() const
+{
+    bool ok = false;
+    const int stored = m_store->value(QStringLiteral("Controller/TransferTimeoutMs")).toInt(&ok);
+    return ok && stored > 0 ? stored : 100000;
+}
+
+void ConsoleSettings::SetControllerTransferTimeoutMs(int milliseconds) { m_store->setValue(QStringLiteral("Controller/TransferTimeoutMs"), milliseconds); }
+
+qint64 ConsoleSettings::MaxControllerReplyBytes() const
+{
+    bool ok = false;
+    const qint64 stored = m_store->value(QStringLiteral("Controller/MaxReplyBytes")).toLongLong(&ok);
+    return ok && stored > 0 ? stored : qint64(256) * 1024 * 1024;
+}
+
+void ConsoleSettings::SetMaxControllerReplyBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Controller/MaxReplyBytes"), bytes); }
+
 } // namespace Helpers

@@ -49,6 +49,23 @@ public:
     QString DefaultVisScreenMessageUrl() const;
     void SetDefaultVisScreenMessageUrl(const QString& url);
 
+    // The controller's services.
+    /// The Basic credentials of the data service's POSTs ("qiv" / "korbal" unless set).
+    QString DataServiceUserName() const;
+    void SetDataServiceUserName(const QString& userName);
+    QString DataServicePassword() const;
+    void SetDataServicePassword(const QString& password);
+    /// Whether the data service and the SOAP services are reached over HTTPS (the controller
+    /// speaks plain HTTP unless it was set up otherwise).
+    bool ControllerUsesHttps() const;
+    void SetControllerUsesHttps(bool secure);
+    /// How long a request to the controller may go without progress, in milliseconds (100000).
+    int ControllerTransferTimeoutMs() const;
+    void SetControllerTransferTimeoutMs(int milliseconds);
+    /// The largest answer taken from the controller, in bytes (256 MiB).
+    qint64 MaxControllerReplyBytes() const;
+    void SetMaxControllerReplyBytes(qint64 bytes);
+
 private:
     std::unique_ptr<QSettings> m_store;
 };

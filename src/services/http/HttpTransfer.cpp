@@ -1,0 +1,110 @@
+#include "services/http/HttpTransfer.h"
+
+#include "core/ConsoleSettings.h"
+#include "services/http/CommunicationError.h"
+#include "services/http/HttpError.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <QPointer>
+
+namespace Helpers {
+
+QByteArray HttpResponse::Header(QByteArrayView name) const
+{
+    for (const auto& [key, value] : Headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+void HttpResponse::EnsureSuccess() const
+{
+    if (Status < 200 || Status > 299)
+        throw HttpError(Status, Url);
+}
+
+namespace {
+
+// Ends a reply with the coroutine that made it, however that ends (a dropped task included):
+// nothing of the reply calls back into a frame that is gone, and a manager that went first has
+// already deleted it.
+struct ReplyHolder {
+    QPointer<QNetworkReply> reply;
+    ~ReplyHolder()
+    {
+        if (!reply)
+            return;
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    QNetworkReply* operator->() const { return reply.data(); }
+    QNetworkReply* get() const { return reply.data(); }
+};
+
+CommunicationError::Kind kindOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::SslHandshakeFailedError:
+        return CommunicationError::Kind::NoConnection;
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return CommunicationError::Kind::TimedOut;
+    default:
+        return CommunicationError::Kind::Dropped;
+    }
+}
+
+} // namespace
+
+QCoro::Task<HttpResponse> HttpTransfer::SendAsync(QNetworkAccessManager& manager, QNetworkRequest request, QByteArray verb,
+                                                  QByteArray body)
+{
+    const ConsoleSettings& settings = ConsoleSettings::Current();
+    const qint64 limit = settings.MaxControllerReplyBytes();
+    request.setTransferTimeout(settings.ControllerTransferTimeoutMs());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    const ReplyHolder reply{verb == "GET" ? manager.get(request) : manager.sendCustomRequest(request, verb, body)};
+
+    bool tooLarge = false;
+    auto checkSize = [&reply, &tooLarge, limit] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (reply->bytesAvailable() > limit || (announced.isValid() && announced.toLongLong() > limit)) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), checkSize);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), checkSize);
+
+    co_await qCoro(reply.get()).waitForFinished();
+
+    const QUrl url = request.url();
+    if (tooLarge)
+        throw CommunicationError(CommunicationError::Kind::TooLarge, url, QStringLiteral("more than %1 bytes").arg(limit));
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() <= 0)
+        throw CommunicationError(kindOf(reply->error()), url, reply->errorString());
+    HttpResponse response;
+    response.Status = status.toInt();
+    response.Url = url;
+    for (const auto& pair : reply->rawHeaderPairs())
+        response.Headers.append(pair);
+    response.Body = reply->readAll();
+    // A reply cut short after its headers ends in an error with the status already known.
+    if (reply->error() == QNetworkReply::RemoteHostClosedError || reply->error() == QNetworkReply::OperationCanceledError
+        || reply->error() == QNetworkReply::TimeoutError)
+        throw CommunicationError(kindOf(reply->error()), url, reply->errorString());
+    co_return response;
+}
+
+} // namespace Helpers

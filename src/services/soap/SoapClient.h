@@ -1,0 +1,111 @@
+#pragma once
+// The SOAP 1.1 client under the three service clients: it builds the request envelope, posts it
+// with its SOAPAction, reads the reply and turns a fault into SoapFault. Each client has its own
+// QNetworkAccessManager and so its own cookie jar; every request has the console's transfer
+// time-out and answer-size limit, and redirects are not followed. It lives on the UI thread.
+//
+//   SoapClient client("MORVDomainServicesoap", 0, QUrl("http://10.0.0.5/Orn/.../soap"));
+//   GenericResponse answer = co_await client.CallAsync(MorvDomainOperations::RunSpecialCommand, command);
+//
+// Failures: SoapFault (the controller refused), SoapReadError (a reply that is not the
+// operation's answer), Helpers::HttpError (an error status without a fault),
+// Helpers::CommunicationError (no connection, time-out, dropped, too large),
+// std::invalid_argument (a parameter XML cannot carry). Only operation names are logged.
+#include "services/http/ControllerAddress.h"
+#include "services/soap/SoapOperation.h"
+#include "services/soap/SoapReadError.h"
+#include "services/soap/SoapValueXml.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <stdexcept>
+#include <type_traits>
+
+class QNetworkAccessManager;
+
+namespace DomainServices {
+
+class SoapClient {
+public:
+    /// `configuration` 0 is plain HTTP, 1 the same over HTTPS; any other throws
+    /// std::invalid_argument "Could not find endpoint with name '<configuration>'.". The
+    /// address's scheme must suit the configuration.
+    SoapClient(QString contract, int configuration, QUrl address);
+    /// The endpoint at `path` below the controller's address, in the configuration's scheme.
+    SoapClient(QString contract, int configuration, const Helpers::ControllerAddress& controller, QStringView path);
+    ~SoapClient();
+    SoapClient(const SoapClient&) = delete;
+    SoapClient& operator=(const SoapClient&) = delete;
+
+    const QUrl& Address() const { return m_address; }
+    /// "BasicHttpBinding_<contract>", with "1" after it for configuration 1.
+    const QString& EndpointName() const { return m_endpointName; }
+    QNetworkAccessManager& Manager() { return *m_manager; }
+
+    QCoro::Task<void> OpenAsync();
+    QCoro::Task<void> CloseAsync();
+
+    template <class R, class... P>
+    QCoro::Task<R> CallAsync(const SoapOperation<R(P...)>& operation, std::type_identity_t<P>... arguments)
+    {
+        pugi::xml_document envelope;
+        [[maybe_unused]] pugi::xml_node body = startEnvelope(envelope, operation.Name);
+        [[maybe_unused]] std::size_t index = 0;
+        (writeParameter(body, operation.Name, operation.Parameters[index++], arguments), ...);
+        const Reply reply = co_await sendAsync(operation.Name, envelope);
+        co_return readResult<R>(reply, operation.Name);
+    }
+
+private:
+    struct Reply {
+        std::shared_ptr<pugi::xml_document> document;
+        pugi::xml_node result; // null when the reply has none
+    };
+    static pugi::xml_node startEnvelope(pugi::xml_document& envelope, const char* operation);
+    template <class T> static void writeParameter(pugi::xml_node body, const char* operation, const char* name, const T& value)
+    {
+        pugi::xml_node element = body.append_child((std::string(PrefixOfService()) + ':' + name).c_str());
+        try {
+            SoapValueXml::Write(element, value);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(std::string("operation `") + operation + "`, parameter `" + name + "`: " + error.what());
+        }
+    }
+    static const char* PrefixOfService();
+    QCoro::Task<Reply> sendAsync(const char* operation, const pugi::xml_document& envelope);
+    [[noreturn]] static void missingResult(const char* operation);
+
+    template <class R> static R readResult(const Reply& reply, const char* operation)
+    {
+        if constexpr (std::is_same_v<R, std::optional<XElement>>) {
+            if (!reply.result)
+                return std::nullopt;
+        } else if (!reply.result) {
+            missingResult(operation);
+        }
+        R value{};
+        try {
+            SoapValueXml::Read(reply.result, value);
+        } catch (SoapReadError& error) {
+            error.setOperation(QString::fromLatin1(operation));
+            throw;
+        }
+        if constexpr (std::is_same_v<R, std::optional<XElement>>) {
+            if (value && value->IsEmpty())
+                return std::nullopt;
+        }
+        return value;
+    }
+
+    QString m_contract;
+    QString m_endpointName;
+    QUrl m_address;
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+};
+
+} // namespace DomainServices
