@@ -1,0 +1,11 @@
+#include "LiveFeed/FeedMessages/LiveFeedBadFormatException.h"
+
+namespace LiveFeed {
+
+LiveFeedBadFormatException::LiveFeedBadFormatException(const QString& message, std::exception_ptr inner, std::source_location where)
+    : Logging::LocatedException(message, where)
+    , m_inner(std::move(inner))
+{
+}
+
+} // namespace LiveFeed

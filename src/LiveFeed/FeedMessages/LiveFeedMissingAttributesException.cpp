@@ -1,0 +1,11 @@
+#include "LiveFeed/FeedMessages/LiveFeedMissingAttributesException.h"
+
+namespace LiveFeed {
+
+LiveFeedMissingAttributesException::LiveFeedMissingAttributesException(const QString& message, std::exception_ptr inner, std::source_location where)
+    : Logging::LocatedException(message, where)
+    , m_inner(std::move(inner))
+{
+}
+
+} // namespace LiveFeed
