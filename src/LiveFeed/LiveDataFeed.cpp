@@ -10,6 +10,7 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QUrl>
 
 #include <utility>
@@ -38,6 +39,7 @@ void LiveDataFeed::InitializeSignalRPaths()
 
 LiveDataFeed::Subscription LiveDataFeed::addHandler(std::size_t kind, QObject* context, ErasedHandler handler)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (!context)
         throw Logging::ArgumentNullException(QStringLiteral("context"));
     KindState& state = m_kinds[kind];
@@ -53,6 +55,7 @@ LiveDataFeed::Subscription LiveDataFeed::addHandler(std::size_t kind, QObject* c
 
 bool LiveDataFeed::removeHandler(const Subscription& subscription)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (subscription.Kind >= m_kinds.size())
         return false;
     KindState& state = m_kinds[subscription.Kind];

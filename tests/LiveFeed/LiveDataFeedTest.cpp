@@ -405,3 +405,16 @@ TEST_F(LiveDataFeedTest, SendsPostTheRecordUnderItsPropertyNames)
     }
     EXPECT_EQ(host.Posts().last().Path, QStringLiteral("/livefeed/fault"));
 }
+
+TEST_F(LiveDataFeedTest, AMessageAfterTheLastHandlerLeftRaisesNothing)
+{
+    int received = 0;
+    const auto only = feed->FaultReceived().Add(&context, [&](const QObject*, const FaultMessageReceivedEventArgs&) { ++received; });
+    ASSERT_TRUE(connected(QStringLiteral("fault"), Fault));
+    feed->FaultReceived().Remove(only);
+    // The connection is still closing when the controller sends.
+    hubs.publish(QStringLiteral("fault"), FaultRecord);
+    EXPECT_TRUE(waitUntil([&] { return hubs.closedByClient(QStringLiteral("fault")) == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(received, 0);
+}
