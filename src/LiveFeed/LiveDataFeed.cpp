@@ -34,7 +34,12 @@ LiveDataFeed::~LiveDataFeed()
 void LiveDataFeed::InitializeSignalRPaths()
 {
     for (std::size_t kind = 0; kind < m_kinds.size(); ++kind)
-        m_kinds[kind].HubPath = QStringLiteral("http://") + m_host + QLatin1String(FeedKindRows[kind].HubPath);
+        m_kinds[kind].HubPath = controllerUrl(FeedKindRows[kind].HubPath);
+}
+
+QString LiveDataFeed::controllerUrl(const char* path) const
+{
+    return QStringLiteral("http://") + m_host + QLatin1String(path);
 }
 
 LiveDataFeed::Subscription LiveDataFeed::addHandler(std::size_t kind, QObject* context, ErasedHandler handler)

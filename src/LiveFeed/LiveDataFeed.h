@@ -144,9 +144,10 @@ private:
     QCoro::Task<void> closeAsync(HubConnection* connection);
     template <class R> QCoro::Task<void> send(const R& record)
     {
-        return postJsonAsync(QStringLiteral("http://") + m_host + QLatin1String(FeedKindRows[feedKindOfRecord<R>()].SendPath),
-                             RecordJson::Write(record));
+        return postJsonAsync(controllerUrl(FeedKindRows[feedKindOfRecord<R>()].SendPath), RecordJson::Write(record));
     }
+    /// "http://" + Host + path: the one place the controller's URLs are made.
+    QString controllerUrl(const char* path) const;
     /// The one place a send reaches the network.
     QCoro::Task<void> postJsonAsync(QString url, QByteArray body);
     bool gone(const QPointer<LiveDataFeed>& self) const { return !self || m_destroying; }

@@ -176,7 +176,9 @@ TEST_F(LiveDataFeedTest, AnUnreachableHostReturnsAtOnceAndALaterAdditionTriesAga
     QElapsedTimer clock;
     clock.start();
     feed->FaultReceived().Add(&context, [&](const QObject*, const FaultMessageReceivedEventArgs&) { ++received; });
-    EXPECT_LT(clock.elapsed(), 100);
+    // The start has not even failed yet when the addition returns.
+    EXPECT_EQ(logged(QStringLiteral("Error creating hub")), 0);
+    EXPECT_LT(clock.elapsed(), 1000);
     ASSERT_TRUE(waitUntil([&] { return logged(QStringLiteral("Error creating hub")) == 1; }));
     EXPECT_EQ(feed->Hub(Fault), nullptr);
 
@@ -201,9 +203,13 @@ TEST_F(LiveDataFeedTest, ARefusedNegotiationOrAnUnansweredHandshakeFailsTheStart
     hubs.setNegotiateStatus(200);
     hubs.setAnswerHandshake(false);
     HubConnectionOptions options = shortIntervals();
-    options.HandshakeTimeout = 200ms;
+    options.HandshakeTimeout = 1500ms;
     feed->SetHubOptions(options);
+    QElapsedTimer clock;
+    clock.start();
     feed->MeterReceived().Add(&context, [](const QObject*, const MeterMessageReceivedEventArgs&) {});
+    // A controller that never answers does not hold the caller up.
+    EXPECT_LT(clock.elapsed(), 750);
     ASSERT_TRUE(waitUntil([&] { return logged(QStringLiteral("Error creating hub")) == 2; }));
     EXPECT_EQ(feed->Hub(Meter), nullptr);
 }
@@ -240,13 +246,13 @@ TEST_F(LiveDataFeedTest, PingsGoBothWaysAndASilentServerTimesOut)
     ASSERT_TRUE(waitUntil([&] { return hubs.openConnections() == 0; }));
 
     HubConnectionOptions options = shortIntervals();
-    options.ServerTimeout = 250ms;
+    options.ServerTimeout = 500ms;
     auto second = std::make_unique<LiveDataFeed>();
     second->SetHost(host.Host());
     second->SetHubOptions(options);
     second->MeterReceived().Add(&context, [](const QObject*, const MeterMessageReceivedEventArgs&) {});
     ASSERT_TRUE(waitUntil([&] { return hubs.openConnections(QStringLiteral("meter")) == 1; }));
-    QTest::qWait(600);
+    QTest::qWait(1000);
     EXPECT_EQ(hubs.acceptedConnections(QStringLiteral("meter")), 2);
 
     hubs.setPingInterval(10s);
