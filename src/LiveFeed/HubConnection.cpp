@@ -58,6 +58,17 @@ HubConnection::~HubConnection()
     dropSocket();
 }
 
+void HubConnection::Abandon()
+{
+    m_stopping = true;
+    m_bindings.clear();
+    m_keepAlive.stop();
+    m_serverTimeout.stop();
+    m_phase = Phase::None;
+    dropSocket();
+    deleteLater();
+}
+
 qint64 HubConnection::On(const QString& target, Handler handler)
 {
     const qint64 id = m_nextBinding++;

@@ -38,9 +38,20 @@ public:
     /// Receives the invocation's argument array.
     using Handler = std::function<void(const rapidjson::Value& arguments)>;
 
+    /// Owners let a connection go through Abandon, never by deleting it: it may be inside one of
+    /// its own signals (a handler that drops the feed).
+    struct Abandoner {
+        void operator()(HubConnection* connection) const { connection->Abandon(); }
+    };
+    using Pointer = std::unique_ptr<HubConnection, Abandoner>;
+
     explicit HubConnection(QUrl url, HubConnectionOptions options = {});
     /// Drops the socket at once; a start or stop still running ends with its exception.
     ~HubConnection() override;
+
+    /// Stops delivering and reconnecting, drops the socket (the server sees it close) and deletes
+    /// the connection once control is back in the event loop.
+    void Abandon();
 
     const QUrl& Url() const { return m_url; }
     State CurrentState() const { return m_state; }

@@ -91,7 +91,7 @@ QCoro::Task<void> LiveDataFeed::createHubForAsync(std::size_t kind)
     KindState& state = m_kinds[kind];
     InitializeSignalRPaths();
     state.Creating = true;
-    std::unique_ptr<HubConnection> connection =
+    HubConnection::Pointer connection =
         co_await CreateHubAsync(state.HubPath, makeBinder(this, kind, std::make_index_sequence<FeedKindRows.size()>()));
     if (gone(self))
         co_return;
@@ -110,10 +110,10 @@ QCoro::Task<void> LiveDataFeed::createHubForAsync(std::size_t kind)
     state.Hub = std::move(connection);
 }
 
-QCoro::Task<std::unique_ptr<HubConnection>> LiveDataFeed::CreateHubAsync(const QString& hubPath,
+QCoro::Task<HubConnection::Pointer> LiveDataFeed::CreateHubAsync(const QString& hubPath,
                                                                         std::function<void(HubConnection&)> doBefore)
 {
-    auto connection = std::make_unique<HubConnection>(QUrl(hubPath), m_hubOptions);
+    HubConnection::Pointer connection(new HubConnection(QUrl(hubPath), m_hubOptions));
     doBefore(*connection);
     std::exception_ptr failure;
     try {
@@ -123,7 +123,7 @@ QCoro::Task<std::unique_ptr<HubConnection>> LiveDataFeed::CreateHubAsync(const Q
     }
     if (failure) {
         Logger::Warning(failure, "Error creating hub");
-        co_return std::unique_ptr<HubConnection>();
+        co_return HubConnection::Pointer();
     }
     co_return connection;
 }
@@ -183,7 +183,7 @@ void LiveDataFeed::raise(std::size_t kind, const void* arguments)
     }
 }
 
-void LiveDataFeed::startClosing(std::unique_ptr<HubConnection> connection)
+void LiveDataFeed::startClosing(HubConnection::Pointer connection)
 {
     HubConnection* raw = connection.get();
     m_closing.push_back(std::move(connection));

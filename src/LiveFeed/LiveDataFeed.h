@@ -63,7 +63,8 @@ public:
     };
 
     LiveDataFeed();
-    /// Drops every connection at once (the server sees its socket close).
+    /// Drops every connection at once (the server sees its socket close); also from inside a
+    /// subscriber of this feed.
     ~LiveDataFeed() override;
 
     /// The controller's host name or address (with an optional ":port"); "127.0.0.1" at first.
@@ -126,7 +127,7 @@ private:
     };
     struct KindState {
         QString HubPath;
-        std::unique_ptr<HubConnection> Hub;
+        HubConnection::Pointer Hub;
         std::optional<qint64> Registration;
         std::vector<HandlerEntry> Handlers;
         bool Creating = false;
@@ -135,12 +136,12 @@ private:
     Subscription addHandler(std::size_t kind, QObject* context, ErasedHandler handler);
     bool removeHandler(const Subscription& subscription);
     QCoro::Task<void> createHubForAsync(std::size_t kind);
-    QCoro::Task<std::unique_ptr<HubConnection>> CreateHubAsync(const QString& hubPath,
+    QCoro::Task<HubConnection::Pointer> CreateHubAsync(const QString& hubPath,
                                                               std::function<void(HubConnection&)> doBefore);
     template <std::size_t K> std::function<void(HubConnection&)> binderOf();
     template <std::size_t K> void receive(const rapidjson::Value& arguments);
     void raise(std::size_t kind, const void* arguments);
-    void startClosing(std::unique_ptr<HubConnection> connection);
+    void startClosing(HubConnection::Pointer connection);
     QCoro::Task<void> closeAsync(HubConnection* connection);
     template <class R> QCoro::Task<void> send(const R& record)
     {
@@ -158,7 +159,7 @@ private:
     std::chrono::milliseconds m_sendTimeout{30000};
     QNetworkAccessManager m_network;
     std::array<KindState, FeedKindRows.size()> m_kinds;
-    std::vector<std::unique_ptr<HubConnection>> m_closing;
+    std::vector<HubConnection::Pointer> m_closing;
     qint64 m_nextHandler = 1;
     bool m_disposed = false;
     bool m_destroying = false;

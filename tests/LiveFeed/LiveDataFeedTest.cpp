@@ -424,3 +424,36 @@ TEST_F(LiveDataFeedTest, AMessageAfterTheLastHandlerLeftRaisesNothing)
     QTest::qWait(50);
     EXPECT_EQ(received, 0);
 }
+
+TEST_F(LiveDataFeedTest, ASubscriberMayDisposeOrDropTheFeedWhileItIsDelivering)
+{
+    // The owner replaces its feed from inside a stand-by message: the rest of the burst goes nowhere.
+    int received = 0;
+    feed->SkerritReceived().Add(&context, [&](const QObject*, const SkerritMessageReceivedEventArgs&) {
+        ++received;
+        feed->Dispose();
+    });
+    feed->SkerritReceived().Add(&context, [&](const QObject*, const SkerritMessageReceivedEventArgs&) { ++received; });
+    ASSERT_TRUE(waitUntil([&] { return hubs.openConnections(QStringLiteral("skerrit")) == 1; }));
+    hubs.sendText(QStringLiteral("skerrit"),
+                  QStringLiteral("{\"type\":1,\"target\":\"SkerritMessageReceived\",\"arguments\":[{\"SystemNumber\":1}]}\x1e"
+                                 "{\"type\":1,\"target\":\"SkerritMessageReceived\",\"arguments\":[{\"SystemNumber\":2}]}\x1e"));
+    ASSERT_TRUE(waitUntil([&] { return hubs.closedByClient(QStringLiteral("skerrit")) == 1; }));
+    EXPECT_EQ(received, 1);
+
+    auto second = std::make_unique<LiveDataFeed>();
+    second->SetHost(host.Host());
+    second->SetHubOptions(shortIntervals());
+    second->SkerritReceived().Add(&context, [&](const QObject*, const SkerritMessageReceivedEventArgs&) {
+        ++received;
+        second.reset();
+    });
+    ASSERT_TRUE(waitUntil([&] { return hubs.openConnections(QStringLiteral("skerrit")) == 1; }));
+    QTest::qWait(50);
+    hubs.sendText(QStringLiteral("skerrit"),
+                  QStringLiteral("{\"type\":1,\"target\":\"SkerritMessageReceived\",\"arguments\":[{\"SystemNumber\":1}]}\x1e"
+                                 "{\"type\":1,\"target\":\"SkerritMessageReceived\",\"arguments\":[{\"SystemNumber\":2}]}\x1e"));
+    ASSERT_TRUE(waitUntil([&] { return !second; }));
+    EXPECT_TRUE(waitUntil([&] { return hubs.openConnections() == 0; }));
+    EXPECT_EQ(received, 2);
+}
