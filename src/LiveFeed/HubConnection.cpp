@@ -1,0 +1,440 @@
+#include "LiveFeed/HubConnection.h"
+
+#include "LiveFeed/HubConnectionException.h"
+#include "LiveFeed/SignalWait.h"
+#include "core/AsyncExtensions.h"
+#include "logging/Logger.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <rapidjson/error/en.h>
+
+namespace LiveFeed {
+
+using Logging::Logger;
+
+namespace {
+
+constexpr char RecordSeparator = '\x1e';
+
+// The hub protocol's message types.
+enum MessageType { Invocation = 1, StreamItem = 2, Completion = 3, StreamInvocation = 4, CancelInvocation = 5,
+                   Ping = 6, Close = 7 };
+
+QString textMember(const rapidjson::Value& object, const char* name)
+{
+    const auto member = object.FindMember(name);
+    if (member == object.MemberEnd() || !member->value.IsString())
+        return {};
+    return QString::fromUtf8(member->value.GetString(), qsizetype(member->value.GetStringLength()));
+}
+
+} // namespace
+
+HubConnection::HubConnection(QUrl url, HubConnectionOptions options)
+    : m_url(std::move(url))
+    , m_options(std::move(options))
+{
+    m_keepAlive.setInterval(m_options.KeepAliveInterval);
+    connect(&m_keepAlive, &QTimer::timeout, this, [this] { sendRecord(R"({"type":6})"); });
+    m_serverTimeout.setSingleShot(true);
+    m_serverTimeout.setInterval(m_options.ServerTimeout);
+    connect(&m_serverTimeout, &QTimer::timeout, this, [this] {
+        connectionLost(QStringLiteral("nothing heard from the server for %1 ms").arg(m_options.ServerTimeout.count()));
+    });
+}
+
+HubConnection::~HubConnection()
+{
+    // A start or stop that waits wakes up here, sees the connection gone and ends with its exception.
+    m_destroyed = true;
+    Q_EMIT transportSettled();
+    if (m_pendingReply)
+        m_pendingReply->abort();
+    dropSocket();
+}
+
+void HubConnection::Abandon()
+{
+    m_stopping = true;
+    m_bindings.clear();
+    m_keepAlive.stop();
+    m_serverTimeout.stop();
+    m_phase = Phase::None;
+    dropSocket();
+    deleteLater();
+}
+
+qint64 HubConnection::On(const QString& target, Handler handler)
+{
+    const qint64 id = m_nextBinding++;
+    m_bindings.push_back(Binding{id, target, std::move(handler)});
+    return id;
+}
+
+void HubConnection::Remove(qint64 registration)
+{
+    std::erase_if(m_bindings, [registration](const Binding& binding) { return binding.Id == registration; });
+}
+
+QCoro::Task<void> HubConnection::StartAsync()
+{
+    const QPointer<HubConnection> self(this);
+    m_stopping = false;
+    setState(State::Connecting);
+    std::exception_ptr failure;
+    try {
+        co_await connectOnceAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (gone(self))
+        throw HubConnectionException(QStringLiteral("the hub connection was disposed while it started"));
+    if (failure) {
+        dropSocket();
+        setState(State::Disconnected);
+        std::rethrow_exception(failure);
+    }
+    if (m_stopping) {
+        dropSocket();
+        setState(State::Disconnected);
+        throw HubConnectionException(QStringLiteral("the hub connection to %1 was stopped while it started").arg(m_url.toString()));
+    }
+    setState(State::Connected);
+}
+
+QCoro::Task<void> HubConnection::StopAsync()
+{
+    const QPointer<HubConnection> self(this);
+    m_stopping = true;
+    m_keepAlive.stop();
+    m_serverTimeout.stop();
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState) {
+        m_phase = Phase::Closing;
+        m_socket->close(QWebSocketProtocol::CloseCodeNormal);
+        if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+            co_await waitForSignal(this, &HubConnection::transportSettled, m_options.CloseTimeout);
+        if (gone(self))
+            co_return;
+    }
+    dropSocket();
+    m_phase = Phase::None;
+    setState(State::Disconnected);
+}
+
+QCoro::Task<QByteArray> HubConnection::negotiateAsync()
+{
+    const QPointer<HubConnection> self(this);
+    QUrl url = m_url;
+    url.setPath(url.path() + QStringLiteral("/negotiate"));
+    url.setQuery(QStringLiteral("negotiateVersion=1"));
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(m_options.HandshakeTimeout.count()));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
+    QNetworkReply* reply = m_network.post(request, QByteArray());
+    m_pendingReply = reply;
+    co_await reply;
+    if (gone(self))
+        throw HubConnectionException(QStringLiteral("the hub connection was disposed while it negotiated"));
+    m_pendingReply = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError)
+        throw HubConnectionException(
+            QStringLiteral("negotiation with %1 failed: %2").arg(url.toString(), reply->errorString()));
+    co_return reply->readAll();
+}
+
+QCoro::Task<void> HubConnection::connectOnceAsync()
+{
+    const QPointer<HubConnection> self(this);
+    const QByteArray answer = co_await negotiateAsync();
+    if (gone(self))
+        throw HubConnectionException(QStringLiteral("the hub connection was disposed while it negotiated"));
+
+    rapidjson::Document negotiation;
+    negotiation.Parse(answer.constData(), std::size_t(answer.size()));
+    const QString hub = m_url.toString();
+    if (negotiation.HasParseError() || !negotiation.IsObject())
+        throw HubConnectionException(QStringLiteral("the negotiation of %1 answered no JSON object").arg(hub));
+    if (const QString error = textMember(negotiation, "error"); !error.isEmpty())
+        throw HubConnectionException(QStringLiteral("the negotiation of %1 was refused: %2").arg(hub, error));
+    if (!textMember(negotiation, "url").isEmpty())
+        throw HubConnectionException(QStringLiteral("the negotiation of %1 redirects to another service").arg(hub));
+    QString token = textMember(negotiation, "connectionToken");
+    if (token.isEmpty())
+        token = textMember(negotiation, "connectionId");
+    if (token.isEmpty())
+        throw HubConnectionException(QStringLiteral("the negotiation of %1 gave no connection token").arg(hub));
+    if (const auto transports = negotiation.FindMember("availableTransports");
+        transports != negotiation.MemberEnd() && transports->value.IsArray()) {
+        bool webSockets = false;
+        for (const auto& transport : transports->value.GetArray())
+            webSockets = webSockets || (transport.IsObject() && textMember(transport, "transport") == u"WebSockets");
+        if (!webSockets)
+            throw HubConnectionException(QStringLiteral("%1 offers no web-socket transport").arg(hub));
+    }
+
+    QUrl socketUrl = m_url;
+    socketUrl.setScheme(m_url.scheme() == u"https" ? QStringLiteral("wss") : QStringLiteral("ws"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("id"), token);
+    socketUrl.setQuery(query);
+
+    attachSocket();
+    m_phase = Phase::Opening;
+    m_socketError.clear();
+    m_handshakeAnswered = false;
+    m_handshakeError.clear();
+    m_socket->open(socketUrl);
+    const bool opened = co_await waitForSignal(this, &HubConnection::transportSettled, m_options.HandshakeTimeout);
+    if (gone(self))
+        throw HubConnectionException(QStringLiteral("the hub connection was disposed while it opened"));
+    if (!opened || m_phase != Phase::Handshaking)
+        throw HubConnectionException(QStringLiteral("the web socket of %1 did not open: %2")
+                                         .arg(hub, opened ? m_socketError : QStringLiteral("timed out")));
+
+    sendRecord(R"({"protocol":"json","version":1})");
+    const bool answered = co_await waitForSignal(this, &HubConnection::transportSettled, m_options.HandshakeTimeout);
+    if (gone(self))
+        throw HubConnectionException(QStringLiteral("the hub connection was disposed during its handshake"));
+    if (!m_handshakeAnswered)
+        throw HubConnectionException(QStringLiteral("the handshake with %1 failed: %2")
+                                         .arg(hub, answered ? m_socketError : QStringLiteral("no answer in time")));
+    if (!m_handshakeError.isEmpty())
+        throw HubConnectionException(QStringLiteral("the handshake with %1 was refused: %2").arg(hub, m_handshakeError));
+    m_phase = Phase::Open;
+    m_keepAlive.start();
+    m_serverTimeout.start();
+}
+
+QCoro::Task<void> HubConnection::reconnectAsync()
+{
+    const QPointer<HubConnection> self(this);
+    setState(State::Reconnecting);
+    for (const std::chrono::milliseconds delay : m_options.ReconnectDelays) {
+        if (delay.count() > 0)
+            co_await QCoro::sleepFor(delay);
+        if (gone(self) || m_stopping)
+            co_return;
+        std::exception_ptr failure;
+        try {
+            co_await connectOnceAsync();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (gone(self) || m_stopping)
+            co_return;
+        if (!failure) {
+            Logger::Info("Hub {Hub} reconnected", m_url.toString());
+            setState(State::Connected);
+            co_return;
+        }
+        dropSocket();
+        Logger::Warning(failure, "Hub {Hub} did not reconnect", m_url.toString());
+    }
+    Logger::Warning("Hub {Hub} stays closed: every reconnection failed", m_url.toString());
+    setState(State::Disconnected);
+}
+
+void HubConnection::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT StateChanged(state);
+}
+
+void HubConnection::attachSocket()
+{
+    dropSocket();
+    m_socket = std::make_unique<QWebSocket>();
+    // The socket refuses what could not even be buffered (it closes the connection, which then
+    // reconnects); below that, a message over the limit is dropped and the connection kept.
+    m_socket->setMaxAllowedIncomingMessageSize(quint64(m_options.MaximumMessageSize) * 4);
+    m_socket->setMaxAllowedIncomingFrameSize(quint64(m_options.MaximumMessageSize) * 4);
+    m_pending.clear();
+    m_skippingOversized = false;
+    m_binaryReported = false;
+    connect(m_socket.get(), &QWebSocket::connected, this, [this] {
+        if (m_phase != Phase::Opening)
+            return;
+        m_phase = Phase::Handshaking;
+        QMetaObject::invokeMethod(this, &HubConnection::transportSettled, Qt::QueuedConnection);
+    });
+    connect(m_socket.get(), &QWebSocket::disconnected, this, &HubConnection::onSocketClosed);
+    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, &HubConnection::onText);
+    connect(m_socket.get(), &QWebSocket::binaryMessageReceived, this, [this] {
+        if (!m_binaryReported)
+            Logger::Warning("Hub {Hub} sent binary frames; they are ignored", m_url.toString());
+        m_binaryReported = true;
+    });
+}
+
+void HubConnection::dropSocket()
+{
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->abort();
+    // Never deleted at once: this may run inside one of the socket's own signals.
+    m_socket.release()->deleteLater();
+}
+
+void HubConnection::onSocketClosed()
+{
+    m_socketError = m_socket ? (m_socket->closeReason().isEmpty() ? m_socket->errorString() : m_socket->closeReason())
+                             : QString();
+    switch (m_phase) {
+    case Phase::Opening:
+    case Phase::Handshaking:
+    case Phase::Closing:
+        m_phase = Phase::None;
+        QMetaObject::invokeMethod(this, &HubConnection::transportSettled, Qt::QueuedConnection);
+        break;
+    case Phase::Open:
+        connectionLost(m_socketError.isEmpty() ? QStringLiteral("the socket closed") : m_socketError);
+        break;
+    case Phase::None:
+        break;
+    }
+}
+
+void HubConnection::connectionLost(const QString& reason)
+{
+    m_phase = Phase::None;
+    m_keepAlive.stop();
+    m_serverTimeout.stop();
+    dropSocket();
+    if (m_stopping || m_destroyed)
+        return;
+    Logger::Warning("Hub {Hub} lost its connection: {Reason}", m_url.toString(), reason);
+    ConfigurationObjects::Extensions::AsyncExtensions::Forget(reconnectAsync());
+}
+
+void HubConnection::onText(const QString& text)
+{
+    if (m_phase == Phase::Open)
+        m_serverTimeout.start();
+    QByteArray data = text.toUtf8();
+    if (m_skippingOversized) {
+        const qsizetype end = data.indexOf(RecordSeparator);
+        if (end < 0)
+            return;
+        data.remove(0, end + 1);
+        m_skippingOversized = false;
+    }
+    m_pending += data;
+    QList<QByteArray> records;
+    const auto oversized = [this] {
+        Logger::Warning("Hub {Hub} sent a message of more than {Limit} bytes; it is dropped", m_url.toString(),
+                        m_options.MaximumMessageSize);
+    };
+    for (qsizetype end; (end = m_pending.indexOf(RecordSeparator)) >= 0;) {
+        if (end > m_options.MaximumMessageSize)
+            oversized();
+        else
+            records.append(m_pending.left(end));
+        m_pending.remove(0, end + 1);
+    }
+    if (m_pending.size() > m_options.MaximumMessageSize) {
+        oversized();
+        m_pending.clear();
+        m_skippingOversized = true;
+    }
+    // A handler may stop or drop this connection; the messages after that are not delivered.
+    const QPointer<HubConnection> self(this);
+    const QWebSocket* socket = m_socket.get();
+    for (const QByteArray& record : records) {
+        if (gone(self) || m_socket.get() != socket || m_stopping)
+            return;
+        onRecord(record);
+    }
+}
+
+void HubConnection::onRecord(QByteArrayView record)
+{
+    rapidjson::Document message;
+    message.Parse(record.data(), std::size_t(record.size()));
+    if (message.HasParseError() || !message.IsObject()) {
+        Logger::Warning("Hub {Hub} sent a message that is no JSON object; it is dropped", m_url.toString());
+        return;
+    }
+    if (m_phase == Phase::Handshaking && !m_handshakeAnswered) {
+        m_handshakeAnswered = true;
+        m_handshakeError = textMember(message, "error");
+        QMetaObject::invokeMethod(this, &HubConnection::transportSettled, Qt::QueuedConnection);
+        return;
+    }
+    const auto type = message.FindMember("type");
+    if (type == message.MemberEnd() || !type->value.IsInt()) {
+        Logger::Warning("Hub {Hub} sent a message without a type; it is dropped", m_url.toString());
+        return;
+    }
+    switch (type->value.GetInt()) {
+    case Invocation:
+        dispatchInvocation(message);
+        break;
+    case Ping:
+        break;
+    case Close: {
+        const QString error = textMember(message, "error");
+        const auto allow = message.FindMember("allowReconnect");
+        const bool reconnect = allow != message.MemberEnd() && allow->value.IsBool() && allow->value.GetBool();
+        Logger::Warning("Hub {Hub} closed the connection: {Error}", m_url.toString(), error);
+        if (reconnect) {
+            connectionLost(error.isEmpty() ? QStringLiteral("closed by the server") : error);
+        } else {
+            m_phase = Phase::None;
+            m_keepAlive.stop();
+            m_serverTimeout.stop();
+            dropSocket();
+            setState(State::Disconnected);
+        }
+        break;
+    }
+    default:
+        if (!m_reportedTypes.contains(type->value.GetInt()))
+            Logger::Warning("Hub {Hub} sent messages of type {Type}; they are ignored", m_url.toString(),
+                            type->value.GetInt());
+        m_reportedTypes.insert(type->value.GetInt());
+        break;
+    }
+}
+
+void HubConnection::dispatchInvocation(const rapidjson::Value& message)
+{
+    const QString target = textMember(message, "target");
+    static const rapidjson::Value noArguments(rapidjson::kArrayType);
+    const auto found = message.FindMember("arguments");
+    const rapidjson::Value& arguments = found != message.MemberEnd() && found->value.IsArray() ? found->value : noArguments;
+    // A handler may bind or remove handlers: the ones bound now are the ones called.
+    std::vector<Handler> handlers;
+    for (const Binding& binding : m_bindings)
+        if (binding.Target.compare(target, Qt::CaseInsensitive) == 0)
+            handlers.push_back(binding.Call);
+    if (handlers.empty()) {
+        if (!m_reportedTargets.contains(target))
+            Logger::Warning("Hub {Hub} invoked {Target}, which has no handler; ignored", m_url.toString(), target);
+        m_reportedTargets.insert(target);
+        return;
+    }
+    for (const Handler& handler : handlers) {
+        try {
+            handler(arguments);
+        } catch (const std::exception& error) {
+            Logger::Warning(error, "A handler of {Target} on hub {Hub} failed", target, m_url.toString());
+        }
+    }
+}
+
+void HubConnection::sendRecord(const QByteArray& record)
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->sendTextMessage(QString::fromUtf8(record) + QChar(RecordSeparator));
+}
+
+} // namespace LiveFeed
