@@ -147,47 +147,32 @@ InMemoryMorvContext::~InMemoryMorvContext() = default;
 
 // ---- Properties ----
 
-void InMemoryMorvContext::SetSkerritedSystem(const RemotePtr& value)
+template <class T>
+bool InMemoryMorvContext::setObservable(T& field, const T& value, const char* name)
 {
-    if (m_skerritedSystem == value)
-        return;
-    m_skerritedSystem = value;
-    emit PropertyChanged(QStringLiteral("SkerritedSystem"));
+    if (field == value)
+        return false;
+    field = value;
+    emit PropertyChanged(QLatin1String(name));
+    return true;
 }
+
+void InMemoryMorvContext::SetSkerritedSystem(const RemotePtr& value) { setObservable(m_skerritedSystem, value, "SkerritedSystem"); }
 
 void InMemoryMorvContext::SetState(ControllerState value)
 {
-    if (m_state == value)
-        return;
-    m_state = value;
-    emit PropertyChanged(QStringLiteral("State"));
-    if (m_goOnlineCommand)
+    if (setObservable(m_state, value, "State") && m_goOnlineCommand)
         m_goOnlineCommand->RaiseCanExecuteChanged();
 }
 
-void InMemoryMorvContext::SetDisplayString(const QString& value)
-{
-    if (m_displayString == value)
-        return;
-    m_displayString = value;
-    emit PropertyChanged(QStringLiteral("DisplayString"));
-}
+void InMemoryMorvContext::SetDisplayString(const QString& value) { setObservable(m_displayString, value, "DisplayString"); }
 
 void InMemoryMorvContext::SetSystemNetwork(const std::optional<DomainServices::NetworkDescription>& value)
 {
-    if (m_systemNetwork == value)
-        return;
-    m_systemNetwork = value;
-    emit PropertyChanged(QStringLiteral("SystemNetwork"));
+    setObservable(m_systemNetwork, value, "SystemNetwork");
 }
 
-void InMemoryMorvContext::SetMainWindow(IMorvMainWindow* value)
-{
-    if (m_mainWindow == value)
-        return;
-    m_mainWindow = value;
-    emit PropertyChanged(QStringLiteral("MainWindow"));
-}
+void InMemoryMorvContext::SetMainWindow(IMorvMainWindow* value) { setObservable(m_mainWindow, value, "MainWindow"); }
 
 qint32 InMemoryMorvContext::SystemNumber()
 {

@@ -168,6 +168,9 @@ protected:
     static GenericResponse response(bool success, const QString& message = QString());
 
 private:
+    /// Stores a changed value and raises PropertyChanged(name); false when it was the same.
+    template <class T>
+    bool setObservable(T& field, const T& value, const char* name);
     /// The upload as the file the entries name; the answers of the upload ends.
     QCoro::Task<GenericResponse> writeUpload(QStringList entries, const char* noFolderText, const char* noStreamText);
     QCoro::Task<GenericResponse> beginDownload(QStringList entries, const char* failureText);

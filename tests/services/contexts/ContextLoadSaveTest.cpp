@@ -9,8 +9,6 @@
 
 #include <QDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using Repositories::ControllerState;
 using Repositories::MorvSystemMode;
@@ -193,7 +191,12 @@ TEST_F(ContextLoadSaveTest, TheSoundCardIsKnownWhileTheRecordIsRead)
     folder.Write({QStringLiteral("morv.json")}, Model::Json::Write(site));
     folder.Write({QStringLiteral("settings.json")}, "{\"SoundcardType\":4}");
     auto first = loaded();
+    settle();
     EXPECT_EQ(first->ConfigSystem()->SoundcardType(), Types::SoundcardTypes::DanteSoundcard16Channel);
+    // The fixture's site holds types a Dante card does not serve: they are told while the record is
+    // read, which only happens when the card is already known.
+    const qsizetype refusals = errors.filter(QStringLiteral("is not a valid device type.")).size();
+    EXPECT_GT(refusals, 0);
     TestSupport::awaitTask(first->PerformSaveAsync(), std::chrono::seconds(30));
     const QByteArray saved = contentsOf(sitePath(QStringLiteral("morv.json")));
     auto second = loaded();
@@ -201,6 +204,12 @@ TEST_F(ContextLoadSaveTest, TheSoundCardIsKnownWhileTheRecordIsRead)
     EXPECT_TRUE(TestSupport::RecordsEqual(Model::Json::Read<Model::Morv>(saved),
                                           Model::Json::Read<Model::Morv>(contentsOf(sitePath(QStringLiteral("morv.json"))))));
     EXPECT_EQ(contentsOf(sitePath(QStringLiteral("settings.json"))), "{\"SoundcardType\":4}");
+
+    folder.Remove({QStringLiteral("settings.json")});
+    errors.clear();
+    auto withoutCard = loaded();
+    settle();
+    EXPECT_EQ(errors.filter(QStringLiteral("is not a valid device type.")).size(), 0);
 }
 
 TEST_F(ContextLoadSaveTest, AFailingSaveLeavesTheEarlierFilesWhole)
@@ -209,21 +218,14 @@ TEST_F(ContextLoadSaveTest, AFailingSaveLeavesTheEarlierFilesWhole)
     TestSupport::awaitTask(context->PerformSaveAsync());
     const QByteArray before = contentsOf(sitePath(QStringLiteral("morv.json")));
     context->ConfigSystem()->LocalSystem()->SetDescription(QString(20000, u'x'));
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
+        const TestSupport::FileSizeLimit fullDisk(4096);
         TestSupport::awaitTask(context->PerformSaveAsync());
     } catch (const StorageError& error) {
         threw = true;
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("morv.json could not be written"))) << error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(threw);
     EXPECT_EQ(contentsOf(sitePath(QStringLiteral("morv.json"))), before);
 }

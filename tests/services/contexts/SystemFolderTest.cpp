@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using Repositories::StorageError;
 using Repositories::SystemFolder;
@@ -69,22 +67,14 @@ TEST_F(SystemFolderTest, TheFirstWriteMakesTheTreeUserOnly)
 TEST_F(SystemFolderTest, AFailingWriteLeavesThePreviousFileWhole)
 {
     folder.Write({QStringLiteral("morv.json")}, "{\"UId\":\"earlier\"}");
-    // A file-size limit fails the write part-way, as a full disk does.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
+        const TestSupport::FileSizeLimit fullDisk(64);
         folder.Write({QStringLiteral("morv.json")}, QByteArray(4096, 'x'));
     } catch (const StorageError& error) {
         threw = true;
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("morv.json could not be written"))) << error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(threw);
     EXPECT_EQ(*folder.Read({QStringLiteral("morv.json")}), "{\"UId\":\"earlier\"}");
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("morv.json")});
