@@ -29,6 +29,7 @@
 #include "services/soap/Authorization.h"
 
 #include <QCoro/QCoroFuture>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <pugixml.hpp>
@@ -330,6 +331,8 @@ QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::SuccessAs
 
 QCoro::Task<> InMemoryMorvContext::LoadBaseDataAsync()
 {
+    // The root's objects are built here: from another thread nothing would say so until later.
+    Q_ASSERT(QThread::currentThread() == thread());
     m_loaded = false;
     const auto root = m_configSystem;
     const auto work = [folder = systemFolder()] { return StoredSystem::Read(folder); };
@@ -442,6 +445,7 @@ QCoro::Task<QByteArray> InMemoryMorvContext::GetVerticalMicTemplateImageAsync(qi
 
 QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::PerformSaveAsync()
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     const auto root = m_configSystem;
     const SystemFolder folder = systemFolder();
     const auto open = [folder] { folder.Open(true); };

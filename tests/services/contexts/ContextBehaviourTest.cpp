@@ -9,10 +9,12 @@
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/IMorvWindowFactory.h"
+#include "services/contexts/StorageError.h"
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 
 using ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate;
@@ -185,6 +187,33 @@ TEST_F(ContextBehaviourTest, TheCloseCheck)
         EXPECT_EQ(context.DisplayString().toStdString(), row.staysOpen ? "while open" : (row.dirty ? "Edited" : "New Morv Controller"));
     }
     GUI::Messages::SetDialogHost(nullptr);
+}
+
+TEST_F(ContextBehaviourTest, ALocalSaveThatFailsKeepsTheWindowOpen)
+{
+    auto context = loaded();
+    RecordingWindow window;
+    context->SetMainWindow(&window);
+    writeRaw(localData() + QStringLiteral("/systems"), "not a folder");
+    EXPECT_TRUE(awaitTask(context->CheckForUnsavedChanges()));
+    settle();
+    EXPECT_EQ(context->MainWindow(), &window);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Problem Saving Configuration: Could not create system folder")});
+}
+
+TEST_F(ContextBehaviourTest, TextFilesReadAsTextOrFault)
+{
+    auto context = contextFor();
+    EXPECT_FALSE(awaitTask(context->LoadFileTextAsync({QStringLiteral("ip.txt")})));
+    EXPECT_FALSE(awaitTask(context->GetSystemFolderAsync(false)));
+    EXPECT_TRUE(QDir(localData()).isEmpty());
+    awaitTask(context->SaveFileAsync("10.0.0.1 \xc3\xa9", {QStringLiteral("ip.txt")}));
+    EXPECT_EQ(*awaitTask(context->LoadFileTextAsync({QStringLiteral("ip.txt")})), QStringLiteral("10.0.0.1 \u00e9"));
+    EXPECT_EQ(*awaitTask(context->GetSystemFolderAsync(false)), sitePath());
+    writeRaw(sitePath(QStringLiteral("ip.txt")), "10.0.0.\xff");
+    EXPECT_THROW(awaitTask(context->LoadFileTextAsync({QStringLiteral("ip.txt")})), Repositories::StorageError);
+    EXPECT_FALSE(awaitTask(context->LoadFileTextAsync({QStringLiteral("images"), QStringLiteral("a.png")})));
+    EXPECT_FALSE(QFileInfo::exists(sitePath(QStringLiteral("images"))));
 }
 
 TEST_F(ContextBehaviourTest, TheStandByModesHaveNoUnsavedChanges)
