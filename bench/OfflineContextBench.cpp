@@ -1,0 +1,129 @@
+// A stored system of the large site (5,000 devices) saved to and loaded from its folder by the
+// offline context: the wall time of each, and the longest time the UI thread's event loop was held
+// up meanwhile (the record is parsed, printed, read and written on pool threads; what remains on
+// the UI thread is the root's own work: building the objects from the record and the record from
+// the objects, and the built-in defaults).
+#include "LargeSite.h"
+
+#include "config/root/Morv.h"
+#include "services/contexts/InMemoryMorvContext.h"
+#include "services/contexts/LocalDataFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+namespace {
+
+const QUuid SiteId = QUuid::fromString(QStringLiteral("{5a1e0000-0000-4000-8000-000000005000}"));
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_offlinecontextbench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+QTemporaryDir& dataFolder()
+{
+    static QTemporaryDir folder;
+    static const bool moved = qputenv(Repositories::LocalDataFolder::EnvironmentVariable, QFile::encodeName(folder.path()));
+    benchmark::DoNotOptimize(moved);
+    return folder;
+}
+
+/// Runs the task to its end on the event loop; answers the longest the loop was held up, in ms
+/// (the start of the task, which runs until its first wait, included).
+template <class T>
+double drive(QCoro::Task<T> (*start)(Repositories::InMemoryMorvContext&), Repositories::InMemoryMorvContext& context)
+{
+    bool finished = false;
+    std::exception_ptr failure;
+    QElapsedTimer clock;
+    clock.start();
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            co_await start(context);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+    };
+    auto running = runner();
+    double longest = double(clock.nsecsElapsed()) / 1e6;
+    while (!finished) {
+        clock.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return longest;
+}
+
+QCoro::Task<DomainServices::GenericResponse> save(Repositories::InMemoryMorvContext& context) { return context.PerformSaveAsync(); }
+QCoro::Task<> load(Repositories::InMemoryMorvContext& context) { return context.LoadBaseDataAsync(); }
+
+std::unique_ptr<Repositories::InMemoryMorvContext> newContext()
+{
+    auto root = std::make_shared<ConfigurationObjects::Morv>();
+    root->SetUId(SiteId);
+    return std::make_unique<Repositories::InMemoryMorvContext>(root);
+}
+
+/// A context holding the large site, saved once so that the folder holds it.
+Repositories::InMemoryMorvContext& storedSite()
+{
+    static const std::unique_ptr<Repositories::InMemoryMorvContext> context = [] {
+        application();
+        dataFolder();
+        auto made = newContext();
+        Model::Morv site = Bench::largeSite();
+        site.UId = SiteId;
+        made->ConfigSystem()->ParseModel(site);
+        drive(&save, *made);
+        return made;
+    }();
+    return *context;
+}
+
+void OfflineSave(benchmark::State& state)
+{
+    auto& context = storedSite();
+    double longest = 0;
+    for (auto _ : state)
+        longest = std::max(longest, drive(&save, context));
+    state.counters["longest_ui_stall_ms"] = longest;
+    const QString file = dataFolder().path() + QStringLiteral("/systems/") + SiteId.toString(QUuid::WithoutBraces) + QStringLiteral("/morv.json");
+    state.counters["morv_json_MB"] = double(QFile(file).size()) / 1e6;
+}
+
+void OfflineLoad(benchmark::State& state)
+{
+    storedSite();
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto context = newContext();
+        state.ResumeTiming();
+        longest = std::max(longest, drive(&load, *context));
+        state.PauseTiming();
+        context.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_ui_stall_ms"] = longest;
+}
+
+} // namespace
+
+BENCHMARK(OfflineSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OfflineLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

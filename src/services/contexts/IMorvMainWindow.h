@@ -1,0 +1,20 @@
+#pragma once
+// The per-system window as the contexts reach it. The shell's window implements it; services hold
+// no widgets. A context keeps a non-owning pointer while the window shows its system: the window
+// sets it when it opens and the close check clears it.
+
+#include <QMetaObject>
+#include <QUuid>
+#include <QVariantList>
+
+namespace Repositories {
+
+class IMorvMainWindow {
+public:
+    virtual ~IMorvMainWindow() = default;
+    /// Shows a page of `pageType` in the window's content frame with a drill-in transition; the page
+    /// starts with `systemId` and `parameters` as its start-up parameters.
+    virtual void NavigateToPage(const QMetaObject& pageType, const QUuid& systemId, const QVariantList& parameters) = 0;
+};
+
+} // namespace Repositories

@@ -1,0 +1,57 @@
+#pragma once
+// A local data folder of the test's own, offline contexts over new roots, and the error texts the
+// contexts send while a test runs.
+
+#include "config/root/Morv.h"
+#include "core/Messages.h"
+#include "services/contexts/InMemoryMorvContext.h"
+#include "services/contexts/LocalDataFixture.h"
+#include "services/contexts/SystemFolder.h"
+#include "support/TaskWait.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace TestSupport {
+
+class ContextFixture : public LocalDataFixture {
+protected:
+    static inline const QUuid SiteId = QUuid::fromString(QStringLiteral("{0b6f2a3c-4d5e-4f60-8172-93a4b5c6d7e8}"));
+
+    ContextFixture()
+    {
+        GUI::Messages::RegisterErrorHandler(&m_receiver, [this](const QString& text) { errors.append(text); });
+    }
+
+    /// A context over a new, empty root of the system `uid`.
+    static std::unique_ptr<Repositories::InMemoryMorvContext> contextFor(const QUuid& uid = SiteId)
+    {
+        auto root = std::make_shared<ConfigurationObjects::Morv>();
+        root->SetUId(uid);
+        return std::make_unique<Repositories::InMemoryMorvContext>(root);
+    }
+    /// A context of the site, loaded from the folder.
+    static std::unique_ptr<Repositories::InMemoryMorvContext> loaded(const QUuid& uid = SiteId)
+    {
+        auto context = contextFor(uid);
+        TestSupport::awaitTask(context->LoadBaseDataAsync(), std::chrono::seconds(30));
+        return context;
+    }
+    QString sitePath(const QString& relative = QString()) const
+    {
+        const QString folder = Repositories::SystemFolder(SiteId).Path();
+        return relative.isEmpty() ? folder : folder + u'/' + relative;
+    }
+    /// Lets queued messages arrive.
+    void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+
+    QStringList errors;
+
+private:
+    QObject m_receiver;
+};
+
+} // namespace TestSupport
