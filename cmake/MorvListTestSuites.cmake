@@ -1,0 +1,83 @@
+# Run after each link of a test program (cmake/MorvTestRegistration.cmake): lists its tests and
+# writes the CTest entries, one per suite, per shard of a large suite, or per test of a suite that
+# needs a fresh process for each.
+#
+#   PROGRAM, EXECUTABLE, WORKING_DIRECTORY, CTEST_FILE, RESULTS, OWN_PROCESS (a regex, may be
+#   empty), TESTS_PER_SHARD (0 or empty: suites are never split)
+
+# Listing must not fail for a leak at exit, and needs no display.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+set(ENV{QT_QPA_PLATFORM} "offscreen")
+execute_process(COMMAND ${EXECUTABLE} --gtest_list_tests
+                WORKING_DIRECTORY ${WORKING_DIRECTORY}
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status
+                TIMEOUT 120)
+if(NOT status EQUAL 0)
+  file(REMOVE ${CTEST_FILE})
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status}):\n${errors}\n${listing}")
+endif()
+
+if(NOT TESTS_PER_SHARD)
+  set(TESTS_PER_SHARD 0)
+endif()
+
+# Suite lines end in "." (a typed suite's comment follows); test lines are indented. Disabled
+# tests are listed too, but GoogleTest does not run them unless asked: they count for nothing.
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suites "")
+set(suite "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "[ ]+#.*$" "" line "${line}")
+  if(line MATCHES "^([^ ].*)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    list(APPEND suites "${suite}")
+    set(_tests_${suite} "")
+  elseif(line MATCHES "^  ([^ ].*)$" AND suite)
+    set(test "${CMAKE_MATCH_1}")
+    if(NOT test MATCHES "^DISABLED_" AND NOT suite MATCHES "^DISABLED_")
+      list(APPEND _tests_${suite} "${test}")
+    endif()
+  endif()
+endforeach()
+
+set(content "# Written by cmake/MorvListTestSuites.cmake after ${PROGRAM} was linked.\n")
+set(entries 0)
+set(total 0)
+macro(add_entry name filter xml environment)
+  string(APPEND content
+         "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==]\n"
+         "         [==[--gtest_output=xml:${RESULTS}/${xml}.xml]==])\n"
+         "set_tests_properties([==[${name}]==] PROPERTIES\n"
+         "  WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] LABELS ${PROGRAM} TIMEOUT 600\n"
+         "  ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen${environment}]==])\n")
+  math(EXPR entries "${entries} + 1")
+endmacro()
+
+foreach(suite IN LISTS suites)
+  list(LENGTH _tests_${suite} count)
+  if(count EQUAL 0)
+    continue()
+  endif()
+  math(EXPR total "${total} + ${count}")
+  string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" file_name "${suite}")
+  if((OWN_PROCESS AND suite MATCHES "${OWN_PROCESS}") OR suite MATCHES "InOwnProcess$")
+    foreach(test IN LISTS _tests_${suite})
+      string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" test_file "${test}")
+      add_entry("${PROGRAM}:${suite}.${test}" "${suite}.${test}" "${file_name}.${test_file}" "")
+    endforeach()
+  elseif(TESTS_PER_SHARD GREATER 0 AND count GREATER TESTS_PER_SHARD)
+    math(EXPR shards "(${count} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR shown "${index} + 1")
+      add_entry("${PROGRAM}:${suite}#${shown}/${shards}" "${suite}.*" "${file_name}.shard${shown}"
+                ";GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  else()
+    add_entry("${PROGRAM}:${suite}" "${suite}.*" "${file_name}" "")
+  endif()
+endforeach()
+
+file(WRITE ${CTEST_FILE} "${content}")
+message(STATUS "${PROGRAM}: ${total} tests in ${entries} CTest entries")
