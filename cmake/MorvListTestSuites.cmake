@@ -1,9 +1,10 @@
 # Run after each link of a test program (cmake/MorvTestRegistration.cmake): lists its tests and
-# writes the CTest entries, one per suite, per shard of a large suite, or per test of a suite that
-# needs a fresh process for each.
+# writes the CTest entries: one per few small suites, per suite, per shard of a large suite, or
+# per test of a suite that needs a fresh process for each.
 #
 #   PROGRAM, EXECUTABLE, WORKING_DIRECTORY, CTEST_FILE, RESULTS, OWN_PROCESS (a regex, may be
-#   empty), TESTS_PER_SHARD (0 or empty: suites are never split)
+#   empty), TESTS_PER_SHARD (0 or empty: suites are never split), TESTS_PER_ENTRY (the least
+#   number of tests small suites are gathered to; 1 or empty: a suite per entry)
 
 # Listing must not fail for a leak at exit, and needs no display.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0")
@@ -19,6 +20,9 @@ endif()
 
 if(NOT TESTS_PER_SHARD)
   set(TESTS_PER_SHARD 0)
+endif()
+if(NOT TESTS_PER_ENTRY)
+  set(TESTS_PER_ENTRY 1)
 endif()
 
 # Suite lines end in "." (a typed suite's comment follows); test lines are indented. Disabled
@@ -54,6 +58,28 @@ macro(add_entry name filter xml environment)
   math(EXPR entries "${entries} + 1")
 endmacro()
 
+# Small suites, in the order GoogleTest lists them (by source file, mostly), share an entry until
+# it holds TESTS_PER_ENTRY tests: "<program>:<first suite>+<how many more>".
+set(pending "")
+set(pending_count 0)
+macro(flush_pending)
+  list(LENGTH pending pending_suites)
+  if(pending_suites GREATER 0)
+    list(GET pending 0 first)
+    string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" first_file "${first}")
+    list(TRANSFORM pending APPEND ".*" OUTPUT_VARIABLE patterns)
+    string(JOIN ":" filter ${patterns})
+    if(pending_suites EQUAL 1)
+      add_entry("${PROGRAM}:${first}" "${filter}" "${first_file}" "")
+    else()
+      math(EXPR more "${pending_suites} - 1")
+      add_entry("${PROGRAM}:${first}+${more}" "${filter}" "${first_file}+${more}" "")
+    endif()
+  endif()
+  set(pending "")
+  set(pending_count 0)
+endmacro()
+
 foreach(suite IN LISTS suites)
   list(LENGTH _tests_${suite} count)
   if(count EQUAL 0)
@@ -62,11 +88,13 @@ foreach(suite IN LISTS suites)
   math(EXPR total "${total} + ${count}")
   string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" file_name "${suite}")
   if((OWN_PROCESS AND suite MATCHES "${OWN_PROCESS}") OR suite MATCHES "InOwnProcess$")
+    flush_pending()
     foreach(test IN LISTS _tests_${suite})
       string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" test_file "${test}")
       add_entry("${PROGRAM}:${suite}.${test}" "${suite}.${test}" "${file_name}.${test_file}" "")
     endforeach()
   elseif(TESTS_PER_SHARD GREATER 0 AND count GREATER TESTS_PER_SHARD)
+    flush_pending()
     math(EXPR shards "(${count} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
     math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
@@ -75,9 +103,14 @@ foreach(suite IN LISTS suites)
                 ";GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
     endforeach()
   else()
-    add_entry("${PROGRAM}:${suite}" "${suite}.*" "${file_name}" "")
+    list(APPEND pending "${suite}")
+    math(EXPR pending_count "${pending_count} + ${count}")
+    if(pending_count GREATER_EQUAL TESTS_PER_ENTRY)
+      flush_pending()
+    endif()
   endif()
 endforeach()
+flush_pending()
 
 file(WRITE ${CTEST_FILE} "${content}")
 message(STATUS "${PROGRAM}: ${total} tests in ${entries} CTest entries")

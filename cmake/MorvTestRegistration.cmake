@@ -1,15 +1,16 @@
 # morv_test_suites(<program> [OWN_PROCESS <suite-regex>...])
 #
-# Registers a GoogleTest program with CTest as one entry per test suite, named
-# "<program>:<suite>", instead of one entry per test: a sanitizer build spends about a second
-# starting each process, which for a thousand tests is most of the run. A suite with many tests
-# is split into shards of GoogleTest's own (GTEST_TOTAL_SHARDS), "<program>:<suite>#<i>/<n>",
-# so that no single entry holds up the others. Suites whose tests each need a fresh process match
-# one of the OWN_PROCESS regular expressions (or end in "InOwnProcess"), and get one entry per
-# test, "<program>:<suite>.<test>".
+# Registers a GoogleTest program with CTest as a process per suite or per few suites, instead of
+# one per test: a sanitizer build spends most of a second starting each process, which for a
+# thousand tests was most of the run. An entry runs one suite, "<program>:<suite>", or small
+# suites next to each other until it holds MORV_TESTS_PER_ENTRY tests, "<program>:<first>+<more>".
+# A suite of more than MORV_TESTS_PER_SHARD tests is split into shards of GoogleTest's own
+# (GTEST_TOTAL_SHARDS), "<program>:<suite>#<i>/<n>", so that no single entry holds up the others.
+# Suites whose tests each need a fresh process match one of the OWN_PROCESS regular expressions
+# (or end in "InOwnProcess"), and get one entry per test, "<program>:<suite>.<test>".
 #
-# Each entry writes GoogleTest's XML report to <build>/test-results/<program>/: scripts/test reads
-# them to name every failed test and the reason of every skipped one.
+# Each entry writes GoogleTest's XML report to <build>/test-results/<program>/: scripts/test and
+# scripts/test-summary read them to name every failed test and the reason of every skipped one.
 #
 # The tests are listed after each link, as gtest_discover_tests does, by
 # cmake/MorvListTestSuites.cmake.
@@ -30,6 +31,7 @@ function(morv_test_suites program)
             -D RESULTS=${results}
             -D OWN_PROCESS=${own_process}
             -D TESTS_PER_SHARD=${MORV_TESTS_PER_SHARD}
+            -D TESTS_PER_ENTRY=${MORV_TESTS_PER_ENTRY}
             -P ${_morv_list_suites_script}
     BYPRODUCTS ${ctest_file}
     VERBATIM)
