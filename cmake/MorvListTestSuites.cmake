@@ -58,6 +58,19 @@ macro(add_entry name filter xml environment)
   math(EXPR entries "${entries} + 1")
 endmacro()
 
+# How long each suite took in the last run, from the reports it left: a slow suite gets an entry
+# of its own, so that it does not hold up the small suites it would have been gathered with.
+file(GLOB reports ${RESULTS}/*.xml)
+foreach(report IN LISTS reports)
+  file(STRINGS ${report} suite_lines REGEX "<testsuite name=")
+  foreach(line IN LISTS suite_lines)
+    if(line MATCHES "<testsuite name=\"([^\"]+)\".* time=\"([0-9]+)")
+      set(_seconds_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+endforeach()
+set(SLOW_SECONDS 5)
+
 # Small suites, in the order GoogleTest lists them (by source file, mostly), share an entry until
 # it holds TESTS_PER_ENTRY tests: "<program>:<first suite>+<how many more>".
 set(pending "")
@@ -102,6 +115,9 @@ foreach(suite IN LISTS suites)
       add_entry("${PROGRAM}:${suite}#${shown}/${shards}" "${suite}.*" "${file_name}.shard${shown}"
                 ";GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
     endforeach()
+  elseif(DEFINED _seconds_${suite} AND _seconds_${suite} GREATER_EQUAL SLOW_SECONDS)
+    flush_pending()
+    add_entry("${PROGRAM}:${suite}" "${suite}.*" "${file_name}" "")
   else()
     list(APPEND pending "${suite}")
     math(EXPR pending_count "${pending_count} + ${count}")
