@@ -151,7 +151,7 @@ void GraphEQResponseAndPhase(const EqScale& scale, IEQObject& eq, EQCurves& curv
         }
         curves.Magnitude.append({x, scale.GetdBy(EqScale::ClampToScale(totalLevel + g))});
         double degrees = std::remainder(totalPhase * 180 / std::numbers::pi, 360.0);
-        if ((lastPhase > 160 && degrees < -160) || (lastPhase < -160 && degrees > 160))
+        if (PhaseWraps(lastPhase, degrees))
             curves.Phase.emplace_back();
         curves.Phase.back().append({x, scale.GetPhaseY(degrees)});
         lastPhase = degrees;

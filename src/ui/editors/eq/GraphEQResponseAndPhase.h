@@ -49,6 +49,12 @@ struct EQCurves {
 /// The 256 frequencies of a curve, evenly spaced on the logarithmic axis from 20 Hz to 20 kHz.
 const std::array<double, 256>& CurveFrequencies();
 
+/// Whether the phase curve breaks between two points: a wrap-around jump past ±160° is not drawn.
+constexpr bool PhaseWraps(double lastDegrees, double degrees)
+{
+    return (lastDegrees > 160 && degrees < -160) || (lastDegrees < -160 && degrees > 160);
+}
+
 /// The level the EQ adds to all bands: none for a sound-masking EQ.
 double EqGainOffset(IEQObject& eq);
 
