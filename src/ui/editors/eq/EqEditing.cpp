@@ -2,6 +2,7 @@
 
 #include "config/devices/eq/interfaces/IEQBand.h"
 #include "config/devices/eq/interfaces/IEQObject.h"
+#include "ui/editors/eq/GraphEQResponseAndPhase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,12 +74,14 @@ void EqEditing::PointerMoved(const EqScene& scene, const DragState& drag,
     if (!band || !scene.Scale.IsDrawable())
         return;
     const EqScale& scale = scene.Scale;
-    const double level = std::clamp(scale.GetYdB(p.y()), -12.0, 12.0);
+    // The handle is drawn at the band's gain plus the EQ's: the pointer is read the same way.
+    const double g = EqGainOffset(eq);
+    const double level = std::clamp(scale.GetYdB(p.y()) - g, -12.0, 12.0);
     const double frequency = std::clamp(scale.GetXFrequency(p.x()), EqScale::MinFrequency, EqScale::MaxFrequency);
     if (drag.Mode == DragModeCenter) {
         const bool movedAcross = std::abs(scale.GetFrequencyX(drag.OrigCenter) - p.x()) > 10;
         band->SetCenterFrequency(qint32(movedAcross ? frequency : drag.OrigCenter));
-        const bool movedUpOrDown = std::abs(scale.GetdBy(drag.OrigGain) - p.y()) > 5;
+        const bool movedUpOrDown = std::abs(scale.GetdBy(drag.OrigGain + g) - p.y()) > 5;
         band->SetGain(movedUpOrDown ? level : drag.OrigGain);
     } else if (drag.Mode == DragModeBandwidth) {
         const auto centre = band->CenterFrequency();

@@ -132,8 +132,10 @@ public:
 
 private:
     void add(SceneItem item) { m_scene.Items.push_back(std::move(item)); }
+    /// An axis label, kept inside the canvas (the ±180° labels would stick out by half a line).
     void addText(const QString& text, QPointF topLeft)
     {
+        topLeft.setY(std::clamp(topLeft.y(), 0.0, std::max(0.0, m_scale.Height - m_metrics.height())));
         add(SceneText{text, topLeft, QColor::fromRgba(EqScene::BrushTextSelector), labelFont()});
     }
 
@@ -173,7 +175,8 @@ private:
         if (!octaves)
             return;
         const double fc = band->CenterFrequency().value_or(1000);
-        const double y = m_scale.GetdBy(EqScale::ClampToScale(band->Gain().value_or(0)));
+        // At the handle's level, which carries the EQ's gain.
+        const double y = m_scale.GetdBy(EqScale::ClampToScale(band->Gain().value_or(0) + EqGainOffset(m_eq)));
         m_scene.PointF1 = QPointF(m_scale.GetFrequencyX(fc * std::exp2(-*octaves / 2)), y);
         m_scene.PointF2 = QPointF(m_scale.GetFrequencyX(fc * std::exp2(*octaves / 2)), y);
         QPainterPath markers;
@@ -221,8 +224,11 @@ struct Painter {
     {
         QPen pen(item.Stroke, item.Thickness);
         pen.setJoinStyle(Qt::RoundJoin);
-        if (!item.Dash.isEmpty())
+        if (!item.Dash.isEmpty()) {
+            // Square caps would grow each dash over its gap.
+            pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern(item.Dash);
+        }
         painter.setPen(pen);
         painter.setBrush(item.Fill ? QBrush(*item.Fill) : QBrush(Qt::NoBrush));
         painter.drawPath(item.Path);
