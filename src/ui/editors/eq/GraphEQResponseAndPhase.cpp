@@ -54,31 +54,43 @@ bool isCurveBand(IEQBand& band) { return band.IsEnabled() && band.Type() != EQTy
 
 } // namespace
 
-BandCascade BandCascade::ForBand(IEQBand& band)
+void BandCascade::add(FilterSectionConstants section, FilterClass type, double centre, double gain,
+                      std::optional<double> q)
+{
+    section.Class = type;
+    section.SetCenterFreq(centre);
+    section.DBGain = gain;
+    if (q)
+        section.Q = *q;
+    section.ReCalculate();
+    Sections[Count++] = section;
+}
+
+BandCascade BandCascade::OfFamily(const Filter& family, int order, FilterClass type, double centre, double gain)
 {
     BandCascade cascade;
+    for (const FilterSection& section : family.Sections())
+        if (section.Order == order && section.Constants.Order > 0 && cascade.Count < MaxSections)
+            cascade.add(section.Constants, type, centre, gain, std::nullopt);
+    return cascade;
+}
+
+BandCascade BandCascade::Custom(FilterClass type, double centre, double gain, double octaves)
+{
+    BandCascade cascade;
+    cascade.add(FilterSectionConstants(2, 0, 0), type, centre, gain,
+                1 / (std::exp2(octaves / 2) - std::exp2(-octaves / 2)));
+    return cascade;
+}
+
+BandCascade BandCascade::ForBand(IEQBand& band)
+{
     const FilterClass type = sectionClass(band.Type());
     const double centre = band.CenterFrequency().value_or(1000);
     const double gain = band.Gain().value_or(0);
-    const auto prepare = [&](FilterSectionConstants section, std::optional<double> q) {
-        section.Class = type;
-        section.SetCenterFreq(centre);
-        section.DBGain = gain;
-        if (q)
-            section.Q = *q;
-        section.ReCalculate();
-        cascade.Sections[cascade.Count++] = section;
-    };
-    if (const auto eqClass = band.Class()) {
-        const int order = band.Slope() ? *band.Slope() / 6 : 1;
-        for (const FilterSection& section : familyOf(*eqClass).Sections())
-            if (section.Order == order && section.Constants.Order > 0 && cascade.Count < MaxSections)
-                prepare(section.Constants, std::nullopt);
-    } else {
-        const double octaves = band.Bandwidth().value_or(0);
-        prepare(FilterSectionConstants(2, 0, 0), 1 / (std::exp2(octaves / 2) - std::exp2(-octaves / 2)));
-    }
-    return cascade;
+    if (const auto eqClass = band.Class())
+        return OfFamily(familyOf(*eqClass), band.Slope() ? *band.Slope() / 6 : 1, type, centre, gain);
+    return Custom(type, centre, gain, band.Bandwidth().value_or(0));
 }
 
 SectionResponse BandCascade::At(const FilterSectionConstants::Terms& terms) const

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace ConfigurationObjects::Devices::EQ::Interfaces {
@@ -19,6 +20,8 @@ class IEQObject;
 } // namespace ConfigurationObjects::Devices::EQ::Interfaces
 
 namespace Controls::Devices::EQ {
+
+class Filter;
 
 using ConfigurationObjects::Devices::EQ::Interfaces::IEQBand;
 using ConfigurationObjects::Devices::EQ::Interfaces::IEQObject;
@@ -32,10 +35,19 @@ struct BandCascade {
     /// The family cascade of the band's class and slope, or one custom section for a band
     /// without a class. A slope outside 6 … 48 dB per octave selects no section (a flat band).
     static BandCascade ForBand(IEQBand& band);
+    /// The cascade of `order` of a family (none for an order outside 1 … 8).
+    static BandCascade OfFamily(const Filter& family, int order, FilterSectionConstants::FilterClass type,
+                                double centre, double gain);
+    /// One second-order section whose Q spans `octaves`.
+    static BandCascade Custom(FilterSectionConstants::FilterClass type, double centre, double gain, double octaves);
     /// The band's response; a value that is not finite counts as H = 1 (0 dB) and 0°.
     SectionResponse At(const FilterSectionConstants::Terms& terms) const;
     /// 10·log10 |H|², 0 where it is not finite.
     static double LevelDb(const SectionResponse& response);
+
+private:
+    void add(FilterSectionConstants section, FilterSectionConstants::FilterClass type, double centre, double gain,
+             std::optional<double> q);
 };
 
 struct EQCurves {
