@@ -148,6 +148,18 @@ TEST_F(EqScene_, DisabledAndSwitchedOffBandsAddNoShape)
     EXPECT_EQ(shapes, 1u);
 }
 
+TEST_F(EqScene_, BandsStoredOffTheAxisHaveTheirHandleAtItsEnd)
+{
+    peak(0, 5, 0);
+    peak(1, 30000, 0);
+    peak(2, 0, 0);
+    const EqScene scene = draw();
+    EXPECT_DOUBLE_EQ(scene.BandPoints.at(1).x(), 30);
+    EXPECT_DOUBLE_EQ(scene.BandPoints.at(2).x(), 630);
+    EXPECT_DOUBLE_EQ(scene.BandPoints.at(3).x(), 30);
+    EXPECT_FALSE(scene.Failed);
+}
+
 TEST_F(EqScene_, LevelsBeyondTheScaleLieOnItsEdge)
 {
     eq->SetGain(12);
