@@ -60,7 +60,8 @@ class EqScene_ : public EqCurveFixture {};
 
 TEST_F(EqScene_, StacksLabelsFrameGridCurvesMarkersAndHandles)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The labels are in the test main's pinned locale; the test leaves it as it found it.
+    ASSERT_EQ(QLocale(), QLocale(QLocale::English, QLocale::UnitedStates));
     peak(0, 1000, 6)->SetIsSelected(true);
     const EqScene scene = draw(true);
     ASSERT_FALSE(scene.Failed);
@@ -121,7 +122,6 @@ TEST_F(EqScene_, StacksLabelsFrameGridCurvesMarkersAndHandles)
     EXPECT_EQ(circles[0]->Fill.alpha(), 255);
     EXPECT_EQ(std::get<SceneText>(scene.Items.back()).Text, "1");
     EXPECT_EQ(scene.BandPoints.at(2), QPointF(0, 0));
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(EqScene_, AnEmptyEqDrawsAFlatLineAtTheEqGain)
