@@ -155,7 +155,7 @@ void BuildPropertyPairsTable(QString& sb, std::span<const PropertyPair> pairs);
 template <class Range>
 void ListObjects(QString& sb, const Value& listName, const Range* objects)
 {
-    if (objects == nullptr || std::empty(*objects))
+    if (objects == nullptr || std::begin(*objects) == std::end(*objects))
         return;
     Header(sb, 1, listName, false);
     for (const auto& printer : *objects)

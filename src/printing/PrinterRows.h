@@ -53,7 +53,7 @@ template <class T, class Range>
 void BuildObjectsTable(QString& sb, int headerLevel, const PrintableHtmlExtensions::Value& title,
                        const Range* objects, std::span<const Column<T>> columns)
 {
-    if (objects == nullptr || std::empty(*objects))
+    if (objects == nullptr || std::begin(*objects) == std::end(*objects))
         return;
     PrintableHtmlExtensions::Header(sb, headerLevel, title, false);
     PrintableHtmlExtensions::BuildTable(sb, [&] {

@@ -1,3 +1,4 @@
+#include "ReportParse.h"
 #include "printing/PrinterRows.h"
 
 #include <gtest/gtest.h>

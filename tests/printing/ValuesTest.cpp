@@ -1,3 +1,4 @@
+#include "ReportParse.h"
 #include "printing/Values.h"
 
 #include "core/types/Enumerations.h"
