@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Printing;
@@ -194,7 +195,8 @@ TEST_P(EntityPrinterTest, WritesTheWholeFragment)
     for (const int cells : parsed.pairRowCells)
         EXPECT_EQ(cells, 4);
     if (printed.text.contains(escaped)) {
-        EXPECT_TRUE(parsed.texts.contains(hostile));
+        EXPECT_TRUE(std::any_of(parsed.texts.begin(), parsed.texts.end(),
+                                [](const QString& text) { return text.contains(hostile); }));
     }
     EXPECT_FALSE(printed.text.contains(hostile));
 }

@@ -196,3 +196,13 @@ TEST(EscapingTest, CharactersHtmlCannotCarryBecomeReplacementCharacters)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportParseTest, ReportsStrayMarkupButNotTheSeparatorBreaks)
+{
+    EXPECT_EQ(PrintingTests::parseReport(PrintingTests::heading(2, "x", true)).errors, QStringList());
+    EXPECT_NE(PrintingTests::parseReport("<table><tr><td>a</td></tr></tabel>").errors, QStringList());
+}
+
+} // namespace
