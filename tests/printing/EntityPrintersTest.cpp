@@ -24,13 +24,6 @@ using ConfigurationObjects::Faults::FaultDescriptionManager;
 
 namespace {
 
-const QString hostile = QStringLiteral("a&b<c>d\"e");
-const QString escaped = QStringLiteral("a&amp;b&lt;c&gt;d&quot;e");
-
-struct Printed {
-    QString text;
-    QString expected;
-};
 
 using Root = std::shared_ptr<TestSupport::FakeMorv>;
 
@@ -187,26 +180,10 @@ class EntityPrinterTest : public testing::TestWithParam<EntityCase> {};
 TEST_P(EntityPrinterTest, WritesTheWholeFragment)
 {
     const Root root = TestSupport::FakeMorv::Create();
-    const Printed printed = GetParam().print(root);
-    EXPECT_EQ(printed.text, printed.expected);
-
-    const ParsedReport parsed = parseReport(printed.text);
-    EXPECT_EQ(parsed.errors, QStringList());
-    for (const int cells : parsed.pairRowCells)
-        EXPECT_EQ(cells, 4);
-    if (printed.text.contains(escaped)) {
-        EXPECT_TRUE(std::any_of(parsed.texts.begin(), parsed.texts.end(),
-                                [](const QString& text) { return text.contains(hostile); }));
-    }
-    EXPECT_FALSE(printed.text.contains(hostile));
+    expectFragment(GetParam().print(root));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entities, EntityPrinterTest, testing::ValuesIn(entityCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Entities, EntityPrinterTest, testing::ValuesIn(entityCases),
+                         [](const auto& info) { return caseName(info); });
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
@@ -19,8 +18,8 @@ const QString stars = QStringLiteral("******************************************
 const QString pairCells = QStringLiteral(
     "<td style=\"text-align:right;\"><span class=\"propName\">%1</span></td>"
     "<td><span class=\"propVal\">%2</span></td>");
-const QString hostile = QStringLiteral("a&b<c>d\"e");
-const QString escapedHostile = QStringLiteral("a&amp;b&lt;c&gt;d&quot;e");
+using PrintingTests::hostile;
+const QString& escapedHostile = PrintingTests::escaped;
 
 QString pair(const QString& label, const QString& value) { return pairCells.arg(label, value); }
 
@@ -145,11 +144,7 @@ TEST_P(BlockTest, WritesTheWholeText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockTest, testing::ValuesIn(blockCases),
-                         [](const auto& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-                             return name.toStdString();
-                         });
+                         [](const auto& info) { return PrintingTests::caseName(info); });
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -5,6 +5,9 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/xmlerror.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace PrintingTests {
@@ -76,6 +79,20 @@ ParsedReport parseReport(const QString& fragment)
     }
     walk(xmlDocGetRootElement(doc.get()), report);
     return report;
+}
+
+void expectFragment(const Printed& printed)
+{
+    EXPECT_EQ(printed.text, printed.expected);
+    const ParsedReport parsed = parseReport(printed.text);
+    EXPECT_EQ(parsed.errors, QStringList());
+    for (const int cells : parsed.pairRowCells)
+        EXPECT_EQ(cells, 4);
+    if (printed.text.contains(escaped)) {
+        EXPECT_TRUE(std::any_of(parsed.texts.begin(), parsed.texts.end(),
+                                [](const QString& text) { return text.contains(hostile); }));
+    }
+    EXPECT_FALSE(printed.text.contains(hostile));
 }
 
 QString heading(int level, const QString& text, bool separated)

@@ -4,12 +4,39 @@
 #include <QString>
 #include <QStringList>
 
+#include <cctype>
 #include <ostream>
+#include <string>
 
 /// Failures show the texts themselves.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace PrintingTests {
+
+/// A configuration text holding every character HTML gives a meaning, and how the report writes it.
+inline const QString hostile = QStringLiteral("a&b<c>d\"e");
+inline const QString escaped = QStringLiteral("a&amp;b&lt;c&gt;d&quot;e");
+
+/// What a printer wrote and what it should have written.
+struct Printed {
+    QString text;
+    QString expected;
+};
+
+/// The whole text as expected; read back through the parser without errors, every pair row four
+/// cells, the hostile text one text of the tree and never markup.
+void expectFragment(const Printed& printed);
+
+/// A parameterised case's `name` as a test name.
+template <class Info>
+std::string caseName(const Info& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
 
 /// What libxml2's HTML parser makes of one report fragment wrapped in the document head and
 /// "</body></html>".

@@ -32,15 +32,8 @@ using ConfigurationObjects::Telephone::Templates::TelephoneTemplateNode;
 
 namespace {
 
-const QString hostile = QStringLiteral("a&b<c>d\"e");
-const QString escaped = QStringLiteral("a&amp;b&lt;c&gt;d&quot;e");
 
 using Root = std::shared_ptr<TestSupport::FakeMorv>;
-
-struct Printed {
-    QString text;
-    QString expected;
-};
 
 struct TemplateCase {
     const char* name;
@@ -222,27 +215,11 @@ class TemplatePrinterTest : public testing::TestWithParam<TemplateCase> {};
 TEST_P(TemplatePrinterTest, WritesTheWholeFragment)
 {
     const Root root = TestSupport::FakeMorv::Create();
-    const Printed printed = GetParam().print(root);
-    EXPECT_EQ(printed.text, printed.expected);
-
-    const ParsedReport parsed = parseReport(printed.text);
-    EXPECT_EQ(parsed.errors, QStringList());
-    for (const int cells : parsed.pairRowCells)
-        EXPECT_EQ(cells, 4);
-    if (printed.text.contains(escaped)) {
-        EXPECT_TRUE(std::any_of(parsed.texts.begin(), parsed.texts.end(),
-                                [](const QString& text) { return text.contains(hostile); }));
-    }
-    EXPECT_FALSE(printed.text.contains(hostile));
+    expectFragment(GetParam().print(root));
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, TemplatePrinterTest, testing::ValuesIn(templateCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Templates, TemplatePrinterTest, testing::ValuesIn(templateCases),
+                         [](const auto& info) { return caseName(info); });
 
 TEST(TemplatePrinterLimitsTest, AMenuDeeperThanTheModelAllowsIsRefused)
 {
