@@ -1,4 +1,4 @@
-#include "ReportParse.h"
+#include "PrinterCase.h"
 
 #include "config/controllers/RtpTransmitter.h"
 #include "config/controllers/TtsVoice.h"
@@ -25,13 +25,7 @@ using namespace ConfigurationObjects::Controllers;
 
 namespace {
 
-
-using Root = std::shared_ptr<TestSupport::FakeMorv>;
-
-struct ControllerCase {
-    const char* name;
-    std::function<Printed(const Root&)> print;
-};
+using ControllerCase = PrinterCase;
 
 QString controllerHeading(const QString& id, const QString& name, const QString& ip)
 {

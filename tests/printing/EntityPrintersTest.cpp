@@ -1,4 +1,4 @@
-#include "ReportParse.h"
+#include "PrinterCase.h"
 
 #include "config/actions/AlertImageCategory.h"
 #include "config/faults/FaultDescription.h"
@@ -24,21 +24,7 @@ using ConfigurationObjects::Faults::FaultDescriptionManager;
 
 namespace {
 
-
-using Root = std::shared_ptr<TestSupport::FakeMorv>;
-
-struct EntityCase {
-    const char* name;
-    std::function<Printed(const Root&)> print;
-};
-
-template <class P, class T>
-QString print(const std::shared_ptr<T>& object)
-{
-    QString sb;
-    P(object).PrintHtmlString(sb);
-    return sb;
-}
+using EntityCase = PrinterCase;
 
 std::shared_ptr<AnnouncementClass> announcementClass(const Root& root)
 {

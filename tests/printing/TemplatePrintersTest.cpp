@@ -1,4 +1,4 @@
-#include "ReportParse.h"
+#include "PrinterCase.h"
 
 #include "config/actions/MorvAction.h"
 #include "config/stations/MicM33Button.h"
@@ -32,21 +32,7 @@ using ConfigurationObjects::Telephone::Templates::TelephoneTemplateNode;
 
 namespace {
 
-
-using Root = std::shared_ptr<TestSupport::FakeMorv>;
-
-struct TemplateCase {
-    const char* name;
-    std::function<Printed(const Root&)> print;
-};
-
-template <class P, class T>
-QString print(const std::shared_ptr<T>& object)
-{
-    QString sb;
-    P(object).PrintHtmlString(sb);
-    return sb;
-}
+using TemplateCase = PrinterCase;
 
 QString port(const std::shared_ptr<GUI::Tools::IpLocation>& location)
 {
