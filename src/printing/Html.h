@@ -8,7 +8,8 @@
 namespace Printing::Html {
 
 /// Text for the report that is always written escaped: every value taken from the configuration
-/// travels as a Text, so none of it can open an element of its own.
+/// travels as a Text, so none of it can open an element of its own. A Text is a view: the string it
+/// shows must outlive it (a printer makes one within the expression that writes it).
 class Text {
 public:
     constexpr Text() = default;
