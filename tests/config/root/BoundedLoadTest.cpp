@@ -140,9 +140,11 @@ TEST_F(BoundedLoadTest, RemovingADeviceByAReferenceIntoTheListIsSafe)
         device.Type = Types::DeviceTypes::NetAmpA;
         device.Start = index * 8;
     }));
+    const qsizetype before = root->DeviceList().size();
     root->RemoveDevice(root->DeviceList().at(0));
-    ASSERT_EQ(root->DeviceList().size(), 2);
-    EXPECT_EQ(root->DeviceList().at(0)->ID(), 2);
+    EXPECT_EQ(root->DeviceList().size(), before - 1);
+    EXPECT_FALSE(root->DeviceByID(1));
+    EXPECT_TRUE(root->DeviceByID(2));
 }
 
 } // namespace
