@@ -1,7 +1,7 @@
 #include "platform/ContentDialog.h"
 
 #include <QCoro/QCoroSignal>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +23,7 @@ void setButtonText(QPushButton& button, const QString& text)
 } // namespace
 
 ContentDialog::ContentDialog(QWidget* parent)
-    : QDialog(parent), m_titleLabel(new QLabel(this)), m_content(new QWidget(this)), m_buttons(new QDialogButtonBox(this))
+    : QDialog(parent), m_titleLabel(new QLabel(this)), m_content(new QWidget(this)), m_buttons(new QWidget(this))
 {
     setObjectName(QStringLiteral("ContentDialog"));
     setModal(true);
@@ -39,16 +39,21 @@ ContentDialog::ContentDialog(QWidget* parent)
     m_titleLabel->hide();
     m_content->setObjectName(QStringLiteral("ContentArea"));
 
-    const auto addButton = [this](QDialogButtonBox::ButtonRole role, const char* name) {
-        auto* button = m_buttons->addButton(QString(), role);
+    // The buttons in their fixed order at the right, as content dialogs place them.
+    auto* row = new QHBoxLayout(m_buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    const auto addButton = [this, row](const char* name) {
+        auto* button = new QPushButton(m_buttons);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         button->hide();
+        row->addWidget(button);
         return button;
     };
-    m_primary = addButton(QDialogButtonBox::AcceptRole, "PrimaryButton");
-    m_secondary = addButton(QDialogButtonBox::RejectRole, "SecondaryButton");
-    m_close = addButton(QDialogButtonBox::DestructiveRole, "CloseButton");
+    m_primary = addButton("PrimaryButton");
+    m_secondary = addButton("SecondaryButton");
+    m_close = addButton("CloseButton");
     connect(m_primary, &QPushButton::clicked, this, [this] { primaryClicked(); });
     connect(m_secondary, &QPushButton::clicked, this, [this] { finish(ContentDialogResult::Secondary); });
     connect(m_close, &QPushButton::clicked, this, [this] { finish(ContentDialogResult::None); });

@@ -13,7 +13,6 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 
-class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
@@ -75,7 +74,7 @@ private:
     bool m_busy = false;
     QLabel* m_titleLabel;
     QWidget* m_content;
-    QDialogButtonBox* m_buttons;
+    QWidget* m_buttons;
     QPushButton* m_primary;
     QPushButton* m_secondary;
     QPushButton* m_close;
