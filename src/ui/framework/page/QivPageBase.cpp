@@ -36,7 +36,7 @@ void QivPageBase::OnNavigatedTo(const NavigationEventArgs& e)
     auto repository = e.Frame ? e.Frame->Repository() : nullptr;
     if (!repository)
         throw GUI::InvalidOperationError(QStringLiteral("Could not find repository"));
-    if (!e.Parameter.canConvert<QivPageBaseParams>() || e.Parameter.metaType() != QMetaType::fromType<QivPageBaseParams>())
+    if (e.Parameter.metaType() != QMetaType::fromType<QivPageBaseParams>())
         throw GUI::InvalidOperationError(QStringLiteral("Must provide a system Id"));
     m_parameters = e.Parameter.value<QivPageBaseParams>();
     m_startedUp = false;
