@@ -277,14 +277,18 @@ void readSoundMaskChannels(XmlRowReader& reader, Device& device)
         device.ExternalSoundMaskChannels = readEach<SoundMaskEQXmlSerializer, ::Model::SoundMaskEQ>(childElements(channels));
 }
 
-// An extension without a number or a SIP user cannot register, so it is not sent.
+// An extension without a number or a SIP user cannot register, so it is not sent. With none left
+// to send, the wrapper is left out as for a device without extensions: an empty wrapper would read
+// back as an empty list, which the next pass writes as nothing, so the form would not hold still.
+bool canRegister(const ::Model::SipExtension& extension) { return extension.Extension && !X::IsBlank(extension.SipUser); }
+
 void writeSipExtensions(pugi::xml_node element, const Device& device, bool)
 {
-    if (!hasEntry(device.SipExtensions))
+    if (!hasEntry(device.SipExtensions) || std::none_of(device.SipExtensions->cbegin(), device.SipExtensions->cend(), canRegister))
         return;
     pugi::xml_node extensions = element.append_child("sip_extensions");
     for (const auto& extension : *device.SipExtensions)
-        if (extension.Extension && !X::IsBlank(extension.SipUser))
+        if (canRegister(extension))
             SipExtensionXmlSerializer(extension).AppendXml(extensions);
 }
 

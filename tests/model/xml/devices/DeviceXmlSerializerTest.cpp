@@ -726,13 +726,14 @@ TEST(DeviceXmlSerializer, TelephoneInterfaceElement)
               R"(hasaction="False" allow_outgoing="False" local="False" backup="False" user="reception"/></sip_extensions>)"
               R"(<DialoutRingingTimeoutMS value="45000"/><PhoneMenuRepeatCount value="2"/><Codec Name="PCMU" SampleRate="8000"/></device>)");
 
-    // When no extension can be sent the wrapper stays, empty, and reads back as an empty list.
+    // When no extension can be sent the wrapper goes too, as for a device without extensions, so
+    // a second pass writes what the first did.
     phone.SipExtensions = QList<Model::SipExtension>{unregistered};
     const std::string element = build<DeviceXmlSerializer>(phone);
-    EXPECT_NE(element.find("<sip_extensions/>"), std::string::npos);
-    const auto read = load<DeviceXmlSerializer>(element.c_str()).SipExtensions;
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(read->isEmpty());
+    EXPECT_EQ(element.find("sip_extensions"), std::string::npos);
+    Device read = load<DeviceXmlSerializer>(element.c_str());
+    EXPECT_FALSE(read.SipExtensions);
+    EXPECT_EQ(build<DeviceXmlSerializer>(read), element);
 }
 
 TEST(DeviceXmlSerializer, DanteModulesAndSubUnits)
