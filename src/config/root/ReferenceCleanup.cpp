@@ -376,6 +376,7 @@ private:
         for (const auto& day : days) {
             if (!day)
                 continue;
+            clearMissingChimesOfTones(dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(day.get()), chimeIds);
             const auto dayTemplates = day->DayTemplates().items();
             for (const auto& dayTemplate : dayTemplates) {
                 if (!dayTemplate)
@@ -390,19 +391,24 @@ private:
         }
     }
 
+    /// Step 12, and the ad-hoc tones of every day with step 11: a day's own tones are sent with
+    /// its changes, so a gone chime there dangles the same way.
     void clearMissingToneChimes(const QSet<qint32>& chimeIds)
     {
         const auto templates = m_root.ToneScheduleTemplates().items();
-        for (const auto& toneTemplate : templates) {
-            auto* owner = dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(toneTemplate.get());
-            if (!owner)
-                continue;
-            const auto tones = owner->Tones().items();
-            for (const auto& tone : tones) {
-                const auto chime = tone ? tone->ChimeID() : std::nullopt;
-                if (chime && !chimeIds.contains(*chime))
-                    tone->SetChimeID(std::nullopt);
-            }
+        for (const auto& toneTemplate : templates)
+            clearMissingChimesOfTones(dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(toneTemplate.get()), chimeIds);
+    }
+
+    static void clearMissingChimesOfTones(ToneSchedules::Interfaces::IToneOwner* owner, const QSet<qint32>& chimeIds)
+    {
+        if (!owner)
+            return;
+        const auto tones = owner->Tones().items();
+        for (const auto& tone : tones) {
+            const auto chime = tone ? tone->ChimeID() : std::nullopt;
+            if (chime && !chimeIds.contains(*chime))
+                tone->SetChimeID(std::nullopt);
         }
     }
 
