@@ -381,12 +381,7 @@ private:
             for (const auto& dayTemplate : dayTemplates) {
                 if (!dayTemplate)
                     continue;
-                const auto changes = dayTemplate->ToneChanges().items();
-                for (const auto& change : changes) {
-                    const auto chime = change ? change->ChimeID() : std::nullopt;
-                    if (chime && !chimeIds.contains(*chime))
-                        change->SetChimeID(std::nullopt);
-                }
+                clearGoneChimes(dayTemplate->ToneChanges().items(), chimeIds);
             }
         }
     }
@@ -402,13 +397,19 @@ private:
 
     static void clearMissingChimesOfTones(ToneSchedules::Interfaces::IToneOwner* owner, const QSet<qint32>& chimeIds)
     {
-        if (!owner)
-            return;
-        const auto tones = owner->Tones().items();
-        for (const auto& tone : tones) {
-            const auto chime = tone ? tone->ChimeID() : std::nullopt;
+        if (owner)
+            clearGoneChimes(owner->Tones().items(), chimeIds);
+    }
+
+    /// Each of `items` (tones or tone changes, a copy of their list) that names a chime not in
+    /// `chimeIds` names none afterwards.
+    template <class Item>
+    static void clearGoneChimes(const QList<std::shared_ptr<Item>> items, const QSet<qint32>& chimeIds)
+    {
+        for (const auto& item : items) {
+            const auto chime = item ? item->ChimeID() : std::nullopt;
             if (chime && !chimeIds.contains(*chime))
-                tone->SetChimeID(std::nullopt);
+                item->SetChimeID(std::nullopt);
         }
     }
 
