@@ -25,14 +25,6 @@ namespace {
 
 using GUI::BindingRegistry;
 
-std::vector<const BindingRegistry::Entry*> boundClasses()
-{
-    std::vector<const BindingRegistry::Entry*> entries;
-    for (const auto& entry : BindingRegistry::All())
-        entries.push_back(&entry);
-    return entries;
-}
-
 /// The values of the object's edited properties, by name: what a class leaves out of its edits
 /// (a value the device reports, say) is no property a cancel must restore.
 QList<std::pair<QByteArray, QVariant>> editedValues(GUI::QivViewModelBase& object)
@@ -57,6 +49,14 @@ QStringList changeEveryProperty(GUI::QivViewModelBase& object)
         object.setProperty(name.constData(), *changed);
     }
     return unchanged;
+}
+
+std::vector<const BindingRegistry::Entry*> boundClasses()
+{
+    std::vector<const BindingRegistry::Entry*> entries;
+    for (const auto& entry : BindingRegistry::All())
+        entries.push_back(&entry);
+    return entries;
 }
 
 class BoundClass : public ::testing::TestWithParam<const BindingRegistry::Entry*> {
