@@ -45,6 +45,7 @@ class IUserGroup;
 class IZoneGroup;
 } // namespace Interfaces
 namespace Devices::Interfaces {
+class IAudioSource;
 class IDevice;
 }
 namespace Controllers {
@@ -205,6 +206,12 @@ public:
     /// The sound cards of the local controller, by device ID: its PCI_1 devices with a CobraNet
     /// card, its USB_1 devices otherwise.
     virtual QList<DevicePtr> LocalSoundcards() = 0;
+    /// Every input of every audio-source device, in device order (a new list on every call).
+    virtual QList<std::shared_ptr<Devices::Interfaces::IAudioSource>> AllAudioSources() = 0;
+    /// The devices that own at least one noise-sensor group, in device order.
+    virtual QList<DevicePtr> BrantisNoiseSensorDeviceList() = 0;
+    /// Drops the references to objects that no longer exist; the save runs it first.
+    virtual void CleanupReferences() = 0;
     /// The controller's numbering scheme, which sets the mic-number and frame-number limits.
     virtual Types::CalderixNumberingScheme NumberingScheme() = 0;
     /// The first free bundle of the device's system (system number x 1000 + 801 to 900, then 241 to

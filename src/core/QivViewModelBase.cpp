@@ -162,6 +162,7 @@ void QivViewModelBase::BeginEdit()
             snapshot.Properties.append(readStored(property));
         for (const EditedPart& part : EditedParts())
             snapshot.Parts.append(part.Read(*this));
+        snapshot.WasDirty = m_isDirty;
         m_editSnapshot = std::move(snapshot);
     }
     if (!IsEditing())
@@ -179,13 +180,20 @@ void QivViewModelBase::CancelEdit()
     // Only what differs is written back: a setter with side effects (a text form that marks the
     // object changed, a type that clears lists) must not run for a value that is already there.
     const QList<QMetaProperty> properties = EditedProperties();
+    bool restored = false;
     for (qsizetype i = 0; i < properties.size() && i < snapshot.Properties.size(); ++i) {
-        if (!(readStored(properties[i]) == snapshot.Properties.at(i)))
+        if (!(readStored(properties[i]) == snapshot.Properties.at(i))) {
             writeStored(properties[i], snapshot.Properties.at(i));
+            restored = true;
+        }
     }
     const QList<EditedPart>& parts = EditedParts();
     for (qsizetype i = 0; i < parts.size() && i < snapshot.Parts.size(); ++i)
         parts[i].Write(*this, snapshot.Parts.at(i));
+    // With no value to write back the object holds what it held then, and is as changed as it was
+    // then, whatever its parts' restore marked.
+    if (!restored && !snapshot.WasDirty)
+        setIsDirty(false);
     m_editSnapshot.reset();
 }
 

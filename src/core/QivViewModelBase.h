@@ -217,6 +217,8 @@ private:
         QList<QVariant> Properties;
         /// The edited parts at BeginEdit, in EditedParts order.
         QList<std::any> Parts;
+        /// The object's own mark at BeginEdit: a cancel gives back the state it started from.
+        bool WasDirty = true;
     };
     std::optional<EditSnapshot> m_editSnapshot;
     ViewModelList m_myDeletedObjects;

@@ -168,7 +168,8 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
         for (auto& telephoneTemplate : *site.TelephoneTemplates)
             if (telephoneTemplate.TemplateNodes)
                 clearTemplateNodes(*telephoneTemplate.TemplateNodes);
-    // A template tone or tone change whose chime is not in the site is cleared before every save.
+    // A template tone, tone change or day's own tone whose chime is not in the site is cleared
+    // before every save.
     QSet<qint32> chimes;
     for (const auto& chime : site.Chimes.value_or(QList<Model::MorvTake>{}))
         chimes.insert(chime.ID);
@@ -182,12 +183,16 @@ Model::Morv AsTheControllerSendsIt(Model::Morv site)
                 for (auto& tone : *toneTemplate.Tones)
                     clearMissingChime(tone.ChimeID);
     if (site.ToneScheduleDays)
-        for (auto& day : *site.ToneScheduleDays)
+        for (auto& day : *site.ToneScheduleDays) {
+            if (day.Tones)
+                for (auto& tone : *day.Tones)
+                    clearMissingChime(tone.ChimeID);
             if (day.DayTemplates)
                 for (auto& dayTemplate : *day.DayTemplates)
                     if (dayTemplate.ToneChanges)
                         for (auto& change : *dayTemplate.ToneChanges)
                             clearMissingChime(change.ChimeID);
+        }
     // The trunk's name is a record field that no SIP setting carries.
     if (site.SipConfiguration)
         site.SipConfiguration->Name.reset();

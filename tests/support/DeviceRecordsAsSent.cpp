@@ -201,13 +201,13 @@ const NotSent notSent[] = {
          const bool oneZone = isOneOf(d.Type, {DeviceTypes::NetAmpB, DeviceTypes::NetAmpBDante, DeviceTypes::ExtBrantisZone,
                                                DeviceTypes::Glimsy, DeviceTypes::WEMBO})
                               || (isOneOf(d.Type, pagingStations) && d.IsOutputDevice == true);
-         if (!oneZone || !d.Zones)
+         if (!oneZone || !d.Zones || !d.Description.value_or(QString()).trimmed().isEmpty())
              return;
          for (const auto& zone : *d.Zones)
              if (zone.ID == 1 && zone.Description && !zone.Description->trimmed().isEmpty())
                  d.Description = zone.Description;
      },
-     "A device with one zone and its zone share one description."},
+     "A device with one zone and its zone share one description: a device without one takes its zone's."},
 };
 
 /// What the objects add on a first read: the named fields written where the read record had

@@ -160,6 +160,11 @@ public:
     Types::SoundcardTypes SoundcardType() override { return Soundcard; }
     bool IsDante() override;
     QList<std::shared_ptr<IDevice>> LocalSoundcards() override;
+    QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource>> AllAudioSources() override { return {}; }
+    QList<std::shared_ptr<IDevice>> BrantisNoiseSensorDeviceList() override { return {}; }
+    /// Counts the runs: a test of a save asks whether the clean-up ran first.
+    void CleanupReferences() override { ++CleanupRuns; }
+    int CleanupRuns = 0;
     Types::CalderixNumberingScheme NumberingScheme() override { return Numbering; }
     qint32 NextBundleNumber(IDevice& device) override;
     bool BundleExists(qint32 bundle, qint32 systemNumber) override;

@@ -96,6 +96,13 @@ const QHash<int, Change>& rules()
         // Device record: the device's own enumerations and its address list.
         addAll<Types::PalloType, Types::WEMBOType, Types::MicLanguages, Types::QUELMChannelNumber,
                Types::ExternalSupervisionMethod, Types::RtpCodec>(t);
+        // Equalisers, ambient control, the root's sound card and telephone extensions.
+        addAll<Types::EQType, Types::EQClass, Types::AmbientMode, Types::SoundcardTypes, quint64>(t);
+        t.insert(QMetaType::fromType<QList<qint32>>().id(), [](const QVariant& v) {
+            QList<qint32> changedList = v.value<QList<qint32>>();
+            changedList.append(changedList.isEmpty() ? 1 : changedList.last() + 1);
+            return QVariant::fromValue(changedList);
+        });
         t.insert(QMetaType::fromType<QStringList>().id(), [](const QVariant& v) {
             QStringList changedList = v.toStringList();
             changedList.append(QStringLiteral("10.99.0.1"));

@@ -49,6 +49,7 @@ const GUI::RecordBinding<RemoteM710Controller, Record> RemoteM710Controller::rec
                             {
                                 // RTP is always offered: it comes back as written.
                                 GUI::Bind("AudioTransport", &Record::AudioTransport).WithSample(AudioTransportType::RTP),
+                                GUI::ParseStep("AudioTransport read", &RemoteM710Controller::transportRead),
                                 GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
                                 GUI::Bind("SkerritIpAddress", &Record::IP2),
                                 GUI::Bind("SystemNumber", &Record::SystemNumber),
@@ -86,11 +87,10 @@ AudioTransportType RemoteM710Controller::AudioTransport()
 {
     if (ReadingStoredValues())
         return m_audioTransport;
-    const auto& offered = AvailableAudioTransportList();
-    if (!offered.contains(m_audioTransport) && !offered.isEmpty())
-        m_audioTransport = offered.at(0);
-    return m_audioTransport;
+    return TransportRules::Reported(AvailableAudioTransportList(), m_audioTransport, m_transportFromRecord, ParentSystem());
 }
+
+void RemoteM710Controller::transportRead(const Record&) { m_transportFromRecord = true; }
 
 void RemoteM710Controller::SetAudioTransport(AudioTransportType value)
 {

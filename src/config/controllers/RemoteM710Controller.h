@@ -98,9 +98,12 @@ protected:
 private:
     static const GUI::RecordBinding<RemoteM710Controller, Record> recordBinding;
     void parseRtpTransmitters(const Record& m);
+    void transportRead(const Record& m);
     void applyRtpTransmitters(Record& m);
 
     Types::AudioTransportType m_audioTransport = Types::AudioTransportType::CNet;
+    /// The transport came from the controller's record (not the default of a new controller).
+    bool m_transportFromRecord = false;
     GUI::ObservableList<Types::AudioTransportType> m_availableTransports;
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
     std::optional<qint32> m_bridgeDeviceID;

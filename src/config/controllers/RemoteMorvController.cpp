@@ -142,15 +142,7 @@ AudioTransportType RemoteMorvController::AudioTransport()
 {
     if (ReadingStoredValues())
         return m_audioTransport;
-    const auto& offered = AvailableAudioTransportList();
-    if (offered.contains(m_audioTransport) || offered.isEmpty())
-        return m_audioTransport;
-    // While the root does not know its sound card, the offers cannot tell a CobraNet or Dante link
-    // from an impossible one: the transport the controller sent stays, or a save would move the
-    // link to RTP.
-    if (m_transportFromRecord && ParentSystem() && !ParentSystem()->IsDante() && !ParentSystem()->IsCobranet())
-        return m_audioTransport;
-    return offered.at(0);
+    return TransportRules::Reported(AvailableAudioTransportList(), m_audioTransport, m_transportFromRecord, ParentSystem());
 }
 
 void RemoteMorvController::transportRead(const Record&) { m_transportFromRecord = true; }

@@ -122,4 +122,14 @@ bool QualifiesAsBridge(std::span<const BridgeRow> rows, AudioTransportType trans
     return false;
 }
 
+AudioTransportType Reported(const GUI::ReadOnlyObservableList<AudioTransportType>& offered, AudioTransportType stored,
+                            bool fromRecord, IMorv* system)
+{
+    if (offered.contains(stored) || offered.isEmpty())
+        return stored;
+    if (fromRecord && system && !system->IsDante() && !system->IsCobranet())
+        return stored;
+    return offered.at(0);
+}
+
 } // namespace ConfigurationObjects::Controllers::TransportRules

@@ -58,4 +58,11 @@ void Offer(GUI::ObservableList<Types::AudioTransportType>& offered, std::span<co
 bool QualifiesAsBridge(std::span<const BridgeRow> rows, Types::AudioTransportType transport, IMorv* system,
                        Devices::Interfaces::IDevice* device);
 
+/// The transport a controller reports for its `stored` one: that one while it is offered (or
+/// nothing is), and while it came from the controller's record and the root does not know its sound
+/// card yet (the offers cannot tell a CobraNet or Dante link from an impossible one then, and a
+/// save would move the link to RTP); otherwise the first offer. The stored value is never replaced.
+Types::AudioTransportType Reported(const GUI::ReadOnlyObservableList<Types::AudioTransportType>& offered,
+                                   Types::AudioTransportType stored, bool fromRecord, IMorv* system);
+
 } // namespace ConfigurationObjects::Controllers::TransportRules

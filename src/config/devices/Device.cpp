@@ -2739,8 +2739,15 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& Devic
     for (const qint32 id : categories) {
         const bool mapped = std::any_of(m_alertImagePlaylistMappings.begin(), m_alertImagePlaylistMappings.end(),
                                         [&](const auto& mapping) { return mapping && mapping->AlertImageCategoryID() == id; });
-        if (!mapped)
-            m_alertImagePlaylistMappings.Append(std::make_shared<GlimsyPlaylistMapping>(this, id));
+        if (mapped)
+            continue;
+        auto mapping = std::make_shared<GlimsyPlaylistMapping>(this, id);
+        if (const auto kept = m_unmatchedAlertImageMaps.find(id); kept != m_unmatchedAlertImageMaps.end()) {
+            mapping->SetPlaylistID(kept->PlaylistID);
+            mapping->SetRawDirection(kept->Direction);
+            m_unmatchedAlertImageMaps.erase(kept);
+        }
+        m_alertImagePlaylistMappings.Append(mapping);
     }
     QList<std::shared_ptr<GlimsyPlaylistMapping>> stale;
     for (const auto& mapping : m_alertImagePlaylistMappings) {

@@ -54,6 +54,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -1065,6 +1066,13 @@ private:
     GUI::ObservableList<ActionPtr> m_effectiveActions;
     GUI::ObservableList<ActionPtr> m_actions;
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
+    /// What a record mapped for categories the root did not hold then: written back as read, and
+    /// handed to the category's mapping when the root gains the category.
+    struct UnmatchedAlertImageMap {
+        std::optional<qint32> PlaylistID;
+        std::optional<QString> Direction;
+    };
+    QMap<qint32, UnmatchedAlertImageMap> m_unmatchedAlertImageMaps;
     GUI::ObservableList<GlimsyPlaylist> m_availablePlaylists;
     QList<std::shared_ptr<Interfaces::INoiseSensor>> m_crovelSensors;
     std::shared_ptr<Interfaces::IMonitorTest> m_monTest;

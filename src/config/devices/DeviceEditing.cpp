@@ -11,6 +11,7 @@
 #include "config/devices/endpoints/CobranetTransmitter.h"
 #include "config/devices/endpoints/DanteModule.h"
 #include "core/Messages.h"
+#include "model/records/Record.h"
 #include "model/records/Zone.h"
 
 #include <QLatin1String>
@@ -242,9 +243,13 @@ struct DeviceEditingParts {
             d.SetIP(s.IP);
     }
 
-    /// Zones come back through their records, each as a new zone of the device's kind.
+    /// Zones come back through their records, each as a new zone of the device's kind. Zones that
+    /// still write the kept records stay: new ones would be changed objects, and a device of one
+    /// zone would take its zone's name for its own.
     static void restoreZones(Device& d, const QList<ZoneSnapshot>& zones)
     {
+        if (zonesAsKept(d, zones))
+            return;
         d.m_zones.Clear();
         for (const auto& kept : zones) {
             const auto zone = d.GenerateZone(kept.ID, kept.Description);
@@ -257,6 +262,23 @@ struct DeviceEditingParts {
         }
         if (d.m_zones.size() == 1)
             d.SetDescription(d.m_zones.at(0)->Description());
+    }
+
+    static bool zonesAsKept(Device& d, const QList<ZoneSnapshot>& zones)
+    {
+        const QList<ZonePtr> current = d.m_zones.items();
+        if (current.size() != zones.size())
+            return false;
+        for (qsizetype i = 0; i < zones.size(); ++i) {
+            auto* concrete = dynamic_cast<Zone*>(current.at(i).get());
+            if (!concrete || concrete->ID() != zones.at(i).ID)
+                return false;
+            Model::Zone now;
+            concrete->ApplyToModel(now);
+            if (!Model::FieldsEqual(now, zones.at(i).Record))
+                return false;
+        }
+        return true;
     }
 
     /// Each of `theirs` updates the one of `mine` with its ID, or is added when there is none.

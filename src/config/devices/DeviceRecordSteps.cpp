@@ -429,33 +429,46 @@ void DeviceRecordSteps::applyAmpSlots(Device& device, Record& record)
 
 void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record)
 {
-    // Brought in step with the root's categories once; the maps may name others, which the next
-    // read of the mappings drops again.
+    // Brought in step with the root's categories once. A category the root does not hold (yet) is
+    // kept as read: a root that lists its categories after its devices, or lacks one, would
+    // otherwise lose the device's map for it on the next save.
+    device.m_unmatchedAlertImageMaps.clear();
     device.AlertImagePlaylistMappings();
     auto& mappings = device.m_alertImagePlaylistMappings;
-    const auto mappingFor = [&](qint32 category) {
+    const bool categoriesKnown = device.m_parentSystem != nullptr;
+    const auto mappingFor = [&](qint32 category) -> std::shared_ptr<GlimsyPlaylistMapping> {
         for (const auto& mapping : mappings) {
             if (mapping && mapping->AlertImageCategoryID() == category)
                 return mapping;
         }
+        if (categoriesKnown)
+            return nullptr;
         auto created = std::make_shared<GlimsyPlaylistMapping>(&device, category);
         mappings.Append(created);
         return created;
     };
     if (record.AlertImageToDirection) {
-        for (const auto& [category, direction] : record.AlertImageToDirection->entries())
-            mappingFor(category)->SetRawDirection(direction);
+        for (const auto& [category, direction] : record.AlertImageToDirection->entries()) {
+            if (const auto mapping = mappingFor(category))
+                mapping->SetRawDirection(direction);
+            else
+                device.m_unmatchedAlertImageMaps[category].Direction = direction;
+        }
     }
     if (record.AlertImageToPlaylistID) {
-        for (const auto& [category, playlist] : record.AlertImageToPlaylistID->entries())
-            mappingFor(category)->SetPlaylistID(playlist);
+        for (const auto& [category, playlist] : record.AlertImageToPlaylistID->entries()) {
+            if (const auto mapping = mappingFor(category))
+                mapping->SetPlaylistID(playlist);
+            else
+                device.m_unmatchedAlertImageMaps[category].PlaylistID = playlist;
+        }
     }
 }
 
 void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
 {
     const auto& mappings = device.AlertImagePlaylistMappings();
-    if (mappings.isEmpty())
+    if (mappings.isEmpty() && device.m_unmatchedAlertImageMaps.isEmpty())
         return;
     Model::OrderedMap<qint32, std::optional<QString>> directions;
     Model::OrderedMap<qint32, qint32> playlists;
@@ -466,6 +479,12 @@ void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
             directions.insert(mapping->AlertImageCategoryID(), direction);
         if (const auto playlist = mapping->PlaylistID())
             playlists.insert(mapping->AlertImageCategoryID(), *playlist);
+    }
+    for (auto kept = device.m_unmatchedAlertImageMaps.cbegin(); kept != device.m_unmatchedAlertImageMaps.cend(); ++kept) {
+        if (!isBlank(kept->Direction))
+            directions.insert(kept.key(), kept->Direction);
+        if (kept->PlaylistID)
+            playlists.insert(kept.key(), *kept->PlaylistID);
     }
     record.AlertImageToDirection = directions;
     record.AlertImageToPlaylistID = playlists;
@@ -763,11 +782,16 @@ void DeviceRecordSteps::parseDescriptionAgain(Device& device, const Record& reco
     // A device of one zone whose own description is empty takes the zone's. Otherwise the
     // record's description is set again, which hands it to the single zone. The device's own text
     // is the one stored: with one zone the getter shows the zone's, which would never read blank
-    // here, and the blank device text would then overwrite the zone's name.
-    if (record.Zones && record.Zones->size() == 1 && isBlank(device.m_Description) && !isBlank(record.Zones->first().Description))
+    // here, and the blank device text would then overwrite the zone's name. A kind of one zone
+    // keeps the first of the zones a record lists, so it counts as that one zone.
+    const bool oneZone = record.Zones && !record.Zones->isEmpty() && (record.Zones->size() == 1 || device.MaxZones() == 1);
+    if (oneZone && isBlank(device.m_Description) && !isBlank(record.Zones->first().Description))
         device.SetDescription(record.Zones->first().Description);
     else
         device.SetDescription(record.Description);
+    // With more zones listed the setter passes the text to none of them: the one that stays takes it.
+    if (oneZone && device.m_zones.size() > 1 && device.m_zones.first())
+        device.m_zones.first()->SetDescription(device.m_Description);
 }
 
 void DeviceRecordSteps::parseChannelCountAgain(Device& device, const Record& record)

@@ -90,13 +90,10 @@ bool Zone::IsEnabled()
 {
     if (ReadingStoredValues())
         return m_isEnabled;
-    const QString name = QStringLiteral("IsEnabled");
-    if (HasCachedValue(name))
-        return GetCachedValue<bool>(name);
-    // Never cached: the cards may change under the zone without telling it.
+    // Never cached: the cards may change under the zone without telling it, and a zone read before
+    // its frame's cards were known would go on showing the stored flag.
     if (const auto bySlots = inUseBySlots())
         return *bySlots;
-    SetCachedValue(name, m_isEnabled);
     return m_isEnabled;
 }
 

@@ -228,8 +228,8 @@ public:
     // Sequences over the current lists (a new list on every call).
     QList<Ptr<ISoundMaskEQObject>> AllSoundMaskingChannels();
     GUI::ViewModelList IPv4Devices() override;
-    QList<Ptr<Devices::Interfaces::IAudioSource>> AllAudioSources();
-    QList<DevicePtr> BrantisNoiseSensorDeviceList();
+    QList<Ptr<Devices::Interfaces::IAudioSource>> AllAudioSources() override;
+    QList<DevicePtr> BrantisNoiseSensorDeviceList() override;
     QList<DevicePtr> LocalSoundcards() override;
     QList<Ptr<MorvAction>> GetActionList(Types::DeviceTypes type);
     QList<Ptr<MorvAction>> ActionListM33() { return GetActionList(Types::DeviceTypes::StationM33); }
@@ -409,7 +409,7 @@ public:
 
     // ---- Reference clean-up and the device list's follow-up ----
     /// Runs the twelve repairs of ReferenceCleanup; the save calls it first.
-    void CleanupReferences();
+    void CleanupReferences() override;
     /// While one is open, changes of DeviceList still watch and unwatch their devices, but the
     /// follow-up work (each device's device-dependent lists, the all-call group, the input lists,
     /// GroupedOutputsList) waits until the last open batch closes and then runs once. Filling the

@@ -376,33 +376,40 @@ private:
         for (const auto& day : days) {
             if (!day)
                 continue;
+            clearMissingChimesOfTones(dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(day.get()), chimeIds);
             const auto dayTemplates = day->DayTemplates().items();
             for (const auto& dayTemplate : dayTemplates) {
                 if (!dayTemplate)
                     continue;
-                const auto changes = dayTemplate->ToneChanges().items();
-                for (const auto& change : changes) {
-                    const auto chime = change ? change->ChimeID() : std::nullopt;
-                    if (chime && !chimeIds.contains(*chime))
-                        change->SetChimeID(std::nullopt);
-                }
+                clearGoneChimes(dayTemplate->ToneChanges().items(), chimeIds);
             }
         }
     }
 
+    /// Step 12, and the ad-hoc tones of every day with step 11: a day's own tones are sent with
+    /// its changes, so a gone chime there dangles the same way.
     void clearMissingToneChimes(const QSet<qint32>& chimeIds)
     {
         const auto templates = m_root.ToneScheduleTemplates().items();
-        for (const auto& toneTemplate : templates) {
-            auto* owner = dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(toneTemplate.get());
-            if (!owner)
-                continue;
-            const auto tones = owner->Tones().items();
-            for (const auto& tone : tones) {
-                const auto chime = tone ? tone->ChimeID() : std::nullopt;
-                if (chime && !chimeIds.contains(*chime))
-                    tone->SetChimeID(std::nullopt);
-            }
+        for (const auto& toneTemplate : templates)
+            clearMissingChimesOfTones(dynamic_cast<ToneSchedules::Interfaces::IToneOwner*>(toneTemplate.get()), chimeIds);
+    }
+
+    static void clearMissingChimesOfTones(ToneSchedules::Interfaces::IToneOwner* owner, const QSet<qint32>& chimeIds)
+    {
+        if (owner)
+            clearGoneChimes(owner->Tones().items(), chimeIds);
+    }
+
+    /// Each of `items` (tones or tone changes, a copy of their list) that names a chime not in
+    /// `chimeIds` names none afterwards.
+    template <class Item>
+    static void clearGoneChimes(const QList<std::shared_ptr<Item>> items, const QSet<qint32>& chimeIds)
+    {
+        for (const auto& item : items) {
+            const auto chime = item ? item->ChimeID() : std::nullopt;
+            if (chime && !chimeIds.contains(*chime))
+                item->SetChimeID(std::nullopt);
         }
     }
 

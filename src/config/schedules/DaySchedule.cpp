@@ -258,6 +258,9 @@ QList<DaySchedule::EventPtr> DaySchedule::BuildToneEvents(bool allTemplateTones)
         }
     }
     for (const auto& event : events) {
+        // A bell is worked out from the day's content, never edited or saved: a rebuilt one is no
+        // changed object of the site.
+        event->MarkClean();
         connect(event.get(), &ToneEvent::ToneEventClassChanged, this, &DaySchedule::ToneEventClassChanged);
         connect(event.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
             if (name == QLatin1String("DateAndTime"))

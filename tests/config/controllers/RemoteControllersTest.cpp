@@ -112,7 +112,7 @@ TEST_F(RemoteTest, OffersOnlyGrowAndEachKindTreatsAStaleTransportItsOwnWay)
     soundCard(true, false);
     EXPECT_EQ(remote->AudioTransport(), T::CNet) << "the stored transport came back into the offers";
 
-    // The older series stores the first offer in place of a stale transport.
+    // With the sound card known, the older series reports the first offer for a stale transport.
     Model::MorvController old;
     old.Type = Kind::SeriesM710;
     old.AudioTransport = T::CNet;

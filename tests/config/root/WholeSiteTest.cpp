@@ -17,6 +17,7 @@
 #include "support/RecordCompare.h"
 #include "support/RecordDifference.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/SiteLoad.h"
 #include "support/TaskWait.h"
 #include "support/TransferForms.h"
 
@@ -33,24 +34,8 @@ protected:
     WholeSiteTest() { GUI::Messages::SetDialogHost(host); }
     ~WholeSiteTest() override { GUI::Messages::SetDialogHost(nullptr); }
 
-    static std::shared_ptr<ConfigurationObjects::Morv> load(const Model::Morv& record)
-    {
-        auto root = std::make_shared<ConfigurationObjects::Morv>();
-        root->ParseModel(record);
-        root->ParseToneScheduleModel(record);
-        root->ParseMicPasswordsModel(record);
-        root->ParseGroupsModel(record);
-        TestSupport::awaitTask(ConfigurationObjects::Helpers::MorvDefaulter::ApplyBuiltInDefaultsAsync(root.get()));
-        root->FillOutDevices();
-        root->MarkClean();
-        return root;
-    }
-    static Model::Morv written(ConfigurationObjects::Morv& root)
-    {
-        Model::Morv record;
-        root.ApplyToModel(record);
-        return record;
-    }
+    static std::shared_ptr<ConfigurationObjects::Morv> load(const Model::Morv& record) { return TestSupport::LoadSite(record); }
+    static Model::Morv written(ConfigurationObjects::Morv& root) { return TestSupport::WrittenSite(root); }
 
     /// The site as the controller's data service carries it.
     Model::Morv site()

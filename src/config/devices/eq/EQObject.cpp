@@ -122,12 +122,14 @@ QList<EQBand::Values> EQObject::bandValues()
 
 void EQObject::restoreBandValues(const QList<EQBand::Values>& values)
 {
-    // Matched by ID: a band the owner dropped meanwhile is skipped.
+    // Matched by ID: a band the owner dropped meanwhile is skipped, and one that holds its values
+    // still is left alone (writing them again would mark it changed).
     for (const auto& kept : values) {
         for (qsizetype i = 0; i < m_bands.size(); ++i) {
             const auto band = bandAt(i);
             if (band && band->ID() == kept.ID) {
-                band->RestoreValues(kept);
+                if (!(band->StoredValues() == kept))
+                    band->RestoreValues(kept);
                 break;
             }
         }
