@@ -8,6 +8,7 @@
 #include "LiveFeed/FeedMessages/LiveMeterMessage.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -148,12 +149,13 @@ TEST(LiveFeedFrame, SplitterStopsAtAFrameOfAKnownKindThatDoesNotRead)
     EXPECT_EQ(read, 1);
 }
 
-// Writes the fuzz target's seeds: MORV_FUZZ_CORPUS=fuzz/corpus test_livefeed
-// --gtest_also_run_disabled_tests --gtest_filter=FuzzSeeds.*
-TEST(FuzzSeeds, DISABLED_LiveFeedFrames)
+// Writes the fuzz target's seeds, into a scratch folder unless asked for the corpus:
+// MORV_FUZZ_CORPUS=fuzz/corpus test_livefeed --gtest_filter=FuzzSeeds.*
+TEST(FuzzSeeds, LiveFeedFrames)
 {
-    const QString root = qEnvironmentVariable("MORV_FUZZ_CORPUS");
-    ASSERT_FALSE(root.isEmpty());
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString root = qEnvironmentVariable("MORV_FUZZ_CORPUS", scratch.path());
     QDir dir(root + QStringLiteral("/fuzz_live_feed_frames"));
     ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
     QString stream;
