@@ -97,18 +97,17 @@ QCoro::Task<void> LiveDataFeed::createHubForAsync(std::size_t kind)
     if (gone(self))
         co_return;
     state.Creating = false;
-    Q_EMIT hubSettled();
     if (!connection) {
         state.Registration.reset();
-        co_return;
-    }
-    // Every subscriber left, or the feed was disposed, while the hub started.
-    if (state.Handlers.empty() || m_disposed) {
+    } else if (state.Handlers.empty() || m_disposed) {
+        // Every subscriber left, or the feed was disposed, while the hub started.
         state.Registration.reset();
         startClosing(std::move(connection));
-        co_return;
+    } else {
+        state.Hub = std::move(connection);
     }
-    state.Hub = std::move(connection);
+    // Last: whoever waits for this may let the feed go.
+    Q_EMIT hubSettled();
 }
 
 QCoro::Task<HubConnection::Pointer> LiveDataFeed::CreateHubAsync(const QString& hubPath,

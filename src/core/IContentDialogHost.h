@@ -23,6 +23,9 @@ public:
     virtual ~IContentDialogHost() = default;
     /// Shows the dialog modally and completes when it closes; closing without a choice gives None.
     virtual QCoro::Task<ContentDialogResult> ShowAsync(ContentDialogRequest request) = 0;
+    /// Closes the dialogs this host is showing without a choice: their ShowAsync gives None. A
+    /// host whose dialogs always close at once has nothing to close.
+    virtual void Hide() {}
 };
 
 } // namespace Platform

@@ -65,13 +65,23 @@ QCoro::Task<ContentDialogResult> ContentDialogHost::ShowAsync(ContentDialogReque
         defaultButton->setFocus();
     }
 
+    m_shown.append(dialog.get());
     dialog->open();
     const int code = co_await qCoro(dialog.get(), &QDialog::finished);
+    m_shown.removeAll(dialog.get());
     switch (code) {
     case PrimaryCode: co_return ContentDialogResult::Primary;
     case SecondaryCode: co_return ContentDialogResult::Secondary;
     default: co_return ContentDialogResult::None;
     }
+}
+
+void ContentDialogHost::Hide()
+{
+    const auto shown = m_shown;
+    for (const QPointer<QDialog>& dialog : shown)
+        if (dialog)
+            dialog->done(ClosedCode);
 }
 
 } // namespace Platform
