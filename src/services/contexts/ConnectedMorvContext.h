@@ -272,6 +272,11 @@ private:
         };
         co_return co_await CallServiceAsync<T>(std::move(call));
     }
+    template <class T> struct CallOutcome {
+        std::optional<T> Result;
+        std::exception_ptr Failure;
+    };
+    template <class T> static QCoro::Task<CallOutcome<T>> runCallAsync(std::function<QCoro::Task<T>()> call);
     /// Whether the failure means the controller could not be reached.
     static bool isOutage(const std::exception_ptr& failure);
     /// After a call: Online when the controller answered, Offline with the offline message when
@@ -328,38 +333,35 @@ private:
     bool m_disposed = false;
 };
 
+template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)
+{
+    CallOutcome<T> outcome;
+    try {
+        outcome.Result = co_await call();
+    } catch (...) {
+        outcome.Failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
 template <class T> QCoro::Task<T> ConnectedMorvContext::CallServiceAsync(std::function<QCoro::Task<T>()> call)
 {
     const QPointer<ConnectedMorvContext> self(this);
-    std::exception_ptr failure;
-    try {
-        T result = co_await call();
-        if (self)
-            recordOutcome(nullptr, true, true);
-        co_return result;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    CallOutcome<T> outcome = co_await runCallAsync<T>(std::move(call));
     if (self)
-        recordOutcome(failure, true, true);
-    std::rethrow_exception(failure);
+        recordOutcome(outcome.Failure, true, true);
+    if (outcome.Failure)
+        std::rethrow_exception(outcome.Failure);
+    co_return std::move(*outcome.Result);
 }
 
 template <class T> QCoro::Task<std::optional<T>> ConnectedMorvContext::CallServiceSafeAsync(std::function<QCoro::Task<T>()> call)
 {
     const QPointer<ConnectedMorvContext> self(this);
-    std::exception_ptr failure;
-    try {
-        T result = co_await call();
-        if (self)
-            recordOutcome(nullptr, false, false);
-        co_return result;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    CallOutcome<T> outcome = co_await runCallAsync<T>(std::move(call));
     if (self)
-        recordOutcome(failure, false, false);
-    co_return std::nullopt;
+        recordOutcome(outcome.Failure, false, false);
+    co_return std::move(outcome.Result);
 }
 
 } // namespace Repositories

@@ -48,6 +48,12 @@ protected:
         GUI::Messages::SetDialogHost(nullptr);
         Helpers::DialogExtensions::SetWaitTimeout(1000ms);
     }
+    /// Records the sign-in events as "in" and "out".
+    void watch(ConnectedMorvContext& context)
+    {
+        QObject::connect(&context.Events(), &Repositories::ConnectedMorvContextEvents::LoggedIn, &context, [this] { events << "in"; });
+        QObject::connect(&context.Events(), &Repositories::ConnectedMorvContextEvents::LoggedOut, &context, [this] { events << "out"; });
+    }
     std::unique_ptr<ConnectedMorvContext> signedIn(const QStringList& roles = {QStringLiteral("WQR Users")})
     {
         auto context = online();
@@ -56,8 +62,7 @@ protected:
         timing.LogoutRepeat = 60s;
         timing.Confirm = 250ms;
         context->SetTiming(timing);
-        QObject::connect(&context->Events(), &Repositories::ConnectedMorvContextEvents::LoggedIn, context.get(), [this] { events << "in"; });
-        QObject::connect(&context->Events(), &Repositories::ConnectedMorvContextEvents::LoggedOut, context.get(), [this] { events << "out"; });
+        watch(*context);
         controller.setSoapResult(QStringLiteral("Login"), loginAnswer(roles));
         awaitTask(context->LoginAsync(QStringLiteral("op"), QStringLiteral("s3cret-pass"), false, QString()));
         return context;
@@ -95,8 +100,7 @@ TEST_F(OnlineSignInTest, TheRolesDecideWhoStaysSignedIn)
         statuses.clear();
         auto context = online();
         context->SetGotRoleMap(row.SettingsRead);
-        QObject::connect(&context->Events(), &Repositories::ConnectedMorvContextEvents::LoggedIn, context.get(), [this] { events << "in"; });
-        QObject::connect(&context->Events(), &Repositories::ConnectedMorvContextEvents::LoggedOut, context.get(), [this] { events << "out"; });
+        watch(*context);
         controller.setSoapResult(QStringLiteral("Login"), loginAnswer(row.Roles));
         awaitTask(context->LoginAsync(QStringLiteral("op"), QStringLiteral("pw"), false, QString()));
         pump(100);
