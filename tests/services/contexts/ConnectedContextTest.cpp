@@ -267,7 +267,8 @@ TEST_F(ConnectedContextTest, TheStandbyCheckAsksAndWaitsAndAnEarlierMessageCount
     EXPECT_TRUE(context->IsCheckingSkerrit());
     ASSERT_TRUE(waitUntil([&] { return context->IsOnline() == false; }, 2s));
 
-    // Without a local controller there is nobody to hear from.
+    // Without a local controller there is nobody to hear from; a refused command changes nothing.
+    controller.failCall(QStringLiteral("RunSpecialCommand"), FakeController::Failure::WithFault({}, QStringLiteral("No")));
     auto bare = online(false);
     bare->SetTiming(timing);
     bare->SendSkerritMessage();

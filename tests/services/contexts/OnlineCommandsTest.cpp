@@ -4,6 +4,7 @@
 
 #include "core/IModelParser.h"
 #include "support/FakeDevice.h"
+#include "support/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
 
@@ -219,4 +220,58 @@ TEST_F(OnlineCommandsTest, TheDeviceConfigAnswerIsShownCut)
     EXPECT_TRUE(errors[0].startsWith(QString(40, u'*') + QStringLiteral("\r\nThere was an error applying configuration for device: Amp 3\r\n\r\nline 0")));
     EXPECT_EQ(errors[0].count(u'\n'), 16);
     EXPECT_EQ(errors[1], QStringLiteral("Error sending to Device Config: busy"));
+}
+
+namespace {
+
+/// Records the controller operations the commands run.
+class CommandContext : public ConnectedMorvContext {
+public:
+    using ConnectedMorvContext::ConnectedMorvContext;
+    int Reboots = 0;
+    int Restarts = 0;
+
+protected:
+    QCoro::Task<GenericResponse> RebootSystemAsync() override
+    {
+        ++Reboots;
+        co_return GenericResponse{};
+    }
+    QCoro::Task<> RestartServicesAsync() override
+    {
+        ++Restarts;
+        throw std::runtime_error("refused");
+        co_return;
+    }
+};
+
+} // namespace
+
+TEST_F(OnlineCommandsTest, TheRebootAsksFirstAndAFailedRestartIsReported)
+{
+    auto host = std::make_shared<TestSupport::ScriptedDialogHost>();
+    GUI::Messages::SetDialogHost(host);
+    CommandContext context(std::make_shared<ConfigurationObjects::Morv>());
+    int exits = 0;
+    context.SetExitApplication([&] { ++exits; });
+    host->Answers = {Platform::ContentDialogResult::Secondary, Platform::ContentDialogResult::Primary};
+    context.RebootCommand().Execute();
+    settle();
+    EXPECT_EQ(context.Reboots, 0);
+    context.RebootCommand().Execute();
+    settle();
+    EXPECT_EQ(context.Reboots, 1);
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(host->Shown.size(), 2);
+    EXPECT_EQ(host->Shown[0].Content, QStringLiteral("Are you sure you wish to reboot Unknown?"));
+    EXPECT_EQ(host->Shown[0].DefaultButton, Platform::ContentDialogButton::Secondary);
+    // Only while online.
+    context.SetState(ControllerState::Offline);
+    EXPECT_FALSE(context.RebootCommand().CanExecute());
+
+    context.RestartServicesCommand().Execute();
+    settle();
+    EXPECT_EQ(context.Restarts, 1);
+    EXPECT_TRUE(errors.contains(QStringLiteral("Error restarting services")));
+    GUI::Messages::SetDialogHost(nullptr);
 }
