@@ -1,11 +1,13 @@
 // The whole configuration of a large site through our JSON and root-document codecs, side by side
 // with RapidJSON and pugixml doing their own part of the same work on the same text: parsing into
-// their document and printing it back. The ratios of the pairs are what to watch.
+// their document and printing it back. The ratios of the pairs are what to watch: the program
+// prints them last, from the minimum of each (run with --benchmark_repetitions).
 #include "model/json/Json.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/common/ParallelRead.h"
 #include "model/xml/common/XmlValues.h"
 #include "LargeSite.h"
+#include "MinimumRatioReporter.h"
 
 #include "model/xml/common/XmlDocumentText.h"
 
@@ -206,8 +208,14 @@ void documentWritePugixml(benchmark::State& state)
         void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
         std::string text;
     };
+    // The text is reserved as our writer reserves its own, at its final size (printed once to
+    // learn it): growing the string instead costs a varying number of copies of tens of
+    // megabytes, and the figure varies with them.
+    StringWriter sizing;
+    document.document_element().print(sizing, "", pugi::format_raw);
     for (auto _ : state) {
         StringWriter writer;
+        writer.text.reserve(sizing.text.size());
         document.document_element().print(writer, "", pugi::format_raw);
         benchmark::DoNotOptimize(writer.text.size());
     }
@@ -227,3 +235,15 @@ void documentParseChecked(benchmark::State& state)
 BENCHMARK(documentParseChecked)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench::MinimumRatioReporter::run(argc, argv,
+                                            {{"jsonReadOurs", "jsonReadRapidJson"},
+                                             {"jsonReadOursParseOnly", "jsonReadRapidJson"},
+                                             {"jsonWriteOurs", "jsonWriteRapidJson"},
+                                             {"documentReadOurs", "documentReadPugixml"},
+                                             {"documentParseChecked", "documentReadPugixml"},
+                                             {"documentWriteOurs", "documentWritePugixml"},
+                                             {"documentWriteOursThroughDocument", "documentWritePugixml"}});
+}

@@ -3,7 +3,9 @@
 // against reading the site's JSON text into a record, and a loaded root writing itself into a
 // fresh record against printing that record as JSON. Both pairs run on one thread; the ratios
 // ParseModel/JsonRead and ApplyToModel/JsonWrite are what to watch.
+#include "BenchApplication.h"
 #include "LargeSite.h"
+#include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "core/IContentDialogHost.h"
 #include "core/Messages.h"
@@ -20,39 +22,16 @@
 
 namespace {
 
-// Answers every dialog with nothing, as closing it would: a load that asks goes on unattended.
-class SilentDialogHost : public Platform::IContentDialogHost {
-public:
-    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
-    {
-        co_return Platform::ContentDialogResult::None;
-    }
-};
-
 const QByteArray& jsonText()
 {
     static const QByteArray text = Model::Json::Write(Bench::largeSite());
     return text;
 }
 
-// The application object, the silent host, the allocator's settings and the site with its text,
-// all made before the first timed iteration. Freed memory stays in the process between iterations
-// for the same reason as in the codec benchmarks: otherwise every iteration pays a page fault per
-// 4 KiB of a site handed back to the system the iteration before.
+// The application and the site with its text, all made before the first timed iteration.
 void prepare()
 {
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            static QCoreApplication app(argc, argv);
-        GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        return true;
-    }();
-    benchmark::DoNotOptimize(ready);
+    Bench::prepareApplication();
     jsonText();
 }
 
@@ -133,5 +112,35 @@ void JsonWrite(benchmark::State& state)
     siteCounters(state);
 }
 BENCHMARK(JsonWrite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+// What the devices page filters on and the report prints: every device's extra information and
+// the mic numbers of its inputs 1 to 24, each read once. Once the mic and frame numbers run out,
+// an unnumbered device asks the root again at every read; the figure to compare is ApplyToModel's
+// (the target is at most half of it). A root of its own, so that the numbering it does on the
+// first read leaves ApplyToModel's root as it was.
+void DeviceTexts(benchmark::State& state)
+{
+    prepare();
+    static const std::unique_ptr<ConfigurationObjects::Morv> root = [] {
+        auto made = std::make_unique<ConfigurationObjects::Morv>();
+        made->ParseModel(Bench::largeSite());
+        return made;
+    }();
+    const auto devices = root->DeviceList().items();
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (const auto& device : devices) {
+            auto* full = dynamic_cast<ConfigurationObjects::Devices::Device*>(device.get());
+            if (!full)
+                continue;
+            sum += full->ExtraInfo().size();
+            for (qint32 input = 1; input <= 24; ++input)
+                sum += full->GetMicNumber(input).value_or(0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    siteCounters(state);
+}
+BENCHMARK(DeviceTexts)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 } // namespace

@@ -37,7 +37,16 @@ function(morv_layer name)
   if(NOT EXISTS ${stub})
     file(WRITE ${stub} "// Keeps the ${name} library non-empty.\nnamespace { [[maybe_unused]] const int layerAnchor = 0; }\n")
   endif()
-  add_library(${name} STATIC ${sources} ${stub})
+  # A sanitizer test tree links the layers as shared libraries (MORV_SHARED_LAYERS): otherwise each
+  # test program carries its own copy of all of them, half a gigabyte under the sanitizers. The
+  # compile commands stay those of the static build (no export macro, and no second -fPIC: Qt
+  # has every user compile position-independent code already), so the compiler cache serves both.
+  if(MORV_SHARED_LAYERS)
+    add_library(${name} SHARED ${sources} ${stub})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+  else()
+    add_library(${name} STATIC ${sources} ${stub})
+  endif()
   morv_automoc_follows_sources(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_LINKS})

@@ -3,9 +3,12 @@
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlWriteError.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,8 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         MorvXmlSerializer reader;
         reader.LoadXmlText(text);
-        MorvXmlSerializer(reader.model()).BuildXml();
-        reader.BuildZoneLookupTableXML();
+        // What the reader accepted, the writer carries: a refusal here is a finding (the reader
+        // refuses what the writer cannot give back, such as an interval without a whole number).
+        try {
+            MorvXmlSerializer(reader.model()).BuildXml();
+            reader.BuildZoneLookupTableXML();
+        } catch (const Model::Serialization::XmlWriteError& error) {
+            std::fprintf(stderr, "the writer refused what the reader accepted: %s\n", error.message().toUtf8().constData());
+            std::abort();
+        }
     } catch (const Model::Serialization::XmlReadError&) {
     } catch (const Model::Serialization::ArgumentError&) {
     }

@@ -16,6 +16,8 @@ public:
     explicit ContentDialogHost(QWidget* window = nullptr) : m_window(window) {}
 
     QCoro::Task<ContentDialogResult> ShowAsync(ContentDialogRequest request) override;
+    /// Remembers the dialog while it is open, so that Hide can close it.
+    QCoro::Task<ContentDialogResult> ShowDialogAsync(IContentDialog& dialog) override;
     void Hide() override;
 
 private:

@@ -24,6 +24,11 @@ std::vector<const BindingRegistry::Entry*> boundClasses()
     return entries;
 }
 
+// Why a class sits out the tests that need an object of it.
+constexpr const char* notMadeFromASystem =
+    "the class has no constructor from a system alone (its binding's Create is empty), so these "
+    "tests cannot make one";
+
 class BoundClass : public ::testing::TestWithParam<const BindingRegistry::Entry*> {
 protected:
     std::shared_ptr<GUI::QivViewModelBase> create()
@@ -78,7 +83,7 @@ TEST_P(BoundClass, TheRecordComesBackThroughTheObject)
 {
     const auto object = create();
     if (!object)
-        GTEST_SKIP() << "no constructor from a system";
+        GTEST_SKIP() << notMadeFromASystem;
     EXPECT_EQ(GetParam()->RoundTrip(*object), QStringList());
 }
 
@@ -86,7 +91,7 @@ TEST_P(BoundClass, CancelWithoutAnEditChangesNothing)
 {
     const auto object = create();
     if (!object)
-        GTEST_SKIP() << "no constructor from a system";
+        GTEST_SKIP() << notMadeFromASystem;
     const auto before = editedValues(*object);
     object->MarkClean();
     object->BeginEdit();
@@ -99,7 +104,7 @@ TEST_P(BoundClass, CancelRestoresEveryEditedProperty)
 {
     const auto object = create();
     if (!object)
-        GTEST_SKIP() << "no constructor from a system";
+        GTEST_SKIP() << notMadeFromASystem;
     const auto before = editedValues(*object);
     object->BeginEdit();
     EXPECT_EQ(changeEveryProperty(*object), QStringList()) << "types without a rule in PropertyMutation.cpp";
@@ -115,7 +120,7 @@ TEST_P(BoundClass, MergeCopiesEveryEditedProperty)
     const auto source = create();
     const auto target = create();
     if (!source || !target)
-        GTEST_SKIP() << "no constructor from a system";
+        GTEST_SKIP() << notMadeFromASystem;
     changeEveryProperty(*source);
     // What makes an object itself (its ID, its type) may stay out of a merge; the class says so.
     // The target takes those from the source first, as a merge of a discovered object into a

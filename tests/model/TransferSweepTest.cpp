@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Model;
@@ -174,13 +175,15 @@ TEST(TransferSweep, TheSiteItselfRoundTrips)
     EXPECT_TRUE(TestSupport::RecordsEqual(TransferForms::xmlForm(site), *xml.record));
 }
 
-// Writes the seed inputs of the fuzz targets from the fixture site, into the folder named by
-// MORV_FUZZ_CORPUS (fuzz/corpus): realistic documents to start from, each below the fuzzers'
-// input limit. Run on purpose only (it is disabled), when the records or documents change.
-TEST(FuzzSeeds, DISABLED_GrowFromTheFixtureSite)
+// Writes the seed inputs of the fuzz targets from the fixture site: realistic documents to start
+// from, each below the fuzzers' input limit. Into the folder named by MORV_FUZZ_CORPUS
+// (fuzz/corpus) when the records or documents change; into a scratch folder on every other run,
+// where it checks that the fixture site still gives seeds the fuzzers take whole.
+TEST(FuzzSeeds, GrowFromTheFixtureSite)
 {
-    const QString folder = qEnvironmentVariable("MORV_FUZZ_CORPUS");
-    ASSERT_FALSE(folder.isEmpty()) << "set MORV_FUZZ_CORPUS to the fuzz/corpus folder";
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = qEnvironmentVariable("MORV_FUZZ_CORPUS", scratch.path());
     const auto write = [&](const char* target, const QString& name, const QByteArray& text) {
         ASSERT_LT(text.size(), 65536) << name.toStdString();
         QDir().mkpath(folder + u'/' + QLatin1String(target));

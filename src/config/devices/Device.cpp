@@ -48,6 +48,8 @@
 #include "strings/ApplicationStrings.h"
 
 #include <QMetaObject>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -328,9 +330,10 @@ std::optional<Types::DeviceTypes> Device::Type()
     bool cobranet = false;
     bool ipSpeakers = false;
     const auto* self = static_cast<Interfaces::IDevice*>(this);
-    const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
+    // A numbered group's members name its number: its own device list holds them, kept until the
+    // root's list changes; an unnumbered group looks through the whole list.
+    const QList<DevicePtr> devices = m_ID > 0 ? DeviceList() : m_parentSystem->DeviceList().items();
     for (const auto& device : devices) {
-        // A numbered group's members name its number; the others need no owner lookup.
         if (!device || device.get() == self || (m_ID > 0 && device->OwnerDeviceID() != m_ID) || device->OwnerDevice().get() != self)
             continue;
         const auto memberType = device->Type();
@@ -338,7 +341,10 @@ std::optional<Types::DeviceTypes> Device::Type()
             cobranet = true;
             break;
         }
-        ipSpeakers = ipSpeakers || device->IsIpSpeaker();
+        // The member's type once: asking a member group twice doubled the work at every level.
+        const bool ipSpeaker = dynamic_cast<Device*>(device.get()) ? DeviceTypeCatalogue::Has(memberType, Capability::IpSpeaker)
+                                                                   : device->IsIpSpeaker();
+        ipSpeakers = ipSpeakers || ipSpeaker;
     }
     // Written straight into the field: the group was always of this kind.
     if (cobranet)
@@ -379,23 +385,64 @@ QString Device::DeviceTypeNameOf(std::optional<Types::DeviceTypes> type, const s
 
 QString Device::DisplayString()
 {
-    if (m_type == DeviceTypes::InternalAudioDevice) {
-        const ReentryGuard guard(m_computingDisplayString);
-        std::optional<QString> ownerName;
-        if (guard.entered()) {
-            const auto local = localSystem();
-            if (const auto owner = OwnerDevice())
-                ownerName = owner->DisplayString();
-            else if (m_ownerDeviceID.value_or(0) == -1 && local)
-                ownerName = local->DisplayString();
-            else if (m_ownerDeviceID.value_or(0) == -2 && local) {
-                if (const auto standby = local->SkerritSystem())
-                    ownerName = standby->DisplayString();
-            }
+    if (m_type != DeviceTypes::InternalAudioDevice)
+        return ownDisplayString();
+    // An internal device is named after its owner, which may be internal too: the chain is walked
+    // here, not by recursion, and a chain that comes back names the device it came back to as
+    // that device names itself alone.
+    QList<Device*> chain;
+    // Every device of the chain is marked while its owner's name is built, so that a name that
+    // asks back (through an owner that is not one of these devices) ends there.
+    QList<Device*> marked;
+    const auto unmark = qScopeGuard([&marked] {
+        for (Device* device : marked)
+            device->m_computingDisplayString = false;
+    });
+    QSet<const Device*> visited;
+    std::optional<QString> name;
+    for (Device* device = this;;) {
+        if (device->m_computingDisplayString) {
+            name = device->ownDisplayString();
+            break;
         }
-        if (ownerName)
-            return *ownerName + QStringLiteral(" (Internal:") + m_deviceName.value_or(QString()) + QLatin1Char(')');
+        chain.append(device);
+        visited.insert(device);
+        marked.append(device);
+        device->m_computingDisplayString = true;
+        const auto owner = device->OwnerDevice();
+        auto* next = dynamic_cast<Device*>(owner.get());
+        if (owner && (!next || next->m_type != DeviceTypes::InternalAudioDevice)) {
+            name = owner->DisplayString();
+            break;
+        }
+        if (next) {
+            if (visited.contains(next)) {
+                name = next->ownDisplayString();
+                break;
+            }
+            device = next;
+            continue;
+        }
+        const auto local = device->localSystem();
+        if (device->m_ownerDeviceID.value_or(0) == -1 && local)
+            name = local->DisplayString();
+        else if (device->m_ownerDeviceID.value_or(0) == -2 && local) {
+            if (const auto standby = local->SkerritSystem())
+                name = standby->DisplayString();
+        }
+        if (!name) {
+            name = device->ownDisplayString();
+            chain.removeLast();
+        }
+        break;
     }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        name = *name + QStringLiteral(" (Internal:") + (*it)->m_deviceName.value_or(QString()) + QLatin1Char(')');
+    return *name;
+}
+
+QString Device::ownDisplayString()
+{
     // The description as read: a sound card or interface shows the name it takes from its owner.
     if (const auto description = Description(); description && !description->isEmpty())
         return *description;
@@ -706,7 +753,7 @@ void Device::CalculateIP()
     }
 }
 
-QString Device::IP()
+std::optional<QString> Device::addressOfItsOwn()
 {
     const auto type = Type();
     if (DeviceTypeCatalogue::InSet(type, DeviceTypeSet::SingleDanteModule) && !DanteModules().isEmpty())
@@ -717,11 +764,56 @@ QString Device::IP()
         return CobraNetIP().value_or(kEmptyIP);
     if (type == DeviceTypes::AudioBridgeCobranet)
         return LocalCobraNetIP().value_or(kEmptyIP);
+    return std::nullopt;
+}
+
+bool Device::asksOwnerForIP()
+{
+    const auto type = Type();
+    if (isOneOf(type, {DeviceTypes::LIR, DeviceTypes::Display, DeviceTypes::QivIPSpeaker, DeviceTypes::NetSpeaker,
+                       DeviceTypes::TEBRO, DeviceTypes::YAVIK}))
+        return false;
+    if (isOneOf(type, {DeviceTypes::PCI_1, DeviceTypes::USB_1}))
+        return m_ipAddresses.isEmpty();
+    return true;
+}
+
+QString Device::IP()
+{
+    if (auto own = addressOfItsOwn())
+        return *own;
+    const auto stored = [this] { return m_ipAddresses.isEmpty() ? kEmptyIP : orEmptyIP(m_ipAddresses.first()); };
+    if (m_ipSettled)
+        return stored();
     // An owner chain that comes back here (a malformed configuration) ends at the stored address.
     const ReentryGuard guard(m_computingIP);
-    if (guard.entered())
-        CalculateIP();
-    return m_ipAddresses.isEmpty() ? kEmptyIP : orEmptyIP(m_ipAddresses.first());
+    if (!guard.entered())
+        return stored();
+    // The address derives from the owner's, which may derive from its owner's: the chain is
+    // walked first and its addresses worked out from the far end, each once, so that the depth of
+    // the calls stays the same however long the chain. Each device of the chain is marked as its
+    // search would have marked it, so that a chain that comes back meets the same stored address.
+    QList<Device*> chain;
+    const auto unmark = qScopeGuard([&chain] {
+        for (Device* device : chain) {
+            device->m_computingIP = false;
+            device->m_ipSettled = false;
+        }
+    });
+    for (Device* device = this; device->asksOwnerForIP();) {
+        auto* owner = dynamic_cast<Device*>(device->OwnerDevice().get());
+        if (!owner || owner->m_computingIP || owner->m_ipSettled || owner->addressOfItsOwn())
+            break;
+        owner->m_computingIP = true;
+        chain.append(owner);
+        device = owner;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->CalculateIP();
+        (*it)->m_ipSettled = true;
+    }
+    CalculateIP();
+    return stored();
 }
 
 void Device::SetIP(const QString& value)
@@ -1142,6 +1234,46 @@ std::optional<qint32> Device::startInFreeBlock(qint32 base)
     SetStart(0);
     SetStart(m_parentSystem->NextZoneNumber(base, MaxZones(), this));
     return m_start;
+}
+
+std::optional<std::pair<qint32, qint32>> Device::BeginStartSearch()
+{
+    // As reading the zones would: only a fill that reads Start, with zones to number, and only
+    // the rules that search.
+    if (!m_parentSystem || m_start || m_choosingStart || ReadingStoredValues() || HasCachedValue(kZones))
+        return std::nullopt;
+    const ZoneFill fill = DeviceZoneRules::FillOf(Type());
+    if (fill == ZoneFill::Group || fill == ZoneFill::Borrowed || Total().value_or(0) < 1)
+        return std::nullopt;
+    const DeviceZoneInfo* info = DeviceZoneRules::Find(Type());
+    if (!info)
+        return std::nullopt;
+    switch (info->Start) {
+    case ZoneStartRule::OutputStation:
+        if (IsOutputDevice() != true)
+            return std::nullopt;
+        [[fallthrough]];
+    case ZoneStartRule::FreeBlock:
+        // As startInFreeBlock: numbered from 0 while the numbers are chosen.
+        m_choosingStart = true;
+        SetStart(0);
+        return std::pair{info->Start == ZoneStartRule::FreeBlock ? info->StartBase : 0, MaxZones()};
+    case ZoneStartRule::WhileTotal:
+        m_choosingStart = true;
+        return std::pair{0, MaxZones()};
+    case ZoneStartRule::None:
+    case ZoneStartRule::Stored:
+    case ZoneStartRule::SignGroupPosition:
+    case ZoneStartRule::IntercomGroupPosition:
+        break;
+    }
+    return std::nullopt;
+}
+
+void Device::EndStartSearch(qint32 start)
+{
+    m_choosingStart = false;
+    SetStart(start);
 }
 
 std::optional<qint64> Device::positionAmong(std::initializer_list<Types::DeviceTypes> types)
@@ -2325,16 +2457,31 @@ void Device::SetIntercomChime(const TakePtr& value) { SetIntercomChimeID(value ?
 
 Device::DevicePtr Device::intercomGroupOwner()
 {
-    auto owner = OwnerDevice();
-    return owner && isOneOf(owner->Type(), intercomGroups) ? owner : nullptr;
+    // A group inside a group takes the outer one's settings: the last intercom group up the chain
+    // of owners, which ends where it would come back.
+    QSet<const Interfaces::IDevice*> visited{static_cast<const Interfaces::IDevice*>(this)};
+    DevicePtr group;
+    for (DevicePtr owner = OwnerDevice(); owner && !visited.contains(owner.get()) && isOneOf(owner->Type(), intercomGroups);) {
+        visited.insert(owner.get());
+        group = owner;
+        auto* full = dynamic_cast<Device*>(owner.get());
+        if (!full)
+            break;
+        owner = full->OwnerDevice();
+    }
+    return group;
 }
 
 std::optional<qint32> Device::IntercomAnnouncementClassID()
 {
     if (ReadingStoredValues())
         return m_IntercomAnnouncementClassID;
-    if (const auto group = intercomGroupOwner())
+    if (const auto group = intercomGroupOwner()) {
+        // The group's own value: asking the group would walk its owners again.
+        if (auto* full = dynamic_cast<Device*>(group.get()))
+            return full->m_IntercomAnnouncementClassID;
         return group->IntercomAnnouncementClassID();
+    }
     return isOneOf(Type(), intercomGroups) ? m_IntercomAnnouncementClassID : std::nullopt;
 }
 
@@ -2352,8 +2499,11 @@ std::optional<qint32> Device::IntercomRequestAcknowledgementToneID()
 {
     if (ReadingStoredValues())
         return m_IntercomRequestAcknowledgementToneID;
-    if (const auto group = intercomGroupOwner())
+    if (const auto group = intercomGroupOwner()) {
+        if (auto* full = dynamic_cast<Device*>(group.get()))
+            return full->m_IntercomRequestAcknowledgementToneID;
         return group->IntercomRequestAcknowledgementToneID();
+    }
     return m_IntercomRequestAcknowledgementToneID;
 }
 

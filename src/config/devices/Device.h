@@ -62,6 +62,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace ConfigurationObjects {
 class DisplayFault;
@@ -259,6 +260,12 @@ class Device : public GUI::QivViewModelBase,
     QIV_SELECTION(QString, AudioZonesFilter, "Zones")
     QIV_SELECTION(QString, DisplayZonesFilter, "Zones")
     // ---- end of zones ----
+    /// The name without the owner's: the description, else the kind and number.
+    QString ownDisplayString();
+    /// The address of the kinds that take it from their modules, not from the address list.
+    std::optional<QString> addressOfItsOwn();
+    /// Whether working out the address reads the owner's.
+    bool asksOwnerForIP();
 
     // ---- Network audio: the bus settings of the external Brantis zones and sources ----
     /// External Brantis source only: 0 to 2, repaired and stored back on read.
@@ -590,6 +597,11 @@ public:
     void SetMonTest(const std::shared_ptr<Interfaces::IMonitorTest>& value) override;
     /// The mic numbers of inputs 1 to 32 as stored, without allocating any.
     const std::array<std::optional<qint32>, 32>& StoredMicNumbers() const { return m_micNumbers; }
+    /// When reading this device's zones would make it choose its first zone number, puts it into
+    /// the state it has while it chooses (its zones numbered from 0, or none) and gives the base and
+    /// count its search takes; the root numbers such devices in one pass (EndStartSearch).
+    std::optional<std::pair<qint32, qint32>> BeginStartSearch();
+    void EndStartSearch(qint32 start);
 
     /// Children, in a fixed order: amplifier slots, playlist mappings, inputs, the backup
     /// amplifier's Dante modules, intercom buttons, co-controllers, Dante modules, external zones,
@@ -999,6 +1011,8 @@ private:
     bool m_resolvingType = false;
     bool m_computingIP = false;
     bool m_computingDisplayString = false;
+    // Set while an owner chain is evaluated from its far end: the address is current.
+    bool m_ipSettled = false;
     // Zones: set while the device chooses its first zone number, so the search does not ask it again.
     bool m_choosingStart = false;
     // Set while the device creates its default slots: that is no change of the zones.

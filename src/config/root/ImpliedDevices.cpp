@@ -8,6 +8,9 @@
 #include "core/IMorv.h"
 #include "core/Messages.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace ConfigurationObjects {
 
 using Devices::Device;
@@ -130,8 +133,21 @@ void ImpliedDevices::FillOutDevices(IMorv& root)
         }
     }
 
-    // A sound card for each telephone interface the operator added; none for owned ones.
+    // A sound card for each telephone interface the operator added; none for owned ones. The list
+    // does not change in these two walks: what each owner holds is gathered once, not looked up
+    // through the whole list per interface.
     const QList<DevicePtr> listed(root.DeviceList().begin(), root.DeviceList().end());
+    QHash<qint32, QSet<int>> typesByOwner;
+    QHash<qint32, DevicePtr> firstCardByOwner;
+    for (const auto& device : listed) {
+        const auto owner = device ? device->OwnerDeviceID() : std::nullopt;
+        if (!owner)
+            continue;
+        if (const auto type = device->Type())
+            typesByOwner[*owner].insert(int(*type));
+        if (isSoundcard(*device) && !firstCardByOwner.contains(*owner))
+            firstCardByOwner.insert(*owner, device);
+    }
     for (const auto& phone : listed) {
         if (!phone || phone->Type() != DeviceTypes::TelephoneInterface || phone->OwnerDeviceID())
             continue;
@@ -139,14 +155,13 @@ void ImpliedDevices::FillOutDevices(IMorv& root)
         const auto cardType = root.IsCobranet() ? std::optional(DeviceTypes::PCI_1)
             : root.IsDante()                    ? std::optional(DeviceTypes::USB_1)
                                                 : std::nullopt;
-        if (cardType && !holds(root, *cardType, id))
+        if (cardType && !typesByOwner.value(id).contains(int(*cardType)))
             toAdd.append(make(root, *cardType, phone->DisplayString() + soundCard, id));
     }
     for (const auto& phone : listed) {
         if (!phone || phone->Type() != DeviceTypes::TelephoneInterface || !phone->OwnerDeviceID())
             continue;
-        const qint32 id = phone->ID();
-        if (const auto card = firstOf(root, [&](Devices::Interfaces::IDevice& d) { return isSoundcard(d) && ownedBy(d, id); }))
+        if (const auto card = firstCardByOwner.value(phone->ID()))
             toRemove.append(card);
     }
 

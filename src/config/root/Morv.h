@@ -567,6 +567,9 @@ private:
     // a device's ID changes.
     QHash<qint32, std::weak_ptr<IDevice>> m_devicesByID;
     bool m_devicesByIDCurrent = false;
+    // Set while a repairing getter reads its list's IDs (a read may number an entry through it).
+    bool m_repairingAlertImageCategories = false;
+    bool m_repairingZoneGroups = false;
     qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections, none after construction.
@@ -638,6 +641,13 @@ private:
     // ---- Save: the numbers handed out while the record is written (SaveIndex) ----
 private:
     std::unique_ptr<SaveIndex> m_saveIndex;
+    // Outside a save the same index stands for the numbers in use, dropped whenever a number may
+    // have come free (a device's mic or frame number, ID or type changed, the list changed):
+    // reading an unnumbered device once every number is taken no longer searches the site.
+    std::shared_ptr<SaveIndex> m_numbersInUse;
+    /// The save's index, else the standing one, held by the caller while it asks (a read may
+    /// drop the standing one).
+    std::shared_ptr<SaveIndex> numbersInUse();
     // ---- end of save ----
 };
 

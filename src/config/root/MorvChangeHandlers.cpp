@@ -2,6 +2,7 @@
 // record reader fill the device list with one round of follow-up work.
 
 #include "config/root/Morv.h"
+#include "config/root/SaveIndex.h"
 
 #include "config/devices/Device.h"
 #include "config/interfaces/IMorvTake.h"
@@ -74,6 +75,7 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
         return;
     m_devicesByIDCurrent = false;
     m_lookupsSinceDeviceChange = 0;
+    m_numbersInUse.reset();
     switch (change.Action) {
     case GUI::ListChangeAction::Insert:
         for (const auto& device : change.Items)
@@ -174,6 +176,10 @@ void Morv::watchDevice(const DevicePtr& device)
             m_devicesByIDCurrent = false;
             m_lookupsSinceDeviceChange = 0;
         }
+        // The numbers in use name their holders by ID and count frames by kind.
+        if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
+            || name == QLatin1String("MicNumber"))
+            m_numbersInUse.reset();
         if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
             TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
     }));

@@ -14,8 +14,10 @@ void Morv::RemoveDevice(const DevicePtr& device)
 {
     if (!device)
         return;
+    // Held here: the caller's reference may be an entry of the list that the removal shrinks.
+    const DevicePtr held = device;
     QSet<const IDevice*> removing;
-    removeDeviceTree(device, removing);
+    removeDeviceTree(held, removing);
 }
 
 void Morv::removeDeviceTree(const DevicePtr& device, QSet<const IDevice*>& removing)

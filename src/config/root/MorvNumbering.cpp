@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <span>
 
 namespace ConfigurationObjects {
@@ -262,34 +263,173 @@ qint32 MorvNumbering::NextAnnouncementClassID(IMorv& root, const Interfaces::IAn
     return 0;
 }
 
-qint32 MorvNumbering::NextZoneNumber(IMorv& root, qint32 start, qint32 count, const Devices::Interfaces::IDevice* asking)
-{
-    QSet<qint32> used;
-    for (const auto& device : root.DeviceList()) {
-        if (device.get() == asking)
-            continue;
-        if (auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get())) {
-            for (const auto& zone : owner->Zones())
-                used.insert(zone->ZoneNumber());
+namespace {
+
+/// Zone numbers in use, each as often as a device lists a zone that has it, with the runs of
+/// consecutive numbers, so that the search for a free block steps over a run at once.
+class ZoneNumbersInUse {
+public:
+    void add(qint32 number)
+    {
+        if (m_counts[number]++ > 0)
+            return;
+        qint32 first = number;
+        qint32 last = number;
+        if (number < kLargestInt32) {
+            if (const auto after = m_runs.find(number + 1); after != m_runs.end()) {
+                last = after->second;
+                m_runs.erase(after);
+            }
+        }
+        if (auto before = m_runs.lower_bound(number); before != m_runs.begin()) {
+            --before;
+            if (qint64(before->second) + 1 == number) {
+                first = before->first;
+                m_runs.erase(before);
+            }
+        }
+        m_runs[first] = last;
+    }
+    void remove(qint32 number)
+    {
+        const auto count = m_counts.find(number);
+        if (count == m_counts.end() || --count->second > 0)
+            return;
+        m_counts.erase(count);
+        auto run = std::prev(m_runs.upper_bound(number));
+        const qint32 first = run->first;
+        const qint32 last = run->second;
+        m_runs.erase(run);
+        if (first < number)
+            m_runs[first] = number - 1;
+        if (number < last)
+            m_runs[number + 1] = last;
+    }
+    /// The first of `count` free numbers above `start`, as a walk of the sorted numbers finds it.
+    qint32 firstFree(qint32 start, qint32 count) const
+    {
+        if (count <= 0)
+            return qint32(std::min(qint64(start) + 1, kLargestInt32));
+        qint64 first = qint64(start) + 1;
+        while (first < kLargestInt32) {
+            // The run that holds `first`, else the next one above it.
+            auto run = m_runs.upper_bound(qint32(first));
+            if (run != m_runs.begin() && std::prev(run)->second >= first) {
+                first = qint64(std::prev(run)->second) + 1;
+                continue;
+            }
+            if (run == m_runs.end() || run->first >= first + count)
+                return qint32(first);
+            first = qint64(run->second) + 1;
+        }
+        if (m_runs.empty())
+            return 1;
+        return qint32(std::min(qint64(m_runs.rbegin()->second) + 1, kLargestInt32));
+    }
+
+private:
+    std::map<qint32, qint32> m_counts;
+    std::map<qint32, qint32> m_runs;
+};
+
+/// The zones each device lists, and the number each zone had when it was read.
+class ZoneListing {
+public:
+    explicit ZoneListing(ZoneNumbersInUse& numbers) : m_numbers(numbers) {}
+
+    void read(Devices::Interfaces::IZoneOwner& owner)
+    {
+        auto& listed = m_listed[&owner];
+        for (const auto& zone : owner.Zones()) {
+            auto& entry = m_zones[zone.get()];
+            if (entry.lists++ == 0)
+                entry.number = zone->ZoneNumber();
+            m_numbers.add(entry.number);
+            listed.append(zone);
         }
     }
-    if (count <= 0)
-        return qint32(std::min(qint64(start) + 1, kLargestInt32));
-    // Every block that holds a used number fails alike, so the search moves straight past the
-    // number it meets: the same answer as sliding one at a time, without walking a large gap.
-    QList<qint32> sorted(used.begin(), used.end());
-    std::sort(sorted.begin(), sorted.end());
-    qint64 first = qint64(start) + 1;
-    auto next = std::lower_bound(sorted.begin(), sorted.end(), first);
-    while (first < kLargestInt32) {
-        if (next == sorted.end() || *next >= first + count)
-            return qint32(first);
-        first = qint64(*next) + 1;
-        ++next;
+    void forget(Devices::Interfaces::IZoneOwner& owner)
+    {
+        for (const auto& zone : m_listed.take(&owner)) {
+            auto& entry = m_zones[zone.get()];
+            m_numbers.remove(entry.number);
+            if (--entry.lists == 0)
+                m_zones.remove(zone.get());
+        }
     }
-    if (sorted.isEmpty())
-        return 1;
-    return qint32(std::min(qint64(sorted.last()) + 1, kLargestInt32));
+    /// The owner chose its start: its zones, listed by other devices too, have new numbers.
+    void renumber(const QList<std::shared_ptr<Devices::Interfaces::IZone>>& zones)
+    {
+        for (const auto& zone : zones) {
+            const auto entry = m_zones.find(zone.get());
+            if (entry == m_zones.end())
+                continue;
+            const qint32 number = zone->ZoneNumber();
+            for (int i = 0; i < entry->lists; ++i) {
+                m_numbers.remove(entry->number);
+                m_numbers.add(number);
+            }
+            entry->number = number;
+        }
+    }
+    QList<std::shared_ptr<Devices::Interfaces::IZone>> listedBy(Devices::Interfaces::IZoneOwner& owner) const
+    {
+        return m_listed.value(&owner);
+    }
+
+private:
+    struct Entry {
+        qint32 number = 0;
+        int lists = 0;
+    };
+    ZoneNumbersInUse& m_numbers;
+    QHash<const Devices::Interfaces::IZone*, Entry> m_zones;
+    QHash<const Devices::Interfaces::IZoneOwner*, QList<std::shared_ptr<Devices::Interfaces::IZone>>> m_listed;
+};
+
+} // namespace
+
+qint32 MorvNumbering::NextZoneNumber(IMorv& root, qint32 start, qint32 count, const Devices::Interfaces::IDevice* asking)
+{
+    // Reading an unnumbered device's zones makes it choose its own start, by a search like this
+    // one that reads every other device's zones: a search inside the search, as deep as there are
+    // unnumbered devices. They are numbered here instead, in one pass, with the numbers the nested
+    // searches gave: the last unnumbered device took the first free block while the others, the
+    // asker among them, stood numbered from 0 (or without zones, as they do while they choose);
+    // the one before it the next block, and so on up to the asker.
+    struct Searching {
+        Devices::Device* device;
+        qint32 base;
+        qint32 count;
+    };
+    const auto devices = root.DeviceList().items();
+    QList<Searching> searching;
+    for (const auto& device : devices) {
+        auto* full = device.get() == asking ? nullptr : dynamic_cast<Devices::Device*>(device.get());
+        if (const auto search = full ? full->BeginStartSearch() : std::nullopt)
+            searching.append({full, search->first, search->second});
+    }
+    ZoneNumbersInUse used;
+    ZoneListing listing(used);
+    Devices::Interfaces::IZoneOwner* askingOwner = nullptr;
+    for (const auto& device : devices) {
+        if (auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get())) {
+            if (device.get() == asking)
+                askingOwner = owner;
+            listing.read(*owner);
+        }
+    }
+    for (auto it = searching.rbegin(); it != searching.rend(); ++it) {
+        auto& owner = static_cast<Devices::Interfaces::IZoneOwner&>(*it->device);
+        const auto before = listing.listedBy(owner);
+        listing.forget(owner);
+        it->device->EndStartSearch(used.firstFree(it->base, it->count));
+        listing.renumber(before);
+        listing.read(owner);
+    }
+    if (askingOwner)
+        listing.forget(*askingOwner);
+    return used.firstFree(start, count);
 }
 
 QSet<qint32> MorvNumbering::MicNumbersInUse(IMorv& root)

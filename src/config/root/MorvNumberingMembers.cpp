@@ -33,23 +33,20 @@ qint32 Morv::NextTouchMicTemplateID() { return Rules::NextID(*this, Kind::TouchM
 qint32 Morv::GetNextToneTemplateID() { return Rules::NextID(*this, Kind::ToneTemplate); }
 qint32 Morv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
 bool Morv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
-// While a save writes, the numbers in use come from its index (SaveIndex.h says why).
-std::optional<qint32> Morv::NextMicNumber()
+// While a save writes, the numbers in use come from its index (SaveIndex.h says why); otherwise
+// from the standing one.
+std::shared_ptr<SaveIndex> Morv::numbersInUse()
 {
-    return m_saveIndex ? m_saveIndex->NextMicNumber(*this) : Rules::NextMicNumber(*this);
+    if (m_saveIndex)
+        return std::shared_ptr<SaveIndex>(m_saveIndex.get(), [](SaveIndex*) {});
+    if (!m_numbersInUse)
+        m_numbersInUse = std::make_shared<SaveIndex>();
+    return m_numbersInUse;
 }
-std::optional<qint32> Morv::NextVirtualMicNumber()
-{
-    return m_saveIndex ? m_saveIndex->NextVirtualMicNumber(*this) : Rules::NextVirtualMicNumber(*this);
-}
-std::optional<qint32> Morv::NextBrantisAmpFrameNumber(qint32 id)
-{
-    return m_saveIndex ? m_saveIndex->NextFrameNumber(*this, id, false) : Rules::NextFrameNumber(*this, id, false);
-}
-std::optional<qint32> Morv::NextBrantisBridgeFrameNumber(qint32 id)
-{
-    return m_saveIndex ? m_saveIndex->NextFrameNumber(*this, id, true) : Rules::NextFrameNumber(*this, id, true);
-}
+std::optional<qint32> Morv::NextMicNumber() { return numbersInUse()->NextMicNumber(*this); }
+std::optional<qint32> Morv::NextVirtualMicNumber() { return numbersInUse()->NextVirtualMicNumber(*this); }
+std::optional<qint32> Morv::NextBrantisAmpFrameNumber(qint32 id) { return numbersInUse()->NextFrameNumber(*this, id, false); }
+std::optional<qint32> Morv::NextBrantisBridgeFrameNumber(qint32 id) { return numbersInUse()->NextFrameNumber(*this, id, true); }
 qint32 Morv::NextZoneNumber(qint32 start, qint32 count, const IDevice* asking)
 {
     return Rules::NextZoneNumber(*this, start, count, asking);

@@ -2,6 +2,7 @@
 // members on every read, the source and output lists the editors offer, and small lookups.
 
 #include "config/root/Morv.h"
+#include "config/root/SaveIndex.h"
 
 #include "config/actions/AlertImageCategory.h"
 #include "config/actions/DayNightEntry.h"
@@ -153,10 +154,19 @@ GUI::ViewModelList Morv::OwnedObjects()
 
 const IMorv::View<Interfaces::IAlertImageCategory>& Morv::AlertImageCategories()
 {
-    const auto hasID = [this](qint32 id) {
-        return std::any_of(m_alertImageCategories.begin(), m_alertImageCategories.end(),
-                           [id](const Ptr<IAlertImageCategory>& category) { return category->ID() == id; });
-    };
+    // Reading an unnumbered category's ID numbers it through this list: the search that asks
+    // meanwhile sees the list as it is, and the IDs are settled before the list changes.
+    if (m_repairingAlertImageCategories)
+        return m_alertImageCategoriesView;
+    m_repairingAlertImageCategories = true;
+    const QSet<qint32> held = [this] {
+        QSet<qint32> ids;
+        for (const auto& category : m_alertImageCategories.items())
+            ids.insert(category->ID());
+        return ids;
+    }();
+    m_repairingAlertImageCategories = false;
+    const auto hasID = [&held](qint32 id) { return held.contains(id); };
     for (qint32 id = 1; id <= AlertImageCategorySlots; ++id) {
         if (hasID(id))
             continue;
@@ -215,12 +225,18 @@ const IMorv::View<DayNightEntry>& Morv::DayNightSchedule()
 const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
 {
     // One walk over the list for all built-in IDs: the list is read once per device refresh.
+    // Reading an unnumbered group's ID numbers it through this list: the search that asks
+    // meanwhile sees the list as it is, and the list changes only after the walk.
+    if (m_repairingZoneGroups)
+        return m_zoneGroupsView;
+    m_repairingZoneGroups = true;
     std::array<bool, BuiltInZoneGroupIDs.size()> present{};
-    for (const auto& group : m_zoneGroups) {
+    for (const auto& group : m_zoneGroups.items()) {
         const auto at = std::find(BuiltInZoneGroupIDs.begin(), BuiltInZoneGroupIDs.end(), group->ID());
         if (at != BuiltInZoneGroupIDs.end())
             present[std::size_t(at - BuiltInZoneGroupIDs.begin())] = true;
     }
+    m_repairingZoneGroups = false;
     for (std::size_t i = 0; i < BuiltInZoneGroupIDs.size(); ++i) {
         if (!present[i])
             m_zoneGroups.Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
@@ -352,6 +368,8 @@ const IMorv::View<Devices::Interfaces::IDevice>& Morv::AlternateSources()
 
 void Morv::InvalidateInputs()
 {
+    // A device's mic numbers changed (or its inputs): a number may have come free.
+    m_numbersInUse.reset();
     InvalidateCache(QStringLiteral("AlternateSources"));
     InvalidateCache(QStringLiteral("ActionSources"));
 }

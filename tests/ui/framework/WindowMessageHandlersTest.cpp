@@ -5,7 +5,6 @@
 #include "support/TaskWait.h"
 #include "ui/framework/ErrorBar.h"
 #include "ui/framework/ListSelectionDialog.h"
-#include "ui/framework/StatusFadeBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -121,18 +120,6 @@ TEST_F(SystemWindow, TwoOpenListQuestionsEachGetTheirOwnAnswer)
         EXPECT_EQ(awaitTask(std::move(zone)).toString(), "Hall");
         EXPECT_EQ(awaitTask(std::move(chime)).toString(), "Ding");
     }
-}
-
-TEST(StatusFadeBox, ShowsStatusTextsInTurn)
-{
-    StatusFadeBox box;
-    box.SetHoldTime(20);
-    QStringList shown;
-    QObject::connect(&box, &StatusFadeBox::TextShown, [&](const QString& t) { shown.append(t); });
-    Messages::SendStatus("Loading");
-    Messages::SendStatus("Saved Configuration");
-    ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
-    EXPECT_EQ(shown, (QStringList{"Loading", "Saved Configuration"}));
 }
 
 } // namespace

@@ -31,11 +31,16 @@ constexpr Weekday weekdays[] = {
 
 // Whole minutes as they are; anything finer as a negative number of seconds, the fraction
 // dropped. An interval that gives no whole number in 64 bits is refused.
-QString intervalText(float interval, pugi::xml_node element)
+std::optional<qint64> intervalNumber(float interval)
 {
     const double minutes = double(interval);
-    const auto whole = std::abs(minutes - std::round(minutes)) <= 0.001 ? RealToInteger::Round<qint64>(minutes)
-                                                                           : RealToInteger::Truncate<qint64>(minutes * -60.0);
+    return std::abs(minutes - std::round(minutes)) <= 0.001 ? RealToInteger::Round<qint64>(minutes)
+                                                            : RealToInteger::Truncate<qint64>(minutes * -60.0);
+}
+
+QString intervalText(float interval, pugi::xml_node element)
+{
+    const auto whole = intervalNumber(interval);
     if (!whole)
         throw XmlWriteError(QStringLiteral("`ActionInterval` of `%1`: an interval of %2 minutes has no whole number to write")
                                 .arg(QString::fromUtf8(element.name()), RealText::toString(interval)));
@@ -58,8 +63,19 @@ struct UsDate {
 struct Minutes {
     using Value = float;
     static void write(pugi::xml_node node, const char* name, float interval) { X::SetAttribute(node, name, intervalText(interval, node.parent())); }
-    static std::optional<float> read(const char* text) { return X::ParseFloatUtf8(text); }
+    static std::optional<float> read(const char* text)
+    {
+        const auto interval = X::ParseFloatUtf8(text);
+        return interval && intervalNumber(*interval) ? interval : std::nullopt;
+    }
     static QString refusal(const QString& text) { return text; }
+    // What the writer could not give back (NaN, 1e30) is refused here already.
+    static std::optional<QString> beyond(const char* text)
+    {
+        if (const auto interval = X::ParseFloatUtf8(text); interval && !intervalNumber(*interval))
+            return QStringLiteral("an interval of %1 minutes has no whole number to write").arg(QString::fromUtf8(text));
+        return std::nullopt;
+    }
 };
 
 void writeMode(pugi::xml_node element, const ScheduledAction& scheduled, bool)

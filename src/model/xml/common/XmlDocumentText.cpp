@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cstring>
 
 namespace Model::Serialization {
@@ -91,6 +92,17 @@ const char* repeatedAttribute(pugi::xml_attribute first, pugi::xml_attribute sec
     return nullptr;
 }
 
+/// The node after `node` in document order (its first child, else the next sibling of it or of
+/// the nearest parent that has one); null after the last.
+pugi::xml_node nextInDocument(pugi::xml_node node)
+{
+    if (node.first_child())
+        return node.first_child();
+    while (node && !node.next_sibling())
+        node = node.parent();
+    return node ? node.next_sibling() : pugi::xml_node();
+}
+
 // Every element below the document: an attribute given twice (unless the reader looks), and,
 // when the text holds character references, a decoded value that holds a character XML forbids.
 void checkTree(const pugi::xml_document& document, const char* what, bool attributes, bool references)
@@ -112,14 +124,91 @@ void checkTree(const pugi::xml_document& document, const char* what, bool attrib
                        QStringLiteral("the text of `%1` holds %2, which XML does not allow")
                            .arg(QString::fromUtf8(node.parent().name()), codeText(c)));
         }
-        if (node.first_child()) {
-            node = node.first_child();
+        node = nextInDocument(node);
+    }
+}
+
+/// A reference that the parser cannot decode into the value: `&#0;` would end the value there,
+/// and a surrogate or a code beyond U+10FFFF would become U+FFFD. The other characters XML does
+/// not allow are found in the decoded values (checkTree).
+bool undecodable(quint64 code) { return code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF; }
+
+/// Where a character reference at `offset` stands: the attribute of its element, or the text of
+/// the element that holds it.
+struct Place {
+    qsizetype offset = 0;
+    QString name;
+};
+
+Place placeOf(QByteArrayView text, const pugi::xml_document& document, qsizetype offset)
+{
+    pugi::xml_node last;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (qsizetype(node.offset_debug()) > offset)
+            break;
+        if (node.type() == pugi::node_element || node.type() == pugi::node_pcdata)
+            last = node;
+        node = nextInDocument(node);
+    }
+    if (!last)
+        return {offset, QStringLiteral("the document")};
+    const qsizetype at = qsizetype(last.offset_debug());
+    if (last.type() == pugi::node_pcdata)
+        return {at, QStringLiteral("the text of `%1`").arg(QString::fromUtf8(last.parent().name()))};
+    // The attribute whose value holds the reference: the last `name=` before it.
+    const QByteArrayView tag = text.sliced(qsizetype(last.offset_debug()), offset - qsizetype(last.offset_debug()));
+    const qsizetype equals = tag.lastIndexOf('=');
+    qsizetype end = equals;
+    while (end > 0 && (tag[end - 1] == ' ' || tag[end - 1] == '\t' || tag[end - 1] == '\n' || tag[end - 1] == '\r'))
+        --end;
+    qsizetype begin = end;
+    while (begin > 0 && tag[begin - 1] != ' ' && tag[begin - 1] != '\t' && tag[begin - 1] != '\n' && tag[begin - 1] != '\r')
+        --begin;
+    const QString element = QString::fromUtf8(last.name());
+    if (equals < 0 || begin == end)
+        return {at, QStringLiteral("the element `%1`").arg(element)};
+    return {at, QStringLiteral("the attribute `%1` of `%2`").arg(QString::fromUtf8(tag.sliced(begin, end - begin)), element)};
+}
+
+// Every character reference of the text outside comments and CDATA sections: one that stands for
+// a character XML does not allow is refused, as the writer refuses that character.
+void checkReferences(QByteArrayView text, const pugi::xml_document& document, const char* what)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == '<' && text.sliced(i).startsWith("<!--")) {
+            const qsizetype end = text.indexOf("-->", i + 4);
+            i = end < 0 ? size : end + 2;
             continue;
         }
-        while (node && !node.next_sibling())
-            node = node.parent();
-        if (node)
-            node = node.next_sibling();
+        if (text[i] == '<' && text.sliced(i).startsWith("<![CDATA[")) {
+            const qsizetype end = text.indexOf("]]>", i + 9);
+            i = end < 0 ? size : end + 2;
+            continue;
+        }
+        if (text[i] != '&' || i + 2 >= size || text[i + 1] != '#')
+            continue;
+        const bool hex = text[i + 2] == 'x';
+        qsizetype at = i + (hex ? 3 : 2);
+        quint64 code = 0;
+        qsizetype digits = 0;
+        for (; at < size && text[at] != ';' && code <= 0x10FFFF; ++at, ++digits) {
+            const char c = text[at];
+            const int digit = c >= '0' && c <= '9' ? c - '0'
+                              : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                             : -1;
+            if (digit < 0)
+                break;
+            code = code * (hex ? 16 : 10) + quint64(digit);
+        }
+        // What is no reference at all the parser judged already.
+        const bool reference = code > 0x10FFFF || (digits > 0 && at < size && text[at] == ';');
+        if (reference && undecodable(code)) {
+            const Place place = placeOf(text, document, i);
+            const QString character = code > 0x10FFFF ? QStringLiteral("a code beyond U+10FFFF") : codeText(char32_t(code));
+            refuse(what, place.offset, QStringLiteral("%1 holds %2, which XML does not allow").arg(place.name, character));
+        }
     }
 }
 
@@ -161,6 +250,8 @@ pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what,
         if (top.type() == pugi::node_pcdata || top.type() == pugi::node_cdata)
             refuse(what, top.offset_debug(), QStringLiteral("text outside the root element"));
     }
+    if (scan.references)
+        checkReferences(text, document, what);
     const bool checkAttributes = attributes == Attributes::CheckedHere;
     if (checkAttributes || scan.references)
         checkTree(document, what, checkAttributes, scan.references);

@@ -201,6 +201,12 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
     std::optional<Value> value = text ? Form::read(text) : std::nullopt;
     if (rule.strict && text && !value)
         refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)));
+    // A value of the form that its member cannot hold (a number beyond its bits) fails even a
+    // lenient row: read as none it would come back as another value without a word.
+    if constexpr (requires { Form::beyond(text); })
+        if (text && !value)
+            if (const auto why = Form::beyond(text))
+                refuse(Place, row.name, *why);
 
     switch (rule.read) {
     case XmlRead::Assign:

@@ -37,6 +37,7 @@ struct Int {
     static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<qint32> read(const char* text) { return XmlValues::ParseIntUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
+    static std::optional<QString> beyond(const char* text) { return XmlValues::BeyondThirtyTwoBits(text, false); }
 };
 
 // Decimal unsigned 32-bit integers.
@@ -45,6 +46,7 @@ struct Uint {
     static void write(pugi::xml_node node, const char* name, quint32 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<quint32> read(const char* text) { return XmlValues::ParseUintUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an unsigned 32-bit number"); }
+    static std::optional<QString> beyond(const char* text) { return XmlValues::BeyondThirtyTwoBits(text, true); }
 };
 
 // "True"/"False", a boolean's own text; read in any letter case.

@@ -4,9 +4,11 @@
 #include "model/records/RealToInteger.h"
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/InvariantDateText.h"
+#include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWriteError.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -382,6 +384,43 @@ std::optional<quint32> XmlValues::ParseUintUtf8(const char* text)
     if (asciiWithoutDigits(text))
         return std::nullopt;
     return viaUtf16(text, ParseUint);
+}
+
+std::optional<QString> XmlValues::BeyondThirtyTwoBits(const char* given, bool isUnsigned)
+{
+    std::string_view text(given);
+    while (!text.empty() && std::strchr(" \t\r\n", text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && std::strchr(" \t\r\n", text.back()))
+        text.remove_suffix(1);
+    std::string_view digits = text;
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (isUnsigned && negative)
+        return std::nullopt;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // Only a number that no 32-bit member holds: a form may take a narrower range on purpose.
+    const quint64 limit = isUnsigned ? quint64(std::numeric_limits<quint32>::max())
+                          : negative ? quint64(std::numeric_limits<qint32>::max()) + 1
+                                     : quint64(std::numeric_limits<qint32>::max());
+    quint64 magnitude = 0;
+    for (const char c : digits) {
+        magnitude = magnitude * 10 + quint64(c - '0');
+        if (magnitude > limit)
+            break;
+    }
+    if (magnitude <= limit)
+        return std::nullopt;
+    return QStringLiteral("%1 does not fit in 32 bits").arg(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void XmlValues::RefuseIntegerBeyond32Bits(pugi::xml_node element, pugi::xml_attribute attribute, bool isUnsigned)
+{
+    if (const auto why = BeyondThirtyTwoBits(attribute.value(), isUnsigned))
+        throw XmlReadError(QStringLiteral("attribute `%1` of `%2`: %3")
+                               .arg(QString::fromUtf8(attribute.name()), QString::fromUtf8(element.name()), *why));
 }
 
 std::optional<bool> XmlValues::ParseBoolUtf8(const char* text)

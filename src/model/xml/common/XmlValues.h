@@ -137,16 +137,33 @@ public:
     }
 
     // --- reading: typed values of the element's own attribute ---
+    // A whole number too large for the 32 bits of its member is refused (XmlReadError naming the
+    // attribute and element), as the JSON reader refuses it; any other text reads as no value.
     static std::optional<qint32> ReadInt(pugi::xml_node element, const char* attribute)
     {
         const pugi::xml_attribute found = element.attribute(attribute);
-        return found ? ParseIntUtf8(found.value()) : std::nullopt;
+        if (!found)
+            return std::nullopt;
+        if (const auto value = ParseIntUtf8(found.value()))
+            return value;
+        RefuseIntegerBeyond32Bits(element, found);
+        return std::nullopt;
     }
     static std::optional<quint32> ReadUint(pugi::xml_node element, const char* attribute)
     {
         const pugi::xml_attribute found = element.attribute(attribute);
-        return found ? ParseUintUtf8(found.value()) : std::nullopt;
+        if (!found)
+            return std::nullopt;
+        if (const auto value = ParseUintUtf8(found.value()))
+            return value;
+        RefuseIntegerBeyond32Bits(element, found, true);
+        return std::nullopt;
     }
+    /// Throws when the attribute's text is a whole number (signed or not) that no 32-bit member holds.
+    static void RefuseIntegerBeyond32Bits(pugi::xml_node element, pugi::xml_attribute attribute, bool isUnsigned = false);
+    /// Why `text` is refused when it is a whole number beyond 32 bits (a negative one counts as
+    /// no number of an unsigned member); none for any other text.
+    static std::optional<QString> BeyondThirtyTwoBits(const char* text, bool isUnsigned);
     static std::optional<bool> ReadBool(pugi::xml_node element, const char* attribute)
     {
         const pugi::xml_attribute found = element.attribute(attribute);

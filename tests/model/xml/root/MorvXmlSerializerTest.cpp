@@ -296,6 +296,22 @@ TEST(MorvDocument, DocumentsThatAreNotWellFormedAreRefusedWhole)
          "the root document is not well-formed XML at offset 23: the attribute `desc` of `take` holds U+0001, which XML does not allow"},
         {"a reference in text", "<QIVMorvConfig><tts><defaults><speed>&#x1F;1</speed></defaults></tts></QIVMorvConfig>",
          "the root document is not well-formed XML at offset 37: the text of `speed` holds U+001F"},
+        // The parser would end the value at NUL, and make U+FFFD of the others.
+        {"a reference to NUL", "<QIVMorvConfig><takes><take ID=\"2\" desc=\"a&#0;b\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 23: the attribute `desc` of `take` holds U+0000, which XML does not allow"},
+        {"a reference to a surrogate", "<QIVMorvConfig><takes><take ID=\"2\" desc = \"&#xD800;\"/></takes></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 23: the attribute `desc` of `take` holds U+D800, which XML does not allow"},
+        {"a reference beyond Unicode", "<QIVMorvConfig><tts><defaults><speed>&#1114112;</speed></defaults></tts></QIVMorvConfig>",
+         "the root document is not well-formed XML at offset 37: the text of `speed` holds a code beyond U+10FFFF"},
+        // Read as none, these came back as 0 or another default without a word.
+        {"an ID beyond 32 bits", "<QIVMorvConfig><takes><take ID=\"2147483648\" desc=\"a\"/></takes></QIVMorvConfig>",
+         "`take` #1: attribute `ID` of `take`: 2147483648 does not fit in 32 bits"},
+        {"a device ID beyond 32 bits", "<QIVMorvConfig><devices><device id=\"4294967296\"/></devices></QIVMorvConfig>",
+         "`device` #1 (id \"4294967296\"): attribute `id` of `device`: 4294967296 does not fit in 32 bits"},
+        {"an interval the writer cannot give back",
+         "<QIVMorvConfig><scheduled_actions><scheduled_action id=\"1\"><ActionInterval value=\"1e30\"/></scheduled_action>"
+         "</scheduled_actions></QIVMorvConfig>",
+         "`scheduled_action` #1 (id \"1\"): value element `ActionInterval` of `scheduled_action`: an interval of 1e30 minutes"},
         {"an attribute twice", "<QIVMorvConfig><takes><take ID=\"2\" ID=\"3\"/></takes></QIVMorvConfig>",
          "the root document is not well-formed XML at offset 23: the element `take` has the attribute `ID` twice"},
         {"two root elements", "<QIVMorvConfig/><QIVMorvConfig/>", "the root document is not well-formed XML at offset 17: a second root element"},

@@ -1,11 +1,11 @@
-// Not a benchmark: the check that goes with one. Reads every file named on the command line as
-// the root document and as each side document, and prints what came of each: the error (kind and
-// text) or the record as JSON and the document written back. A change to the readers that must
-// not change what they do is run before and after over the same files, and the outputs compared
-// byte for byte:
+// The check that goes with a change to the document readers that must not change what they do.
+// Reads every file named on the command line as the root document and as each side document, and
+// prints what came of each: the error (kind and text) or the record as JSON and the document
+// written back. Run before and after the change over the same files, and compare the outputs
+// byte for byte (configure with -DMORV_BUILD_TOOLS=ON; the program is tools/documentreadcompare):
 //
-//   python3 bench/mutated_documents.py fuzz/corpus/fuzz_root_document /tmp/mutated 4000
-//   ls -d fuzz/corpus/fuzz_root_document/* /tmp/mutated/* | xargs -n 200 bench_documentreadcompare > after.txt
+//   python3 tools/documents/mutated_documents.py fuzz/corpus/fuzz_root_document /tmp/mutated 4000
+//   ls -d fuzz/corpus/fuzz_root_document/* /tmp/mutated/* | xargs -n 200 build/bench/tools/documentreadcompare > after.txt
 #include "model/json/Json.h"
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlReadError.h"
@@ -33,10 +33,16 @@ template <class F> static void attempt(const char* what, F f)
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <document>...\n", argv[0]);
+        return 2;
+    }
     for (int i = 1; i < argc; ++i) {
         QFile file(QString::fromLocal8Bit(argv[i]));
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: cannot read %s: %s\n", argv[0], argv[i], file.errorString().toLocal8Bit().constData());
             return 2;
+        }
         const QByteArray text = file.readAll();
         std::printf("== %s\n", argv[i]);
         MorvXmlSerializer reader;

@@ -2,7 +2,7 @@
 # DocumentReadCompare: a reader change that must change nothing is run before and after over
 # them and the outputs compared.
 #
-#   python3 bench/mutated_documents.py SEEDS OUT GENERAL REPEATS
+#   python3 tools/documents/mutated_documents.py SEEDS OUT GENERAL REPEATS
 #
 # OUT/general: GENERAL documents with one to three mutations each (values, attributes removed,
 # renamed, reordered or given twice, bytes, elements removed or doubled, deep nesting).

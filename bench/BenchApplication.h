@@ -1,0 +1,44 @@
+#pragma once
+// What a benchmark of the configuration objects needs before its first timed iteration: the
+// application object, a dialog host that answers every dialog with nothing (a load that asks
+// goes on unattended), and the allocator's settings. Freed memory stays in the process between
+// iterations: otherwise every iteration pays a page fault per 4 KiB of a site handed back to the
+// system the iteration before.
+//   Bench::prepareApplication();
+
+#include "core/IContentDialogHost.h"
+#include "core/Messages.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+
+namespace Bench {
+
+class SilentDialogHost : public Platform::IContentDialogHost {
+public:
+    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
+    {
+        co_return Platform::ContentDialogResult::None;
+    }
+};
+
+inline void prepareApplication()
+{
+    static const bool ready = [] {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            static QCoreApplication app(argc, argv);
+        GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    benchmark::DoNotOptimize(ready);
+}
+
+} // namespace Bench

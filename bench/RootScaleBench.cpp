@@ -1,0 +1,147 @@
+// How the object load grows with the site: for each kind of item, a site holding 1,000 and then
+// 10,000 of it (100,000 for devices) is read into a fresh root, given its defaults and implied
+// devices, and written back. Each benchmark times the larger site and reports, beside it, the
+// fastest load and write of the smaller one and the ratio of the two fastest runs: a linear load
+// grows about ×10 per ×10 (the target is at most ×12).
+#include "BenchApplication.h"
+#include "config/root/Morv.h"
+#include "model/records/Morv.h"
+#include "support/ObjectLoad.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using SiteOf = std::function<Model::Morv(qint32)>;
+
+/// Load and write once; the root and both records are destroyed outside the measured time.
+double loadAndWriteMs(const Model::Morv& record)
+{
+    const auto started = std::chrono::steady_clock::now();
+    auto root = TestSupport::LoadObjects(record);
+    const Model::Morv written = TestSupport::WriteObjects(*root);
+    const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    benchmark::DoNotOptimize(written.Devices);
+    return elapsed;
+}
+
+void scale(benchmark::State& state, const SiteOf& siteOf, qint32 small, qint32 large)
+{
+    Bench::prepareApplication();
+    const Model::Morv smallSite = siteOf(small);
+    const Model::Morv largeSite = siteOf(large);
+    double smallest = 0;
+    for (int run = 0; run < 5; ++run) {
+        const double ms = loadAndWriteMs(smallSite);
+        smallest = run == 0 ? ms : std::min(smallest, ms);
+    }
+    double largest = 0;
+    bool first = true;
+    for (auto _ : state) {
+        const double ms = loadAndWriteMs(largeSite);
+        state.SetIterationTime(ms / 1000.0);
+        largest = first ? ms : std::min(largest, ms);
+        first = false;
+    }
+    state.counters["small_ms"] = smallest;
+    state.counters["large_ms"] = largest;
+    state.counters["ratio"] = smallest > 0 ? largest / smallest : 0;
+}
+
+/// A site whose list `member` holds `count` items, numbered 1 to `count`, each then given what
+/// `fill` adds.
+template <class Item>
+Model::Morv siteWith(std::optional<QList<Item>> Model::Morv::*member, qint32 count, const std::function<void(Item&, qint32)>& fill)
+{
+    QList<Item> items;
+    items.reserve(count);
+    for (qint32 id = 1; id <= count; ++id) {
+        Item item;
+        item.ID = id;
+        fill(item, id);
+        items.append(item);
+    }
+    Model::Morv site;
+    site.*member = std::move(items);
+    return site;
+}
+
+Model::Morv devices(qint32 count, bool started)
+{
+    return siteWith<Model::Devices::Device>(&Model::Morv::Devices, count, [started](Model::Devices::Device& device, qint32 id) {
+        device.Type = Types::DeviceTypes::NetAmpA;
+        if (started)
+            device.Start = id * 8;
+    });
+}
+
+Model::Morv takes(qint32 count, std::optional<QList<Model::MorvTake>> Model::Morv::*list)
+{
+    return siteWith<Model::MorvTake>(list, count, [](Model::MorvTake& take, qint32 id) {
+        take.Description = QStringLiteral("Take %1").arg(id);
+        take.FileName = QStringLiteral("take%1.wav").arg(id);
+    });
+}
+
+Model::Morv broadcastGroups(qint32 count)
+{
+    // Half groups, half speakers: speaker 2k owned by group 2k - 1.
+    return siteWith<Model::Devices::Device>(&Model::Morv::Devices, count, [](Model::Devices::Device& device, qint32 id) {
+        device.Type = id % 2 == 1 ? Types::DeviceTypes::BroadcastGroup : Types::DeviceTypes::NetSpeaker;
+        if (id % 2 == 0)
+            device.OwnerDeviceID = id - 1;
+    });
+}
+
+/// Each item named after its ID in `field`.
+template <class Item>
+SiteOf named(std::optional<QList<Item>> Model::Morv::*member, std::optional<QString> Item::*field, const char* prefix)
+{
+    return [member, field, prefix](qint32 count) {
+        return siteWith<Item>(member, count, [field, prefix](Item& item, qint32 id) {
+            item.*field = QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(id);
+        });
+    };
+}
+
+void registerAll()
+{
+    const auto add = [](const char* name, SiteOf siteOf, qint32 small, qint32 large) {
+        benchmark::RegisterBenchmark(name, [siteOf, small, large](benchmark::State& state) { scale(state, siteOf, small, large); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+    };
+    add("Devices/1k_10k", [](qint32 n) { return devices(n, true); }, 1000, 10000);
+    add("Devices/10k_100k", [](qint32 n) { return devices(n, true); }, 10000, 100000);
+    add("DevicesWithoutStart/1k_10k", [](qint32 n) { return devices(n, false); }, 1000, 10000);
+    const SiteOf actions = [](qint32 n) {
+        return siteWith<Model::MorvAction>(&Model::Morv::Actions, n, [](Model::MorvAction& action, qint32) { action.Type = Types::ActionTypes::Live; });
+    };
+    add("Actions/1k_10k", actions, 1000, 10000);
+    add("Actions/10k_100k", actions, 10000, 100000);
+    add("Takes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Takes); }, 1000, 10000);
+    add("Chimes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Chimes); }, 1000, 10000);
+    add("TelephonePrompts/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::TelephonePrompts); }, 1000, 10000);
+    add("ScheduledActions/1k_10k", [](qint32 n) {
+        return siteWith<Model::ScheduledAction>(&Model::Morv::ScheduledActions, n, [](Model::ScheduledAction&, qint32) {});
+    }, 1000, 10000);
+    add("UserGroups/1k_10k", named(&Model::Morv::UserGroups, &Model::UserGroup::Name, "Group"), 1000, 10000);
+    add("Logins/1k_10k", named(&Model::Morv::MicPasswords, &Model::MicPassword::Description, "Login"), 1000, 10000);
+    add("AlertImages/1k_10k", [](qint32 n) {
+        return siteWith<Model::AlertImage>(&Model::Morv::AlertImages, n, [](Model::AlertImage& image, qint32 id) {
+            image.CategoryID = 1;
+            image.Description = QStringLiteral("Image %1").arg(id);
+        });
+    }, 1000, 10000);
+    add("ZoneGroups/1k_10k", named(&Model::Morv::ZoneGroups, &Model::ZoneGroup::Description, "Group"), 1000, 10000);
+    add("BroadcastGroups/1k_10k", broadcastGroups, 1000, 10000);
+}
+
+const bool registered = (registerAll(), true);
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "platform/ContentDialog.h"
+
+#include <QCoro/QCoroSignal>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Platform {
+
+namespace {
+
+enum DialogCode { ClosedCode = 0, PrimaryCode = 10, SecondaryCode = 11 };
+
+// A button shows only while it has a text, as in a content dialog.
+void setButtonText(QPushButton& button, const QString& text)
+{
+    button.setText(text);
+    button.setVisible(!text.isEmpty());
+}
+
+} // namespace
+
+ContentDialog::ContentDialog(QWidget* parent)
+    : QDialog(parent), m_titleLabel(new QLabel(this)), m_content(new QWidget(this)), m_buttons(new QWidget(this))
+{
+    setObjectName(QStringLiteral("ContentDialog"));
+    setModal(true);
+    setMinimumWidth(360);
+
+    m_titleLabel->setObjectName(QStringLiteral("Title"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setWordWrap(true);
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    m_titleLabel->setFont(titleFont);
+    m_titleLabel->hide();
+    m_content->setObjectName(QStringLiteral("ContentArea"));
+
+    // The buttons in their fixed order at the right, as content dialogs place them.
+    auto* row = new QHBoxLayout(m_buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    const auto addButton = [this, row](const char* name) {
+        auto* button = new QPushButton(m_buttons);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        button->hide();
+        row->addWidget(button);
+        return button;
+    };
+    m_primary = addButton("PrimaryButton");
+    m_secondary = addButton("SecondaryButton");
+    m_close = addButton("CloseButton");
+    connect(m_primary, &QPushButton::clicked, this, [this] { primaryClicked(); });
+    connect(m_secondary, &QPushButton::clicked, this, [this] { finish(ContentDialogResult::Secondary); });
+    connect(m_close, &QPushButton::clicked, this, [this] { finish(ContentDialogResult::None); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_content, 1);
+    layout->addWidget(m_buttons);
+}
+
+ContentDialog::~ContentDialog() = default;
+
+void ContentDialog::SetTitle(const QString& value)
+{
+    m_title = value;
+    setWindowTitle(value);
+    m_titleLabel->setText(value);
+    m_titleLabel->setVisible(!value.isEmpty());
+}
+
+QString ContentDialog::PrimaryButtonText() const { return m_primary->text(); }
+void ContentDialog::SetPrimaryButtonText(const QString& value) { setButtonText(*m_primary, value); }
+QString ContentDialog::SecondaryButtonText() const { return m_secondary->text(); }
+void ContentDialog::SetSecondaryButtonText(const QString& value) { setButtonText(*m_secondary, value); }
+QString ContentDialog::CloseButtonText() const { return m_close->text(); }
+void ContentDialog::SetCloseButtonText(const QString& value) { setButtonText(*m_close, value); }
+
+void ContentDialog::SetDefaultButton(ContentDialogButton value)
+{
+    m_defaultButton = value;
+    applyDefaultButton();
+}
+
+void ContentDialog::applyDefaultButton()
+{
+    QPushButton* chosen = nullptr;
+    switch (m_defaultButton) {
+    case ContentDialogButton::Primary: chosen = m_primary; break;
+    case ContentDialogButton::Secondary: chosen = m_secondary; break;
+    case ContentDialogButton::Close: chosen = m_close; break;
+    case ContentDialogButton::None: break;
+    }
+    for (QPushButton* button : {m_primary, m_secondary, m_close})
+        button->setDefault(button == chosen);
+    if (chosen)
+        chosen->setFocus();
+}
+
+bool ContentDialog::IsPrimaryButtonEnabled() const { return m_primaryEnabled; }
+
+void ContentDialog::SetIsPrimaryButtonEnabled(bool value)
+{
+    m_primaryEnabled = value;
+    m_primary->setEnabled(value && !m_busy);
+}
+
+bool ContentDialog::IsSecondaryButtonEnabled() const { return m_secondary->isEnabled(); }
+void ContentDialog::SetIsSecondaryButtonEnabled(bool value) { m_secondary->setEnabled(value); }
+
+QCoro::Task<> ContentDialog::primaryClicked()
+{
+    // Return on the default button reaches here too, so the enabled state is checked once more.
+    if (!m_primaryEnabled || m_busy)
+        co_return;
+    QPointer<ContentDialog> self(this);
+    m_busy = true;
+    m_primary->setEnabled(false);
+    const bool close = co_await OnPrimaryButtonClickAsync();
+    if (!self)
+        co_return;
+    m_busy = false;
+    m_primary->setEnabled(m_primaryEnabled);
+    if (close)
+        finish(ContentDialogResult::Primary);
+}
+
+void ContentDialog::finish(ContentDialogResult result)
+{
+    switch (result) {
+    case ContentDialogResult::Primary: done(PrimaryCode); break;
+    case ContentDialogResult::Secondary: done(SecondaryCode); break;
+    case ContentDialogResult::None: done(ClosedCode); break;
+    }
+}
+
+QCoro::Task<ContentDialogResult> ContentDialog::OpenAsync()
+{
+    m_result = ContentDialogResult::None;
+    applyDefaultButton();
+    open();
+    const int code = co_await qCoro(static_cast<QDialog*>(this), &QDialog::finished);
+    m_result = code == PrimaryCode ? ContentDialogResult::Primary
+               : code == SecondaryCode ? ContentDialogResult::Secondary
+                                       : ContentDialogResult::None;
+    OnClosing(m_result);
+    emit Closed(m_result);
+    co_return m_result;
+}
+
+} // namespace Platform

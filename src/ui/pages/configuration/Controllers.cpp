@@ -1,0 +1,11 @@
+#include "ui/pages/configuration/Controllers.h"
+
+namespace Views::Configuration {
+
+Controllers::Controllers(QWidget* parent) : QivPageBase(parent)
+{
+    setObjectName(QStringLiteral("Controllers"));
+    SetTitle(QStringLiteral("Controllers"));
+}
+
+} // namespace Views::Configuration

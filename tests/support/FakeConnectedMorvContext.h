@@ -1,0 +1,140 @@
+#pragma once
+// An online context for tests of pages and the shell: an offline context over a new root that also
+// answers as IConnectedMorvContext. Sign-in and sign-out are set by the test (SignIn, SignOut),
+// which raise the events as the online context does; the roles of the signed-in user decide
+// UserHasRole. Every controller operation answers with an empty value and talks to nobody.
+
+#include "config/root/Morv.h"
+#include "core/RelayCommand.h"
+#include "services/contexts/IConnectedMorvContext.h"
+#include "services/contexts/InMemoryMorvContext.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace TestSupport {
+
+class FakeConnectedMorvContext : public Repositories::InMemoryMorvContext, public Repositories::IConnectedMorvContext {
+public:
+    using GenericResponse = DomainServices::GenericResponse;
+
+    explicit FakeConnectedMorvContext(std::shared_ptr<ConfigurationObjects::Morv> root)
+        : InMemoryMorvContext(std::move(root))
+    {
+    }
+
+    /// Signs a user with `roles` in and raises LoggedIn.
+    void SignIn(const QString& userName, QStringList roles)
+    {
+        DomainServices::ApplicationUser user;
+        user.Name = userName;
+        m_user = user;
+        m_roles = std::move(roles);
+        emit m_events.LoggedIn();
+    }
+    /// Signs the user out and raises LoggedOut.
+    void SignOut()
+    {
+        m_user.reset();
+        m_roles.clear();
+        emit m_events.LoggedOut();
+    }
+    int LogoutTimerResets = 0;
+
+    // ---- What pages use ----
+    Repositories::IConnectedMorvContext* Connected() override { return this; }
+    bool UserHasRole(const QString& roleName) override { return m_user && m_roles.contains(roleName); }
+    void ResetLogoutTimer() override { ++LogoutTimerResets; }
+    Repositories::ConnectedMorvContextEvents& Events() override { return m_events; }
+    std::optional<DomainServices::ApplicationUser> CurrentUser() override { return m_user; }
+    void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value) override { m_user = value; }
+    ::Authorization& Auth() override { return m_auth; }
+    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() override { return m_announcementView; }
+    GUI::RelayCommand& RebootCommand() override { return m_noCommand; }
+    GUI::RelayCommand& RestartServicesCommand() override { return m_noCommand; }
+    GUI::RelayCommand& UpdateSoftwareCommand() override { return m_noCommand; }
+    QCoro::Task<DomainServices::QueryResultOfApplicationUser> LoginAsync(QString, QString, bool, QString) override { co_return {}; }
+    QCoro::Task<DomainServices::QueryResultOfApplicationUser> LogoutAsync() override
+    {
+        SignOut();
+        co_return {};
+    }
+
+    // ---- The rest answers with nothing ----
+    QCoro::Task<std::optional<Model::Devices::Ambient>> LoadAmbientAsync(qint32, qint32) override { co_return {}; }
+    QString Version() override { return {}; }
+    void SetVersion(const QString&) override {}
+    std::optional<double> TypedVersion() override { return {}; }
+    QDateTime CurrentSystemTime() override { return {}; }
+    bool ResetLocalIp() override { return {}; }
+    void SetResetLocalIp(bool) override {}
+    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return {}; }
+    bool IsUpdating() override { return {}; }
+    qint32 SoftwareUpdateProgress() override { return {}; }
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString) override { co_return {}; }
+    QString IpAddress() override { return {}; }
+    void SetIpAddress(const QString&) override {}
+    QString OrnVersion() override { return {}; }
+    bool CanConnect() override { return {}; }
+    QCoro::Task<std::optional<Model::Devices::MonitorTest>> LoadMonTestAsync(qint32) override { co_return {}; }
+    QCoro::Task<QStringList> GetBackupPathsAsync() override { co_return {}; }
+    QCoro::Task<QString> BackupConfigAsync() override { co_return {}; }
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement) override { co_return {}; }
+    QCoro::Task<GenericResponse> SaveMonTestAsync(qint32, Model::Devices::MonitorTest) override { co_return {}; }
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString, QString, QString, QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString, qint32) override { co_return {}; }
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> SaveAmbientAsync(qint32, qint32, Model::Devices::Ambient) override { co_return {}; }
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString) override { co_return {}; }
+    QCoro::Task<QList<DomainServices::VersionInfo>> GetVersionsAsync() override { co_return {}; }
+    QCoro::Task<> RefreshVersionsAsync() override { co_return; }
+    QCoro::Task<QString> GetSystemTimeAsync() override { co_return {}; }
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement, bool) override { co_return {}; }
+    QCoro::Task<GenericResponse> RebootSystemAsync() override { co_return {}; }
+    QCoro::Task<GenericResponse> StartEventAsync(qint32) override { co_return {}; }
+    QCoro::Task<GenericResponse> StopEventAsync(qint32) override { co_return {}; }
+    QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool, std::optional<qint32>, std::optional<qint32>, std::optional<qint32>, QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32) override { co_return {}; }
+    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool) override { co_return; }
+    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32>, QList<qint32>, QList<qint32>, quint8) override { co_return {}; }
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override { co_return {}; }
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions) override { co_return {}; }
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString) override { co_return {}; }
+    QCoro::Task<std::optional<DomainServices::User>> GetUserAsync(QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User) override { co_return {}; }
+    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User) override { co_return {}; }
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement, bool) override { co_return {}; }
+    QCoro::Task<GenericResponse> SetLevelAsync(QString, qint32, Types::DeviceTypes, QString, qint32, qint32, std::optional<qint32>) override { co_return {}; }
+    QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString, Types::DeviceTypes, QStringList, qint32, QStringList) override { co_return {}; }
+    void SendSkerritMessage() override {}
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString, QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString, QByteArray, Types::TakeTypes) override { co_return {}; }
+    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32, QByteArray, bool) override { co_return {}; }
+    QCoro::Task<GenericResponse> UploadImageFileAsync(QString, QByteArray) override { co_return {}; }
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override { co_return {}; }
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString, float) override { co_return {}; }
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override { co_return {}; }
+    QCoro::Task<GenericResponse> SendDeviceConfigMessageAsync(DevicePtr, bool, bool, DeviceConfigCallback, QVariant) override { co_return {}; }
+    QCoro::Task<> UpdateSoftwareAsync() override { co_return; }
+    QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice>) override { co_return; }
+    QCoro::Task<> ForceSkerritAsync(qint32) override { co_return; }
+    void AddAnnouncement(AnnouncementPtr) override {}
+    void RemoveAnnouncement(AnnouncementPtr) override {}
+    void ClearAnnouncementList() override {}
+    QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override { co_return; }
+
+private:
+    Repositories::ConnectedMorvContextEvents m_events;
+    std::optional<DomainServices::ApplicationUser> m_user;
+    QStringList m_roles;
+    ::Authorization m_auth;
+    GUI::ObservableList<AnnouncementPtr> m_announcements;
+    GUI::ReadOnlyObservableList<AnnouncementPtr> m_announcementView{m_announcements};
+    GUI::RelayCommand m_noCommand{[] {}};
+};
+
+} // namespace TestSupport
