@@ -8,7 +8,7 @@
 //
 // Decode<Kind>: one hub message (the invocation's JSON text) read into its record and wrapped, on
 // one thread: items per second is messages decoded per second on one core.
-#include "support/FakeHubHost.h"
+#include "support/FakeController.h"
 #include "support/FakeHubs.h"
 
 #include "LiveFeed/LiveDataFeed.h"
@@ -90,8 +90,10 @@ public:
         m_thread.start();
         m_anchor.moveToThread(&m_thread);
         QMetaObject::invokeMethod(&m_anchor, [this] {
-            m_hubs = std::make_unique<TestSupport::FakeHubs>();
-            m_host = std::make_unique<TestSupport::FakeHubHost>(*m_hubs);
+            m_controller = std::make_unique<TestSupport::FakeController>();
+            m_controller->start();
+            m_address = m_controller->address();
+            m_hubs = &m_controller->hubs();
             m_hubs->setPingInterval(1s);
         }, Qt::BlockingQueuedConnection);
     }
@@ -99,14 +101,14 @@ public:
     {
         QMetaObject::invokeMethod(&m_anchor, [this] {
             m_publisher.reset();
-            m_host.reset();
-            m_hubs.reset();
+            m_hubs = nullptr;
+            m_controller.reset();
         }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
 
-    QString Host() const { return m_host->Host(); }
+    Helpers::ControllerAddress Address() const { return m_address; }
     int OpenConnections()
     {
         int open = 0;
@@ -138,8 +140,9 @@ public:
 private:
     QThread m_thread;
     QObject m_anchor;
-    std::unique_ptr<TestSupport::FakeHubs> m_hubs;
-    std::unique_ptr<TestSupport::FakeHubHost> m_host;
+    std::unique_ptr<TestSupport::FakeController> m_controller;
+    Helpers::ControllerAddress m_address{QStringLiteral("127.0.0.1")};
+    TestSupport::FakeHubs* m_hubs = nullptr;
     std::unique_ptr<QTimer> m_publisher;
     qint64 m_sent = 0;
 };
@@ -153,7 +156,7 @@ void LiveFeedUnderLoad(benchmark::State& state)
     for (auto _ : state) {
         PublishingServer server;
         LiveDataFeed feed;
-        feed.SetHost(server.Host());
+        feed.SetAddress(server.Address());
         QObject context;
         int received = 0;
         bool inOrder = true;

@@ -1,7 +1,7 @@
 #pragma once
-// The nine kinds of the live feed, as one table: the event, the hub (after "http://" + host), the
-// method the controller invokes on it, the send path, and the record, wrapper and event-argument
-// types. The order is the order of every walk over all kinds.
+// The nine kinds of the live feed, as one table: the event, the kind's name (which names its hub
+// and its send path, see Helpers::ControllerAddress), the method the controller invokes on the hub,
+// and the record, wrapper and event-argument types. The order is the order of every walk over all kinds.
 
 #include "LiveFeed/AmbientMessageReceivedEventArgs.h"
 #include "LiveFeed/AnnouncementMessageReceiveEventArgs.h"
@@ -21,21 +21,20 @@ namespace LiveFeed {
 
 struct FeedKindRow {
     const char* Event;
-    const char* HubPath;
+    const char* Name;
     const char* Method;
-    const char* SendPath;
 };
 
 inline constexpr std::array<FeedKindRow, 9> FeedKindRows = {{
-    {"AmbientReceived", "/livefeed/signalr/ambienthub", "AmbientMessageReceived", "/livefeed/ambient"},
-    {"AnnouncementReceived", "/livefeed/signalr/announcementhub", "AnnouncementMessageReceived", "/livefeed/announcement"},
-    {"DeviceReceived", "/livefeed/signalr/devicehub", "DeviceMessageReceived", "/livefeed/device"},
-    {"FaultReceived", "/livefeed/signalr/faulthub", "FaultMessageReceived", "/livefeed/fault"},
-    {"SkerritReceived", "/livefeed/signalr/skerrithub", "SkerritMessageReceived", "/livefeed/skerrit"},
-    {"MeterReceived", "/livefeed/signalr/meterhub", "MeterMessageReceived", "/livefeed/meter"},
-    {"MonTestReceived", "/livefeed/signalr/montesthub", "MonTestMessageReceived", "/livefeed/montest"},
-    {"ScheduledToneReceived", "/livefeed/signalr/scheduledtonehub", "ScheduledToneMessageReceived", "/livefeed/scheduledtone"},
-    {"EventActivityReceived", "/livefeed/signalr/eventactivityhub", "EventActivityMessageReceived", "/livefeed/eventactivity"},
+    {"AmbientReceived", "ambient", "AmbientMessageReceived"},
+    {"AnnouncementReceived", "announcement", "AnnouncementMessageReceived"},
+    {"DeviceReceived", "device", "DeviceMessageReceived"},
+    {"FaultReceived", "fault", "FaultMessageReceived"},
+    {"SkerritReceived", "skerrit", "SkerritMessageReceived"},
+    {"MeterReceived", "meter", "MeterMessageReceived"},
+    {"MonTestReceived", "montest", "MonTestMessageReceived"},
+    {"ScheduledToneReceived", "scheduledtone", "ScheduledToneMessageReceived"},
+    {"EventActivityReceived", "eventactivity", "EventActivityMessageReceived"},
 }};
 
 template <class R, class W, class A> struct FeedKindTypes {

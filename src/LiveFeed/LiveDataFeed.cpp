@@ -1,11 +1,11 @@
 #include "LiveFeed/LiveDataFeed.h"
 
-#include "LiveFeed/FeedPostException.h"
 #include "LiveFeed/SignalWait.h"
 #include "core/AsyncExtensions.h"
 #include "logging/ArgumentNullException.h"
 #include "logging/Logger.h"
 #include "model/json/JsonReader.h"
+#include "services/http/QivRequests.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
@@ -34,12 +34,13 @@ LiveDataFeed::~LiveDataFeed()
 void LiveDataFeed::InitializeSignalRPaths()
 {
     for (std::size_t kind = 0; kind < m_kinds.size(); ++kind)
-        m_kinds[kind].HubPath = controllerUrl(FeedKindRows[kind].HubPath);
+        m_kinds[kind].HubPath = controllerUrl(kind, Url::Hub).toString();
 }
 
-QString LiveDataFeed::controllerUrl(const char* path) const
+QUrl LiveDataFeed::controllerUrl(std::size_t kind, Url which) const
 {
-    return QStringLiteral("http://") + m_host + QLatin1String(path);
+    const QString name = QLatin1String(FeedKindRows[kind].Name);
+    return which == Url::Hub ? m_address.Hub(name) : m_address.LiveFeedPost(name);
 }
 
 LiveDataFeed::Subscription LiveDataFeed::addHandler(std::size_t kind, QObject* context, ErasedHandler handler)
@@ -96,18 +97,17 @@ QCoro::Task<void> LiveDataFeed::createHubForAsync(std::size_t kind)
     if (gone(self))
         co_return;
     state.Creating = false;
-    Q_EMIT hubSettled();
     if (!connection) {
         state.Registration.reset();
-        co_return;
-    }
-    // Every subscriber left, or the feed was disposed, while the hub started.
-    if (state.Handlers.empty() || m_disposed) {
+    } else if (state.Handlers.empty() || m_disposed) {
+        // Every subscriber left, or the feed was disposed, while the hub started.
         state.Registration.reset();
         startClosing(std::move(connection));
-        co_return;
+    } else {
+        state.Hub = std::move(connection);
     }
-    state.Hub = std::move(connection);
+    // Last: whoever waits for this may let the feed go.
+    Q_EMIT hubSettled();
 }
 
 QCoro::Task<HubConnection::Pointer> LiveDataFeed::CreateHubAsync(const QString& hubPath,
@@ -226,21 +226,9 @@ QCoro::Task<void> LiveDataFeed::DisposeAsync()
     }
 }
 
-QCoro::Task<void> LiveDataFeed::postJsonAsync(QString url, QByteArray body)
+QCoro::Task<void> LiveDataFeed::postJsonAsync(QUrl url, QByteArray body)
 {
-    const QPointer<LiveDataFeed> self(this);
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setRawHeader("Accept", "application/json");
-    request.setTransferTimeout(int(m_sendTimeout.count()));
-    QNetworkReply* reply = m_network.post(request, body);
-    co_await reply;
-    if (gone(self))
-        throw FeedPostException(QStringLiteral("POST %1: the feed was disposed").arg(url), 0);
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError)
-        throw FeedPostException(QStringLiteral("POST %1 failed: %2").arg(url, reply->errorString()), status);
+    co_await Helpers::QivPostAsync(m_network, std::move(url), std::move(body));
 }
 
 } // namespace LiveFeed

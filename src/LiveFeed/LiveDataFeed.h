@@ -14,6 +14,7 @@
 #include "LiveFeed/HubConnection.h"
 #include "LiveFeed/HubConnectionOptions.h"
 #include "LiveFeed/RecordJson.h"
+#include "services/http/ControllerAddress.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
@@ -67,17 +68,14 @@ public:
     /// subscriber of this feed.
     ~LiveDataFeed() override;
 
-    /// The controller's host name or address (with an optional ":port"); "127.0.0.1" at first.
-    /// A change applies to hubs created afterwards.
-    const QString& Host() const { return m_host; }
-    void SetHost(const QString& host) { m_host = host; }
+    /// The controller; "127.0.0.1" at first. A change applies to hubs created afterwards.
+    const Helpers::ControllerAddress& Address() const { return m_address; }
+    void SetAddress(const Helpers::ControllerAddress& address) { m_address = address; }
     /// The sender of every event of this feed: a token of its own, never the feed.
     const QObject* Sender() const { return &m_sender; }
 
     /// The intervals of hubs created afterwards.
     void SetHubOptions(const HubConnectionOptions& options) { m_hubOptions = options; }
-    /// How long a send waits for the controller's answer.
-    void SetSendTimeout(std::chrono::milliseconds timeout) { m_sendTimeout = timeout; }
 
     Event<AmbientMessageReceivedEventArgs> AmbientReceived() { return Event<AmbientMessageReceivedEventArgs>(this); }
     Event<AnnouncementMessageReceiveEventArgs> AnnouncementReceived() { return Event<AnnouncementMessageReceiveEventArgs>(this); }
@@ -89,8 +87,9 @@ public:
     Event<ScheduledToneMessageReceivedEventArgs> ScheduledToneReceived() { return Event<ScheduledToneMessageReceivedEventArgs>(this); }
     Event<EventActivityMessageReceivedEventArgs> EventActivityReceived() { return Event<EventActivityMessageReceivedEventArgs>(this); }
 
-    /// Posts the record to the kind's send path and waits for the answer; a transport failure or
-    /// an error status is a FeedPostException.
+    /// Posts the record to the kind's send path and waits for the answer, as every JSON request
+    /// to the controller: an error status is a Helpers::HttpError, a transport failure a
+    /// Helpers::CommunicationError.
     QCoro::Task<void> SendAmbientMessageAsync(const Messages::AmbientMessage& message) { return send(message); }
     QCoro::Task<void> SendAnnouncementMessageAsync(const Messages::AnnouncementMessage& message) { return send(message); }
     QCoro::Task<void> SendDeviceMessageAsync(const Messages::DeviceMessage& message) { return send(message); }
@@ -145,18 +144,18 @@ private:
     QCoro::Task<void> closeAsync(HubConnection* connection);
     template <class R> QCoro::Task<void> send(const R& record)
     {
-        return postJsonAsync(controllerUrl(FeedKindRows[feedKindOfRecord<R>()].SendPath), RecordJson::Write(record));
+        return postJsonAsync(controllerUrl(feedKindOfRecord<R>(), Url::Send), RecordJson::Write(record));
     }
-    /// "http://" + Host + path: the one place the controller's URLs are made.
-    QString controllerUrl(const char* path) const;
+    enum class Url { Hub, Send };
+    /// The one place the controller's URLs are made.
+    QUrl controllerUrl(std::size_t kind, Url which) const;
     /// The one place a send reaches the network.
-    QCoro::Task<void> postJsonAsync(QString url, QByteArray body);
+    QCoro::Task<void> postJsonAsync(QUrl url, QByteArray body);
     bool gone(const QPointer<LiveDataFeed>& self) const { return !self || m_destroying; }
 
-    QString m_host = QStringLiteral("127.0.0.1");
+    Helpers::ControllerAddress m_address{QStringLiteral("127.0.0.1")};
     QObject m_sender;
     HubConnectionOptions m_hubOptions;
-    std::chrono::milliseconds m_sendTimeout{30000};
     QNetworkAccessManager m_network;
     std::array<KindState, FeedKindRows.size()> m_kinds;
     std::vector<HubConnection::Pointer> m_closing;

@@ -35,6 +35,9 @@ public:
     virtual QCoro::Task<ContentDialogResult> ShowAsync(ContentDialogRequest request) = 0;
     /// The same for a dialog with content of its own; the dialog opens itself.
     virtual QCoro::Task<ContentDialogResult> ShowDialogAsync(IContentDialog& dialog) { return dialog.OpenAsync(); }
+    /// Closes the dialogs this host is showing without a choice: their ShowAsync gives None. A
+    /// host whose dialogs always close at once has nothing to close.
+    virtual void Hide() {}
 };
 
 } // namespace Platform

@@ -145,6 +145,8 @@ void Messages::SetDialogHost(std::shared_ptr<Platform::IContentDialogHost> host)
     g_dialogHost = std::move(host);
 }
 
+std::shared_ptr<Platform::IContentDialogHost> Messages::DialogHost() { return dialogHost(); }
+
 QCoro::Task<bool> Messages::UserVerifyAsync(QString prompt, std::optional<Platform::ContentDialogButton> defaultButton)
 {
     auto host = dialogHost();

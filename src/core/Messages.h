@@ -61,6 +61,8 @@ public:
 
     /// The host that shows the yes/no dialog; the application installs the real one at start.
     static void SetDialogHost(std::shared_ptr<Platform::IContentDialogHost> host);
+    /// The host installed, or none.
+    static std::shared_ptr<Platform::IContentDialogHost> DialogHost();
 
     // Response holder.
     Messages();

@@ -27,4 +27,22 @@ QCoro::Task<ContentDialogResult> ContentDialogHost::ShowAsync(ContentDialogReque
     co_return co_await ShowDialogAsync(*dialog);
 }
 
+QCoro::Task<ContentDialogResult> ContentDialogHost::ShowDialogAsync(IContentDialog& dialog)
+{
+    const QPointer<QDialog> shown(dynamic_cast<QDialog*>(&dialog));
+    if (shown)
+        m_shown.append(shown);
+    const ContentDialogResult result = co_await dialog.OpenAsync();
+    m_shown.removeAll(shown);
+    co_return result;
+}
+
+void ContentDialogHost::Hide()
+{
+    const auto shown = m_shown;
+    for (const QPointer<QDialog>& dialog : shown)
+        if (dialog)
+            dialog->done(0);
+}
+
 } // namespace Platform

@@ -3,6 +3,8 @@
 
 #include "core/IContentDialogHost.h"
 
+#include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,9 +16,13 @@ public:
     explicit ContentDialogHost(QWidget* window = nullptr) : m_window(window) {}
 
     QCoro::Task<ContentDialogResult> ShowAsync(ContentDialogRequest request) override;
+    /// Remembers the dialog while it is open, so that Hide can close it.
+    QCoro::Task<ContentDialogResult> ShowDialogAsync(IContentDialog& dialog) override;
+    void Hide() override;
 
 private:
     QPointer<QWidget> m_window;
+    QList<QPointer<QDialog>> m_shown;
 };
 
 } // namespace Platform

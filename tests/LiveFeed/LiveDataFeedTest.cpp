@@ -1,11 +1,11 @@
 // The feed against the fake controller's hubs: connections per kind, delivery, failures, drops,
 // disposal, sends, and what hostile hub traffic does.
 #include "logging/LogCapture.h"
-#include "support/FakeHubHost.h"
+#include "support/FakeController.h"
 #include "support/FakeHubs.h"
 #include "support/TaskWait.h"
 
-#include "LiveFeed/FeedPostException.h"
+#include "services/http/HttpError.h"
 #include "LiveFeed/LiveDataFeed.h"
 
 #include <QElapsedTimer>
@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using namespace LiveFeed;
 using LiveFeed::FeedMessages::LiveFeedMessage;
 using Logging::Logger;
-using TestSupport::FakeHubHost;
+using TestSupport::FakeController;
 using TestSupport::FakeHubs;
 using TestSupport::waitUntil;
 
@@ -33,6 +33,12 @@ constexpr std::size_t Meter = feedKindOf<MeterMessageReceivedEventArgs>();
 const QByteArray FaultRecord =
     R"({"FaultID":1001,"FaultNumber":12,"DeviceID":55,"FaultType":3,"Description":"Amp overheated",)"
     R"("FirstOccurrence":"2026-12-28T21:04:01","LastOccurrence":"2026-12-28T21:05:02","Faulted":true})";
+
+FakeController& started(FakeController& controller)
+{
+    controller.start();
+    return controller;
+}
 
 HubConnectionOptions shortIntervals()
 {
@@ -53,7 +59,7 @@ protected:
         sink = std::make_shared<LoggingTest::CaptureSink>();
         Logger::InitializeWith([this] { return LoggingTest::captureLogger(sink); }, nullptr);
         feed = std::make_unique<LiveDataFeed>();
-        feed->SetHost(host.Host());
+        feed->SetAddress(controller.address());
         feed->SetHubOptions(shortIntervals());
         hubs.setPingInterval(50ms);
     }
@@ -79,8 +85,8 @@ protected:
         return count;
     }
 
-    FakeHubs hubs;
-    FakeHubHost host{hubs};
+    FakeController controller;
+    FakeHubs& hubs = started(controller).hubs();
     std::shared_ptr<LoggingTest::CaptureSink> sink;
     std::unique_ptr<LiveDataFeed> feed;
     QObject context;
@@ -171,7 +177,7 @@ TEST_F(LiveDataFeedTest, EveryKindArrivesAsItsWrapper)
 
 TEST_F(LiveDataFeedTest, AnUnreachableHostReturnsAtOnceAndALaterAdditionTriesAgain)
 {
-    feed->SetHost(QStringLiteral("127.0.0.1:1"));
+    feed->SetAddress(Helpers::ControllerAddress(QStringLiteral("127.0.0.1"), 1));
     int received = 0;
     QElapsedTimer clock;
     clock.start();
@@ -183,10 +189,10 @@ TEST_F(LiveDataFeedTest, AnUnreachableHostReturnsAtOnceAndALaterAdditionTriesAga
     EXPECT_EQ(feed->Hub(Fault), nullptr);
 
     // The next addition tries again, at the host in force now; the first handler stayed listed.
-    feed->SetHost(host.Host());
+    feed->SetAddress(controller.address());
     feed->FaultReceived().Add(&context, [&](const QObject*, const FaultMessageReceivedEventArgs&) { ++received; });
     ASSERT_TRUE(connected(QStringLiteral("fault"), Fault));
-    EXPECT_EQ(feed->HubPath(Fault), QStringLiteral("http://") + host.Host() + QStringLiteral("/livefeed/signalr/faulthub"));
+    EXPECT_EQ(feed->HubPath(Fault), QStringLiteral("http://127.0.0.1:%1/livefeed/signalr/faulthub").arg(controller.port()));
     hubs.publish(QStringLiteral("fault"), FaultRecord);
     EXPECT_TRUE(waitUntil([&] { return received == 2; }));
 }
@@ -248,7 +254,7 @@ TEST_F(LiveDataFeedTest, PingsGoBothWaysAndASilentServerTimesOut)
     HubConnectionOptions options = shortIntervals();
     options.ServerTimeout = 500ms;
     auto second = std::make_unique<LiveDataFeed>();
-    second->SetHost(host.Host());
+    second->SetAddress(controller.address());
     second->SetHubOptions(options);
     second->MeterReceived().Add(&context, [](const QObject*, const MeterMessageReceivedEventArgs&) {});
     ASSERT_TRUE(waitUntil([&] { return hubs.openConnections(QStringLiteral("meter")) == 1; }));
@@ -292,7 +298,7 @@ TEST_F(LiveDataFeedTest, AfterDisposeNoEventArrivesAndEveryConnectionCloses)
 
     // DisposeAsync returns once the controller has seen every close, a hub still starting included.
     auto second = std::make_unique<LiveDataFeed>();
-    second->SetHost(host.Host());
+    second->SetAddress(controller.address());
     second->SetHubOptions(shortIntervals());
     second->FaultReceived().Add(&context, [](const QObject*, const FaultMessageReceivedEventArgs&) {});
     ASSERT_TRUE(waitUntil([&] { return second->Hub(Fault) != nullptr; }));
@@ -332,11 +338,11 @@ TEST_F(LiveDataFeedTest, ASubscriptionEndsWithItsContext)
 
 TEST_F(LiveDataFeedTest, AHostChangeAppliesToHubsCreatedLater)
 {
-    FakeHubs otherHubs;
-    FakeHubHost other(otherHubs);
+    FakeController other;
+    FakeHubs& otherHubs = started(other).hubs();
     feed->FaultReceived().Add(&context, [](const QObject*, const FaultMessageReceivedEventArgs&) {});
     ASSERT_TRUE(connected(QStringLiteral("fault"), Fault));
-    feed->SetHost(other.Host());
+    feed->SetAddress(other.address());
     feed->MeterReceived().Add(&context, [](const QObject*, const MeterMessageReceivedEventArgs&) {});
     ASSERT_TRUE(waitUntil([&] { return otherHubs.openConnections(QStringLiteral("meter")) == 1; }));
     EXPECT_EQ(hubs.openConnections(QStringLiteral("fault")), 1);
@@ -392,24 +398,31 @@ TEST_F(LiveDataFeedTest, SendsPostTheRecordUnderItsPropertyNames)
     announcement.Status = Messages::AnnouncementStatus::Ready;
     announcement.CallerID = QStringLiteral("John");
     TestSupport::waitFor(feed->SendAnnouncementMessageAsync(announcement));
-    ASSERT_EQ(host.Posts().size(), 1);
-    EXPECT_EQ(host.Posts()[0].Path, QStringLiteral("/livefeed/announcement"));
-    EXPECT_EQ(host.Posts()[0].ContentType, QByteArrayLiteral("application/json"));
-    EXPECT_EQ(host.Posts()[0].Body,
+    const auto posts = [&] {
+        QList<FakeController::Request> found;
+        for (const FakeController::Request& request : controller.requests())
+            if (request.Method == "POST" && !request.Path.startsWith(QLatin1String("/livefeed/signalr/")))
+                found.append(request);
+        return found;
+    };
+    ASSERT_EQ(posts().size(), 1);
+    EXPECT_EQ(posts()[0].Path, QStringLiteral("/livefeed/announcement"));
+    EXPECT_EQ(posts()[0].Header("Content-Type"), QByteArrayLiteral("application/json"));
+    EXPECT_EQ(posts()[0].Body,
               QByteArrayLiteral(R"({"AnnouncementID":12,"UserGroupID":null,"CallerID":"John","Extension":null,"Status":2,)"
                                 R"("ZoneList":[],"RequestedZoneList":[],"AnnouncementType":0,"InputNumber":0,"AVIndicator":0,)"
                                 R"("Originator":null,"TakeList":[],"PlaybackChannelNumber":null,"OutTieLineNumber":null,)"
                                 R"("InTieLineNumber":null,"ReceiverNumber":0,"AnnouncementClass":0,"ZoneGroupList":[],)"
                                 R"("VisualText":null,"VisualTakeList":[],"StatusHistory":[]})"));
 
-    host.setPostStatus(500);
+    controller.failCall(QStringLiteral("/livefeed/fault"), FakeController::Failure::WithStatus(500));
     try {
         TestSupport::waitFor(feed->SendFaultMessageAsync({}));
         FAIL() << "an error status was taken for success";
-    } catch (const FeedPostException& error) {
+    } catch (const Helpers::HttpError& error) {
         EXPECT_EQ(error.Status(), 500);
     }
-    EXPECT_EQ(host.Posts().last().Path, QStringLiteral("/livefeed/fault"));
+    EXPECT_EQ(posts().last().Path, QStringLiteral("/livefeed/fault"));
 }
 
 TEST_F(LiveDataFeedTest, AMessageAfterTheLastHandlerLeftRaisesNothing)
@@ -442,7 +455,7 @@ TEST_F(LiveDataFeedTest, ASubscriberMayDisposeOrDropTheFeedWhileItIsDelivering)
     EXPECT_EQ(received, 1);
 
     auto second = std::make_unique<LiveDataFeed>();
-    second->SetHost(host.Host());
+    second->SetAddress(controller.address());
     second->SetHubOptions(shortIntervals());
     second->SkerritReceived().Add(&context, [&](const QObject*, const SkerritMessageReceivedEventArgs&) {
         ++received;

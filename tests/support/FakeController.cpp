@@ -1,5 +1,6 @@
 #include "support/FakeController.h"
 
+#include "support/FakeHubs.h"
 #include "support/HubEndpoint.h"
 
 #include <QAbstractHttpServer>
@@ -179,6 +180,14 @@ void FakeController::setAnswerHeaders(const QString& key, QList<QPair<QByteArray
 void FakeController::failCall(const QString& key, Failure failure) { m_failures.insert(key, std::move(failure)); }
 void FakeController::clearFailures() { m_failures.clear(); }
 void FakeController::setHubEndpoint(HubEndpoint* hubs) { m_hubs = hubs; }
+
+FakeHubs& FakeController::hubs()
+{
+    if (!m_ownHubs)
+        m_ownHubs = std::make_unique<FakeHubs>();
+    m_hubs = m_ownHubs.get();
+    return *m_ownHubs;
+}
 QMap<QString, QByteArray> FakeController::uploadedFiles() const { return m_uploaded; }
 void FakeController::setDownloadableFile(const QString& fileName, QByteArray content) { m_downloadable.insert(fileName, std::move(content)); }
 QByteArray FakeController::updatePackage() const { return m_updatePackage; }

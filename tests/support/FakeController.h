@@ -34,6 +34,7 @@ class QTcpSocket;
 
 namespace TestSupport {
 
+class FakeHubs;
 class HubEndpoint;
 
 class FakeController : public QObject {
@@ -120,6 +121,9 @@ public:
     // ---- hubs ----
     /// Everything below "/livefeed/signalr/" goes to `hubs` (not owned); none answers 404.
     void setHubEndpoint(HubEndpoint* hubs);
+    /// The controller's own fake hubs, made and attached on first use (they replace an endpoint
+    /// set before).
+    FakeHubs& hubs();
 
     // ---- chunked transfers ----
     /// The files uploaded so far, by their name ("take:<name>", "alert:<name>", "template:<id>",
@@ -166,6 +170,7 @@ private:
     QList<Request> m_requests;
     QList<QPointer<QTcpSocket>> m_held;
     HubEndpoint* m_hubs = nullptr;
+    std::unique_ptr<FakeHubs> m_ownHubs;
 
     QByteArray m_upload;
     QMap<QString, QByteArray> m_uploaded;

@@ -41,4 +41,10 @@ template <class R> QCoro::Task<HttpResponse> QivPostAsync(QNetworkAccessManager&
     co_return co_await detail::postAsync(manager, std::move(url), std::move(json));
 }
 
+/// The same for a body already written as JSON (the live feed writes its records in a form of its own).
+inline QCoro::Task<HttpResponse> QivPostAsync(QNetworkAccessManager& manager, QUrl url, QByteArray json)
+{
+    return detail::postAsync(manager, std::move(url), std::move(json));
+}
+
 } // namespace Helpers

@@ -1,0 +1,40 @@
+#pragma once
+// A gate with one slot that a coroutine waits for without blocking the thread, for a limited
+// time. The one-dialog-at-a-time helper holds it while a dialog is open.
+//
+//   if (co_await gate.WaitAsync(1s)) { ...; gate.Release(); }
+//
+// Lives on the thread of its waiters (the UI thread). Waiters are let in in the order they came.
+
+#include <QObject>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+
+namespace Helpers {
+
+class AsyncGate : public QObject {
+    Q_OBJECT
+
+public:
+    AsyncGate() = default;
+
+    /// True once the slot is taken for the caller; false when `timeout` passed first.
+    QCoro::Task<bool> WaitAsync(std::chrono::milliseconds timeout);
+    /// Frees the slot; the first waiter (if any) takes it.
+    void Release();
+    bool IsTaken() const { return m_taken; }
+
+signals:
+    /// The slot went to the waiter `ticket`.
+    void admitted(quint64 ticket);
+
+private:
+    bool m_taken = false;
+    quint64 m_nextTicket = 1;
+    std::deque<quint64> m_waiting;
+};
+
+} // namespace Helpers

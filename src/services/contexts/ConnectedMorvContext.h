@@ -1,0 +1,367 @@
+#pragma once
+// The context of a system reached through its controller. It keeps the local copy as the offline
+// context does and adds the controller: the three SOAP clients on the controller's address, the
+// reachability state set by the call wrappers, the mode and the stand-by system it implies, the
+// live feed and the stand-by check, the signed-in user with the inactivity logout, and one
+// operation per controller command.
+//
+// Every request to the controller runs in one of the three wrappers:
+//   co_await CallServiceAsync<GenericResponse>([client = morv()] { return client->StartEventAsync(3); });
+// Only a CommunicationError (no connection, time-out, dropped) counts as an outage: it sets State
+// Offline and sends the offline message. A controller that answered, be it with a SOAP fault or an
+// error status, stays Online and its error reaches the caller unchanged.
+//
+// Lives on the UI thread; its timers are QTimers there (see Timing for their periods).
+
+#include "services/contexts/ConnectedMorvContextEvents.h"
+#include "services/contexts/InMemoryMorvContext.h"
+#include "services/http/CommunicationError.h"
+#include "services/http/ControllerAddress.h"
+#include "services/soap/AuthenticationServicesoapClient.h"
+#include "services/soap/Authorization.h"
+#include "services/soap/LurmetServicesoapClient.h"
+#include "services/soap/MORVDomainServicesoapClient.h"
+#include "services/soap/contracts/ApplicationUser.h"
+#include "services/soap/contracts/ArrayOfXElement.h"
+#include "services/soap/contracts/DiscoveredDevice.h"
+#include "services/soap/contracts/QueryResultOfApplicationUser.h"
+#include "services/soap/contracts/QueryResultOfDeviceLevel.h"
+#include "services/soap/contracts/User.h"
+#include "services/soap/contracts/UserPermissions.h"
+
+#include "LiveFeed/LiveDataFeed.h"
+#include "core/ObservableList.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects::Devices::Interfaces {
+class IDevice;
+}
+namespace GUI {
+class DisplayAnnc;
+}
+
+namespace Repositories {
+
+class ConnectedMorvContext : public InMemoryMorvContext {
+    Q_OBJECT
+
+public:
+    using MorvClient = DomainServices::Morv::MORVDomainServicesoapClient;
+    using AuthenticationClient = DomainServices::Authentication::AuthenticationServicesoapClient;
+    using LurmetClient = DomainService::Lurmet::LurmetServicesoapClient;
+    using AnnouncementPtr = std::shared_ptr<GUI::DisplayAnnc>;
+    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
+    using DeviceConfigCallback = std::function<void(const GenericResponse& response, const QVariant& userState)>;
+    using QueryResultOfApplicationUser = DomainServices::QueryResultOfApplicationUser;
+
+    static constexpr qint64 MaxTakeBytes = 1'048'576;
+    /// The lowest controller version (major.minor) the console works with.
+    static constexpr double MinimumWqrVersion = 14;
+
+    /// The periods of the context's timers; tests shorten them.
+    struct Timing {
+        /// How long the stand-by check waits for the controller's stand-by message.
+        std::chrono::milliseconds SkerritWait{15'000};
+        /// Inactivity before the question, and its period afterwards.
+        std::chrono::milliseconds Logout{20 * 60 * 1000};
+        std::chrono::milliseconds LogoutRepeat{24 * 3600 * 1000};
+        /// How long the question waits for an answer, and the period afterwards.
+        std::chrono::milliseconds Confirm{30'000};
+        std::chrono::milliseconds ConfirmRepeat{24 * 3600 * 1000};
+    };
+
+    /// Builds the clients on the local controller's address ("127.0.0.1" without one) and starts
+    /// Online.
+    explicit ConnectedMorvContext(RootPtr configSystem);
+    ~ConnectedMorvContext() override;
+
+    void SetTiming(const Timing& timing) { m_timing = timing; }
+
+    // ---- The controller and its clients ----
+    /// The controller's address as text: a host ("10.0.0.5", "fd00::5"), optionally with a port
+    /// ("127.0.0.1:40123", "[fd00::5]:8080"). A change rebuilds the clients; the same value
+    /// rebuilds nothing.
+    QString IpAddress() const { return m_ipAddress; }
+    void SetIpAddress(const QString& value);
+    /// Where the clients are sent now.
+    const Helpers::ControllerAddress& ControllerAddress() const { return m_address; }
+    MorvClient& MorvContext() { return *m_morv; }
+    AuthenticationClient& AuthenticationContext() { return *m_authentication; }
+    LurmetClient& LurmetContext() { return *m_lurmet; }
+    Authorization& Auth() { return m_auth; }
+    /// A new response with Success false.
+    static GenericResponse Fail(const QString& message, const std::optional<QString>& value = std::nullopt);
+
+    // ---- Versions ----
+    QString Version() const { return m_version; }
+    void SetVersion(const QString& value);
+    QString OrnVersion() const { return m_ornVersion; }
+    void SetOrnVersion(const QString& value);
+    QString TechSupport() const { return m_techSupport; }
+    void SetTechSupport(const QString& value);
+    /// Version as major.minor; none for an empty text or one that is not a number.
+    std::optional<double> TypedVersion() const { return m_typedVersion; }
+    bool CanConnect() const { return m_typedVersion && *m_typedVersion >= MinimumWqrVersion; }
+    static std::optional<double> ParseVersion(const QString& text);
+
+    // ---- Reachability ----
+    /// As last seen by a wrapper or the stand-by check; none before either ran. A change raises
+    /// OnlineStatusChanged, queued on the UI thread.
+    std::optional<bool> IsOnline() const { return m_isOnline; }
+    void SetIsOnline(std::optional<bool> value);
+
+    template <class T> QCoro::Task<T> CallServiceAsync(std::function<QCoro::Task<T>()> call);
+    QCoro::Task<void> CallServiceAsync(std::function<QCoro::Task<void>()> call);
+    /// Failures give none and no message.
+    template <class T> QCoro::Task<std::optional<T>> CallServiceSafeAsync(std::function<QCoro::Task<T>()> call);
+
+    // ---- Mode and stand-by ----
+    MorvSystemMode CurrentMode() override { return m_mode; }
+    /// Raises SystemModeChanged with the local controller's system number (1 without one); the
+    /// two stand-by modes keep a stand-by system, the others none.
+    void SetCurrentMode(MorvSystemMode value) override;
+    ConnectedMorvContextEvents& Events() { return m_events; }
+    /// The live-feed client; none before the first refresh.
+    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() const { return m_feed; }
+    /// Replaces the live-feed client by a new one on the controller's address.
+    void RefreshLiveDataFeed();
+    /// Asks the controller for its stand-by status; IsOnline follows whether the stand-by message
+    /// comes within the wait (always true without a local controller).
+    void SendSkerritMessage();
+    /// Whether a stand-by check is waiting.
+    bool IsCheckingSkerrit() const { return m_skerritWait.isActive(); }
+
+    // ---- Announcements ----
+    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() const { return m_announcementView; }
+    void AddAnnouncement(AnnouncementPtr annc);
+    void RemoveAnnouncement(AnnouncementPtr curAnnc);
+    void ClearAnnouncementList();
+
+    // ---- Sign-in ----
+    std::optional<DomainServices::ApplicationUser> CurrentUser() const { return m_currentUser; }
+    void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value);
+    /// The controller's settings were read: only then is a user without any role signed out.
+    void SetGotRoleMap(bool value) { m_gotRoleMap = value; }
+    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData);
+    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync();
+    /// Signs out from code that must not wait (queued on the UI thread).
+    void Logout();
+    bool UserHasRole(const QString& roleName) override;
+    void ResetLogoutTimer();
+    void OnLoggedIn();
+    void OnLoggedOut();
+    /// Whether the inactivity question is shown, and the timers armed.
+    bool IsAskingToStay() const { return m_question.has_value(); }
+    bool IsLogoutTimerArmed() const { return m_logoutTimer && m_logoutTimer->isActive(); }
+    bool IsConfirmTimerArmed() const { return m_confirmTimer && m_confirmTimer->isActive(); }
+
+    // ---- Controller commands ----
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) { return callMorv(&MorvClient::SendQivNetResetAsync, std::move(ip)); }
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId)
+    {
+        return callMorv(&MorvClient::KillAnnouncementAsync, std::move(ipAddress), anncId);
+    }
+    QCoro::Task<QStringList> GetBackupPathsAsync() { return callMorv(&MorvClient::GetBackupPathsAsync); }
+    /// Backs up under the current mode's member name ("smMORV", "smSkerritMonitoring", ...).
+    QCoro::Task<QString> BackupConfigAsync();
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl)
+    {
+        return callMorv(&MorvClient::RestoreConfigBackupXmlAsync, std::move(configEl));
+    }
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) { return callMorv(&MorvClient::RestoreConfigAsync, std::move(path)); }
+    /// Changes the controller's address and reports the outcome (SetNetworkPropertiesCallback).
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp);
+    QCoro::Task<QString> GetSystemTimeAsync();
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) { return callMorv(&MorvClient::SetSystemTimeAsync, std::move(time)); }
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse)
+    {
+        return callMorv(&MorvClient::SendToDeviceConfigServiceAsync, std::move(msgEl), waitForResponse);
+    }
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse)
+    {
+        return callMorv(&MorvClient::SendToDeviceConfigServiceMultipleAsync, std::move(arr), waitOnResponse);
+    }
+    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) { return callMorv(&MorvClient::StartEventAsync, eventId); }
+    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) { return callMorv(&MorvClient::StopEventAsync, eventId); }
+    QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool suppressed, std::optional<qint32> deviceId, std::optional<qint32> faultType,
+                                                          std::optional<qint32> faultNumber, QString description)
+    {
+        return callMorv(&MorvClient::LogFaultSuppressionAsync, suppressed, deviceId, faultType, faultNumber, std::move(description));
+    }
+    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass)
+    {
+        return callMorv(&MorvClient::PlayVoskelsAsync, std::move(takeIds), std::move(zoneGroupIds), std::move(zoneIds), qint32(anncClass));
+    }
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() { return callMorv(&MorvClient::DeleteFreeswitchConfigurationAsync); }
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm)
+    {
+        return callMorv(&MorvClient::SetUserPermissionsAsync, std::move(perm));
+    }
+    /// `roleName` is the user's name.
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) { return callMorv(&MorvClient::DeleteUserAsync, std::move(roleName)); }
+    QCoro::Task<DomainServices::User> GetUserAsync(QString userName) { return callMorv(&MorvClient::GetUserAsync, std::move(userName)); }
+    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) { return callMorv(&MorvClient::EditUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) { return callMorv(&MorvClient::AddUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> SetLevelAsync(QString ip, qint32 id, Types::DeviceTypes deviceType, QString levelName, qint32 zoneId,
+                                               qint32 value, std::optional<qint32> nightTimeOffset)
+    {
+        return callMorv(&MorvClient::SetLevelAsync, std::move(ip), id, deviceType, std::move(levelName), zoneId, value, nightTimeOffset);
+    }
+    QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString ip, Types::DeviceTypes deviceType, QStringList deviceLevels,
+                                                                         qint32 zoneNumber, QStringList zoneLevels)
+    {
+        return callMorv(&MorvClient::GetLevelsAsync, std::move(ip), deviceType, std::move(deviceLevels), zoneNumber, std::move(zoneLevels));
+    }
+    QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> GetNetworkPropertiesAsync() override;
+    QCoro::Task<std::optional<QList<DomainServices::LogEntry>>> GetLogAsync(QString logName) override;
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) { return callMorv(&MorvClient::IdentifyDisplayAsync, std::move(ip)); }
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command)
+    {
+        return callMorv(&MorvClient::RunSpecialCommandAsync, std::move(command));
+    }
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() { return callMorv(&MorvClient::GetOnlineDevicesAsync); }
+    /// The stand-by controller takes over; the answer is dropped.
+    QCoro::Task<> ForceSkerritAsync(qint32 systemNumber);
+
+    /// Sends one device's whole configuration: first as an "UpdateData" command, then to the
+    /// device-configuration service. Never fails for the controller's sake: a failure is reported
+    /// and gives Success false with "No response from device config service"; the state is that
+    /// of the inner calls.
+    QCoro::Task<GenericResponse> SendDeviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
+                                                              DeviceConfigCallback callback, QVariant userState);
+    /// The answer handler the save road passes to SendDeviceConfigMessageAsync.
+    void SendToDeviceConfigCallback(const GenericResponse& response, const QVariant& userState);
+    /// Reports a change of the controller's address (queued on the UI thread).
+    void SetNetworkPropertiesCallback(const GenericResponse& response);
+    /// Template uploads or an address change are under way.
+    bool IsWaiting() const { return m_waitingTemplates > 0 || m_waitingOnNetworkReset; }
+
+    GUI::RelayCommand& RebootCommand() { return *m_rebootCommand; }
+    GUI::RelayCommand& RestartServicesCommand() { return *m_restartServicesCommand; }
+    GUI::RelayCommand& UpdateSoftwareCommand() { return *m_updateSoftwareCommand; }
+    /// What the reboot command runs last when this context is the application's own (it exits).
+    void SetExitApplication(std::function<void()> exit) { m_exitApplication = std::move(exit); }
+
+    /// Ends the timers and the stand-by check, closes the clients and disposes the live feed.
+    void Dispose();
+
+protected:
+    /// The controller operations the commands run.
+    virtual QCoro::Task<GenericResponse> RebootSystemAsync();
+    virtual QCoro::Task<> RestartServicesAsync();
+    virtual QCoro::Task<> UpdateSoftwareAsync();
+
+private:
+    std::shared_ptr<MorvClient> morv() const { return m_morv; }
+    /// One domain operation inside CallServiceAsync<T>, with its arguments in the operation's order.
+    template <class T, class... Params, class... Args>
+    QCoro::Task<T> callMorv(QCoro::Task<T> (MorvClient::*operation)(Params...), Args... args)
+    {
+        // Made before the co_await: a temporary inside one is destroyed twice by this compiler.
+        std::function<QCoro::Task<T>()> call = [client = m_morv, operation, args...]() mutable {
+            return ((*client).*operation)(std::move(args)...);
+        };
+        co_return co_await CallServiceAsync<T>(std::move(call));
+    }
+    template <class T> struct CallOutcome {
+        std::optional<T> Result;
+        std::exception_ptr Failure;
+    };
+    template <class T> static QCoro::Task<CallOutcome<T>> runCallAsync(std::function<QCoro::Task<T>()> call);
+    /// Whether the failure means the controller could not be reached.
+    static bool isOutage(const std::exception_ptr& failure);
+    /// After a call: Online when the controller answered, Offline with the offline message when
+    /// it could not be reached.
+    void recordOutcome(const std::exception_ptr& failure, bool setIsOnline, bool sendMessage);
+    void buildClients();
+    void sendOfflineMessage();
+    void finishSkerritCheck();
+    static void retireFeed(std::shared_ptr<LiveFeed::LiveDataFeed> feed);
+    void onLogoutTick();
+    void onConfirmTick();
+    QCoro::Task<> askToStayAsync();
+    QCoro::Task<> logoutQueuedAsync();
+    QCoro::Task<> sendSkerritCommandAsync(std::shared_ptr<MorvClient> client);
+    QCoro::Task<> rebootAsync();
+    QCoro::Task<> runReportingAsync(std::function<QCoro::Task<>()> run, QString failureText);
+    QCoro::Task<GenericResponse> sendDeviceConfigAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
+                                                       DeviceConfigCallback callback, QVariant userState);
+
+    Timing m_timing;
+    GUI::ObservableList<AnnouncementPtr> m_announcements;
+    GUI::ReadOnlyObservableList<AnnouncementPtr> m_announcementView{m_announcements};
+    Authorization m_auth;
+    QString m_ipAddress;
+    Helpers::ControllerAddress m_address{QStringLiteral("127.0.0.1")};
+    std::shared_ptr<MorvClient> m_morv;
+    std::shared_ptr<AuthenticationClient> m_authentication;
+    std::shared_ptr<LurmetClient> m_lurmet;
+    QString m_version;
+    QString m_ornVersion;
+    QString m_techSupport;
+    std::optional<double> m_typedVersion;
+    std::optional<bool> m_isOnline;
+    MorvSystemMode m_mode = MorvSystemMode::smMORV;
+    ConnectedMorvContextEvents m_events;
+    std::shared_ptr<LiveFeed::LiveDataFeed> m_feed;
+    std::optional<LiveFeed::LiveDataFeed::Subscription> m_skerritSubscription;
+    QTimer m_skerritWait;
+    bool m_skerritReceived = false;
+    std::optional<DomainServices::ApplicationUser> m_currentUser;
+    bool m_gotRoleMap = false;
+    std::unique_ptr<QTimer> m_logoutTimer;
+    std::unique_ptr<QTimer> m_confirmTimer;
+    /// The inactivity question while it is shown: its number, so that a closing of an older one
+    /// is told apart.
+    std::optional<quint64> m_question;
+    quint64 m_nextQuestion = 1;
+    bool m_waitingOnNetworkReset = false;
+    qint32 m_waitingTemplates = 0;
+    std::unique_ptr<GUI::RelayCommand> m_rebootCommand;
+    std::unique_ptr<GUI::RelayCommand> m_restartServicesCommand;
+    std::unique_ptr<GUI::RelayCommand> m_updateSoftwareCommand;
+    std::function<void()> m_exitApplication;
+    bool m_disposed = false;
+};
+
+template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)
+{
+    CallOutcome<T> outcome;
+    try {
+        outcome.Result = co_await call();
+    } catch (...) {
+        outcome.Failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
+template <class T> QCoro::Task<T> ConnectedMorvContext::CallServiceAsync(std::function<QCoro::Task<T>()> call)
+{
+    const QPointer<ConnectedMorvContext> self(this);
+    CallOutcome<T> outcome = co_await runCallAsync<T>(std::move(call));
+    if (self)
+        recordOutcome(outcome.Failure, true, true);
+    if (outcome.Failure)
+        std::rethrow_exception(outcome.Failure);
+    co_return std::move(*outcome.Result);
+}
+
+template <class T> QCoro::Task<std::optional<T>> ConnectedMorvContext::CallServiceSafeAsync(std::function<QCoro::Task<T>()> call)
+{
+    const QPointer<ConnectedMorvContext> self(this);
+    CallOutcome<T> outcome = co_await runCallAsync<T>(std::move(call));
+    if (self)
+        recordOutcome(outcome.Failure, false, false);
+    co_return std::move(outcome.Result);
+}
+
+} // namespace Repositories
