@@ -4,6 +4,7 @@
 #include "ui/framework/palette/Colors.h"
 #include "ui/mainwindow/LoginStatus.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +56,7 @@ MainWindowHeader::MainWindowHeader(QWidget* parent)
       m_btnPrint(headerButton(this, "BtnPrint", ApplicationStrings::Print(), QStyle::SP_FileDialogContentsView)),
       m_btnSave(headerButton(this, "BtnSave", ApplicationStrings::Save(), QStyle::SP_DialogSaveButton)),
       m_btnReadMe(headerButton(this, "BtnReadMe", ApplicationStrings::README(), QStyle::SP_FileDialogInfoView)),
-      m_btnHelp(headerButton(this, "BtnHelp", ApplicationStrings::Help(), QStyle::SP_DialogHelpButton)), m_btnLogin(new LoginStatus(this))
+      m_btnHelp(headerButton(this, "BtnHelp", ApplicationStrings::Help(), QStyle::SP_MessageBoxQuestion)), m_btnLogin(new LoginStatus(this))
 {
     setObjectName(QStringLiteral("Header"));
     m_btnLogin->setObjectName(QStringLiteral("BtnLogin"));
@@ -109,7 +110,7 @@ MainWindowHeader::MainWindowHeader(QWidget* parent)
 
     m_suppressedBadge->setObjectName(QStringLiteral("SuppressedBadge"));
     m_suppressedBadge->setFixedSize(12, 12);
-    m_suppressedBadge->move(2, 2);
+    m_btnFault->installEventFilter(this); // keeps the badge at the button's top right
     m_suppressedBadge->setStyleSheet(QStringLiteral("background: #FF8C00; border: 1px solid white; border-radius: 6px;"));
     m_suppressedBadge->hide();
     m_btnFault->hide();
@@ -127,6 +128,13 @@ MainWindowHeader::MainWindowHeader(QWidget* parent)
     layout->addWidget(m_btnHelp);
     layout->addSpacing(8);
     layout->addWidget(m_btnLogin);
+}
+
+bool MainWindowHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_btnFault && event->type() == QEvent::Resize)
+        m_suppressedBadge->move(m_btnFault->width() - m_suppressedBadge->width() - 4, 2);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindowHeader::ShowTexts(const SystemModeTables::HeaderTexts& texts)

@@ -50,6 +50,9 @@ public:
     QPushButton* BtnKillSkerrit() const { return m_btnKillSkerrit; }
     LoginStatus* BtnLogin() const { return m_btnLogin; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* m_lblSystemName;
     QLabel* m_lblSystemStatus;

@@ -75,14 +75,15 @@ struct NavigationRow {
     const char* Tag;
 };
 
-QString systemMenuText() { return QStringLiteral("System"); }
-QString controllerMenuText() { return QStringLiteral("Controller"); }
+// A flyout item says that it opens a menu at its side.
+QString systemMenuText() { return QStringLiteral("System  \u203A"); }
+QString controllerMenuText() { return QStringLiteral("Controller  \u203A"); }
 
 const NavigationRow NavigationRows[] = {
     {0, "MnuOverview", &ApplicationStrings::ActivityTitle, "Schedule.ScheduleToday"},
     {0, "MnuAnnounce", &ApplicationStrings::Announcements, "ActivityMonitor.AnnouncementActivity"},
     {0, "MnuFaults", &ApplicationStrings::Faults, "ActivityMonitor.FaultsView"},
-    {0, "MnuDevices", &ApplicationStrings::DevTitle, "ActivityMonitor.DevicesView"},
+    {0, "MnuDevices", &ApplicationStrings::AM_Header_MyDevices, "ActivityMonitor.DevicesView"},
     {0, "MnuPaging", &ApplicationStrings::PagingConsole, "ActivityMonitor.PagingConsole"},
     {0, "MnuSchedules", &ApplicationStrings::SchedulesTitle, nullptr},
     {1, nullptr, nullptr, "Schedule.Calendar"},
@@ -230,6 +231,7 @@ void MorvMainWindow::InitializeComponent()
     m_versionLines->setTextFormat(Qt::PlainText);
     m_versionLines->setEnabled(false);
     m_versionLines->setWordWrap(true);
+    m_versionLines->setContentsMargins(6, 4, 6, 4);
     auto* navigationPane = new QWidget(this);
     navigationPane->setObjectName(QStringLiteral("NavigationPane"));
     auto* paneLayout = new QVBoxLayout(navigationPane);

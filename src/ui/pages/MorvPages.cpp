@@ -25,7 +25,7 @@ constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
 // tag, title, requires a connection, type, factory
 const std::array PageRows{
     Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true, Placeholder, nullptr},
-    Row{"ActivityMonitor.DevicesView", &Strings::DevTitle, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, Placeholder, nullptr},
     Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, Placeholder, nullptr},
     Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, Placeholder, nullptr},
     Row{"Schedule.Calendar", &Strings::CalendarView, false, Placeholder, nullptr},
