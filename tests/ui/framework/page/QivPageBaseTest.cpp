@@ -321,6 +321,25 @@ TEST_F(PageStartUp, UnknownOrEmptyTagsLeaveTheFrameWhereItIs)
     EXPECT_FALSE(frame.GoBack()) << "nothing below the first page";
 }
 
+TEST_F(PageStartUp, ARefusedNavigationLeavesTheFrameOnItsPageStartedAgain)
+{
+    online->SignIn(QStringLiteral("installer"), {Installer});
+    TestPage* page = open({}, OnlineId);
+    QStringList failures;
+    QObject::connect(&frame, &PageNavigator::NavigationFailed, [&failures](const QString& message) { failures << message; });
+    frame.Register(QStringLiteral("other"), TestPage::staticMetaObject, [] { return new TestPage({}); });
+    EXPECT_FALSE(frame.Navigate(QStringLiteral("other"), QVariant(OnlineId)));
+    EXPECT_EQ(failures, QStringList{QStringLiteral("Must provide a system Id")});
+    EXPECT_EQ(frame.CurrentPage(), page);
+    EXPECT_EQ(frame.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return page->IsStartedUp() && page->ApplyContextCalls == 2; }));
+    // Its visit began again, login subscription included.
+    online->SignOut();
+    EXPECT_FALSE(page->isEnabled());
+    online->SignIn(QStringLiteral("installer"), {Installer});
+    EXPECT_TRUE(page->isEnabled());
+}
+
 } // namespace
 
 #include "QivPageBaseTest.moc"
