@@ -26,6 +26,8 @@ bool near(double a, double b) { return std::abs(a - b) <= LevelSlider::WriteTole
 /// Whole positions of the inner slider for a level; kept inside what an int holds.
 int positionOf(double value)
 {
+    if (std::isnan(value))
+        return 0;
     const double position = std::nearbyint(value * PositionsPerDb);
     return int(std::clamp(position, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
@@ -46,6 +48,8 @@ int decimalsFor(double step)
 
 double SnapLevel(double value, qint32 minimum, qint32 maximum, double smallChange)
 {
+    if (std::isnan(value))
+        value = minimum;
     if (value > maximum)
         value = maximum;
     if (value < minimum)
@@ -111,7 +115,7 @@ void LevelSlider::valueSet()
 
 void LevelSlider::correctValue()
 {
-    double held = m_Value;
+    double held = std::isnan(m_Value) ? m_Minimum : m_Value;
     if (held > m_Maximum)
         held = m_Maximum;
     if (held < m_Minimum)
@@ -175,7 +179,15 @@ GUI::DataForm::PropertyBinding* BindLevelSlider(LevelSlider& slider, GUI::QivVie
     const QMetaType held = GUI::OptionalValues::Unwraps(type) ? GUI::OptionalValues::Inner(type) : type;
     const bool integral = held.id() == QMetaType::Int || held.id() == QMetaType::LongLong;
     QObject::connect(&slider, &LevelSlider::ValueChanged, binding, [binding, integral](double value) {
-        binding->Write(integral ? QVariant(qint32(std::nearbyint(value))) : QVariant(value));
+        if (std::isnan(value))
+            return; // the slider's check replaces it with the minimum, which is written then
+        if (!integral) {
+            binding->Write(value);
+            return;
+        }
+        const double whole = std::clamp(std::nearbyint(value), double(std::numeric_limits<qint32>::min()),
+                                        double(std::numeric_limits<qint32>::max()));
+        binding->Write(qint32(whole));
     });
     return binding;
 }

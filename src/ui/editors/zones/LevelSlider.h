@@ -27,7 +27,8 @@ namespace Controls::Devices {
 
 /// `value` held within `maximum`, then `minimum` (so a minimum above the maximum wins), then
 /// snapped to the nearest multiple of `smallChange` when that is 1, 0.5 or 0.25 (within 0.001);
-/// an exact half goes to the even multiple. Any other step leaves the held value as it is.
+/// an exact half goes to the even multiple. Any other step leaves the held value as it is. A value
+/// that is no number counts as the minimum.
 double SnapLevel(double value, qint32 minimum, qint32 maximum, double smallChange);
 
 class LevelSlider : public QWidget {

@@ -11,6 +11,9 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Controls::Devices::LevelSlider;
@@ -45,6 +48,8 @@ TEST(SnapLevel, ClampsThenSnapsHalvesToEven)
         {-20, -12, 12, 0.25, -12},
         {20, 5, 3, 1, 5},            // a minimum above the maximum wins
         {0, 5, 3, 1, 5},
+        {std::numeric_limits<double>::quiet_NaN(), -12, 12, 0.25, -12},
+        {std::numeric_limits<double>::infinity(), -12, 12, 0.25, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.minimum << ".." << c.maximum << " step " << c.step);
@@ -88,6 +93,14 @@ TEST(LevelSlider, DefaultsAndTheCorrectionAfterTheDispatch)
     slider.SetValue(1.23);
     settle();
     EXPECT_EQ(slider.Value(), 1.23);
+
+    // A value that is no number settles at the minimum, and the check ends.
+    slider.SetValue(std::numeric_limits<double>::quiet_NaN());
+    settle();
+    EXPECT_EQ(slider.Value(), -12.0);
+    changes.clear();
+    settle();
+    EXPECT_EQ(changes.count(), 0);
 }
 
 TEST(LevelSlider, InnerSliderWorksInHundredthsAndTheTicksFollow)
@@ -142,6 +155,12 @@ TEST(LevelSlider, BindsALevelBothWays)
     settle();
     EXPECT_EQ(level->CurrentValue(), -8) << "half to even, then snapped to the step";
     EXPECT_EQ(slider.Value(), -8.0);
+
+    // Beyond what the level holds: written within the integers, then held in the range.
+    slider.SetValue(1e12);
+    settle();
+    EXPECT_EQ(level->CurrentValue(), 10);
+    EXPECT_EQ(slider.Value(), 10.0);
 }
 
 } // namespace
