@@ -1,0 +1,578 @@
+#include "ui/editors/devices/DeviceEditor.h"
+
+#include "config/devices/Device.h"
+#include "config/devices/ambient/interfaces/IAmbientOwner.h"
+#include "config/devices/eq/interfaces/IEQObject.h"
+#include "config/devices/eq/interfaces/IEQOwner.h"
+#include "config/devices/eq/interfaces/ILineoutEQOwner.h"
+#include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
+#include "config/devices/interfaces/IAudioZone.h"
+#include "config/devices/interfaces/IDisplayZone.h"
+#include "config/devices/zones/IAudioSource.h"
+#include "config/controllers/ILocalMorvController.h"
+#include "core/IMorv.h"
+#include "core/Messages.h"
+#include "services/contexts/IConnectedMorvContext.h"
+#include "services/contexts/IMorvContext.h"
+#include "strings/ApplicationStrings.h"
+#include "ui/editors/devices/EditorFormPages.h"
+#include "core/dataform/DataFormPlan.h"
+#include "ui/framework/dataform/DataField.h"
+#include "ui/framework/dataform/FieldEditors.h"
+#include "ui/framework/dataform/QivDataForm.h"
+#include "ui/framework/grid/QivDataGrid.h"
+#include "ui/framework/grid/QivDataGridTextColumn.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Controls::Devices {
+
+namespace {
+
+using ConfigurationObjects::Devices::Device;
+namespace DI = ConfigurationObjects::Devices::Interfaces;
+namespace EQI = ConfigurationObjects::Devices::EQ::Interfaces;
+namespace AI = ConfigurationObjects::Devices::Ambient::Interfaces;
+using GUI::DataGrid::QivDataGrid;
+using GUI::DataGrid::QivDataGridTextColumn;
+using GUI::DataGrid::SourceItem;
+using GUI::DataGrid::SourceList;
+using Strings = Types::ApplicationStrings;
+
+bool s_ignoreNextCommit = false;
+
+QString nameOf(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A feed column: a feed that a monitor test has taken is drawn grey and italic and says so.
+class FeedColumn : public QivDataGridTextColumn {
+public:
+    using QivDataGridTextColumn::QivDataGridTextColumn;
+    QVariant Data(const SourceItem& item, int role) const override
+    {
+        auto* source = dynamic_cast<DI::IAudioSource*>(item.Object);
+        const bool disabled = source && !source->IsEnabled();
+        switch (role) {
+        case Qt::ForegroundRole:
+            return QBrush(disabled ? QColor(112, 112, 112, 255) : QColor(Qt::black));
+        case Qt::FontRole: {
+            QFont font;
+            font.setItalic(disabled);
+            return font;
+        }
+        case Qt::ToolTipRole:
+            return disabled ? QVariant(QStringLiteral("DISABLED BY MONITOR TEST")) : QVariant();
+        default:
+            return QivDataGridTextColumn::Data(item, role);
+        }
+    }
+};
+
+// The zone grid's columns: name, header, the zone property it shows.
+struct ColumnRow {
+    const char* Name;
+    const char* Header;
+    const char* Path;
+};
+constexpr std::array ZoneColumns{
+    ColumnRow{"ColDescription", "Zone", "Description"},
+    ColumnRow{"ColOverall", "Overall", "OverallLevel.CurrentValue"},
+    ColumnRow{"ColEmergencyOffset", "Emergency Offset", "EmergencyOffset"},
+    ColumnRow{"ColEmergencyLevel", "Emergency", "EmergencyLevel.CurrentValue"},
+    ColumnRow{"ColNighttimeOffset", "Night Offset", "NightTimeOffset"},
+    ColumnRow{"ColPagingLevel", "Paging", "PagingLevel.CurrentValue"},
+    ColumnRow{"ColToneLevel", "Tone", "ToneLevel.CurrentValue"},
+    ColumnRow{"ColMicLevel", "Mic", "MicLevel.CurrentValue"},
+    ColumnRow{"ColDuckLevel", "Duck", "DuckLevel.CurrentValue"},
+    ColumnRow{"ColDelay", "Delay (ms)", "DelayMS"},
+    ColumnRow{"ColBgmLevel", "BGM", "BgmLevel.CurrentValue"},
+    ColumnRow{"ColBgmChannel", "BGM Channel", "BGMChannel.Description"},
+    ColumnRow{"ColEq", "EQ", "EQ.GainString"},
+    ColumnRow{"ColMasking", "Masking", "SoundMaskingEQ.GainString"},
+    ColumnRow{"ColAmbient", "Ambient", "Ambient.Description"},
+};
+constexpr std::array FeedColumns{
+    ColumnRow{"ColFeedDescription", "Input", "Description"},
+    ColumnRow{"ColMicNumber", "Mic Number", "MicNumber"},
+    ColumnRow{"ColBgmInput", "BGM Input", "BGMInputIndex"},
+    ColumnRow{"ColPhantom", "Phantom Power", "EnablePhantomPower"},
+    ColumnRow{"ColInputLevel", "Input Level", "InputLevel.CurrentValue"},
+};
+
+template <class I, class Z>
+std::shared_ptr<I> firstZoneAs(const QList<Z>& zones)
+{
+    for (const auto& zone : zones)
+        if (auto typed = std::dynamic_pointer_cast<I>(zone))
+            return typed;
+    return nullptr;
+}
+
+template <class I>
+std::shared_ptr<I> tagAs(const QVariant& tag)
+{
+    if (tag.canConvert<std::shared_ptr<I>>())
+        if (auto typed = tag.value<std::shared_ptr<I>>())
+            return typed;
+    if (tag.canConvert<GUI::ViewModelPtr>())
+        return std::dynamic_pointer_cast<I>(tag.value<GUI::ViewModelPtr>());
+    return nullptr;
+}
+
+// A property without annotations still gets the editor of its type, labelled with its name.
+GUI::DataForm::DataField* plainField(Device& device, const QString& property)
+{
+    using namespace GUI::DataForm;
+    const int index = device.metaObject()->indexOfProperty(property.toLatin1().constData());
+    if (index < 0)
+        return nullptr;
+    const QMetaProperty meta = device.metaObject()->property(index);
+    bool nullable = false;
+    const QMetaType type = DataFormPlan::UnderlyingType(meta.metaType(), &nullable);
+    FieldPlan plan;
+    plan.PropertyName = property;
+    if (type.id() == QMetaType::Bool) {
+        plan.Editor = EditorKind::CheckBox;
+    } else if (type.id() == QMetaType::Int || type.id() == QMetaType::Double) {
+        plan.Editor = EditorKind::NumberBox;
+        plan.NullableNumber = nullable;
+    } else if (type.flags() & QMetaType::IsEnumeration) {
+        plan.Editor = nullable ? EditorKind::NullableComboBox : EditorKind::ComboBox;
+    } else if (type.id() != QMetaType::QString || !meta.isWritable()) {
+        plan.Editor = EditorKind::TextBlock;
+    }
+    try {
+        auto field = std::make_unique<DataField>();
+        field->SetLabel(property);
+        field->setObjectName(property);
+        field->SetContent(FieldEditors::Create(FieldEditors::TargetOf(device, property), plan));
+        return field.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+DI::IDevice* ownerDeviceOf(DI::IZone& zone) { return dynamic_cast<DI::IDevice*>(zone.Owner()); }
+
+} // namespace
+
+DeviceEditor::DeviceEditor(QWidget* parent)
+    : QWidget(parent), m_form(new GUI::DataForm::QivDataForm(this)), m_rows(new QWidget(this)),
+      m_expand(new QPushButton(QStringLiteral("Show All Fields"), this)), m_oneToOne(new QPushButton(QStringLiteral("1 to 1"), this)),
+      m_reinitialize(new QPushButton(QStringLiteral("Reinitialize"), this)),
+      m_openTribo(new QPushButton(QStringLiteral("Open TRIBO Software"), this)),
+      m_addDevice(new QPushButton(QStringLiteral("Add"))), m_deleteDevice(new QPushButton(QStringLiteral("Delete")))
+{
+    setObjectName(QStringLiteral("Editor"));
+    m_form->setObjectName(QStringLiteral("DeviceForm"));
+    m_form->SetAutoGenerateFields(false);
+    m_rows->setObjectName(QStringLiteral("StpDevice"));
+    m_expand->setObjectName(QStringLiteral("BtnExpand"));
+    m_oneToOne->setObjectName(QStringLiteral("Btn1To1"));
+    m_reinitialize->setObjectName(QStringLiteral("BtnReinitialize"));
+    m_openTribo->setObjectName(QStringLiteral("BtnOpenTRIBOSoftware"));
+    m_addDevice->setObjectName(QStringLiteral("BtnAddDevice"));
+    m_deleteDevice->setObjectName(QStringLiteral("BtnDeleteDevice"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_expand, m_oneToOne, m_reinitialize, m_openTribo})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    // The form holds the edit cycle; the rows panel lies under it, from the top down.
+    layout->addWidget(m_form);
+    layout->addWidget(m_rows);
+    layout->addStretch(1);
+    buildRows();
+    // The list commands and the controller commands are wired by their own handlers; until then
+    // these buttons only take their visibility from the rows.
+    connect(m_expand, &QPushButton::clicked, this, [this] { btnExpand_Click(); });
+    FilterDeviceGrid();
+}
+
+DeviceEditor::~DeviceEditor() { disconnect(m_deviceConnection); }
+
+bool DeviceEditor::IgnoreNextCommit() { return s_ignoreNextCommit; }
+void DeviceEditor::SetIgnoreNextCommit(bool value) { s_ignoreNextCommit = value; }
+
+Repositories::IConnectedMorvContext* DeviceEditor::ConnectedContext() const
+{
+    return dynamic_cast<Repositories::IConnectedMorvContext*>(m_context.data());
+}
+
+void DeviceEditor::SetContext(Repositories::IMorvContext* value)
+{
+    if (m_context == value)
+        return;
+    m_context = value;
+    emit ContextChanged();
+}
+
+void DeviceEditor::buildRows()
+{
+    auto* panel = new QVBoxLayout(m_rows);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(2);
+    for (const DeviceFormRows::Row& row : DeviceFormRows::Rows())
+        makeRow(row, *panel);
+}
+
+QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& panel)
+{
+    auto* widget = new QWidget(m_rows);
+    const QString name = nameOf(row.Name);
+    widget->setObjectName(name);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_rowWidgets.insert(name, widget);
+    panel.addWidget(widget);
+    widget->hide();
+
+    auto makeGrid = [&](const QString& gridName, const auto& columns, bool feeds) {
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(gridName);
+        for (const ColumnRow& column : columns) {
+            const QString header = QString::fromLatin1(column.Header);
+            const QString path = QString::fromLatin1(column.Path);
+            std::unique_ptr<QivDataGridTextColumn> made = feeds ? std::make_unique<FeedColumn>(header, path)
+                                                                : std::make_unique<QivDataGridTextColumn>(header, path);
+            grid->AddColumn(std::move(made));
+            m_columns.insert(QString::fromLatin1(column.Name), {grid, grid->ColumnCount() - 1});
+        }
+        grid->setMinimumHeight(140);
+        layout->addWidget(grid);
+        return grid;
+    };
+
+    if (name == QLatin1String("DfAudioZones")) {
+        m_audioZones = makeGrid(QStringLiteral("GrdAudioZones"), ZoneColumns, false);
+        connect(m_audioZones, &QAbstractItemView::doubleClicked, this, [this] {
+            if (m_editDevice)
+                if (auto zone = std::dynamic_pointer_cast<DI::IAudioZone>(m_audioZones->SelectedItem().Value.value<GUI::ViewModelPtr>()))
+                    m_editDevice->SetCurrentlySelectedAudioZone(zone);
+            RunCommand(Command::AudioZoneDoubleClick);
+        });
+    } else if (name == QLatin1String("DfDisplayZones")) {
+        m_displayZones = makeGrid(QStringLiteral("GrdDisplayZones"), std::array{ColumnRow{"ColDisplayZone", "Zone", "Description"}}, false);
+    } else if (name == QLatin1String("GrdAudioFeeds")) {
+        m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns, true);
+    } else if (name == QLatin1String("StkDeviceRxList")) {
+        m_receivers = makeGrid(QStringLiteral("GrdDeviceRxList"), std::array{ColumnRow{"ColReceiver", "Receiver", "DisplayString"}}, false);
+    } else if (name == QLatin1String("StpMicModel")) {
+        m_micModel = new QComboBox(widget);
+        m_micModel->setObjectName(QStringLiteral("CmbMicModel"));
+        for (const Device::MicModelImage& image : Device::MicModelImagesM33())
+            m_micModel->addItem(image.MicModelName(), static_cast<int>(image.MicModel()));
+        layout->addWidget(m_micModel);
+    } else if (name == QLatin1String("StpSecondaryIP")) {
+        auto* text = new QLabel(widget);
+        text->setObjectName(QStringLiteral("SecondaryIPText"));
+        text->setTextFormat(Qt::PlainText);
+        layout->addWidget(text);
+    } else if (name == QLatin1String("StkDevices")) {
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(m_addDevice);
+        bar->addWidget(m_deleteDevice);
+        bar->addStretch();
+        layout->addLayout(bar);
+    }
+    return widget;
+}
+
+void DeviceEditor::fillRow(const QString& name)
+{
+    QWidget* row = m_rowWidgets.value(name);
+    if (!row || !m_editDevice || m_filledFor.value(name) == row)
+        return;
+    const std::optional<std::size_t> index = DeviceFormRows::IndexOf(name.toStdString());
+    if (!index || DeviceFormRows::Rows()[*index].Kind != DeviceFormRows::RowKind::Field)
+        return;
+    // The row's field, made for this device once it first shows.
+    for (auto* old : row->findChildren<GUI::DataForm::DataField*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    const QString property = nameOf(DeviceFormRows::Rows()[*index].Property);
+    GUI::DataForm::DataField* field = m_form->GenerateField(property);
+    if (!field)
+        field = plainField(*m_editDevice, property);
+    if (field) {
+        field->setParent(row);
+        row->layout()->addWidget(field);
+    }
+    m_filledFor.insert(name, row);
+}
+
+void DeviceEditor::SetEditDevice(DevicePtr value)
+{
+    // The same device again: nothing to restart, the operator keeps focus and cursor.
+    if (value == m_editDevice)
+        return;
+    disconnect(m_deviceConnection);
+    m_editDevice = std::move(value);
+    m_filledFor.clear();
+    if (m_editDevice) {
+        m_deviceConnection = connect(m_editDevice.get(), &GUI::QivViewModelBase::PropertyChanged, this,
+                                     [this](const QString& name) { onDevicePropertyChanged(name); });
+        RefreshCurrentItem();
+        m_form->BeginEdit();
+    } else {
+        m_form->SetCurrentItem(nullptr);
+        FilterDeviceGrid();
+    }
+    emit EditDeviceChanged();
+}
+
+void DeviceEditor::onDevicePropertyChanged(const QString& name)
+{
+    if (name == QLatin1String("SIPTrunkModeEnabled")) {
+        FilterDeviceGrid();
+    } else if (name == QLatin1String("IsBGMSource") || name == QLatin1String("NumChannels")) {
+        SetFeedColumnVisibility();
+    } else if (name == QLatin1String("IP") || name == QLatin1String("WEMBOType")) {
+        RefreshCurrentItem();
+    }
+}
+
+void DeviceEditor::RefreshCurrentItem()
+{
+    if (!m_editDevice)
+        return;
+    Device& device = *m_editDevice;
+    if (m_form->CurrentItem() != m_editDevice)
+        m_form->SetCurrentItem(m_editDevice);
+    if (ConfigurationObjects::IMorv* system = device.ParentSystem())
+        system->FillOutDevices();
+    if (auto* text = m_rowWidgets.value(QStringLiteral("StpSecondaryIP"))->findChild<QLabel*>(QStringLiteral("SecondaryIPText")))
+        text->setText(device.WEMBOIPs());
+
+    const QList<std::shared_ptr<DI::IZone>> zones = device.Zones();
+    QList<std::shared_ptr<DI::IAudioZone>> audioZones;
+    QList<std::shared_ptr<DI::IZone>> displayZones;
+    for (const auto& zone : zones) {
+        if (auto audio = std::dynamic_pointer_cast<DI::IAudioZone>(zone))
+            audioZones.append(audio);
+        else if (std::dynamic_pointer_cast<DI::IDisplayZone>(zone))
+            displayZones.append(zone);
+    }
+    m_audioZones->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(audioZones));
+    m_displayZones->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(displayZones));
+    m_audioFeeds->SetBaseItemsSource(SourceList::Of(m_editDevice, device.AudioFeeds()));
+    m_receivers->SetBaseItemsSource(SourceList::Of(m_editDevice, device.Receivers()));
+
+    FilterDeviceGrid();
+    // The mode survives a refresh, so the caption follows the mode.
+    m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
+
+    // The zone columns follow the first audio zone; without one they stay as they were.
+    if (const auto zone = device.RepresentativeAudioZone()) {
+        auto* ambient = dynamic_cast<AI::IAmbientOwner*>(zone.get());
+        setColumnVisible(QStringLiteral("ColOverall"), zone->OverallLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColEmergencyLevel"), zone->EmergencyLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColEmergencyOffset"), zone->EmergencyOffset().has_value());
+        setColumnVisible(QStringLiteral("ColNighttimeOffset"), zone->NightTimeOffset().has_value());
+        setColumnVisible(QStringLiteral("ColPagingLevel"), zone->PagingLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColToneLevel"), zone->ToneLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColMicLevel"), zone->MicLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColDuckLevel"), zone->DuckLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColDelay"), zone->DelayMS().has_value());
+        setColumnVisible(QStringLiteral("ColBgmLevel"), zone->BgmLevel() != nullptr);
+        setColumnVisible(QStringLiteral("ColBgmChannel"), zone->BGMChannel() != nullptr);
+        auto* eqOwner = dynamic_cast<EQI::IEQOwner*>(zone.get());
+        setColumnVisible(QStringLiteral("ColEq"), eqOwner && eqOwner->EQ() != nullptr);
+        auto* maskOwner = dynamic_cast<EQI::ISoundMaskEQOwner*>(zone.get());
+        setColumnVisible(QStringLiteral("ColMasking"), maskOwner && maskOwner->SoundMaskingEQ() != nullptr);
+        setColumnVisible(QStringLiteral("ColAmbient"), ambient && ambient->Ambient() != nullptr);
+    }
+    SetFeedColumnVisibility();
+
+    // A model that names no station model leaves the picker alone.
+    if (const std::optional<QString> model = device.Model()) {
+        const QMetaEnum models = QMetaEnum::fromType<Types::MicModels>();
+        for (int i = 0; i < models.keyCount(); ++i)
+            if (model->compare(QLatin1String(models.key(i)), Qt::CaseInsensitive) == 0) {
+                const int entry = m_micModel->findData(models.value(i));
+                if (entry >= 0)
+                    m_micModel->setCurrentIndex(entry);
+            }
+    }
+}
+
+void DeviceEditor::SetFeedColumnVisibility()
+{
+    if (!m_editDevice)
+        return;
+    bool micNumber = false;
+    bool phantom = false;
+    bool inputLevel = false;
+    for (const auto& feed : m_editDevice->AudioFeeds()) {
+        if (!feed || feed->DeviceIndex() <= 0)
+            continue;
+        micNumber = micNumber || feed->MicNumber().has_value();
+        phantom = phantom || feed->EnablePhantomPower().has_value();
+        inputLevel = inputLevel || feed->InputLevel() != nullptr;
+    }
+    setColumnVisible(QStringLiteral("ColMicNumber"), micNumber);
+    setColumnVisible(QStringLiteral("ColPhantom"), phantom);
+    setColumnVisible(QStringLiteral("ColInputLevel"), inputLevel);
+    setColumnVisible(QStringLiteral("ColBgmInput"), m_editDevice->Type() == Types::DeviceTypes::DuskoDante);
+}
+
+void DeviceEditor::setColumnVisible(const QString& columnName, bool visible)
+{
+    const auto column = m_columns.constFind(columnName);
+    if (column != m_columns.constEnd())
+        column->first->setColumnHidden(column->second, !visible);
+}
+
+bool DeviceEditor::IsColumnVisible(const QString& columnName) const
+{
+    const auto column = m_columns.constFind(columnName);
+    return column != m_columns.constEnd() && !column->first->isColumnHidden(column->second);
+}
+
+void DeviceEditor::FilterDeviceGrid()
+{
+    std::optional<DeviceFormRows::Input> input;
+    if (m_editDevice) {
+        Device& device = *m_editDevice;
+        DeviceFormRows::Input facts;
+        if (const auto type = device.Type())
+            facts.Type = static_cast<qint32>(*type);
+        facts.Model = device.Model();
+        facts.ShowAll = m_showAll == 1;
+        facts.LogicInputCount = device.LogicInputs().size();
+        facts.DeviceListEmpty = device.DeviceList().isEmpty();
+        facts.OwnerDeviceIDSet = device.OwnerDeviceID().has_value();
+        facts.IsDante = device.ParentSystem() && device.ParentSystem()->IsDante();
+        input = facts;
+    }
+    applyRows(DeviceFormRows::Visible(input));
+}
+
+void DeviceEditor::applyRows(const DeviceFormRows::Result& result)
+{
+    const auto rows = DeviceFormRows::Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString name = nameOf(rows[i].Name);
+        const bool shown = result.Rows.Contains(i);
+        if (shown)
+            fillRow(name);
+        m_rowWidgets.value(name)->setVisible(shown);
+    }
+    if (const auto& buttons = result.ButtonStates) {
+        m_reinitialize->setVisible(buttons->Reinitialize);
+        m_openTribo->setVisible(buttons->OpenTRIBOSoftware);
+        m_addDevice->setVisible(buttons->AddDevice);
+        m_deleteDevice->setVisible(buttons->DeleteDevice);
+        m_expand->setVisible(buttons->Expand);
+        m_oneToOne->setVisible(buttons->OneToOne);
+    }
+}
+
+void DeviceEditor::btnExpand_Click()
+{
+    m_showAll = m_showAll == 0 ? 1 : 0;
+    m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
+    FilterDeviceGrid();
+}
+
+void DeviceEditor::RunCommand(Command command, const QVariant& tag)
+{
+    using namespace Views::Common;
+    if (!m_context)
+        return;
+    const auto navigate = [this](const QMetaObject& page, QVariantList parameters) { m_context->Navigate(page, parameters); };
+    Device* device = m_editDevice.get();
+    const QList<std::shared_ptr<DI::IZone>> zones = device ? device->Zones() : QList<std::shared_ptr<DI::IZone>>{};
+    // Where the tag is the device itself, its first zone of the kind stands in.
+    const bool tagIsDevice = tag.canConvert<GUI::ViewModelPtr>() && tagAs<DI::IDevice>(tag) != nullptr;
+    const auto zoneOrTag = [&]<class I>(std::type_identity<I>) -> std::shared_ptr<I> {
+        if (tagIsDevice || !tag.isValid())
+            return firstZoneAs<I>(zones);
+        return tagAs<I>(tag);
+    };
+    const auto giveId = [](DI::IDevice& target, ConfigurationObjects::IMorv* system) {
+        if (target.ID() < 1 && system)
+            target.SetID(system->NextDeviceID());
+    };
+
+    switch (command) {
+    case Command::OpenEQ: {
+        std::shared_ptr<EQI::IEQObject> eq = tagIsDevice ? nullptr : tagAs<EQI::IEQObject>(tag);
+        if (!eq)
+            if (const auto owner = zoneOrTag(std::type_identity<EQI::IEQOwner>{}))
+                eq = owner->EQ();
+        if (eq && eq->EQDevice() && eq->EqOwner())
+            navigate(EqForm::staticMetaObject, {QStringLiteral("eq"), eq->EQDevice()->ID(), eq->EqOwner()->ID()});
+        break;
+    }
+    case Command::OpenLineOutEQ:
+        if (const auto owner = zoneOrTag(std::type_identity<EQI::ILineoutEQOwner>{}))
+            if (const auto eq = owner->LineOutEQ(); eq && eq->EQDevice())
+                navigate(EqForm::staticMetaObject, {QStringLiteral("lineout"), eq->EQDevice()->ID(), owner->ID()});
+        break;
+    case Command::OpenMasking:
+        if (const auto owner = tagAs<EQI::ISoundMaskEQOwner>(tag); owner && owner->SoundMaskingEQ() && owner->AudioOwner())
+            navigate(EqForm::staticMetaObject, {QStringLiteral("soundmask"), owner->AudioOwner()->ID(), owner->ID()});
+        break;
+    case Command::OpenLevels: {
+        const auto zone = zoneOrTag(std::type_identity<DI::IAudioZone>{});
+        if (!zone) {
+            GUI::Messages::SendError(QStringLiteral("You must add the device before editing levels"));
+            break;
+        }
+        navigate(ZoneForm::staticMetaObject, {device ? device->ID() : 0, zone->ID()});
+        break;
+    }
+    case Command::OpenAmbient:
+        if (const auto zone = tagAs<AI::IAmbientOwner>(tag))
+            if (DI::IDevice* owner = ownerDeviceOf(*zone)) {
+                giveId(*owner, device ? device->ParentSystem() : nullptr);
+                navigate(AmbientForm::staticMetaObject, {owner->ID(), zone->ID()});
+            }
+        break;
+    case Command::MonitorTest: {
+        if (!device)
+            break;
+        using enum Types::DeviceTypes;
+        const auto type = device->Type();
+        ConfigurationObjects::IMorv* system = device->ParentSystem();
+        const bool brantis = type == BrantisAmpFrame || type == BrantisZoneOutput || type == BrantisTransitFrame
+                             || type == BrantisAmpFrameMonPointsA;
+        if (brantis && system && system->LocalSystem() && system->LocalSystem()->IgnoreBrantisMonitorTest()) {
+            GUI::Messages::SendError(Strings::ttIgnoreBrantisMonitorTest());
+            break;
+        }
+        giveId(*device, system);
+        navigate(MonTestForm::staticMetaObject, {device->ID()});
+        break;
+    }
+    case Command::EditActions:
+        if (const auto target = tagAs<DI::IDevice>(tag))
+            navigate(DeviceActionsEditor::staticMetaObject, {target->ID()});
+        break;
+    case Command::EditPalloAction:
+    case Command::EditExtensionAction:
+        // The action and extension rows arrive with the device's list commands.
+        break;
+    case Command::AudioZoneDoubleClick:
+        if (device)
+            if (const auto zone = device->CurrentlySelectedAudioZone())
+                if (DI::IDevice* owner = ownerDeviceOf(*zone); owner && owner != static_cast<DI::IDevice*>(device))
+                    navigate(DeviceEditorForm::staticMetaObject, {owner->ID()});
+        break;
+    case Command::NavigateToDevice:
+        if (device)
+            if (const auto member = device->CurrentlySelectedDevice())
+                navigate(DeviceEditorForm::staticMetaObject, {member->ID()});
+        break;
+    }
+}
+
+} // namespace Controls::Devices
