@@ -22,6 +22,9 @@ public:
 
     static QCoro::Task<Platform::ContentDialogResult> ShowSingleAsync(Platform::IContentDialogHost& host,
                                                                       Platform::ContentDialogRequest request);
+    /// The same for a dialog with content of its own (named by its title when it is refused).
+    static QCoro::Task<Platform::ContentDialogResult> ShowSingleAsync(Platform::IContentDialogHost& host,
+                                                                      Platform::IContentDialog& dialog);
     /// The gate held while a dialog is open (one for the process).
     static AsyncGate& Gate();
     /// How long a request waits for the open dialog to close (1 s).
