@@ -308,9 +308,8 @@ QCoro::Task<bool> App::askCloseWithoutSavingAsync()
 {
     bool close = false;
     try {
-        close = co_await GUI::Messages::UserVerifyAsync(
-            QStringLiteral("The changes could not be saved.  Close without saving them?  They will be lost."),
-            Platform::ContentDialogButton::Secondary);
+        QString question = QStringLiteral("The changes could not be saved.  Close without saving them?  They will be lost.");
+        close = co_await GUI::Messages::UserVerifyAsync(std::move(question), Platform::ContentDialogButton::Secondary);
     } catch (...) {
         Logging::Logger::Exception(std::current_exception());
     }

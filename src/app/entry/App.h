@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QWidget>
 
 #include <memory>
 

@@ -23,8 +23,8 @@ QCoro::Task<std::optional<QUuid>> ControllerUidFetch::FetchAsync(QString address
         throw std::invalid_argument(QStringLiteral("'%1' is no controller address").arg(address).toStdString());
     // The host goes into the URL as a host (an IPv6 address in brackets), never spliced into text.
     const Helpers::ControllerAddress controller(target.Host().toString(), target.Port());
-    const Model::Morv record = co_await Helpers::QivGetAsync<Model::Morv>(
-        *m_manager, controller.DataService({}, Helpers::ConsoleSettings::Current().ControllerUsesHttps()));
+    QUrl url = controller.DataService({}, Helpers::ConsoleSettings::Current().ControllerUsesHttps());
+    const Model::Morv record = co_await Helpers::QivGetAsync<Model::Morv>(*m_manager, std::move(url));
     co_return record.UId;
 }
 

@@ -21,7 +21,8 @@ QCoro::Task<QString> InstanceKey::SelectAsync(Activation activation, UidFetch fe
         break;
     }
     try {
-        const std::optional<QUuid> stored = co_await fetch(target.AddressText());
+        QString address = target.AddressText();
+        const std::optional<QUuid> stored = co_await fetch(std::move(address));
         co_return UriTarget::Canonical(stored && !stored->isNull() ? *stored : QUuid::createUuid());
     } catch (...) {
         Logging::Logger::Warning(std::current_exception(), "The controller at {Address} gave no system identifier",

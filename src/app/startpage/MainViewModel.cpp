@@ -196,11 +196,11 @@ QCoro::Task<> MainViewModel::removeOfflineAsync()
     if (!system)
         co_return;
     const QPointer<MainViewModel> self(this);
-    const ContentDialogResult answer = co_await ask(
-        *m_services.Dialogs, {QStringLiteral("Delete Controller?"),
-                              QStringLiteral("Are you sure you wish to delete the system ") + system->DisplayString()
-                                  + QStringLiteral(" from this client?"),
-                              Strings::Yes(), Strings::No(), QString(), ContentDialogButton::Primary});
+    ContentDialogRequest question{QStringLiteral("Delete Controller?"),
+                                  QStringLiteral("Are you sure you wish to delete the system ") + system->DisplayString()
+                                      + QStringLiteral(" from this client?"),
+                                  Strings::Yes(), Strings::No(), QString(), ContentDialogButton::Primary};
+    const ContentDialogResult answer = co_await ask(*m_services.Dialogs, std::move(question));
     if (!self || answer != ContentDialogResult::Primary)
         co_return;
     SetLoading(true);
@@ -231,10 +231,11 @@ QCoro::Task<> MainViewModel::viewSelectedAsync()
             const std::optional<double> version = online->TypedVersion();
             if (version && *version < Repositories::ConnectedMorvContext::MinimumWqrVersion) {
                 // Shown directly: the operator must answer it before anything else.
-                co_await m_services.Dialogs->ShowAsync(
-                    {QStringLiteral("Update Software"),
-                     QStringLiteral("Please update to WQR v%1.0 or higher to connect").arg(Repositories::ConnectedMorvContext::MinimumWqrVersion),
-                     Strings::OK(), QString(), QString(), ContentDialogButton::Primary});
+                ContentDialogRequest update{
+                    QStringLiteral("Update Software"),
+                    QStringLiteral("Please update to WQR v%1.0 or higher to connect").arg(Repositories::ConnectedMorvContext::MinimumWqrVersion),
+                    Strings::OK(), QString(), QString(), ContentDialogButton::Primary};
+                co_await m_services.Dialogs->ShowAsync(std::move(update));
                 if (self)
                     SetLoading(false);
                 co_return;
@@ -278,13 +279,12 @@ QCoro::Task<> MainViewModel::ViewSystemAsync(ContextPtr context)
     if (online && !online->OrnVersion().isEmpty()) {
         const std::optional<QVersionNumber> offered = ParseOfferedVersion(online->OrnVersion());
         if (offered && IsNewer(m_services.InstalledVersion, *offered)) {
-            const ContentDialogResult answer = co_await ask(
-                *m_services.Dialogs,
-                {QStringLiteral("New Version"),
-                 QStringLiteral("There is a newer version of the Orn (%1) available from %2.\nWould you like to download this version "
-                                "from the controller?")
-                     .arg(offered->toString(), context->DisplayString()),
-                 Strings::Yes(), Strings::No(), QString(), ContentDialogButton::Primary});
+            ContentDialogRequest offer{QStringLiteral("New Version"),
+                                       QStringLiteral("There is a newer version of the Orn (%1) available from %2.\nWould you like to "
+                                                      "download this version from the controller?")
+                                           .arg(offered->toString(), context->DisplayString()),
+                                       Strings::Yes(), Strings::No(), QString(), ContentDialogButton::Primary};
+            const ContentDialogResult answer = co_await ask(*m_services.Dialogs, std::move(offer));
             if (!self)
                 co_return;
             if (answer == ContentDialogResult::Primary) {
@@ -310,7 +310,8 @@ QCoro::Task<> MainViewModel::downloadConsoleAsync(Repositories::IConnectedMorvCo
     try {
         const QUrl url = Helpers::ControllerAddress::FromText(online.IpAddress()).Url(u"/Orn/UWP/current.msixbundle");
         QList<Platform::FileTypeChoice> types{{QStringLiteral("MSIX Bundles"), {QStringLiteral(".msixbundle")}}};
-        const std::optional<QString> path = co_await m_services.Pickers->PickSaveFileAsync(std::move(types), QStringLiteral("current.msixbundle"));
+        QString suggested = QStringLiteral("current.msixbundle");
+        const std::optional<QString> path = co_await m_services.Pickers->PickSaveFileAsync(std::move(types), std::move(suggested));
         if (path && self) {
             Platform::IDownloader::Progress progress = [self](qint64 received, qint64 total) {
                 if (self && total > 0)
@@ -318,12 +319,12 @@ QCoro::Task<> MainViewModel::downloadConsoleAsync(Repositories::IConnectedMorvCo
             };
             co_await m_services.Downloader->DownloadAsync(url, *path, std::move(progress));
             if (self) {
-                co_await ask(*m_services.Dialogs,
-                             {QStringLiteral("Downloaded"),
-                              QStringLiteral("File downloaded to ") + *path
-                                  + QStringLiteral(".  It came from the controller over plain HTTP and has not been verified: "
-                                                   "make sure of where it came from before you install it."),
-                              Strings::OK(), QString(), QString(), ContentDialogButton::Primary});
+                ContentDialogRequest downloaded{QStringLiteral("Downloaded"),
+                                                QStringLiteral("File downloaded to ") + *path
+                                                    + QStringLiteral(".  It came from the controller over plain HTTP and has not been "
+                                                                     "verified: make sure of where it came from before you install it."),
+                                                Strings::OK(), QString(), QString(), ContentDialogButton::Primary};
+                co_await ask(*m_services.Dialogs, std::move(downloaded));
             }
         }
     } catch (...) {
@@ -368,7 +369,8 @@ QCoro::Task<MainViewModel::ContextPtr> MainViewModel::LoadFileAsync(QString path
     if (!loaded || !self)
         co_return ContextPtr();
 
-    const ContextPtr known = co_await m_repo->GetMorvAsync(loaded->Uid());
+    const QUuid id = loaded->Uid();
+    const ContextPtr known = co_await m_repo->GetMorvAsync(id);
     if (!self)
         co_return ContextPtr();
     // Loading ends on every path, a failure included.
@@ -381,12 +383,11 @@ QCoro::Task<MainViewModel::ContextPtr> MainViewModel::LoadFileAsync(QString path
         }
     };
     if (known) {
-        const ContentDialogResult answer = co_await ask(
-            *m_services.Dialogs,
-            {QStringLiteral("Replace Configuration?"),
-             QStringLiteral("The loaded device matches an already discovered device: ") + known->DisplayString()
-                 + QStringLiteral(".  Replace existing configuration?"),
-             QStringLiteral("Replace"), Strings::Cancel(), QString(), ContentDialogButton::Primary});
+        ContentDialogRequest replace{QStringLiteral("Replace Configuration?"),
+                                     QStringLiteral("The loaded device matches an already discovered device: ") + known->DisplayString()
+                                         + QStringLiteral(".  Replace existing configuration?"),
+                                     QStringLiteral("Replace"), Strings::Cancel(), QString(), ContentDialogButton::Primary};
+        const ContentDialogResult answer = co_await ask(*m_services.Dialogs, std::move(replace));
         if (self && answer == ContentDialogResult::Primary) {
             SetLoading(true);
             SetLoadingProgress(0);
