@@ -3,41 +3,45 @@
 #include "LiveFeed/SignalWait.h"
 
 #include <QFileDialog>
+#include <QStandardPaths>
 
 #include <memory>
 
 namespace Platform {
 
-QStringList FilePicker::NameFilters(const QList<FileTypeChoice>& types)
+QStringList FilePicker::NameFilters(const QList<FileType>& types)
 {
     QStringList filters;
-    for (const FileTypeChoice& type : types) {
+    for (const FileType& type : types) {
         QStringList patterns;
         for (const QString& extension : type.Extensions)
             patterns.append(u'*' + (extension.startsWith(u'.') ? extension : u'.' + extension));
-        filters.append(type.Name + QStringLiteral(" (") + patterns.join(u' ') + u')');
+        filters.append(type.Description + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters;
 }
 
-QCoro::Task<std::optional<QString>> FilePicker::PickOpenFileAsync(QList<FileTypeChoice> types)
+QCoro::Task<std::optional<QString>> FilePicker::PickOpenFileAsync(QList<FileType> types, StartFolder start)
 {
     auto* dialog = new QFileDialog(m_window);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(NameFilters(types));
+    if (start == StartFolder::Downloads)
+        dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     co_return co_await runAsync(dialog);
 }
 
-QCoro::Task<std::optional<QString>> FilePicker::PickSaveFileAsync(QList<FileTypeChoice> types, QString suggestedName)
+QCoro::Task<std::optional<QString>> FilePicker::PickSaveFileAsync(FileType type)
 {
     auto* dialog = new QFileDialog(m_window);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters(NameFilters(types));
-    if (!types.isEmpty() && !types.first().Extensions.isEmpty())
-        dialog->setDefaultSuffix(types.first().Extensions.first().mid(types.first().Extensions.first().startsWith(u'.') ? 1 : 0));
-    dialog->selectFile(suggestedName);
+    dialog->setNameFilters(NameFilters({type}));
+    if (!type.Extensions.isEmpty()) {
+        const QString extension = type.Extensions.first();
+        dialog->setDefaultSuffix(extension.startsWith(u'.') ? extension.mid(1) : extension);
+    }
     co_return co_await runAsync(dialog);
 }
 

@@ -40,16 +40,16 @@ public:
     }
 };
 
-class ScriptedPickers : public Platform::IFilePicker {
+class ScriptedPickers : public Repositories::IFilePickers {
 public:
     std::deque<std::optional<QString>> Answers;
-    QList<QList<Platform::FileTypeChoice>> Asked;
+    QList<QList<FileType>> Asked;
 
-    QCoro::Task<std::optional<QString>> PickOpenFileAsync(QList<Platform::FileTypeChoice> types) override { return answer(types); }
-    QCoro::Task<std::optional<QString>> PickSaveFileAsync(QList<Platform::FileTypeChoice> types, QString) override { return answer(types); }
+    QCoro::Task<std::optional<QString>> PickSaveFileAsync(FileType type) override { return answer({type}); }
+    QCoro::Task<std::optional<QString>> PickOpenFileAsync(QList<FileType> types, StartFolder) override { return answer(types); }
 
 private:
-    QCoro::Task<std::optional<QString>> answer(QList<Platform::FileTypeChoice> types)
+    QCoro::Task<std::optional<QString>> answer(QList<FileType> types)
     {
         Asked.append(types);
         std::optional<QString> picked;
@@ -87,7 +87,7 @@ public:
     std::function<std::shared_ptr<TestSupport::ScriptedOnlineSystem>(RootPtr, const QString&)> Online = [](RootPtr root, const QString& address) {
         return std::make_shared<TestSupport::ScriptedOnlineSystem>(std::move(root), address);
     };
-    std::function<RootPtr(const QString&)> Unpack = [](const QString&) -> RootPtr { throw std::runtime_error("not a backup"); };
+    std::function<RootPtr(const QByteArray&)> Unpack = [](const QByteArray&) -> RootPtr { throw std::runtime_error("not a backup"); };
     QList<std::shared_ptr<TestSupport::ScriptedOnlineSystem>> MadeOnline;
 
     std::shared_ptr<Repositories::IMorvContext> MakeOnline(RootPtr root, const QString& address) override
@@ -96,7 +96,7 @@ public:
         MadeOnline.append(made);
         return made;
     }
-    RootPtr UnpackBackup(const QString& text) override { return Unpack(text); }
+    RootPtr UnpackBackup(const QByteArray& backup) override { return Unpack(backup); }
 };
 
 /// A root with a local controller of that name.

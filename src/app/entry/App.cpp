@@ -257,8 +257,7 @@ QCoro::Task<> App::importFileAsync(QString path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()).toStdString());
-        const QString text = QString::fromUtf8(file.readAll());
-        auto root = m_services.Contexts->UnpackBackup(text);
+        auto root = m_services.Contexts->UnpackBackup(file.readAll());
         auto context = m_services.Contexts->MakeOffline(root);
         context->SetDisplayString(localName(*root));
         auto repo = repository("Could not find repository");

@@ -7,8 +7,8 @@
 #include "app/entry/PackageVersion.h"
 #include "core/IContentDialogHost.h"
 #include "platform/IDownloader.h"
-#include "platform/IFilePicker.h"
 #include "platform/ILauncher.h"
+#include "services/contexts/IFilePickers.h"
 #include "services/contexts/IMorvWindowFactory.h"
 
 #include <chrono>
@@ -21,7 +21,7 @@ struct ShellServices {
     std::shared_ptr<ContextFactory> Contexts = std::make_shared<ContextFactory>();
     std::shared_ptr<Repositories::IMorvWindowFactory> Windows;
     std::shared_ptr<Platform::ILauncher> Launcher;
-    std::shared_ptr<Platform::IFilePicker> Pickers;
+    std::shared_ptr<Repositories::IFilePickers> Pickers;
     std::shared_ptr<Platform::IDownloader> Downloader;
     /// Shows the content dialogs of the start page (through the one-dialog-at-a-time display).
     std::shared_ptr<Platform::IContentDialogHost> Dialogs;

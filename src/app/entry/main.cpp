@@ -21,7 +21,9 @@
 #include "platform/Launcher.h"
 #include "platform/ServiceContainer.h"
 #include "platform/TerminationSignal.h"
+#include "services/contexts/ContextShell.h"
 #include "services/contexts/LocalDataFolder.h"
+#include "services/repository/MorvRepository.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -34,8 +36,6 @@
 namespace {
 
 using ConfigurationObjects::Extensions::AsyncExtensions;
-
-std::shared_ptr<Repositories::IMorvRepository> makeRepository();
 
 /// With the start-up trace on: marks the first frame and the filled lists, then quits.
 void traceStartUp(Shell::App& shell)
@@ -93,21 +93,29 @@ int main(int argc, char** argv)
         break;
     }
 
-    Shell::App::ConfigureDependencyInjection(makeRepository());
+    // The one repository, and what it and every context it opens use of the shell.
+    auto repository = std::make_shared<Repositories::MorvRepository>();
+    auto pickers = std::make_shared<Platform::FilePicker>();
+    auto contextShell = std::make_shared<Repositories::ContextShell>();
+    contextShell->Repository = repository;
+    contextShell->Pickers = pickers;
+    repository->SetShell(contextShell);
+    Shell::App::ConfigureDependencyInjection(repository);
+
     Shell::ShellServices services;
+    services.Contexts = std::make_shared<Shell::ContextFactory>(contextShell);
     services.Windows = std::make_shared<Views::PlaceholderWindowFactory>();
     services.Launcher = std::make_shared<Platform::Launcher>();
     services.Downloader = std::make_shared<Platform::Downloader>();
+    services.Pickers = pickers;
     // Queued: an end asked for before the event loop runs must still end it.
     services.Exit = [](int code) { QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection); };
     auto dialogs = std::make_shared<Platform::ContentDialogHost>();
     services.Dialogs = dialogs;
-    auto pickers = std::make_shared<Platform::FilePicker>();
-    services.Pickers = pickers;
     Shell::App shell(services);
     // The dialogs and pickers are modal to the instance's one window.
     *dialogs = Platform::ContentDialogHost(&shell.Window());
-    *pickers = Platform::FilePicker(&shell.Window());
+    pickers->SetWindow(&shell.Window());
     GUI::Messages::SetDialogHost(dialogs);
 
     QObject::connect(&registry, &Platform::InstanceRegistry::ActivationForwarded, &shell,
@@ -124,9 +132,3 @@ int main(int argc, char** argv)
     Shell::App::Container().Clear();
     return code;
 }
-
-namespace {
-
-std::shared_ptr<Repositories::IMorvRepository> makeRepository() { return nullptr; }
-
-} // namespace

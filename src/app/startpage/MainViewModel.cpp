@@ -309,9 +309,8 @@ QCoro::Task<> MainViewModel::downloadConsoleAsync(Repositories::IConnectedMorvCo
     SetLoading(true);
     try {
         const QUrl url = Helpers::ControllerAddress::FromText(online.IpAddress()).Url(u"/Orn/UWP/current.msixbundle");
-        QList<Platform::FileTypeChoice> types{{QStringLiteral("MSIX Bundles"), {QStringLiteral(".msixbundle")}}};
-        QString suggested = QStringLiteral("current.msixbundle");
-        const std::optional<QString> path = co_await m_services.Pickers->PickSaveFileAsync(std::move(types), std::move(suggested));
+        Repositories::IFilePickers::FileType bundle{QStringLiteral("MSIX Bundles"), {QStringLiteral(".msixbundle")}};
+        const std::optional<QString> path = co_await m_services.Pickers->PickSaveFileAsync(std::move(bundle));
         if (path && self) {
             Platform::IDownloader::Progress progress = [self](qint64 received, qint64 total) {
                 if (self && total > 0)
@@ -342,8 +341,9 @@ QCoro::Task<> MainViewModel::loadSystemAsync()
 {
     const QPointer<MainViewModel> self(this);
     try {
-        QList<Platform::FileTypeChoice> types{{QStringLiteral("Configuration files"), {QStringLiteral(".jol"), QStringLiteral(".wqr")}}};
-        const std::optional<QString> path = co_await m_services.Pickers->PickOpenFileAsync(std::move(types));
+        QList<Repositories::IFilePickers::FileType> types{{QStringLiteral("Configuration files"), {QStringLiteral(".jol"), QStringLiteral(".wqr")}}};
+        const std::optional<QString> path =
+            co_await m_services.Pickers->PickOpenFileAsync(std::move(types), Repositories::IFilePickers::StartFolder::Default);
         if (path && self)
             co_await LoadFileAsync(*path);
     } catch (...) {
@@ -361,7 +361,7 @@ QCoro::Task<MainViewModel::ContextPtr> MainViewModel::LoadFileAsync(QString path
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()).toStdString());
-        auto root = m_services.Contexts->UnpackBackup(QString::fromUtf8(file.readAll()));
+        auto root = m_services.Contexts->UnpackBackup(file.readAll());
         loaded = m_services.Contexts->MakeOffline(std::move(root));
     } else if (path.endsWith(QLatin1String("wqr"), Qt::CaseInsensitive)) {
         loaded = co_await m_repo->LoadSystemFileAsync(path);

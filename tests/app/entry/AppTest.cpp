@@ -162,7 +162,7 @@ TEST_F(AppTest, TextThatNamesNothingOpensNothingAndTheStartPageSaysSo)
 TEST_F(AppTest, AFileActivationWithNoOrTwoFilesImportsNothingAndStaysUsable)
 {
     int unpacked = 0;
-    contexts->Unpack = [&](const QString&) -> Shell::ContextFactory::RootPtr {
+    contexts->Unpack = [&](const QByteArray&) -> Shell::ContextFactory::RootPtr {
         ++unpacked;
         return ShellTest::namedRoot(QStringLiteral("x"));
     };
@@ -184,14 +184,14 @@ TEST_F(AppTest, AnActivatedBackupBecomesAStoredSystemThatOpensInItsOwnInstance)
     file.write("<backup/>");
     file.close();
     const QUuid id = QUuid::createUuid();
-    QString unpackedText;
-    contexts->Unpack = [&](const QString& text) {
+    QByteArray unpackedText;
+    contexts->Unpack = [&](const QByteArray& text) {
         unpackedText = text;
         return ShellTest::namedRoot(QStringLiteral("Backed-up Site"), id);
     };
     app->Activate({Shell::Activation::Kind::File, {}, {path}});
     ASSERT_TRUE(waitUntil([&] { return !launcher->Launched.isEmpty(); }));
-    EXPECT_EQ(unpackedText, QStringLiteral("<backup/>"));
+    EXPECT_EQ(unpackedText, QByteArray("<backup/>"));
     EXPECT_EQ(launcher->Launched, QStringList{QStringLiteral("wqr:") + id.toString(QUuid::WithoutBraces)});
     ASSERT_NE(app->StartPage(), nullptr);
     ASSERT_EQ(repository->OfflineSystemList().size(), 1);

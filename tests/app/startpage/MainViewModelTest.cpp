@@ -206,7 +206,7 @@ TEST_F(ConsoleOffer, YesWithTheSavePickerCancelledOpensNothing)
     EXPECT_TRUE(launcher->Launched.isEmpty());
     EXPECT_TRUE(downloader->Urls.isEmpty());
     ASSERT_EQ(pickers->Asked.size(), 1);
-    EXPECT_EQ(pickers->Asked[0].value(0).Name, QStringLiteral("MSIX Bundles"));
+    EXPECT_EQ(pickers->Asked[0].value(0).Description, QStringLiteral("MSIX Bundles"));
     EXPECT_EQ(pickers->Asked[0].value(0).Extensions, QStringList{QStringLiteral(".msixbundle")});
     EXPECT_FALSE(model->Loading());
 }
@@ -280,7 +280,7 @@ TEST_F(MainViewModelTest, ABackupOfAKnownSystemAsksBeforeReplacingIt)
     auto known = listOffline(QStringLiteral("Depot"));
     MainViewModel& vm = start();
     const QUuid id = known->Uid();
-    contexts->Unpack = [id](const QString&) { return ShellTest::namedRoot(QStringLiteral("Depot from backup"), id); };
+    contexts->Unpack = [id](const QByteArray&) { return ShellTest::namedRoot(QStringLiteral("Depot from backup"), id); };
     const QString path = writeFile(QStringLiteral("depot.JOL"), "<backup/>");
 
     dialogs->Answers = {ContentDialogResult::Secondary};
@@ -303,7 +303,7 @@ TEST_F(MainViewModelTest, ANewBackupBecomesAnOfflineSystemWithItsFolder)
 {
     MainViewModel& vm = start();
     const QUuid id = QUuid::createUuid();
-    contexts->Unpack = [id](const QString&) { return ShellTest::namedRoot(QStringLiteral("Harbour"), id); };
+    contexts->Unpack = [id](const QByteArray&) { return ShellTest::namedRoot(QStringLiteral("Harbour"), id); };
     const auto loaded = awaitTask(vm.LoadFileAsync(writeFile(QStringLiteral("harbour.jol"), "<backup/>")));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->DisplayString(), QStringLiteral("Harbour"));
