@@ -32,7 +32,10 @@ void trace(const char* kind, const QString& text)
 {
     if (!qEnvironmentVariableIsSet(App::TraceVariable))
         return;
-    std::printf("activation %s %s\n", kind, text.toUtf8().constData());
+    if (text.isEmpty())
+        std::printf("activation %s\n", kind);
+    else
+        std::printf("activation %s %s\n", kind, text.toUtf8().constData());
     std::fflush(stdout);
 }
 
