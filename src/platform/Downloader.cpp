@@ -3,6 +3,7 @@
 #include "core/ConsoleSettings.h"
 #include "services/http/CommunicationError.h"
 #include "services/http/HttpError.h"
+#include "services/http/ReplyHolder.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -15,19 +16,6 @@
 namespace Platform {
 
 namespace {
-
-/// Ends the reply with the coroutine, however that ends.
-struct ReplyHolder {
-    QPointer<QNetworkReply> reply;
-    ~ReplyHolder()
-    {
-        if (!reply)
-            return;
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
-};
 
 std::runtime_error fileError(const QSaveFile& file)
 {
@@ -49,8 +37,8 @@ QCoro::Task<> Downloader::DownloadAsync(QUrl url, QString path, Progress progres
     QNetworkRequest request(url);
     request.setTransferTimeout(Helpers::ConsoleSettings::Current().ControllerTransferTimeoutMs());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    const ReplyHolder holder{m_manager->get(request)};
-    QNetworkReply* reply = holder.reply.data();
+    const Helpers::ReplyHolder holder{m_manager->get(request)};
+    QNetworkReply* reply = holder.get();
 
     bool writeFailed = false;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &file, &writeFailed] {

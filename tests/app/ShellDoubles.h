@@ -159,6 +159,14 @@ protected:
         qunsetenv("MORV_LOCAL_DATA");
     }
 
+    /// A file of the data folder with `content`; its path.
+    QString writeFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(data.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
     Shell::ShellServices services()
     {
         Shell::ShellServices made;

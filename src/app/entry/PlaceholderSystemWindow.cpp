@@ -1,5 +1,6 @@
 #include "app/entry/PlaceholderSystemWindow.h"
 
+#include "app/entry/StateText.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
 #include "ui/framework/ErrorBar.h"
@@ -9,23 +10,6 @@
 #include <QVBoxLayout>
 
 namespace Views {
-
-namespace {
-
-QString stateText(Repositories::ControllerState state)
-{
-    switch (state) {
-    case Repositories::ControllerState::Online:
-        return QStringLiteral("Online");
-    case Repositories::ControllerState::Offline:
-        return QStringLiteral("Offline");
-    case Repositories::ControllerState::NonCommunicative:
-        return QStringLiteral("Not communicating");
-    }
-    return {};
-}
-
-} // namespace
 
 PlaceholderSystemWindow::PlaceholderSystemWindow(Repositories::IMorvContext& context, QWidget* parent)
     : QWidget(parent), m_heading(new QLabel(this)), m_errorBar(new GUI::ErrorBar(this))
@@ -43,7 +27,7 @@ PlaceholderSystemWindow::PlaceholderSystemWindow(Repositories::IMorvContext& con
     auto* details = new QLabel(this);
     details->setObjectName(QStringLiteral("TxtSystemDetails"));
     details->setTextFormat(Qt::PlainText);
-    QString text = stateText(context.State());
+    QString text = Shell::StateText::Of(context.State());
     if (Repositories::IConnectedMorvContext* online = context.Connected())
         text = online->IpAddress() + QStringLiteral("  ·  ") + text;
     details->setText(text);

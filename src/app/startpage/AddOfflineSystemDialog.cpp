@@ -1,7 +1,6 @@
 #include "app/startpage/AddOfflineSystemDialog.h"
 
 #include "app/startpage/AddOfflineSystemViewModel.h"
-#include "strings/ApplicationStrings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,20 +28,15 @@ void showChoice(QComboBox& box, const std::optional<QString>& choice)
 
 AddOfflineSystemDialog::AddOfflineSystemDialog(std::shared_ptr<Repositories::IMorvRepository> repository,
                                                std::shared_ptr<Shell::ContextFactory> contexts, QWidget* parent)
-    : ContentDialog(parent)
-    , m_viewModel(std::make_shared<ViewModels::AddOfflineSystemViewModel>(std::move(repository), std::move(contexts)))
+    : AddSystemDialog(std::make_shared<ViewModels::AddOfflineSystemViewModel>(std::move(repository), std::move(contexts)),
+                      QStringLiteral("New Offline System"), parent)
     , m_cmbSystemType(new QComboBox(ContentArea()))
     , m_cmbSoundcardTypes(new QComboBox(ContentArea()))
     , m_chkM347(new QCheckBox(QStringLiteral("M347 controller"), ContentArea()))
     , m_edtDescription(new QLineEdit(ContentArea()))
 {
     setObjectName(QStringLiteral("AddOfflineSystemDialog"));
-    SetTitle(QStringLiteral("New Offline System"));
-    SetPrimaryButtonText(Types::ApplicationStrings::OK());
-    SetSecondaryButtonText(Types::ApplicationStrings::Cancel());
-    SetDefaultButton(Platform::ContentDialogButton::Primary);
-
-    ViewModels::AddOfflineSystemViewModel* model = m_viewModel.get();
+    ViewModels::AddOfflineSystemViewModel* model = &ViewModel();
     m_cmbSystemType->setObjectName(QStringLiteral("CmbSystemType"));
     m_cmbSystemType->addItems(model->SystemTypes());
     m_cmbSystemType->setCurrentIndex(-1);
@@ -68,17 +62,18 @@ AddOfflineSystemDialog::AddOfflineSystemDialog(std::shared_ptr<Repositories::IMo
     connect(m_chkM347, &QCheckBox::toggled, model, &ViewModels::AddOfflineSystemViewModel::SetIsM347);
     connect(m_edtDescription, &QLineEdit::textChanged, model, &ViewModels::AddOfflineSystemViewModel::SetName);
     connect(model, &ViewModels::AddOfflineSystemViewModel::PropertyChanged, this, &AddOfflineSystemDialog::showModel);
-
-    GUI::AsyncCommand& confirm = model->ConfirmSystemCommand();
-    connect(&confirm, &GUI::RelayCommand::CanExecuteChanged, this, [this, &confirm] { SetIsPrimaryButtonEnabled(confirm.CanExecute()); });
-    SetIsPrimaryButtonEnabled(confirm.CanExecute());
 }
 
 AddOfflineSystemDialog::~AddOfflineSystemDialog() = default;
 
+ViewModels::AddOfflineSystemViewModel& AddOfflineSystemDialog::ViewModel() const
+{
+    return static_cast<ViewModels::AddOfflineSystemViewModel&>(Model());
+}
+
 void AddOfflineSystemDialog::showModel(const QString& name)
 {
-    const ViewModels::AddOfflineSystemViewModel& model = *m_viewModel;
+    const ViewModels::AddOfflineSystemViewModel& model = ViewModel();
     if (name == QLatin1String("Name") && m_edtDescription->text() != model.Name())
         m_edtDescription->setText(model.Name());
     else if (name == QLatin1String("CurrentlySelectedSystemType"))
@@ -87,12 +82,6 @@ void AddOfflineSystemDialog::showModel(const QString& name)
         showChoice(*m_cmbSoundcardTypes, model.CurrentlySelectedSoundcardType());
     else if (name == QLatin1String("IsM347") && m_chkM347->isChecked() != model.IsM347())
         m_chkM347->setChecked(model.IsM347());
-}
-
-QCoro::Task<bool> AddOfflineSystemDialog::OnPrimaryButtonClickAsync()
-{
-    m_viewModel->ConfirmSystemCommand().Execute();
-    co_return true;
 }
 
 } // namespace Views

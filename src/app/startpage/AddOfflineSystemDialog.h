@@ -1,11 +1,10 @@
 #pragma once
 // "New Offline System": the new system's kind (CmbSystemType), sound card (CmbSoundcardTypes),
-// M347 variant (ChkM347) and name (EdtDescription). The primary button is enabled once a kind and
-// a sound card are chosen; choosing it closes the dialog and starts the view model's command,
-// which goes on after the dialog is gone.
+// M347 variant (ChkM347) and name (EdtDescription); OK is enabled once a kind and a sound card
+// are chosen.
 
 #include "app/entry/ContextFactory.h"
-#include "platform/ContentDialog.h"
+#include "app/startpage/AddSystemDialog.h"
 
 #include <memory>
 
@@ -23,7 +22,7 @@ class AddOfflineSystemViewModel;
 
 namespace Views {
 
-class AddOfflineSystemDialog : public Platform::ContentDialog {
+class AddOfflineSystemDialog : public AddSystemDialog {
     Q_OBJECT
 
 public:
@@ -31,15 +30,11 @@ public:
                            QWidget* parent = nullptr);
     ~AddOfflineSystemDialog() override;
 
-    ViewModels::AddOfflineSystemViewModel& ViewModel() const { return *m_viewModel; }
-
-protected:
-    QCoro::Task<bool> OnPrimaryButtonClickAsync() override;
+    ViewModels::AddOfflineSystemViewModel& ViewModel() const;
 
 private:
     void showModel(const QString& name);
 
-    std::shared_ptr<ViewModels::AddOfflineSystemViewModel> m_viewModel;
     QComboBox* m_cmbSystemType;
     QComboBox* m_cmbSoundcardTypes;
     QCheckBox* m_chkM347;

@@ -20,40 +20,27 @@ namespace {
 
 using Strings = Types::ApplicationStrings;
 
+/// The catalogue's text, fixed when first read.
+template <QString (*Lookup)()>
+const QString& fixedText()
+{
+    static const QString text = Lookup();
+    return text;
+}
+
 /// The name a new system gets when the operator gave none.
 const QString NewControllerName = QString::fromLatin1(Repositories::InMemoryMorvContext::NewControllerName);
 const QString NewSkerritName = QStringLiteral("New Morv Skerrit");
 
 } // namespace
 
-// Each text is fixed when first read, as the language is then.
 QString AddOfflineSystemViewModel::SystemTypeMorv() { return QStringLiteral("WQR Morv Controller"); }
 QString AddOfflineSystemViewModel::SystemTypeSkerrit() { return QStringLiteral("WQR Morv Skerrit"); }
-QString AddOfflineSystemViewModel::SoundcardDante8()
-{
-    static const QString fixed = Strings::DanteSoundcard8Channel();
-    return fixed;
-}
-QString AddOfflineSystemViewModel::SoundcardDante16()
-{
-    static const QString fixed = Strings::DanteSoundcard16Channel();
-    return fixed;
-}
-QString AddOfflineSystemViewModel::SoundcardDante32()
-{
-    static const QString fixed = Strings::DanteSoundcard32Channel();
-    return fixed;
-}
-QString AddOfflineSystemViewModel::SoundcardCobranet8()
-{
-    static const QString fixed = Strings::CobranetSoundcard8Channel();
-    return fixed;
-}
-QString AddOfflineSystemViewModel::SoundcardCobranet16()
-{
-    static const QString fixed = Strings::CobranetSoundcard16Channel();
-    return fixed;
-}
+QString AddOfflineSystemViewModel::SoundcardDante8() { return fixedText<&Strings::DanteSoundcard8Channel>(); }
+QString AddOfflineSystemViewModel::SoundcardDante16() { return fixedText<&Strings::DanteSoundcard16Channel>(); }
+QString AddOfflineSystemViewModel::SoundcardDante32() { return fixedText<&Strings::DanteSoundcard32Channel>(); }
+QString AddOfflineSystemViewModel::SoundcardCobranet8() { return fixedText<&Strings::CobranetSoundcard8Channel>(); }
+QString AddOfflineSystemViewModel::SoundcardCobranet16() { return fixedText<&Strings::CobranetSoundcard16Channel>(); }
 
 Types::SoundcardTypes AddOfflineSystemViewModel::SoundcardTypeOf(const QString& choice)
 {
@@ -74,84 +61,49 @@ Types::SoundcardTypes AddOfflineSystemViewModel::SoundcardTypeOf(const QString& 
 
 AddOfflineSystemViewModel::AddOfflineSystemViewModel(std::shared_ptr<Repositories::IMorvRepository> repo,
                                                      std::shared_ptr<Shell::ContextFactory> contexts)
-    : m_repo(std::move(repo))
-    , m_contexts(std::move(contexts))
-    , m_confirm(std::make_unique<GUI::AsyncCommand>([this] { return confirmAsync(); },
-                                                    [this] { return m_systemType.has_value() && m_soundcardType.has_value(); }))
+    : AddSystemViewModel(std::move(repo), std::move(contexts), [this] { return m_systemType.has_value() && m_soundcardType.has_value(); })
 {
 }
-
-AddOfflineSystemViewModel::~AddOfflineSystemViewModel() = default;
 
 QStringList AddOfflineSystemViewModel::SystemTypes() const { return {SystemTypeMorv(), SystemTypeSkerrit()}; }
 
 QStringList AddOfflineSystemViewModel::SoundcardTypes() const
 {
-    static const QString none = Strings::None();
-    return {none, SoundcardDante8(), SoundcardDante16(), SoundcardCobranet8(), SoundcardCobranet16()};
+    return {fixedText<&Strings::None>(), SoundcardDante8(), SoundcardDante16(), SoundcardCobranet8(), SoundcardCobranet16()};
 }
 
-void AddOfflineSystemViewModel::SetName(const QString& value)
-{
-    if (m_name == value)
-        return;
-    m_name = value;
-    emit PropertyChanged(QStringLiteral("Name"));
-}
+void AddOfflineSystemViewModel::SetName(const QString& value) { setObservable(m_name, value, "Name"); }
 
 void AddOfflineSystemViewModel::SetCurrentlySelectedSystemType(const std::optional<QString>& value)
 {
-    if (m_systemType == value)
+    if (!setObservable(m_systemType, value, "CurrentlySelectedSystemType"))
         return;
-    m_systemType = value;
-    emit PropertyChanged(QStringLiteral("CurrentlySelectedSystemType"));
     if (m_name.isEmpty() && value) {
         if (*value == SystemTypeSkerrit())
             SetName(NewSkerritName);
         else if (*value == SystemTypeMorv())
             SetName(NewControllerName);
     }
-    m_confirm->RaiseCanExecuteChanged();
+    ConfirmSystemCommand().RaiseCanExecuteChanged();
 }
 
 void AddOfflineSystemViewModel::SetCurrentlySelectedSoundcardType(const std::optional<QString>& value)
 {
-    if (m_soundcardType == value)
-        return;
-    m_soundcardType = value;
-    emit PropertyChanged(QStringLiteral("CurrentlySelectedSoundcardType"));
-    m_confirm->RaiseCanExecuteChanged();
+    if (setObservable(m_soundcardType, value, "CurrentlySelectedSoundcardType"))
+        ConfirmSystemCommand().RaiseCanExecuteChanged();
 }
 
-void AddOfflineSystemViewModel::SetIsM347(bool value)
-{
-    if (m_isM347 == value)
-        return;
-    m_isM347 = value;
-    emit PropertyChanged(QStringLiteral("IsM347"));
-}
+void AddOfflineSystemViewModel::SetIsM347(bool value) { setObservable(m_isM347, value, "IsM347"); }
 
-void AddOfflineSystemViewModel::setLoading(bool value)
+QCoro::Task<> AddOfflineSystemViewModel::ConfirmAsync()
 {
-    if (m_loading == value)
-        return;
-    m_loading = value;
-    emit PropertyChanged(QStringLiteral("Loading"));
-}
-
-QCoro::Task<> AddOfflineSystemViewModel::confirmAsync()
-{
-    const auto keep = shared_from_this();
-    setLoading(true);
-    m_loadingProgress = 0;
-    emit PropertyChanged(QStringLiteral("LoadingProgress"));
     try {
         auto root = std::make_shared<ConfigurationObjects::Morv>();
         auto local = std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get());
         root->AddController(local);
         local->SetDescription(m_name.isEmpty() ? NewControllerName : m_name);
         local->SetIsM347(m_isM347);
-        auto context = m_contexts->MakeOffline(root);
+        auto context = Contexts().MakeOffline(root);
         context->SetDisplayString(root->DisplayString());
         if (m_systemType == SystemTypeSkerrit()) {
             context->SetSkerritedSystem(std::make_shared<ConfigurationObjects::RemoteMorvSystem>());
@@ -160,12 +112,11 @@ QCoro::Task<> AddOfflineSystemViewModel::confirmAsync()
         root->SetSoundcardType(SoundcardTypeOf(m_soundcardType.value_or(QString())));
         root->FillOutDevices();
         co_await context->PerformSaveAsync();
-        co_await m_repo->AddMorvAsync(context);
+        co_await Repo().AddMorvAsync(context);
     } catch (...) {
         Logging::Logger::Error(std::current_exception(), "A new offline system could not be added");
         GUI::Messages::SendError(QStringLiteral("Error adding system: ") + Shell::FailureText::Of(std::current_exception()));
     }
-    setLoading(false);
 }
 
 } // namespace ViewModels

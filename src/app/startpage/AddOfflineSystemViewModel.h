@@ -4,34 +4,22 @@
 // Confirming builds the root with its local controller and the devices the sound card implies,
 // saves the new system's folder and adds it to the repository (the start page lists it among the
 // offline systems). A failure is reported as "Error adding system: " and the reason.
-//
-// Held by a shared pointer: a confirmed run keeps its view model alive after the dialog has gone.
-// UI thread only; changes raise PropertyChanged with the member's name.
 
-#include "app/entry/ContextFactory.h"
-#include "core/AsyncCommand.h"
+#include "app/startpage/AddSystemViewModel.h"
 #include "core/types/Enumerations.h"
 
-#include <QCoro/QCoroTask>
-#include <QObject>
-#include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
-
-namespace Repositories {
-class IMorvRepository;
-}
 
 namespace ViewModels {
 
-class AddOfflineSystemViewModel : public QObject, public std::enable_shared_from_this<AddOfflineSystemViewModel> {
+class AddOfflineSystemViewModel : public AddSystemViewModel {
     Q_OBJECT
 
 public:
+    /// Confirming is possible once a kind and a sound card are chosen.
     AddOfflineSystemViewModel(std::shared_ptr<Repositories::IMorvRepository> repo, std::shared_ptr<Shell::ContextFactory> contexts);
-    ~AddOfflineSystemViewModel() override;
 
     // The texts of the choices, fixed when first read (catalogue texts in the language then).
     static QString SystemTypeMorv();
@@ -44,7 +32,6 @@ public:
     /// The sound card a choice's text stands for; None for any other text.
     static Types::SoundcardTypes SoundcardTypeOf(const QString& text);
 
-    Repositories::IMorvRepository& Repo() const { return *m_repo; }
     QString Name() const { return m_name; }
     void SetName(const QString& value);
     /// SystemTypeMorv, SystemTypeSkerrit.
@@ -58,27 +45,15 @@ public:
     void SetCurrentlySelectedSoundcardType(const std::optional<QString>& value);
     bool IsM347() const { return m_isM347; }
     void SetIsM347(bool value);
-    /// Executable once a kind and a sound card are chosen (and no run is going).
-    GUI::AsyncCommand& ConfirmSystemCommand() { return *m_confirm; }
-    bool Loading() const { return m_loading; }
-    qint32 LoadingProgress() const { return m_loadingProgress; }
 
-signals:
-    void PropertyChanged(const QString& name);
+protected:
+    QCoro::Task<> ConfirmAsync() override;
 
 private:
-    QCoro::Task<> confirmAsync();
-    void setLoading(bool value);
-
-    std::shared_ptr<Repositories::IMorvRepository> m_repo;
-    std::shared_ptr<Shell::ContextFactory> m_contexts;
     QString m_name;
     std::optional<QString> m_systemType;
     std::optional<QString> m_soundcardType;
     bool m_isM347 = false;
-    bool m_loading = false;
-    qint32 m_loadingProgress = 0;
-    std::unique_ptr<GUI::AsyncCommand> m_confirm;
 };
 
 } // namespace ViewModels

@@ -1,10 +1,8 @@
 #pragma once
-// "New Controller": the address of a controller to add (EdtIp). OK is enabled while the address
-// is one (the view model's command); choosing it closes the dialog and starts the command, which
-// goes on after the dialog is gone.
+// "New Controller": the address of a controller to add (EdtIp); OK is enabled while it is one.
 
 #include "app/entry/ContextFactory.h"
-#include "platform/ContentDialog.h"
+#include "app/startpage/AddSystemDialog.h"
 
 #include <memory>
 
@@ -20,7 +18,7 @@ class AddOnlineSystemViewModel;
 
 namespace Views {
 
-class AddOnlineSystemDialog : public Platform::ContentDialog {
+class AddOnlineSystemDialog : public AddSystemDialog {
     Q_OBJECT
 
 public:
@@ -28,13 +26,9 @@ public:
                           QWidget* parent = nullptr);
     ~AddOnlineSystemDialog() override;
 
-    ViewModels::AddOnlineSystemViewModel& ViewModel() const { return *m_viewModel; }
-
-protected:
-    QCoro::Task<bool> OnPrimaryButtonClickAsync() override;
+    ViewModels::AddOnlineSystemViewModel& ViewModel() const;
 
 private:
-    std::shared_ptr<ViewModels::AddOnlineSystemViewModel> m_viewModel;
     QLineEdit* m_edtIp;
 };
 

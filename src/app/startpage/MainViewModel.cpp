@@ -144,21 +144,9 @@ void MainViewModel::dropSelectionsNoLongerListed()
         SetCurrentlySelectedOfflineSystem(nullptr);
 }
 
-void MainViewModel::SetLoading(bool value)
-{
-    if (m_loading == value)
-        return;
-    m_loading = value;
-    emit PropertyChanged(QStringLiteral("Loading"));
-}
+void MainViewModel::SetLoading(bool value) { setObservable(m_loading, value, "Loading"); }
 
-void MainViewModel::SetLoadingProgress(double value)
-{
-    if (m_loadingProgress == value)
-        return;
-    m_loadingProgress = value;
-    emit PropertyChanged(QStringLiteral("LoadingProgress"));
-}
+void MainViewModel::SetLoadingProgress(double value) { setObservable(m_loadingProgress, value, "LoadingProgress"); }
 
 // ---- the commands ----
 

@@ -100,6 +100,15 @@ private:
     QCoro::Task<> loadSystemAsync();
     QCoro::Task<> downloadConsoleAsync(Repositories::IConnectedMorvContext& online);
     void dropSelectionsNoLongerListed();
+    /// Stores a changed value and raises PropertyChanged(name).
+    template <class T>
+    void setObservable(T& field, const T& value, const char* name)
+    {
+        if (field == value)
+            return;
+        field = value;
+        emit PropertyChanged(QString::fromLatin1(name));
+    }
 
     Shell::ShellServices m_services;
     std::shared_ptr<Repositories::IMorvRepository> m_repo;

@@ -1,5 +1,6 @@
 #include "app/startpage/MainWindow.h"
 
+#include "app/entry/StateText.h"
 #include "app/startpage/MainViewModel.h"
 #include "core/Messages.h"
 #include "services/contexts/IMorvRepository.h"
@@ -30,18 +31,6 @@ using GUI::DataGrid::SourceList;
 
 Repositories::IMorvContext* contextOf(const SourceItem& item) { return dynamic_cast<Repositories::IMorvContext*>(item.Object); }
 
-QString stateText(Repositories::ControllerState state)
-{
-    switch (state) {
-    case Repositories::ControllerState::Online:
-        return QStringLiteral("Online");
-    case Repositories::ControllerState::Offline:
-        return QStringLiteral("Offline");
-    case Repositories::ControllerState::NonCommunicative:
-        return QStringLiteral("Not communicating");
-    }
-    return {};
-}
 
 /// A read-only column of one text of the system a row shows.
 void addColumn(QivDataGrid& grid, const QString& header, int width, std::function<QString(Repositories::IMorvContext&)> text)
@@ -155,7 +144,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildGrids()
 {
     const auto name = [](Repositories::IMorvContext& context) { return context.DisplayString(); };
-    const auto state = [](Repositories::IMorvContext& context) { return stateText(context.State()); };
+    const auto state = [](Repositories::IMorvContext& context) { return Shell::StateText::Of(context.State()); };
     addColumn(*m_grdOnlineSystems, QStringLiteral("Name"), 320, name);
     addColumn(*m_grdOnlineSystems, QStringLiteral("Address"), 200, [](Repositories::IMorvContext& context) {
         Repositories::IConnectedMorvContext* online = context.Connected();

@@ -178,11 +178,7 @@ TEST_F(AppTest, AFileActivationWithNoOrTwoFilesImportsNothingAndStaysUsable)
 
 TEST_F(AppTest, AnActivatedBackupBecomesAStoredSystemThatOpensInItsOwnInstance)
 {
-    const QString path = data.filePath(QStringLiteral("site.jol"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<backup/>");
-    file.close();
+    const QString path = writeFile(QStringLiteral("site.jol"), "<backup/>");
     const QUuid id = QUuid::createUuid();
     QByteArray unpackedText;
     contexts->Unpack = [&](const QByteArray& text) {
@@ -202,11 +198,7 @@ TEST_F(AppTest, AnActivatedBackupBecomesAStoredSystemThatOpensInItsOwnInstance)
 
 TEST_F(AppTest, ABackupThatDoesNotReadIsReportedAndTheInstanceStays)
 {
-    const QString path = data.filePath(QStringLiteral("broken.jol"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a backup");
-    file.close();
+    const QString path = writeFile(QStringLiteral("broken.jol"), "not a backup");
     app->Activate({Shell::Activation::Kind::File, {}, {path}});
     ASSERT_TRUE(waitUntil([&] { return !errorBarText().isEmpty(); }));
     EXPECT_EQ(errorBarText(), QStringLiteral("Error loading .jol file: not a backup"));

@@ -57,7 +57,7 @@ TEST_F(AddSystemDialogs, AConfirmedControllerIsAddedAfterTheDialogHasGone)
 {
     QPointer<Views::AddOnlineSystemDialog> dialog = new Views::AddOnlineSystemDialog(repository, contexts);
     dialog->findChild<QLineEdit*>(QStringLiteral("EdtIp"))->setText(QStringLiteral("fd00::5"));
-    std::weak_ptr<AddOnlineSystemViewModel> model = dialog->ViewModel().weak_from_this();
+    std::weak_ptr<ViewModels::AddSystemViewModel> model = dialog->ViewModel().weak_from_this();
     QSignalSpy closed(dialog.data(), &QDialog::finished);
     dialog->PrimaryButton()->click();
     EXPECT_EQ(closed.size(), 1) << "the primary button closes the dialog at once";

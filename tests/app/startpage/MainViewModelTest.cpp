@@ -46,13 +46,6 @@ protected:
         return std::shared_ptr<Repositories::IConnectedMorvContext>(system, system.get());
     }
     void view() { awaitTask(model->ViewSystemCommand().ExecuteAsync()); }
-    QString writeFile(const QString& name, const QByteArray& content)
-    {
-        QFile file(data.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    }
 };
 
 TEST_F(MainViewModelTest, WithNoSystemsNothingCanBeOpenedOrDeleted)
