@@ -64,16 +64,17 @@ const QTemporaryDir& dataFolder()
     return folder;
 }
 
-/// The console's time stamps, by name, in nanoseconds of the steady clock.
-std::map<QByteArray, qint64> stampsOf(const QByteArray& output)
+/// The console's lines of one kind ("startup": time stamps in nanoseconds of the steady clock,
+/// "count": figures), by name.
+std::map<QByteArray, qint64> valuesOf(const QByteArray& output, const QByteArray& kind)
 {
-    std::map<QByteArray, qint64> stamps;
+    std::map<QByteArray, qint64> values;
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 3 && parts[0] == "startup")
-            stamps[parts[1]] = parts[2].toLongLong();
+        if (parts.size() == 3 && parts[0] == kind)
+            values[parts[1]] = parts[2].toLongLong();
     }
-    return stamps;
+    return values;
 }
 
 void BM_StartUpToFirstPaint(benchmark::State& state)
@@ -92,9 +93,14 @@ void BM_StartUpToFirstPaint(benchmark::State& state)
             state.SkipWithError(("the console did not start and quit: " + console.readAllStandardError().toStdString()).c_str());
             break;
         }
-        const auto stamps = stampsOf(console.readAllStandardOutput());
+        const QByteArray output = console.readAllStandardOutput();
+        const auto stamps = valuesOf(output, "startup");
         if (!stamps.count("first-paint") || !stamps.count("lists-filled") || !stamps.count("main")) {
             state.SkipWithError("the console printed no time stamps");
+            break;
+        }
+        if (valuesOf(output, "count")["listed"] != KnownSystems) {
+            state.SkipWithError("the start page did not list every known system");
             break;
         }
         state.SetIterationTime(double(stamps.at("first-paint") - started) / 1e9);

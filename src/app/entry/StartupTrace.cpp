@@ -22,4 +22,12 @@ void StartupTrace::Mark(const char* name)
     std::fflush(stdout);
 }
 
+void StartupTrace::Count(const char* name, qsizetype value)
+{
+    if (!Enabled())
+        return;
+    std::printf("count %s %lld\n", name, static_cast<long long>(value));
+    std::fflush(stdout);
+}
+
 } // namespace Shell

@@ -3,7 +3,9 @@
 // MORV_STARTUP_TIMES set, each Mark prints one line "startup <name> <ns>" to the standard output,
 // <ns> being the steady clock (CLOCK_MONOTONIC, the same for every process of the machine) in
 // nanoseconds, and main() quits once the start page has been painted and both lists are filled.
-// Without it nothing is printed.
+// Count prints "count <name> <value>". Without it nothing is printed.
+
+#include <QtGlobal>
 
 namespace Shell {
 
@@ -15,6 +17,7 @@ public:
 
     static bool Enabled();
     static void Mark(const char* name);
+    static void Count(const char* name, qsizetype value);
 };
 
 } // namespace Shell

@@ -57,8 +57,10 @@ void traceStartUp(Shell::App& shell)
             seen->Painted = true;
             finishWhenBoth();
         });
-        QObject::connect(&page->ViewModel(), &ViewModels::MainViewModel::InitialLoadFinished, &shell, [seen, finishWhenBoth] {
+        ViewModels::MainViewModel* model = &page->ViewModel();
+        QObject::connect(model, &ViewModels::MainViewModel::InitialLoadFinished, &shell, [seen, finishWhenBoth, model] {
             Shell::StartupTrace::Mark("lists-filled");
+            Shell::StartupTrace::Count("listed", model->OnlineSystems().size() + model->OfflineSystems().size());
             seen->Filled = true;
             finishWhenBoth();
         });
