@@ -307,9 +307,10 @@ public:
     /// The controller operations the commands run.
     QCoro::Task<GenericResponse> RebootSystemAsync() override;
     QCoro::Task<> UpdateSoftwareAsync() override;
+    /// Stops and starts the controller's services (the restart command and an upload run it).
+    virtual QCoro::Task<> RestartServicesAsync();
 
 protected:
-    virtual QCoro::Task<> RestartServicesAsync();
 
 private:
     std::shared_ptr<MorvClient> morv() const { return m_morv; }

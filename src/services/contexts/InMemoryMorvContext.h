@@ -37,6 +37,7 @@ namespace Repositories {
 
 class IMorvWindowFactory;
 class SystemFolder;
+struct ContextShell;
 
 class InMemoryMorvContext : public IMorvContext {
     Q_OBJECT
@@ -57,6 +58,9 @@ public:
 
     /// The shell's factory of windows, which CreateWindow uses.
     void SetWindowFactory(std::shared_ptr<IMorvWindowFactory> factory) { m_windowFactory = std::move(factory); }
+    /// What the commands use of the shell: the repository, the pickers and the questions.
+    void SetShell(std::shared_ptr<const ContextShell> shell) { m_shell = std::move(shell); }
+    const std::shared_ptr<const ContextShell>& Shell() const { return m_shell; }
 
     // ---- Properties ----
     RemotePtr SkerritedSystem() final { return m_skerritedSystem; }
@@ -81,8 +85,16 @@ public:
     bool IsM347() final { return m_isM347; }
     void SetIsM347(bool value) final;
     QUuid Uid() final;
+    /// Runs GoOnlineAsync; it can run while State is not Online and it is not running already.
     GUI::RelayCommand& GoOnlineCommand() final { return *m_goOnlineCommand; }
+    /// Runs ExportAsync; it can run while it is not running already.
     GUI::RelayCommand& SaveCommand() final { return *m_saveCommand; }
+    /// Turns this system into an online one (GoOnlineSequence). Fails when the shell gives no
+    /// repository ("Could not get IMorvRepository"); reports everything else itself.
+    QCoro::Task<> GoOnlineAsync();
+    /// Lets the operator pick a ".wqr" file and exports the system folder into it; a cancelled
+    /// picker does nothing. Fails without a repository or when the export fails.
+    QCoro::Task<> ExportAsync();
 
     // ---- The operations the online context replaces, in slot order ----
     MorvSystemMode CurrentMode() override { return m_currentMode; }
@@ -176,6 +188,8 @@ private:
     QCoro::Task<GenericResponse> beginDownload(QStringList entries, const char* failureText);
     void closeDownload();
     QCoro::Task<> loadImagesAsync();
+    /// Runs a command's work with its busy flag set; a failure is reported, after `failureText`.
+    QCoro::Task<> runCommandAsync(bool InMemoryMorvContext::*busy, QCoro::Task<> (InMemoryMorvContext::*work)(), QString failureText);
 
     QByteArray m_buffer;
     std::unique_ptr<QFile> m_fileStream;
@@ -195,6 +209,9 @@ private:
     std::optional<DomainServices::NetworkDescription> m_systemNetwork;
     IMorvMainWindow* m_mainWindow = nullptr;
     std::shared_ptr<IMorvWindowFactory> m_windowFactory;
+    std::shared_ptr<const ContextShell> m_shell;
+    bool m_goingOnline = false;
+    bool m_exporting = false;
 };
 
 } // namespace Repositories

@@ -1,6 +1,7 @@
 #include "services/http/ControllerAddress.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace Helpers {
@@ -16,6 +17,21 @@ ControllerAddress::ControllerAddress(const QString& host, std::optional<quint16>
     if (m_host.isEmpty() || !probe.isValid() || probe.host().isEmpty() || m_host.contains(u'/') || m_host.contains(u'@')
         || (m_host.contains(u':') && QHostAddress(m_host).protocol() != QAbstractSocket::IPv6Protocol))
         throw std::invalid_argument(QStringLiteral("'%1' is not a controller address").arg(host).toStdString());
+}
+
+ControllerAddress ControllerAddress::FromText(const QString& text)
+{
+    static const QRegularExpression withPort(QStringLiteral(R"(^\[?([^\[\]]+?)\]?:(\d{1,5})$)"));
+    const QString trimmed = text.trimmed();
+    if (trimmed.count(u':') == 1 || trimmed.startsWith(u'[')) {
+        const QRegularExpressionMatch match = withPort.match(trimmed);
+        if (match.hasMatch()) {
+            const uint port = match.captured(2).toUInt();
+            if (port > 0 && port <= 65535)
+                return ControllerAddress(match.captured(1), quint16(port));
+        }
+    }
+    return ControllerAddress(trimmed);
 }
 
 QUrl ControllerAddress::Url(QStringView path, bool secure) const

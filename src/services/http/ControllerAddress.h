@@ -21,6 +21,10 @@ public:
     /// Throws std::invalid_argument naming the host when it cannot stand in a URL.
     explicit ControllerAddress(const QString& host, std::optional<quint16> port = std::nullopt);
 
+    /// The address an online context is given as text: "host", "host:port", "[v6]" or "[v6]:port"
+    /// (a bare IPv6 address has no port). Throws std::invalid_argument as the constructor does.
+    static ControllerAddress FromText(const QString& text);
+
     const QString& Host() const { return m_host; }
     std::optional<quint16> Port() const { return m_port; }
 

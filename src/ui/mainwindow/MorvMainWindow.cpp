@@ -9,7 +9,7 @@
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "logging/Logger.h"
-#include "platform/DesktopLauncher.h"
+#include "platform/Launcher.h"
 #include "platform/QtMediaPlayer.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "strings/ApplicationStrings.h"
@@ -565,7 +565,7 @@ void MorvMainWindow::openHelpFile(bool manual)
         try {
             const QString path = manual ? HelpFiles::WriteManual() : HelpFiles::WriteReadme(m_context ? m_context->ReadmeText() : QString());
             const std::shared_ptr<Platform::ILauncher> launcher =
-                m_services.Launcher ? m_services.Launcher : std::make_shared<Platform::DesktopLauncher>();
+                m_services.Launcher ? m_services.Launcher : std::make_shared<Platform::Launcher>();
             if (!launcher->LaunchFile(path))
                 throw std::runtime_error("no program opened " + path.toStdString());
         } catch (...) {

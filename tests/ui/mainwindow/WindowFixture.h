@@ -94,9 +94,9 @@ class RecordingLauncher : public Platform::ILauncher {
 public:
     QStringList Launched;
     bool Opens = true;
-    bool LaunchFile(const QString& path) override
+    bool LaunchUri(const QString& uri) override
     {
-        Launched.append(path);
+        Launched.append(QUrl(uri).toLocalFile());
         return Opens;
     }
 };

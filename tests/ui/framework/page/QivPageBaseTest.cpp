@@ -2,9 +2,11 @@
 
 #include "config/root/Morv.h"
 #include "core/Messages.h"
+#include "platform/ServiceContainer.h"
 #include "services/contexts/IMorvMainWindow.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/FakeMorvLookup.h"
+#include "support/ScriptedMorvRepository.h"
 #include "support/TaskWait.h"
 #include "ui/framework/grid/InvalidOperationError.h"
 #include "ui/framework/page/PageNavigator.h"
@@ -234,6 +236,20 @@ TEST_F(PageStartUp, ProgrammingErrorsStopStartUp)
     EXPECT_EQ(repository->Calls, 0);
     EXPECT_FALSE(page->Parameters().has_value());
     delete page;
+}
+
+TEST_F(PageStartUp, AFrameWithoutALookUpReadsTheApplicationsRepository)
+{
+    auto known = std::make_shared<TestSupport::ScriptedMorvRepository>();
+    TestSupport::awaitTask(known->AddMorvAsync(offline));
+    Platform::ServiceContainer::Application().Register<Repositories::IMorvRepository>(known);
+    PageNavigator bare;
+    bare.Register(QStringLiteral("page"), TestPage::staticMetaObject, [] { return new TestPage({}); });
+    ASSERT_TRUE(bare.Navigate(QStringLiteral("page"), QVariant::fromValue(QivPageBaseParams(OfflineId, {}))));
+    auto* page = qobject_cast<TestPage*>(bare.CurrentPage());
+    EXPECT_TRUE(waitUntil([&] { return page->IsStartedUp(); }));
+    EXPECT_EQ(page->Context(), offline);
+    Platform::ServiceContainer::Application().Clear();
 }
 
 TEST_F(PageStartUp, LoginGatingFollowsSignInAndSignOutWhileThePageIsShown)

@@ -1,0 +1,16 @@
+#include "app/entry/FailureText.h"
+
+namespace Shell {
+
+QString FailureText::Of(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+} // namespace Shell
