@@ -7,6 +7,7 @@
 #include "app/entry/AppWindow.h"
 #include "app/entry/ControllerUidFetch.h"
 #include "app/entry/InstanceKey.h"
+#include "app/entry/PackageVersion.h"
 #include "app/entry/ShellServices.h"
 #include "app/entry/StartupTrace.h"
 #include "app/startpage/MainViewModel.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     Shell::StartupTrace::Mark("main");
     QApplication::setApplicationName(QStringLiteral("morv-console"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morv Console"));
+    // The system window's version lines read the package version from here.
+    QApplication::setApplicationVersion(Shell::PackageVersion::Current().toString());
     QGuiApplication::setDesktopFileName(QStringLiteral("morv-console"));
     QApplication application(argc, argv);
     // The one way out is the application object's: it saves before it ends the process.
