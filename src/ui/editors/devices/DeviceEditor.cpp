@@ -11,7 +11,15 @@
 #include "config/devices/zones/IAudioSource.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "core/IMorv.h"
+#include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "core/helpers/DialogExtensions.h"
+#include "config/devices/interfaces/IRelayZone.h"
+#include "config/faults/FaultDescription.h"
+#include "config/faults/IFaultDescriptionManager.h"
+#include "config/faults/interfaces/IFaultTriggerKey.h"
+#include "platform/ContentDialogHost.h"
+#include "ui/editors/devices/ZoneTriggerDialog.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
 #include "strings/ApplicationStrings.h"
@@ -31,6 +39,8 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Controls::Devices {
 
@@ -572,6 +582,54 @@ void DeviceEditor::RunCommand(Command command, const QVariant& tag)
             if (const auto member = device->CurrentlySelectedDevice())
                 navigate(DeviceEditorForm::staticMetaObject, {member->ID()});
         break;
+    }
+}
+
+void DeviceEditor::btnOpenTriggers_Click(const QVariant& tag)
+{
+    if (!m_context || !tagAs<DI::IRelayZone>(tag))
+        return;
+    QMetaObject::invokeMethod(this, [this, tag] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(editTriggersAsync(tag)); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> DeviceEditor::editTriggersAsync(QVariant tag)
+{
+    const std::shared_ptr<DI::IRelayZone> zone = tagAs<DI::IRelayZone>(tag);
+    if (!m_context || !zone)
+        co_return;
+    try {
+        std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
+        if (!host)
+            host = std::make_shared<Platform::ContentDialogHost>(window());
+        const QList<DI::IRelayZone::KeyPtr> kept(zone->TriggerKeys().begin(), zone->TriggerKeys().end());
+        // Owned here; held weakly, as the window it is modal to may take it down with itself.
+        const QPointer<ZoneTriggerDialog> dialog = new ZoneTriggerDialog(m_context.data(), window());
+        const struct Owner {
+            const QPointer<ZoneTriggerDialog>& dialog;
+            ~Owner() { delete dialog.data(); }
+        } owner{dialog};
+        dialog->SetEditZone(zone);
+        QList<ZoneTriggerDialog::DescriptionPtr> descriptions;
+        if (DI::IDevice* device = ownerDeviceOf(*zone))
+            if (ConfigurationObjects::IMorv* system = device->ParentSystem(); system && system->FaultManager())
+                descriptions = system->FaultManager()->FaultDescriptions();
+        std::stable_sort(descriptions.begin(), descriptions.end(), [](const auto& a, const auto& b) {
+            auto* left = dynamic_cast<ConfigurationObjects::Faults::FaultDescription*>(a.get());
+            auto* right = dynamic_cast<ConfigurationObjects::Faults::FaultDescription*>(b.get());
+            return left && right && left->CompareTo(*right) < 0;
+        });
+        dialog->SetFaultDescriptions(std::move(descriptions));
+        QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
+        const Platform::ContentDialogResult result = co_await std::move(shown);
+        // Only the primary button confirms the edits: backing out, Escape and signing out alike put
+        // the old keys back, in their order.
+        if (result != Platform::ContentDialogResult::Primary) {
+            zone->ClearTriggerKeys();
+            for (const auto& key : kept)
+                zone->AddTriggerKey(key);
+        }
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error editing zone triggers"));
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
 #include <memory>
 #include <optional>
 
@@ -96,6 +98,10 @@ public:
     /// Runs one navigation command for the object a row button carries (none for the device's own
     /// buttons); nothing without a context or an object.
     void RunCommand(Command command, const QVariant& tag = {});
+    /// Edits the fault triggers of the relay zone the button carries, in the trigger dialog shown
+    /// on its own; the zone's old keys come back unless the dialog closes with its primary button.
+    /// Does not wait for the dialog.
+    void btnOpenTriggers_Click(const QVariant& tag);
 
 signals:
     void EditDeviceChanged();
@@ -107,6 +113,7 @@ private:
     void fillRow(const QString& name);
     void onDevicePropertyChanged(const QString& name);
     void applyRows(const DeviceFormRows::Result& result);
+    QCoro::Task<> editTriggersAsync(QVariant tag);
     void setColumnVisible(const QString& columnName, bool visible);
 
     DevicePtr m_editDevice;
