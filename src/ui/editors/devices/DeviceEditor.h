@@ -85,6 +85,8 @@ public:
     GUI::DataGrid::QivDataGrid* AudioFeedsGrid() const { return m_audioFeeds; }
     /// Whether the named zone or feed column shows.
     bool IsColumnVisible(const QString& columnName) const;
+    /// The named column's index in its grid; -1 for no such column.
+    int ColumnIndex(const QString& columnName) const { return m_columns.value(columnName, {nullptr, -1}).second; }
     QComboBox* MicModelPicker() const { return m_micModel; }
     QPushButton* ExpandButton() const { return m_expand; }
 
