@@ -25,9 +25,10 @@ bool matches(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey& key,
              ConfigurationObjects::Faults::Interfaces::IFaultDescription& description)
 {
     const auto deviceType = description.DeviceFaultType();
-    const std::optional<qint32> typeId = deviceType ? std::optional<qint32>(static_cast<qint32>(*deviceType)) : std::nullopt;
-    return key.FaultType() == description.FaultType() && key.FaultNumber() == description.FaultNumber()
-           && key.DeviceID() == description.FaultDeviceID() && key.DeviceTypeID() == typeId;
+    const auto keyType = key.DeviceTypeID();
+    const bool sameType = deviceType.has_value() == keyType.has_value() && (!keyType || *keyType == static_cast<qint32>(*deviceType));
+    return sameType && key.FaultType() == description.FaultType() && key.FaultNumber() == description.FaultNumber()
+           && key.DeviceID() == description.FaultDeviceID();
 }
 
 } // namespace
