@@ -1,7 +1,9 @@
 #include "ui/editors/devices/DeviceEditor.h"
 
 #include "config/devices/Device.h"
+#include "config/devices/ambient/interfaces/IAmbient.h"
 #include "config/devices/ambient/interfaces/IAmbientOwner.h"
+#include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
 #include "config/devices/eq/interfaces/IEQObject.h"
 #include "config/devices/eq/interfaces/IEQOwner.h"
 #include "config/devices/eq/interfaces/ILineoutEQOwner.h"
@@ -11,7 +13,15 @@
 #include "config/devices/zones/IAudioSource.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "core/IMorv.h"
+#include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "core/helpers/DialogExtensions.h"
+#include "config/devices/interfaces/IRelayZone.h"
+#include "config/faults/FaultDescription.h"
+#include "config/faults/IFaultDescriptionManager.h"
+#include "config/faults/interfaces/IFaultTriggerKey.h"
+#include "platform/ContentDialogHost.h"
+#include "ui/editors/devices/ZoneTriggerDialog.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
 #include "strings/ApplicationStrings.h"
@@ -32,6 +42,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Controls::Devices {
 
 namespace {
@@ -50,59 +62,161 @@ bool s_ignoreNextCommit = false;
 
 QString nameOf(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A feed column: a feed that a monitor test has taken is drawn grey and italic and says so.
-class FeedColumn : public QivDataGridTextColumn {
-public:
-    using QivDataGridTextColumn::QivDataGridTextColumn;
-    QVariant Data(const SourceItem& item, int role) const override
-    {
-        auto* source = dynamic_cast<DI::IAudioSource*>(item.Object);
-        const bool disabled = source && !source->IsEnabled();
-        switch (role) {
-        case Qt::ForegroundRole:
-            return QBrush(disabled ? QColor(112, 112, 112, 255) : QColor(Qt::black));
-        case Qt::FontRole: {
-            QFont font;
-            font.setItalic(disabled);
-            return font;
-        }
-        case Qt::ToolTipRole:
-            return disabled ? QVariant(QStringLiteral("DISABLED BY MONITOR TEST")) : QVariant();
-        default:
-            return QivDataGridTextColumn::Data(item, role);
-        }
-    }
-};
-
-// The zone grid's columns: name, header, the zone property it shows.
+// A zone or feed grid's column: read and, where it has a setter, written through the row's own
+// interface, so levels and the texts of linked objects show as the operator edits them.
+template <class I>
 struct ColumnRow {
+    using Target = I;
     const char* Name;
     const char* Header;
-    const char* Path;
+    QVariant (*Read)(I&);
+    bool (*Write)(I&, const QVariant&) = nullptr;
 };
-constexpr std::array ZoneColumns{
-    ColumnRow{"ColDescription", "Zone", "Description"},
-    ColumnRow{"ColOverall", "Overall", "OverallLevel.CurrentValue"},
-    ColumnRow{"ColEmergencyOffset", "Emergency Offset", "EmergencyOffset"},
-    ColumnRow{"ColEmergencyLevel", "Emergency", "EmergencyLevel.CurrentValue"},
-    ColumnRow{"ColNighttimeOffset", "Night Offset", "NightTimeOffset"},
-    ColumnRow{"ColPagingLevel", "Paging", "PagingLevel.CurrentValue"},
-    ColumnRow{"ColToneLevel", "Tone", "ToneLevel.CurrentValue"},
-    ColumnRow{"ColMicLevel", "Mic", "MicLevel.CurrentValue"},
-    ColumnRow{"ColDuckLevel", "Duck", "DuckLevel.CurrentValue"},
-    ColumnRow{"ColDelay", "Delay (ms)", "DelayMS"},
-    ColumnRow{"ColBgmLevel", "BGM", "BgmLevel.CurrentValue"},
-    ColumnRow{"ColBgmChannel", "BGM Channel", "BGMChannel.Description"},
-    ColumnRow{"ColEq", "EQ", "EQ.GainString"},
-    ColumnRow{"ColMasking", "Masking", "SoundMaskingEQ.GainString"},
-    ColumnRow{"ColAmbient", "Ambient", "Ambient.Description"},
+
+template <class T>
+QVariant valueOf(const std::optional<T>& value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+template <auto Get, class I>
+QVariant levelOf(I& item)
+{
+    const auto level = (item.*Get)();
+    return level ? QVariant(level->CurrentValue()) : QVariant();
+}
+template <auto Get, class I>
+bool setLevel(I& item, const QVariant& value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    const auto level = (item.*Get)();
+    if (!ok || !level)
+        return false;
+    level->SetCurrentValue(number);
+    return true;
+}
+template <auto Get, class I>
+QVariant optionalOf(I& item)
+{
+    return valueOf((item.*Get)());
+}
+template <auto Set, class I>
+bool setOptionalInt(I& item, const QVariant& value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (value.isValid() && !value.toString().isEmpty() && !ok)
+        return false;
+    (item.*Set)(ok ? std::optional<qint32>(number) : std::nullopt);
+    return true;
+}
+template <class Holder>
+QVariant displayOf(const Holder& object)
+{
+    return object ? QVariant(object->DisplayString()) : QVariant();
+}
+
+// Rows that show their display text alone.
+using Shown = GUI::IQivViewModelBase;
+QVariant displayText(Shown& item) { return item.DisplayString(); }
+
+using Zone = DI::IAudioZone;
+using Feed = DI::IAudioSource;
+const std::array ZoneColumns{
+    ColumnRow<Zone>{"ColDescription", "Zone", [](Zone& z) {
+                        auto* shown = dynamic_cast<GUI::IQivViewModelBase*>(&z);
+                        return shown ? QVariant(shown->DisplayString()) : QVariant();
+                    }},
+    ColumnRow<Zone>{"ColOverall", "Overall", levelOf<&Zone::OverallLevel, Zone>, setLevel<&Zone::OverallLevel, Zone>},
+    ColumnRow<Zone>{"ColEmergencyOffset", "Emergency Offset", optionalOf<&Zone::EmergencyOffset, Zone>,
+                    setOptionalInt<&Zone::SetEmergencyOffset, Zone>},
+    ColumnRow<Zone>{"ColEmergencyLevel", "Emergency", levelOf<&Zone::EmergencyLevel, Zone>, setLevel<&Zone::EmergencyLevel, Zone>},
+    ColumnRow<Zone>{"ColNighttimeOffset", "Night Offset", optionalOf<&Zone::NightTimeOffset, Zone>,
+                    setOptionalInt<&Zone::SetNightTimeOffset, Zone>},
+    ColumnRow<Zone>{"ColPagingLevel", "Paging", levelOf<&Zone::PagingLevel, Zone>, setLevel<&Zone::PagingLevel, Zone>},
+    ColumnRow<Zone>{"ColToneLevel", "Tone", levelOf<&Zone::ToneLevel, Zone>, setLevel<&Zone::ToneLevel, Zone>},
+    ColumnRow<Zone>{"ColMicLevel", "Mic", levelOf<&Zone::MicLevel, Zone>, setLevel<&Zone::MicLevel, Zone>},
+    ColumnRow<Zone>{"ColDuckLevel", "Duck", levelOf<&Zone::DuckLevel, Zone>, setLevel<&Zone::DuckLevel, Zone>},
+    ColumnRow<Zone>{"ColDelay", "Delay (ms)", optionalOf<&Zone::DelayMS, Zone>, setOptionalInt<&Zone::SetDelayMS, Zone>},
+    ColumnRow<Zone>{"ColBgmLevel", "BGM", levelOf<&Zone::BgmLevel, Zone>, setLevel<&Zone::BgmLevel, Zone>},
+    ColumnRow<Zone>{"ColBgmChannel", "BGM Channel", [](Zone& z) { return displayOf(z.BGMChannel()); }},
+    ColumnRow<Zone>{"ColEq", "EQ", [](Zone& z) {
+                        auto* owner = dynamic_cast<EQI::IEQOwner*>(&z);
+                        const auto eq = owner ? owner->EQ() : nullptr;
+                        return eq ? QVariant(eq->GainString()) : QVariant();
+                    }},
+    ColumnRow<Zone>{"ColMasking", "Masking", [](Zone& z) {
+                        auto* owner = dynamic_cast<EQI::ISoundMaskEQOwner*>(&z);
+                        const auto eq = owner ? owner->SoundMaskingEQ() : nullptr;
+                        return eq ? QVariant(eq->GainString()) : QVariant();
+                    }},
+    ColumnRow<Zone>{"ColAmbient", "Ambient", [](Zone& z) {
+                        auto* owner = dynamic_cast<AI::IAmbientOwner*>(&z);
+                        return owner ? displayOf(owner->Ambient()) : QVariant();
+                    }},
 };
-constexpr std::array FeedColumns{
-    ColumnRow{"ColFeedDescription", "Input", "Description"},
-    ColumnRow{"ColMicNumber", "Mic Number", "MicNumber"},
-    ColumnRow{"ColBgmInput", "BGM Input", "BGMInputIndex"},
-    ColumnRow{"ColPhantom", "Phantom Power", "EnablePhantomPower"},
-    ColumnRow{"ColInputLevel", "Input Level", "InputLevel.CurrentValue"},
+const std::array FeedColumns{
+    ColumnRow<Feed>{"ColFeedDescription", "Input", [](Feed& f) { return QVariant(f.DisplayString()); }},
+    ColumnRow<Feed>{"ColMicNumber", "Mic Number", optionalOf<&Feed::MicNumber, Feed>, setOptionalInt<&Feed::SetMicNumber, Feed>},
+    ColumnRow<Feed>{"ColBgmInput", "BGM Input", optionalOf<&Feed::BGMInputIndex, Feed>, setOptionalInt<&Feed::SetBGMInputIndex, Feed>},
+    ColumnRow<Feed>{"ColPhantom", "Phantom Power", optionalOf<&Feed::EnablePhantomPower, Feed>,
+                    [](Feed& f, const QVariant& v) {
+                        f.SetEnablePhantomPower(v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt);
+                        return true;
+                    }},
+    ColumnRow<Feed>{"ColInputLevel", "Input Level", levelOf<&Feed::InputLevel, Feed>, setLevel<&Feed::InputLevel, Feed>},
+};
+
+// A column over one row interface. Feed rows that a monitor test has taken are drawn grey and
+// italic and say so.
+template <class I>
+class InterfaceColumn : public QivDataGridTextColumn {
+public:
+    explicit InterfaceColumn(const ColumnRow<I>& row)
+        : QivDataGridTextColumn(QString::fromLatin1(row.Header), QString()), m_row(row)
+    {
+    }
+    QVariant Data(const SourceItem& item, int role) const override
+    {
+        I* target = dynamic_cast<I*>(item.Object);
+        if (!target)
+            return {};
+        if constexpr (std::is_same_v<I, Feed>) {
+            const bool disabled = !target->IsEnabled();
+            switch (role) {
+            case Qt::ForegroundRole:
+                return QBrush(disabled ? QColor(112, 112, 112, 255) : QColor(Qt::black));
+            case Qt::FontRole: {
+                QFont font;
+                font.setItalic(disabled);
+                return font;
+            }
+            case Qt::ToolTipRole:
+                return disabled ? QVariant(QStringLiteral("DISABLED BY MONITOR TEST")) : QVariant();
+            default:
+                break;
+            }
+        }
+        if (role == Qt::EditRole)
+            return m_row.Read(*target);
+        if (role == Qt::DisplayRole) {
+            const QVariant value = m_row.Read(*target);
+            return value.isValid() ? value.toString() : QString();
+        }
+        return {};
+    }
+    bool SetData(const SourceItem& item, const QVariant& value) override
+    {
+        I* target = dynamic_cast<I*>(item.Object);
+        return !IsReadOnly && target && m_row.Write && m_row.Write(*target, value);
+    }
+    Qt::ItemFlags Flags(const SourceItem&) const override
+    {
+        return !IsReadOnly && m_row.Write ? Qt::ItemIsEditable : Qt::NoItemFlags;
+    }
+
+private:
+    ColumnRow<I> m_row;
 };
 
 template <class I, class Z>
@@ -235,15 +349,12 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
     panel.addWidget(widget);
     widget->hide();
 
-    auto makeGrid = [&](const QString& gridName, const auto& columns, bool feeds) {
+    auto makeGrid = [&](const QString& gridName, const auto& columns) {
         auto* grid = new QivDataGrid(widget);
         grid->setObjectName(gridName);
-        for (const ColumnRow& column : columns) {
-            const QString header = QString::fromLatin1(column.Header);
-            const QString path = QString::fromLatin1(column.Path);
-            std::unique_ptr<QivDataGridTextColumn> made = feeds ? std::make_unique<FeedColumn>(header, path)
-                                                                : std::make_unique<QivDataGridTextColumn>(header, path);
-            grid->AddColumn(std::move(made));
+        for (const auto& column : columns) {
+            using Row = std::remove_cvref_t<decltype(column)>;
+            grid->AddColumn(std::make_unique<InterfaceColumn<typename Row::Target>>(column));
             m_columns.insert(QString::fromLatin1(column.Name), {grid, grid->ColumnCount() - 1});
         }
         grid->setMinimumHeight(140);
@@ -252,7 +363,7 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
     };
 
     if (name == QLatin1String("DfAudioZones")) {
-        m_audioZones = makeGrid(QStringLiteral("GrdAudioZones"), ZoneColumns, false);
+        m_audioZones = makeGrid(QStringLiteral("GrdAudioZones"), ZoneColumns);
         connect(m_audioZones, &QAbstractItemView::doubleClicked, this, [this] {
             if (m_editDevice)
                 if (auto zone = std::dynamic_pointer_cast<DI::IAudioZone>(m_audioZones->SelectedItem().Value.value<GUI::ViewModelPtr>()))
@@ -260,11 +371,11 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             RunCommand(Command::AudioZoneDoubleClick);
         });
     } else if (name == QLatin1String("DfDisplayZones")) {
-        m_displayZones = makeGrid(QStringLiteral("GrdDisplayZones"), std::array{ColumnRow{"ColDisplayZone", "Zone", "Description"}}, false);
+        m_displayZones = makeGrid(QStringLiteral("GrdDisplayZones"), std::array{ColumnRow<Shown>{"ColDisplayZone", "Zone", displayText}});
     } else if (name == QLatin1String("GrdAudioFeeds")) {
-        m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns, true);
+        m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns);
     } else if (name == QLatin1String("StkDeviceRxList")) {
-        m_receivers = makeGrid(QStringLiteral("GrdDeviceRxList"), std::array{ColumnRow{"ColReceiver", "Receiver", "DisplayString"}}, false);
+        m_receivers = makeGrid(QStringLiteral("GrdDeviceRxList"), std::array{ColumnRow<Shown>{"ColReceiver", "Receiver", displayText}});
     } else if (name == QLatin1String("StpMicModel")) {
         m_micModel = new QComboBox(widget);
         m_micModel->setObjectName(QStringLiteral("CmbMicModel"));
@@ -572,6 +683,54 @@ void DeviceEditor::RunCommand(Command command, const QVariant& tag)
             if (const auto member = device->CurrentlySelectedDevice())
                 navigate(DeviceEditorForm::staticMetaObject, {member->ID()});
         break;
+    }
+}
+
+void DeviceEditor::btnOpenTriggers_Click(const QVariant& tag)
+{
+    if (!m_context || !tagAs<DI::IRelayZone>(tag))
+        return;
+    QMetaObject::invokeMethod(this, [this, tag] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(editTriggersAsync(tag)); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> DeviceEditor::editTriggersAsync(QVariant tag)
+{
+    const std::shared_ptr<DI::IRelayZone> zone = tagAs<DI::IRelayZone>(tag);
+    if (!m_context || !zone)
+        co_return;
+    try {
+        std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
+        if (!host)
+            host = std::make_shared<Platform::ContentDialogHost>(window());
+        const QList<DI::IRelayZone::KeyPtr> kept(zone->TriggerKeys().begin(), zone->TriggerKeys().end());
+        // Owned here; held weakly, as the window it is modal to may take it down with itself.
+        const QPointer<ZoneTriggerDialog> dialog = new ZoneTriggerDialog(m_context.data(), window());
+        const struct Owner {
+            const QPointer<ZoneTriggerDialog>& dialog;
+            ~Owner() { delete dialog.data(); }
+        } owner{dialog};
+        dialog->SetEditZone(zone);
+        QList<ZoneTriggerDialog::DescriptionPtr> descriptions;
+        if (DI::IDevice* device = ownerDeviceOf(*zone))
+            if (ConfigurationObjects::IMorv* system = device->ParentSystem(); system && system->FaultManager())
+                descriptions = system->FaultManager()->FaultDescriptions();
+        std::stable_sort(descriptions.begin(), descriptions.end(), [](const auto& a, const auto& b) {
+            auto* left = dynamic_cast<ConfigurationObjects::Faults::FaultDescription*>(a.get());
+            auto* right = dynamic_cast<ConfigurationObjects::Faults::FaultDescription*>(b.get());
+            return left && right && left->CompareTo(*right) < 0;
+        });
+        dialog->SetFaultDescriptions(std::move(descriptions));
+        QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
+        const Platform::ContentDialogResult result = co_await std::move(shown);
+        // Only the primary button confirms the edits: backing out, Escape and signing out alike put
+        // the old keys back, in their order.
+        if (result != Platform::ContentDialogResult::Primary) {
+            zone->ClearTriggerKeys();
+            for (const auto& key : kept)
+                zone->AddTriggerKey(key);
+        }
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error editing zone triggers"));
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
 #include <memory>
 #include <optional>
 
@@ -83,6 +85,8 @@ public:
     GUI::DataGrid::QivDataGrid* AudioFeedsGrid() const { return m_audioFeeds; }
     /// Whether the named zone or feed column shows.
     bool IsColumnVisible(const QString& columnName) const;
+    /// The named column's index in its grid; -1 for no such column.
+    int ColumnIndex(const QString& columnName) const { return m_columns.value(columnName, {nullptr, -1}).second; }
     QComboBox* MicModelPicker() const { return m_micModel; }
     QPushButton* ExpandButton() const { return m_expand; }
 
@@ -96,6 +100,10 @@ public:
     /// Runs one navigation command for the object a row button carries (none for the device's own
     /// buttons); nothing without a context or an object.
     void RunCommand(Command command, const QVariant& tag = {});
+    /// Edits the fault triggers of the relay zone the button carries, in the trigger dialog shown
+    /// on its own; the zone's old keys come back unless the dialog closes with its primary button.
+    /// Does not wait for the dialog.
+    void btnOpenTriggers_Click(const QVariant& tag);
 
 signals:
     void EditDeviceChanged();
@@ -107,6 +115,7 @@ private:
     void fillRow(const QString& name);
     void onDevicePropertyChanged(const QString& name);
     void applyRows(const DeviceFormRows::Result& result);
+    QCoro::Task<> editTriggersAsync(QVariant tag);
     void setColumnVisible(const QString& columnName, bool visible);
 
     DevicePtr m_editDevice;

@@ -167,6 +167,29 @@ TEST_F(DeviceEditorTest, ZoneAndFeedColumnsFollowTheDevice)
     }
 }
 
+TEST_F(DeviceEditorTest, ZoneCellsShowAndEditLevelsAndNames)
+{
+    editor.SetEditDevice(device(0));
+    const auto zone = device(0)->RepresentativeAudioZone();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(zone->OverallLevel(), nullptr);
+    auto* grid = editor.AudioZonesGrid();
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    const int overall = editor.ColumnIndex("ColOverall");
+    ASSERT_GE(overall, 0);
+    const QModelIndex name = grid->model()->index(0, 0);
+    const QModelIndex level = grid->model()->index(0, overall);
+    EXPECT_FALSE(grid->model()->data(name, Qt::DisplayRole).toString().isEmpty()) << "the zone's name shows";
+    EXPECT_EQ(grid->model()->data(level, Qt::DisplayRole).toString(), QString::number(zone->OverallLevel()->CurrentValue()));
+
+    const int wanted = zone->OverallLevel()->CurrentValue() == 3 ? 4 : 3;
+    EXPECT_TRUE(grid->model()->flags(level) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->model()->setData(level, wanted, Qt::EditRole));
+    EXPECT_EQ(zone->OverallLevel()->CurrentValue(), wanted) << "an edit in the cell writes the zone's level";
+    EXPECT_FALSE(grid->model()->setData(level, QStringLiteral("loud"), Qt::EditRole)) << "no number: refused, level kept";
+    EXPECT_EQ(zone->OverallLevel()->CurrentValue(), wanted);
+}
+
 TEST_F(DeviceEditorTest, NavigationTable)
 {
     auto amp = device(0);
