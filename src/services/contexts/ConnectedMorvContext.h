@@ -300,15 +300,26 @@ public:
     QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor) override;
     QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
     QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
-    bool IsUpdating() override { return false; }
-    qint32 SoftwareUpdateProgress() override { return 0; }
     // ---- end of the block not available yet ----
 
-    /// The controller operations the commands run.
+    // ---- Software update, restart and reboot (SoftwareUpdate) ----
+    /// True from the first package picked on, for the context's life.
+    bool IsUpdating() override { return m_isUpdating; }
+    /// The share of the package sent, 0 to 100; 0 at the start of each send.
+    qint32 SoftwareUpdateProgress() override { return m_softwareUpdateProgress; }
+    /// "RebootSystem", through CallServiceAsync.
     QCoro::Task<GenericResponse> RebootSystemAsync() override;
+    /// Asks for an installer (the sign-in dialog) and a package file, then sends the package while
+    /// the desktop is kept awake. A refusal or failure of the controller stops the send before the
+    /// package is completed and is reported ("Error updating software: ..."). A picked file that is
+    /// no package signs the user out here.
     QCoro::Task<> UpdateSoftwareAsync() override;
     /// Stops and starts the controller's services (the restart command and an upload run it).
     virtual QCoro::Task<> RestartServicesAsync();
+
+    /// Sends the other system's local media to the controller (LocalMediaUpload), then takes its
+    /// configuration over and saves it. A system without a folder changes nothing.
+    QCoro::Task<> ReplaceSystemAsync(IMorvContext& system) override;
 
 protected:
 
@@ -387,6 +398,8 @@ private:
     bool m_disposed = false;
     bool m_resetLocalIp = false;
     bool m_isNewDataService = false;
+    bool m_isUpdating = false;
+    qint32 m_softwareUpdateProgress = 0;
 };
 
 template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)
