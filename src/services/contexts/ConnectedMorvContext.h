@@ -32,6 +32,7 @@
 #include "LiveFeed/LiveDataFeed.h"
 #include "core/ObservableList.h"
 
+#include <QBuffer>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -47,6 +48,9 @@ class IDevice;
 }
 namespace GUI {
 class DisplayAnnc;
+}
+namespace ConfigurationObjects::MicTemplates::Touch {
+class TouchMicTemplate;
 }
 
 namespace Repositories {
@@ -331,6 +335,84 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_updateSoftwareCommand;
     std::function<void()> m_exitApplication;
     bool m_disposed = false;
+
+    // ==== File transfers, template backgrounds and the online save ====
+    // (ConnectedMorvContextTransfers.cpp, ConnectedMorvContextTemplateImages.cpp,
+    // ConnectedMorvContextSave.cpp)
+public:
+    /// The chunk size of the template-background uploads.
+    static constexpr qsizetype TemplateImageChunkBytes = 262'144;
+    /// The delays of the save's follow-up work; tests shorten them. Both run on the UI thread.
+    struct SaveTiming {
+        /// From the change messages to the background-music reinitialisation.
+        std::chrono::milliseconds BackgroundMusic{2'000};
+        /// From the touch-template package to the station update commands.
+        std::chrono::milliseconds StationUpdate{5'000};
+    };
+    void SetSaveTiming(const SaveTiming& timing) { m_saveTiming = timing; }
+
+    // ---- Transfers ----
+    // Names of takes and images reach the controller only as bare file names: any other is refused
+    // with Success false (none, or an exception, where the answer is no response) before anything
+    // is sent. Where the offline context keeps a local copy (the upload's opening, its chunks and
+    // the closing of a take or an alert image) its operation runs first; its answer is not read.
+    QCoro::Task<GenericResponse> BeginLargeFileUploadAsync() override;
+    QCoro::Task<GenericResponse> UploadLargeFileBytesAsync(QByteArray sendBytes, qint32 length) override;
+    QCoro::Task<GenericResponse> EndTakeFileUploadAsync(qint32 systemNumber, QString fileName, Types::TakeTypes takeType) override;
+    QCoro::Task<GenericResponse> EndAlertImageUploadAsync(QString fileName) override;
+    QCoro::Task<GenericResponse> EndMicTemplateImageUploadAsync(qint32 templateId) override;
+    QCoro::Task<GenericResponse> EndMicTemplateVerticalImageUploadAsync(qint32 templateId) override;
+    /// Whole-file uploads: open, chunks of MaxTakeBytes through one buffer, the closing that fits.
+    /// An answer with Success false ends the upload there and is returned (the controller's
+    /// transfer stays open). A take closes with the local controller's system number (1 without).
+    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString fileName, QByteArray bytes, Types::TakeTypes type);
+    QCoro::Task<GenericResponse> UploadImageFileAsync(QString fileName, QByteArray bytes);
+    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32 templateId, QByteArray bytes, bool isHorizontal);
+    QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString takeFileName, Types::TakeTypes takeType) override;
+    QCoro::Task<GenericResponse> BeginImageFileDownloadAsync(QString filePath) override;
+    /// The bytes from `downloadOffset` on, one chunk; empty at the end; none when the controller
+    /// answers without data.
+    QCoro::Task<std::optional<QByteArray>> DownloadLargeFileAsync(qint32 downloadOffset) override;
+    QCoro::Task<std::optional<QByteArray>> GetHostedImageAsync(QString fileName) override;
+    /// The controller's length of the take, narrowed to single precision.
+    QCoro::Task<float> GetTakeFileDurationAsync(QString fileName) override;
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor);
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber);
+    /// `path` as the controller's backup list gives it.
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString path);
+
+    // ---- Touch-template backgrounds ----
+    /// One image still to upload.
+    struct TemplateBackground {
+        bool IsHorizontal = true;
+        std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate> Template;
+    };
+    /// Queues the backgrounds (all horizontal ones, then the vertical ones, in the root's order;
+    /// with `forceAll` false only the altered ones; never one without bytes) and runs the chain.
+    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll);
+    /// Uploads the queued images one after the other, then packages the templates and, after the
+    /// StationUpdate delay, tells the touch stations to update. An answer with Success false is
+    /// reported and stops the chain, its entry left queued and its image still marked altered;
+    /// a failed call faults the task. One chain at a time.
+    QCoro::Task<> ProcessMicTemplatePersistenceAsync();
+    /// Sends the open image's chunks and closes its upload; false when the controller refused.
+    QCoro::Task<bool> ProcessMemoryStreamChunkAsync(TemplateBackground entry);
+    const QList<TemplateBackground>& TemplateBackgroundList() const { return m_templateBackgroundList; }
+
+private:
+    /// A whole-file upload: `close` ends it once every chunk is out.
+    QCoro::Task<GenericResponse> uploadWholeFileAsync(QString status, QByteArray bytes,
+                                                     std::function<QCoro::Task<GenericResponse>()> close);
+    /// The package request and the station update commands.
+    QCoro::Task<> packageMicTemplatesAsync();
+    /// Waits on the UI thread; false when the context went in the meantime.
+    QCoro::Task<bool> waitOnUiThreadAsync(std::chrono::milliseconds delay);
+
+    SaveTiming m_saveTiming;
+    QList<TemplateBackground> m_templateBackgroundList;
+    /// The image being uploaded, read from its start.
+    std::unique_ptr<QBuffer> m_micTemplateMemoryStream;
+    QByteArray m_templateBuffer{TemplateImageChunkBytes, '\0'};
 };
 
 template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)
