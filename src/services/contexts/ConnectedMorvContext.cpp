@@ -14,6 +14,7 @@
 #include "model/xml/devices/DeviceXmlSerializer.h"
 
 #include <QMetaEnum>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -45,7 +46,8 @@ Helpers::ControllerAddress addressOf(const QString& text)
 
 } // namespace
 
-ConnectedMorvContext::ConnectedMorvContext(RootPtr configSystem) : InMemoryMorvContext(std::move(configSystem))
+ConnectedMorvContext::ConnectedMorvContext(RootPtr configSystem)
+    : InMemoryMorvContext(std::move(configSystem)), m_http(std::make_unique<QNetworkAccessManager>())
 {
     buildClients();
     SetState(ControllerState::Online);
@@ -458,6 +460,13 @@ void ConnectedMorvContext::onConfirmTick()
 }
 
 // ---- commands ----
+
+QCoro::Task<std::optional<DomainServices::User>> ConnectedMorvContext::GetUserAsync(QString userName)
+{
+    co_return co_await callMorv(&MorvClient::GetUserAsync, std::move(userName));
+}
+
+QDateTime ConnectedMorvContext::CurrentSystemTime() { return ConfigSystem()->CurrentSystemTime(); }
 
 QCoro::Task<QString> ConnectedMorvContext::BackupConfigAsync()
 {

@@ -14,6 +14,7 @@
 // Lives on the UI thread; its timers are QTimers there (see Timing for their periods).
 
 #include "services/contexts/ConnectedMorvContextEvents.h"
+#include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "services/http/CommunicationError.h"
 #include "services/http/ControllerAddress.h"
@@ -43,6 +44,8 @@
 #include <memory>
 #include <optional>
 
+class QNetworkAccessManager;
+
 namespace ConfigurationObjects::Devices::Interfaces {
 class IDevice;
 }
@@ -55,10 +58,11 @@ class TouchMicTemplate;
 
 namespace Repositories {
 
-class ConnectedMorvContext : public InMemoryMorvContext {
+class ConnectedMorvContext : public InMemoryMorvContext, public IConnectedMorvContext {
     Q_OBJECT
 
 public:
+    using GenericResponse = DomainServices::GenericResponse;
     using MorvClient = DomainServices::Morv::MORVDomainServicesoapClient;
     using AuthenticationClient = DomainServices::Authentication::AuthenticationServicesoapClient;
     using LurmetClient = DomainService::Lurmet::LurmetServicesoapClient;
@@ -90,31 +94,33 @@ public:
 
     void SetTiming(const Timing& timing) { m_timing = timing; }
 
+    IConnectedMorvContext* Connected() override { return this; }
+
     // ---- The controller and its clients ----
     /// The controller's address as text: a host ("10.0.0.5", "fd00::5"), optionally with a port
     /// ("127.0.0.1:40123", "[fd00::5]:8080"). A change rebuilds the clients; the same value
     /// rebuilds nothing.
-    QString IpAddress() const { return m_ipAddress; }
-    void SetIpAddress(const QString& value);
+    QString IpAddress() override { return m_ipAddress; }
+    void SetIpAddress(const QString& value) override;
     /// Where the clients are sent now.
     const Helpers::ControllerAddress& ControllerAddress() const { return m_address; }
     MorvClient& MorvContext() { return *m_morv; }
     AuthenticationClient& AuthenticationContext() { return *m_authentication; }
     LurmetClient& LurmetContext() { return *m_lurmet; }
-    Authorization& Auth() { return m_auth; }
+    Authorization& Auth() override { return m_auth; }
     /// A new response with Success false.
     static GenericResponse Fail(const QString& message, const std::optional<QString>& value = std::nullopt);
 
     // ---- Versions ----
-    QString Version() const { return m_version; }
-    void SetVersion(const QString& value);
-    QString OrnVersion() const { return m_ornVersion; }
+    QString Version() override { return m_version; }
+    void SetVersion(const QString& value) override;
+    QString OrnVersion() override { return m_ornVersion; }
     void SetOrnVersion(const QString& value);
     QString TechSupport() const { return m_techSupport; }
     void SetTechSupport(const QString& value);
     /// Version as major.minor; none for an empty text or one that is not a number.
-    std::optional<double> TypedVersion() const { return m_typedVersion; }
-    bool CanConnect() const { return m_typedVersion && *m_typedVersion >= MinimumWqrVersion; }
+    std::optional<double> TypedVersion() override { return m_typedVersion; }
+    bool CanConnect() override { return m_typedVersion && *m_typedVersion >= MinimumWqrVersion; }
     static std::optional<double> ParseVersion(const QString& text);
 
     // ---- Reachability ----
@@ -133,34 +139,34 @@ public:
     /// Raises SystemModeChanged with the local controller's system number (1 without one); the
     /// two stand-by modes keep a stand-by system, the others none.
     void SetCurrentMode(MorvSystemMode value) override;
-    ConnectedMorvContextEvents& Events() { return m_events; }
+    ConnectedMorvContextEvents& Events() override { return m_events; }
     /// The live-feed client; none before the first refresh.
-    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() const { return m_feed; }
+    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return m_feed; }
     /// Replaces the live-feed client by a new one on the controller's address.
     void RefreshLiveDataFeed();
     /// Asks the controller for its stand-by status; IsOnline follows whether the stand-by message
     /// comes within the wait (always true without a local controller).
-    void SendSkerritMessage();
+    void SendSkerritMessage() override;
     /// Whether a stand-by check is waiting.
     bool IsCheckingSkerrit() const { return m_skerritWait.isActive(); }
 
     // ---- Announcements ----
-    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() const { return m_announcementView; }
-    void AddAnnouncement(AnnouncementPtr annc);
-    void RemoveAnnouncement(AnnouncementPtr curAnnc);
-    void ClearAnnouncementList();
+    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() override { return m_announcementView; }
+    void AddAnnouncement(AnnouncementPtr annc) override;
+    void RemoveAnnouncement(AnnouncementPtr curAnnc) override;
+    void ClearAnnouncementList() override;
 
     // ---- Sign-in ----
-    std::optional<DomainServices::ApplicationUser> CurrentUser() const { return m_currentUser; }
-    void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value);
+    std::optional<DomainServices::ApplicationUser> CurrentUser() override { return m_currentUser; }
+    void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value) override;
     /// The controller's settings were read: only then is a user without any role signed out.
     void SetGotRoleMap(bool value) { m_gotRoleMap = value; }
-    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData);
-    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync();
+    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData) override;
+    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync() override;
     /// Signs out from code that must not wait (queued on the UI thread).
     void Logout();
     bool UserHasRole(const QString& roleName) override;
-    void ResetLogoutTimer();
+    void ResetLogoutTimer() override;
     void OnLoggedIn();
     void OnLoggedOut();
     /// Whether the inactivity question is shown, and the timers armed.
@@ -169,79 +175,79 @@ public:
     bool IsConfirmTimerArmed() const { return m_confirmTimer && m_confirmTimer->isActive(); }
 
     // ---- Controller commands ----
-    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) { return callMorv(&MorvClient::SendQivNetResetAsync, std::move(ip)); }
-    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId)
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) override { return callMorv(&MorvClient::SendQivNetResetAsync, std::move(ip)); }
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId) override
     {
         return callMorv(&MorvClient::KillAnnouncementAsync, std::move(ipAddress), anncId);
     }
-    QCoro::Task<QStringList> GetBackupPathsAsync() { return callMorv(&MorvClient::GetBackupPathsAsync); }
+    QCoro::Task<QStringList> GetBackupPathsAsync() override { return callMorv(&MorvClient::GetBackupPathsAsync); }
     /// Backs up under the current mode's member name ("smMORV", "smSkerritMonitoring", ...).
-    QCoro::Task<QString> BackupConfigAsync();
-    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl)
+    QCoro::Task<QString> BackupConfigAsync() override;
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl) override
     {
         return callMorv(&MorvClient::RestoreConfigBackupXmlAsync, std::move(configEl));
     }
-    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) { return callMorv(&MorvClient::RestoreConfigAsync, std::move(path)); }
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) override { return callMorv(&MorvClient::RestoreConfigAsync, std::move(path)); }
     /// Changes the controller's address and reports the outcome (SetNetworkPropertiesCallback).
-    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp);
-    QCoro::Task<QString> GetSystemTimeAsync();
-    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) { return callMorv(&MorvClient::SetSystemTimeAsync, std::move(time)); }
-    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse)
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp) override;
+    QCoro::Task<QString> GetSystemTimeAsync() override;
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) override { return callMorv(&MorvClient::SetSystemTimeAsync, std::move(time)); }
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse) override
     {
         return callMorv(&MorvClient::SendToDeviceConfigServiceAsync, std::move(msgEl), waitForResponse);
     }
-    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse)
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse) override
     {
         return callMorv(&MorvClient::SendToDeviceConfigServiceMultipleAsync, std::move(arr), waitOnResponse);
     }
-    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) { return callMorv(&MorvClient::StartEventAsync, eventId); }
-    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) { return callMorv(&MorvClient::StopEventAsync, eventId); }
+    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) override { return callMorv(&MorvClient::StartEventAsync, eventId); }
+    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) override { return callMorv(&MorvClient::StopEventAsync, eventId); }
     QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool suppressed, std::optional<qint32> deviceId, std::optional<qint32> faultType,
-                                                          std::optional<qint32> faultNumber, QString description)
+                                                          std::optional<qint32> faultNumber, QString description) override
     {
         return callMorv(&MorvClient::LogFaultSuppressionAsync, suppressed, deviceId, faultType, faultNumber, std::move(description));
     }
-    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass)
+    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass) override
     {
         return callMorv(&MorvClient::PlayVoskelsAsync, std::move(takeIds), std::move(zoneGroupIds), std::move(zoneIds), qint32(anncClass));
     }
-    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() { return callMorv(&MorvClient::DeleteFreeswitchConfigurationAsync); }
-    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm)
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override { return callMorv(&MorvClient::DeleteFreeswitchConfigurationAsync); }
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm) override
     {
         return callMorv(&MorvClient::SetUserPermissionsAsync, std::move(perm));
     }
     /// `roleName` is the user's name.
-    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) { return callMorv(&MorvClient::DeleteUserAsync, std::move(roleName)); }
-    QCoro::Task<DomainServices::User> GetUserAsync(QString userName) { return callMorv(&MorvClient::GetUserAsync, std::move(userName)); }
-    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) { return callMorv(&MorvClient::EditUserAsync, std::move(user)); }
-    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) { return callMorv(&MorvClient::AddUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) override { return callMorv(&MorvClient::DeleteUserAsync, std::move(roleName)); }
+    QCoro::Task<std::optional<DomainServices::User>> GetUserAsync(QString userName) override;
+    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) override { return callMorv(&MorvClient::EditUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) override { return callMorv(&MorvClient::AddUserAsync, std::move(user)); }
     QCoro::Task<GenericResponse> SetLevelAsync(QString ip, qint32 id, Types::DeviceTypes deviceType, QString levelName, qint32 zoneId,
-                                               qint32 value, std::optional<qint32> nightTimeOffset)
+                                               qint32 value, std::optional<qint32> nightTimeOffset) override
     {
         return callMorv(&MorvClient::SetLevelAsync, std::move(ip), id, deviceType, std::move(levelName), zoneId, value, nightTimeOffset);
     }
     QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString ip, Types::DeviceTypes deviceType, QStringList deviceLevels,
-                                                                         qint32 zoneNumber, QStringList zoneLevels)
+                                                                         qint32 zoneNumber, QStringList zoneLevels) override
     {
         return callMorv(&MorvClient::GetLevelsAsync, std::move(ip), deviceType, std::move(deviceLevels), zoneNumber, std::move(zoneLevels));
     }
     QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> GetNetworkPropertiesAsync() override;
     QCoro::Task<std::optional<QList<DomainServices::LogEntry>>> GetLogAsync(QString logName) override;
-    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) { return callMorv(&MorvClient::IdentifyDisplayAsync, std::move(ip)); }
-    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command)
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) override { return callMorv(&MorvClient::IdentifyDisplayAsync, std::move(ip)); }
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command) override
     {
         return callMorv(&MorvClient::RunSpecialCommandAsync, std::move(command));
     }
-    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() { return callMorv(&MorvClient::GetOnlineDevicesAsync); }
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override { return callMorv(&MorvClient::GetOnlineDevicesAsync); }
     /// The stand-by controller takes over; the answer is dropped.
-    QCoro::Task<> ForceSkerritAsync(qint32 systemNumber);
+    QCoro::Task<> ForceSkerritAsync(qint32 systemNumber) override;
 
     /// Sends one device's whole configuration: first as an "UpdateData" command, then to the
     /// device-configuration service. Never fails for the controller's sake: a failure is reported
     /// and gives Success false with "No response from device config service"; the state is that
     /// of the inner calls.
     QCoro::Task<GenericResponse> SendDeviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
-                                                              DeviceConfigCallback callback, QVariant userState);
+                                                              DeviceConfigCallback callback, QVariant userState) override;
     /// The answer handler the save road passes to SendDeviceConfigMessageAsync.
     void SendToDeviceConfigCallback(const GenericResponse& response, const QVariant& userState);
     /// Reports a change of the controller's address (queued on the UI thread).
@@ -249,20 +255,58 @@ public:
     /// Template uploads or an address change are under way.
     bool IsWaiting() const { return m_waitingTemplates > 0 || m_waitingOnNetworkReset; }
 
-    GUI::RelayCommand& RebootCommand() { return *m_rebootCommand; }
-    GUI::RelayCommand& RestartServicesCommand() { return *m_restartServicesCommand; }
-    GUI::RelayCommand& UpdateSoftwareCommand() { return *m_updateSoftwareCommand; }
+    GUI::RelayCommand& RebootCommand() override { return *m_rebootCommand; }
+    GUI::RelayCommand& RestartServicesCommand() override { return *m_restartServicesCommand; }
+    GUI::RelayCommand& UpdateSoftwareCommand() override { return *m_updateSoftwareCommand; }
     /// What the reboot command runs last when this context is the application's own (it exits).
     void SetExitApplication(std::function<void()> exit) { m_exitApplication = std::move(exit); }
 
     /// Ends the timers and the stand-by check, closes the clients and disposes the live feed.
     void Dispose();
 
-protected:
+    // ---- The controller's clock and address ----
+    /// The configuration root's clock.
+    QDateTime CurrentSystemTime() override;
+    bool ResetLocalIp() override { return m_resetLocalIp; }
+    void SetResetLocalIp(bool value) override { m_resetLocalIp = value; }
+
+    // ---- Load (ConnectedMorvContextLoad.cpp) ----
+    /// "http://" + IpAddress + "/data/", as text.
+    QString DataServicePath() { return QStringLiteral("http://") + m_ipAddress + QStringLiteral("/data/"); }
+    /// The configuration JSON carried a side or per-device document: the save then sends them
+    /// inside it rather than on their own.
+    bool IsNewDataService() const { return m_isNewDataService; }
+    void SetIsNewDataService(bool value) { m_isNewDataService = value; }
+    QCoro::Task<QList<DomainServices::VersionInfo>> GetVersionsAsync() override;
+    QCoro::Task<> RefreshVersionsAsync() override;
+    // The per-device documents on the data service; a save answered 404 goes to the SOAP operation.
+    QCoro::Task<std::optional<Model::EQ>> LoadEqAsync(qint32 deviceId, QString tag, qint32 zoneId) override;
+    QCoro::Task<std::optional<Model::SoundMaskEQ>> LoadSoundMaskAsync(qint32 deviceId, qint32 zoneId) override;
+    QCoro::Task<std::optional<Model::Devices::Ambient>> LoadAmbientAsync(qint32 deviceId, qint32 zoneId) override;
+    QCoro::Task<std::optional<Model::Devices::MonitorTest>> LoadMonTestAsync(qint32 deviceId) override;
+    QCoro::Task<GenericResponse> SaveEqAsync(qint32 deviceId, qint32 zoneId, Model::EQ el) override;
+    QCoro::Task<GenericResponse> SaveSoundMaskAsync(qint32 deviceId, qint32 zoneId, Model::SoundMaskEQ el) override;
+    QCoro::Task<GenericResponse> SaveAmbientAsync(qint32 deviceId, qint32 zoneId, Model::Devices::Ambient ambient) override;
+    QCoro::Task<GenericResponse> SaveMonTestAsync(qint32 deviceId, Model::Devices::MonitorTest monTest) override;
+    QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice> glimsy) override;
+
+    // ---- Not available yet (ConnectedMorvContextPending.cpp) ----
+    // Each fails with "<operation> is not available yet" (Success false, or an exception for the
+    // operations without an answer), or gives the empty value. The transfers and the save replace
+    // the first group, the software update the second.
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString userName, QString message) override;
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
+    QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
+    bool IsUpdating() override { return false; }
+    qint32 SoftwareUpdateProgress() override { return 0; }
+    // ---- end of the block not available yet ----
+
     /// The controller operations the commands run.
-    virtual QCoro::Task<GenericResponse> RebootSystemAsync();
+    QCoro::Task<GenericResponse> RebootSystemAsync() override;
+    QCoro::Task<> UpdateSoftwareAsync() override;
+
+protected:
     virtual QCoro::Task<> RestartServicesAsync();
-    virtual QCoro::Task<> UpdateSoftwareAsync();
 
 private:
     std::shared_ptr<MorvClient> morv() const { return m_morv; }
@@ -309,6 +353,8 @@ private:
     std::shared_ptr<MorvClient> m_morv;
     std::shared_ptr<AuthenticationClient> m_authentication;
     std::shared_ptr<LurmetClient> m_lurmet;
+    /// The data service's requests.
+    std::unique_ptr<QNetworkAccessManager> m_http;
     QString m_version;
     QString m_ornVersion;
     QString m_techSupport;
@@ -335,6 +381,8 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_updateSoftwareCommand;
     std::function<void()> m_exitApplication;
     bool m_disposed = false;
+    bool m_resetLocalIp = false;
+    bool m_isNewDataService = false;
 
     // ==== File transfers, template backgrounds and the online save ====
     // (ConnectedMorvContextTransfers.cpp, ConnectedMorvContextTemplateImages.cpp,
@@ -365,9 +413,9 @@ public:
     /// Whole-file uploads: open, chunks of MaxTakeBytes through one buffer, the closing that fits.
     /// An answer with Success false ends the upload there and is returned (the controller's
     /// transfer stays open). A take closes with the local controller's system number (1 without).
-    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString fileName, QByteArray bytes, Types::TakeTypes type);
-    QCoro::Task<GenericResponse> UploadImageFileAsync(QString fileName, QByteArray bytes);
-    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32 templateId, QByteArray bytes, bool isHorizontal);
+    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString fileName, QByteArray bytes, Types::TakeTypes type) override;
+    QCoro::Task<GenericResponse> UploadImageFileAsync(QString fileName, QByteArray bytes) override;
+    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32 templateId, QByteArray bytes, bool isHorizontal) override;
     QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString takeFileName, Types::TakeTypes takeType) override;
     QCoro::Task<GenericResponse> BeginImageFileDownloadAsync(QString filePath) override;
     /// The bytes from `downloadOffset` on, one chunk; empty at the end; none when the controller
@@ -376,10 +424,10 @@ public:
     QCoro::Task<std::optional<QByteArray>> GetHostedImageAsync(QString fileName) override;
     /// The controller's length of the take, narrowed to single precision.
     QCoro::Task<float> GetTakeFileDurationAsync(QString fileName) override;
-    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor);
-    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber);
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor) override;
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber) override;
     /// `path` as the controller's backup list gives it.
-    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString path);
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString path) override;
 
     // ---- Touch-template backgrounds ----
     /// One image still to upload.
@@ -389,7 +437,7 @@ public:
     };
     /// Queues the backgrounds (all horizontal ones, then the vertical ones, in the root's order;
     /// with `forceAll` false only the altered ones; never one without bytes) and runs the chain.
-    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll);
+    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) override;
     /// Uploads the queued images one after the other, then packages the templates and, after the
     /// StationUpdate delay, tells the touch stations to update. An answer with Success false is
     /// reported and stops the chain, its entry left queued and its image still marked altered;
