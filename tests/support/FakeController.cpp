@@ -227,6 +227,7 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
     Request request;
     request.Method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method()))).toUpper();
     request.Path = httpRequest.url().path();
+    request.RawPath = httpRequest.url().path(QUrl::FullyEncoded);
     request.Query = httpRequest.query();
     request.Headers = httpRequest.headers();
     request.Body = httpRequest.body();

@@ -49,7 +49,9 @@ public:
     };
     struct Request {
         QByteArray Method;
+        /// The path decoded, and as it came on the wire ("%2F" kept).
         QString Path;
+        QString RawPath;
         QUrlQuery Query;
         QList<QPair<QByteArray, QByteArray>> Headers;
         QByteArray Body;

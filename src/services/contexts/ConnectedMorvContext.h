@@ -320,6 +320,11 @@ private:
         };
         co_return co_await CallServiceAsync<T>(std::move(call));
     }
+    // The per-device documents (ConnectedMorvContextLoad.cpp).
+    using DocumentFallback = std::function<QCoro::Task<GenericResponse>(DomainServices::XElement)>;
+    template <class Record> QCoro::Task<std::optional<Record>> loadDocumentAsync(QStringList segments);
+    template <class Record, class Serializer>
+    QCoro::Task<GenericResponse> saveDocumentAsync(QStringList segments, Record record, DocumentFallback fallback);
     template <class T> struct CallOutcome {
         std::optional<T> Result;
         std::exception_ptr Failure;
