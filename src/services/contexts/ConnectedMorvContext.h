@@ -55,6 +55,9 @@ class DisplayAnnc;
 namespace ConfigurationObjects::MicTemplates::Touch {
 class TouchMicTemplate;
 }
+namespace Model {
+struct Morv;
+}
 
 namespace Repositories {
 
@@ -290,13 +293,7 @@ public:
     QCoro::Task<GenericResponse> SaveMonTestAsync(qint32 deviceId, Model::Devices::MonitorTest monTest) override;
     QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice> glimsy) override;
 
-    // ---- Not available yet (ConnectedMorvContextPending.cpp) ----
-    // Each fails with "<operation> is not available yet" (Success false, or an exception for the
-    // operations without an answer), or gives the empty value. The transfers and the save replace
-    // the first group, the software update the second.
-    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString userName, QString message) override;
-    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
-    QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
+    // ---- Not available yet: the software update ----
     bool IsUpdating() override { return false; }
     qint32 SoftwareUpdateProgress() override { return 0; }
     // ---- end of the block not available yet ----
@@ -452,7 +449,52 @@ public:
     QCoro::Task<bool> ProcessMemoryStreamChunkAsync(TemplateBackground entry);
     const QList<TemplateBackground>& TemplateBackgroundList() const { return m_templateBackgroundList; }
 
+    // ---- The online save (ConnectedMorvContextSave.cpp) ----
+    /// The local copy and "ip.txt", then the controller; the result is the configuration's (or the
+    /// stand-by document's). Only a save whose every step reached the controller marks the
+    /// configuration clean.
+    QCoro::Task<GenericResponse> PerformSaveAsync() override;
+    /// The local copy and "ip.txt" alone.
+    QCoro::Task<> SaveLocallyAsync();
+    QCoro::Task<GenericResponse> SaveComparedFilesAsync(DomainServices::XElement current, DomainServices::XElement total) override;
+    /// The controller's answer, which the faults page reads.
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
+    /// Tells the controller which devices still own monitor-test, EQ and ambient documents.
+    QCoro::Task<GenericResponse> ClearOrphanedSecondaryXmlAsync(QList<qint32> monTestDevices, QList<qint32> eqDevices,
+                                                                QList<qint32> ambientDevices);
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString userName, QString message) override;
+    /// After the configuration went out (`io` says how): the change messages and notices, the
+    /// user-log entry, the clean mark and the address change. A failed `io` sends nothing more and
+    /// leaves every change pending; a failure part way ends it with "Error in save process".
+    QCoro::Task<> SaveDoneAsync(GenericResponse io);
+    /// Resends the configuration of every enabled telephone interface.
+    QCoro::Task<> NotifyTelDevicesAsync();
+
 private:
+    /// What the save reads of the device list before it sends anything.
+    struct SavedDeviceLists {
+        QList<qint32> MonitorTest;
+        QList<qint32> Ambient;
+        QList<qint32> Eq;
+        bool AnyLir = false;
+        bool AnyAccessCode = false;
+        bool AnyIntercomGroup = false;
+    };
+    SavedDeviceLists savedDeviceLists();
+    DomainServices::XElement skerritDocument();
+    /// Every device's changed documents; false when one device's did not get through.
+    QCoro::Task<bool> saveDeviceDocumentsAsync();
+    QCoro::Task<bool> saveDocumentsOfAsync(DevicePtr device);
+    QCoro::Task<> postConfigurationAsync(QByteArray json);
+    /// `model`: the configuration record the save posted, when it has one.
+    QCoro::Task<> saveDoneAsync(GenericResponse io, bool documentsStored, std::shared_ptr<const Model::Morv> model);
+    QCoro::Task<> sendChangeMessagesAsync(std::shared_ptr<const Model::Morv> model);
+    QCoro::Task<> micTemplateJobAsync(qint32 templateId, DomainServices::XElement element);
+    QCoro::Task<> reinitializeBackgroundMusicAsync(bool restartSources);
+    /// SendDeviceConfigMessageAsync; with `passFailures` a failed call also fails the task.
+    QCoro::Task<GenericResponse> deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
+                                                          DeviceConfigCallback callback, QVariant userState, bool passFailures);
     /// A whole-file upload: `close` ends it once every chunk is out.
     QCoro::Task<GenericResponse> uploadWholeFileAsync(QString status, QByteArray bytes,
                                                      std::function<QCoro::Task<GenericResponse>()> close);
