@@ -164,6 +164,11 @@ void FakeController::setSoapResult(const QString& operation, std::optional<QByte
     m_soapResults.insert(operation, std::move(resultContent));
 }
 
+void FakeController::queueSoapResults(const QString& operation, QList<std::optional<QByteArray>> resultContents)
+{
+    m_queuedSoapResults[operation].append(std::move(resultContents));
+}
+
 void FakeController::setSoapReply(const QString& operation, QByteArray envelope) { m_soapReplies.insert(operation, std::move(envelope)); }
 
 QByteArray FakeController::genericResponse(bool success, const QString& message, const std::optional<QString>& value)
@@ -222,6 +227,7 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
     Request request;
     request.Method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method()))).toUpper();
     request.Path = httpRequest.url().path();
+    request.RawPath = httpRequest.url().path(QUrl::FullyEncoded);
     request.Query = httpRequest.query();
     request.Headers = httpRequest.headers();
     request.Body = httpRequest.body();
@@ -396,6 +402,8 @@ FakeController::Answer FakeController::soap(Request& request)
     std::optional<QByteArray> content = handled ? std::optional<QByteArray>(builtIn) : genericResponse(true);
     if (const auto set = m_soapResults.constFind(operation); set != m_soapResults.cend())
         content = *set;
+    if (auto queued = m_queuedSoapResults.find(operation); queued != m_queuedSoapResults.end() && !queued->isEmpty())
+        content = queued->takeFirst();
     const QByteArray name = operation.toUtf8();
     QByteArray body = QByteArray(R"(<s:Envelope xmlns:s=")") + kEnvelopeNamespace + R"("><s:Body><)" + name + R"(Response xmlns="http://tempuri.org/">)";
     if (content)

@@ -49,7 +49,9 @@ public:
     };
     struct Request {
         QByteArray Method;
+        /// The path decoded, and as it came on the wire ("%2F" kept).
         QString Path;
+        QString RawPath;
         QUrlQuery Query;
         QList<QPair<QByteArray, QByteArray>> Headers;
         QByteArray Body;
@@ -104,6 +106,9 @@ public:
     /// prefixes "i" (schema instance), "a" (entities), "b" (arrays), "x" (XML lists) and "d"
     /// (DomainServices). None sends a response without a result element.
     void setSoapResult(const QString& operation, std::optional<QByteArray> resultContent);
+    /// The contents of the next answers to `operation`, one per call, in order; once they are used
+    /// up the operation answers as before. What the fake keeps of a transfer is kept all the same.
+    void queueSoapResults(const QString& operation, QList<std::optional<QByteArray>> resultContents);
     /// The whole reply body of `operation`, sent as it stands (for malformed replies).
     void setSoapReply(const QString& operation, QByteArray envelope);
     /// The content of a GenericResponse result.
@@ -165,6 +170,7 @@ private:
     QHash<QString, QByteArray> m_documents;
     QHash<QString, std::optional<QByteArray>> m_soapResults;
     QHash<QString, QByteArray> m_soapReplies;
+    QHash<QString, QList<std::optional<QByteArray>>> m_queuedSoapResults;
     QHash<QString, Failure> m_failures;
     QHash<QString, QList<QPair<QByteArray, QByteArray>>> m_answerHeaders;
     QList<Request> m_requests;

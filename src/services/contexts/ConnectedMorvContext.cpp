@@ -545,6 +545,15 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::SendDeviceCon
                                                                                                DeviceConfigCallback callback,
                                                                                                QVariant userState)
 {
+    co_return co_await deviceConfigMessageAsync(std::move(device), forcedUpdate, waitForResponse, std::move(callback), std::move(userState),
+                                                false);
+}
+
+QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate,
+                                                                                           bool waitForResponse,
+                                                                                           DeviceConfigCallback callback,
+                                                                                           QVariant userState, bool passFailures)
+{
     if (!device)
         co_return Fail(QStringLiteral("No device to send"));
     if (device->Disabled()) {
@@ -563,6 +572,8 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::SendDeviceCon
     } catch (...) {
         Logger::Warning(std::current_exception(), "Sending a device's configuration failed");
         GUI::Messages::SendError(QStringLiteral("Error sending to device config service"));
+        if (passFailures)
+            throw;
     }
     co_return result ? *result : Fail(QStringLiteral("No response from device config service"));
 }

@@ -34,6 +34,20 @@ QUrl ControllerAddress::DataService(QStringView relative, bool secure) const
     return Url(QStringLiteral("/data/") + relative.toString(), secure);
 }
 
+QUrl ControllerAddress::DataServiceDocument(const QStringList& segments) const
+{
+    QByteArray path("/data");
+    for (const QString& segment : segments) {
+        if (segment.isEmpty() || segment.count(u'.') == segment.size())
+            throw std::invalid_argument(QStringLiteral("'%1' cannot be a segment of a data-service path").arg(segment).toStdString());
+        path += '/' + QUrl::toPercentEncoding(segment);
+    }
+    QUrl url = Url(u"/");
+    // Given encoded: QUrl keeps "%2F" and the other escapes as they are.
+    url.setPath(QString::fromLatin1(path), QUrl::TolerantMode);
+    return url;
+}
+
 QUrl ControllerAddress::Hub(QStringView kind) const
 {
     return Url(QStringLiteral("/livefeed/signalr/") + kind.toString() + QStringLiteral("hub"));
