@@ -82,12 +82,15 @@ public:
     QCoro::Task<std::optional<QString>> AskControllerAddressAsync(QString initial) override
     {
         AskedAddresses.append(initial);
-        co_return Address;
+        // A copy: QCoro's co_return moves from a non-const lvalue.
+        const std::optional<QString> answer = Address;
+        co_return answer;
     }
     QCoro::Task<std::optional<Direction>> AskDirectionAsync() override
     {
         ++DirectionAsked;
-        co_return Chosen;
+        const std::optional<Direction> answer = Chosen;
+        co_return answer;
     }
     void SetBusy(bool busy) override { Busy.append(busy); }
 };

@@ -123,7 +123,7 @@ protected:
     bool ControllerReachable = true;
     QList<std::shared_ptr<ScriptedOnlineContext>> madeOnline;
     std::shared_ptr<Repositories::MorvRepository> repository = std::make_shared<Repositories::MorvRepository>();
-    std::shared_ptr<const Repositories::ContextShell> shell;
+    std::shared_ptr<Repositories::ContextShell> shell;
 };
 
 } // namespace TestSupport
