@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace Repositories {
 
 namespace {
@@ -46,6 +48,30 @@ QStringList entriesOf(const QString& first, const QString& second = QString(), c
     return entries;
 }
 
+/// The bytes of a file of the folder, read on a pool thread; none when it is missing.
+QFuture<std::optional<QByteArray>> readFile(const SystemFolder& folder, const QStringList& entries)
+{
+    const auto work = [folder, entries] { return folder.Read(entries); };
+    return onPool(work);
+}
+
+using Upload = std::function<QCoro::Task<DomainServices::GenericResponse>(QString name, QByteArray bytes)>;
+
+/// Sends every file of the subfolder, in name order, one at a time.
+QCoro::Task<> sendEveryFileAsync(SystemFolder folder, QString subfolder, QString kind, Upload upload)
+{
+    const auto list = [folder, subfolder] { return filesIn(folder, entriesOf(subfolder)); };
+    const QStringList names = co_await onPool(list);
+    for (const QString& name : names) {
+        const QStringList entries = entriesOf(subfolder, name);
+        const std::optional<QByteArray> bytes = co_await readFile(folder, entries);
+        if (!bytes)
+            throw StorageError(QStringLiteral("%1 has gone").arg(entries.join(u'/')));
+        const DomainServices::GenericResponse answer = co_await upload(name, *bytes);
+        requireSuccess(answer, QStringLiteral("%1 \"%2\"").arg(kind, name));
+    }
+}
+
 } // namespace
 
 QCoro::Task<bool> LocalMediaUpload::SendAsync(IConnectedMorvContext& target, InMemoryMorvContext& source,
@@ -55,23 +81,9 @@ QCoro::Task<bool> LocalMediaUpload::SendAsync(IConnectedMorvContext& target, InM
     if (!path)
         co_return false;
     const SystemFolder folder(source.Uid());
-    // The bytes of a file of the folder; none when it is missing.
-    const auto read = [folder](QStringList entries) {
-        const auto work = [folder, entries] { return folder.Read(entries); };
-        return onPool(work);
-    };
-    const auto gone = [](const QStringList& entries) { return StorageError(QStringLiteral("%1 has gone").arg(entries.join(u'/'))); };
 
-    const auto listImages = [folder] { return filesIn(folder, entriesOf(ImagesFolder)); };
-    const QStringList images = co_await onPool(listImages);
-    for (const QString& name : images) {
-        const QStringList entries = entriesOf(ImagesFolder, name);
-        const std::optional<QByteArray> bytes = co_await read(entries);
-        if (!bytes)
-            throw gone(entries);
-        const DomainServices::GenericResponse answer = co_await target.UploadImageFileAsync(name, *bytes);
-        requireSuccess(answer, QStringLiteral("the image \"%1\"").arg(name));
-    }
+    const Upload image = [&target](QString name, QByteArray bytes) { return target.UploadImageFileAsync(std::move(name), std::move(bytes)); };
+    co_await sendEveryFileAsync(folder, ImagesFolder, QStringLiteral("the image"), image);
 
     const auto hasTemplates = [folder] { return folder.HasFolder(entriesOf(ImagesFolder, TemplatesFolder)); };
     const bool withTemplates = co_await onPool(hasTemplates);
@@ -83,7 +95,7 @@ QCoro::Task<bool> LocalMediaUpload::SendAsync(IConnectedMorvContext& target, InM
         for (int orientation = 0; orientation < 2; ++orientation) {
             const bool horizontal = orientation == 0;
             const QString name = QString::number(id) + (horizontal ? QStringLiteral(".png") : QStringLiteral("_vertical.png"));
-            const std::optional<QByteArray> bytes = co_await read(entriesOf(ImagesFolder, TemplatesFolder, name));
+            const std::optional<QByteArray> bytes = co_await readFile(folder, entriesOf(ImagesFolder, TemplatesFolder, name));
             if (!bytes)
                 continue;
             const DomainServices::GenericResponse answer = co_await target.UploadTemplateImageFileAsync(id, *bytes, horizontal);
@@ -91,16 +103,10 @@ QCoro::Task<bool> LocalMediaUpload::SendAsync(IConnectedMorvContext& target, InM
         }
     }
 
-    const auto listTakes = [folder] { return filesIn(folder, entriesOf(TakesFolder)); };
-    const QStringList takes = co_await onPool(listTakes);
-    for (const QString& name : takes) {
-        const QStringList entries = entriesOf(TakesFolder, name);
-        const std::optional<QByteArray> bytes = co_await read(entries);
-        if (!bytes)
-            throw gone(entries);
-        const DomainServices::GenericResponse answer = co_await target.UploadTakeFileAsync(name, *bytes, Types::TakeTypes::Take);
-        requireSuccess(answer, QStringLiteral("the recorded message \"%1\"").arg(name));
-    }
+    const Upload take = [&target](QString name, QByteArray bytes) {
+        return target.UploadTakeFileAsync(std::move(name), std::move(bytes), Types::TakeTypes::Take);
+    };
+    co_await sendEveryFileAsync(folder, TakesFolder, QStringLiteral("the recorded message"), take);
     co_return true;
 }
 

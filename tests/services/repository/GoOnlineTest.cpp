@@ -15,9 +15,6 @@ using Repositories::IGoOnlinePrompts;
 
 namespace {
 
-const QUuid A = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
-const QUuid B = QUuid::fromString(QStringLiteral("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff"));
-
 /// An online context whose download gives the configuration of the system `Gives`.
 class DownloadingContext : public Repositories::ConnectedMorvContext {
 public:

@@ -43,6 +43,10 @@ public:
 
 class RepositoryFixture : public ContextFixture {
 protected:
+    /// Two systems (with letters in their identifiers, so that the letter case shows).
+    static inline const QUuid A = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
+    static inline const QUuid B = QUuid::fromString(QStringLiteral("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff"));
+
     RepositoryFixture()
     {
         auto shell = std::make_shared<Repositories::ContextShell>();

@@ -6,9 +6,6 @@ using Repositories::ControllerState;
 
 namespace {
 
-const QUuid A = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
-const QUuid B = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
-
 class RepositoryStartTest : public TestSupport::RepositoryFixture {
 protected:
     struct Offline {
