@@ -103,6 +103,8 @@ void ConnectedMorvContext::SetIpAddress(const QString& value)
     if (value == m_ipAddress)
         return;
     m_ipAddress = value;
+    // What was read came from the controller before: another one must be read before a save posts.
+    m_mayPostConfiguration = false;
     emit PropertyChanged(QStringLiteral("IpAddress"));
     buildClients();
 }
@@ -706,6 +708,9 @@ QCoro::Task<> ConnectedMorvContext::ReplaceSystemAsync(IMorvContext& system)
         if (!sent)
             co_return;
     }
+    // Replacing the controller's configuration is what the operator asked for here (an upload, a
+    // file opened over a known system): the save may post it without having read the controller's.
+    m_mayPostConfiguration = true;
     // The backgrounds are on the controller now: the save need not send them again.
     for (const auto& item : root->TouchMicTemplates()) {
         if (const auto touch = std::dynamic_pointer_cast<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>(item)) {
@@ -721,6 +726,7 @@ void ConnectedMorvContext::Dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    m_secondary->End();
     m_skerritWait.stop();
     m_confirmTimer.reset();
     m_logoutTimer.reset();
