@@ -1,5 +1,7 @@
 #include "services/repository/RepositoryFixture.h"
 
+#include "services/contexts/OnlineLoadFixture.h"
+
 #include "core/Messages.h"
 #include "core/RelayCommand.h"
 #include "services/contexts/GoOnlineSequence.h"
@@ -15,16 +17,9 @@ using Repositories::IGoOnlinePrompts;
 
 namespace {
 
-/// An online context whose download gives the configuration of the system `Gives`.
-class DownloadingContext : public Repositories::ConnectedMorvContext {
-public:
-    using ConnectedMorvContext::ConnectedMorvContext;
-    QUuid Gives;
-    QCoro::Task<> LoadBaseDataAsync() override
-    {
-        ConfigSystem()->SetUId(Gives);
-        co_return;
-    }
+/// The online load's answers of a quiet controller (settings of a normal system, nothing else).
+struct QuietController : TestSupport::OnlineLoadFixture {
+    using OnlineLoadFixture::answerQuietly;
 };
 
 class GoOnlineTest : public TestSupport::RepositoryFixture {
@@ -156,27 +151,36 @@ TEST_F(GoOnlineTest, AnUploadKeepsTheFolderTheOnlineContextWrote)
     EXPECT_EQ(signIn->Shown, 1);
 }
 
-// A download replaces the offline entry by the online context; the folder stays when the controller
-// holds the same system, and goes, as asked, when it holds another one.
+// A download takes the controller's configuration: the online context replaces the offline entry;
+// the folder stays when the controller holds the same system, and goes, as asked, when it holds
+// another one. Nothing is sent to the controller.
 TEST_F(GoOnlineTest, ADownloadReplacesTheEntry)
 {
-    for (const QUuid& gives : {A, B}) {
-        SCOPED_TRACE(gives.toString().toStdString());
+    QuietController::answerQuietly(controller);
+    for (const QUuid& held : {A, B}) {
+        SCOPED_TRACE(held.toString().toStdString());
         QDir(systemsPath()).removeRecursively();
+        Model::Morv served = Repositories::StoredSystem::DefaultRecord();
+        served.UId = held;
+        (*served.Controllers)[0].Description = QStringLiteral("Controller");
+        controller.setConfiguration(Model::Json::Write(served));
+        controller.clearRequests();
         auto* site = listedSite();
-        shell->MakeOnlineContext = [gives](std::shared_ptr<ConfigurationObjects::Morv> root) {
-            auto online = std::make_shared<DownloadingContext>(std::move(root));
-            online->Gives = gives;
-            return online;
-        };
         prompts->Busy.clear();
         prompts->Chosen = IGoOnlinePrompts::Direction::Download;
         goOnline(*site);
+        settle();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         EXPECT_EQ(prompts->Busy, (QList<bool>{true, false}));
         EXPECT_TRUE(repository->OfflineSystemList().isEmpty());
-        EXPECT_EQ(onlineIds(), QList<QUuid>{gives});
-        EXPECT_EQ(QFileInfo::exists(folderOf(A)), gives == A);
+        EXPECT_EQ(onlineIds(), QList<QUuid>{held});
+        EXPECT_EQ(QFileInfo::exists(folderOf(A)), held == A);
         EXPECT_EQ(signIn->Shown, 0) << "a download replaces nothing on the controller";
+        for (const auto& request : controller.requests()) {
+            EXPECT_FALSE(request.Method == "POST" && request.Path.startsWith(QLatin1String("/data/"))) << request.Path.toStdString();
+            EXPECT_TRUE(request.SoapOperation.isEmpty() || request.SoapOperation.startsWith(QLatin1String("Get")))
+                << request.SoapOperation.toStdString();
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include "services/repository/RepositoryFixture.h"
 
+#include "services/contexts/OnlineLoadFixture.h"
+#include "support/FakeController.h"
+#include "support/FakeSettings.h"
+
 #include <functional>
 
 using Repositories::ControllerState;
@@ -20,6 +24,11 @@ protected:
             entries.append({context->Uid(), context->State()});
         return entries;
     }
+};
+
+/// The online load's answers of a quiet controller (settings of a normal system, nothing else).
+struct QuietController : TestSupport::OnlineLoadFixture {
+    using OnlineLoadFixture::answerQuietly;
 };
 
 struct Layout {
@@ -158,4 +167,31 @@ TEST_F(RepositoryStartTest, ASystemsFolderThatIsNoFolderFailsTheStart)
     QDir().mkpath(localData() + QStringLiteral("/elsewhere"));
     QFile::link(localData() + QStringLiteral("/elsewhere"), systemsPath());
     EXPECT_THROW(loadAll(), Repositories::StorageError);
+}
+
+// Saved online, against the test controller: the system whose controller answers is reopened
+// online (its folder as it was), the one whose controller is gone stays offline as
+// NonCommunicative; neither folder changes.
+TEST_F(RepositoryStartTest, SystemsSavedOnlineAgainstTheTestController)
+{
+    TestSupport::FakeSettings settings{400};
+    TestSupport::FakeController controller;
+    controller.start();
+    QuietController::answerQuietly(controller);
+    Model::Morv served = Repositories::StoredSystem::DefaultRecord();
+    served.UId = A;
+    controller.setConfiguration(Model::Json::Write(served));
+    shell->MakeOnlineContext = nullptr;
+
+    storeSystem(A, QStringLiteral("Online"), QStringLiteral("Stage"));
+    writeFile(Repositories::SystemFolder::FolderName(A) + QStringLiteral("/ip.txt"), QStringLiteral("127.0.0.1:%1").arg(controller.port()).toUtf8());
+    storeSystem(B, QStringLiteral("Online"), QStringLiteral("Annex"));
+    writeFile(Repositories::SystemFolder::FolderName(B) + QStringLiteral("/ip.txt"), "127.0.0.1:1");
+    const auto before = treeOf(systemsPath());
+    loadAll();
+
+    EXPECT_EQ(onlineIds(), QList<QUuid>{A});
+    ASSERT_EQ(offlineEntries(), (QList<Offline>{{B, ControllerState::NonCommunicative}}));
+    EXPECT_EQ(treeOf(systemsPath()), before);
+    EXPECT_FALSE(controller.requests().isEmpty());
 }
