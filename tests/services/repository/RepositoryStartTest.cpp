@@ -195,3 +195,28 @@ TEST_F(RepositoryStartTest, SystemsSavedOnlineAgainstTheTestController)
     EXPECT_EQ(treeOf(systemsPath()), before);
     EXPECT_FALSE(controller.requests().isEmpty());
 }
+
+// An online load that read another system's configuration into the shared root and then failed
+// leaves the system listed as its folder holds it, never as the other system.
+TEST_F(RepositoryStartTest, AFailedOnlineLoadLeavesTheSystemAsItsFolderHoldsIt)
+{
+    TestSupport::FakeSettings settings{400};
+    TestSupport::FakeController controller;
+    controller.start();
+    QuietController::answerQuietly(controller);
+    Model::Morv served = Repositories::StoredSystem::DefaultRecord();
+    served.UId = B;
+    (*served.Controllers)[0].Description = QStringLiteral("Other");
+    controller.setConfiguration(Model::Json::Write(served));
+    controller.failCall(QStringLiteral("/data/versions"), TestSupport::FakeController::Failure::WithStatus(500, false));
+    shell->MakeOnlineContext = nullptr;
+
+    storeSystem(A, QStringLiteral("Online"), QStringLiteral("Stage"));
+    writeFile(Repositories::SystemFolder::FolderName(A) + QStringLiteral("/ip.txt"), QStringLiteral("127.0.0.1:%1").arg(controller.port()).toUtf8());
+    loadAll();
+
+    EXPECT_TRUE(repository->OnlineSystemList().isEmpty());
+    ASSERT_EQ(offlineEntries(), (QList<Offline>{{A, ControllerState::NonCommunicative}}));
+    EXPECT_EQ(repository->OfflineSystemList().at(0)->DisplayString(), QStringLiteral("Stage"));
+    EXPECT_FALSE(QFileInfo::exists(folderOf(B)));
+}
