@@ -10,6 +10,11 @@ using Repositories::ControllerState;
 
 namespace {
 
+/// The online load's answers of a quiet controller (settings of a normal system, nothing else).
+struct QuietController : TestSupport::OnlineLoadFixture {
+    using OnlineLoadFixture::answerQuietly;
+};
+
 class RepositoryStartTest : public TestSupport::RepositoryFixture {
 protected:
     struct Offline {
@@ -17,6 +22,20 @@ protected:
         ControllerState State;
         friend bool operator==(const Offline&, const Offline&) = default;
     };
+    /// Starts `controller` holding the system `served`, and stores A, saved online at its address;
+    /// the start-up then builds real online contexts.
+    void servingOnline(TestSupport::FakeController& controller, const QUuid& served)
+    {
+        controller.start();
+        QuietController::answerQuietly(controller);
+        Model::Morv record = Repositories::StoredSystem::DefaultRecord();
+        record.UId = served;
+        controller.setConfiguration(Model::Json::Write(record));
+        shell->MakeOnlineContext = nullptr;
+        storeSystem(A, QStringLiteral("Online"), QStringLiteral("Stage"));
+        writeFile(Repositories::SystemFolder::FolderName(A) + QStringLiteral("/ip.txt"),
+                  QStringLiteral("127.0.0.1:%1").arg(controller.port()).toUtf8());
+    }
     QList<Offline> offlineEntries() const
     {
         QList<Offline> entries;
@@ -24,11 +43,6 @@ protected:
             entries.append({context->Uid(), context->State()});
         return entries;
     }
-};
-
-/// The online load's answers of a quiet controller (settings of a normal system, nothing else).
-struct QuietController : TestSupport::OnlineLoadFixture {
-    using OnlineLoadFixture::answerQuietly;
 };
 
 struct Layout {
@@ -176,15 +190,7 @@ TEST_F(RepositoryStartTest, SystemsSavedOnlineAgainstTheTestController)
 {
     TestSupport::FakeSettings settings{400};
     TestSupport::FakeController controller;
-    controller.start();
-    QuietController::answerQuietly(controller);
-    Model::Morv served = Repositories::StoredSystem::DefaultRecord();
-    served.UId = A;
-    controller.setConfiguration(Model::Json::Write(served));
-    shell->MakeOnlineContext = nullptr;
-
-    storeSystem(A, QStringLiteral("Online"), QStringLiteral("Stage"));
-    writeFile(Repositories::SystemFolder::FolderName(A) + QStringLiteral("/ip.txt"), QStringLiteral("127.0.0.1:%1").arg(controller.port()).toUtf8());
+    servingOnline(controller, A);
     storeSystem(B, QStringLiteral("Online"), QStringLiteral("Annex"));
     writeFile(Repositories::SystemFolder::FolderName(B) + QStringLiteral("/ip.txt"), "127.0.0.1:1");
     const auto before = treeOf(systemsPath());
@@ -202,17 +208,8 @@ TEST_F(RepositoryStartTest, AFailedOnlineLoadLeavesTheSystemAsItsFolderHoldsIt)
 {
     TestSupport::FakeSettings settings{400};
     TestSupport::FakeController controller;
-    controller.start();
-    QuietController::answerQuietly(controller);
-    Model::Morv served = Repositories::StoredSystem::DefaultRecord();
-    served.UId = B;
-    (*served.Controllers)[0].Description = QStringLiteral("Other");
-    controller.setConfiguration(Model::Json::Write(served));
+    servingOnline(controller, B);
     controller.failCall(QStringLiteral("/data/versions"), TestSupport::FakeController::Failure::WithStatus(500, false));
-    shell->MakeOnlineContext = nullptr;
-
-    storeSystem(A, QStringLiteral("Online"), QStringLiteral("Stage"));
-    writeFile(Repositories::SystemFolder::FolderName(A) + QStringLiteral("/ip.txt"), QStringLiteral("127.0.0.1:%1").arg(controller.port()).toUtf8());
     loadAll();
 
     EXPECT_TRUE(repository->OnlineSystemList().isEmpty());
