@@ -125,7 +125,7 @@ public:
     void AddAnnouncement(AnnouncementPtr) override {}
     void RemoveAnnouncement(AnnouncementPtr) override {}
     void ClearAnnouncementList() override {}
-    QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override { co_return; }
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override { co_return {}; }
 
 private:
     Repositories::ConnectedMorvContextEvents m_events;

@@ -15,6 +15,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "platform/ContentDialogHost.h"
+#include "platform/DesktopScreenSaverInhibitor.h"
 #include "platform/Downloader.h"
 #include "platform/FilePicker.h"
 #include "platform/InstanceRegistry.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     auto contextShell = std::make_shared<Repositories::ContextShell>();
     contextShell->Repository = repository;
     contextShell->Pickers = pickers;
+    // Holds off the screen saver while a software package is sent.
+    contextShell->ScreenSaver = std::make_shared<Platform::DesktopScreenSaverInhibitor>();
     repository->SetShell(contextShell);
     Shell::App::ConfigureDependencyInjection(repository);
 

@@ -16,6 +16,7 @@
 #include "services/contexts/ConnectedMorvContextEvents.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/InMemoryMorvContext.h"
+#include "services/contexts/SecondaryLoad.h"
 #include "services/http/CommunicationError.h"
 #include "services/http/ControllerAddress.h"
 #include "services/soap/AuthenticationServicesoapClient.h"
@@ -33,6 +34,7 @@
 #include "LiveFeed/LiveDataFeed.h"
 #include "core/ObservableList.h"
 
+#include <QBuffer>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -45,11 +47,26 @@
 
 class QNetworkAccessManager;
 
-namespace ConfigurationObjects::Devices::Interfaces {
+namespace ConfigurationObjects::Devices {
+class Device;
+namespace Interfaces {
 class IDevice;
+}
+} // namespace ConfigurationObjects::Devices
+namespace ConfigurationObjects::MicTemplates::Touch {
+class TouchMicTemplate;
+}
+namespace Model {
+struct Morv;
 }
 namespace GUI {
 class DisplayAnnc;
+}
+namespace ConfigurationObjects::MicTemplates::Touch {
+class TouchMicTemplate;
+}
+namespace Model {
+struct Morv;
 }
 
 namespace Repositories {
@@ -267,6 +284,26 @@ public:
     void SetResetLocalIp(bool value) override { m_resetLocalIp = value; }
 
     // ---- Load (ConnectedMorvContextLoad.cpp) ----
+    /// Opening the system's window: the settings, then by mode the stand-by document or the
+    /// configuration with its side and per-device documents, images, template backgrounds and
+    /// sound cards, the defaults, the signed-in user, the playlists and a new live feed. Returns
+    /// with the tree marked clean; the documents still coming are counted by SecondaryLoad(). A
+    /// configuration read that fails (no answer, an error status, JSON that does not convert) is
+    /// reported and leaves Loaded false: only an answer that holds no record starts the empty
+    /// system. Loads never post, restart or delete anything.
+    QCoro::Task<> LoadAllDataAsync() override;
+    /// First contact: the settings, the configuration's identity, name and address, the versions.
+    /// A controller without a configuration is reported, never given one; the folder of another
+    /// system stays. Failures reach the caller.
+    QCoro::Task<> LoadBaseDataAsync() override;
+    /// The last load read this controller's configuration (or the controller holds none, or the
+    /// mode reads none): only then may a save post the configuration over the controller's. False
+    /// at first, after a failed read and after a change of address.
+    bool MayPostConfiguration() const { return m_mayPostConfiguration; }
+    /// The controller holds no configuration of its own, as the last load found.
+    bool ControllerHasNoConfiguration() const { return m_controllerHasNoConfiguration; }
+    /// The documents the last load left running: wait for them, or end them.
+    SecondaryLoad& SecondaryRequests() { return *m_secondary; }
     /// "http://" + IpAddress + "/data/", as text.
     QString DataServicePath() { return QStringLiteral("http://") + m_ipAddress + QStringLiteral("/data/"); }
     /// The configuration JSON carried a side or per-device document: the save then sends them
@@ -286,31 +323,24 @@ public:
     QCoro::Task<GenericResponse> SaveMonTestAsync(qint32 deviceId, Model::Devices::MonitorTest monTest) override;
     QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice> glimsy) override;
 
-    // ---- Not available yet (ConnectedMorvContextPending.cpp) ----
-    // Each fails with "<operation> is not available yet" (Success false, or an exception for the
-    // operations without an answer), or gives the empty value. The transfers and the save replace
-    // the first group, the software update the second.
-    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString path) override;
-    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber) override;
-    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) override;
-    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString userName, QString message) override;
-    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString fileName, QByteArray bytes, Types::TakeTypes type) override;
-    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32 templateId, QByteArray bytes, bool isHorizontal) override;
-    QCoro::Task<GenericResponse> UploadImageFileAsync(QString fileName, QByteArray bytes) override;
-    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor) override;
-    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
-    QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
-    bool IsUpdating() override { return false; }
-    qint32 SoftwareUpdateProgress() override { return 0; }
-    // ---- end of the block not available yet ----
-
-    /// The controller operations the commands run.
+    // ---- Software update, restart and reboot (SoftwareUpdate) ----
+    /// True from the first package picked on, for the context's life.
+    bool IsUpdating() override { return m_isUpdating; }
+    /// The share of the package sent, 0 to 100; 0 at the start of each send.
+    qint32 SoftwareUpdateProgress() override { return m_softwareUpdateProgress; }
+    /// "RebootSystem", through CallServiceAsync.
     QCoro::Task<GenericResponse> RebootSystemAsync() override;
+    /// Asks for an installer (the sign-in dialog) and a package file, then sends the package while
+    /// the desktop is kept awake. A refusal or failure of the controller stops the send before the
+    /// package is completed and is reported ("Error updating software: ..."). A picked file that is
+    /// no package signs the user out here.
     QCoro::Task<> UpdateSoftwareAsync() override;
     /// Stops and starts the controller's services (the restart command and an upload run it).
     virtual QCoro::Task<> RestartServicesAsync();
 
-protected:
+    /// Sends the other system's local media to the controller (LocalMediaUpload), then takes its
+    /// configuration over and saves it. A system without a folder changes nothing.
+    QCoro::Task<> ReplaceSystemAsync(IMorvContext& system) override;
 
 private:
     std::shared_ptr<MorvClient> morv() const { return m_morv; }
@@ -324,6 +354,30 @@ private:
         };
         co_return co_await CallServiceAsync<T>(std::move(call));
     }
+    // The load (ConnectedMorvContextLoad.cpp).
+    struct ConfigurationRead;
+    using DevicePart = std::shared_ptr<ConfigurationObjects::Devices::Device>;
+    using TouchTemplatePtr = std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>;
+    QCoro::Task<> LoadSettingsAsync();
+    QCoro::Task<ConfigurationRead> readConfigurationAsync();
+    QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load);
+    QCoro::Task<> loadSkerritAsync();
+    void loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
+    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
+    void loadLineOutEqs(SecondaryLoad::Generation load);
+    void loadImages(SecondaryLoad::Generation load);
+    /// One document the load does not wait for: `apply` runs only while the load is current;
+    /// a failure is reported as `errorText` (with the exception's message after it when
+    /// `withMessage`).
+    template <class Answer>
+    QCoro::Task<> lateDocumentAsync(SecondaryLoad::Generation load, std::function<QCoro::Task<std::optional<Answer>>()> request,
+                                    std::function<void(const Answer&)> apply, QString errorText, bool withMessage);
+    QCoro::Task<> templateBackgroundsAsync(SecondaryLoad::Generation load, TouchTemplatePtr item);
+    QCoro::Task<> loadSoundcardsAsync();
+    QCoro::Task<> loadCurrentUserAsync();
+    void refreshPlaylistsOfLoad();
+    void sendEnableDante();
+    QCoro::Task<> refreshPlaylistsAsync(DevicePart device, bool keepClean);
     // The per-device documents (ConnectedMorvContextLoad.cpp).
     using DocumentFallback = std::function<QCoro::Task<GenericResponse>(DomainServices::XElement)>;
     template <class Record> QCoro::Task<std::optional<Record>> loadDocumentAsync(QStringList segments);
@@ -392,6 +446,134 @@ private:
     bool m_disposed = false;
     bool m_resetLocalIp = false;
     bool m_isNewDataService = false;
+    bool m_isUpdating = false;
+    qint32 m_softwareUpdateProgress = 0;
+
+    // ==== File transfers, template backgrounds and the online save ====
+    // (ConnectedMorvContextTransfers.cpp, ConnectedMorvContextTemplateImages.cpp,
+    // ConnectedMorvContextSave.cpp)
+public:
+    /// The chunk size of the template-background uploads.
+    static constexpr qsizetype TemplateImageChunkBytes = 262'144;
+    /// The delays of the save's follow-up work; tests shorten them. Both run on the UI thread.
+    struct SaveTiming {
+        /// From the change messages to the background-music reinitialisation.
+        std::chrono::milliseconds BackgroundMusic{2'000};
+        /// From the touch-template package to the station update commands.
+        std::chrono::milliseconds StationUpdate{5'000};
+    };
+    void SetSaveTiming(const SaveTiming& timing) { m_saveTiming = timing; }
+
+    // ---- Transfers ----
+    // Names of takes and images reach the controller only as bare file names: any other is refused
+    // with Success false (none, or an exception, where the answer is no response) before anything
+    // is sent. Where the offline context keeps a local copy (the upload's opening, its chunks and
+    // the closing of a take or an alert image) its operation runs first; its answer is not read.
+    QCoro::Task<GenericResponse> BeginLargeFileUploadAsync() override;
+    QCoro::Task<GenericResponse> UploadLargeFileBytesAsync(QByteArray sendBytes, qint32 length) override;
+    QCoro::Task<GenericResponse> EndTakeFileUploadAsync(qint32 systemNumber, QString fileName, Types::TakeTypes takeType) override;
+    QCoro::Task<GenericResponse> EndAlertImageUploadAsync(QString fileName) override;
+    QCoro::Task<GenericResponse> EndMicTemplateImageUploadAsync(qint32 templateId) override;
+    QCoro::Task<GenericResponse> EndMicTemplateVerticalImageUploadAsync(qint32 templateId) override;
+    /// Whole-file uploads: open, chunks of MaxTakeBytes through one buffer, the closing that fits.
+    /// An answer with Success false ends the upload there and is returned (the controller's
+    /// transfer stays open). A take closes with the local controller's system number (1 without).
+    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString fileName, QByteArray bytes, Types::TakeTypes type) override;
+    QCoro::Task<GenericResponse> UploadImageFileAsync(QString fileName, QByteArray bytes) override;
+    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32 templateId, QByteArray bytes, bool isHorizontal) override;
+    QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString takeFileName, Types::TakeTypes takeType) override;
+    QCoro::Task<GenericResponse> BeginImageFileDownloadAsync(QString filePath) override;
+    /// The bytes from `downloadOffset` on, one chunk; empty at the end; none when the controller
+    /// answers without data.
+    QCoro::Task<std::optional<QByteArray>> DownloadLargeFileAsync(qint32 downloadOffset) override;
+    QCoro::Task<std::optional<QByteArray>> GetHostedImageAsync(QString fileName) override;
+    /// The controller's length of the take, narrowed to single precision.
+    QCoro::Task<float> GetTakeFileDurationAsync(QString fileName) override;
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor) override;
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber) override;
+    /// `path` as the controller's backup list gives it.
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString path) override;
+
+    // ---- Touch-template backgrounds ----
+    /// One image still to upload.
+    struct TemplateBackground {
+        bool IsHorizontal = true;
+        std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate> Template;
+    };
+    /// Queues the backgrounds (all horizontal ones, then the vertical ones, in the root's order;
+    /// with `forceAll` false only the altered ones; never one without bytes) and runs the chain.
+    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) override;
+    /// Uploads the queued images one after the other, then packages the templates and, after the
+    /// StationUpdate delay, tells the touch stations to update. An answer with Success false is
+    /// reported and stops the chain, its entry left queued and its image still marked altered;
+    /// a failed call faults the task. One chain at a time.
+    QCoro::Task<> ProcessMicTemplatePersistenceAsync();
+    /// Sends the open image's chunks and closes its upload; false when the controller refused.
+    QCoro::Task<bool> ProcessMemoryStreamChunkAsync(TemplateBackground entry);
+    const QList<TemplateBackground>& TemplateBackgroundList() const { return m_templateBackgroundList; }
+
+    // ---- The online save (ConnectedMorvContextSave.cpp) ----
+    /// The local copy and "ip.txt", then the controller; the result is the configuration's (or the
+    /// stand-by document's). Only a save whose every step reached the controller marks the
+    /// configuration clean.
+    QCoro::Task<GenericResponse> PerformSaveAsync() override;
+    /// The local copy and "ip.txt" alone.
+    QCoro::Task<> SaveLocallyAsync();
+    QCoro::Task<GenericResponse> SaveComparedFilesAsync(DomainServices::XElement current, DomainServices::XElement total) override;
+    /// The controller's answer, which the faults page reads.
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
+    /// Tells the controller which devices still own monitor-test, EQ and ambient documents.
+    QCoro::Task<GenericResponse> ClearOrphanedSecondaryXmlAsync(QList<qint32> monTestDevices, QList<qint32> eqDevices,
+                                                                QList<qint32> ambientDevices);
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString userName, QString message) override;
+    /// After the configuration went out (`io` says how): the change messages and notices, the
+    /// user-log entry, the clean mark and the address change. A failed `io` sends nothing more and
+    /// leaves every change pending; a failure part way ends it with "Error in save process".
+    QCoro::Task<> SaveDoneAsync(GenericResponse io);
+    /// Resends the configuration of every enabled telephone interface.
+    QCoro::Task<> NotifyTelDevicesAsync();
+
+private:
+    /// What the save reads of the device list before it sends anything.
+    struct SavedDeviceLists {
+        QList<qint32> MonitorTest;
+        QList<qint32> Ambient;
+        QList<qint32> Eq;
+        bool AnyLir = false;
+        bool AnyAccessCode = false;
+        bool AnyIntercomGroup = false;
+    };
+    SavedDeviceLists savedDeviceLists();
+    DomainServices::XElement skerritDocument();
+    /// Every device's changed documents; false when one device's did not get through.
+    QCoro::Task<bool> saveDeviceDocumentsAsync();
+    QCoro::Task<bool> saveDocumentsOfAsync(DevicePtr device);
+    QCoro::Task<> postConfigurationAsync(QByteArray json);
+    /// `model`: the configuration record the save posted, when it has one.
+    QCoro::Task<> saveDoneAsync(GenericResponse io, bool documentsStored, std::shared_ptr<const Model::Morv> model);
+    QCoro::Task<> sendChangeMessagesAsync(std::shared_ptr<const Model::Morv> model);
+    QCoro::Task<> micTemplateJobAsync(qint32 templateId, DomainServices::XElement element);
+    QCoro::Task<> reinitializeBackgroundMusicAsync(bool restartSources);
+    /// SendDeviceConfigMessageAsync; with `passFailures` a failed call also fails the task.
+    QCoro::Task<GenericResponse> deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
+                                                          DeviceConfigCallback callback, QVariant userState, bool passFailures);
+    /// A whole-file upload: `close` ends it once every chunk is out.
+    QCoro::Task<GenericResponse> uploadWholeFileAsync(QString status, QByteArray bytes,
+                                                     std::function<QCoro::Task<GenericResponse>()> close);
+    /// The package request and the station update commands.
+    QCoro::Task<> packageMicTemplatesAsync();
+    /// Waits on the UI thread; false when the context went in the meantime.
+    QCoro::Task<bool> waitOnUiThreadAsync(std::chrono::milliseconds delay);
+
+    SaveTiming m_saveTiming;
+    QList<TemplateBackground> m_templateBackgroundList;
+    /// The image being uploaded, read from its start.
+    std::unique_ptr<QBuffer> m_micTemplateMemoryStream;
+    QByteArray m_templateBuffer{TemplateImageChunkBytes, '\0'};
+    bool m_mayPostConfiguration = false;
+    bool m_controllerHasNoConfiguration = false;
+    std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
 };
 
 template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)

@@ -33,6 +33,7 @@
 #include "services/contexts/StoredSystem.h"
 #include "services/contexts/SystemFolder.h"
 #include "services/contexts/TakeDuration.h"
+#include "services/contexts/ZoneLookup.h"
 #include "services/soap/Authorization.h"
 
 #include <QPointer>
@@ -97,21 +98,6 @@ QByteArray indentedXml(const DomainServices::XElement& element)
 bool isTransparent(const QColor& colour)
 {
     return colour.alpha() == 0 && colour.red() == 255 && colour.green() == 255 && colour.blue() == 255;
-}
-
-/// The zone `zoneId` of the first device with `deviceId`; null for either missing.
-template <class Owner>
-std::shared_ptr<Owner> zoneAs(ConfigurationObjects::Morv& root, qint32 deviceId, qint32 zoneId)
-{
-    using namespace ConfigurationObjects::Devices::Interfaces;
-    const auto zones = std::dynamic_pointer_cast<IZoneOwner>(root.DeviceByID(deviceId));
-    if (!zones)
-        return nullptr;
-    for (const auto& zone : zones->Zones()) {
-        if (zone && zone->ID() == zoneId)
-            return std::dynamic_pointer_cast<Owner>(zone);
-    }
-    return nullptr;
 }
 
 /// A new record filled by the object, when it exists and reads into records of that kind.
@@ -679,7 +665,7 @@ QCoro::Task<float> InMemoryMorvContext::GetTakeFileDurationAsync(QString fileNam
 QCoro::Task<std::optional<Model::Devices::Ambient>> InMemoryMorvContext::LoadAmbientAsync(qint32 deviceId, qint32 zoneId)
 {
     using ConfigurationObjects::Devices::Ambient::Interfaces::IAmbientOwner;
-    const auto zone = zoneAs<IAmbientOwner>(*m_configSystem, deviceId, zoneId);
+    const auto zone = ZoneLookup::ZoneOf<IAmbientOwner>(*m_configSystem, deviceId, zoneId);
     const auto ambient = zone ? std::dynamic_pointer_cast<ConfigurationObjects::Devices::Ambient::AmbientBase>(zone->Ambient()) : nullptr;
     if (!ambient)
         co_return std::nullopt;
@@ -691,14 +677,14 @@ QCoro::Task<std::optional<Model::Devices::Ambient>> InMemoryMorvContext::LoadAmb
 QCoro::Task<std::optional<Model::SoundMaskEQ>> InMemoryMorvContext::LoadSoundMaskAsync(qint32 deviceId, qint32 zoneId)
 {
     using ConfigurationObjects::Devices::EQ::Interfaces::ISoundMaskEQOwner;
-    const auto zone = zoneAs<ISoundMaskEQOwner>(*m_configSystem, deviceId, zoneId);
+    const auto zone = ZoneLookup::ZoneOf<ISoundMaskEQOwner>(*m_configSystem, deviceId, zoneId);
     co_return zone ? recordOf<Model::SoundMaskEQ>(zone->SoundMaskingEQ()) : std::nullopt;
 }
 
 QCoro::Task<std::optional<Model::EQ>> InMemoryMorvContext::LoadEqAsync(qint32 deviceId, QString, qint32 zoneId)
 {
     using ConfigurationObjects::Devices::EQ::Interfaces::IEQOwner;
-    const auto zone = zoneAs<IEQOwner>(*m_configSystem, deviceId, zoneId);
+    const auto zone = ZoneLookup::ZoneOf<IEQOwner>(*m_configSystem, deviceId, zoneId);
     co_return zone ? recordOf<Model::EQ>(zone->EQ()) : std::nullopt;
 }
 

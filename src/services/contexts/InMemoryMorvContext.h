@@ -173,6 +173,8 @@ public:
     void OnOnlineStatusChanged(std::optional<bool> isOnline) { emit OnlineStatusChanged(isOnline); }
 
 protected:
+    /// The online load says when the configuration is loaded.
+    void SetLoaded(bool value) { m_loaded = value; }
     /// The folder of the root as it is now.
     SystemFolder systemFolder();
     /// The local controller's name, or "New Morv Controller" without one.

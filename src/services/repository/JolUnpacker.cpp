@@ -1,5 +1,7 @@
 #include "services/repository/JolUnpacker.h"
 
+#include "services/contexts/ZoneLookup.h"
+
 #include "config/devices/Device.h"
 #include "config/devices/ambient/AmbientBase.h"
 #include "config/devices/ambient/interfaces/IAmbientOwner.h"
@@ -9,7 +11,6 @@
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IMonitorTestOwner.h"
-#include "config/devices/interfaces/IZoneOwner.h"
 #include "config/faults/IFaultDescriptionManager.h"
 #include "config/root/Morv.h"
 #include "config/stations/IMicM33Template.h"
@@ -86,22 +87,6 @@ auto readRecord(const Document& document)
     return record;
 }
 
-/// The zone `zoneId` of the first device `deviceId`, as the part `Owner` of zones; null when any
-/// of them is missing.
-template <class Owner>
-std::shared_ptr<Owner> zoneOf(ConfigurationObjects::Morv& root, qint32 deviceId, qint32 zoneId)
-{
-    using ConfigurationObjects::Devices::Interfaces::IZoneOwner;
-    const auto zones = std::dynamic_pointer_cast<IZoneOwner>(root.DeviceByID(deviceId));
-    if (!zones)
-        return nullptr;
-    for (const auto& zone : zones->Zones()) {
-        if (zone && zone->ID() == zoneId)
-            return std::dynamic_pointer_cast<Owner>(zone);
-    }
-    return nullptr;
-}
-
 /// The sound card the root document's devices need: Dante before CobraNet; the switcher and the
 /// CobraNet-Dante bridge say nothing about it.
 Types::SoundcardTypes soundcardOf(const Model::Morv& record)
@@ -154,10 +139,11 @@ void applyFaults(Unpacking& u, const Document& document)
         parser->ParseModel(record);
 }
 
-void applyTouchTemplate(Unpacking& u, const Document& document)
+/// Applies a template record to the template of the same ID in `templates`, when there is one.
+template <class Record, class Templates>
+void applyToTemplate(const Templates& templates, const Record& record)
 {
-    const auto record = readRecord<Model::Serialization::MicTemplates::TouchMicTemplateXmlSerializer>(document);
-    for (const auto& item : u.Root->TouchMicTemplates()) {
+    for (const auto& item : templates) {
         if (item && item->ID() == record.ID) {
             applyTo(item, record);
             return;
@@ -165,15 +151,14 @@ void applyTouchTemplate(Unpacking& u, const Document& document)
     }
 }
 
+void applyTouchTemplate(Unpacking& u, const Document& document)
+{
+    applyToTemplate(u.Root->TouchMicTemplates(), readRecord<Model::Serialization::MicTemplates::TouchMicTemplateXmlSerializer>(document));
+}
+
 void applyM33Template(Unpacking& u, const Document& document)
 {
-    const auto record = readRecord<Model::Serialization::MicTemplates::MicM33TemplateXmlSerializer>(document);
-    for (const auto& item : u.Root->MicTemplatesM33()) {
-        if (item && item->ID() == record.ID) {
-            applyTo(item, record);
-            return;
-        }
-    }
+    applyToTemplate(u.Root->MicTemplatesM33(), readRecord<Model::Serialization::MicTemplates::MicM33TemplateXmlSerializer>(document));
 }
 
 void applyAmbient(Unpacking& u, const Document& document)
@@ -181,7 +166,7 @@ void applyAmbient(Unpacking& u, const Document& document)
     using ConfigurationObjects::Devices::Ambient::AmbientBase;
     using ConfigurationObjects::Devices::Ambient::Interfaces::IAmbientOwner;
     const auto record = readRecord<Model::Serialization::Devices::AmbientXmlSerializer>(document);
-    const auto zone = zoneOf<IAmbientOwner>(*u.Root, record.ParentDeviceID, record.ParentZoneID);
+    const auto zone = ZoneLookup::ZoneOf<IAmbientOwner>(*u.Root, record.ParentDeviceID, record.ParentZoneID);
     if (const auto ambient = zone ? std::dynamic_pointer_cast<AmbientBase>(zone->Ambient()) : nullptr)
         ambient->ParseModel(record);
 }
@@ -190,7 +175,7 @@ void applyEq(Unpacking& u, const Document& document)
 {
     using ConfigurationObjects::Devices::EQ::Interfaces::IEQOwner;
     const auto record = readRecord<Model::Serialization::EQXmlSerializer>(document);
-    if (const auto zone = zoneOf<IEQOwner>(*u.Root, record.DeviceID, record.ZoneID))
+    if (const auto zone = ZoneLookup::ZoneOf<IEQOwner>(*u.Root, record.DeviceID, record.ZoneID))
         applyTo(zone->EQ(), record);
 }
 
@@ -198,7 +183,7 @@ void applySoundMask(Unpacking& u, const Document& document)
 {
     using ConfigurationObjects::Devices::EQ::Interfaces::ISoundMaskEQOwner;
     const auto record = readRecord<Model::Serialization::SoundMaskEQXmlSerializer>(document);
-    if (const auto zone = zoneOf<ISoundMaskEQOwner>(*u.Root, record.DeviceID, record.ZoneID))
+    if (const auto zone = ZoneLookup::ZoneOf<ISoundMaskEQOwner>(*u.Root, record.DeviceID, record.ZoneID))
         applyTo(zone->SoundMaskingEQ(), record);
 }
 

@@ -230,6 +230,14 @@ QCoro::Task<> MorvRepository::SaveStateAsync()
         std::rethrow_exception(first);
 }
 
+QCoro::Task<> MorvRepository::replaceListedAsync(ContextPtr old, ContextPtr replacement)
+{
+    co_await m_listLocker.WaitAsync(Helpers::AsyncGate::NoTimeout);
+    const ListLock held(m_listLocker);
+    if (const qsizetype index = m_offlineSystemList.indexOf(old); index >= 0)
+        m_offlineSystemList.Replace(index, replacement);
+}
+
 // ---- Start-up ----
 
 std::shared_ptr<InMemoryMorvContext> MorvRepository::newOfflineContext(const QUuid& id) const
@@ -272,6 +280,7 @@ QCoro::Task<> MorvRepository::loadStoredSystemAsync(QUuid id)
             offline->SetState(ControllerState::Offline);
         if (offline->State() != ControllerState::Online)
             co_return;
+        bool failed = false;
         try {
             const std::shared_ptr<ConnectedMorvContext> online = ContextShell::NewOnlineContext(m_shell, offline->ConfigSystem());
             co_await online->LoadBaseDataAsync();
@@ -279,8 +288,20 @@ QCoro::Task<> MorvRepository::loadStoredSystemAsync(QUuid id)
             online->SetState(ControllerState::Online);
         } catch (...) {
             Logger::Warning(std::current_exception(), "The system {System} was online when it was last saved and cannot be reached now", id);
-            offline->SetState(ControllerState::NonCommunicative);
+            failed = true;
         }
+        if (!failed)
+            co_return;
+        // The online load shares the root: when it read another system's configuration into it
+        // before it failed, the listed system is read again from its own folder, so that it is
+        // not saved into the other system's folder.
+        std::shared_ptr<InMemoryMorvContext> listed = offline;
+        if (offline->Uid() != id) {
+            listed = newOfflineContext(id);
+            co_await listed->LoadBaseDataAsync();
+            co_await replaceListedAsync(offline, listed);
+        }
+        listed->SetState(ControllerState::NonCommunicative);
     } catch (...) {
         Logger::Warning(std::current_exception(), "The stored system {System} could not be loaded", id);
         GUI::Messages::SendError(LoadErrorText);

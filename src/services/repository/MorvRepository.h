@@ -71,6 +71,8 @@ private:
     /// A new offline context of `id` over a new root with its local controller.
     std::shared_ptr<InMemoryMorvContext> newOfflineContext(const QUuid& id) const;
     QCoro::Task<> loadStoredSystemAsync(QUuid id);
+    /// Puts `replacement` in the offline list where `old` is, when it is there; no files change.
+    QCoro::Task<> replaceListedAsync(ContextPtr old, ContextPtr replacement);
     /// The online entry that is `system`'s context, and the index of it.
     qsizetype onlineIndexOf(const IMorvContext* system) const;
 

@@ -216,6 +216,11 @@ QStringList filesOf(const QString& folder)
 
 } // namespace
 
+bool SystemArchive::IsMediaEntry(const QString& relativePath)
+{
+    return relativePath.startsWith(QLatin1String("takes/")) || relativePath.startsWith(QLatin1String("images/"));
+}
+
 SystemArchive::Limits SystemArchive::Limits::FromSettings()
 {
     const auto& settings = Helpers::ConsoleSettings::Current();
@@ -252,7 +257,9 @@ void SystemArchive::Write(const QString& folder, const QString& archivePath)
             if (!in.open(QIODevice::ReadOnly))
                 throw StorageError(QStringLiteral("%1: %2").arg(file, in.errorString()));
             QuaZipFile entry(&zip);
-            if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(file, path), nullptr, 0, Z_DEFLATED, CompressionLevel))
+            const bool media = IsMediaEntry(file);
+            if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(file, path), nullptr, 0, Z_DEFLATED, media ? 1 : Z_DEFAULT_COMPRESSION, false,
+                            -MAX_WBITS, DEF_MEM_LEVEL, media ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY))
                 throw StorageError(QStringLiteral("%1: the archive entry cannot be started (%2)").arg(file).arg(entry.getZipError()));
             for (;;) {
                 const qint64 read = in.read(buffer.data(), buffer.size());

@@ -35,9 +35,11 @@ public:
         static Limits FromSettings();
     };
 
-    /// The deflate level of the entries: the fastest, since takes (most of an archive's bytes)
-    /// hardly shrink at any level.
-    static constexpr int CompressionLevel = 1;
+    /// Whether an entry is deflated with Huffman coding alone: the recorded messages and images,
+    /// which make most of an archive's bytes and shrink by a few percent at any level, so the
+    /// fastest way to deflate them wins (twice the speed of level 1); the configuration files get
+    /// the default level.
+    static bool IsMediaEntry(const QString& relativePath);
 
     /// Writes the folder's files into a new archive at `archivePath`, replacing what is there.
     static void Write(const QString& folder, const QString& archivePath);

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QUuid A = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
-
 /// One entry of an archive a test builds: a file (bytes), a folder (a name ending in "/"), or
 /// anything its attributes say.
 struct Entry {

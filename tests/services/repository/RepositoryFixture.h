@@ -43,6 +43,10 @@ public:
 
 class RepositoryFixture : public ContextFixture {
 protected:
+    /// Two systems (with letters in their identifiers, so that the letter case shows).
+    static inline const QUuid A = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
+    static inline const QUuid B = QUuid::fromString(QStringLiteral("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff"));
+
     RepositoryFixture()
     {
         auto shell = std::make_shared<Repositories::ContextShell>();
@@ -123,7 +127,7 @@ protected:
     bool ControllerReachable = true;
     QList<std::shared_ptr<ScriptedOnlineContext>> madeOnline;
     std::shared_ptr<Repositories::MorvRepository> repository = std::make_shared<Repositories::MorvRepository>();
-    std::shared_ptr<const Repositories::ContextShell> shell;
+    std::shared_ptr<Repositories::ContextShell> shell;
 };
 
 } // namespace TestSupport

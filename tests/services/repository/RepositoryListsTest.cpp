@@ -5,9 +5,6 @@ using Repositories::IMorvContext;
 
 namespace {
 
-const QUuid A = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
-const QUuid B = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
-
 class RepositoryListsTest : public TestSupport::RepositoryFixture {
 protected:
     static std::shared_ptr<IMorvContext> offline(const QUuid& id) { return std::shared_ptr<IMorvContext>(contextFor(id)); }

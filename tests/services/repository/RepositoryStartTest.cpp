@@ -1,13 +1,19 @@
 #include "services/repository/RepositoryFixture.h"
 
+#include "services/contexts/OnlineLoadFixture.h"
+#include "support/FakeController.h"
+#include "support/FakeSettings.h"
+
 #include <functional>
 
 using Repositories::ControllerState;
 
 namespace {
 
-const QUuid A = QUuid::fromString(QStringLiteral("11111111-2222-4333-8444-555555555555"));
-const QUuid B = QUuid::fromString(QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee"));
+/// The online load's answers of a quiet controller (settings of a normal system, nothing else).
+struct QuietController : TestSupport::OnlineLoadFixture {
+    using OnlineLoadFixture::answerQuietly;
+};
 
 class RepositoryStartTest : public TestSupport::RepositoryFixture {
 protected:
@@ -16,6 +22,20 @@ protected:
         ControllerState State;
         friend bool operator==(const Offline&, const Offline&) = default;
     };
+    /// Starts `controller` holding the system `served`, and stores A, saved online at its address;
+    /// the start-up then builds real online contexts.
+    void servingOnline(TestSupport::FakeController& controller, const QUuid& served)
+    {
+        controller.start();
+        QuietController::answerQuietly(controller);
+        Model::Morv record = Repositories::StoredSystem::DefaultRecord();
+        record.UId = served;
+        controller.setConfiguration(Model::Json::Write(record));
+        shell->MakeOnlineContext = nullptr;
+        storeSystem(A, QStringLiteral("Online"), QStringLiteral("Stage"));
+        writeFile(Repositories::SystemFolder::FolderName(A) + QStringLiteral("/ip.txt"),
+                  QStringLiteral("127.0.0.1:%1").arg(controller.port()).toUtf8());
+    }
     QList<Offline> offlineEntries() const
     {
         QList<Offline> entries;
@@ -161,4 +181,39 @@ TEST_F(RepositoryStartTest, ASystemsFolderThatIsNoFolderFailsTheStart)
     QDir().mkpath(localData() + QStringLiteral("/elsewhere"));
     QFile::link(localData() + QStringLiteral("/elsewhere"), systemsPath());
     EXPECT_THROW(loadAll(), Repositories::StorageError);
+}
+
+// Saved online, against the test controller: the system whose controller answers is reopened
+// online (its folder as it was), the one whose controller is gone stays offline as
+// NonCommunicative; neither folder changes.
+TEST_F(RepositoryStartTest, SystemsSavedOnlineAgainstTheTestController)
+{
+    TestSupport::FakeSettings settings{400};
+    TestSupport::FakeController controller;
+    servingOnline(controller, A);
+    storeSystem(B, QStringLiteral("Online"), QStringLiteral("Annex"));
+    writeFile(Repositories::SystemFolder::FolderName(B) + QStringLiteral("/ip.txt"), "127.0.0.1:1");
+    const auto before = treeOf(systemsPath());
+    loadAll();
+
+    EXPECT_EQ(onlineIds(), QList<QUuid>{A});
+    ASSERT_EQ(offlineEntries(), (QList<Offline>{{B, ControllerState::NonCommunicative}}));
+    EXPECT_EQ(treeOf(systemsPath()), before);
+    EXPECT_FALSE(controller.requests().isEmpty());
+}
+
+// An online load that read another system's configuration into the shared root and then failed
+// leaves the system listed as its folder holds it, never as the other system.
+TEST_F(RepositoryStartTest, AFailedOnlineLoadLeavesTheSystemAsItsFolderHoldsIt)
+{
+    TestSupport::FakeSettings settings{400};
+    TestSupport::FakeController controller;
+    servingOnline(controller, B);
+    controller.failCall(QStringLiteral("/data/versions"), TestSupport::FakeController::Failure::WithStatus(500, false));
+    loadAll();
+
+    EXPECT_TRUE(repository->OnlineSystemList().isEmpty());
+    ASSERT_EQ(offlineEntries(), (QList<Offline>{{A, ControllerState::NonCommunicative}}));
+    EXPECT_EQ(repository->OfflineSystemList().at(0)->DisplayString(), QStringLiteral("Stage"));
+    EXPECT_FALSE(QFileInfo::exists(folderOf(B)));
 }
