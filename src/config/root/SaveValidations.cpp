@@ -218,8 +218,10 @@ Findings SaveValidations::ValidateTelData(Morv& root)
                 return invalid(QStringLiteral("Error(s) in SIP Extension (") + displayOf(extension.get()) + u')', failures);
         }
     }
+    // The SIP settings are the telephone interface's: without one they are neither used nor set
+    // (their local address is empty), and must not stop the save.
     const auto sip = root.SipConfiguration();
-    if (!sip)
+    if (!sip || !sip->LocalTelDevice())
         return {};
     if (const auto failures = failuresOf(sip.get()); !failures.isEmpty())
         return invalid(QStringLiteral("Error(s) in SIP Configuration"), failures);

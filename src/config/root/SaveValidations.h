@@ -69,7 +69,8 @@ public:
 
     /// Network-audio transmitters that endpoint groups and remote controllers need (reports).
     static Findings ValidateRtpSetup(Morv& root);
-    /// Telephone templates, SIP extensions, SIP settings and the trunk: the first invalid object.
+    /// Telephone templates, SIP extensions, and with a telephone interface the SIP settings and the
+    /// trunk: the first invalid object.
     static Findings ValidateTelData(Morv& root);
     static Findings ValidateMicPasswords(Morv& root);
     /// The local controller's ranges and gateway, and every examined device address, against the
