@@ -124,8 +124,11 @@ public:
     {
         if (FailNetworks)
             throw std::runtime_error("the controller did not answer");
-        if (Networks)
-            co_return *Networks;
+        if (Networks) {
+            // A copy: QCoro's co_return of an lvalue of another type moves from it.
+            std::optional<QList<DomainServices::NetworkDescription>> answer = *Networks;
+            co_return answer;
+        }
         if (const auto network = SystemNetwork())
             co_return QList<DomainServices::NetworkDescription>{*network};
         QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> local = InMemoryMorvContext::GetNetworkPropertiesAsync();
