@@ -40,6 +40,28 @@ QString withoutZone(const QString& format)
     return result.simplified();
 }
 
+/// A date format with the year in four digits: a two-digit year reads back in the wrong century.
+QString withFullYear(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u'y') {
+            qsizetype end = i;
+            while (end < format.size() && format[end] == u'y')
+                ++end;
+            result.append(end - i == 2 ? QStringLiteral("yyyy") : format.mid(i, end - i));
+            i = end - 1;
+            continue;
+        }
+        result.append(c);
+    }
+    return result;
+}
+
 } // namespace
 
 ControllerClock::ControllerClock(Repositories::IMorvContext& context, MainWindowHeader& header, const MorvWindowServices& services,
@@ -86,7 +108,7 @@ std::optional<QDateTime> ControllerClock::ReadInvariant(const QString& text)
 
 QString ControllerClock::GeneralFormat(const QLocale& locale)
 {
-    return locale.dateFormat(QLocale::ShortFormat) + u' ' + withoutZone(locale.timeFormat(QLocale::LongFormat));
+    return withFullYear(locale.dateFormat(QLocale::ShortFormat)) + u' ' + withoutZone(locale.timeFormat(QLocale::LongFormat));
 }
 
 QString ControllerClock::GeneralText(const QDateTime& time, const QLocale& locale) { return locale.toString(time, GeneralFormat(locale)); }

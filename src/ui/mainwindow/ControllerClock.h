@@ -7,8 +7,8 @@
 // signed-in installer of an online system opens the editor.
 //
 // Texts exchanged with the controller use the invariant form "MM/dd/yyyy HH:mm:ss"; the header
-// and the editor use the culture's general form (its short date and its long time, without a
-// time zone).
+// and the editor use the culture's general form (its short date with a four-digit year, so that
+// an edited text reads back in its century, and its long time, without a time zone).
 //
 // The day watcher reloads the day-dependent data when the controller's date changes, and asks the
 // controller for its stand-by status at every pass. A reload that would overwrite unsaved changes
@@ -74,7 +74,7 @@ public:
 
     static QString InvariantText(const QDateTime& time);
     static std::optional<QDateTime> ReadInvariant(const QString& text);
-    /// The culture's general form: short date, a blank, long time without a zone.
+    /// The culture's general form: short date (four-digit year), a blank, long time without a zone.
     static QString GeneralFormat(const QLocale& locale);
     static QString GeneralText(const QDateTime& time, const QLocale& locale = QLocale());
     static std::optional<QDateTime> ReadGeneral(const QString& text, const QLocale& locale = QLocale());

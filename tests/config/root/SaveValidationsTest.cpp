@@ -161,11 +161,11 @@ TEST(SaveValidations, IpRangeExaminesTheRightAddressesOfEachDevice)
 
 TEST(SaveValidations, IpRangeStopsAtAnAddressThatIsNoneAndFailsOnTheControllersOwn)
 {
-    auto s = site({{DeviceTypes::StationM33, 5, std::nullopt}, {DeviceTypes::StationM33, 6, std::nullopt}});
+    // A device's own addresses are IPv4 addresses by construction; a bridge's CobraNet address is text.
+    auto s = site({{DeviceTypes::StationM33, 5, std::nullopt}, {DeviceTypes::AudioBridgeCobranet, std::nullopt, std::nullopt}});
     s.Devices[0]->SetIP(QStringLiteral("10.9.9.9"));
-    s.Devices[1]->SetIP(QStringLiteral("192.168.1"));
+    s.Devices[1]->SetLocalCobraNetIP(QStringLiteral("192.168.1"));
     const auto found = SaveValidations::ValidateIpRange(*s.Root);
-    ASSERT_TRUE(s.Devices[1]->AllIpAddresses().contains(QStringLiteral("192.168.1")));
     EXPECT_EQ(found, SaveValidations::Findings{block(QStringLiteral("Error parsing Device (") + s.Devices[1]->DisplayString() +
                                                      QStringLiteral(") IP: 192.168.1"))})
         << show(found) << "no question";

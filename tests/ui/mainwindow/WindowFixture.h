@@ -111,7 +111,6 @@ public:
         TimesSet.append(time);
         co_return responseOf(true);
     }
-    QDateTime CurrentSystemTime() override { return ConfigSystem()->CurrentSystemTime(); }
 
     // ---- The network ----
     /// The adapters the controller reports; none: as the offline context answers (the local
@@ -165,7 +164,7 @@ public:
     }
     void ReleaseSave() { emit m_saveGate.released(); }
 
-    // ---- The live feed and the stand-by reset ----
+    // ---- The live feed and the stand-by reset (the rows are the fake's) ----
     std::shared_ptr<LiveFeed::LiveDataFeed> Feed;
     QStringList Resets;
     std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return Feed; }
@@ -174,21 +173,11 @@ public:
         Resets.append(ip);
         co_return responseOf(true);
     }
-    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() override { return m_rowsView; }
-    void AddAnnouncement(AnnouncementPtr row) override
-    {
-        if (!m_rows.contains(row))
-            m_rows.Append(row);
-    }
-    void RemoveAnnouncement(AnnouncementPtr row) override { m_rows.Remove(row); }
-    void ClearAnnouncementList() override { m_rows.Clear(); }
 
 private:
     QString m_last;
     std::optional<double> m_typed;
     SaveGate m_saveGate;
-    GUI::ObservableList<AnnouncementPtr> m_rows;
-    GUI::ReadOnlyObservableList<AnnouncementPtr> m_rowsView{m_rows};
 };
 
 /// An offline context whose load reads nothing (or fails when told to).

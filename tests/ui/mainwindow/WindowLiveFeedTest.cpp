@@ -29,6 +29,18 @@ namespace {
 
 Model::DateTime at(const QDateTime& time) { return Model::DateTime::fromQDateTime(time); }
 
+/// A day schedule of `root` for `date` with one ad-hoc tone, ID `toneId`.
+std::shared_ptr<ConfigurationObjects::ToneSchedules::DaySchedule> dayWithTone(ConfigurationObjects::Morv& root, const QDate& date, qint32 toneId)
+{
+    auto day = std::make_shared<ConfigurationObjects::ToneSchedules::DaySchedule>(&root);
+    day->SetDate(QDateTime(date, QTime(0, 0)));
+    auto tone = std::make_shared<ConfigurationObjects::ToneSchedules::Tone>(day.get());
+    tone->SetID(toneId);
+    day->AddTone(tone);
+    root.AddToneScheduleDay(std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>(day));
+    return day;
+}
+
 class Feed : public WindowFixture {
 protected:
     Feed()
@@ -280,12 +292,7 @@ TEST_F(Feed, OnlyASignedInInstallerResetsTheStandbySystemAndIsAskedFirst)
 
 TEST_F(Feed, ScheduledTonesMarkTheirEventOfThatDate)
 {
-    auto day = std::make_shared<ConfigurationObjects::ToneSchedules::DaySchedule>(root.get());
-    day->SetDate(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
-    auto tone = std::make_shared<ConfigurationObjects::ToneSchedules::Tone>(day.get());
-    tone->SetID(4);
-    day->AddTone(tone);
-    root->AddToneScheduleDay(std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>(day));
+    const auto day = dayWithTone(*root, QDate(2027, 1, 15), 4);
     ASSERT_EQ(day->ToneEvents().size(), 1);
     const auto event = day->ToneEvents().first();
 
@@ -336,6 +343,14 @@ TEST_F(FeedWithoutLocal, StandbyAndToneMessagesWaitForTheLocalController)
     live.LiveDataFeed_SkerritReceived(nullptr, SkerritMessageReceivedEventArgs(std::make_shared<FeedMessages::LiveSkerritMessage>(s)));
     s.MorvActive = true;
     live.LiveDataFeed_SkerritReceived(nullptr, SkerritMessageReceivedEventArgs(std::make_shared<FeedMessages::LiveSkerritMessage>(s)));
+    const auto day = dayWithTone(*root, QDate(2027, 1, 15), 4);
+    for (const auto status : {Types::BellStatus::Waiting, Types::BellStatus::Played}) {
+        Messages::ScheduledToneMessage t;
+        t.ToneID = 4;
+        t.Status = status;
+        t.Time = Model::DateTime::fromQDateTime(QDateTime(QDate(2027, 1, 15), QTime(8, 0)));
+        live.LiveDataFeed_ScheduledToneReceived(nullptr, ScheduledToneMessageReceivedEventArgs(std::make_shared<FeedMessages::LiveScheduledToneMessage>(t)));
+    }
     int passes = 0;
     QObject::connect(&live, &Views::WindowLiveFeed::BatchApplied, [&] { ++passes; });
     for (int i = 0; i < 20; ++i)
@@ -343,11 +358,13 @@ TEST_F(FeedWithoutLocal, StandbyAndToneMessagesWaitForTheLocalController)
     EXPECT_EQ(passes, 1) << "held, not queued again and again";
     EXPECT_EQ(live.Backlog(), 0);
     const QString before = window->Header()->LblSystemStatus()->text();
+    EXPECT_FALSE(day->ToneEvents().first()->Status().has_value());
 
     auto local = std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get());
     local->SetSystemNumber(1);
     root->AddController(local);
     EXPECT_EQ(window->Header()->LblSystemStatus()->text(), QStringLiteral("(Online)")) << "the latest one, " << before.toStdString();
+    EXPECT_EQ(day->ToneEvents().first()->Status(), std::optional(Types::BellStatus::Played)) << "the tones in order";
 }
 
 // Once the whole way: the test controller's hub sends a fault, the window lists it.
