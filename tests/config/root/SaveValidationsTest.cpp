@@ -1,7 +1,6 @@
 // The checks before a save, as tables over small real roots: what each finds, with its text whole.
 #include "config/actions/MicPassword.h"
 #include "config/actions/MorvAction.h"
-#include "config/controllers/IRtpTransmitterOwner.h"
 #include "config/controllers/RemoteMorvController.h"
 #include "config/controllers/RtpTransmitter.h"
 #include "config/root/SaveValidations.h"
@@ -9,6 +8,7 @@
 #include "config/stations/MicM33ScrollBox.h"
 #include "config/stations/MicM33ScrollItem.h"
 #include "config/stations/MicM33Template.h"
+#include "config/telephone/ISipConfiguration.h"
 #include "config/telephone/TelephoneTemplate.h"
 #include "logging/LocatedException.h"
 #include "support/RealRoot.h"
@@ -227,6 +227,10 @@ TEST(SaveValidations, LoginsAndTelephoneTemplatesBlockWithTheirErrors)
                                           QStringLiteral(":\n ")))
         << show(logins);
     EXPECT_TRUE(logins[0].Text.endsWith(QStringLiteral("\n Please fix these errors before proceeding."))) << show(logins);
+
+    // Without a telephone interface the SIP settings are not the save's business.
+    ASSERT_EQ(s.Root->SipConfiguration()->LocalTelDevice(), nullptr);
+    EXPECT_TRUE(SaveValidations::ValidateTelData(*s.Root).isEmpty());
 
     // Only the first invalid template is reported.
     auto first = std::make_shared<ConfigurationObjects::Telephone::Templates::TelephoneTemplate>(s.Root.get());
