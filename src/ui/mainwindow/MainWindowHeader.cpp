@@ -48,9 +48,14 @@ QToolButton* headerButton(QWidget* parent, const char* name, const QString& text
 MainWindowHeader::MainWindowHeader(QWidget* parent)
     : QWidget(parent), m_lblSystemName(plainLabel(this, "LblSystemName")), m_lblSystemStatus(plainLabel(this, "LblSystemStatus")),
       m_lblCurrentTime(plainLabel(this, "LblCurrentTime")), m_grdEditSystemTime(new QWidget(this)),
-      m_edtSystemTime(new QLineEdit(m_grdEditSystemTime)), m_networkInformation(new QWidget(this)),
-      m_networkAddress(plainLabel(m_networkInformation)), m_networkMask(plainLabel(m_networkInformation)),
-      m_networkGateway(plainLabel(m_networkInformation)), m_btnKillSkerrit(new QPushButton(ApplicationStrings::KillSkerrit(), this)),
+      m_edtSystemTime(new QLineEdit(m_grdEditSystemTime)),
+      m_btnSetSystemTime(new QPushButton(ApplicationStrings::Save(), m_grdEditSystemTime)),
+      m_btnCancelSystemTime(new QPushButton(ApplicationStrings::Cancel(), m_grdEditSystemTime)),
+      m_networkInformation(new QWidget(this)), m_networkAddress(plainLabel(m_networkInformation)),
+      m_networkMask(plainLabel(m_networkInformation)), m_networkGateway(plainLabel(m_networkInformation)),
+      m_edtNetworkAddress(new QLineEdit(m_networkInformation)), m_edtNetworkMask(new QLineEdit(m_networkInformation)),
+      m_edtNetworkGateway(new QLineEdit(m_networkInformation)),
+      m_btnSaveNetwork(new QPushButton(ApplicationStrings::Save(), m_networkInformation)), m_btnKillSkerrit(new QPushButton(ApplicationStrings::KillSkerrit(), this)),
       m_btnFault(headerButton(this, "BtnFault", ApplicationStrings::Faults(), QStyle::SP_MessageBoxWarning)),
       m_suppressedBadge(new QLabel(m_btnFault)),
       m_btnPrint(headerButton(this, "BtnPrint", ApplicationStrings::Print(), QStyle::SP_FileDialogContentsView)),
@@ -88,25 +93,43 @@ MainWindowHeader::MainWindowHeader(QWidget* parent)
     // The clock editor: shown instead of the clock while an installer sets the time.
     auto* timeRow = new QHBoxLayout(m_grdEditSystemTime);
     timeRow->setContentsMargins(0, 0, 0, 0);
+    m_btnSetSystemTime->setObjectName(QStringLiteral("BtnSetSystemTime"));
+    m_btnCancelSystemTime->setObjectName(QStringLiteral("BtnCancelSystemTime"));
     timeRow->addWidget(m_edtSystemTime);
-    timeRow->addWidget(new QPushButton(ApplicationStrings::Save(), m_grdEditSystemTime));
-    timeRow->addWidget(new QPushButton(ApplicationStrings::Cancel(), m_grdEditSystemTime));
+    timeRow->addWidget(m_btnSetSystemTime);
+    timeRow->addWidget(m_btnCancelSystemTime);
     m_grdEditSystemTime->hide();
+    m_lblCurrentTime->installEventFilter(this);
 
     auto* network = new QGridLayout(m_networkInformation);
     network->setContentsMargins(0, 0, 0, 0);
     network->setVerticalSpacing(0);
-    const std::pair<const char*, QLabel*> fields[] = {
-        {"IP", m_networkAddress}, {"Mask", m_networkMask}, {"Gateway", m_networkGateway}};
+    // Each field shows its value, or an editor for it while an installer edits the network.
+    const struct {
+        const char* Caption;
+        const char* EditorName;
+        QLabel* Value;
+        QLineEdit* Editor;
+    } fields[] = {{"IP", "EdtNetworkAddress", m_networkAddress, m_edtNetworkAddress},
+                  {"Mask", "EdtNetworkMask", m_networkMask, m_edtNetworkMask},
+                  {"Gateway", "EdtNetworkGateway", m_networkGateway, m_edtNetworkGateway}};
     int row = 0;
-    for (const auto& [caption, value] : fields) {
+    for (const auto& field : fields) {
         auto* label = plainLabel(m_networkInformation);
-        label->setText(QString::fromLatin1(caption) + u':');
+        label->setText(QString::fromLatin1(field.Caption) + u':');
         label->setEnabled(false);
         network->addWidget(label, row, 0);
-        network->addWidget(value, row, 1);
+        network->addWidget(field.Value, row, 1);
+        network->addWidget(field.Editor, row, 1);
+        field.Editor->setObjectName(QString::fromLatin1(field.EditorName));
+        field.Editor->setMaximumWidth(120);
+        field.Editor->hide();
+        field.Value->installEventFilter(this);
         ++row;
     }
+    m_btnSaveNetwork->setObjectName(QStringLiteral("BtnSaveNetwork"));
+    m_btnSaveNetwork->hide();
+    network->addWidget(m_btnSaveNetwork, 0, 2, row, 1);
 
     m_suppressedBadge->setObjectName(QStringLiteral("SuppressedBadge"));
     m_suppressedBadge->setFixedSize(12, 12);
@@ -134,6 +157,12 @@ bool MainWindowHeader::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_btnFault && event->type() == QEvent::Resize)
         m_suppressedBadge->move(m_btnFault->width() - m_suppressedBadge->width() - 4, 2);
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_lblCurrentTime)
+            emit CurrentTimeDoubleClicked();
+        else if (watched == m_networkAddress || watched == m_networkMask || watched == m_networkGateway)
+            emit NetworkDoubleClicked();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -163,6 +192,28 @@ void MainWindowHeader::ShowNetwork(const std::optional<DomainServices::NetworkDe
     m_networkAddress->setText(network ? network->IpAddress.value_or(QString()) : QString());
     m_networkMask->setText(network ? network->Netmask.value_or(QString()) : QString());
     m_networkGateway->setText(network ? network->Gateway.value_or(QString()) : QString());
+}
+
+void MainWindowHeader::SetNetworkEditing(bool editing, const std::optional<DomainServices::NetworkDescription>& network)
+{
+    if (editing) {
+        m_edtNetworkAddress->setText(network ? network->IpAddress.value_or(QString()) : QString());
+        m_edtNetworkMask->setText(network ? network->Netmask.value_or(QString()) : QString());
+        m_edtNetworkGateway->setText(network ? network->Gateway.value_or(QString()) : QString());
+    }
+    for (QLabel* value : {m_networkAddress, m_networkMask, m_networkGateway})
+        value->setVisible(!editing);
+    for (QLineEdit* editor : {m_edtNetworkAddress, m_edtNetworkMask, m_edtNetworkGateway})
+        editor->setVisible(editing);
+    m_btnSaveNetwork->setVisible(editing);
+}
+
+DomainServices::NetworkDescription MainWindowHeader::EditedNetwork(DomainServices::NetworkDescription network) const
+{
+    network.IpAddress = m_edtNetworkAddress->text().trimmed();
+    network.Netmask = m_edtNetworkMask->text().trimmed();
+    network.Gateway = m_edtNetworkGateway->text().trimmed();
+    return network;
 }
 
 } // namespace Views

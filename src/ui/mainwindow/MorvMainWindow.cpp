@@ -18,11 +18,16 @@
 #include "ui/framework/WindowMessageHandlers.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/framework/page/QivPageBaseParams.h"
+#include "ui/mainwindow/ControllerClock.h"
+#include "ui/mainwindow/ControllerNetwork.h"
 #include "ui/mainwindow/HelpFiles.h"
 #include "ui/mainwindow/LoginStatus.h"
 #include "ui/mainwindow/MainWindowHeader.h"
+#include "ui/mainwindow/SaveRoad.h"
 #include "ui/mainwindow/SystemModeTables.h"
 #include "ui/mainwindow/VersionLines.h"
+#include "ui/mainwindow/WindowLiveFeed.h"
+#include "ui/monitor/DisplayAnnc.h"
 #include "ui/pages/MorvPages.h"
 
 #include <QCoreApplication>
@@ -141,8 +146,7 @@ MorvMainWindow::MorvMainWindow(Repositories::IMorvContext& context, MorvWindowSe
     // The window is usable by whoever opened it; its pages do their own gating.
     SetRequiresLogin(false);
 
-    // 1. The controller clock has never been read.
-    m_lastTimeUpdate = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    // 1. The controller clock has never been read (ControllerClock, made with the header).
 
     // 2. This is the instance's window, and the window of its system.
     SetInstance(this);
@@ -151,6 +155,11 @@ MorvMainWindow::MorvMainWindow(Repositories::IMorvContext& context, MorvWindowSe
 
     // 3.
     InitializeComponent();
+    m_clock = new ControllerClock(context, *m_header, m_services, this);
+    m_network = new ControllerNetwork(context, *m_header, [this] { SetBrowserTitle(); }, this);
+    m_saveRoad = new SaveRoad(context, m_services.Dialogs, this);
+    connect(m_saveRoad, &SaveRoad::RunningChanged, this, [this](bool running) { m_header->BtnSave()->setEnabled(!running); });
+    m_liveFeed = new WindowLiveFeed(context, *m_header, [this] { SetFaultIconsVisibility(); }, m_services.Feed, this);
 
     // 4. The controller's network, now and on every change.
     NetworkChanged(context.SystemNetwork());
@@ -461,7 +470,32 @@ void MorvMainWindow::btnFault_Click() { NavigateToView(QString::fromLatin1(MorvP
 void MorvMainWindow::btnReadMe_Click() { openHelpFile(false); }
 void MorvMainWindow::btnHelp_Click() { openHelpFile(true); }
 
-void MorvMainWindow::Save() { emit SaveRequested(); }
+void MorvMainWindow::Save() { m_saveRoad->Save(); }
+
+QCoro::Task<bool> MorvMainWindow::SaveAsync() { return m_saveRoad->SaveAsync(); }
+
+// ---- Clock, network and live feed ----
+
+QDateTime MorvMainWindow::LastTimeUpdate() const { return m_clock->LastTimeUpdate(); }
+bool MorvMainWindow::IsEditingNetworkInformation() const { return m_network->IsEditingNetworkInformation(); }
+void MorvMainWindow::SetIsEditingNetworkInformation(bool value) { m_network->SetIsEditingNetworkInformation(value); }
+void MorvMainWindow::RefreshLiveDataFeed() { m_liveFeed->RefreshLiveDataFeed(); }
+void MorvMainWindow::ProcessFault(const LiveFeed::FeedMessages::LiveFaultMessage& message) { m_liveFeed->ProcessFault(message); }
+
+void MorvMainWindow::ProcessAnnouncement(const std::shared_ptr<LiveFeed::FeedMessages::LiveAnnouncementMessage>& message)
+{
+    m_liveFeed->ProcessAnnouncement(message);
+}
+
+std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> MorvMainWindow::AnnouncementReceived() const
+{
+    return m_liveFeed->AnnouncementReceived();
+}
+
+void MorvMainWindow::SetAnnouncementReceived(std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> callback)
+{
+    m_liveFeed->SetAnnouncementReceived(std::move(callback));
+}
 
 // ---- Mode ----
 
@@ -545,11 +579,7 @@ void MorvMainWindow::SetFaultIconsVisibility()
 
 void MorvMainWindow::NetworkChanged(const std::optional<DomainServices::NetworkDescription>& network)
 {
-    if (m_isEditingNetworkInformation)
-        return;
-    m_originalNetwork = network;
-    m_header->ShowNetwork(network);
-    SetBrowserTitle();
+    m_network->NetworkChanged(network);
 }
 
 void MorvMainWindow::ErrorMessageHandler(const QString& text)
@@ -583,14 +613,18 @@ void MorvMainWindow::OnWindowLoaded()
         return;
     const MorvSystemMode mode = m_context->CurrentMode();
     // A stand-by window shows what the stand-by messages tell it; it loads nothing itself.
-    if (mode == MorvSystemMode::smSkerritActive || mode == MorvSystemMode::smSkerritMonitoring)
+    if (mode == MorvSystemMode::smSkerritActive || mode == MorvSystemMode::smSkerritMonitoring) {
+        if (connected())
+            queue([this] { AsyncExtensions::Forget(m_network->ChooseSkerritNetworkAsync()); });
         return;
+    }
     const auto root = m_context->ConfigSystem();
     if (!root)
         return;
+    // Faults of the live feed change the list in passes: the icons follow once per pass.
     root->FaultList().Subscribe(this, [this](const auto& change) {
         if (change.Phase == GUI::ListChangePhase::After)
-            SetFaultIconsVisibility();
+            m_liveFeed->FaultsChanged();
     });
     if (auto* manager = root->FaultManager()) {
         manager->FaultExceptions().Subscribe(this, [this](const auto& change) {
@@ -599,6 +633,8 @@ void MorvMainWindow::OnWindowLoaded()
         });
     }
     SetFaultIconsVisibility();
+    m_clock->WatchDay(m_clock->Today());
+    m_clock->Start();
     queue([this] { AsyncExtensions::Forget(LoadWindowDataAsync()); });
 }
 
@@ -615,8 +651,13 @@ QCoro::Task<> MorvMainWindow::LoadWindowDataAsync()
             if (gone())
                 co_return;
         }
-        if (const auto root = context->ConfigSystem(); root && root->LocalSystem())
+        const auto root = context->ConfigSystem();
+        if (root && root->LocalSystem())
             root->FillOutDevices();
+        QCoro::Task<> network = m_network->GetNetworkAsync(root);
+        co_await std::move(network);
+        if (gone())
+            co_return;
         SetSystemType();
         m_readmeText = context->ReadmeText();
         emit ReadmeTextChanged();
@@ -634,6 +675,7 @@ QCoro::Task<> MorvMainWindow::LoadWindowDataAsync()
         m_versions = lines;
         m_versionLines->setText(m_versions.join(u'\n'));
         emit VersionsChanged();
+        RefreshLiveDataFeed();
     } catch (...) {
         Logging::Logger::Error(std::current_exception(), "Loading the system window failed");
         GUI::Messages::SendError(QStringLiteral("Error loading system"));

@@ -11,6 +11,10 @@
 // start-up load. An online window also checks the controller's software version once, queued
 // after construction.
 //
+// The controller clock, the network handling, the save and the live feed are parts of their own
+// (ControllerClock, ControllerNetwork, SaveRoad, WindowLiveFeed), owned by the window; the window
+// wires them to its header and its start-up and passes their operations on.
+//
 // Navigation items are no QObjects: each carries its element name (NameRole) and its page tag
 // (TagRole). Lives on the UI thread; work the constructor and the first show start is queued and
 // runs after them, and every coroutine stops at its next step once the window is gone.
@@ -45,9 +49,21 @@ class StatusFadeBox;
 class WindowMessageHandlers;
 } // namespace GUI
 
+namespace LiveFeed::FeedMessages {
+class LiveAnnouncementMessage;
+class LiveFaultMessage;
+} // namespace LiveFeed::FeedMessages
+namespace GUI {
+class DisplayAnnc;
+}
+
 namespace Views {
 
+class ControllerClock;
+class ControllerNetwork;
 class MainWindowHeader;
+class SaveRoad;
+class WindowLiveFeed;
 
 class MorvMainWindow : public Controls::Page::QivPageBase, public Repositories::IMorvMainWindow {
     Q_OBJECT
@@ -84,13 +100,13 @@ public:
     /// The software versions, one line per product; set once by the start-up load.
     QStringList Versions() const { return m_versions; }
     QString WqrVersion() const { return m_wqrVersion; }
-    bool IsEditingNetworkInformation() const { return m_isEditingNetworkInformation; }
-    void SetIsEditingNetworkInformation(bool value) { m_isEditingNetworkInformation = value; }
+    bool IsEditingNetworkInformation() const;
+    void SetIsEditingNetworkInformation(bool value);
     QString TechSupport() const { return m_techSupport; }
     void SetTechSupport(const QString& value) { m_techSupport = value; }
     QString ReadmeText() const { return m_readmeText; }
     /// The computer's time of the last read of the controller clock; the earliest time before any.
-    QDateTime LastTimeUpdate() const { return m_lastTimeUpdate; }
+    QDateTime LastTimeUpdate() const;
 
     // ---- Navigation ----
     /// Shows `pageType` in the content frame with `parameter`.
@@ -114,8 +130,18 @@ public:
     void NetworkChanged(const std::optional<DomainServices::NetworkDescription>& network);
     /// The error bar collects `text`, queued.
     void ErrorMessageHandler(const QString& text);
-    /// Saves the configuration; the save itself arrives with the save road (SaveRequested).
+    /// Starts a save with the checks and questions before it; returns at once.
     void Save();
+    /// The same save; true when the configuration was saved.
+    QCoro::Task<bool> SaveAsync() override;
+
+    // ---- Live feed ----
+    void RefreshLiveDataFeed();
+    void ProcessFault(const LiveFeed::FeedMessages::LiveFaultMessage& message);
+    void ProcessAnnouncement(const std::shared_ptr<LiveFeed::FeedMessages::LiveAnnouncementMessage>& message);
+    /// The announcement page's receiver of every updated announcement row.
+    std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> AnnouncementReceived() const;
+    void SetAnnouncementReceived(std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> callback);
 
     // ---- Start-up ----
     void OnWindowLoaded();
@@ -129,6 +155,10 @@ public:
     GUI::ErrorBar* ErrorBox() const { return m_errorBox; }
     GUI::StatusFadeBox* StatusBox() const { return m_statusBox; }
     QProgressBar* LoadingRing() const { return m_loadingRing; }
+    ControllerClock* Clock() const { return m_clock; }
+    ControllerNetwork* Network() const { return m_network; }
+    SaveRoad* Saving() const { return m_saveRoad; }
+    WindowLiveFeed* LiveFeed() const { return m_liveFeed; }
     /// The navigation item named `name`; null when there is none.
     QTreeWidgetItem* NavigationItem(const QString& name) const;
     /// The menu a flyout item opens; null for another item.
@@ -141,7 +171,6 @@ signals:
     void WindowDataLoaded();
     /// CheckControllerVersionAsync has run to its end.
     void VersionCheckFinished();
-    void SaveRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -173,13 +202,10 @@ private:
 
     MorvWindowServices m_services;
     QPointer<Repositories::IMorvContext> m_context;
-    QDateTime m_lastTimeUpdate;
     QStringList m_versions;
     QString m_wqrVersion;
     QString m_readmeText;
     QString m_techSupport;
-    bool m_isEditingNetworkInformation = false;
-    std::optional<DomainServices::NetworkDescription> m_originalNetwork;
     bool m_loaded = false;
 
     MainWindowHeader* m_header = nullptr;
@@ -191,6 +217,10 @@ private:
     QLabel* m_versionLines = nullptr;
     Controls::Page::PageNavigator* m_contentFrame = nullptr;
     QList<Flyout> m_flyouts;
+    ControllerClock* m_clock = nullptr;
+    ControllerNetwork* m_network = nullptr;
+    SaveRoad* m_saveRoad = nullptr;
+    WindowLiveFeed* m_liveFeed = nullptr;
 };
 
 } // namespace Views

@@ -114,7 +114,10 @@ TEST_F(Header, TheTitleNamesTheSystemByItsMode)
         auto system = onlineSystem(row.Mode, row.LocalName);
         if (row.Network)
             system->SetSystemNetwork(network);
-        open(*system);
+        else
+            system->Networks = QList<DomainServices::NetworkDescription>(); // nothing to adopt
+        // Without a local controller the start-up load makes one: the title is the one before.
+        open(*system, row.LocalName.has_value());
         EXPECT_EQ(window->Title(), row.Title);
         EXPECT_EQ(window->windowTitle(), row.Title);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// A system window over scripted contexts: an online one whose versions, mode and loads the test
-// sets, and an offline one that loads nothing from disk. The window's dialogs, launcher, exit and
-// periods are the test's; every error and status text sent while the test runs is kept.
+// A system window over scripted contexts: an online one whose versions, mode, loads, clock,
+// network, saves and live feed the test sets, and an offline one that loads nothing from disk.
+// The window's dialogs (also the message facade's questions), launcher, exit, clock and periods
+// are the test's; every error and status text sent while the test runs is kept.
 
 #include "config/controllers/LocalMorvController.h"
 #include "config/root/Morv.h"
@@ -13,6 +14,9 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
 #include "ui/mainwindow/MorvMainWindow.h"
+#include "ui/monitor/DisplayAnnc.h"
+
+#include "LiveFeed/SignalWait.h"
 
 #include <QTreeWidgetItem>
 
@@ -24,6 +28,22 @@ namespace WindowTest {
 
 using namespace std::chrono_literals;
 using Repositories::MorvSystemMode;
+
+inline DomainServices::GenericResponse responseOf(bool success, const QString& message = {})
+{
+    DomainServices::GenericResponse response;
+    response.Success = success;
+    if (!message.isEmpty())
+        response.Message = message;
+    return response;
+}
+
+/// What a held save waits for.
+class SaveGate : public QObject {
+    Q_OBJECT
+signals:
+    void released();
+};
 
 /// An online context whose controller answers as the test says.
 class ScriptedOnlineContext : public TestSupport::FakeConnectedMorvContext {
@@ -70,9 +90,94 @@ public:
         emit Events().SystemModeChanged({1, value});
     }
 
+    // ---- The clock ----
+    /// The controller's answers to the time requests, one per request ("fail" fails it); the last
+    /// one stays.
+    std::deque<QString> TimeScript{QStringLiteral("01/15/2027 10:00:00")};
+    int TimeRequests = 0;
+    QStringList TimesSet;
+    QCoro::Task<QString> GetSystemTimeAsync() override
+    {
+        ++TimeRequests;
+        const QString answer = TimeScript.front();
+        if (TimeScript.size() > 1)
+            TimeScript.pop_front();
+        if (answer == QLatin1String("fail"))
+            throw std::runtime_error("the controller did not answer");
+        co_return answer;
+    }
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) override
+    {
+        TimesSet.append(time);
+        co_return responseOf(true);
+    }
+
+    // ---- The network ----
+    /// The adapters the controller reports; none: as the offline context answers (the local
+    /// controller's), or the system network when one is set.
+    std::optional<QList<DomainServices::NetworkDescription>> Networks;
+    bool FailNetworks = false;
+    /// Each SetNetworkPropertiesAsync: new address, mask, gateway, old address.
+    QList<QStringList> NetworkSends;
+    QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> GetNetworkPropertiesAsync() override
+    {
+        if (FailNetworks)
+            throw std::runtime_error("the controller did not answer");
+        if (Networks) {
+            // A copy: QCoro's co_return of an lvalue of another type moves from it.
+            std::optional<QList<DomainServices::NetworkDescription>> answer = *Networks;
+            co_return answer;
+        }
+        if (const auto network = SystemNetwork())
+            co_return QList<DomainServices::NetworkDescription>{*network};
+        QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> local = InMemoryMorvContext::GetNetworkPropertiesAsync();
+        co_return co_await std::move(local);
+    }
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp) override
+    {
+        NetworkSends.append({newIp, netmask, gateway, oldIp});
+        co_return responseOf(true);
+    }
+
+    // ---- The save ----
+    /// The answers of the saves, one per save; the last one stays.
+    std::deque<GenericResponse> SaveScript{responseOf(true)};
+    int Saves = 0;
+    /// Each save waits for ReleaseSave while set.
+    bool HoldSave = false;
+    bool ResetLocalIpValue = false;
+    QList<bool> ResetLocalIpAtSave;
+    bool ResetLocalIp() override { return ResetLocalIpValue; }
+    void SetResetLocalIp(bool value) override { ResetLocalIpValue = value; }
+    QCoro::Task<GenericResponse> PerformSaveAsync() override
+    {
+        ++Saves;
+        ResetLocalIpAtSave.append(ResetLocalIpValue);
+        const GenericResponse answer = SaveScript.front();
+        if (SaveScript.size() > 1)
+            SaveScript.pop_front();
+        if (HoldSave) {
+            auto waiting = LiveFeed::waitForSignal(&m_saveGate, &SaveGate::released, std::chrono::seconds(10));
+            co_await std::move(waiting);
+        }
+        co_return answer;
+    }
+    void ReleaseSave() { emit m_saveGate.released(); }
+
+    // ---- The live feed and the stand-by reset (the rows are the fake's) ----
+    std::shared_ptr<LiveFeed::LiveDataFeed> Feed;
+    QStringList Resets;
+    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return Feed; }
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) override
+    {
+        Resets.append(ip);
+        co_return responseOf(true);
+    }
+
 private:
     QString m_last;
     std::optional<double> m_typed;
+    SaveGate m_saveGate;
 };
 
 /// An offline context whose load reads nothing (or fails when told to).
@@ -112,11 +217,14 @@ protected:
         services.Launcher = launcher;
         services.Exit = [this] { ++exits; };
         services.Timing = {5, 20ms, 30ms};
+        services.Now = [this] { return now; };
+        GUI::Messages::SetDialogHost(dialogs);
     }
     ~WindowFixture() override
     {
         dialogs->Answer(Platform::ContentDialogResult::None);
         window.reset();
+        GUI::Messages::SetDialogHost(nullptr);
     }
 
     /// A root with identifier `id` and, unless `localName` is none, a local controller of that name.
@@ -184,6 +292,8 @@ protected:
     std::shared_ptr<TestSupport::ScriptedDialogHost> dialogs = std::make_shared<TestSupport::ScriptedDialogHost>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     Views::MorvWindowServices services;
+    /// The computer's time as the window sees it.
+    QDateTime now{QDate(2027, 1, 15), QTime(9, 0)};
     std::unique_ptr<Views::MorvMainWindow> window;
     QStringList errors;
     QStringList statuses;
