@@ -4,6 +4,7 @@
 // the UI thread is the root's own work: building the objects from the record and the record from
 // the objects, and the built-in defaults).
 #include "LargeSite.h"
+#include "UiStall.h"
 
 #include "config/root/Morv.h"
 #include "services/contexts/InMemoryMorvContext.h"
@@ -41,33 +42,11 @@ QTemporaryDir& dataFolder()
     return folder;
 }
 
-/// Runs the task to its end on the event loop; answers the longest the loop was held up, in ms
-/// (the start of the task, which runs until its first wait, included).
+/// The longest hold-up of the event loop while the operation runs (UiStall.h).
 template <class T>
 double drive(QCoro::Task<T> (*start)(Repositories::InMemoryMorvContext&), Repositories::InMemoryMorvContext& context)
 {
-    bool finished = false;
-    std::exception_ptr failure;
-    QElapsedTimer clock;
-    clock.start();
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            co_await start(context);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-    };
-    auto running = runner();
-    double longest = double(clock.nsecsElapsed()) / 1e6;
-    while (!finished) {
-        clock.restart();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
-        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    return longest;
+    return Bench::driveMeasuringStall([&] { return start(context); });
 }
 
 QCoro::Task<DomainServices::GenericResponse> save(Repositories::InMemoryMorvContext& context) { return context.PerformSaveAsync(); }

@@ -381,8 +381,9 @@ TEST_F(OnlineLoadTest, ADocumentComingLateLeavesAnEditPending)
 {
     serve(smallSite(Carried{false, true}));
     controller.setSoapResult(QStringLiteral("GetGroups"), QByteArray(R"(<groups><company name="Night shift" id="4"/></groups>)"));
-    controller.failCall(QStringLiteral("GetGroups"), FakeController::Failure::Delayed(400));
-    controller.failCall(QStringLiteral("/data/devices/1/zones/2/eq"), FakeController::Failure::Delayed(400));
+    // Late, but well within the client's time-out (400 ms here).
+    controller.failCall(QStringLiteral("GetGroups"), FakeController::Failure::Delayed(200));
+    controller.failCall(QStringLiteral("/data/devices/1/zones/2/eq"), FakeController::Failure::Delayed(200));
     Model::EQ eq = ZoneFamilyFixtures::eq();
     eq.Gain = -3;
     controller.setDocument(QStringLiteral("devices/1/zones/2/eq"), Model::Json::Write(eq));
