@@ -191,6 +191,35 @@ std::shared_ptr<ConfigurationObjects::Devices::Device> playlistSpeaker(const std
     return device;
 }
 
+/// A side document of the root that the configuration may carry in lists of its own; one the
+/// record lacks is asked for by its operation and read by its serializer into a record of its own.
+struct RootSideDocument {
+    bool (*Carried)(const Model::Morv& model);
+    QCoro::Task<std::optional<DomainServices::XElement>> (Repositories::ConnectedMorvContext::MorvClient::*Request)();
+    void (Model::Serialization::MorvXmlSerializer::*Read)(QByteArrayView text);
+    void (ConfigurationObjects::Morv::*Parse)(const Model::Morv& record);
+    /// The objects the document fills.
+    GUI::ViewModelList (*Filled)(ConfigurationObjects::Morv& root);
+    const char* ErrorText;
+};
+
+template <class T> bool holdsAny(const std::optional<QList<T>>& list) { return list && !list->isEmpty(); }
+
+using Client = Repositories::ConnectedMorvContext::MorvClient;
+using Model::Serialization::MorvXmlSerializer;
+const RootSideDocument rootSideDocuments[] = {
+    {[](const Model::Morv& m) { return holdsAny(m.ToneScheduleDays) || holdsAny(m.ToneTemplates); }, &Client::GetToneScheduleXmlAsync,
+     &MorvXmlSerializer::LoadToneScheduleXML, &ConfigurationObjects::Morv::ParseToneScheduleModel,
+     [](ConfigurationObjects::Morv& r) { return objectsOf(r.ToneScheduleDays()) + objectsOf(r.ToneScheduleTemplates()); },
+     "Error getting tone schedule configuration"},
+    {[](const Model::Morv& m) { return holdsAny(m.MicPasswords); }, &Client::GetMicPasswordsAsync, &MorvXmlSerializer::LoadMicPasswordXML,
+     &ConfigurationObjects::Morv::ParseMicPasswordsModel, [](ConfigurationObjects::Morv& r) { return objectsOf(r.MicPasswordList()); },
+     "Error getting mic passwords"},
+    {[](const Model::Morv& m) { return holdsAny(m.UserGroups); }, &Client::GetGroupsAsync, &MorvXmlSerializer::LoadGroupXML,
+     &ConfigurationObjects::Morv::ParseGroupsModel, [](ConfigurationObjects::Morv& r) { return objectsOf(r.GroupList()); },
+     "Error getting groups"},
+};
+
 /// The first device record of each ID, and the first zone record of an ID in one of them.
 class DeviceRecords {
 public:
@@ -442,7 +471,6 @@ QCoro::Task<> ConnectedMorvContext::startInTurnsAsync(RequestStarts starts)
 
 void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model)
 {
-    using Model::Serialization::MorvXmlSerializer;
     const auto root = ConfigSystem();
     // A list the controller's configuration carries is its document: the save then sends it inside.
     auto carried = [this](bool inside) {
@@ -450,47 +478,21 @@ void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, con
             m_isNewDataService = true;
         return inside;
     };
-    using XmlAnswer = std::optional<DomainServices::XElement>;
-    auto request = [this](QCoro::Task<XmlAnswer> (MorvClient::*operation)()) {
-        return std::function<QCoro::Task<XmlAnswer>()>([this, operation] { return callMorv(operation); });
-    };
-
-    if (carried((model.ToneScheduleDays && !model.ToneScheduleDays->isEmpty()) || (model.ToneTemplates && !model.ToneTemplates->isEmpty()))) {
-        root->ParseToneScheduleModel(model);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetToneScheduleXmlAsync),
-            [root](const DomainServices::XElement& answer) {
-                Model::Morv part;
-                MorvXmlSerializer(part).LoadToneScheduleXML(answer.ToText());
-                applyToRoot(*root, [&] { root->ParseToneScheduleModel(part); },
-                            [&] { return objectsOf(root->ToneScheduleDays()) + objectsOf(root->ToneScheduleTemplates()); });
-            },
-            QStringLiteral("Error getting tone schedule configuration"), false));
-    }
-    if (carried(model.MicPasswords && !model.MicPasswords->isEmpty())) {
-        root->ParseMicPasswordsModel(model);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetMicPasswordsAsync),
-            [root](const DomainServices::XElement& answer) {
-                Model::Morv part;
-                MorvXmlSerializer(part).LoadMicPasswordXML(answer.ToText());
-                applyToRoot(*root, [&] { root->ParseMicPasswordsModel(part); }, [&] { return objectsOf(root->MicPasswordList()); });
-            },
-            QStringLiteral("Error getting mic passwords"), false));
-    }
-    if (carried(model.UserGroups && !model.UserGroups->isEmpty())) {
-        root->ParseGroupsModel(model);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetGroupsAsync),
-            [root](const DomainServices::XElement& answer) {
-                Model::Morv part;
-                MorvXmlSerializer(part).LoadGroupXML(answer.ToText());
-                applyToRoot(*root, [&] { root->ParseGroupsModel(part); }, [&] { return objectsOf(root->GroupList()); });
-            },
-            QStringLiteral("Error getting groups"), false));
+    for (const RootSideDocument& document : rootSideDocuments) {
+        if (carried(document.Carried(model))) {
+            ((*root).*document.Parse)(model);
+            continue;
+        }
+        std::function<QCoro::Task<std::optional<DomainServices::XElement>>()> request = [this, operation = document.Request] {
+            return callMorv(operation);
+        };
+        std::function<void(const DomainServices::XElement&)> apply = [root, &document](const DomainServices::XElement& answer) {
+            Model::Morv part;
+            (MorvXmlSerializer(part).*document.Read)(answer.ToText());
+            applyToRoot(*root, [&] { ((*root).*document.Parse)(part); }, [&] { return document.Filled(*root); });
+        };
+        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(load, std::move(request), std::move(apply),
+                                                                            QLatin1String(document.ErrorText), false));
     }
     auto parseFaults = [root](const Model::FaultDescriptionManager& record) {
         auto* manager = root->FaultManager();
@@ -503,7 +505,9 @@ void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, con
         parseFaults(*model.FaultDescriptionManager);
     } else {
         AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetSystemSupervisionConfigXmlAsync),
+            load, std::function<QCoro::Task<std::optional<DomainServices::XElement>>()>([this] {
+                return callMorv(&MorvClient::GetSystemSupervisionConfigXmlAsync);
+            }),
             [parseFaults](const DomainServices::XElement& answer) {
                 Model::FaultDescriptionManager record;
                 Model::Serialization::FaultDescriptionManagerXmlSerializer(record).LoadXml(answer.Root());
