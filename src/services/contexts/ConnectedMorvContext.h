@@ -360,12 +360,15 @@ private:
     using TouchTemplatePtr = std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>;
     QCoro::Task<> LoadSettingsAsync();
     QCoro::Task<ConfigurationRead> readConfigurationAsync();
-    QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load);
+    /// Requests of the load not started yet: they start a few hundred per turn of the event loop.
+    using RequestStarts = QList<std::function<void()>>;
+    QCoro::Task<> startInTurnsAsync(RequestStarts starts);
+    QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts);
     QCoro::Task<> loadSkerritAsync();
     void loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
-    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
-    void loadLineOutEqs(SecondaryLoad::Generation load);
-    void loadImages(SecondaryLoad::Generation load);
+    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, RequestStarts& starts);
+    void loadLineOutEqs(SecondaryLoad::Generation load, RequestStarts& starts);
+    void loadImages(SecondaryLoad::Generation load, RequestStarts& starts);
     /// One document the load does not wait for: `apply` runs only while the load is current;
     /// a failure is reported as `errorText` (with the exception's message after it when
     /// `withMessage`).

@@ -50,12 +50,14 @@
 #include "services/http/HttpError.h"
 #include "services/http/QivRequests.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <coroutine>
 #include <stdexcept>
 
 namespace Repositories {
@@ -158,6 +160,21 @@ template <class List> GUI::ViewModelList objectsOf(const List& list)
     return objects;
 }
 
+/// Resumes the awaiting coroutine on a later turn of this thread's event loop, after what is
+/// queued already (the application object carries it, so it always comes).
+struct NextTurn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
+/// How many requests start in one turn of the event loop: a large site asks for thousands of
+/// documents, and the network takes only a few at a time anyway.
+constexpr qsizetype StartsPerTurn = 200;
+
 /// The system folder's address file. A braced list in a coroutine's frame is miscompiled by
 /// GCC 12, so the list is made here.
 QStringList addressFile() { return QStringList{QStringLiteral("ip.txt")}; }
@@ -173,6 +190,35 @@ std::shared_ptr<ConfigurationObjects::Devices::Device> playlistSpeaker(const std
         throw std::invalid_argument("Device does not have a proper IP/Port combination (parameter 'glimsy')");
     return device;
 }
+
+/// A side document of the root that the configuration may carry in lists of its own; one the
+/// record lacks is asked for by its operation and read by its serializer into a record of its own.
+struct RootSideDocument {
+    bool (*Carried)(const Model::Morv& model);
+    QCoro::Task<std::optional<DomainServices::XElement>> (Repositories::ConnectedMorvContext::MorvClient::*Request)();
+    void (Model::Serialization::MorvXmlSerializer::*Read)(QByteArrayView text);
+    void (ConfigurationObjects::Morv::*Parse)(const Model::Morv& record);
+    /// The objects the document fills.
+    GUI::ViewModelList (*Filled)(ConfigurationObjects::Morv& root);
+    const char* ErrorText;
+};
+
+template <class T> bool holdsAny(const std::optional<QList<T>>& list) { return list && !list->isEmpty(); }
+
+using Client = Repositories::ConnectedMorvContext::MorvClient;
+using Model::Serialization::MorvXmlSerializer;
+const RootSideDocument rootSideDocuments[] = {
+    {[](const Model::Morv& m) { return holdsAny(m.ToneScheduleDays) || holdsAny(m.ToneTemplates); }, &Client::GetToneScheduleXmlAsync,
+     &MorvXmlSerializer::LoadToneScheduleXML, &ConfigurationObjects::Morv::ParseToneScheduleModel,
+     [](ConfigurationObjects::Morv& r) { return objectsOf(r.ToneScheduleDays()) + objectsOf(r.ToneScheduleTemplates()); },
+     "Error getting tone schedule configuration"},
+    {[](const Model::Morv& m) { return holdsAny(m.MicPasswords); }, &Client::GetMicPasswordsAsync, &MorvXmlSerializer::LoadMicPasswordXML,
+     &ConfigurationObjects::Morv::ParseMicPasswordsModel, [](ConfigurationObjects::Morv& r) { return objectsOf(r.MicPasswordList()); },
+     "Error getting mic passwords"},
+    {[](const Model::Morv& m) { return holdsAny(m.UserGroups); }, &Client::GetGroupsAsync, &MorvXmlSerializer::LoadGroupXML,
+     &ConfigurationObjects::Morv::ParseGroupsModel, [](ConfigurationObjects::Morv& r) { return objectsOf(r.GroupList()); },
+     "Error getting groups"},
+};
 
 /// The first device record of each ID, and the first zone record of an ID in one of them.
 class DeviceRecords {
@@ -257,11 +303,15 @@ QCoro::Task<> ConnectedMorvContext::LoadAllDataAsync()
         } else {
             std::optional<QCoro::Task<>> soundcards;
             if (mode == MorvSystemMode::smMORV) {
-                co_await loadConfigurationAsync(load);
+                RequestStarts starts;
+                co_await loadConfigurationAsync(load, starts);
                 if (!self)
                     co_return;
                 soundcards.emplace(loadSoundcardsAsync());
-                loadLineOutEqs(load);
+                loadLineOutEqs(load, starts);
+                co_await startInTurnsAsync(std::move(starts));
+                if (!self)
+                    co_return;
             } else {
                 // Transit and telephone controllers hold no configuration of this console's.
                 m_mayPostConfiguration = true;
@@ -340,7 +390,7 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
     co_return read;
 }
 
-QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Generation load)
+QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts)
 {
     const QPointer<ConnectedMorvContext> self(this);
     const auto root = ConfigSystem();
@@ -359,8 +409,12 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
         } catch (const std::exception& error) {
             throw ConfigurationError(QString::fromUtf8(error.what()));
         }
+        // The window may breathe between building the objects and looking through them.
+        co_await NextTurn{};
+        if (!self)
+            co_return;
         loadSideDocuments(load, model);
-        loadDeviceDocuments(load, model);
+        loadDeviceDocuments(load, model, starts);
         if (!root->LocalSystem())
             root->AddController(std::make_shared<ConfigurationObjects::Controllers::LocalMorvController>(root.get()));
         root->LocalSystem()->SetIsM347(IsM347());
@@ -379,7 +433,7 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
     const auto local = root->LocalSystem();
     const QString name = local ? local->DisplayString() : QString();
     SetDisplayString(!name.isNull() ? name : QLatin1String(NewControllerName));
-    loadImages(load);
+    loadImages(load, starts);
 }
 
 QCoro::Task<> ConnectedMorvContext::loadSkerritAsync()
@@ -400,11 +454,23 @@ QCoro::Task<> ConnectedMorvContext::loadSkerritAsync()
     parseInto(*SkerritedSystem(), reader.model());
 }
 
+QCoro::Task<> ConnectedMorvContext::startInTurnsAsync(RequestStarts starts)
+{
+    const QPointer<ConnectedMorvContext> self(this);
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        if (i > 0 && i % StartsPerTurn == 0) {
+            co_await NextTurn{};
+            if (!self)
+                co_return;
+        }
+        starts[i]();
+    }
+}
+
 // ---- side documents ----
 
 void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model)
 {
-    using Model::Serialization::MorvXmlSerializer;
     const auto root = ConfigSystem();
     // A list the controller's configuration carries is its document: the save then sends it inside.
     auto carried = [this](bool inside) {
@@ -412,47 +478,21 @@ void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, con
             m_isNewDataService = true;
         return inside;
     };
-    using XmlAnswer = std::optional<DomainServices::XElement>;
-    auto request = [this](QCoro::Task<XmlAnswer> (MorvClient::*operation)()) {
-        return std::function<QCoro::Task<XmlAnswer>()>([this, operation] { return callMorv(operation); });
-    };
-
-    if (carried((model.ToneScheduleDays && !model.ToneScheduleDays->isEmpty()) || (model.ToneTemplates && !model.ToneTemplates->isEmpty()))) {
-        root->ParseToneScheduleModel(model);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetToneScheduleXmlAsync),
-            [root](const DomainServices::XElement& answer) {
-                Model::Morv part;
-                MorvXmlSerializer(part).LoadToneScheduleXML(answer.ToText());
-                applyToRoot(*root, [&] { root->ParseToneScheduleModel(part); },
-                            [&] { return objectsOf(root->ToneScheduleDays()) + objectsOf(root->ToneScheduleTemplates()); });
-            },
-            QStringLiteral("Error getting tone schedule configuration"), false));
-    }
-    if (carried(model.MicPasswords && !model.MicPasswords->isEmpty())) {
-        root->ParseMicPasswordsModel(model);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetMicPasswordsAsync),
-            [root](const DomainServices::XElement& answer) {
-                Model::Morv part;
-                MorvXmlSerializer(part).LoadMicPasswordXML(answer.ToText());
-                applyToRoot(*root, [&] { root->ParseMicPasswordsModel(part); }, [&] { return objectsOf(root->MicPasswordList()); });
-            },
-            QStringLiteral("Error getting mic passwords"), false));
-    }
-    if (carried(model.UserGroups && !model.UserGroups->isEmpty())) {
-        root->ParseGroupsModel(model);
-    } else {
-        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetGroupsAsync),
-            [root](const DomainServices::XElement& answer) {
-                Model::Morv part;
-                MorvXmlSerializer(part).LoadGroupXML(answer.ToText());
-                applyToRoot(*root, [&] { root->ParseGroupsModel(part); }, [&] { return objectsOf(root->GroupList()); });
-            },
-            QStringLiteral("Error getting groups"), false));
+    for (const RootSideDocument& document : rootSideDocuments) {
+        if (carried(document.Carried(model))) {
+            ((*root).*document.Parse)(model);
+            continue;
+        }
+        std::function<QCoro::Task<std::optional<DomainServices::XElement>>()> request = [this, operation = document.Request] {
+            return callMorv(operation);
+        };
+        std::function<void(const DomainServices::XElement&)> apply = [root, &document](const DomainServices::XElement& answer) {
+            Model::Morv part;
+            (MorvXmlSerializer(part).*document.Read)(answer.ToText());
+            applyToRoot(*root, [&] { ((*root).*document.Parse)(part); }, [&] { return document.Filled(*root); });
+        };
+        AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(load, std::move(request), std::move(apply),
+                                                                            QLatin1String(document.ErrorText), false));
     }
     auto parseFaults = [root](const Model::FaultDescriptionManager& record) {
         auto* manager = root->FaultManager();
@@ -465,7 +505,9 @@ void ConnectedMorvContext::loadSideDocuments(SecondaryLoad::Generation load, con
         parseFaults(*model.FaultDescriptionManager);
     } else {
         AsyncExtensions::Forget(lateDocumentAsync<DomainServices::XElement>(
-            load, request(&MorvClient::GetSystemSupervisionConfigXmlAsync),
+            load, std::function<QCoro::Task<std::optional<DomainServices::XElement>>()>([this] {
+                return callMorv(&MorvClient::GetSystemSupervisionConfigXmlAsync);
+            }),
             [parseFaults](const DomainServices::XElement& answer) {
                 Model::FaultDescriptionManager record;
                 Model::Serialization::FaultDescriptionManagerXmlSerializer(record).LoadXml(answer.Root());
@@ -493,26 +535,27 @@ QCoro::Task<> ConnectedMorvContext::lateDocumentAsync(SecondaryLoad::Generation 
 
 // ---- per-device documents of the load ----
 
-void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model)
+void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, RequestStarts& starts)
 {
     const DeviceRecords records(model);
     auto idOf = [](DeviceInterfaces::IDevice* device) { return device ? device->ID() : 0; };
-    // Taken from the configuration, or asked for on its own when the configuration lacks it.
-    auto fromModel = [this](GUI::IQivViewModelBase* object, const auto* record, auto parse) {
-        if (!record)
-            return false;
-        parse(*record);
-        markClean(object);
-        m_isNewDataService = true;
-        return true;
+    // A document the configuration carries is in its object already: the root read it with its
+    // zone or device (reading the same record twice would only cost the window time), and the
+    // tree is marked clean when the load returns. One it lacks is asked for on its own.
+    auto fromModel = [this](bool carried) {
+        if (carried)
+            m_isNewDataService = true;
+        return carried;
     };
-    auto later = [this, load]<class Record>(std::shared_ptr<GUI::IQivViewModelBase> object, std::function<QCoro::Task<std::optional<Record>>()> request,
+    auto later = [this, load, &starts]<class Record>(std::shared_ptr<GUI::IQivViewModelBase> object, std::function<QCoro::Task<std::optional<Record>>()> request,
                                             std::function<void(const Record&)> parse, const char* errorText) {
         std::function<void(const Record&)> apply = [object, parse](const Record& record) {
             parse(record);
             markClean(object.get());
         };
-        AsyncExtensions::Forget(lateDocumentAsync<Record>(load, std::move(request), std::move(apply), QLatin1String(errorText), true));
+        starts.append([this, load, request = std::move(request), apply = std::move(apply), errorText] {
+            AsyncExtensions::Forget(lateDocumentAsync<Record>(load, request, apply, QLatin1String(errorText), true));
+        });
     };
 
     const auto devices = ConfigSystem()->DeviceList();
@@ -526,8 +569,8 @@ void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, c
             if (eqOwner && eqOwner->EQ()) {
                 const auto eq = eqOwner->EQ();
                 const Model::Zone* record = records.Zone(deviceId, eqOwner->ID());
-                std::function<void(const Model::EQ&)> parse = [eq](const Model::EQ& r) { parseInto(*eq, r); };
-                if (!fromModel(eq.get(), record && record->Eq ? &*record->Eq : nullptr, parse)) {
+                if (!fromModel(record && record->Eq)) {
+                    std::function<void(const Model::EQ&)> parse = [eq](const Model::EQ& r) { parseInto(*eq, r); };
                     std::function<QCoro::Task<std::optional<Model::EQ>>()> request =
                         [this, owner = idOf(eqOwner->AudioOwner()), tag = eq->Tag().value_or(QString()), zoneId = eqOwner->ID()] {
                             return LoadEqAsync(owner, tag, zoneId);
@@ -539,8 +582,8 @@ void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, c
             if (maskOwner && maskOwner->SoundMaskingEQ()) {
                 const auto mask = maskOwner->SoundMaskingEQ();
                 const Model::Zone* record = records.Zone(deviceId, maskOwner->ID());
-                std::function<void(const Model::SoundMaskEQ&)> parse = [mask](const Model::SoundMaskEQ& r) { parseInto(*mask, r); };
-                if (!fromModel(mask.get(), record && record->SoundMaskEq ? &*record->SoundMaskEq : nullptr, parse)) {
+                if (!fromModel(record && record->SoundMaskEq)) {
+                    std::function<void(const Model::SoundMaskEQ&)> parse = [mask](const Model::SoundMaskEQ& r) { parseInto(*mask, r); };
                     std::function<QCoro::Task<std::optional<Model::SoundMaskEQ>>()> request =
                         [this, owner = idOf(maskOwner->AudioOwner()), zoneId = maskOwner->ID()] { return LoadSoundMaskAsync(owner, zoneId); };
                     later(mask, std::move(request), std::move(parse), "Error loading Sound Mask: ");
@@ -552,8 +595,8 @@ void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, c
                                      : nullptr;
             if (ambient) {
                 const Model::Zone* record = records.Zone(deviceId, zone->ID());
-                std::function<void(const Model::Devices::Ambient&)> parse = [ambient](const Model::Devices::Ambient& r) { ambient->ParseModel(r); };
-                if (!fromModel(ambient.get(), record && record->Ambient ? &*record->Ambient : nullptr, parse)) {
+                if (!fromModel(record && record->Ambient)) {
+                    std::function<void(const Model::Devices::Ambient&)> parse = [ambient](const Model::Devices::Ambient& r) { ambient->ParseModel(r); };
                     auto* owner = dynamic_cast<DeviceInterfaces::IDevice*>(zone->Owner());
                     std::function<QCoro::Task<std::optional<Model::Devices::Ambient>>()> request =
                         [this, ownerId = owner ? owner->ID() : 0, zoneId = zone->ID()] { return LoadAmbientAsync(ownerId, zoneId); };
@@ -568,8 +611,8 @@ void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, c
         if (!test)
             continue;
         const Model::Devices::Device* record = records.Device(device->ID());
-        std::function<void(const Model::Devices::MonitorTest&)> parse = [test](const Model::Devices::MonitorTest& r) { parseInto(*test, r); };
-        if (!fromModel(test.get(), record && record->MonitorTest ? &*record->MonitorTest : nullptr, parse)) {
+        if (!fromModel(record && record->MonitorTest)) {
+            std::function<void(const Model::Devices::MonitorTest&)> parse = [test](const Model::Devices::MonitorTest& r) { parseInto(*test, r); };
             std::function<QCoro::Task<std::optional<Model::Devices::MonitorTest>>()> request = [this, id = device->ID()] {
                 return LoadMonTestAsync(id);
             };
@@ -578,7 +621,7 @@ void ConnectedMorvContext::loadDeviceDocuments(SecondaryLoad::Generation load, c
     }
 }
 
-void ConnectedMorvContext::loadLineOutEqs(SecondaryLoad::Generation load)
+void ConnectedMorvContext::loadLineOutEqs(SecondaryLoad::Generation load, RequestStarts& starts)
 {
     for (const DevicePtr& device : ConfigSystem()->DeviceList()) {
         const auto zones = std::dynamic_pointer_cast<DeviceInterfaces::IZoneOwner>(device);
@@ -595,15 +638,16 @@ void ConnectedMorvContext::loadLineOutEqs(SecondaryLoad::Generation load)
                 parseInto(*eq, record);
                 eq->MarkClean();
             };
-            AsyncExtensions::Forget(lateDocumentAsync<Model::EQ>(load, std::move(request), std::move(apply),
-                                                                 QStringLiteral("Error loading Line-Out EQ: "), true));
+            starts.append([this, load, request = std::move(request), apply = std::move(apply)] {
+                AsyncExtensions::Forget(lateDocumentAsync<Model::EQ>(load, request, apply, QStringLiteral("Error loading Line-Out EQ: "), true));
+            });
         }
     }
 }
 
 // ---- images, template backgrounds, sound cards ----
 
-void ConnectedMorvContext::loadImages(SecondaryLoad::Generation load)
+void ConnectedMorvContext::loadImages(SecondaryLoad::Generation load, RequestStarts& starts)
 {
     const auto root = ConfigSystem();
     auto withPicture = [&](const auto& list) {
@@ -621,7 +665,9 @@ void ConnectedMorvContext::loadImages(SecondaryLoad::Generation load)
                 keepOwnMark(item.get(), [&] { AsyncExtensions::Forget(item->LoadImageBytesAsync(bytes)); });
             };
             // A failed image stays as it was: the wrapper has said what there is to say.
-            AsyncExtensions::Forget(lateDocumentAsync<QByteArray>(load, std::move(request), std::move(apply), QString(), false));
+            starts.append([this, load, request = std::move(request), apply = std::move(apply)] {
+                AsyncExtensions::Forget(lateDocumentAsync<QByteArray>(load, request, apply, QString(), false));
+            });
         }
     };
     withPicture(root->EventList());
@@ -629,7 +675,7 @@ void ConnectedMorvContext::loadImages(SecondaryLoad::Generation load)
     for (const auto& item : root->TouchMicTemplates()) {
         auto touch = std::dynamic_pointer_cast<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>(item);
         if (touch && isTransparent(touch->BackgroundColor()))
-            AsyncExtensions::Forget(templateBackgroundsAsync(load, touch));
+            starts.append([this, load, touch] { AsyncExtensions::Forget(templateBackgroundsAsync(load, touch)); });
     }
 }
 

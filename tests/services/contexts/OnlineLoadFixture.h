@@ -8,6 +8,7 @@
 
 #include "model/json/Json.h"
 #include "model/records/Morv.h"
+#include "support/LoadAnswers.h"
 #include "support/ZoneFamilyFixtures.h"
 
 #include <QMap>
@@ -30,38 +31,12 @@ protected:
 
     OnlineLoadFixture() { answerQuietly(controller); }
 
-    /// The settings result: the members given (by name, their XML text), in the contract's order.
-    static QByteArray settingsResult(const QMap<QString, QByteArray>& members)
-    {
-        static const char* const order[] = {"EntryCodeRanges", "ImageRootRelative", "IsGuiRestricted", "IsM347", "MaxExtensionCount",
-                                            "MessagesDirectory", "NumberingScheme", "Permissions", "Readme",
-                                            "RequireSystemNumberUniqueness", "SoundcardMode", "SystemType", "TechSupport",
-                                            "Use16GroupBundles", "WebAppRelativeRoot"};
-        QByteArray result;
-        for (const char* name : order) {
-            const auto found = members.constFind(QLatin1String(name));
-            if (found != members.cend())
-                result += QByteArray("<a:") + name + ">" + *found + "</a:" + name + ">";
-        }
-        return result;
-    }
+    static QByteArray settingsResult(const QMap<QString, QByteArray>& members) { return SettingsResult(members); }
     static QByteArray settingsOfMode(const QByteArray& systemType, const QByteArray& soundcard = "None")
     {
         return settingsResult({{QStringLiteral("SystemType"), systemType}, {QStringLiteral("SoundcardMode"), soundcard}});
     }
-
-    /// Every request of a load answered, with nothing in it.
-    static void answerQuietly(FakeController& fake, const QByteArray& settings = settingsOfMode("morv"))
-    {
-        fake.setSoapResult(QStringLiteral("GetApplicationSettings"), settings);
-        for (const char* none : {"GetSkerritXml", "GetToneScheduleXml", "GetMicPasswords", "GetGroups", "GetSystemSupervisionConfigXml"})
-            fake.setSoapResult(QLatin1String(none), std::nullopt);
-        fake.setSoapResult(QStringLiteral("GetLocalSoundcards"), QByteArray());
-        fake.setSoapResult(QStringLiteral("GetUser"), "<d:RootResults/><d:TotalCount>0</d:TotalCount>");
-        fake.setSoapResult(QStringLiteral("GetPlaylists"), QByteArray());
-        for (const char* image : {"GetHostedImage", "GetMicTemplateImage", "GetMicTemplateVerticalImage"})
-            fake.setSoapResult(QLatin1String(image), QByteArray());
-    }
+    static void answerQuietly(FakeController& fake, const QByteArray& settings = settingsOfMode("morv")) { AnswerLoadQuietly(fake, settings); }
 
     /// The local controller, an amplifier whose four zones have an EQ, a sound-masking EQ and an
     /// ambient control each and which has a monitor test, and a display speaker.

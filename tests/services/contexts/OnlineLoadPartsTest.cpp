@@ -10,8 +10,8 @@
 #include "config/interfaces/IImageOwner.h"
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "services/contexts/SystemFolder.h"
+#include "support/PngBytes.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -65,17 +65,7 @@ protected:
         return device;
     }
     static QByteArray base64(const QByteArray& bytes) { return bytes.toBase64(); }
-    /// A small picture in PNG.
-    static QByteArray png(Qt::GlobalColor colour)
-    {
-        QImage picture(4, 4, QImage::Format_ARGB32);
-        picture.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray png(Qt::GlobalColor colour) { return TestSupport::PngBytes(colour); }
 };
 
 } // namespace
@@ -270,23 +260,20 @@ TEST_F(OnlineLoadPartsTest, OneSpeakerWithoutItsAddressDoesNotEndTheLoad)
 TEST_F(OnlineLoadPartsTest, ImagesAreAskedForWhereTheyAreNamed)
 {
     Model::Morv site = smallSite();
-    Model::Event named;
-    named.ID = 1;
-    named.FileName = QStringLiteral("fire.png");
-    Model::Event unnamed;
-    unnamed.ID = 2;
-    unnamed.FileName = QStringLiteral("");
-    Model::Event empty;
-    empty.ID = 3;
-    empty.FileName = QStringLiteral("empty.png");
-    site.Events = QList<Model::Event>{named, unnamed, empty};
-    Model::AlertImage alert;
-    alert.ID = 1;
-    alert.ImageUri = QStringLiteral("exit.png");
-    Model::AlertImage noImage;
-    noImage.ID = 2;
-    noImage.ImageUri = QStringLiteral("text.png");
-    site.AlertImages = QList<Model::AlertImage>{alert, noImage};
+    auto event = [](qint32 id, const char* fileName) {
+        Model::Event e;
+        e.ID = id;
+        e.FileName = QLatin1String(fileName);
+        return e;
+    };
+    auto alert = [](qint32 id, const char* fileName) {
+        Model::AlertImage a;
+        a.ID = id;
+        a.ImageUri = QLatin1String(fileName);
+        return a;
+    };
+    site.Events = QList<Model::Event>{event(1, "fire.png"), event(2, ""), event(3, "empty.png")};
+    site.AlertImages = QList<Model::AlertImage>{alert(1, "exit.png"), alert(2, "text.png")};
     serve(site);
     // One answer for all: the fake answers by operation; each image's request names its file.
     controller.setSoapResult(QStringLiteral("GetHostedImage"), base64(png(Qt::red)));

@@ -10,7 +10,12 @@
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/telephone/ISipConfiguration.h"
 #include "services/contexts/ApplicationSettingsTable.h"
+#include "support/AsTheControllerSendsIt.h"
+#include "support/ConfigurationFixture.h"
+#include "support/FirstReadAdditions.h"
 #include "support/RecordCompare.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/TransferForms.h"
 
 #include <gtest/gtest.h>
 
@@ -376,8 +381,9 @@ TEST_F(OnlineLoadTest, ADocumentComingLateLeavesAnEditPending)
 {
     serve(smallSite(Carried{false, true}));
     controller.setSoapResult(QStringLiteral("GetGroups"), QByteArray(R"(<groups><company name="Night shift" id="4"/></groups>)"));
-    controller.failCall(QStringLiteral("GetGroups"), FakeController::Failure::Delayed(400));
-    controller.failCall(QStringLiteral("/data/devices/1/zones/2/eq"), FakeController::Failure::Delayed(400));
+    // Late, but well within the client's time-out (400 ms here).
+    controller.failCall(QStringLiteral("GetGroups"), FakeController::Failure::Delayed(200));
+    controller.failCall(QStringLiteral("/data/devices/1/zones/2/eq"), FakeController::Failure::Delayed(200));
     Model::EQ eq = ZoneFamilyFixtures::eq();
     eq.Gain = -3;
     controller.setDocument(QStringLiteral("devices/1/zones/2/eq"), Model::Json::Write(eq));
@@ -462,4 +468,34 @@ TEST_F(OnlineLoadTest, ADanteSiteIsKeptAsSentBothWays)
     offline->ConfigSystem()->ApplyToModel(again);
     EXPECT_EQ(modulesOf(again), 1);
     EXPECT_TRUE(TestSupport::RecordsEqual(written, again));
+}
+
+// A suite of its own: CTest runs it beside the others.
+class OnlineLargeSiteTest : public OnlineLoadTest {};
+
+TEST_F(OnlineLargeSiteTest, TheLargeSiteComesBackAsTheControllerHoldsIt)
+{
+    // The benchmarks' site, with the bands every zone's EQ keeps as sent (some keep nine of ten).
+    const ConfigurationFixture::Size large{.controllers = 4, .devices = 5000, .zonesPerDevice = 8, .eqBands = 3, .actions = 2000,
+                                           .events = 500, .zoneGroups = 200, .takes = 1000};
+    // The window is held up for seconds under the sanitizers while the site is built.
+    settings->SetControllerTransferTimeoutMs(120'000);
+    const auto carried = TransferForms::throughJson(TestSupport::AsTheControllerSendsIt(ConfigurationFixture::build(large)));
+    ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+    const Model::Morv& held = *carried.record;
+    serve(held);
+    // The controller's settings say what its configuration says of the variant.
+    answerQuietly(controller, settingsResult({{QStringLiteral("IsM347"), "true"}, {QStringLiteral("SystemType"), "morv"}}));
+    GUI::Messages::SetDialogHost(std::make_shared<TestSupport::ScriptedDialogHost>());
+    auto context = online();
+    awaitTask(context->LoadAllDataAsync(), 300s);
+    ASSERT_TRUE(awaitTask(context->SecondaryRequests().WaitAsync(300s), 301s));
+    GUI::Messages::SetDialogHost(nullptr);
+    ASSERT_TRUE(context->Loaded());
+    EXPECT_TRUE(context->IsNewDataService()) << "the record carries the zones' documents";
+    EXPECT_TRUE(errors.isEmpty()) << errors.mid(0, 5).join(u'\n').toStdString();
+    Model::Morv back;
+    context->ConfigSystem()->ApplyToModel(back);
+    TestSupport::StripFirstReadAdditions(back, held);
+    EXPECT_TRUE(TestSupport::RecordsEqual(held, back));
 }
