@@ -214,6 +214,10 @@ std::optional<FakeController::Failure> FakeController::takeFailure(const QString
     const auto found = m_failures.find(key);
     if (found == m_failures.end())
         return std::nullopt;
+    if (found->after > 0) {
+        --found->after;
+        return std::nullopt;
+    }
     Failure failure = *found;
     if (failure.once)
         m_failures.erase(found);

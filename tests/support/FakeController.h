@@ -75,6 +75,8 @@ public:
         /// The fault's text (faultstring).
         QString faultString = QStringLiteral("The operation failed");
         bool once = true;
+        /// Calls answered normally before the failure comes.
+        int after = 0;
 
         static Failure WithStatus(int status, bool once = true) { return {Kind::Status, status, {}, {}, once}; }
         static Failure WithFault(DomainServices::DomainServiceFault fault, QString text, bool once = true)
@@ -83,6 +85,13 @@ public:
         }
         static Failure Held(bool once = true) { return {Kind::Hold, 0, {}, {}, once}; }
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
+        /// The same failure, after `calls` calls have been answered.
+        Failure After(int calls) const
+        {
+            Failure later = *this;
+            later.after = calls;
+            return later;
+        }
     };
 
     explicit FakeController(QObject* parent = nullptr);

@@ -491,7 +491,8 @@ private:
     QCoro::Task<> saveDoneAsync(GenericResponse io, bool documentsStored, std::shared_ptr<const Model::Morv> model);
     QCoro::Task<> sendChangeMessagesAsync(std::shared_ptr<const Model::Morv> model);
     QCoro::Task<> micTemplateJobAsync(qint32 templateId, DomainServices::XElement element);
-    QCoro::Task<> reinitializeBackgroundMusicAsync(bool restartSources);
+    /// Reinitialises the background music after the BackgroundMusic delay, on its own.
+    void reinitializeBackgroundMusicLater(bool restartSources);
     /// SendDeviceConfigMessageAsync; with `passFailures` a failed call also fails the task.
     QCoro::Task<GenericResponse> deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
                                                           DeviceConfigCallback callback, QVariant userState, bool passFailures);

@@ -461,9 +461,10 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
                 templates = templates || effect.Template;
                 listeners = listeners || effect.Listeners;
                 sources = sources || effect.Sources;
-                co_await deviceConfigMessageAsync(device, false, true,
-                                                  [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); },
-                                                  QVariant::fromValue(DevicePtr(device)), true);
+                // Named before the await: this compiler destroys a closure that is a temporary of one twice.
+                DeviceConfigCallback callback = [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); };
+                QVariant userState = QVariant::fromValue(DevicePtr(device));
+                co_await deviceConfigMessageAsync(device, false, true, std::move(callback), std::move(userState), true);
             } else {
                 co_await RunSpecialCommandAsync(ChangeMessages::CommandText(kind, object, isDeleted));
             }
@@ -487,7 +488,7 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
         co_return;
 
     if (listeners || sources)
-        ConfigurationObjects::Extensions::AsyncExtensions::Forget(reinitializeBackgroundMusicAsync(sources));
+        reinitializeBackgroundMusicLater(sources);
 
     if (anyIn([](const ViewModelPtr& o) { return as<ToneSchedules::Interfaces::IToneTemplate>(o) || as<ToneSchedules::Interfaces::IDaySchedule>(o); })) {
         if (!model) {
@@ -542,8 +543,8 @@ QCoro::Task<> ConnectedMorvContext::NotifyTelDevicesAsync()
     for (const DevicePtr& device : devices) {
         if (!device || device->Disabled() || device->Type() != Types::DeviceTypes::TelephoneInterface)
             continue;
-        co_await deviceConfigMessageAsync(device, true, true, [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); },
-                                          QVariant(), true);
+        DeviceConfigCallback callback = [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); };
+        co_await deviceConfigMessageAsync(device, true, true, std::move(callback), QVariant(), true);
         if (!self)
             co_return;
     }
@@ -571,15 +572,12 @@ QCoro::Task<> ConnectedMorvContext::micTemplateJobAsync(qint32 templateId, Domai
         GUI::Messages::SendStatus(QStringLiteral("Done."));
 }
 
-QCoro::Task<> ConnectedMorvContext::reinitializeBackgroundMusicAsync(bool restartSources)
+void ConnectedMorvContext::reinitializeBackgroundMusicLater(bool restartSources)
 {
-    if (!co_await waitOnUiThreadAsync(m_saveTiming.BackgroundMusic))
-        co_return;
-    try {
-        co_await RunSpecialCommandAsync(ChangeMessages::ReinitializeBgmCommand(restartSources));
-    } catch (...) {
-        Logger::Debug("The background-music reinitialisation did not reach the controller");
-    }
+    // Dropped with the context; a failure is not reported (the wrapper has shown an outage).
+    QTimer::singleShot(m_saveTiming.BackgroundMusic, this, [this, restartSources] {
+        ConfigurationObjects::Extensions::AsyncExtensions::Forget(RunSpecialCommandAsync(ChangeMessages::ReinitializeBgmCommand(restartSources)));
+    });
 }
 
 } // namespace Repositories

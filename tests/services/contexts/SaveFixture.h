@@ -1,0 +1,67 @@
+#pragma once
+// The online save on the test controller: online contexts over real roots (a small site of every
+// kind, or a root with chosen devices), a signed-in user, short delays, and what the save sent
+// read back from the fake's log.
+
+#include "services/contexts/OnlineFixture.h"
+
+#include "support/ConfigurationFixture.h"
+#include "support/RealRoot.h"
+#include "support/SiteLoad.h"
+
+namespace TestSupport {
+
+class SaveFixture : public OnlineFixture {
+protected:
+    /// A small site holding objects of every kind (its seventh device an IP speaker).
+    static Model::Morv smallSite()
+    {
+        return ConfigurationFixture::build({.controllers = 2,
+                                            .devices = 7,
+                                            .zonesPerDevice = 2,
+                                            .eqBands = 2,
+                                            .actions = 8,
+                                            .events = 2,
+                                            .scheduledActions = 2,
+                                            .zoneGroups = 2,
+                                            .takes = 2,
+                                            .templates = 1,
+                                            .toneDays = 1});
+    }
+    /// An online context over `root` on the fake, "ann" signed in.
+    std::unique_ptr<Repositories::ConnectedMorvContext> onlineOver(std::shared_ptr<ConfigurationObjects::Morv> root)
+    {
+        auto context = std::make_unique<Repositories::ConnectedMorvContext>(std::move(root));
+        context->SetIpAddress(addressText(controller));
+        context->SetDisplayString(QStringLiteral("Hall"));
+        context->SetSaveTiming({.BackgroundMusic = std::chrono::milliseconds(10), .StationUpdate = std::chrono::milliseconds(10)});
+        DomainServices::ApplicationUser user;
+        user.Name = QStringLiteral("ann");
+        context->SetCurrentUser(user);
+        return context;
+    }
+    /// The texts of the commands sent, in order.
+    QStringList commands() const { return parameterTexts(QStringLiteral("RunSpecialCommand"), u"command"); }
+    /// The user-log entries written, in order.
+    QStringList userLogs() const { return parameterTexts(QStringLiteral("SaveUserLogAction"), u"message"); }
+    QStringList parameterTexts(const QString& operation, QStringView parameter) const
+    {
+        QStringList texts;
+        for (const auto& call : controller.soapCalls(operation))
+            if (const auto* found = call.Parameter(parameter))
+                texts.append(found->Text().value_or(QString()));
+        return texts;
+    }
+    /// Every request, as its operation (or method and path), in order.
+    QStringList requestLog() const
+    {
+        QStringList lines;
+        for (const auto& request : controller.requests())
+            lines.append(request.SoapOperation.isEmpty() ? QString::fromLatin1(request.Method) + u' ' + request.Path : request.SoapOperation);
+        return lines;
+    }
+    /// Lets the save's queued and delayed work finish.
+    void drain() { pump(150); }
+};
+
+} // namespace TestSupport
