@@ -482,6 +482,8 @@ private:
         bool AnyIntercomGroup = false;
     };
     SavedDeviceLists savedDeviceLists();
+    /// SaveLocallyAsync; answers the configuration record of the local copy.
+    QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocallyAsync();
     DomainServices::XElement skerritDocument();
     /// Every device's changed documents; false when one device's did not get through.
     QCoro::Task<bool> saveDeviceDocumentsAsync();

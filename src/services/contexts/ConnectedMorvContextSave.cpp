@@ -118,19 +118,23 @@ QString messageOf(const std::exception_ptr& failure)
 
 // ---- the save ----
 
-QCoro::Task<> ConnectedMorvContext::SaveLocallyAsync()
+QCoro::Task<> ConnectedMorvContext::SaveLocallyAsync() { co_await saveLocallyAsync(); }
+
+QCoro::Task<std::shared_ptr<const Model::Morv>> ConnectedMorvContext::saveLocallyAsync()
 {
-    co_await InMemoryMorvContext::PerformSaveAsync();
+    std::shared_ptr<const Model::Morv> record = co_await saveLocalCopyAsync();
     if (!m_ipAddress.isEmpty()) {
         QStringList entries{IpFile};
         co_await SaveFileAsync(m_ipAddress.toUtf8(), std::move(entries));
     }
+    co_return record;
 }
 
 QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAsync()
 {
     const QPointer<ConnectedMorvContext> self(this);
-    co_await SaveLocallyAsync();
+    // The record the local copy holds is the one the controller gets: one copy of the tree, not two.
+    const std::shared_ptr<const Model::Morv> record = co_await saveLocallyAsync();
     if (!self)
         co_return Fail(QStringLiteral("The system was closed"));
     const MorvSystemMode mode = CurrentMode();
@@ -145,7 +149,6 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
     const SavedDeviceLists lists = savedDeviceLists();
     GenericResponse result = response(true);
     bool documentsStored = true;
-    std::shared_ptr<const Model::Morv> record;
     std::exception_ptr failure;
     try {
         if (!IsNewDataService())
@@ -155,9 +158,6 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         co_await callMorv(&MorvClient::EnableLIRServiceAsync, lists.AnyLir);
         if (!self)
             co_return Fail(QStringLiteral("The system was closed"));
-        auto built = std::make_shared<Model::Morv>();
-        ConfigSystem()->ApplyToModel(*built);
-        record = std::move(built);
         // Written on the pool while the service switches go out; awaited for the post.
         const auto writeJson = [record] { return Model::Json::Write(*record); };
         QFuture<QByteArray> json = QtConcurrent::run(writeJson);
@@ -194,7 +194,7 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         if (!self)
             co_return result;
     }
-    co_await saveDoneAsync(result, documentsStored, std::move(record));
+    co_await saveDoneAsync(result, documentsStored, record);
     co_return result;
 }
 

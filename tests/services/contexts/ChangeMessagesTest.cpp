@@ -24,6 +24,7 @@
 #include "core/QivViewModelBase.h"
 #include "core/types/EnumNames.h"
 #include "services/contexts/ChangeMessages.h"
+#include "support/FakeZoneGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -430,4 +431,21 @@ TEST_F(ChangeMessagesTest, AConfigurationTheControllerDidNotStoreSendsNothingAnd
     EXPECT_EQ(root->DeletedObjects().size(), 1);
     EXPECT_EQ(joined(errors), "Problem Saving Configuration: Disk full");
     EXPECT_EQ(joined(statuses), "No changes were sent to the controller; they stay pending until the next save.");
+}
+
+TEST_F(ChangeMessagesTest, AnObjectWithoutItsRecordEndsTheSaveWithNothingMarkedClean)
+{
+    // Reported after the zone group before it: that message stays sent, nothing is marked clean.
+    objectOf(root->ZoneGroups().at(0))->MarkDirty();
+    auto odd = std::make_shared<TestSupport::FakeZoneGroup>(99, QStringLiteral("Odd"));
+    root->AddZoneGroup(odd);
+    odd->MarkDirty();
+    saveDone();
+    EXPECT_TRUE(commandStarting(QStringLiteral("<UpdateData>\n  <zonegroup id=\"1\"")) || commandStarting(QStringLiteral("<UpdateData>\n  <zonegroup")))
+        << joined(commands());
+    EXPECT_FALSE(commands().contains(QStringLiteral("<SendAllConfig />")));
+    EXPECT_TRUE(userLogs().isEmpty());
+    EXPECT_EQ(joined(errors), "Error in save process");
+    EXPECT_TRUE(root->GetIsDirty());
+    EXPECT_FALSE(statuses.contains(QStringLiteral("Done.")));
 }
