@@ -9,6 +9,7 @@
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <netinet/in.h>
@@ -256,14 +257,10 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
     request.Headers = httpRequest.headers();
     request.Body = httpRequest.body();
 
+    auto headers = [this, &request] { return m_answerHeaders.value(request.SoapOperation.isEmpty() ? request.Path : request.SoapOperation); };
     auto respond = [&](const Answer& answer) {
         QHttpServerResponder responder = Server::makeResponder(httpRequest, socket);
-        responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
-        responder.writeHeader("Content-Type", answer.contentType);
-        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-        for (const auto& [name, value] : m_answerHeaders.value(request.SoapOperation.isEmpty() ? request.Path : request.SoapOperation))
-            responder.writeHeader(name, value);
-        responder.writeBody(answer.body);
+        writeAnswer(responder, answer, headers());
     };
 
     if (request.Path.startsWith(QLatin1String("/livefeed/signalr/"))) {
@@ -304,6 +301,15 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
         case Failure::Kind::Hold:
             m_held.append(socket);
             return true;
+        case Failure::Kind::Delay: {
+            const Answer answer = service ? soap(m_requests.last()) : dataService(request);
+            auto responder = std::make_shared<QHttpServerResponder>(Server::makeResponder(httpRequest, socket));
+            QTimer::singleShot(failure->delayMs, socket, [responder, answer, headers = headers(), held = QPointer<QTcpSocket>(socket)] {
+                if (held)
+                    writeAnswer(*responder, answer, headers);
+            });
+            return true;
+        }
         case Failure::Kind::Drop:
             // After the server is done with this request: the client sees the connection close
             // without an answer.
@@ -313,6 +319,16 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
     }
     respond(service ? soap(m_requests.last()) : dataService(request));
     return true;
+}
+
+void FakeController::writeAnswer(QHttpServerResponder& responder, const Answer& answer, const QList<QPair<QByteArray, QByteArray>>& headers)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader("Content-Type", answer.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    for (const auto& [name, value] : headers)
+        responder.writeHeader(name, value);
+    responder.writeBody(answer.body);
 }
 
 void FakeController::takeWebSockets()

@@ -30,6 +30,7 @@
 #include <optional>
 
 class QHttpServerRequest;
+class QHttpServerResponder;
 class QTcpSocket;
 
 namespace TestSupport {
@@ -68,13 +69,15 @@ public:
     };
 
     struct Failure {
-        enum class Kind { Status, Fault, Hold, Drop };
+        /// Delay answers as usual, after `delayMs`.
+        enum class Kind { Status, Fault, Hold, Drop, Delay };
         Kind kind = Kind::Status;
         int status = 500;
         DomainServices::DomainServiceFault fault;
         /// The fault's text (faultstring).
         QString faultString = QStringLiteral("The operation failed");
         bool once = true;
+        int delayMs = 0;
         /// Calls answered normally before the failure comes.
         int after = 0;
 
@@ -85,6 +88,7 @@ public:
         }
         static Failure Held(bool once = true) { return {Kind::Hold, 0, {}, {}, once}; }
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
+        static Failure Delayed(int ms, bool once = true) { return {Kind::Delay, 0, {}, {}, once, ms}; }
         /// The same failure, after `calls` calls have been answered.
         Failure After(int calls) const
         {
@@ -168,6 +172,7 @@ private:
         QByteArray contentType = "application/json";
     };
     std::optional<Failure> takeFailure(const QString& key);
+    static void writeAnswer(QHttpServerResponder& responder, const Answer& answer, const QList<QPair<QByteArray, QByteArray>>& headers);
     Answer dataService(const Request& request);
     Answer soap(Request& request);
     QByteArray soapBuiltIn(const Request& request, bool& handled);

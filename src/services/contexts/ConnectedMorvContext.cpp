@@ -94,6 +94,8 @@ void ConnectedMorvContext::SetIpAddress(const QString& value)
     if (value == m_ipAddress)
         return;
     m_ipAddress = value;
+    // What was read came from the controller before: another one must be read before a save posts.
+    m_mayPostConfiguration = false;
     emit PropertyChanged(QStringLiteral("IpAddress"));
     buildClients();
 }
@@ -658,6 +660,7 @@ void ConnectedMorvContext::Dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    m_secondary->End();
     m_skerritWait.stop();
     m_confirmTimer.reset();
     m_logoutTimer.reset();

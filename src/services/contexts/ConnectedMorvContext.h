@@ -16,6 +16,7 @@
 #include "services/contexts/ConnectedMorvContextEvents.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/InMemoryMorvContext.h"
+#include "services/contexts/SecondaryLoad.h"
 #include "services/http/CommunicationError.h"
 #include "services/http/ControllerAddress.h"
 #include "services/soap/AuthenticationServicesoapClient.h"
@@ -46,8 +47,17 @@
 
 class QNetworkAccessManager;
 
-namespace ConfigurationObjects::Devices::Interfaces {
+namespace ConfigurationObjects::Devices {
+class Device;
+namespace Interfaces {
 class IDevice;
+}
+} // namespace ConfigurationObjects::Devices
+namespace ConfigurationObjects::MicTemplates::Touch {
+class TouchMicTemplate;
+}
+namespace Model {
+struct Morv;
 }
 namespace GUI {
 class DisplayAnnc;
@@ -274,6 +284,26 @@ public:
     void SetResetLocalIp(bool value) override { m_resetLocalIp = value; }
 
     // ---- Load (ConnectedMorvContextLoad.cpp) ----
+    /// Opening the system's window: the settings, then by mode the stand-by document or the
+    /// configuration with its side and per-device documents, images, template backgrounds and
+    /// sound cards, the defaults, the signed-in user, the playlists and a new live feed. Returns
+    /// with the tree marked clean; the documents still coming are counted by SecondaryLoad(). A
+    /// configuration read that fails (no answer, an error status, JSON that does not convert) is
+    /// reported and leaves Loaded false: only an answer that holds no record starts the empty
+    /// system. Loads never post, restart or delete anything.
+    QCoro::Task<> LoadAllDataAsync() override;
+    /// First contact: the settings, the configuration's identity, name and address, the versions.
+    /// A controller without a configuration is reported, never given one; the folder of another
+    /// system stays. Failures reach the caller.
+    QCoro::Task<> LoadBaseDataAsync() override;
+    /// The last load read this controller's configuration (or the controller holds none, or the
+    /// mode reads none): only then may a save post the configuration over the controller's. False
+    /// at first, after a failed read and after a change of address.
+    bool MayPostConfiguration() const { return m_mayPostConfiguration; }
+    /// The controller holds no configuration of its own, as the last load found.
+    bool ControllerHasNoConfiguration() const { return m_controllerHasNoConfiguration; }
+    /// The documents the last load left running: wait for them, or end them.
+    SecondaryLoad& SecondaryRequests() { return *m_secondary; }
     /// "http://" + IpAddress + "/data/", as text.
     QString DataServicePath() { return QStringLiteral("http://") + m_ipAddress + QStringLiteral("/data/"); }
     /// The configuration JSON carried a side or per-device document: the save then sends them
@@ -317,6 +347,30 @@ private:
         };
         co_return co_await CallServiceAsync<T>(std::move(call));
     }
+    // The load (ConnectedMorvContextLoad.cpp).
+    struct ConfigurationRead;
+    using DevicePart = std::shared_ptr<ConfigurationObjects::Devices::Device>;
+    using TouchTemplatePtr = std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>;
+    QCoro::Task<> LoadSettingsAsync();
+    QCoro::Task<ConfigurationRead> readConfigurationAsync();
+    QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load);
+    QCoro::Task<> loadSkerritAsync();
+    void loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
+    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
+    void loadLineOutEqs(SecondaryLoad::Generation load);
+    void loadImages(SecondaryLoad::Generation load);
+    /// One document the load does not wait for: `apply` runs only while the load is current;
+    /// a failure is reported as `errorText` (with the exception's message after it when
+    /// `withMessage`).
+    template <class Answer>
+    QCoro::Task<> lateDocumentAsync(SecondaryLoad::Generation load, std::function<QCoro::Task<std::optional<Answer>>()> request,
+                                    std::function<void(const Answer&)> apply, QString errorText, bool withMessage);
+    QCoro::Task<> templateBackgroundsAsync(SecondaryLoad::Generation load, TouchTemplatePtr item);
+    QCoro::Task<> loadSoundcardsAsync();
+    QCoro::Task<> loadCurrentUserAsync();
+    void refreshPlaylistsOfLoad();
+    void sendEnableDante();
+    QCoro::Task<> refreshPlaylistsAsync(DevicePart device, bool keepClean);
     // The per-device documents (ConnectedMorvContextLoad.cpp).
     using DocumentFallback = std::function<QCoro::Task<GenericResponse>(DomainServices::XElement)>;
     template <class Record> QCoro::Task<std::optional<Record>> loadDocumentAsync(QStringList segments);
@@ -385,6 +439,9 @@ private:
     bool m_disposed = false;
     bool m_resetLocalIp = false;
     bool m_isNewDataService = false;
+    bool m_mayPostConfiguration = false;
+    bool m_controllerHasNoConfiguration = false;
+    std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
 
     // ==== File transfers, template backgrounds and the online save ====
     // (ConnectedMorvContextTransfers.cpp, ConnectedMorvContextTemplateImages.cpp,

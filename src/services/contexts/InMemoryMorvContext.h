@@ -167,6 +167,8 @@ protected:
     /// The offline save (PerformSaveAsync); answers the configuration record it wrote, which the
     /// online save sends on rather than making it again.
     QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocalCopyAsync();
+    /// The online load says when the configuration is loaded.
+    void SetLoaded(bool value) { m_loaded = value; }
     /// The folder of the root as it is now.
     SystemFolder systemFolder();
     /// The local controller's name, or "New Morv Controller" without one.
