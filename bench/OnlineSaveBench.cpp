@@ -6,7 +6,7 @@
 // too); MB/s of the file. PlainPost: the same 64 MiB posted once to the data service as they are;
 // MB/s. The report ends with the ratio of their times (the upload's over the post's).
 //
-// SaveLargeSite: the 5,000-device site with 500 changed objects (300 devices, 100 actions, 50
+// SaveLargeSite: the 5,000-device site, loaded from the fake, with 500 changed objects (300 devices, 100 actions, 50
 // zone groups, 50 events) saved online: the local copy, the configuration JSON, one change message
 // per object (a device's is its configuration message: two requests) and the notices. Wall time,
 // and the longest the UI thread's event loop was held up meanwhile. The argument is the wait before
@@ -16,7 +16,6 @@
 #include "MinimumRatioReporter.h"
 #include "support/FakeController.h"
 #include "support/FakeSettings.h"
-#include "support/SiteLoad.h"
 
 #include "config/devices/interfaces/IDevice.h"
 #include "config/interfaces/IEvent.h"
@@ -26,6 +25,7 @@
 #include "core/QivViewModelBase.h"
 #include "services/contexts/ConnectedMorvContext.h"
 #include "services/contexts/LocalDataFolder.h"
+#include "model/json/Json.h"
 #include "services/http/QivRequests.h"
 
 #include <QCoreApplication>
@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -192,14 +193,32 @@ void ChunkCalls(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * 20 * chunk.size());
 }
 
-std::shared_ptr<ConfigurationObjects::Morv> largeRoot()
+/// The large site loaded from the fake, as a window opens it (a save posts only over a configuration
+/// it has read). The fake answers the load's other requests with nothing.
+Repositories::ConnectedMorvContext& loadedLargeSite()
 {
-    static const std::shared_ptr<ConfigurationObjects::Morv> root = [] {
+    static const std::unique_ptr<Repositories::ConnectedMorvContext> context = [] {
         Model::Morv site = Bench::largeSite();
         site.UId = QUuid::fromString(QStringLiteral("{5a1e0000-0000-4000-8000-000000005000}"));
-        return TestSupport::LoadSite(site);
+        const QByteArray json = Model::Json::Write(site);
+        controller().Run([&json](TestSupport::FakeController& fake) {
+            fake.setConfiguration(json);
+            fake.setSoapResult(QStringLiteral("GetApplicationSettings"),
+                               QByteArray("<a:SoundcardMode>None</a:SoundcardMode><a:SystemType>morv</a:SystemType>"));
+            for (const char* none : {"GetSkerritXml", "GetToneScheduleXml", "GetMicPasswords", "GetGroups", "GetSystemSupervisionConfigXml"})
+                fake.setSoapResult(QLatin1String(none), std::nullopt);
+            fake.setSoapResult(QStringLiteral("GetUser"), QByteArray("<d:RootResults/><d:TotalCount>0</d:TotalCount>"));
+            for (const char* empty : {"GetLocalSoundcards", "GetPlaylists", "GetHostedImage", "GetMicTemplateImage", "GetMicTemplateVerticalImage"})
+                fake.setSoapResult(QLatin1String(empty), QByteArray());
+        });
+        auto made = onlineContext(std::make_shared<ConfigurationObjects::Morv>());
+        drive(made->LoadAllDataAsync());
+        drive(made->SecondaryRequests().WaitAsync(std::chrono::seconds(300)));
+        if (!made->Loaded() || !made->MayPostConfiguration())
+            throw std::runtime_error("the large site did not load from the fake controller");
+        return made;
     }();
-    return root;
+    return *context;
 }
 
 /// 300 devices, 100 actions, 50 zone groups and 50 events changed.
@@ -220,8 +239,9 @@ void SaveLargeSite(benchmark::State& state)
 {
     application();
     environment();
-    const auto root = largeRoot();
-    auto context = onlineContext(root);
+    auto& loaded = loadedLargeSite();
+    auto* context = &loaded;
+    const auto root = context->ConfigSystem();
     // The touch stations' update waits for the package: the argument is that wait, in ms.
     context->SetSaveTiming({.BackgroundMusic = std::chrono::milliseconds(2'000), .StationUpdate = std::chrono::milliseconds(state.range(0))});
     double longest = 0;

@@ -4,7 +4,8 @@
 // when all of that went out the configuration is marked clean.
 //
 // A save that did not reach the controller leaves every change pending: after a refused or
-// failed configuration (or stand-by document) nothing more is sent and nothing is marked clean;
+// failed configuration (or stand-by document), or with a controller whose configuration the last
+// load did not read, nothing more is sent and nothing is marked clean;
 // a change message or notice that fails ends the save there ("Error in save process"); a device
 // whose documents did not get through keeps the configuration dirty. Messages already sent stay
 // sent: the next save reports the same objects again.
@@ -137,6 +138,12 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
     const std::shared_ptr<const Model::Morv> record = co_await saveLocallyAsync();
     if (!self)
         co_return Fail(QStringLiteral("The system was closed"));
+    if (!MayPostConfiguration()) {
+        // Whatever this console holds would replace a configuration it never read.
+        const GenericResponse refused = Fail(QStringLiteral("the controller's configuration has not been read; nothing was sent to it"));
+        co_await SaveDoneAsync(refused);
+        co_return refused;
+    }
     const MorvSystemMode mode = CurrentMode();
     if (mode == MorvSystemMode::smSkerritActive || mode == MorvSystemMode::smSkerritMonitoring) {
         const GenericResponse result = co_await callMorv(&MorvClient::SaveSkerritXmlAsync, skerritDocument());

@@ -83,7 +83,7 @@ protected:
         return std::nullopt;
     }
 
-    std::shared_ptr<ConfigurationObjects::Morv> root = TestSupport::LoadSite(smallSite());
+    std::shared_ptr<ConfigurationObjects::Morv> root = TestSupport::LoadSite(everyKindSite());
     std::unique_ptr<ConnectedMorvContext> context = onlineOver(root);
 };
 

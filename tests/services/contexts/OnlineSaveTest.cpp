@@ -4,6 +4,7 @@
 #include "services/contexts/SaveFixture.h"
 
 #include "config/controllers/IRemoteMorvSystem.h"
+#include "config/controllers/RemoteMorvSystem.h"
 #include "config/devices/interfaces/IMonitorTest.h"
 #include "config/devices/interfaces/IMonitorTestOwner.h"
 #include "config/interfaces/IZoneGroup.h"
@@ -62,11 +63,11 @@ protected:
     {
         QStringList lines;
         for (const auto& request : controller.requests()) {
-            if (request.Method == "POST" && request.SoapOperation.isEmpty()) {
+            if (request.Method == "POST" && request.SoapOperation.isEmpty() && request.Path.startsWith(QLatin1String("/data/"))) {
                 lines.append(QStringLiteral("POST ") + request.Path);
                 continue;
             }
-            if (!StepOperations.contains(request.SoapOperation))
+            if (request.SoapOperation.isEmpty() || !StepOperations.contains(request.SoapOperation))
                 continue;
             QString line = request.SoapOperation;
             for (const char* name : StepParameters)
@@ -98,7 +99,7 @@ protected:
 
 TEST_F(OnlineSaveTest, TheSaveSendsWhatTheConfigurationCallsForInOrder)
 {
-    using Arrange = std::function<void(RealSite&, ConnectedMorvContext&)>;
+    using Arrange = std::function<void(RealSite&)>;
     struct Row {
         const char* Name;
         std::initializer_list<TestSupport::RealDevice> Devices;
@@ -108,22 +109,22 @@ TEST_F(OnlineSaveTest, TheSaveSendsWhatTheConfigurationCallsForInOrder)
     const QString lirOff = QStringLiteral("EnableLIRService isEnabled=false");
     const QString freeswitch = QStringLiteral("UpdateFreeswitch localIpv4=10.0.0.1");
     const QString post = QStringLiteral("POST /data/");
-    const auto internal = [](RealSite& s, ConnectedMorvContext&) { setSipMode(*s.Root, Types::SipConfigurationModes::InternalOnly); };
+    const auto internal = [](RealSite& s) { setSipMode(*s.Root, Types::SipConfigurationModes::InternalOnly); };
     const Row rows[] = {
         {"a station", {{DeviceTypes::StationM33, 5, std::nullopt}}, internal,
          {lirOff, freeswitch, post, QStringLiteral("ClearOrphanedSecondaryXml monTestDevices= eqDevices= ambientDevices=")}},
         {"telephony through extensions: no telephony server", {{DeviceTypes::StationM33, 5, std::nullopt}},
-         [](RealSite& s, ConnectedMorvContext&) { setSipMode(*s.Root, Types::SipConfigurationModes::ExternalViaExtensions); },
+         [](RealSite& s) { setSipMode(*s.Root, Types::SipConfigurationModes::ExternalViaExtensions); },
          {lirOff, post, QStringLiteral("ClearOrphanedSecondaryXml monTestDevices= eqDevices= ambientDevices=")}},
         {"telephony through a trunk", {{DeviceTypes::StationM33, 5, std::nullopt}},
-         [](RealSite& s, ConnectedMorvContext&) { setSipMode(*s.Root, Types::SipConfigurationModes::ExternalViaTrunking); },
+         [](RealSite& s) { setSipMode(*s.Root, Types::SipConfigurationModes::ExternalViaTrunking); },
          {lirOff, freeswitch, post, QStringLiteral("ClearOrphanedSecondaryXml monTestDevices= eqDevices= ambientDevices=")}},
         {"an LIR device", {{DeviceTypes::LIR, std::nullopt, -1}}, internal,
          {QStringLiteral("EnableLIRService isEnabled=true"), freeswitch, post,
           QStringLiteral("ClearOrphanedSecondaryXml monTestDevices= eqDevices= ambientDevices=")}},
         {"an access code", {{DeviceTypes::QivIPSpeaker, std::nullopt, std::nullopt}},
-         [internal](RealSite& s, ConnectedMorvContext& c) {
-             internal(s, c);
+         [internal](RealSite& s) {
+             internal(s);
              s.Devices[0]->SetAccessCode(7001);
          },
          {lirOff, freeswitch, QStringLiteral("SaveLookupTableXml tableNumber=1"), post,
@@ -136,9 +137,13 @@ TEST_F(OnlineSaveTest, TheSaveSendsWhatTheConfigurationCallsForInOrder)
         SCOPED_TRACE(row.Name);
         RealSite site = TestSupport::BuildRealRoot(row.Devices);
         site.Local->SetIP(QStringLiteral("10.0.0.1"));
-        auto context = onlineOver(site.Root);
-        row.Setup(site, *context);
-        controller.clearRequests();
+        row.Setup(site);
+        // A controller of the M347 variant keeps its local LIR device.
+        const bool lir = std::any_of(site.Devices.cbegin(), site.Devices.cend(), [](const auto& d) { return d->Type() == DeviceTypes::LIR; });
+        answerQuietly(controller, settingsResult({{QStringLiteral("IsM347"), lir ? "true" : "false"},
+                                                  {QStringLiteral("SoundcardMode"), "None"},
+                                                  {QStringLiteral("SystemType"), "morv"}}));
+        auto context = loadedOnline(TestSupport::WrittenSite(*site.Root));
 
         const GenericResponse result = awaitTask(context->PerformSaveAsync(), 30s);
 
@@ -151,11 +156,10 @@ TEST_F(OnlineSaveTest, ChangedDeviceDocumentsGoOnTheirOwnOnlyToAnOlderDataServic
 {
     for (const bool newDataService : {false, true}) {
         SCOPED_TRACE(newDataService ? "documents inside the configuration" : "documents on their own");
-        auto root = TestSupport::LoadSite(smallSite());
+        auto context = loadedOnline(everyKindSite());
+        const auto root = context->ConfigSystem();
         const qint32 tested = dirtyMonitorTest(*root);
-        auto context = onlineOver(root);
         context->SetIsNewDataService(newDataService);
-        controller.clearRequests();
 
         ASSERT_TRUE(awaitTask(context->PerformSaveAsync(), 30s).Success);
 
@@ -188,14 +192,20 @@ TEST_F(OnlineSaveTest, TheStandbyModesSendTheStandbyDocumentAndNothingElse)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
-        RealSite site = TestSupport::BuildRealRoot({{DeviceTypes::StationM33, 5, std::nullopt}});
-        auto context = onlineOver(site.Root);
+        answerQuietly(controller, settingsOfMode("morvskerrit"));
+        auto context = loadedOnline(TestSupport::WrittenSite(*TestSupport::BuildRealRoot({{DeviceTypes::StationM33, 5, std::nullopt}}).Root));
+        const auto root = context->ConfigSystem();
         context->SetCurrentMode(row.Mode);
-        if (row.WithPartner)
+        if (row.WithPartner) {
+            if (!context->SkerritedSystem())
+                context->SetSkerritedSystem(std::make_shared<ConfigurationObjects::RemoteMorvSystem>());
             context->SkerritedSystem()->SetSystemNumber(2);
-        else
+        } else {
             context->SetSkerritedSystem(nullptr);
-        site.Devices[0]->SetDescription(QStringLiteral("Lobby"));
+        }
+        // The stand-by load reads no configuration: the root itself carries the change.
+        root->MarkClean();
+        root->MarkDirty();
         controller.clearRequests();
         errors.clear();
         if (row.Refused)
@@ -211,9 +221,9 @@ TEST_F(OnlineSaveTest, TheStandbyModesSendTheStandbyDocumentAndNothingElse)
         EXPECT_STREQ(document.name(), "Skerrit");
         EXPECT_EQ(bool(document.child("systems").first_child()), row.WithPartner);
         // A refused document keeps every change for the next save.
-        EXPECT_EQ(site.Root->GetIsDirty(), row.Refused);
+        EXPECT_EQ(root->GetIsDirty(), row.Refused);
         EXPECT_EQ(errors.contains(QStringLiteral("Problem Saving Configuration: Busy")), row.Refused);
-        EXPECT_TRUE(QFile::exists(Repositories::SystemFolder(site.Root->UId()).Path() + QStringLiteral("/morv.json")));
+        EXPECT_TRUE(QFile::exists(Repositories::SystemFolder(root->UId()).Path() + QStringLiteral("/morv.json")));
     }
 }
 
@@ -241,7 +251,7 @@ TEST_F(OnlineSaveTest, ASaveThatDidNotReachTheControllerLeavesEveryChangePending
          false, false, "Problem Saving Configuration: "},
         {"the orphan clean-up is lost",
          [](FakeController& f, qint32) { f.failCall(QStringLiteral("ClearOrphanedSecondaryXml"), FakeController::Failure::Held(false)); }, std::nullopt,
-         false, "Controller: Hall is offline."},
+         false, "Controller: "},
         {"the controller drops part way through the change messages",
          [](FakeController& f, qint32) { f.failCall(QStringLiteral("RunSpecialCommand"), FakeController::Failure::Dropped(false).After(1)); }, true, true,
          "Error in save process"},
@@ -251,15 +261,16 @@ TEST_F(OnlineSaveTest, ASaveThatDidNotReachTheControllerLeavesEveryChangePending
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
-        auto root = TestSupport::LoadSite(smallSite());
+        controller.clearFailures();
+        auto context = loadedOnline(everyKindSite());
+        // Per-device documents on their own, as an older data service takes them.
+        context->SetIsNewDataService(false);
+        const auto root = context->ConfigSystem();
         const qint32 tested = dirtyMonitorTest(*root);
         // The IP speaker's access code has the lookup table sent.
         std::dynamic_pointer_cast<ConfigurationObjects::Devices::Device>(root->DeviceByID(7))->SetAccessCode(7006);
         auto changedGroup = root->ZoneGroups().at(0);
         changedGroup->SetDescription(QStringLiteral("Renamed"));
-        auto context = onlineOver(root);
-        controller.clearRequests();
-        controller.clearFailures();
         row.Arrange(controller, tested);
         errors.clear();
         statuses.clear();
@@ -293,33 +304,50 @@ TEST_F(OnlineSaveTest, ASaveThatDidNotReachTheControllerLeavesEveryChangePending
 
 TEST_F(OnlineSaveTest, TheLocalCopyComesFirst)
 {
+    auto context = loadedOnline(everyKindSite());
+    const auto root = context->ConfigSystem();
+    root->ZoneGroups().at(0)->SetDescription(QStringLiteral("Renamed"));
     // A folder that cannot be made: nothing is sent.
-    QFile blocker(localData() + QStringLiteral("/systems"));
+    const QString systems = localData() + QStringLiteral("/systems");
+    QDir(systems).removeRecursively();
+    QFile blocker(systems);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    auto root = TestSupport::LoadSite(smallSite());
-    root->ZoneGroups().at(0)->SetDescription(QStringLiteral("Renamed"));
-    auto context = onlineOver(root);
-    controller.clearRequests();
     EXPECT_THROW(awaitTask(context->PerformSaveAsync(), 30s), Repositories::StorageError);
-    EXPECT_TRUE(controller.requests().isEmpty());
+    EXPECT_TRUE(requestLog().isEmpty()) << joined(requestLog());
     EXPECT_TRUE(root->GetIsDirty());
 }
 
-TEST_F(OnlineSaveTest, ASavedConfigurationIsWhatTheControllerHoldsAndIsClean)
+TEST_F(OnlineSaveTest, AConfigurationNeverReadIsNeverReplaced)
 {
-    auto root = TestSupport::LoadSite(smallSite());
-    root->ZoneGroups().at(0)->SetDescription(QStringLiteral("Renamed"));
+    // No load has read this controller's configuration: the save keeps the local copy only.
+    auto root = TestSupport::LoadSite(everyKindSite());
     auto context = onlineOver(root);
+    root->ZoneGroups().at(0)->SetDescription(QStringLiteral("Renamed"));
+    controller.clearRequests();
+    errors.clear();
+    const GenericResponse result = awaitTask(context->PerformSaveAsync(), 30s);
+    settle();
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(requestLog().isEmpty()) << joined(requestLog());
+    EXPECT_TRUE(root->GetIsDirty());
+    EXPECT_EQ(joined(errors), "Problem Saving Configuration: the controller's configuration has not been read; nothing was sent to it");
+    EXPECT_TRUE(QFile::exists(Repositories::SystemFolder(root->UId()).Path() + QStringLiteral("/morv.json")));
+}
+
+TEST_F(OnlineSaveTest, LoadEditSaveAndTheControllerGivesTheEditBack)
+{
+    auto context = loadedOnline(everyKindSite());
+    const auto root = context->ConfigSystem();
+    root->ZoneGroups().at(0)->SetDescription(QStringLiteral("Renamed"));
+    root->DeviceByID(1)->SetDescription(QStringLiteral("Amplifier, renamed"));
 
     const GenericResponse result = awaitTask(context->PerformSaveAsync(), 30s);
     drain();
 
-    ASSERT_TRUE(result.Success);
-    Model::Morv record;
-    root->ApplyToModel(record);
-    EXPECT_EQ(controller.configuration(), Model::Json::Write(record));
-    EXPECT_TRUE(controller.configuration().contains("\"Renamed\""));
+    ASSERT_TRUE(result.Success) << result.Message.value_or(QString()).toStdString();
+    const Model::Morv saved = TestSupport::WrittenSite(*root);
+    EXPECT_EQ(controller.configuration(), Model::Json::Write(saved));
     EXPECT_FALSE(root->GetIsDirty());
     EXPECT_FALSE(context->HasUnsavedChanges());
     EXPECT_EQ(statuses.first(), QStringLiteral("Saved Configuration"));
@@ -332,11 +360,20 @@ TEST_F(OnlineSaveTest, ASavedConfigurationIsWhatTheControllerHoldsAndIsClean)
         if (request.Path == QLatin1String("/data/") && request.Method == "POST") {
             EXPECT_TRUE(request.Header("Authorization").has_value());
         }
+
+    // A second console loads what the controller now holds: the edits come back.
+    auto reloaded = onlineOver(std::make_shared<ConfigurationObjects::Morv>());
+    loadAll(*reloaded);
+    ASSERT_TRUE(reloaded->Loaded());
+    const auto back = reloaded->ConfigSystem();
+    EXPECT_EQ(back->ZoneGroups().at(0)->Description(), QStringLiteral("Renamed"));
+    EXPECT_EQ(back->DeviceByID(1)->Description(), QStringLiteral("Amplifier, renamed"));
+    EXPECT_EQ(Model::Json::Write(TestSupport::WrittenSite(*back)), Model::Json::Write(saved));
 }
 
 TEST_F(OnlineSaveTest, WithoutAnAddressNoAddressFileIsWritten)
 {
-    auto root = TestSupport::LoadSite(smallSite());
+    auto root = TestSupport::LoadSite(everyKindSite());
     ConnectedMorvContext context(root);
     awaitTask(context.SaveLocallyAsync(), 30s);
     const QString folder = Repositories::SystemFolder(root->UId()).Path();
@@ -347,7 +384,7 @@ TEST_F(OnlineSaveTest, WithoutAnAddressNoAddressFileIsWritten)
 
 TEST_F(OnlineSaveTest, TheSmallSaveOperationsSendTheirArgumentsAndGiveTheAnswer)
 {
-    auto root = TestSupport::LoadSite(smallSite());
+    auto root = TestSupport::LoadSite(everyKindSite());
     auto context = onlineOver(root);
     using Run = std::function<QCoro::Task<GenericResponse>(ConnectedMorvContext&)>;
     struct Row {

@@ -1,9 +1,10 @@
 #pragma once
 // The online save on the test controller: online contexts over real roots (a small site of every
-// kind, or a root with chosen devices), a signed-in user, short delays, and what the save sent
+// kind, or a root with chosen devices), loaded from the fake first where they save (a save posts
+// only over a configuration it has read), a signed-in user, short delays, and what the save sent
 // read back from the fake's log.
 
-#include "services/contexts/OnlineFixture.h"
+#include "services/contexts/OnlineLoadFixture.h"
 
 #include "support/ConfigurationFixture.h"
 #include "support/RealRoot.h"
@@ -11,10 +12,10 @@
 
 namespace TestSupport {
 
-class SaveFixture : public OnlineFixture {
+class SaveFixture : public OnlineLoadFixture {
 protected:
     /// A small site holding objects of every kind (its seventh device an IP speaker).
-    static Model::Morv smallSite()
+    static Model::Morv everyKindSite()
     {
         return ConfigurationFixture::build({.controllers = 2,
                                             .devices = 7,
@@ -40,6 +41,24 @@ protected:
         context->SetCurrentUser(user);
         return context;
     }
+    /// An online context that has loaded `site` from the fake, "ann" signed in; the fake's log
+    /// and the texts sent so far cleared.
+    std::unique_ptr<Repositories::ConnectedMorvContext> loadedOnline(const Model::Morv& site)
+    {
+        serve(site);
+        auto context = onlineOver(std::make_shared<ConfigurationObjects::Morv>());
+        loadAll(*context);
+        EXPECT_TRUE(context->Loaded() && context->MayPostConfiguration());
+        // The load's last word goes out on its own: let it come before the test's requests.
+        waitUntil([this] { return !controller.soapCalls(QStringLiteral("EnableDante")).isEmpty(); }, std::chrono::seconds(2));
+        DomainServices::ApplicationUser user;
+        user.Name = QStringLiteral("ann");
+        context->SetCurrentUser(user);
+        controller.clearRequests();
+        errors.clear();
+        statuses.clear();
+        return context;
+    }
     /// The texts of the commands sent, in order.
     QStringList commands() const { return parameterTexts(QStringLiteral("RunSpecialCommand"), u"command"); }
     /// The user-log entries written, in order.
@@ -52,12 +71,13 @@ protected:
                 texts.append(found->Text().value_or(QString()));
         return texts;
     }
-    /// Every request, as its operation (or method and path), in order.
+    /// Every request but the live feed's, as its operation (or method and path), in order.
     QStringList requestLog() const
     {
         QStringList lines;
         for (const auto& request : controller.requests())
-            lines.append(request.SoapOperation.isEmpty() ? QString::fromLatin1(request.Method) + u' ' + request.Path : request.SoapOperation);
+            if (!request.Path.startsWith(QLatin1String("/livefeed/")))
+                lines.append(request.SoapOperation.isEmpty() ? QString::fromLatin1(request.Method) + u' ' + request.Path : request.SoapOperation);
         return lines;
     }
     /// Lets the save's queued and delayed work finish.
