@@ -12,6 +12,7 @@
 // and the longest the UI thread's event loop was held up meanwhile. The argument is the wait before
 // the touch stations' update command (5,000 ms as shipped; 0 shows the rest of the save alone).
 #include "BenchApplication.h"
+#include "EventLoopDrive.h"
 #include "LargeSite.h"
 #include "MinimumRatioReporter.h"
 #include "support/FakeController.h"
@@ -29,7 +30,6 @@
 #include "services/http/QivRequests.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -38,7 +38,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -98,33 +97,6 @@ ControllerThread& controller()
     return thread;
 }
 
-/// Runs the task to its end on the event loop; answers the longest the loop was held up, in ms.
-template <class T> double drive(QCoro::Task<T> task)
-{
-    bool finished = false;
-    std::exception_ptr failure;
-    QElapsedTimer clock;
-    clock.start();
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-    };
-    auto running = runner();
-    double longest = double(clock.nsecsElapsed()) / 1e6;
-    while (!finished) {
-        clock.restart();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
-        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    return longest;
-}
-
 QByteArray takeBytes()
 {
     static const QByteArray bytes = [] {
@@ -154,7 +126,7 @@ void TakeUpload(benchmark::State& state)
     const QByteArray bytes = takeBytes();
     double longest = 0;
     for (auto _ : state) {
-        longest = std::max(longest, drive(context->UploadTakeFileAsync(QStringLiteral("long.wav"), bytes, Types::TakeTypes::Take)));
+        longest = std::max(longest, Bench::driveOnEventLoop(context->UploadTakeFileAsync(QStringLiteral("long.wav"), bytes, Types::TakeTypes::Take)));
     }
     bool arrived = false;
     controller().Run([&](TestSupport::FakeController& fake) { arrived = fake.uploadedFiles().value(QStringLiteral("take:long.wav")) == bytes; });
@@ -171,7 +143,7 @@ void PlainPost(benchmark::State& state)
     const QByteArray bytes = takeBytes();
     const QUrl url = controller().Address().DataService();
     for (auto _ : state)
-        drive(Helpers::QivPostAsync(manager, url, bytes));
+        Bench::driveOnEventLoop(Helpers::QivPostAsync(manager, url, bytes));
     bool arrived = false;
     controller().Run([&](TestSupport::FakeController& fake) { arrived = fake.configuration() == bytes; });
     state.counters["arrived_whole"] = arrived;
@@ -189,7 +161,7 @@ void ChunkCalls(benchmark::State& state)
             co_await context->MorvContext().UploadLargeFileBytesAsync(chunk, qint32(chunk.size()));
     };
     for (auto _ : state)
-        drive(run());
+        Bench::driveOnEventLoop(run());
     state.SetBytesProcessed(state.iterations() * 20 * chunk.size());
 }
 
@@ -212,8 +184,8 @@ Repositories::ConnectedMorvContext& loadedLargeSite()
                 fake.setSoapResult(QLatin1String(empty), QByteArray());
         });
         auto made = onlineContext(std::make_shared<ConfigurationObjects::Morv>());
-        drive(made->LoadAllDataAsync());
-        drive(made->SecondaryRequests().WaitAsync(std::chrono::seconds(300)));
+        Bench::driveOnEventLoop(made->LoadAllDataAsync());
+        Bench::driveOnEventLoop(made->SecondaryRequests().WaitAsync(std::chrono::seconds(300)));
         if (!made->Loaded() || !made->MayPostConfiguration())
             throw std::runtime_error("the large site did not load from the fake controller");
         return made;
@@ -252,7 +224,7 @@ void SaveLargeSite(benchmark::State& state)
         changeFiveHundred(*root);
         controller().Run([](TestSupport::FakeController& fake) { fake.clearRequests(); });
         state.ResumeTiming();
-        longest = std::max(longest, drive(context->PerformSaveAsync()));
+        longest = std::max(longest, Bench::driveOnEventLoop(context->PerformSaveAsync()));
         state.PauseTiming();
         controller().Run([&requests](TestSupport::FakeController& fake) { requests = fake.requests().size(); });
         if (root->GetIsDirty())

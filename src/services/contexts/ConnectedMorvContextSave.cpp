@@ -104,17 +104,6 @@ ViewModelList distinct(const ViewModelList& objects, QSet<const void*>& seen)
     return kept;
 }
 
-QString messageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
-
 } // namespace
 
 // ---- the save ----
@@ -157,6 +146,7 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
     GenericResponse result = response(true);
     bool documentsStored = true;
     std::exception_ptr failure;
+    QString failureText;
     try {
         if (!IsNewDataService())
             documentsStored = co_await saveDeviceDocumentsAsync();
@@ -187,14 +177,18 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         result = response(true);
         QByteArray body = co_await json;
         co_await postConfigurationAsync(std::move(body));
+    } catch (const std::exception& error) {
+        failure = std::current_exception();
+        failureText = QString::fromUtf8(error.what());
     } catch (...) {
         failure = std::current_exception();
+        failureText = QStringLiteral("unknown failure");
     }
     if (!self)
-        co_return failure ? Fail(messageOf(failure)) : result;
+        co_return failure ? Fail(failureText) : result;
     if (failure) {
         Logger::Warning(failure, "The configuration did not reach the controller");
-        result = Fail(messageOf(failure));
+        result = Fail(failureText);
     } else {
         // Only for a configuration the controller stored: the lists describe that one.
         co_await ClearOrphanedSecondaryXmlAsync(lists.MonitorTest, lists.Eq, lists.Ambient);

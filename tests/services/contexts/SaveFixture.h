@@ -49,8 +49,6 @@ protected:
         auto context = onlineOver(std::make_shared<ConfigurationObjects::Morv>());
         loadAll(*context);
         EXPECT_TRUE(context->Loaded() && context->MayPostConfiguration());
-        // The load's last word goes out on its own: let it come before the test's requests.
-        waitUntil([this] { return !controller.soapCalls(QStringLiteral("EnableDante")).isEmpty(); }, std::chrono::seconds(2));
         DomainServices::ApplicationUser user;
         user.Name = QStringLiteral("ann");
         context->SetCurrentUser(user);
@@ -71,12 +69,13 @@ protected:
                 texts.append(found->Text().value_or(QString()));
         return texts;
     }
-    /// Every request but the live feed's, as its operation (or method and path), in order.
+    /// Every request but the live feed's and the load's Dante switch (which may come late), as its
+    /// operation (or method and path), in order.
     QStringList requestLog() const
     {
         QStringList lines;
         for (const auto& request : controller.requests())
-            if (!request.Path.startsWith(QLatin1String("/livefeed/")))
+            if (!request.Path.startsWith(QLatin1String("/livefeed/")) && request.SoapOperation != QLatin1String("EnableDante"))
                 lines.append(request.SoapOperation.isEmpty() ? QString::fromLatin1(request.Method) + u' ' + request.Path : request.SoapOperation);
         return lines;
     }
