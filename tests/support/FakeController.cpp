@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace TestSupport {
 
@@ -73,6 +76,22 @@ QByteArray textElement(const char* name, const std::optional<QString>& text)
     if (!text)
         return QByteArray("<") + name + " i:nil=\"true\"/>";
     return QByteArray("<") + name + ">" + escaped(*text) + "</" + name + ">";
+}
+
+/// Acknowledges what the client sends at once, whenever it sends. The console's HTTP client sends
+/// a request's last part only when the part before it is acknowledged (Nagle's rule), and a
+/// delayed acknowledgement would hold every request with a body of some size back by 40 ms.
+void quickAcknowledge(QTcpSocket* socket)
+{
+    const auto arm = [socket] {
+        const int one = 1;
+        ::setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+    };
+    if (!socket->property("quickAck").toBool()) {
+        socket->setProperty("quickAck", true);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, arm);
+    }
+    arm();
 }
 
 } // namespace
@@ -215,6 +234,10 @@ std::optional<FakeController::Failure> FakeController::takeFailure(const QString
     const auto found = m_failures.find(key);
     if (found == m_failures.end())
         return std::nullopt;
+    if (found->after > 0) {
+        --found->after;
+        return std::nullopt;
+    }
     Failure failure = *found;
     if (failure.once)
         m_failures.erase(found);
@@ -225,6 +248,7 @@ std::optional<FakeController::Failure> FakeController::takeFailure(const QString
 
 bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* socket)
 {
+    quickAcknowledge(socket);
     Request request;
     request.Method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method()))).toUpper();
     request.Path = httpRequest.url().path();
@@ -440,7 +464,9 @@ QByteArray FakeController::soapBuiltIn(const Request& request, bool& handled)
     if (operation == QLatin1String("BeginLargeFileUpload")) {
         m_upload.clear();
     } else if (operation == QLatin1String("UploadLargeFileBytes")) {
-        m_upload += QByteArray::fromBase64(text(u"bytes").toLatin1()).left(text(u"count").toInt());
+        const SoapParameter* bytes = request.Parameter(u"bytes");
+        if (bytes)
+            m_upload += QByteArray::fromBase64(QByteArray(bytes->Element.Root().text().get())).left(text(u"count").toInt());
     } else if (operation == QLatin1String("EndTakeFileUpload")) {
         m_uploaded.insert(QStringLiteral("take:") + text(u"fileName"), m_upload);
     } else if (operation == QLatin1String("EndAlertImageUpload")) {

@@ -78,6 +78,8 @@ public:
         QString faultString = QStringLiteral("The operation failed");
         bool once = true;
         int delayMs = 0;
+        /// Calls answered normally before the failure comes.
+        int after = 0;
 
         static Failure WithStatus(int status, bool once = true) { return {Kind::Status, status, {}, {}, once}; }
         static Failure WithFault(DomainServices::DomainServiceFault fault, QString text, bool once = true)
@@ -87,6 +89,13 @@ public:
         static Failure Held(bool once = true) { return {Kind::Hold, 0, {}, {}, once}; }
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
         static Failure Delayed(int ms, bool once = true) { return {Kind::Delay, 0, {}, {}, once, ms}; }
+        /// The same failure, after `calls` calls have been answered.
+        Failure After(int calls) const
+        {
+            Failure later = *this;
+            later.after = calls;
+            return later;
+        }
     };
 
     explicit FakeController(QObject* parent = nullptr);

@@ -451,6 +451,9 @@ private:
     bool m_isNewDataService = false;
     bool m_isUpdating = false;
     qint32 m_softwareUpdateProgress = 0;
+    bool m_mayPostConfiguration = false;
+    bool m_controllerHasNoConfiguration = false;
+    std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
 
     // ==== File transfers, template backgrounds and the online save ====
     // (ConnectedMorvContextTransfers.cpp, ConnectedMorvContextTemplateImages.cpp,
@@ -548,6 +551,8 @@ private:
         bool AnyIntercomGroup = false;
     };
     SavedDeviceLists savedDeviceLists();
+    /// SaveLocallyAsync; answers the configuration record of the local copy.
+    QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocallyAsync();
     DomainServices::XElement skerritDocument();
     /// Every device's changed documents; false when one device's did not get through.
     QCoro::Task<bool> saveDeviceDocumentsAsync();
@@ -557,7 +562,8 @@ private:
     QCoro::Task<> saveDoneAsync(GenericResponse io, bool documentsStored, std::shared_ptr<const Model::Morv> model);
     QCoro::Task<> sendChangeMessagesAsync(std::shared_ptr<const Model::Morv> model);
     QCoro::Task<> micTemplateJobAsync(qint32 templateId, DomainServices::XElement element);
-    QCoro::Task<> reinitializeBackgroundMusicAsync(bool restartSources);
+    /// Reinitialises the background music after the BackgroundMusic delay, on its own.
+    void reinitializeBackgroundMusicLater(bool restartSources);
     /// SendDeviceConfigMessageAsync; with `passFailures` a failed call also fails the task.
     QCoro::Task<GenericResponse> deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
                                                           DeviceConfigCallback callback, QVariant userState, bool passFailures);
@@ -574,9 +580,6 @@ private:
     /// The image being uploaded, read from its start.
     std::unique_ptr<QBuffer> m_micTemplateMemoryStream;
     QByteArray m_templateBuffer{TemplateImageChunkBytes, '\0'};
-    bool m_mayPostConfiguration = false;
-    bool m_controllerHasNoConfiguration = false;
-    std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
 };
 
 template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)

@@ -4,7 +4,8 @@
 // when all of that went out the configuration is marked clean.
 //
 // A save that did not reach the controller leaves every change pending: after a refused or
-// failed configuration (or stand-by document) nothing more is sent and nothing is marked clean;
+// failed configuration (or stand-by document), or with a controller whose configuration the last
+// load did not read, nothing more is sent and nothing is marked clean;
 // a change message or notice that fails ends the save there ("Error in save process"); a device
 // whose documents did not get through keeps the configuration dirty. Messages already sent stay
 // sent: the next save reports the same objects again.
@@ -103,36 +104,35 @@ ViewModelList distinct(const ViewModelList& objects, QSet<const void*>& seen)
     return kept;
 }
 
-QString messageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
-
 } // namespace
 
 // ---- the save ----
 
-QCoro::Task<> ConnectedMorvContext::SaveLocallyAsync()
+QCoro::Task<> ConnectedMorvContext::SaveLocallyAsync() { co_await saveLocallyAsync(); }
+
+QCoro::Task<std::shared_ptr<const Model::Morv>> ConnectedMorvContext::saveLocallyAsync()
 {
-    co_await InMemoryMorvContext::PerformSaveAsync();
+    std::shared_ptr<const Model::Morv> record = co_await saveLocalCopyAsync();
     if (!m_ipAddress.isEmpty()) {
         QStringList entries{IpFile};
         co_await SaveFileAsync(m_ipAddress.toUtf8(), std::move(entries));
     }
+    co_return record;
 }
 
 QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAsync()
 {
     const QPointer<ConnectedMorvContext> self(this);
-    co_await SaveLocallyAsync();
+    // The record the local copy holds is the one the controller gets: one copy of the tree, not two.
+    const std::shared_ptr<const Model::Morv> record = co_await saveLocallyAsync();
     if (!self)
         co_return Fail(QStringLiteral("The system was closed"));
+    if (!MayPostConfiguration()) {
+        // Whatever this console holds would replace a configuration it never read.
+        const GenericResponse refused = Fail(QStringLiteral("the controller's configuration has not been read; nothing was sent to it"));
+        co_await SaveDoneAsync(refused);
+        co_return refused;
+    }
     const MorvSystemMode mode = CurrentMode();
     if (mode == MorvSystemMode::smSkerritActive || mode == MorvSystemMode::smSkerritMonitoring) {
         const GenericResponse result = co_await callMorv(&MorvClient::SaveSkerritXmlAsync, skerritDocument());
@@ -145,8 +145,8 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
     const SavedDeviceLists lists = savedDeviceLists();
     GenericResponse result = response(true);
     bool documentsStored = true;
-    std::shared_ptr<const Model::Morv> record;
     std::exception_ptr failure;
+    QString failureText;
     try {
         if (!IsNewDataService())
             documentsStored = co_await saveDeviceDocumentsAsync();
@@ -155,9 +155,6 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         co_await callMorv(&MorvClient::EnableLIRServiceAsync, lists.AnyLir);
         if (!self)
             co_return Fail(QStringLiteral("The system was closed"));
-        auto built = std::make_shared<Model::Morv>();
-        ConfigSystem()->ApplyToModel(*built);
-        record = std::move(built);
         // Written on the pool while the service switches go out; awaited for the post.
         const auto writeJson = [record] { return Model::Json::Write(*record); };
         QFuture<QByteArray> json = QtConcurrent::run(writeJson);
@@ -180,21 +177,25 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::PerformSaveAs
         result = response(true);
         QByteArray body = co_await json;
         co_await postConfigurationAsync(std::move(body));
+    } catch (const std::exception& error) {
+        failure = std::current_exception();
+        failureText = QString::fromUtf8(error.what());
     } catch (...) {
         failure = std::current_exception();
+        failureText = QStringLiteral("unknown failure");
     }
     if (!self)
-        co_return failure ? Fail(messageOf(failure)) : result;
+        co_return failure ? Fail(failureText) : result;
     if (failure) {
         Logger::Warning(failure, "The configuration did not reach the controller");
-        result = Fail(messageOf(failure));
+        result = Fail(failureText);
     } else {
         // Only for a configuration the controller stored: the lists describe that one.
         co_await ClearOrphanedSecondaryXmlAsync(lists.MonitorTest, lists.Eq, lists.Ambient);
         if (!self)
             co_return result;
     }
-    co_await saveDoneAsync(result, documentsStored, std::move(record));
+    co_await saveDoneAsync(result, documentsStored, record);
     co_return result;
 }
 
@@ -461,9 +462,10 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
                 templates = templates || effect.Template;
                 listeners = listeners || effect.Listeners;
                 sources = sources || effect.Sources;
-                co_await deviceConfigMessageAsync(device, false, true,
-                                                  [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); },
-                                                  QVariant::fromValue(DevicePtr(device)), true);
+                // Named before the await: this compiler destroys a closure that is a temporary of one twice.
+                DeviceConfigCallback callback = [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); };
+                QVariant userState = QVariant::fromValue(DevicePtr(device));
+                co_await deviceConfigMessageAsync(device, false, true, std::move(callback), std::move(userState), true);
             } else {
                 co_await RunSpecialCommandAsync(ChangeMessages::CommandText(kind, object, isDeleted));
             }
@@ -487,7 +489,7 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
         co_return;
 
     if (listeners || sources)
-        ConfigurationObjects::Extensions::AsyncExtensions::Forget(reinitializeBackgroundMusicAsync(sources));
+        reinitializeBackgroundMusicLater(sources);
 
     if (anyIn([](const ViewModelPtr& o) { return as<ToneSchedules::Interfaces::IToneTemplate>(o) || as<ToneSchedules::Interfaces::IDaySchedule>(o); })) {
         if (!model) {
@@ -542,8 +544,8 @@ QCoro::Task<> ConnectedMorvContext::NotifyTelDevicesAsync()
     for (const DevicePtr& device : devices) {
         if (!device || device->Disabled() || device->Type() != Types::DeviceTypes::TelephoneInterface)
             continue;
-        co_await deviceConfigMessageAsync(device, true, true, [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); },
-                                          QVariant(), true);
+        DeviceConfigCallback callback = [this](const GenericResponse& r, const QVariant& s) { SendToDeviceConfigCallback(r, s); };
+        co_await deviceConfigMessageAsync(device, true, true, std::move(callback), QVariant(), true);
         if (!self)
             co_return;
     }
@@ -571,15 +573,12 @@ QCoro::Task<> ConnectedMorvContext::micTemplateJobAsync(qint32 templateId, Domai
         GUI::Messages::SendStatus(QStringLiteral("Done."));
 }
 
-QCoro::Task<> ConnectedMorvContext::reinitializeBackgroundMusicAsync(bool restartSources)
+void ConnectedMorvContext::reinitializeBackgroundMusicLater(bool restartSources)
 {
-    if (!co_await waitOnUiThreadAsync(m_saveTiming.BackgroundMusic))
-        co_return;
-    try {
-        co_await RunSpecialCommandAsync(ChangeMessages::ReinitializeBgmCommand(restartSources));
-    } catch (...) {
-        Logger::Debug("The background-music reinitialisation did not reach the controller");
-    }
+    // Dropped with the context; a failure is not reported (the wrapper has shown an outage).
+    QTimer::singleShot(m_saveTiming.BackgroundMusic, this, [this, restartSources] {
+        ConfigurationObjects::Extensions::AsyncExtensions::Forget(RunSpecialCommandAsync(ChangeMessages::ReinitializeBgmCommand(restartSources)));
+    });
 }
 
 } // namespace Repositories

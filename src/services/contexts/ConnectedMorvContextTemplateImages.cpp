@@ -154,7 +154,10 @@ QCoro::Task<> ConnectedMorvContext::packageMicTemplatesAsync()
     }
     GUI::Messages::SendStatus(QStringLiteral("Touch Mic Station files successfully packaged.  Instructing controller to update devices."));
     // The stations need a moment to see the new package; the wait runs on this thread's event loop.
-    if (!co_await waitOnUiThreadAsync(m_saveTiming.StationUpdate))
+    // Awaited as a statement of its own: inside a condition this compiler destroys the awaited
+    // task twice.
+    const bool waited = co_await waitOnUiThreadAsync(m_saveTiming.StationUpdate);
+    if (!waited)
         co_return;
     if (ConfigSystem()->IsCobranet())
         co_await RunSpecialCommandAsync(ChangeMessages::StationUpdateCommand(Types::DeviceTypes::TouchStationM61));

@@ -157,7 +157,8 @@ QCoro::Task<float> ConnectedMorvContext::GetTakeFileDurationAsync(QString fileNa
 {
     if (!SystemFolder::IsBareFileName(fileName))
         throw std::invalid_argument(refusedName(fileName).toStdString());
-    co_return float(co_await callMorv(&MorvClient::GetTakeFileDurationAsync, std::move(fileName)));
+    const double seconds = co_await callMorv(&MorvClient::GetTakeFileDurationAsync, std::move(fileName));
+    co_return float(seconds);
 }
 
 QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor)

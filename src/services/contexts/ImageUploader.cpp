@@ -58,11 +58,8 @@ QCoro::Task<> ImageUploader::beginStepAsync(UploadTag tag)
             co_return;
         ImageUploadCallback(opened, tag);
     } catch (...) {
-        if (!self)
-            co_return;
-        Logging::Logger::Exception(std::current_exception());
-        GUI::Messages::SendError(BeginFailedText);
-        OnUploadComplete(tag.FileName, false, BeginFailedText);
+        if (self)
+            failed(tag.FileName, BeginFailedText);
     }
 }
 
@@ -99,12 +96,16 @@ QCoro::Task<> ImageUploader::nextStepAsync(UploadTag tag)
             EndImageUploadCallback(closed, tag.FileName);
         }
     } catch (...) {
-        if (!self)
-            co_return;
-        Logging::Logger::Exception(std::current_exception());
-        GUI::Messages::SendError(UploadFailedText);
-        OnUploadComplete(tag.FileName, false, UploadFailedText);
+        if (self)
+            failed(tag.FileName, UploadFailedText);
     }
+}
+
+void ImageUploader::failed(const QString& fileName, const QString& text)
+{
+    Logging::Logger::Exception(std::current_exception());
+    GUI::Messages::SendError(text);
+    OnUploadComplete(fileName, false, text);
 }
 
 void ImageUploader::EndImageUploadCallback(const GenericResponse& response, const QString& fileName)

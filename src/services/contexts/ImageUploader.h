@@ -65,6 +65,8 @@ private:
     void ImageUploadCallback(const GenericResponse& response, const UploadTag& tag);
     void EndImageUploadCallback(const GenericResponse& response, const QString& fileName);
     void OnUploadComplete(const QString& fileName, bool success, const std::optional<QString>& reason);
+    /// Inside a handler of a failed step: logs it, shows `text` and completes with it as the reason.
+    void failed(const QString& fileName, const QString& text);
     /// The context, or a failure when it has gone.
     Repositories::IMorvContext& context() const;
 

@@ -475,6 +475,12 @@ QCoro::Task<QByteArray> InMemoryMorvContext::GetVerticalMicTemplateImageAsync(qi
 
 QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::PerformSaveAsync()
 {
+    co_await saveLocalCopyAsync();
+    co_return co_await SuccessAsync();
+}
+
+QCoro::Task<std::shared_ptr<const Model::Morv>> InMemoryMorvContext::saveLocalCopyAsync()
+{
     Q_ASSERT(QThread::currentThread() == thread());
     const auto root = m_configSystem;
     const SystemFolder folder = systemFolder();
@@ -497,9 +503,10 @@ QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::PerformSa
     if (m_skerritedSystem)
         writes.Partner = recordOf<Model::RemoteMorvSystem>(m_skerritedSystem).value_or(Model::RemoteMorvSystem{});
     writes.State = m_state;
-    const auto write = [folder, writes = std::move(writes)] { StoredSystem::Write(folder, writes); };
+    const auto written = std::make_shared<const StoredSystem::Writes>(std::move(writes));
+    const auto write = [folder, written] { StoredSystem::Write(folder, *written); };
     co_await onPool(write);
-    co_return co_await SuccessAsync();
+    co_return std::shared_ptr<const Model::Morv>(written, &written->Record);
 }
 
 QCoro::Task<> InMemoryMorvContext::SaveStateAsync()

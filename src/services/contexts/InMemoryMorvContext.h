@@ -32,6 +32,9 @@
 namespace GUI {
 class RelayCommand;
 }
+namespace Model {
+struct Morv;
+}
 
 namespace Repositories {
 
@@ -173,6 +176,9 @@ public:
     void OnOnlineStatusChanged(std::optional<bool> isOnline) { emit OnlineStatusChanged(isOnline); }
 
 protected:
+    /// The offline save (PerformSaveAsync); answers the configuration record it wrote, which the
+    /// online save sends on rather than making it again.
+    QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocalCopyAsync();
     /// The online load says when the configuration is loaded.
     void SetLoaded(bool value) { m_loaded = value; }
     /// The folder of the root as it is now.

@@ -113,19 +113,23 @@ TEST_F(ImageUploaderTest, EveryOutcomeIsReportedOnce)
 
 TEST_F(ImageUploaderTest, AnUploaderThatGoesFirstRaisesNothing)
 {
-    QByteArray bytes(9000, 'x');
+    QByteArray bytes(40 * 4096, 'x');
     QBuffer stream(&bytes);
     stream.open(QIODevice::ReadOnly);
     int completions = 0;
+    qsizetype sentBefore = 0;
     {
         ImageUploader uploader(*context);
         QObject::connect(&uploader, &ImageUploader::UploadComplete, [&] { ++completions; });
         uploader.BeginUpload(QStringLiteral("exit.png"), stream);
-        ASSERT_TRUE(waitUntil([&] { return controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).size() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return !controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).isEmpty(); }));
+        sentBefore = controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).size();
     }
     pump(200);
     EXPECT_EQ(completions, 0);
-    EXPECT_LE(controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).size(), 2);
+    // At most the chunk in flight follows; nothing closes the upload.
+    EXPECT_LE(controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).size(), sentBefore + 1);
+    EXPECT_TRUE(controller.soapCalls(QStringLiteral("EndAlertImageUpload")).isEmpty());
 }
 
 TEST_F(ImageUploaderTest, AContextThatGoesEndsTheUploadAsFailed)
@@ -133,11 +137,13 @@ TEST_F(ImageUploaderTest, AContextThatGoesEndsTheUploadAsFailed)
     QByteArray bytes(9000, 'x');
     QBuffer stream(&bytes);
     stream.open(QIODevice::ReadOnly);
+    // The second chunk's answer is held back: the context goes while the chunk is on its way.
+    controller.failCall(QStringLiteral("UploadLargeFileBytes"), FakeController::Failure::Held(false).After(1));
     ImageUploader uploader(*context);
     std::optional<ImageUploadEventArgs> completion;
     QObject::connect(&uploader, &ImageUploader::UploadComplete, [&](ImageUploader*, const ImageUploadEventArgs& e) { completion = e; });
     uploader.BeginUpload(QStringLiteral("exit.png"), stream);
-    ASSERT_TRUE(waitUntil([&] { return !controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).size() == 2; }));
     context.reset();
     ASSERT_TRUE(waitUntil([&] { return completion.has_value(); }));
     EXPECT_FALSE(completion->Successful());

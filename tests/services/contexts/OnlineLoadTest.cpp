@@ -381,9 +381,11 @@ TEST_F(OnlineLoadTest, ADocumentComingLateLeavesAnEditPending)
 {
     serve(smallSite(Carried{false, true}));
     controller.setSoapResult(QStringLiteral("GetGroups"), QByteArray(R"(<groups><company name="Night shift" id="4"/></groups>)"));
-    // Late, but well within the client's time-out (400 ms here).
-    controller.failCall(QStringLiteral("GetGroups"), FakeController::Failure::Delayed(200));
-    controller.failCall(QStringLiteral("/data/devices/1/zones/2/eq"), FakeController::Failure::Delayed(200));
+    // Late enough to still be on their way when the load returns on a busy machine, and well
+    // within the client's time-out.
+    settings->SetControllerTransferTimeoutMs(5000);
+    controller.failCall(QStringLiteral("GetGroups"), FakeController::Failure::Delayed(1000));
+    controller.failCall(QStringLiteral("/data/devices/1/zones/2/eq"), FakeController::Failure::Delayed(1000));
     Model::EQ eq = ZoneFamilyFixtures::eq();
     eq.Gain = -3;
     controller.setDocument(QStringLiteral("devices/1/zones/2/eq"), Model::Json::Write(eq));
