@@ -8,7 +8,9 @@
 #include "app/entry/ControllerUidFetch.h"
 #include "app/entry/InstanceKey.h"
 #include "app/entry/PackageVersion.h"
+#include "app/entry/ShellGoOnlinePrompts.h"
 #include "app/entry/ShellServices.h"
+#include "app/entry/ShellSignInPrompt.h"
 #include "app/entry/StartupTrace.h"
 #include "app/startpage/MainViewModel.h"
 #include "app/startpage/MainWindow.h"
@@ -107,6 +109,10 @@ int main(int argc, char** argv)
     contextShell->Pickers = pickers;
     // Holds off the screen saver while a software package is sent.
     contextShell->ScreenSaver = std::make_shared<Platform::DesktopScreenSaverInhibitor>();
+    // The sign-in and going-online questions, on the instance's dialog host (made modal below).
+    auto dialogs = std::make_shared<Platform::ContentDialogHost>();
+    contextShell->SignIn = std::make_shared<Shell::ShellSignInPrompt>(dialogs);
+    contextShell->GoOnline = std::make_shared<Shell::ShellGoOnlinePrompts>(dialogs);
     repository->SetShell(contextShell);
     Shell::App::ConfigureDependencyInjection(repository);
 
@@ -117,7 +123,6 @@ int main(int argc, char** argv)
     services.Pickers = pickers;
     // Queued: an end asked for before the event loop runs must still end it.
     services.Exit = [](int code) { QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection); };
-    auto dialogs = std::make_shared<Platform::ContentDialogHost>();
     services.Dialogs = dialogs;
     Views::MorvWindowServices windowServices;
     windowServices.Repository = repository;
