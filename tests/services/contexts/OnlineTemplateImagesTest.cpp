@@ -23,7 +23,7 @@ constexpr qsizetype Chunk = ConnectedMorvContext::TemplateImageChunkBytes;
 /// Bytes that are no picture: the template keeps them without decoding anything.
 QByteArray bytesOf(qsizetype size, char fill) { return QByteArray(size, fill); }
 
-struct TemplateSpec {
+struct TemplateCase {
     qsizetype Horizontal = 0;
     qsizetype Vertical = 0;
     bool HorizontalAltered = false;
@@ -35,17 +35,17 @@ class OnlineTemplateImagesTest : public TestSupport::OnlineFixture {
 protected:
     OnlineTemplateImagesTest() { context->SetSaveTiming({.BackgroundMusic = 10ms, .StationUpdate = 10ms}); }
 
-    std::shared_ptr<TouchMicTemplate> add(qint32 id, const TemplateSpec& spec)
+    std::shared_ptr<TouchMicTemplate> add(qint32 id, const TemplateCase& shape)
     {
         auto& root = *context->ConfigSystem();
         auto touch = std::make_shared<TouchMicTemplate>(&root);
         touch->SetID(id);
         root.AddTouchMicTemplate(touch);
-        touch->SetHorizontalBackgroundImageBytes(bytesOf(spec.Horizontal, char('a' + id)));
-        touch->SetVerticalBackgroundImageBytes(bytesOf(spec.Vertical, char('A' + id)));
-        touch->SetHorizontalImageAltered(spec.HorizontalAltered);
-        touch->SetVerticalImageAltered(spec.VerticalAltered);
-        touch->SetIsHorizontal(spec.IsHorizontal);
+        touch->SetHorizontalBackgroundImageBytes(bytesOf(shape.Horizontal, char('a' + id)));
+        touch->SetVerticalBackgroundImageBytes(bytesOf(shape.Vertical, char('A' + id)));
+        touch->SetHorizontalImageAltered(shape.HorizontalAltered);
+        touch->SetVerticalImageAltered(shape.VerticalAltered);
+        touch->SetIsHorizontal(shape.IsHorizontal);
         return touch;
     }
     /// The chain's requests: the operation, with the template ID of a closing, the chunk's count
@@ -88,7 +88,7 @@ TEST_F(OnlineTemplateImagesTest, TheChainUploadsTheQueuedImagesThenPackagesAndUp
 {
     struct Row {
         const char* Name;
-        QList<TemplateSpec> Templates; // IDs 1, 2, ...
+        QList<TemplateCase> Templates; // IDs 1, 2, ...
         Types::SoundcardTypes Soundcard;
         bool ForceAll;
         QStringList Sent;
