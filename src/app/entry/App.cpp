@@ -1,7 +1,7 @@
 #include "app/entry/App.h"
 
 #include "app/entry/AppWindow.h"
-#include "app/entry/FailureText.h"
+#include "core/helpers/FailureText.h"
 #include "app/entry/UriTarget.h"
 #include "app/startpage/MainWindow.h"
 #include "config/controllers/ILocalMorvController.h"
@@ -278,7 +278,7 @@ QCoro::Task<> App::importFileAsync(QString path)
         // The operator learns why, and the instance stays (the start page shows the error).
         Logging::Logger::Exception(std::current_exception());
         LaunchNormally();
-        GUI::Messages::SendError(QStringLiteral("Error loading .jol file: ") + FailureText::Of(std::current_exception()));
+        GUI::Messages::SendError(QStringLiteral("Error loading .jol file: ") + Helpers::FailureText::Of(std::current_exception()));
     }
 }
 
@@ -295,7 +295,7 @@ QCoro::Task<bool> App::closeCheckAsync()
         keepOpen = co_await context->CheckForUnsavedChanges();
         checked = true;
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error checking for unsaved changes: ") + FailureText::Of(std::current_exception()));
+        GUI::Messages::SendError(QStringLiteral("Error checking for unsaved changes: ") + Helpers::FailureText::Of(std::current_exception()));
     }
     if (!checked)
         co_return co_await askCloseWithoutSavingAsync();

@@ -1,6 +1,6 @@
 #include "app/startpage/AddOfflineSystemViewModel.h"
 
-#include "app/entry/FailureText.h"
+#include "core/helpers/FailureText.h"
 #include "config/controllers/LocalMorvController.h"
 #include "config/controllers/RemoteMorvSystem.h"
 #include "config/root/Morv.h"
@@ -115,7 +115,7 @@ QCoro::Task<> AddOfflineSystemViewModel::ConfirmAsync()
         co_await Repo().AddMorvAsync(context);
     } catch (...) {
         Logging::Logger::Error(std::current_exception(), "A new offline system could not be added");
-        GUI::Messages::SendError(QStringLiteral("Error adding system: ") + Shell::FailureText::Of(std::current_exception()));
+        GUI::Messages::SendError(QStringLiteral("Error adding system: ") + Helpers::FailureText::Of(std::current_exception()));
     }
 }
 

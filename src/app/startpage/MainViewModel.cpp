@@ -1,7 +1,7 @@
 #include "app/startpage/MainViewModel.h"
 
 #include "app/entry/Activation.h"
-#include "app/entry/FailureText.h"
+#include "core/helpers/FailureText.h"
 #include "app/entry/UriTarget.h"
 #include "app/startpage/AddOfflineSystemDialog.h"
 #include "app/startpage/AddOnlineSystemDialog.h"
@@ -199,7 +199,7 @@ QCoro::Task<> MainViewModel::removeOfflineAsync()
     } catch (...) {
         Logging::Logger::Error(std::current_exception(), "A system could not be deleted");
         if (self)
-            GUI::Messages::SendError(QStringLiteral("Error deleting system: ") + Shell::FailureText::Of(std::current_exception()));
+            GUI::Messages::SendError(QStringLiteral("Error deleting system: ") + Helpers::FailureText::Of(std::current_exception()));
     }
     if (self)
         SetLoading(false);
@@ -337,7 +337,7 @@ QCoro::Task<> MainViewModel::loadSystemAsync()
     } catch (...) {
         Logging::Logger::Error(std::current_exception(), "A configuration file could not be loaded");
         if (self)
-            GUI::Messages::SendError(QStringLiteral("Error loading .jol file: ") + Shell::FailureText::Of(std::current_exception()));
+            GUI::Messages::SendError(QStringLiteral("Error loading .jol file: ") + Helpers::FailureText::Of(std::current_exception()));
     }
 }
 

@@ -32,6 +32,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/IModelParser.h"
 #include "core/Messages.h"
+#include "core/helpers/FailureText.h"
 #include "logging/Logger.h"
 #include "model/json/Json.h"
 #include "model/records/Device.h"
@@ -85,17 +86,6 @@ public:
     {
     }
 };
-
-QString messageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 
 bool isDanteCard(Types::SoundcardTypes card)
 {
@@ -365,7 +355,7 @@ QCoro::Task<ConnectedMorvContext::ConfigurationRead> ConnectedMorvContext::readC
     // As the safe wrapper: Offline only when the controller cannot be reached, and no message.
     recordOutcome(outcome.Failure, false, false);
     if (outcome.Failure) {
-        read.Failure = messageOf(outcome.Failure);
+        read.Failure = Helpers::FailureText::Of(outcome.Failure);
         co_return read;
     }
     const QByteArray body = outcome.Result->Body.trimmed();

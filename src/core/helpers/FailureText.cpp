@@ -1,6 +1,6 @@
-#include "app/entry/FailureText.h"
+#include "core/helpers/FailureText.h"
 
-namespace Shell {
+namespace Helpers {
 
 QString FailureText::Of(const std::exception_ptr& failure)
 {
@@ -13,4 +13,4 @@ QString FailureText::Of(const std::exception_ptr& failure)
     }
 }
 
-} // namespace Shell
+} // namespace Helpers

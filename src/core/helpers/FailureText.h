@@ -5,7 +5,7 @@
 
 #include <exception>
 
-namespace Shell {
+namespace Helpers {
 
 class FailureText {
 public:
@@ -15,4 +15,4 @@ public:
     static QString Of(const std::exception_ptr& failure);
 };
 
-} // namespace Shell
+} // namespace Helpers
