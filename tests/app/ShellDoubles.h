@@ -5,7 +5,7 @@
 
 #include "app/entry/App.h"
 #include "app/entry/ContextFactory.h"
-#include "app/entry/PlaceholderWindowFactory.h"
+#include "app/PlaceholderWindowFactory.h"
 #include "app/entry/ShellServices.h"
 #include "config/controllers/LocalMorvController.h"
 #include "config/root/Morv.h"

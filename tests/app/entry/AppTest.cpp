@@ -3,7 +3,7 @@
 
 #include "app/entry/App.h"
 #include "app/entry/AppWindow.h"
-#include "app/entry/PlaceholderSystemWindow.h"
+#include "app/PlaceholderSystemWindow.h"
 #include "app/startpage/MainViewModel.h"
 #include "app/startpage/MainWindow.h"
 #include "config/root/Morv.h"

@@ -1,4 +1,4 @@
-#include "app/entry/PlaceholderSystemWindow.h"
+#include "app/PlaceholderSystemWindow.h"
 
 #include "app/entry/StateText.h"
 #include "services/contexts/IConnectedMorvContext.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The shell's factory of system windows: for now the placeholder window. Every window it makes is
-// a QWidget (the application object shows it as its window's content).
+// The shell's tests' factory of system windows: the light placeholder window. Every window it makes
+// is a QWidget (the application object shows it as its window's content).
 
 #include "services/contexts/IMorvWindowFactory.h"
 

@@ -1,6 +1,6 @@
-#include "app/entry/PlaceholderWindowFactory.h"
+#include "app/PlaceholderWindowFactory.h"
 
-#include "app/entry/PlaceholderSystemWindow.h"
+#include "app/PlaceholderSystemWindow.h"
 
 namespace Views {
 

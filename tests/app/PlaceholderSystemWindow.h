@@ -1,5 +1,5 @@
 #pragma once
-// The window of one open system until the full system window takes its place: the system's name,
+// A light system window for the shell's tests, which need no real main window: the system's name,
 // address and state, and the error bar that collects the message facade's errors for it. It
 // navigates nowhere.
 
