@@ -3,11 +3,10 @@
 // - DeviceEditorSwitch: shows 100 devices of mixed types one after another; times every switch
 //   (the rows, grids and columns of the new device, painted). Target: median and maximum under 50 ms.
 // - DeviceEditorIpChange: one "IP" change on a CardAmpFrame, which refreshes the whole display.
+#include "BenchApplication.h"
 #include "LargeSite.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
-#include "core/IContentDialogHost.h"
-#include "core/Messages.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "ui/editors/devices/DeviceEditor.h"
 
@@ -24,14 +23,6 @@ namespace {
 using ConfigurationObjects::Devices::Device;
 using DevicePtr = std::shared_ptr<Device>;
 
-class SilentDialogHost : public Platform::IContentDialogHost {
-public:
-    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
-    {
-        co_return Platform::ContentDialogResult::None;
-    }
-};
-
 struct Bench {
     std::shared_ptr<ConfigurationObjects::Morv> root;
     std::shared_ptr<Repositories::InMemoryMorvContext> context;
@@ -43,13 +34,7 @@ struct Bench {
 Bench& bench()
 {
     static Bench& made = *new Bench([] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: the application must outlive every widget, and the process ends first.
-        new QApplication(argc, argv);
-        GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
+        ::Bench::prepareWidgetApplication();
         Bench b;
         b.root = std::make_shared<ConfigurationObjects::Morv>();
         b.root->ParseModel(::Bench::largeSite());

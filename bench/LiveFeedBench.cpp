@@ -16,6 +16,8 @@
 // the heartbeat ever was (target: every frame under 50 ms) and how many frames were 50 ms late or
 // more, the largest inbox backlog a heartbeat saw, how long the inbox took to empty after the
 // last message, and whether every message was applied once and in the order it was sent.
+#include "BenchApplication.h"
+#include "ControllerThread.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/FakeController.h"
 #include "support/FakeHubs.h"
@@ -49,12 +51,7 @@ namespace {
 
 QCoreApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "bench_livefeedbench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    [[maybe_unused]] static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QApplication(argc, argv);
+    Bench::prepareWidgetApplication();
     return *QCoreApplication::instance();
 }
 
@@ -105,40 +102,31 @@ class PublishingServer
 {
 public:
     PublishingServer()
+        : m_controller([this](TestSupport::FakeController& fake) {
+              m_hubs = &fake.hubs();
+              m_hubs->setPingInterval(1s);
+          })
     {
-        m_thread.start();
-        m_anchor.moveToThread(&m_thread);
-        QMetaObject::invokeMethod(&m_anchor, [this] {
-            m_controller = std::make_unique<TestSupport::FakeController>();
-            m_controller->start();
-            m_address = m_controller->address();
-            m_hubs = &m_controller->hubs();
-            m_hubs->setPingInterval(1s);
-        }, Qt::BlockingQueuedConnection);
     }
     ~PublishingServer()
     {
-        QMetaObject::invokeMethod(&m_anchor, [this] {
+        m_controller.Run([this](TestSupport::FakeController&) {
             m_publisher.reset();
             m_hubs = nullptr;
-            m_controller.reset();
-        }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+        });
     }
 
-    Helpers::ControllerAddress Address() const { return m_address; }
+    Helpers::ControllerAddress Address() const { return m_controller.Address(); }
     int OpenConnections()
     {
         int open = 0;
-        QMetaObject::invokeMethod(&m_anchor, [&] { open = m_hubs->openConnections(QStringLiteral("meter")); },
-                                  Qt::BlockingQueuedConnection);
+        m_controller.Run([&](TestSupport::FakeController&) { open = m_hubs->openConnections(QStringLiteral("meter")); });
         return open;
     }
     /// Publishes `total` readings with Value 0, 1, 2, ... at `perSecond`, evenly over time.
     void Publish(int total, int perSecond)
     {
-        QMetaObject::invokeMethod(&m_anchor, [this, total, perSecond] {
+        QMetaObject::invokeMethod(&m_controller.Anchor(), [this, total, perSecond] {
             m_publisher = std::make_unique<QTimer>();
             m_publisher->setTimerType(Qt::PreciseTimer);
             auto clock = std::make_shared<QElapsedTimer>();
@@ -157,11 +145,8 @@ public:
     }
 
 private:
-    QThread m_thread;
-    QObject m_anchor;
-    std::unique_ptr<TestSupport::FakeController> m_controller;
-    Helpers::ControllerAddress m_address{QStringLiteral("127.0.0.1")};
     TestSupport::FakeHubs* m_hubs = nullptr;
+    Bench::ControllerThread m_controller;
     std::unique_ptr<QTimer> m_publisher;
     qint64 m_sent = 0;
 };

@@ -9,6 +9,7 @@
 // left on the UI thread is the root's own work: building the objects from the record, the
 // implied devices, the defaults and marking the tree clean.
 #include "BenchApplication.h"
+#include "ControllerThread.h"
 #include "LargeSite.h"
 #include "EventLoopStall.h"
 
@@ -34,59 +35,29 @@ namespace {
 const QUuid SiteId = QUuid::fromString(QStringLiteral("{5a1e0000-0000-4000-8000-000000005000}"));
 
 /// The fake controller on a thread of its own, holding the large site.
-class ServingController {
-public:
-    explicit ServingController(QByteArray configuration)
-    {
-        m_thread.start();
-        m_anchor.moveToThread(&m_thread);
-        QMetaObject::invokeMethod(&m_anchor, [this, configuration] {
-            m_controller = std::make_unique<TestSupport::FakeController>();
-            m_controller->start();
-            m_controller->setConfiguration(configuration);
-            TestSupport::AnswerLoadQuietly(*m_controller, TestSupport::SettingsResult({{QStringLiteral("SystemType"), "morv"}}));
-            m_address = QStringLiteral("127.0.0.1:%1").arg(m_controller->port());
-        }, Qt::BlockingQueuedConnection);
-    }
-    ~ServingController()
-    {
-        QMetaObject::invokeMethod(&m_anchor, [this] { m_controller.reset(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString Address() const { return m_address; }
-    qint64 Requests()
-    {
-        qint64 count = 0;
-        QMetaObject::invokeMethod(&m_anchor, [&] { count = m_controller->requests().size(); }, Qt::BlockingQueuedConnection);
-        return count;
-    }
-    void ClearRequests()
-    {
-        QMetaObject::invokeMethod(&m_anchor, [this] { m_controller->clearRequests(); }, Qt::BlockingQueuedConnection);
-    }
-
-private:
-    QThread m_thread;
-    QObject m_anchor;
-    std::unique_ptr<TestSupport::FakeController> m_controller;
-    QString m_address;
-};
+Bench::ControllerThread& servingController(const QByteArray& configuration)
+{
+    static Bench::ControllerThread controller([&configuration](TestSupport::FakeController& fake) {
+        fake.setConfiguration(configuration);
+        TestSupport::AnswerLoadQuietly(fake, TestSupport::SettingsResult({{QStringLiteral("SystemType"), "morv"}}));
+    });
+    return controller;
+}
 
 void OnlineLoadAll(benchmark::State& state)
 {
     Bench::prepareApplication();
-    static ServingController controller(Model::Json::Write(Bench::largeSite()));
+    auto& controller = servingController(Model::Json::Write(Bench::largeSite()));
     double longest = 0;
     double returned = 0;
     qint64 requests = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        controller.ClearRequests();
+        controller.Run([](TestSupport::FakeController& fake) { fake.clearRequests(); });
         auto root = std::make_shared<ConfigurationObjects::Morv>();
         root->SetUId(SiteId);
         auto context = std::make_unique<Repositories::ConnectedMorvContext>(root);
-        context->SetIpAddress(controller.Address());
+        context->SetIpAddress(controller.AddressText());
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
@@ -99,7 +70,7 @@ void OnlineLoadAll(benchmark::State& state)
         state.PauseTiming();
         if (!context->Loaded())
             state.SkipWithError("the load did not finish");
-        requests = controller.Requests();
+        controller.Run([&requests](TestSupport::FakeController& fake) { requests = fake.requests().size(); });
         context.reset();
         state.ResumeTiming();
     }

@@ -12,6 +12,7 @@
 // and the longest the UI thread's event loop was held up meanwhile. The argument is the wait before
 // the touch stations' update command (5,000 ms as shipped; 0 shows the rest of the save alone).
 #include "BenchApplication.h"
+#include "ControllerThread.h"
 #include "EventLoopStall.h"
 #include "LargeSite.h"
 #include "MinimumRatioReporter.h"
@@ -57,39 +58,7 @@ void environment()
     benchmark::DoNotOptimize(moved);
 }
 
-/// The fake controller on a thread of its own.
-class ControllerThread {
-public:
-    ControllerThread()
-    {
-        m_thread.start();
-        m_anchor.moveToThread(&m_thread);
-        QMetaObject::invokeMethod(&m_anchor, [this] {
-            m_controller = std::make_unique<TestSupport::FakeController>();
-            m_controller->start();
-            m_address = m_controller->address();
-        }, Qt::BlockingQueuedConnection);
-    }
-    ~ControllerThread()
-    {
-        QMetaObject::invokeMethod(&m_anchor, [this] { m_controller.reset(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString AddressText() const { return QStringLiteral("127.0.0.1:%1").arg(m_address.Port().value_or(0)); }
-    Helpers::ControllerAddress Address() const { return m_address; }
-    /// Runs `work` on the fake's thread and waits for it.
-    void Run(const std::function<void(TestSupport::FakeController&)>& work)
-    {
-        QMetaObject::invokeMethod(&m_anchor, [this, &work] { work(*m_controller); }, Qt::BlockingQueuedConnection);
-    }
-
-private:
-    QThread m_thread;
-    QObject m_anchor;
-    std::unique_ptr<TestSupport::FakeController> m_controller;
-    Helpers::ControllerAddress m_address{QStringLiteral("127.0.0.1")};
-};
+using Bench::ControllerThread;
 
 ControllerThread& controller()
 {
