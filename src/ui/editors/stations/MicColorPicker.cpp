@@ -1,6 +1,7 @@
 #include "ui/editors/stations/MicColorPicker.h"
 
 #include "config/stations/MicM33Colors.h"
+#include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/helpers/DialogExtensions.h"
 #include "platform/ContentDialogHost.h"
@@ -95,10 +96,7 @@ void MicColorPicker::ChooseColor()
 {
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            auto step = ChooseColorAsync();
-            Q_UNUSED(step);
-        },
+        [this] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(ChooseColorAsync()); },
         Qt::QueuedConnection);
 }
 

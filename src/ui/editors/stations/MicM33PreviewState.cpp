@@ -35,7 +35,7 @@ std::string_view MicM33PreviewState::ElementName(PreviewElement element) { retur
 
 int MicM33PreviewState::itemCount() const { return m_scrollBox ? int(m_scrollBox->ScrollItems().size()) : 0; }
 
-void MicM33PreviewState::keepSelectionInBox()
+void MicM33PreviewState::KeepSelectionInBox()
 {
     if (!m_scrollBox)
         return;
@@ -113,7 +113,7 @@ std::optional<QString> MicM33PreviewState::PressButton(int index)
     if (m_template && index >= 0 && at >= 0 && at < m_template->ButtonList().size())
         button = m_template->ButtonList().at(at);
     m_scrollBox = button ? BoxPtr(button->ScrollBox()) : nullptr;
-    keepSelectionInBox();
+    KeepSelectionInBox();
     if (button) {
         if (const auto action = button->ButtonAction())
             return launchText(action);
@@ -124,13 +124,13 @@ std::optional<QString> MicM33PreviewState::PressButton(int index)
 void MicM33PreviewState::PreviousPage()
 {
     m_buttonOffset = std::max(0, m_buttonOffset - VisibleCount);
-    keepSelectionInBox();
+    KeepSelectionInBox();
 }
 
 void MicM33PreviewState::NextPage()
 {
     m_buttonOffset += VisibleCount;
-    keepSelectionInBox();
+    KeepSelectionInBox();
 }
 
 void MicM33PreviewState::Up()
@@ -138,7 +138,7 @@ void MicM33PreviewState::Up()
     m_selection = std::max(0, m_selection - 1);
     if (m_scrollOffset > m_selection)
         m_scrollOffset = m_selection;
-    keepSelectionInBox();
+    KeepSelectionInBox();
 }
 
 void MicM33PreviewState::Down()
@@ -148,13 +148,13 @@ void MicM33PreviewState::Down()
         --m_selection;
     if (m_selection - m_scrollOffset > VisibleCount - 1)
         m_scrollOffset = m_selection - (VisibleCount - 1);
-    keepSelectionInBox();
+    KeepSelectionInBox();
 }
 
 std::optional<QString> MicM33PreviewState::Select()
 {
     std::optional<QString> status;
-    keepSelectionInBox();
+    KeepSelectionInBox();
     if (m_scrollBox && m_selection >= 0 && m_selection < itemCount()) {
         if (const auto action = m_scrollBox->ScrollItems().at(m_selection)->ItemAction())
             status = launchText(action);

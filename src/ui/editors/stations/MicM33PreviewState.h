@@ -81,10 +81,11 @@ public:
     /// Reports the selected item's action, then closes the box.
     std::optional<QString> Select();
     void Cancel();
+    /// Brings the selection back inside the box shown after its items changed.
+    void KeepSelectionInBox();
 
 private:
     int itemCount() const;
-    void keepSelectionInBox();
 
     TemplatePtr m_template;
     BoxPtr m_scrollBox;

@@ -1,6 +1,8 @@
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 
 #include "config/stations/MicM33Button.h"
+#include "config/stations/MicM33ScrollBox.h"
+#include "config/stations/MicM33ScrollItem.h"
 #include "config/stations/MicM33Template.h"
 #include "core/Messages.h"
 #include "core/QivViewModelBase.h"
@@ -106,7 +108,12 @@ MicM33PreviewWindow::MicM33PreviewWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("MicM33PreviewWindow"));
 }
 
-MicM33PreviewWindow::~MicM33PreviewWindow() { disconnectTemplate(); }
+MicM33PreviewWindow::~MicM33PreviewWindow()
+{
+    disconnectTemplate();
+    disconnect(m_boxConnection);
+    m_boxItemsSubscription.Disconnect();
+}
 
 QSize MicM33PreviewWindow::sizeHint() const { return PreviewGeometry::Of(m_scene.value_or(PreviewScene{})).Size; }
 
@@ -133,9 +140,34 @@ void MicM33PreviewWindow::connectButtons()
         m_buttonConnections.append(connect(button.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this] { Redraw(); }));
 }
 
+void MicM33PreviewWindow::followBox()
+{
+    const auto& box = m_state.CurrentScrollBox();
+    if (box == m_followedBox)
+        return;
+    disconnect(m_boxConnection);
+    m_boxItemsSubscription.Disconnect();
+    m_followedBox = box;
+    if (!box)
+        return;
+    auto refresh = [this] {
+        m_state.KeepSelectionInBox();
+        Redraw();
+    };
+    if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(box.get()))
+        m_boxConnection = connect(object, &GUI::QivViewModelBase::PropertyChanged, this, refresh);
+    m_boxItemsSubscription = box->ScrollItems().Subscribe(this, [refresh](const auto& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            refresh();
+    });
+}
+
 void MicM33PreviewWindow::SetDataContext(const GUI::ViewModelPtr& context)
 {
     disconnectTemplate();
+    // A box of the template shown before is not this template's.
+    m_state.Cancel();
+    followBox();
     auto shown = std::dynamic_pointer_cast<ConfigurationObjects::MicTemplates::IMicM33Template>(context);
     m_state.SetMyTemplate(shown);
     if (shown) {
@@ -180,6 +212,7 @@ void MicM33PreviewWindow::Press(PreviewKey key)
     case PreviewKey::Cancel: m_state.Cancel(); break;
     case PreviewKey::None: return;
     }
+    followBox();
     if (status)
         GUI::Messages::SendStatus(*status);
     Redraw();

@@ -5,8 +5,8 @@
 // status text. It edits nothing.
 //
 // It follows the template it shows: a change of the template, of any of its buttons or of the
-// button list redraws at once; the connections to a template no longer shown are dropped. UI
-// thread only.
+// button list redraws at once, as does a change of the scroll box shown; the connections to a
+// template no longer shown are dropped, and its box is closed. UI thread only.
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
@@ -66,12 +66,17 @@ protected:
 private:
     void disconnectTemplate();
     void connectButtons();
+    /// Follows the box shown (its colours, title and items), and no other.
+    void followBox();
 
     MicM33PreviewState m_state;
     std::optional<PreviewScene> m_scene;
     QList<QMetaObject::Connection> m_templateConnections;
     QList<QMetaObject::Connection> m_buttonConnections;
     GUI::ListSubscription m_listSubscription;
+    MicM33PreviewState::BoxPtr m_followedBox;
+    QMetaObject::Connection m_boxConnection;
+    GUI::ListSubscription m_boxItemsSubscription;
 };
 
 } // namespace Controls::MicTemplates

@@ -8,6 +8,7 @@
 #include "config/stations/MicM33ScrollBox.h"
 #include "config/stations/MicM33ScrollItem.h"
 #include "core/IMorv.h"
+#include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "services/contexts/IMorvContext.h"
 #include "ui/editors/devices/EditorFormPages.h"
@@ -168,10 +169,7 @@ void MicM33ScrollBoxEditor::RemoveItem_Click()
         return;
     QMetaObject::invokeMethod(
         this,
-        [this, item] {
-            auto step = RemoveItemAsync(item);
-            Q_UNUSED(step);
-        },
+        [this, item] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(RemoveItemAsync(item)); },
         Qt::QueuedConnection);
 }
 

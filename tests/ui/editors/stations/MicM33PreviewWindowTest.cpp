@@ -50,8 +50,14 @@ TEST_F(MicM33PreviewWindowTest, ChangesRedrawAtOnceAndAnOldTemplateIsLetGo)
     added->SetCaption1("Renamed");
     EXPECT_EQ(text(PreviewElement::TxtButton2).trimmed(), "Renamed") << "an added button is followed too";
 
-    // Another context: the old template no longer reaches the preview.
+    // Another context: the old template no longer reaches the preview, and its box is closed.
+    const auto zones = addButton("Zones");
+    addBox(*zones, "Zones", 2);
+    preview.Press(PreviewKey::Button3);
+    ASSERT_NE(preview.State().CurrentScrollBox(), nullptr);
+    micTemplate->RemoveButton(zones);
     preview.SetDataContext(root);
+    EXPECT_EQ(preview.State().CurrentScrollBox(), nullptr);
     EXPECT_EQ(preview.MyTemplate(), nullptr);
     added->SetCaption1("Unseen");
     micTemplate->RemoveButton(added);
@@ -85,6 +91,18 @@ TEST_F(MicM33PreviewWindowTest, ClicksReachTheKeysAndPictures)
     EXPECT_EQ(preview.State().ScrollSelection(), 1);
     preview.resize(preview.sizeHint());
     TestSupport::saveScreenshot(preview, "station-preview-scrollbox");
+
+    // The box shown is followed: a new title, and items removed under the selection.
+    box->SetTitle("Zones");
+    EXPECT_EQ(text(PreviewElement::TxtScrollTitle), "Zones");
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(&preview, Qt::LeftButton, {}, g.ScrollDown.center());
+    EXPECT_EQ(preview.State().ScrollSelection(), 5);
+    box->RemoveScrollItem(box->ScrollItems().at(5));
+    box->RemoveScrollItem(box->ScrollItems().at(4));
+    EXPECT_EQ(preview.State().ScrollSelection(), 3) << "kept on the last item left";
+    EXPECT_EQ(text(PreviewElement::TxtScroll4), "Item 4");
+    EXPECT_TRUE((*preview.Scene())[PreviewElement::BrdScroll4].Visible);
 
     click(PreviewElement::BrdSelect);
     EXPECT_EQ(preview.State().CurrentScrollBox(), nullptr);
