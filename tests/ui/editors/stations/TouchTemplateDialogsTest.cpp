@@ -9,13 +9,13 @@
 #include "core/helpers/DialogExtensions.h"
 #include "platform/ContentDialogHost.h"
 #include "support/FakeZoneGroup.h"
+#include "support/PngBytes.h"
 #include "support/Screenshots.h"
 #include "support/TaskWait.h"
 #include "ui/editors/stations/AddTemplatePageDialog.h"
 #include "ui/editors/stations/TouchPagePainter.h"
 #include "ui/editors/stations/ZoneGroupSelectorDialog.h"
 
-#include <QBuffer>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -102,13 +102,7 @@ TEST_F(TouchTemplateDialogsTest, ThePainterLaysThePanelOutAndFallsBackToTheColou
     EXPECT_EQ(QColor(drawn.pixel(470, 4)), edited->HeaderBackgroundColor());
 
     // A picture that decodes is drawn instead.
-    QImage green(10, 10, QImage::Format_RGB32);
-    green.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    green.save(&buffer, "PNG");
-    edited->SetVerticalBackgroundImageBytes(png);
+    edited->SetVerticalBackgroundImageBytes(TestSupport::PngBytes(Qt::green));
     EXPECT_EQ(QColor(TouchPagePainter::Render(QSize(480, 800), *edited, *page).pixel(4, 796)), QColor(Qt::green));
 }
 
