@@ -115,23 +115,19 @@ void MicTemplatesConfiguration::SetLastSelectedTemplate(const AnyTemplate& value
         last = std::monostate{};
 }
 
-void MicTemplatesConfiguration::SetCopiedM61Template(const M61Ptr& value)
+template <class Ptr>
+void MicTemplatesConfiguration::setCopied(Ptr& field, const Ptr& value, const char* name)
 {
-    if (m_copiedM61 == value)
+    if (field == value)
         return;
-    m_copiedM61 = value;
-    emit PropertyChanged(QStringLiteral("CopiedM61Template"));
+    field = value;
+    emit PropertyChanged(QString::fromLatin1(name));
     raiseCommands();
 }
 
-void MicTemplatesConfiguration::SetCopiedM33Template(const M33Ptr& value)
-{
-    if (m_copiedM33 == value)
-        return;
-    m_copiedM33 = value;
-    emit PropertyChanged(QStringLiteral("CopiedM33Template"));
-    raiseCommands();
-}
+void MicTemplatesConfiguration::SetCopiedM61Template(const M61Ptr& value) { setCopied(m_copiedM61, value, "CopiedM61Template"); }
+
+void MicTemplatesConfiguration::SetCopiedM33Template(const M33Ptr& value) { setCopied(m_copiedM33, value, "CopiedM33Template"); }
 
 QList<MicTemplatesConfiguration::M61Ptr> MicTemplatesConfiguration::AvailableAlternateTemplates() const
 {
@@ -155,7 +151,8 @@ void MicTemplatesConfiguration::copyM33()
         SetCopiedM33Template(m_selectedM33);
 }
 
-// The copy is taken now, so edits made to the source since it was copied are pasted with it.
+// The copy is taken now, so edits made to the source since it was copied are pasted with it;
+// the clipboard is emptied, so each copy is pasted once.
 void MicTemplatesConfiguration::pasteM33()
 {
     if (!m_copiedM33)

@@ -76,6 +76,8 @@ private:
     void pasteM33();
     void pasteM61();
     void raiseCommands();
+    template <class Ptr>
+    void setCopied(Ptr& field, const Ptr& value, const char* name);
 
     std::shared_ptr<ConfigurationObjects::Morv> m_data;
     std::unique_ptr<GUI::RelayCommand> m_pasteM61;

@@ -75,12 +75,13 @@ void MicColorPicker::colorChanged(const QColor& color)
 
 void MicColorPicker::SetSelectedColorRecord(const std::optional<Record>& value)
 {
-    if (m_record == value || !m_useRecord)
+    if (m_record == value)
         return;
     const auto old = m_record;
     m_record = value;
     emit SelectedColorRecordChanged();
-    colorRecordChanged(old, value);
+    if (m_useRecord)
+        colorRecordChanged(old, value);
 }
 
 void MicColorPicker::colorRecordChanged(const std::optional<Record>& oldValue, const std::optional<Record>& newValue)
