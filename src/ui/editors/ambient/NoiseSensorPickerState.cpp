@@ -132,8 +132,9 @@ void NoiseSensorPickerState::matchControls()
             if (!group || group->GroupNumber() < 1 || group->GroupNumber() > GroupCount)
                 continue;
             for (const auto& sensor : group->NoiseSensors()) {
-                if (sensor && GroupOf(sensor->ID()) == group->GroupNumber() && sensor->ID() >= 1)
-                    m_boxes[sensor->ID() - 1].Caption = sensor->Description().value_or(QString());
+                // A sensor without a text of its own (empty or absent) keeps the box's numbered caption.
+                if (sensor && GroupOf(sensor->ID()) == group->GroupNumber() && sensor->ID() >= 1 && !sensor->Description().value_or(QString()).isEmpty())
+                    m_boxes[sensor->ID() - 1].Caption = *sensor->Description();
             }
         }
     }

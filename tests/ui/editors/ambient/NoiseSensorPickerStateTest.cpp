@@ -1,12 +1,8 @@
 // The rules of the Brantis noise-sensor picker without its dialog: what ticking does to the other
 // boxes, groups and sensors held elsewhere, and what the confirmation writes.
 
-#include "config/devices/ambient/interfaces/IAmbientOwner.h"
-#include "config/devices/ambient/interfaces/IBrantisAmbient.h"
-#include "config/devices/interfaces/IBrantisNoiseSensorGroupOwner.h"
-#include "config/devices/zones/IBrantisNoiseSensor.h"
-#include "support/RealRoot.h"
 #include "ui/editors/ambient/NoiseSensorPickerState.h"
+#include "ui/editors/ambient/SensorSite.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +11,8 @@
 namespace {
 
 using Controls::Devices::NoiseSensorPickerState;
-using ConfigurationObjects::Devices::Device;
-namespace AI = ConfigurationObjects::Devices::Ambient::Interfaces;
+using TestSupport::SensorSite;
 namespace DI = ConfigurationObjects::Devices::Interfaces;
-using Types::DeviceTypes;
 
 // 32 flags, a space between groups: "11110000 00000000 00000000 00000000".
 QString pattern(const NoiseSensorPickerState& state, bool NoiseSensorPickerState::Box::*flag)
@@ -31,51 +25,6 @@ QString pattern(const NoiseSensorPickerState& state, bool NoiseSensorPickerState
     }
     return text;
 }
-
-struct SensorSite {
-    // 1 and 2 Brantis frames, 3 a noise-sensor frame of four groups, 4 a sensor relay of two.
-    TestSupport::RealSite site = TestSupport::BuildRealRoot({{DeviceTypes::BrantisAmpFrame, std::nullopt, std::nullopt},
-                                                             {DeviceTypes::BrantisAmpFrame, std::nullopt, std::nullopt},
-                                                             {DeviceTypes::BrantisNoiseFrame, std::nullopt, std::nullopt},
-                                                             {DeviceTypes::BrantisNoiseLogicRelay, std::nullopt, std::nullopt}});
-    std::shared_ptr<Device> amp = site.Devices[0];
-    std::shared_ptr<Device> otherAmp = site.Devices[1];
-    std::shared_ptr<Device> frame = site.Devices[2];
-    std::shared_ptr<Device> relay = site.Devices[3];
-
-    std::shared_ptr<DI::IAudioZone> zone(const std::shared_ptr<Device>& device, int index) const
-    {
-        return std::dynamic_pointer_cast<DI::IAudioZone>(device->Zones().at(index));
-    }
-    std::shared_ptr<AI::IBrantisAmbient> ambient(int index = 0) const
-    {
-        return std::dynamic_pointer_cast<AI::IBrantisAmbient>(std::dynamic_pointer_cast<AI::IAmbientOwner>(zone(amp, index))->Ambient());
-    }
-    std::shared_ptr<DI::IBrantisNoiseSensorGroup> group(const std::shared_ptr<Device>& device, int number) const
-    {
-        return device->NoiseSensorGroups().at(number - 1);
-    }
-    std::shared_ptr<DI::IBrantisNoiseSensor> sensor(int number) const
-    {
-        return group(frame, (number - 1) / 8 + 1)->NoiseSensors().at((number - 1) % 8);
-    }
-    // The zone at `index` of `device` holds the frame's sensor `number`.
-    void assign(const std::shared_ptr<Device>& device, int index, int number) const
-    {
-        group(frame, (number - 1) / 8 + 1)->SetOwnerDevice(device.get());
-        sensor(number)->SetSensorZone(zone(device, index));
-    }
-    // The first zone's ambient, on the frame with `numbers` stored.
-    std::shared_ptr<AI::IBrantisAmbient> storedAmbient(QList<qint32> numbers) const
-    {
-        auto edited = ambient();
-        edited->SetMode(Types::AmbientMode::Automatic);
-        edited->SetNoiseSensorDeviceID(frame->ID());
-        for (qint32 n : numbers)
-            edited->AddNoiseSensorId(n);
-        return edited;
-    }
-};
 
 struct NoiseSensorPicker : ::testing::Test, SensorSite {
     NoiseSensorPickerState state;
