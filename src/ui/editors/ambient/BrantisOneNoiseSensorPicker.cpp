@@ -29,6 +29,7 @@ BrantisOneNoiseSensorPicker::BrantisOneNoiseSensorPicker(QWidget* parent)
     m_grid->setObjectName(QStringLiteral("GrdChannelSensors"));
     auto* layout = new QVBoxLayout(ContentArea());
     layout->addWidget(m_grid);
+    layout->addStretch(1);
 }
 
 BrantisOneNoiseSensorPicker::~BrantisOneNoiseSensorPicker() = default;
@@ -58,6 +59,9 @@ void BrantisOneNoiseSensorPicker::fillRows()
     }
     if (!m_ambient)
         return;
+    const char* headers[] = {"Channel", "Sensor Device", "Sensor"};
+    for (int column = 0; column < 3; ++column)
+        m_layout->addWidget(new QLabel(QString::fromLatin1(headers[column]), m_grid), 0, column);
     for (const auto& sensor : m_ambient->ChannelSensors()) {
         if (!sensor)
             continue;
@@ -65,9 +69,9 @@ void BrantisOneNoiseSensorPicker::fillRows()
         auto* text = new QLabel(sensor->DisplayString(), m_grid);
         text->setTextFormat(Qt::PlainText);
         Row row{sensor, new QComboBox(m_grid), new QComboBox(m_grid)};
-        m_layout->addWidget(text, line, 0);
-        m_layout->addWidget(row.Devices, line, 1);
-        m_layout->addWidget(row.Sensors, line, 2);
+        m_layout->addWidget(text, line + 1, 0);
+        m_layout->addWidget(row.Devices, line + 1, 1);
+        m_layout->addWidget(row.Sensors, line + 1, 2);
         m_rows.append(row);
         fillDevices(m_rows.last());
         fillSensors(m_rows.last());

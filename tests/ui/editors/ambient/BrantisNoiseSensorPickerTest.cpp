@@ -2,7 +2,10 @@
 // operator clicks, and only the primary button writes anything.
 
 #include "support/Screenshots.h"
+#include "config/devices/ambient/interfaces/IBrantisOneAmbient.h"
+#include "config/devices/zones/IBrantisOneNoiseSensor.h"
 #include "ui/editors/ambient/BrantisNoiseSensorPicker.h"
+#include "ui/editors/ambient/BrantisOneNoiseSensorPicker.h"
 #include "ui/editors/ambient/SensorSite.h"
 
 #include <QCheckBox>
@@ -94,6 +97,31 @@ TEST_F(BrantisNoiseSensorPickerDialog, OnlyThePrimaryButtonWrites)
             EXPECT_EQ(s.group(s.relay, 1)->OwnerDevice(), nullptr);
         }
     }
+}
+
+TEST(BrantisOneNoiseSensorPickerDialog, EachRowWritesItsChannelSensor)
+{
+    SensorSite s;
+    const auto card = s.site.Devices[5];
+    const auto dusko = s.site.Devices[6];
+    auto ambient = std::dynamic_pointer_cast<ConfigurationObjects::Devices::Ambient::Interfaces::IBrantisOneAmbient>(
+        std::dynamic_pointer_cast<ConfigurationObjects::Devices::Ambient::Interfaces::IAmbientOwner>(card->Zones().at(0))->Ambient());
+    ASSERT_NE(ambient, nullptr);
+    const auto channels = ambient->ChannelSensors();
+    ASSERT_FALSE(channels.isEmpty());
+    Controls::Devices::BrantisOneNoiseSensorPicker picker;
+    picker.SetEditAmbient(ambient);
+    QComboBox* devices = picker.DeviceChooser(0);
+    ASSERT_NE(devices, nullptr);
+    EXPECT_EQ(devices->count(), channels[0]->SensorDevices().size());
+    // A Dusko device's sensors replace the frame's local inputs.
+    devices->setCurrentIndex(devices->findText(dusko->DisplayString()));
+    EXPECT_EQ(channels[0]->SensorDevice(), dusko);
+    QComboBox* sensors = picker.SensorChooser(0);
+    ASSERT_EQ(sensors->count(), channels[0]->PotentialSensors().size());
+    sensors->setCurrentIndex(2);
+    EXPECT_EQ(channels[0]->Sensor(), channels[0]->PotentialSensors().at(2));
+    EXPECT_EQ(picker.SensorChooser(int(channels.size())), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// A site for the noise-sensor tests: two Brantis frames, a noise-sensor frame of four groups and a
-// sensor relay of two, with helpers that reach zones, ambients, groups and sensors.
+// A site for the noise-sensor and ambient tests, with helpers that reach zones, ambients, groups and sensors.
 
 #include "config/devices/ambient/interfaces/IAmbientOwner.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbient.h"
@@ -11,11 +10,15 @@
 namespace TestSupport {
 
 struct SensorSite {
-    // 1 and 2 Brantis frames, 3 a noise-sensor frame of four groups, 4 a sensor relay of two.
+    // 1 and 2 Brantis frames, 3 a noise-sensor frame of four groups, 4 a sensor relay of two; for the
+    // ambient editor also 5 a network amplifier, 6 a card frame, 7 a Dusko Dante processor.
     TestSupport::RealSite site = TestSupport::BuildRealRoot({{Types::DeviceTypes::BrantisAmpFrame, std::nullopt, std::nullopt},
                                                              {Types::DeviceTypes::BrantisAmpFrame, std::nullopt, std::nullopt},
                                                              {Types::DeviceTypes::BrantisNoiseFrame, std::nullopt, std::nullopt},
-                                                             {Types::DeviceTypes::BrantisNoiseLogicRelay, std::nullopt, std::nullopt}});
+                                                             {Types::DeviceTypes::BrantisNoiseLogicRelay, std::nullopt, std::nullopt},
+                                                             {Types::DeviceTypes::PelkoAmpA, std::nullopt, std::nullopt},
+                                                             {Types::DeviceTypes::CardAmpFrame, std::nullopt, std::nullopt},
+                                                             {Types::DeviceTypes::DuskoDante, std::nullopt, std::nullopt}});
     std::shared_ptr<ConfigurationObjects::Devices::Device> amp = site.Devices[0];
     std::shared_ptr<ConfigurationObjects::Devices::Device> otherAmp = site.Devices[1];
     std::shared_ptr<ConfigurationObjects::Devices::Device> frame = site.Devices[2];
