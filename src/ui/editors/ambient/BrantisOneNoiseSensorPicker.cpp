@@ -66,7 +66,8 @@ void BrantisOneNoiseSensorPicker::fillRows()
         if (!sensor)
             continue;
         const int line = int(m_rows.size());
-        auto* text = new QLabel(sensor->DisplayString(), m_grid);
+        const QString description = sensor->Description().value_or(QString());
+        auto* text = new QLabel(description.isEmpty() ? sensor->DisplayString() : description, m_grid);
         text->setTextFormat(Qt::PlainText);
         Row row{sensor, new QComboBox(m_grid), new QComboBox(m_grid)};
         m_layout->addWidget(text, line + 1, 0);

@@ -278,14 +278,15 @@ struct AmbientSensorDialogs : AmbientEditorTest {
     void SetUp() override { GUI::Messages::SetDialogHost(host); }
     void TearDown() override { GUI::Messages::SetDialogHost(previousHost); }
 
+    // The dialog of class D once it shows; each dialog is named after its class.
     template <class D>
     D* openDialog()
     {
+        const QString name = QString::fromLatin1(D::staticMetaObject.className()).section(u':', -1);
         for (int i = 0; i < 50; ++i) {
             QCoreApplication::processEvents();
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<D*>(widget); dialog && dialog->isVisible())
-                    return dialog;
+            if (D* dialog = TestSupport::findTopLevel<D>(name))
+                return dialog;
         }
         return nullptr;
     }
