@@ -12,10 +12,12 @@ bool KeyMatchesDescription(ConfigurationObjects::Faults::Interfaces::IFaultTrigg
 {
     if (!description)
         return false;
+    // Compared by hand: an optional built from another optional trips GCC's -O3 maybe-uninitialized.
     const auto type = description->DeviceFaultType();
-    const std::optional<qint32> typeNumber = type ? std::optional<qint32>(static_cast<qint32>(*type)) : std::nullopt;
-    return key.FaultType() == description->FaultType() && key.FaultNumber() == description->FaultNumber()
-           && key.DeviceID() == description->FaultDeviceID() && key.DeviceTypeID() == typeNumber;
+    const auto keyType = key.DeviceTypeID();
+    const bool sameType = type.has_value() == keyType.has_value() && (!type || static_cast<qint32>(*type) == *keyType);
+    return sameType && key.FaultType() == description->FaultType() && key.FaultNumber() == description->FaultNumber()
+           && key.DeviceID() == description->FaultDeviceID();
 }
 
 } // namespace Controls::Devices
