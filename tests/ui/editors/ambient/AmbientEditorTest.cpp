@@ -155,6 +155,7 @@ TEST_F(AmbientEditorTest, ChoosingASlaveStoresWhatTheKindKeeps)
         edited->SetMode(AmbientMode::Slaved);
         AmbientEditor fresh;
         fresh.SetEditAmbient(edited);
+        site.Root->MarkClean();
         auto* slaves = fresh.findChild<QComboBox*>(QStringLiteral("CmbSlaves"));
         const int index = slaves->findText(zoneText(c.Of, 1));
         ASSERT_GE(index, 0);
@@ -166,7 +167,7 @@ TEST_F(AmbientEditorTest, ChoosingASlaveStoresWhatTheKindKeeps)
         } else if (auto* crovel = dynamic_cast<AI::ICrovelAmbient*>(edited.get())) {
             EXPECT_EQ(crovel->SlaveZoneID(), zoneId);
         } else {
-            EXPECT_FALSE(edited->GetIsDirty() && false) << "a card frame's ambient has no slave to store";
+            EXPECT_TRUE(site.Root->GetDirtyObjects().isEmpty()) << "a card frame's ambient has no slave to store";
         }
     }
 }
