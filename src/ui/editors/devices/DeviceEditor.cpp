@@ -21,7 +21,7 @@
 #include "config/faults/IFaultDescriptionManager.h"
 #include "config/faults/interfaces/IFaultTriggerKey.h"
 #include "platform/ContentDialogHost.h"
-#include "ui/editors/devices/ZoneTriggerDialog.h"
+#include "ui/editors/ambient/ZoneTriggerDialog.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
 #include "strings/ApplicationStrings.h"

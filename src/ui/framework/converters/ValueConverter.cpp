@@ -733,6 +733,50 @@ QVariant audioTransportFields(const Props&, const QVariant& value, TargetKind, c
     return fields(false, Visibility::Collapsed);
 }
 
+// ---- Monitor-test converters -----------------------------------------------------------------------
+
+// The devices whose runs show a tone frequency, and those whose runs show a test level, beside the
+// Pelko amplifiers (and, for the level, the Brantis power-amplifier units).
+constexpr DeviceTypes frequencyRunTypes[] = {DeviceTypes::DuskoDante, DeviceTypes::DuskoCobranet};
+constexpr DeviceTypes levelRunTypes[] = {DeviceTypes::BrantisRouterA, DeviceTypes::BrantisRouterB, DeviceTypes::BrantisRouterC,
+                                         DeviceTypes::BrantisRouterD, DeviceTypes::CardAmpFrame,   DeviceTypes::DuskoDante,
+                                         DeviceTypes::CardAmpFrameB,  DeviceTypes::DuskoCobranet};
+
+template <const auto& Types, bool WithPowerAmpUnits>
+QVariant runFieldVisibility(const Props&, const QVariant& value, TargetKind target, const QVariant&)
+{
+    using ConfigurationObjects::Devices::Interfaces::IDevice;
+    if (target != TargetKind::Visibility)
+        return {};
+    IDevice* device = asInterface<IDevice>(value);
+    if (!device)
+        return visibility(false);
+    const auto type = device->Type();
+    const bool listed = type && std::find(std::begin(Types), std::end(Types), *type) != std::end(Types);
+    return visibility(device->IsPelkoAmp() || (WithPowerAmpUnits && device->IsBrantisPowerAmpUnit()) || listed);
+}
+
+QVariant faultedBackground(const Props&, const QVariant& value, TargetKind target, const QVariant&)
+{
+    if (target != TargetKind::Brush)
+        return {};
+    if (const auto faulted = asBool(value))
+        return *faulted ? brush(QColor::fromRgba(0xEEFF0000)) : QVariant();
+    // No verdict yet.
+    return brush(QColor::fromRgba(0xEEDDBB00));
+}
+
+// A BooleanConverter whose three values are fixed by the derived converter.
+template <QRgb True, QRgb False, QRgb Null, bool FalseIsBrush, bool NullIsBrush>
+QVariant fixedBooleanBrush(const Props&, const QVariant& value, TargetKind target, const QVariant& parameter)
+{
+    Props fixed;
+    fixed.TrueValue = QVariant::fromValue(QBrush(QColor::fromRgba(True)));
+    fixed.FalseValue = FalseIsBrush ? QVariant::fromValue(QBrush(QColor::fromRgba(False))) : QVariant();
+    fixed.NullValue = NullIsBrush ? QVariant::fromValue(QBrush(QColor::fromRgba(Null))) : QVariant();
+    return booleanConverter(fixed, value, target, parameter);
+}
+
 // ---- The table -----------------------------------------------------------------------------------
 
 constexpr ValueConverter::Row table[] = {
@@ -783,6 +827,15 @@ constexpr ValueConverter::Row table[] = {
     {"Converters::DeviceToSelectionShapeConverter", selectionShape, invalidOperation},
     {"Converters::AudioTransportIsReadonlyConverter", audioTransportFields, oneWay},
     {"Controls::FaultDescriptionNullToStarConverter", faultDescriptionStar, faultDescriptionStarBack},
+    {"Controls::Devices::MonTest::Converters::FaultedBackgroundConverter", faultedBackground, oneWay},
+    {"Controls::Devices::MonTest::Converters::MonitorTestRunFrequencyVisibilityConverter",
+     runFieldVisibility<frequencyRunTypes, false>, nothing},
+    {"Controls::Devices::MonTest::Converters::MonitorTestRunLevelVisibilityConverter", runFieldVisibility<levelRunTypes, true>,
+     nothing},
+    {"Controls::Devices::MonTest::Converters::EnabledForegroundConverter",
+     fixedBooleanBrush<0xFF000000, 0xAACCCCCC, 0x00000000, true, true>, oneWay},
+    {"Controls::Devices::MonTest::Converters::SelectedBorderConverter", fixedBooleanBrush<0xFFFF0000, 0, 0, false, false>,
+     oneWay},
 };
 
 std::string_view className(std::string_view qualified)

@@ -9,7 +9,7 @@
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "ui/editors/devices/DeviceEditor.h"
-#include "ui/editors/devices/ZoneTriggerDialog.h"
+#include "ui/editors/ambient/ZoneTriggerDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

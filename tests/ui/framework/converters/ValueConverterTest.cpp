@@ -310,6 +310,34 @@ const std::vector<Case>& cases()
             {"AudioTransportIsReadonlyConverter", false, device(DeviceTypes::NetAmpA), T::Boolean, QStringLiteral("enabled"), QVariant(true)},
             {"AudioTransportIsReadonlyConverter", false, QStringLiteral("x"), T::Visibility, QStringLiteral("visibility"), Collapsed},
             {"AudioTransportIsReadonlyConverter", true, true, T::Any, none, Failure::OneWay},
+            // Monitor tests.
+            {"FaultedBackgroundConverter", false, true, T::Brush, none, solid(0xEEFF0000)},
+            {"FaultedBackgroundConverter", false, false, T::Brush, none, none},
+            {"FaultedBackgroundConverter", false, QVariant::fromValue(std::optional<bool>()), T::Brush, none, solid(0xEEDDBB00)},
+            {"FaultedBackgroundConverter", false, QStringLiteral("x"), T::Brush, none, solid(0xEEDDBB00)},
+            {"FaultedBackgroundConverter", false, true, T::Visibility, none, none},
+            {"FaultedBackgroundConverter", true, true, T::Any, none, Failure::OneWay},
+            {"MonitorTestRunFrequencyVisibilityConverter", false, device(DeviceTypes::PelkoAmpB), T::Visibility, none, Visible},
+            {"MonitorTestRunFrequencyVisibilityConverter", false, device(DeviceTypes::DuskoCobranet), T::Visibility, none, Visible},
+            {"MonitorTestRunFrequencyVisibilityConverter", false, device(DeviceTypes::BrantisRouterA), T::Visibility, none, Collapsed},
+            {"MonitorTestRunFrequencyVisibilityConverter", false, 5, T::Visibility, none, Collapsed},
+            {"MonitorTestRunFrequencyVisibilityConverter", false, device(DeviceTypes::PelkoAmpB), T::Brush, none, none},
+            {"MonitorTestRunFrequencyVisibilityConverter", true, Visible, T::Any, none, none},
+            {"MonitorTestRunLevelVisibilityConverter", false, device(DeviceTypes::CardAmpFrame), T::Visibility, none, Visible},
+            {"MonitorTestRunLevelVisibilityConverter", false, device(DeviceTypes::PelkoAmpB), T::Visibility, none, Visible},
+            {"MonitorTestRunLevelVisibilityConverter", false, device(DeviceTypes::BrantisAmpFrame), T::Visibility, none, Visible},
+            {"MonitorTestRunLevelVisibilityConverter", false, device(DeviceTypes::BrantisRouterD), T::Visibility, none, Visible},
+            {"MonitorTestRunLevelVisibilityConverter", false, device(DeviceTypes::NetAmpA), T::Visibility, none, Collapsed},
+            {"MonitorTestRunLevelVisibilityConverter", false, device(std::nullopt), T::Visibility, none, Collapsed},
+            {"MonitorTestRunLevelVisibilityConverter", false, QStringLiteral("x"), T::Visibility, none, Collapsed},
+            {"MonitorTestRunLevelVisibilityConverter", true, Visible, T::Any, none, none},
+            {"EnabledForegroundConverter", false, true, T::Brush, none, solid(0xFF000000)},
+            {"EnabledForegroundConverter", false, false, T::Brush, none, solid(0xAACCCCCC)},
+            {"EnabledForegroundConverter", false, none, T::Brush, none, solid(0x00000000)},
+            {"EnabledForegroundConverter", true, true, T::Any, none, Failure::OneWay},
+            {"SelectedBorderConverter", false, true, T::Brush, none, solid(0xFFFF0000)},
+            {"SelectedBorderConverter", false, false, T::Brush, none, none},
+            {"SelectedBorderConverter", false, none, T::Brush, none, none},
         };
     }();
     return table;
@@ -344,9 +372,9 @@ TEST_P(ConverterTable, GivesItsValueOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(EveryConverter, ConverterTable, testing::ValuesIn(cases()));
 
-TEST(ValueConverters, TheTableHoldsFortyFiveConvertersAndEachAnswersEveryRow)
+TEST(ValueConverters, TheTableHoldsFiftyConvertersAndEachAnswersEveryRow)
 {
-    EXPECT_EQ(ValueConverter::Table().size(), 45u);
+    EXPECT_EQ(ValueConverter::Table().size(), 50u);
     // A converter the table does not cover would show up here as a row without a case.
     for (const auto& row : ValueConverter::Table()) {
         const std::string_view name = row.Name;

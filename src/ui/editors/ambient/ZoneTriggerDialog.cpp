@@ -1,4 +1,4 @@
-#include "ui/editors/devices/ZoneTriggerDialog.h"
+#include "ui/editors/ambient/ZoneTriggerDialog.h"
 
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/faults/FaultTriggerKey.h"
@@ -7,12 +7,15 @@
 #include "services/contexts/ConnectedMorvContextEvents.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
+#include "ui/editors/ambient/FaultTriggerMatch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Controls::Devices {
 
@@ -21,26 +24,18 @@ namespace {
 using ConfigurationObjects::Faults::FaultTriggerKey;
 using KeyPtr = ConfigurationObjects::Devices::Interfaces::IRelayZone::KeyPtr;
 
-bool matches(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey& key,
-             ConfigurationObjects::Faults::Interfaces::IFaultDescription& description)
-{
-    const auto deviceType = description.DeviceFaultType();
-    const auto keyType = key.DeviceTypeID();
-    const bool sameType = deviceType.has_value() == keyType.has_value() && (!keyType || *keyType == static_cast<qint32>(*deviceType));
-    return sameType && key.FaultType() == description.FaultType() && key.FaultNumber() == description.FaultNumber()
-           && key.DeviceID() == description.FaultDeviceID();
-}
-
 } // namespace
 
 ZoneTriggerDialog::ZoneTriggerDialog(Repositories::IMorvContext* context, QWidget* parent)
     : ContentDialog(parent), m_triggers(new QListWidget(ContentArea())), m_faultPicker(new QComboBox(ContentArea()))
 {
+    setObjectName(QStringLiteral("ZoneTriggerDialog"));
     SetTitle(QStringLiteral("Zone Triggers"));
     SetPrimaryButtonText(QStringLiteral("OK"));
     SetSecondaryButtonText(QStringLiteral("Cancel"));
     m_triggers->setObjectName(QStringLiteral("LbTriggers"));
     m_faultPicker->setObjectName(QStringLiteral("CmbFaultDescriptions"));
+    m_faultPicker->setMinimumContentsLength(40);
     auto* add = new QPushButton(QStringLiteral("Add"), ContentArea());
     auto* remove = new QPushButton(QStringLiteral("Remove"), ContentArea());
     auto* layout = new QVBoxLayout(ContentArea());
@@ -53,15 +48,25 @@ ZoneTriggerDialog::ZoneTriggerDialog(Repositories::IMorvContext* context, QWidge
     connect(add, &QPushButton::clicked, this, [this] { btnAddFaultTrigger_Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { btnRemoveFaultTrigger_Click(); });
     // Signing out dismisses the dialog: nobody confirmed its edits.
-    if (auto* online = dynamic_cast<Repositories::IConnectedMorvContext*>(context))
+    if (auto* online = context ? context->Connected() : nullptr)
         m_loggedOut = connect(&online->Events(), &Repositories::ConnectedMorvContextEvents::LoggedOut, this, [this] { reject(); });
 }
 
-ZoneTriggerDialog::~ZoneTriggerDialog() { disconnect(m_loggedOut); }
+ZoneTriggerDialog::~ZoneTriggerDialog()
+{
+    disconnect(m_loggedOut);
+    m_zoneKeys.Disconnect();
+}
 
 void ZoneTriggerDialog::SetEditZone(ZonePtr value)
 {
+    m_zoneKeys.Disconnect();
     m_zone = std::move(value);
+    if (m_zone)
+        m_zoneKeys = m_zone->TriggerKeys().Subscribe(this, [this](const GUI::ListChange<KeyPtr>& change) {
+            if (change.Phase == GUI::ListChangePhase::After)
+                fillTriggers();
+        });
     fillTriggers();
 }
 
@@ -70,7 +75,7 @@ void ZoneTriggerDialog::SetFaultDescriptions(QList<DescriptionPtr> value)
     m_descriptions = std::move(value);
     m_faultPicker->clear();
     for (const auto& description : m_descriptions)
-        m_faultPicker->addItem(description ? description->Description().value_or(QString()) : QString());
+        m_faultPicker->addItem(description ? description->DisplayString() : QString());
     m_faultPicker->setCurrentIndex(-1);
 }
 
@@ -90,11 +95,11 @@ void ZoneTriggerDialog::btnAddFaultTrigger_Click()
     const int chosen = m_faultPicker->currentIndex();
     if (!m_zone || chosen < 0)
         return;
-    if (const DescriptionPtr& description = m_descriptions.value(chosen)) {
-        bool present = false;
-        for (const KeyPtr& key : m_zone->TriggerKeys())
-            present = present || (key && matches(*key, *description));
-        if (!present) {
+    if (const DescriptionPtr description = m_descriptions.value(chosen)) {
+        const auto& keys = m_zone->TriggerKeys();
+        const bool keyed = std::any_of(keys.begin(), keys.end(),
+                                       [&](const KeyPtr& key) { return key && KeyMatchesDescription(*key, description.get()); });
+        if (!keyed) {
             const auto deviceType = description->DeviceFaultType();
             m_zone->AddTriggerKey(std::make_shared<FaultTriggerKey>(
                 m_zone.get(), description->FaultType(), description->FaultNumber(), description->FaultDeviceID(),
@@ -102,7 +107,6 @@ void ZoneTriggerDialog::btnAddFaultTrigger_Click()
         }
     }
     m_faultPicker->setCurrentIndex(-1);
-    fillTriggers();
 }
 
 void ZoneTriggerDialog::btnRemoveFaultTrigger_Click()
@@ -111,10 +115,8 @@ void ZoneTriggerDialog::btnRemoveFaultTrigger_Click()
     if (!m_zone || !selected)
         return;
     const auto key = selected->data(Qt::UserRole).value<KeyPtr>();
-    if (key && key->Description()) {
+    if (key && key->Description())
         m_zone->RemoveTriggerKey(key);
-        fillTriggers();
-    }
 }
 
 } // namespace Controls::Devices

@@ -1,12 +1,18 @@
 #pragma once
-// The dialog that edits the fault trigger keys of one relay zone: the zone's keys in LbTriggers,
-// the configuration's fault descriptions in CmbFaultDescriptions, a button that adds a key for the
-// chosen description and one that removes the selected key. Every add and remove changes the zone
-// at once; putting the old keys back when the operator backs out is the caller's task.
+// The dialog that edits the fault trigger keys of one relay zone: the zone's keys in LbTriggers (by
+// their display text, following the zone's list), the configuration's fault descriptions in
+// CmbFaultDescriptions, a button that adds a key for the chosen description and one that removes
+// the selected key. Every add and remove changes the zone at once; putting the old keys back when
+// the operator backs out is the caller's task.
+//
+// A new key belongs to the edited zone: keys hold a non-owning back-link to their zone, and the
+// zone's list holds the key, so the link lives as long as the key is listed. Its description then
+// resolves through the zone's own system, whose descriptions are the ones the caller passes in.
 //
 // For an online context the dialog hides itself (as if dismissed) when the user signs out.
 // UI thread only.
 
+#include "core/ObservableList.h"
 #include "platform/ContentDialog.h"
 
 #include <QList>
@@ -44,6 +50,7 @@ public:
     const QList<DescriptionPtr>& FaultDescriptions() const { return m_descriptions; }
     void SetFaultDescriptions(QList<DescriptionPtr> value);
 
+    /// LbTriggers and CmbFaultDescriptions.
     QListWidget* Triggers() const { return m_triggers; }
     QComboBox* Descriptions() const { return m_faultPicker; }
 
@@ -56,6 +63,7 @@ private:
     void fillTriggers();
 
     ZonePtr m_zone;
+    GUI::ListSubscription m_zoneKeys;
     QList<DescriptionPtr> m_descriptions;
     QListWidget* m_triggers;
     QComboBox* m_faultPicker;
