@@ -1,0 +1,195 @@
+// The action editor over real actions of a real root: loading, the rows as the action changes,
+// copy and paste, the next entry code, the expand button, and its picture.
+
+#include "config/actions/GlobalAction.h"
+#include "config/actions/MorvAction.h"
+#include "config/actions/ZoneGroup.h"
+#include "support/RealRoot.h"
+#include "support/Screenshots.h"
+#include "ui/editors/actions/ActionEditor.h"
+#include "ui/editors/actions/ActionEditorRows.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Controls::ActionEditor;
+using Controls::ActionEditorRows;
+using ConfigurationObjects::MorvAction;
+using A = Types::ActionTypes;
+
+struct ActionEditorTest : ::testing::Test {
+    TestSupport::RealSite site =
+        TestSupport::BuildRealRoot({{Types::DeviceTypes::StationM33, 5, {}}, {Types::DeviceTypes::CardAmpFrame, 1, {}}});
+    ActionEditor editor;
+
+    void TearDown() override { ActionEditor::SetClipboardAction(nullptr); }
+
+    std::shared_ptr<MorvAction> stationAction(A type, std::optional<qint32> entryCode = std::nullopt)
+    {
+        auto action = std::make_shared<MorvAction>(site.Root.get(), site.Devices[0].get(), entryCode);
+        action->SetType(type);
+        site.Devices[0]->AddAction(action);
+        return action;
+    }
+    QStringList shownRows() const
+    {
+        QStringList shown;
+        for (const ActionEditorRows::Row& row : ActionEditorRows::Rows()) {
+            const QString name = QString::fromLatin1(row.Name.data(), static_cast<qsizetype>(row.Name.size()));
+            if (!editor.Row(name)->isHidden())
+                shown.append(name);
+        }
+        return shown;
+    }
+};
+
+TEST_F(ActionEditorTest, LoadingOffersTheValidTypesAndSwitchesToTheFirst)
+{
+    auto global = std::make_shared<ConfigurationObjects::GlobalAction>(site.Root.get());
+    const auto action = global->OwnedAction();
+    ASSERT_EQ(action->Type(), A::Unused);
+    editor.SetEditAction(action);
+    ASSERT_EQ(editor.ValidActionTypes().size(), 5);
+    EXPECT_EQ(action->Type(), editor.ValidActionTypes().first()) << "an unoffered type becomes the first offered";
+    EXPECT_EQ(editor.TypeChooser()->count(), 5);
+    EXPECT_EQ(editor.TypeChooser()->currentData().toInt(), static_cast<int>(action->Type()));
+    EXPECT_FALSE(shownRows().contains(QStringLiteral("StpDestination"))) << "a global action has no destination row";
+    EXPECT_EQ(editor.ExpansionState(), 0);
+
+    // Choosing a type in the chooser sets it, and the rows follow at once.
+    const int tts = editor.TypeChooser()->findData(static_cast<int>(A::TTS));
+    ASSERT_GE(tts, 0);
+    editor.TypeChooser()->setCurrentIndex(tts);
+    emit editor.TypeChooser()->activated(tts);
+    EXPECT_EQ(action->Type(), A::TTS);
+    EXPECT_TRUE(shownRows().contains(QStringLiteral("StpTtsText")));
+}
+
+TEST_F(ActionEditorTest, DefaultZoneGroupRowFollowsTheDestinationTypeAtOnce)
+{
+    const auto action = stationAction(A::Prerecorded, 301);
+    action->SetDestinationType(Types::ActionDestinationTypes::ZoneGroup);
+    editor.SetEditAction(action);
+    EXPECT_FALSE(shownRows().contains(QStringLiteral("StpDefaultZoneGroupId")));
+    action->SetDestinationType(Types::ActionDestinationTypes::PromptForZoneGroup);
+    EXPECT_TRUE(shownRows().contains(QStringLiteral("StpDefaultZoneGroupId")));
+    action->SetDestinationType(Types::ActionDestinationTypes::Zone);
+    EXPECT_FALSE(shownRows().contains(QStringLiteral("StpDefaultZoneGroupId")));
+}
+
+TEST_F(ActionEditorTest, PasteKeepsTheButtonItBelongsTo)
+{
+    const auto source = stationAction(A::TTS, 301);
+    source->SetTTSText(QStringLiteral("Please leave the building"));
+    source->SetPlayCount(3);
+    const auto target = stationAction(A::Live, 302);
+    target->SetLogicID(4);
+    target->SetLogicState(Types::LogicStates::On);
+    const auto deviceId = target->DeviceID();
+
+    editor.SetEditAction(source);
+    EXPECT_FALSE(editor.PasteButton()->isEnabled() && ActionEditor::ClipboardAction() == nullptr);
+    editor.CopyButton()->click();
+    ASSERT_NE(ActionEditor::ClipboardAction(), nullptr);
+    EXPECT_EQ(ActionEditor::ClipboardAction()->EntryCode(), std::nullopt) << "a copy has no entry code";
+    EXPECT_TRUE(editor.PasteButton()->isEnabled());
+
+    editor.SetEditAction(target);
+    editor.PasteButton()->click();
+    EXPECT_EQ(target->Type(), A::TTS);
+    EXPECT_EQ(target->TTSText(), QStringLiteral("Please leave the building"));
+    EXPECT_EQ(target->PlayCount(), 3);
+    EXPECT_EQ(target->EntryCode(), 302);
+    EXPECT_EQ(target->LogicID(), 4);
+    EXPECT_EQ(target->LogicState(), Types::LogicStates::On);
+    EXPECT_EQ(target->DeviceID(), deviceId);
+    EXPECT_NE(ActionEditor::ClipboardAction(), nullptr) << "pasting keeps the clipboard";
+
+    // An action without an entry code stays without one.
+    auto loose = std::make_shared<MorvAction>(site.Root.get(), site.Devices[0].get());
+    site.Devices[0]->AddAction(loose);
+    editor.SetEditAction(loose);
+    editor.PasteAction();
+    EXPECT_EQ(loose->EntryCode(), std::nullopt);
+    EXPECT_EQ(loose->Type(), A::TTS);
+}
+
+TEST_F(ActionEditorTest, NextEntryCodeDependsOnTheDestination)
+{
+    const auto action = stationAction(A::Live, 301);
+    editor.SetEditAction(action);
+    action->SetDestinationType(Types::ActionDestinationTypes::PromptForZone);
+    const qint32 prompt = site.Root->NextPromptEntryCode();
+    editor.NextEntryCode();
+    EXPECT_EQ(action->EntryCode(), prompt);
+    EXPECT_GE(prompt, 1701);
+    EXPECT_LE(prompt, 1800);
+
+    action->SetDestinationType(Types::ActionDestinationTypes::Zone);
+    const qint32 fixed = site.Root->NextEntryCode();
+    editor.NextEntryCode();
+    EXPECT_EQ(action->EntryCode(), fixed);
+
+    // Only for button/LCD stations.
+    auto amp = std::make_shared<MorvAction>(site.Root.get(), site.Devices[1].get(), 5);
+    site.Devices[1]->AddAction(amp);
+    editor.SetEditAction(amp);
+    editor.NextEntryCode();
+    EXPECT_EQ(amp->EntryCode(), 5);
+}
+
+TEST_F(ActionEditorTest, ExpandWithoutAnActionShowsAllButTheSchedulingRows)
+{
+    editor.BtnExpandAction_Click();
+    EXPECT_EQ(editor.ExpansionState(), 1);
+    EXPECT_EQ(editor.ExpandButton()->text(), QStringLiteral("Show Base Fields"));
+    QStringList expected = ActionEditorRows::Names(ActionEditorRows::All());
+    for (const char* row : {"StpPlayCount", "StpRepeatInterval", "StpLogin", "StpToneInterval", "StpIp"})
+        expected.removeAll(QString::fromLatin1(row));
+    EXPECT_EQ(shownRows(), expected);
+    editor.SetShowSchedule(true);
+    editor.BtnExpandAction_Click();
+    EXPECT_EQ(editor.ExpansionState(), 0);
+    EXPECT_EQ(shownRows(), ActionEditorRows::Names(ActionEditorRows::All()));
+}
+
+TEST_F(ActionEditorTest, TheClipboardGoesWithItsRoot)
+{
+    {
+        auto other = TestSupport::BuildRealRoot({{Types::DeviceTypes::StationM33, 7, {}}});
+        auto action = std::make_shared<MorvAction>(other.Root.get(), other.Devices[0].get(), 301);
+        other.Devices[0]->AddAction(action);
+        editor.SetEditAction(action);
+        editor.CopyAction();
+        ASSERT_NE(ActionEditor::ClipboardAction(), nullptr);
+        editor.SetEditAction(stationAction(A::Live, 302));
+    }
+    EXPECT_EQ(ActionEditor::ClipboardAction(), nullptr);
+}
+
+TEST_F(ActionEditorTest, PictureOfAPrerecordedActionWithAllRows)
+{
+    auto group = std::make_shared<ConfigurationObjects::ZoneGroup>(site.Root.get());
+    group->SetDescription(QStringLiteral("Lobby"));
+    site.Root->AddZoneGroup(group);
+    const auto action = stationAction(A::Prerecorded, 301);
+    action->SetDescription(QStringLiteral("Evacuation message"));
+    action->SetDestinationType(Types::ActionDestinationTypes::PromptForZoneGroup);
+    action->SetSignText(QStringLiteral("EVACUATE"));
+    editor.SetHeader(QStringLiteral("Button 1"));
+    editor.SetEditAction(action);
+    editor.BtnExpandAction_Click();
+    const QStringList shown = shownRows();
+    for (const char* row : {"StpDefaultZoneGroupId", "StpAvFlag", "StpEmailLists", "StpTakeList", "StpChime"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(row))) << row;
+    editor.resize(700, 1300);
+    editor.show();
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(editor, QStringLiteral("action-editor-prerecorded"));
+}
+
+} // namespace
