@@ -16,6 +16,7 @@
 #include "config/tools/EnumHelper.h"
 #include "core/IMorv.h"
 #include "core/dataform/DataFormPlan.h"
+#include "strings/ApplicationStrings.h"
 #include "ui/editors/actions/ActionDestinationEditor.h"
 #include "ui/editors/actions/ZoneListPickerStandIn.h"
 #include "ui/framework/controls/NullableComboBox.h"
@@ -49,6 +50,14 @@ using D = Types::DeviceTypes;
 constexpr const char* TagProperty = "Tag";
 
 QString nameOf(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A row's label: the catalogue text of its key, or the text as given.
+QString labelOf(std::string_view label)
+{
+    const QString key = nameOf(label);
+    const QString text = Types::ApplicationStrings::GetString(key);
+    return text.isNull() ? key : text;
+}
 
 std::shared_ptr<MorvAction> s_clipboard;
 QMetaObject::Connection s_clipboardRootGone;
@@ -130,7 +139,7 @@ const ChoiceRow* choiceRowOf(std::string_view name)
 }
 
 // A field for a plain property, with the editor its type calls for.
-GUI::DataForm::DataField* plainFieldOf(MorvAction& action, const QString& property)
+GUI::DataForm::DataField* plainFieldOf(MorvAction& action, const QString& property, const QString& label)
 {
     using namespace GUI::DataForm;
     const int index = action.metaObject()->indexOfProperty(property.toLatin1().constData());
@@ -159,7 +168,7 @@ GUI::DataForm::DataField* plainFieldOf(MorvAction& action, const QString& proper
     }
     try {
         auto field = std::make_unique<DataField>();
-        field->SetLabel(property);
+        field->SetLabel(label);
         field->setObjectName(property);
         field->SetContent(FieldEditors::Create(FieldEditors::TargetOf(action, property), plan));
         return field.release();
@@ -202,8 +211,9 @@ QWidget* labelled(const QString& label, QWidget* content, QWidget* parent)
 ActionEditor::ActionEditor(QWidget* parent)
     : QWidget(parent), m_form(new GUI::DataForm::QivDataForm(this)), m_rows(new QWidget(this)), m_copyPaste(new QWidget(m_rows)),
       m_slotDescription(new QWidget(m_rows)), m_slotDescriptionText(new QLabel(m_slotDescription)),
-      m_expand(new QPushButton(QStringLiteral("Show All Fields"), this)), m_copy(new QPushButton(QStringLiteral("Copy"), m_copyPaste)),
-      m_paste(new QPushButton(QStringLiteral("Paste"), m_copyPaste)),
+      m_expand(new QPushButton(Types::ApplicationStrings::ShowAllFields(), this)),
+      m_copy(new QPushButton(Types::ApplicationStrings::Copy(), m_copyPaste)),
+      m_paste(new QPushButton(Types::ApplicationStrings::Paste(), m_copyPaste)),
       m_nextEntryCode(new QPushButton(QStringLiteral("Next Entry Code"), m_copyPaste))
 {
     setObjectName(QStringLiteral("ActionEdit"));
@@ -271,7 +281,7 @@ void ActionEditor::makeRow(const ActionEditorRows::Row& row, QVBoxLayout& panel)
     panel.addWidget(widget);
     widget->hide();
 
-    const QString label = nameOf(row.Property);
+    const QString label = labelOf(row.Label);
     if (row.Kind == ActionEditorRows::RowKind::Choice) {
         const ChoiceRow* choice = choiceRowOf(row.Name);
         auto* box = new QComboBox;
@@ -332,7 +342,7 @@ void ActionEditor::makeRow(const ActionEditorRows::Row& row, QVBoxLayout& panel)
         m_zones = new ZoneListPickerStandIn(content);
         line->addWidget(m_destination);
         line->addWidget(m_zones, 1);
-        layout->addWidget(labelled(QStringLiteral("Destination"), content, widget));
+        layout->addWidget(labelled(label, content, widget));
     } else if (name == QLatin1String("StpEmailLists")) {
         m_emailLists = new GUI::Controls::QivItemsControl;
         m_emailLists->setObjectName(QStringLiteral("ItmEmailLists"));
@@ -356,10 +366,10 @@ void ActionEditor::fillRows()
         QWidget* widget = m_rowWidgets.value(nameOf(row.Name));
         for (auto* old : widget->findChildren<GUI::DataForm::DataField*>(QString(), Qt::FindDirectChildrenOnly))
             delete old;
-        for (const std::string_view property : {row.Property, row.Also}) {
+        for (const auto& [property, label] : {std::pair{row.Property, row.Label}, std::pair{row.Also, row.AlsoLabel}}) {
             if (property.empty())
                 continue;
-            if (auto* field = plainFieldOf(action, nameOf(property))) {
+            if (auto* field = plainFieldOf(action, nameOf(property), labelOf(label))) {
                 field->setParent(widget);
                 widget->layout()->addWidget(field);
             }
@@ -553,7 +563,7 @@ int ActionEditor::ExpansionState() const { return m_expand->property(TagProperty
 void ActionEditor::setExpansion(int state)
 {
     m_expand->setProperty(TagProperty, state);
-    m_expand->setText(state == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
+    m_expand->setText(state == 1 ? Types::ApplicationStrings::ShowBaseFields() : Types::ApplicationStrings::ShowAllFields());
 }
 
 void ActionEditor::FilterActionGrid(std::optional<Types::ActionTypes> type)

@@ -31,8 +31,11 @@ public:
         /// The action property the row edits (for a Field row, the property its field binds).
         std::string_view Property;
         RowKind Kind;
-        /// A second property shown in the same row; empty for none.
+        /// The catalogue key of the row's label, or the label itself where the catalogue has none.
+        std::string_view Label;
+        /// A second property shown in the same row, and its label; empty for none.
         std::string_view Also = {};
+        std::string_view AlsoLabel = {};
     };
 
     static constexpr std::size_t RowCount = 33;
