@@ -375,7 +375,7 @@ void ActionEditor::fillRows()
             }
         }
     }
-    fillChoosers();
+    m_filledChoosers.clear();
     m_destination->SetEditAction(m_editAction);
     m_zones->SetEditAction(m_editAction);
     refreshEmailLists();
@@ -384,28 +384,35 @@ void ActionEditor::fillRows()
     refreshTakeList();
 }
 
-void ActionEditor::fillChoosers()
+// A chooser over thousands of devices costs its share of a load: each is filled when its row
+// first shows for the action.
+void ActionEditor::fillChooser(const QString& rowName)
 {
+    const ChoiceRow* row = choiceRowOf(rowName.toStdString());
+    QComboBox* box = m_choosers.value(rowName);
+    if (!row || !box || !m_editAction || m_filledChoosers.contains(rowName))
+        return;
+    m_filledChoosers.insert(rowName);
     MorvAction& action = *m_editAction;
     IMorv* root = action.ParentSystem();
-    for (const ChoiceRow& row : choiceRows()) {
-        QComboBox* box = m_choosers.value(nameOf(row.Row));
-        box->clear();
-        box->addItem(QString(), QVariant::fromValue(ViewModelPtr()));
-        const ViewModelPtr current = row.Current(action);
-        if (root) {
-            const GUI::DataGrid::ItemFilter filter = row.Filter ? row.Filter(*this) : GUI::DataGrid::ItemFilter();
-            for (const ViewModelPtr& candidate : row.Candidates(*root)) {
-                if (filter && !filter(GUI::DataGrid::SourceList::itemOf(candidate)))
-                    continue;
-                box->addItem(candidate->DisplayString(), QVariant::fromValue(candidate));
-                if (candidate == current)
-                    box->setCurrentIndex(box->count() - 1);
-            }
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    box->clear();
+    box->addItem(QString(), QVariant::fromValue(ViewModelPtr()));
+    const ViewModelPtr current = row->Current(action);
+    if (root) {
+        const GUI::DataGrid::ItemFilter filter = row->Filter ? row->Filter(*this) : GUI::DataGrid::ItemFilter();
+        for (const ViewModelPtr& candidate : row->Candidates(*root)) {
+            if (filter && !filter(GUI::DataGrid::SourceList::itemOf(candidate)))
+                continue;
+            box->addItem(candidate->DisplayString(), QVariant::fromValue(candidate));
+            if (candidate == current)
+                box->setCurrentIndex(box->count() - 1);
         }
-        if (!current)
-            box->setCurrentIndex(0);
     }
+    if (!current)
+        box->setCurrentIndex(0);
+    m_loading = wasLoading;
 }
 
 void ActionEditor::refreshTakeList()
@@ -583,8 +590,12 @@ void ActionEditor::applyRows(const ActionEditorRows::RowSet& rows)
     m_copyPaste->setVisible(true);
     m_slotDescription->setVisible(true);
     const auto all = ActionEditorRows::Rows();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        m_rowWidgets.value(nameOf(all[i].Name))->setVisible(rows.Contains(i));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QString name = nameOf(all[i].Name);
+        if (rows.Contains(i) && all[i].Kind == ActionEditorRows::RowKind::Choice)
+            fillChooser(name);
+        m_rowWidgets.value(name)->setVisible(rows.Contains(i));
+    }
 }
 
 void ActionEditor::BtnExpandAction_Click()
@@ -616,6 +627,8 @@ void ActionEditor::onActionPropertyChanged(const QString& name)
         const bool shows = ActionEditorRows::ShowsDefaultZoneGroup(m_editAction->Type(),
                                                                    RowsInputOf(*m_editAction, std::nullopt, false).DeviceTypeInEffect,
                                                                    m_editAction->DestinationType());
+        if (shows)
+            fillChooser(QStringLiteral("StpDefaultZoneGroupId"));
         m_rowWidgets.value(QStringLiteral("StpDefaultZoneGroupId"))->setVisible(shows);
     } else if (name == QLatin1String("TakeIDs") || name == QLatin1String("Takes")) {
         refreshTakeList();
@@ -676,6 +689,9 @@ void ActionEditor::NextEntryCode()
     const auto destination = m_editAction->DestinationType();
     const bool fixed = destination == Types::ActionDestinationTypes::Zone || destination == Types::ActionDestinationTypes::ZoneGroup;
     const qint32 code = fixed ? root.NextEntryCode() : root.NextPromptEntryCode();
+    // Every code taken: the root has told the operator, and the button keeps the code it has.
+    if (code < 0)
+        return;
     m_editAction->SetButtonNumber(QString::number(code));
 }
 

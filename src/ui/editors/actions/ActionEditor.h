@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -85,7 +86,8 @@ public:
     GUI::DataForm::QivDataForm* ActionForm() const { return m_form; }
     QWidget* Rows() const { return m_rows; }
     QWidget* Row(const QString& name) const { return m_rowWidgets.value(name); }
-    /// The chooser of a Choice row, by row name; nullptr for any other row.
+    /// The chooser of a Choice row, by row name (filled once its row shows); nullptr for any other
+    /// row.
     QComboBox* Chooser(const QString& rowName) const { return m_choosers.value(rowName); }
     QComboBox* TypeChooser() const { return m_types; }
     QComboBox* ActivatedEntryCodeActions() const { return m_entryCodeActions; }
@@ -120,7 +122,7 @@ private:
     void buildRows();
     void makeRow(const ActionEditorRows::Row& row, QVBoxLayout& panel);
     void fillRows();
-    void fillChoosers();
+    void fillChooser(const QString& rowName);
     void rebindStopActions();
     void refreshTakeList();
     void refreshEmailLists();
@@ -143,6 +145,8 @@ private:
     QLabel* m_slotDescriptionText;
     QHash<QString, QWidget*> m_rowWidgets;
     QHash<QString, QComboBox*> m_choosers;
+    /// The choosers filled for the current action.
+    QSet<QString> m_filledChoosers;
     QComboBox* m_types = nullptr;
     QComboBox* m_entryCodeActions = nullptr;
     QLineEdit* m_entryCodeText = nullptr;

@@ -59,16 +59,21 @@ std::optional<qint32> optionalNumber(const QVariant& value, bool* ok)
     return *ok ? std::optional<qint32>(number) : std::nullopt;
 }
 
+// Text that is no number leaves the action as it is; empty text clears the value.
+template <auto Set>
+bool setNumber(MorvAction& action, const QVariant& value)
+{
+    bool ok = false;
+    const auto number = optionalNumber(value, &ok);
+    if (ok)
+        (action.*Set)(number);
+    return ok;
+}
+
 const std::array<ActionColumnRow, 4> ActionColumns{{
     {"Action", [](MorvAction& a) { return QVariant(a.DisplayString()); }},
     {"Start Delay", [](MorvAction& a) { return a.StartDelay() ? QVariant(*a.StartDelay()) : QVariant(); },
-     [](MorvAction& a, const QVariant& v) {
-         bool ok = false;
-         const auto number = optionalNumber(v, &ok);
-         if (ok)
-             a.SetStartDelay(number);
-         return ok;
-     }},
+     setNumber<&MorvAction::SetStartDelay>},
     {"Play Count", [](MorvAction& a) { return a.PlayCount() ? QVariant(int(*a.PlayCount())) : QVariant(); },
      [](MorvAction& a, const QVariant& v) {
          bool ok = false;
@@ -79,13 +84,7 @@ const std::array<ActionColumnRow, 4> ActionColumns{{
          return true;
      }},
     {"Repeat Interval", [](MorvAction& a) { return a.RepeatInterval() ? QVariant(*a.RepeatInterval()) : QVariant(); },
-     [](MorvAction& a, const QVariant& v) {
-         bool ok = false;
-         const auto number = optionalNumber(v, &ok);
-         if (ok)
-             a.SetRepeatInterval(number);
-         return ok;
-     }},
+     setNumber<&MorvAction::SetRepeatInterval>},
 }};
 
 class ActionColumn : public GUI::DataGrid::QivDataGridColumn {

@@ -1,6 +1,7 @@
 // The action editor over real actions of a real root: loading, the rows as the action changes,
 // copy and paste, the next entry code, the expand button, and its picture.
 
+#include "config/actions/AlertImageCategory.h"
 #include "config/actions/GlobalAction.h"
 #include "config/actions/MorvAction.h"
 #include "config/actions/ZoneGroup.h"
@@ -8,8 +9,10 @@
 #include "support/Screenshots.h"
 #include "ui/editors/actions/ActionEditor.h"
 #include "ui/editors/actions/ActionEditorRows.h"
+#include "ui/framework/grid/SourceList.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -142,6 +145,80 @@ TEST_F(ActionEditorTest, NextEntryCodeDependsOnTheDestination)
     EXPECT_EQ(amp->EntryCode(), 5);
 }
 
+TEST_F(ActionEditorTest, NextEntryCodeLeavesTheCodeWhenEveryCodeIsTaken)
+{
+    for (qint32 code = 1701; code <= 1800; ++code)
+        stationAction(A::Live, code);
+    const auto action = stationAction(A::Live, 301);
+    action->SetDestinationType(Types::ActionDestinationTypes::PromptForZone);
+    editor.SetEditAction(action);
+    editor.NextEntryCode();
+    EXPECT_EQ(action->EntryCode(), 301) << "no code is left: the button keeps its own";
+}
+
+TEST_F(ActionEditorTest, LoadingAnnouncesTheActionOnceAndPicksItsEntryCode)
+{
+    int changes = 0;
+    QObject::connect(&editor, &ActionEditor::ActionChanged, [&](const std::shared_ptr<MorvAction>&) { ++changes; });
+    editor.SetActivatedEntryCodeItems({{QStringLiteral("All call"), 111}, {QStringLiteral("Evacuate"), 120}});
+    const auto action = stationAction(A::ActivateEntryCode, 301);
+    action->SetActivatedEntryCode(120);
+    editor.SetEditAction(action);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(editor.ActivatedEntryCodeActions()->currentIndex(), 1);
+    EXPECT_EQ(editor.ActivatedEntryCodeText()->text(), QStringLiteral("120"));
+    EXPECT_TRUE(action->IsEditing());
+
+    editor.ActivatedEntryCodeActions()->setCurrentIndex(0);
+    EXPECT_EQ(editor.ActivatedEntryCodeText()->text(), QStringLiteral("111"));
+    EXPECT_EQ(action->ActivatedEntryCode(), 111);
+    editor.ActivatedEntryCodeText()->setText(QStringLiteral("not a code"));
+    EXPECT_EQ(action->ActivatedEntryCode(), 111) << "text that is no number changes nothing";
+}
+
+TEST_F(ActionEditorTest, CandidateFilters)
+{
+    using D = Types::DeviceTypes;
+    auto candidates = TestSupport::BuildRealRoot({{D::StationM33, 65534, {}},
+                                                  {D::DuskoDante, 20, {}},
+                                                  {D::DuskoDante, 21, {}},
+                                                  {D::TelephoneInterface, 23, {}},
+                                                  {D::CardAmpFrame, 24, {}},
+                                                  {D::TouchStationM61, 25, {}}});
+    candidates.Devices[1]->SetIsBGMSource(false);
+    candidates.Devices[2]->SetIsBGMSource(true);
+    const auto item = [&](int index) { return GUI::DataGrid::SourceList::itemOf(candidates.Devices[index]); };
+    struct Case {
+        const char* Name;
+        int Candidate;
+        bool ForStation;
+        bool ForTouch;
+    };
+    const Case cases[] = {
+        {"the local input", 0, false, true},
+        {"a Dante input that is no BGM source", 1, true, true},
+        {"a Dante BGM source", 2, false, false},
+        {"the telephone interface", 3, false, false},
+        {"an amplifier", 4, true, true},
+    };
+    auto touchAction = std::make_shared<MorvAction>(candidates.Root.get(), candidates.Devices[5].get(), 301);
+    candidates.Devices[5]->AddAction(touchAction);
+    editor.SetEditAction(stationAction(A::LiveFromAlternateSource, 301));
+    const auto forStation = editor.AlternateMicsFilter();
+    for (const Case& c : cases)
+        EXPECT_EQ(forStation(item(c.Candidate)), c.ForStation) << c.Name << " for a button station";
+    editor.SetEditAction(touchAction);
+    for (const Case& c : cases)
+        EXPECT_EQ(editor.AlternateMicsFilter()(item(c.Candidate)), c.ForTouch) << c.Name << " for a touch station";
+    EXPECT_FALSE(forStation(GUI::DataGrid::SourceList::itemOf(site.Root))) << "only devices";
+
+    auto category = std::make_shared<ConfigurationObjects::AlertImageCategory>(site.Root.get());
+    category->SetID(999);
+    EXPECT_FALSE(ActionEditor::AlertImageCategoriesFilter()(GUI::DataGrid::SourceList::itemOf(category)));
+    category->SetID(3);
+    EXPECT_TRUE(ActionEditor::AlertImageCategoriesFilter()(GUI::DataGrid::SourceList::itemOf(category)));
+}
+
 TEST_F(ActionEditorTest, ExpandWithoutAnActionShowsAllButTheSchedulingRows)
 {
     editor.BtnExpandAction_Click();
@@ -186,6 +263,13 @@ TEST_F(ActionEditorTest, PictureOfAPrerecordedActionWithAllRows)
     const QStringList shown = shownRows();
     for (const char* row : {"StpDefaultZoneGroupId", "StpAvFlag", "StpEmailLists", "StpTakeList", "StpChime"})
         EXPECT_TRUE(shown.contains(QString::fromLatin1(row))) << row;
+    QComboBox* groups = editor.Chooser(QStringLiteral("StpDefaultZoneGroupId"));
+    EXPECT_EQ(groups->itemText(0), QString()) << "none comes first";
+    const int lobby = groups->findText(group->DisplayString());
+    ASSERT_GT(lobby, 0);
+    groups->setCurrentIndex(lobby);
+    emit groups->activated(lobby);
+    EXPECT_EQ(action->DefaultZoneGroup(), group);
     editor.resize(700, 1300);
     editor.show();
     QCoreApplication::processEvents();
