@@ -18,9 +18,9 @@
 #include "core/dataform/DataFormPlan.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/editors/actions/ActionDestinationEditor.h"
+#include "ui/editors/actions/SlotListEditor.h"
 #include "ui/editors/actions/ZoneListPickerStandIn.h"
 #include "ui/framework/controls/NullableComboBox.h"
-#include "ui/framework/controls/QivItemsControl.h"
 #include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/FieldEditors.h"
 #include "ui/framework/dataform/QivDataForm.h"
@@ -340,20 +340,20 @@ void ActionEditor::makeRow(const ActionEditorRows::Row& row, QVBoxLayout& panel)
         line->setContentsMargins(0, 0, 0, 0);
         m_destination = new ActionDestinationEditor(content);
         m_zones = new ZoneListPickerStandIn(content);
-        line->addWidget(m_destination);
+        m_zoneGroups = new SlotListEditor(content);
+        m_zoneGroups->setObjectName(QStringLiteral("ZoneGroupSlots"));
+        line->addWidget(m_destination, 0, Qt::AlignTop);
         line->addWidget(m_zones, 1);
+        line->addWidget(m_zoneGroups, 1);
         layout->addWidget(labelled(label, content, widget));
     } else if (name == QLatin1String("StpEmailLists")) {
-        m_emailLists = new GUI::Controls::QivItemsControl;
+        m_emailLists = new SlotListEditor;
         m_emailLists->setObjectName(QStringLiteral("ItmEmailLists"));
-        m_emailLists->setMaximumHeight(90);
         layout->addWidget(labelled(label, m_emailLists, widget));
     } else if (name == QLatin1String("StpTakeList")) {
-        m_takeList = new QLabel;
-        m_takeList->setObjectName(QStringLiteral("TakeListText"));
-        m_takeList->setTextFormat(Qt::PlainText);
-        m_takeList->setWordWrap(true);
-        layout->addWidget(labelled(label, m_takeList, widget));
+        m_takes = new SlotListEditor;
+        m_takes->setObjectName(QStringLiteral("TakeSlots"));
+        layout->addWidget(labelled(label, m_takes, widget));
     }
 }
 
@@ -378,10 +378,12 @@ void ActionEditor::fillRows()
     m_filledChoosers.clear();
     m_destination->SetEditAction(m_editAction);
     m_zones->SetEditAction(m_editAction);
-    refreshEmailLists();
+    m_zoneGroups->SetSlots(&action.ZoneGroups(), &action.AddZoneGroupCommand());
+    m_emailLists->SetSlots(&action.EmailLists(), &action.AddEmailListCommand());
+    m_takes->SetSlots(&action.Takes(), &action.AddTakeCommand());
+    refreshDestination();
     m_entryCodeText->setText(action.ActivatedEntryCode() ? QString::number(*action.ActivatedEntryCode()) : QString());
     m_slotDescriptionText->setText(action.ActionSlotString());
-    refreshTakeList();
 }
 
 // A chooser over thousands of devices costs its share of a load: each is filled when its row
@@ -415,24 +417,13 @@ void ActionEditor::fillChooser(const QString& rowName)
     m_loading = wasLoading;
 }
 
-void ActionEditor::refreshTakeList()
+// A fixed destination shows what it names: the zones, or the zone groups; a prompting one names
+// nothing ahead.
+void ActionEditor::refreshDestination()
 {
-    if (!m_editAction)
-        return;
-    QStringList takes;
-    for (const auto& slot : m_editAction->Takes().TypedSlots())
-        if (slot && slot->HasSelectedItem())
-            takes.append(slot->ItemDisplayString());
-    m_takeList->setText(takes.join(QStringLiteral(", ")));
-}
-
-void ActionEditor::refreshEmailLists()
-{
-    QStringList lists;
-    for (const auto& slot : m_editAction->EmailLists().TypedSlots())
-        if (slot && slot->HasSelectedItem())
-            lists.append(slot->ItemDisplayString());
-    m_emailLists->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(lists));
+    const auto destination = m_editAction ? m_editAction->DestinationType() : std::nullopt;
+    m_zones->setVisible(destination == Types::ActionDestinationTypes::Zone);
+    m_zoneGroups->setVisible(destination == Types::ActionDestinationTypes::ZoneGroup);
 }
 
 void ActionEditor::rebindStopActions()
@@ -620,18 +611,17 @@ void ActionEditor::onActionPropertyChanged(const QString& name)
         m_loading = wasLoading;
         FilterActionGrid(m_editAction->Type());
     } else if (name == QLatin1String("CurrentlySelectedEmailSlot")) {
-        refreshEmailLists();
+        m_emailLists->SetSlots(&m_editAction->EmailLists(), &m_editAction->AddEmailListCommand());
     } else if (name == QLatin1String("StopMic")) {
         rebindStopActions();
     } else if (name == QLatin1String("DestinationType")) {
+        refreshDestination();
         const bool shows = ActionEditorRows::ShowsDefaultZoneGroup(m_editAction->Type(),
                                                                    RowsInputOf(*m_editAction, std::nullopt, false).DeviceTypeInEffect,
                                                                    m_editAction->DestinationType());
         if (shows)
             fillChooser(QStringLiteral("StpDefaultZoneGroupId"));
         m_rowWidgets.value(QStringLiteral("StpDefaultZoneGroupId"))->setVisible(shows);
-    } else if (name == QLatin1String("TakeIDs") || name == QLatin1String("Takes")) {
-        refreshTakeList();
     }
 }
 

@@ -33,8 +33,7 @@ class MorvAction;
 }
 namespace GUI::Controls {
 class NullableComboBox;
-class QivItemsControl;
-} // namespace GUI::Controls
+}
 namespace GUI::DataForm {
 class QivDataForm;
 }
@@ -42,6 +41,7 @@ class QivDataForm;
 namespace Controls {
 
 class ActionDestinationEditor;
+class SlotListEditor;
 class ZoneListPickerStandIn;
 
 class ActionEditor : public QWidget {
@@ -93,7 +93,9 @@ public:
     QComboBox* ActivatedEntryCodeActions() const { return m_entryCodeActions; }
     QLineEdit* ActivatedEntryCodeText() const { return m_entryCodeText; }
     GUI::Controls::NullableComboBox* StopActionChooser() const { return m_stopAction; }
-    GUI::Controls::QivItemsControl* EmailListsView() const { return m_emailLists; }
+    SlotListEditor* EmailListsView() const { return m_emailLists; }
+    SlotListEditor* TakesEditor() const { return m_takes; }
+    SlotListEditor* ZoneGroupsEditor() const { return m_zoneGroups; }
     ActionDestinationEditor* DestinationEditor() const { return m_destination; }
     ZoneListPickerStandIn* ZonePicker() const { return m_zones; }
     QPushButton* ExpandButton() const { return m_expand; }
@@ -124,8 +126,7 @@ private:
     void fillRows();
     void fillChooser(const QString& rowName);
     void rebindStopActions();
-    void refreshTakeList();
-    void refreshEmailLists();
+    void refreshDestination();
     void applyRows(const ActionEditorRows::RowSet& rows);
     void setExpansion(int state);
     void onActionPropertyChanged(const QString& name);
@@ -151,10 +152,11 @@ private:
     QComboBox* m_entryCodeActions = nullptr;
     QLineEdit* m_entryCodeText = nullptr;
     GUI::Controls::NullableComboBox* m_stopAction = nullptr;
-    GUI::Controls::QivItemsControl* m_emailLists = nullptr;
+    SlotListEditor* m_emailLists = nullptr;
+    SlotListEditor* m_takes = nullptr;
+    SlotListEditor* m_zoneGroups = nullptr;
     ActionDestinationEditor* m_destination = nullptr;
     ZoneListPickerStandIn* m_zones = nullptr;
-    QLabel* m_takeList = nullptr;
     QPushButton* m_expand;
     QPushButton* m_copy;
     QPushButton* m_paste;

@@ -3,12 +3,14 @@
 
 #include "config/actions/AlertImageCategory.h"
 #include "config/actions/GlobalAction.h"
+#include "config/actions/MorvTake.h"
 #include "config/actions/MorvAction.h"
 #include "config/actions/ZoneGroup.h"
 #include "support/RealRoot.h"
 #include "support/Screenshots.h"
 #include "ui/editors/actions/ActionEditor.h"
 #include "ui/editors/actions/ActionEditorRows.h"
+#include "ui/editors/actions/SlotListEditor.h"
 #include "ui/framework/grid/SourceList.h"
 
 #include <QComboBox>
@@ -217,6 +219,39 @@ TEST_F(ActionEditorTest, CandidateFilters)
     EXPECT_FALSE(ActionEditor::AlertImageCategoriesFilter()(GUI::DataGrid::SourceList::itemOf(category)));
     category->SetID(3);
     EXPECT_TRUE(ActionEditor::AlertImageCategoriesFilter()(GUI::DataGrid::SourceList::itemOf(category)));
+}
+
+TEST_F(ActionEditorTest, TakesAreChosenSlotBySlot)
+{
+    QList<std::shared_ptr<ConfigurationObjects::MorvTake>> takes;
+    for (const char* name : {"Fire", "All clear"}) {
+        auto take = std::make_shared<ConfigurationObjects::MorvTake>(site.Root.get());
+        take->SetID(takes.size() + 1);
+        take->SetDescription(QString::fromLatin1(name));
+        site.Root->AddTake(take);
+        takes.append(take);
+    }
+    const auto action = stationAction(A::Prerecorded, 301);
+    editor.SetEditAction(action);
+    Controls::SlotListEditor& takeSlots = *editor.TakesEditor();
+    ASSERT_EQ(takeSlots.SlotCount(), 1) << "one empty slot to start from";
+    QComboBox* first = takeSlots.SlotChooser(0);
+    ASSERT_EQ(first->count(), 3);
+    first->setCurrentIndex(2);
+    emit first->activated(2);
+    EXPECT_EQ(action->TakeIDs().items(), QList<qint32>{2});
+
+    takeSlots.AddButton()->click();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(takeSlots.SlotCount(), 2);
+    takeSlots.SlotChooser(1)->setCurrentIndex(1);
+    emit takeSlots.SlotChooser(1)->activated(1);
+    EXPECT_EQ(action->TakeIDs().items(), (QList<qint32>{2, 1}));
+
+    // Another action shows its own takeSlots.
+    editor.SetEditAction(stationAction(A::Prerecorded, 302));
+    EXPECT_EQ(takeSlots.SlotCount(), 1);
+    EXPECT_EQ(takeSlots.SlotChooser(0)->currentIndex(), 0);
 }
 
 TEST_F(ActionEditorTest, ExpandWithoutAnActionShowsAllButTheSchedulingRows)
