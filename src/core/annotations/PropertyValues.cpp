@@ -141,7 +141,16 @@ QString PropertyValues::textOf(const QVariant& value)
             return viewModel->DisplayString();
         return object->objectName();
     }
-    return value.toString();
+    // QVariant gives a one-byte number as the character of that code: a level of 5 would show
+    // as U+0005.
+    switch (value.metaType().id()) {
+    case QMetaType::UChar:
+        return QString::number(value.value<quint8>());
+    case QMetaType::SChar:
+        return QString::number(value.value<qint8>());
+    default:
+        return value.toString();
+    }
 }
 
 } // namespace GUI::DataAnnotations

@@ -218,7 +218,7 @@ QWidget* FieldEditors::makeNullableNumberEditor(const Target& target)
     auto* edit = new QLineEdit;
     auto* binding = bind(*edit, target, [edit, converter](const QVariant& value) {
         const QVariant shown = converter->Convert(value, Converters::TargetKind::Text);
-        edit->setText(shown.isValid() ? shown.toString() : QString());
+        edit->setText(shown.isValid() ? PropertyValues::textOf(shown) : QString());
     });
     // Text that is no number of the type writes none.
     QObject::connect(edit, &QLineEdit::textEdited, binding, [binding, converter](const QString& text) {
