@@ -52,7 +52,7 @@ const FaultColumn FaultColumns[] = {
     {&Strings::FaultType, [](const DisplayFault& f) -> QVariant { return qint32(f.FaultType()); }},
     {&Strings::FaultNumber, [](const DisplayFault& f) -> QVariant { return qint32(f.FaultNumber()); }},
     {&Strings::AM_Initiated, [](const DisplayFault& f) -> QVariant { return dateText(f.FirstOccurrence()); }},
-    {&Strings::TimeOccurredC, [](const DisplayFault& f) -> QVariant { return dateText(f.LastOccurrence()); }},
+    {&Strings::AM_NetmonTimeOccurred, [](const DisplayFault& f) -> QVariant { return dateText(f.LastOccurrence()); }},
 };
 
 // The columns of the suppressed faults: heading and property.
@@ -91,6 +91,7 @@ const QString NoUser = QStringLiteral("There is no user logged in to perform thi
 FaultsView::FaultsView(QWidget* parent) : QivPageBase(parent)
 {
     setObjectName(QStringLiteral("Me"));
+    SetTitle(Strings::AM_Header_Faults());
     m_grdFaults = new QivDataGrid(this);
     m_grdFaults->setObjectName(QStringLiteral("GrdFaults"));
     m_grdFaults->SetIsReadOnly(true);
