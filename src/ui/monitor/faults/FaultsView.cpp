@@ -1,6 +1,8 @@
 #include "ui/monitor/faults/FaultsView.h"
 
 #include "config/faults/FaultDescription.h"
+#include "config/controllers/ILocalMorvController.h"
+#include "config/devices/interfaces/IDevice.h"
 #include "config/faults/FaultDescriptionManager.h"
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
@@ -55,17 +57,32 @@ const FaultColumn FaultColumns[] = {
     {&Strings::AM_NetmonTimeOccurred, [](const DisplayFault& f) -> QVariant { return dateText(f.LastOccurrence()); }},
 };
 
-// The columns of the suppressed faults: heading and property.
+// The columns of the suppressed faults after the device: heading and property.
 struct ExceptionColumn {
     QString (*Header)();
     const char* Property;
 };
 const ExceptionColumn ExceptionColumns[] = {
-    {&Strings::Device, "FaultDeviceName"},
     {&Strings::Description, "Description"},
     {&Strings::FaultType, "FaultType"},
     {&Strings::FaultNumber, "FaultNumber"},
 };
+
+// The device an exception names, found through the root's device index: the catalogue's own
+// device list is brought in step with every device at each read, too slow for a cell of a site
+// of thousands of devices.
+QString exceptionDeviceText(ConfigurationObjects::IMorv& root, FaultDescription& exception)
+{
+    const qint32 id = exception.FaultDeviceID().value_or(0);
+    if (id == FaultDescriptionManager::DEVICE_ID_LOCAL_SYSTEM) {
+        const auto local = root.LocalSystem();
+        const QString text = local ? local->DisplayString() : QString();
+        return text.isNull() ? QStringLiteral("Local System") : text;
+    }
+    if (const auto device = root.DeviceByID(id))
+        return device->DisplayString();
+    return QStringLiteral("None...");
+}
 
 QPushButton* button(const char* name, const QString& text, QWidget* parent)
 {
@@ -107,6 +124,12 @@ FaultsView::FaultsView(QWidget* parent) : QivPageBase(parent)
     m_grdFaultExceptions = new QivDataGrid(this);
     m_grdFaultExceptions->setObjectName(QStringLiteral("GrdFaultExceptions"));
     m_grdFaultExceptions->SetIsReadOnly(true);
+    m_grdFaultExceptions->AddColumn(std::make_unique<QivDataGridTemplateColumn>(Strings::Device(), [this](const SourceItem& item, int role) -> QVariant {
+        auto* exception = qobject_cast<FaultDescription*>(item.Object);
+        if (!exception || role != Qt::DisplayRole || !Context())
+            return QVariant();
+        return exceptionDeviceText(*Context()->ConfigSystem(), *exception);
+    }));
     for (const ExceptionColumn& column : ExceptionColumns) {
         auto text = std::make_unique<QivDataGridTextColumn>(column.Header(), QLatin1String(column.Property));
         text->IsReadOnly = true;
@@ -201,9 +224,15 @@ void FaultsView::fault_PropertyChanged(const QString& propertyName)
 {
     if (!Context())
         return;
-    if (propertyName == QLatin1String("Suppressed")) {
-        m_grdFaultExceptions->RefreshItemsSource();
-        m_grdFaults->RefreshItemsSource();
+    // Many faults change at once when the controller reports a new catalogue: one refresh for
+    // all the changes of one turn of the event loop.
+    if (propertyName == QLatin1String("Suppressed") && !m_refreshQueued) {
+        m_refreshQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_refreshQueued = false;
+            m_grdFaultExceptions->RefreshItemsSource();
+            m_grdFaults->RefreshItemsSource();
+        }, Qt::QueuedConnection);
     }
     if (Repositories::IMorvMainWindow* window = Context()->MainWindow())
         window->SetFaultIconsVisibility();

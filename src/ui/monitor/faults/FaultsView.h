@@ -9,8 +9,9 @@
 // catalogue suppresses and unsuppresses nothing and sends nothing.
 //
 // From its first show with a context on, the page follows every fault of the root: a change of a
-// fault's Suppressed flag moves it between the grids, and every fault change refreshes the
-// window's fault icons. The subscriptions end with the page. UI thread only.
+// fault's Suppressed flag moves it between the grids (once for all the changes of one turn of the
+// event loop), and every fault change refreshes the window's fault icons. The subscriptions end
+// with the page. UI thread only.
 
 #include "ui/framework/page/QivPageBase.h"
 
@@ -101,6 +102,7 @@ private:
     QPushButton* m_btnUnsuppressAllFaults;
     bool m_shown = false;
     bool m_following = false;
+    bool m_refreshQueued = false;
 };
 
 } // namespace Views::ActivityMonitor

@@ -239,15 +239,23 @@ TEST_F(FaultsViewTest, ASuppressedChangeMovesTheFaultAndEveryChangeRefreshesTheI
     CountingWindow window;
     connected->SetMainWindow(&window);
     EXPECT_EQ(shownFaults(), (QList<FaultPtr>{mains, amp, line}));
+    // Texts as the controller gave them, markup included.
+    amp->SetDescription(QStringLiteral("<b>Amp</b> &amp; 3"));
+    const auto& model = page.GrdFaults().Model();
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("<b>Amp</b> &amp; 3"));
     amp->SetSuppressed(true);
+    mains->SetSuppressed(true);
+    mains->SetSuppressed(false);
+    EXPECT_EQ(window.IconRefreshes, 3);
+    settle();
     EXPECT_EQ(shownFaults(), (QList<FaultPtr>{mains, line}));
-    EXPECT_EQ(window.IconRefreshes, 1);
     line->SetLastOccurrence(QDateTime::currentDateTime());
-    EXPECT_EQ(window.IconRefreshes, 2);
+    EXPECT_EQ(window.IconRefreshes, 4);
     // A fault reported later is followed too.
     auto later = addFault(4, 20, 3, 3, "Battery low");
     later->SetSuppressed(true);
-    EXPECT_EQ(window.IconRefreshes, 3);
+    EXPECT_EQ(window.IconRefreshes, 5);
+    settle();
     EXPECT_EQ(shownFaults().size(), 2);
     connected->SetMainWindow(nullptr);
 }

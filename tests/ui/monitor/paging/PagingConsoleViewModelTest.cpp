@@ -261,6 +261,10 @@ TEST_F(PagingConsoleViewModelTest, SignInAndOutReachPlayAtOnce)
 TEST_F(PagingConsoleViewModelTest, ZoneGroupsEventsAndTheSharedChoices)
 {
     auto vm = console();
+    QList<qint32> configured;
+    for (const auto& present : root->ZoneGroups())
+        configured << present->ID();
+    ASSERT_TRUE(configured.contains(ConfigurationObjects::ZoneGroup::MicLocal4)) << "the root has them";
     QList<qint32> listed;
     for (const auto& offered : vm->filteredZGs())
         listed << offered->ID();
