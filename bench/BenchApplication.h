@@ -9,6 +9,7 @@
 #include "core/IContentDialogHost.h"
 #include "core/Messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,22 @@ inline void prepareApplication()
         GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    benchmark::DoNotOptimize(ready);
+}
+
+/// The same for a benchmark of widgets: a QApplication on the offscreen platform, made before the
+/// first widget and never destroyed (it must outlive every widget, and the process ends first).
+inline void prepareWidgetApplication()
+{
+    static const bool ready = [] {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        prepareApplication();
         return true;
     }();
     benchmark::DoNotOptimize(ready);

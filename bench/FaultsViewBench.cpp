@@ -8,13 +8,12 @@
 //   once; the page derives its grids once for all of them.
 // - FaultsPageFaultReported: the shell adds one reported fault; the page follows it and the grid
 //   is derived again (most of it is the root telling every device that its faults changed).
+#include "BenchApplication.h"
 #include "LargeSite.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/faults/FaultDescriptionManager.h"
 #include "config/root/Morv.h"
 #include "core/DisplayFault.h"
-#include "core/IContentDialogHost.h"
-#include "core/Messages.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/monitor/faults/FaultsView.h"
@@ -29,14 +28,6 @@ namespace {
 using ConfigurationObjects::DisplayFault;
 using Views::ActivityMonitor::FaultsView;
 
-class SilentDialogHost : public Platform::IContentDialogHost {
-public:
-    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
-    {
-        co_return Platform::ContentDialogResult::None;
-    }
-};
-
 struct Site {
     std::shared_ptr<Repositories::IMorvContext> context;
     std::shared_ptr<ConfigurationObjects::Morv> root;
@@ -46,13 +37,7 @@ struct Site {
 Site& site()
 {
     static Site& made = *new Site([] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: the application must outlive every widget, and the process ends first.
-        new QApplication(argc, argv);
-        GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
+        ::Bench::prepareWidgetApplication();
         Site s;
         s.root = std::make_shared<ConfigurationObjects::Morv>();
         s.root->ParseModel(::Bench::largeSite());

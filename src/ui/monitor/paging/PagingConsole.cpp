@@ -42,6 +42,9 @@ QComboBox* picker(const char* name, QWidget* parent)
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setMinimumWidth(260);
+    // A site offers thousands of zones: the width must not come from measuring every item.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(32);
     return box;
 }
 
