@@ -109,11 +109,14 @@ TEST_F(PagingConsoleTest, Picture)
     page.TakePicker().setCurrentIndex(1);
     page.ZoneGroupPicker().setCurrentIndex(1);
     page.ClassPicker().setCurrentIndex(page.ClassPicker().findText(announcementClass->DisplayString()));
-    controller.failCall(QStringLiteral("StartEvent"), FakeController::Failure::Held());
-    page.EventRows()[0]->StartCommand().Execute();
+    controller.failCall(QStringLiteral("StartEvent"), FakeController::Failure::Delayed(300));
+    const auto starting = page.EventRows()[0];
+    starting->StartCommand().Execute();
     settle();
-    EXPECT_EQ(page.EventRows()[0]->StartCommandText(), QStringLiteral("Starting"));
+    EXPECT_EQ(starting->StartCommandText(), QStringLiteral("Starting"));
     TestSupport::saveScreenshot(page, QStringLiteral("paging-console"));
+    // Nothing of this test reaches the next one.
+    ASSERT_TRUE(waitUntil([&] { return starting->CommunicationsFree(); }));
 }
 
 } // namespace

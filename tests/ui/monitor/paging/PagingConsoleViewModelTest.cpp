@@ -26,11 +26,13 @@ protected:
         made->SetCurrentZone(nullptr);
         return made;
     }
-    /// Presses Play and waits for its answer to be reported.
+    /// Presses Play and waits for the request and the report of its answer.
     void play(PagingConsoleViewModel& vm)
     {
         const qsizetype reports = statuses.size() + errors.size();
+        const qsizetype sent = controller.soapCalls(QStringLiteral("PlayVoskels")).size();
         vm.PlayTake().Execute();
+        ASSERT_TRUE(waitUntil([&] { return controller.soapCalls(QStringLiteral("PlayVoskels")).size() > sent; }));
         ASSERT_TRUE(waitUntil([&] { return statuses.size() + errors.size() > reports; }));
     }
     void answerPlay(const std::optional<QString>& value, bool success = true)
