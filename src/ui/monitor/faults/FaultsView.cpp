@@ -43,29 +43,31 @@ using Strings = Types::ApplicationStrings;
 
 QString dateText(const QDateTime& value) { return value.isValid() ? QLocale().toString(value, QLocale::ShortFormat) : QString(); }
 
-// The columns of the current faults: heading and what a cell shows.
+// The columns of the current faults: heading, width and what a cell shows.
 struct FaultColumn {
     QString (*Header)();
+    int Width;
     QVariant (*Cell)(const DisplayFault& fault);
 };
 const FaultColumn FaultColumns[] = {
-    {&Strings::Device, [](const DisplayFault& f) -> QVariant { return f.DeviceString(); }},
-    {&Strings::Description, [](const DisplayFault& f) -> QVariant { return f.Description().value_or(QString()); }},
-    {&Strings::FaultType, [](const DisplayFault& f) -> QVariant { return qint32(f.FaultType()); }},
-    {&Strings::FaultNumber, [](const DisplayFault& f) -> QVariant { return qint32(f.FaultNumber()); }},
-    {&Strings::AM_Initiated, [](const DisplayFault& f) -> QVariant { return dateText(f.FirstOccurrence()); }},
-    {&Strings::AM_NetmonTimeOccurred, [](const DisplayFault& f) -> QVariant { return dateText(f.LastOccurrence()); }},
+    {&Strings::Device, 140, [](const DisplayFault& f) -> QVariant { return f.DeviceString(); }},
+    {&Strings::Description, 240, [](const DisplayFault& f) -> QVariant { return f.Description().value_or(QString()); }},
+    {&Strings::FaultType, 80, [](const DisplayFault& f) -> QVariant { return qint32(f.FaultType()); }},
+    {&Strings::FaultNumber, 100, [](const DisplayFault& f) -> QVariant { return qint32(f.FaultNumber()); }},
+    {&Strings::AM_Initiated, 140, [](const DisplayFault& f) -> QVariant { return dateText(f.FirstOccurrence()); }},
+    {&Strings::AM_NetmonTimeOccurred, 140, [](const DisplayFault& f) -> QVariant { return dateText(f.LastOccurrence()); }},
 };
 
-// The columns of the suppressed faults after the device: heading and property.
+// The columns of the suppressed faults after the device: heading, width and property.
 struct ExceptionColumn {
     QString (*Header)();
+    int Width;
     const char* Property;
 };
 const ExceptionColumn ExceptionColumns[] = {
-    {&Strings::Description, "Description"},
-    {&Strings::FaultType, "FaultType"},
-    {&Strings::FaultNumber, "FaultNumber"},
+    {&Strings::Description, 280, "Description"},
+    {&Strings::FaultType, 80, "FaultType"},
+    {&Strings::FaultNumber, 100, "FaultNumber"},
 };
 
 // The device an exception names, found through the root's device index: the catalogue's own
@@ -114,25 +116,30 @@ FaultsView::FaultsView(QWidget* parent) : QivPageBase(parent)
     m_grdFaults->SetIsReadOnly(true);
     for (const FaultColumn& column : FaultColumns) {
         const auto cell = column.Cell;
-        m_grdFaults->AddColumn(std::make_unique<QivDataGridTemplateColumn>(column.Header(), [cell](const SourceItem& item, int role) -> QVariant {
+        auto added = std::make_unique<QivDataGridTemplateColumn>(column.Header(), [cell](const SourceItem& item, int role) -> QVariant {
             const auto* fault = qobject_cast<const DisplayFault*>(item.Object);
             return fault && role == Qt::DisplayRole ? cell(*fault) : QVariant();
-        }));
+        });
+        added->Width = column.Width;
+        m_grdFaults->AddColumn(std::move(added));
     }
     m_grdFaults->SetFilter(&FaultsView::UnsuppressedFaultsFilter);
 
     m_grdFaultExceptions = new QivDataGrid(this);
     m_grdFaultExceptions->setObjectName(QStringLiteral("GrdFaultExceptions"));
     m_grdFaultExceptions->SetIsReadOnly(true);
-    m_grdFaultExceptions->AddColumn(std::make_unique<QivDataGridTemplateColumn>(Strings::Device(), [this](const SourceItem& item, int role) -> QVariant {
+    auto device = std::make_unique<QivDataGridTemplateColumn>(Strings::Device(), [this](const SourceItem& item, int role) -> QVariant {
         auto* exception = qobject_cast<FaultDescription*>(item.Object);
         if (!exception || role != Qt::DisplayRole || !Context())
             return QVariant();
         return exceptionDeviceText(*Context()->ConfigSystem(), *exception);
-    }));
+    });
+    device->Width = 140;
+    m_grdFaultExceptions->AddColumn(std::move(device));
     for (const ExceptionColumn& column : ExceptionColumns) {
         auto text = std::make_unique<QivDataGridTextColumn>(column.Header(), QLatin1String(column.Property));
         text->IsReadOnly = true;
+        text->Width = column.Width;
         m_grdFaultExceptions->AddColumn(std::move(text));
     }
 

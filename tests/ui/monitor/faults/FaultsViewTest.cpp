@@ -266,6 +266,8 @@ TEST_F(FaultsViewTest, Picture)
     catalogue->AddFaultException(FaultsView::ExceptionFor(catalogue, *line));
     mains->SetFirstOccurrence(QDateTime(QDate(2026, 12, 28), QTime(21, 4)));
     mains->SetLastOccurrence(QDateTime(QDate(2026, 12, 29), QTime(5, 40)));
+    amp->SetFirstOccurrence(QDateTime(QDate(2026, 12, 29), QTime(3, 12)));
+    amp->SetLastOccurrence(QDateTime(QDate(2026, 12, 29), QTime(3, 12)));
     settle();
     EXPECT_EQ(shownFaults().size(), 2);
     TestSupport::saveScreenshot(page, QStringLiteral("faults-view"));
