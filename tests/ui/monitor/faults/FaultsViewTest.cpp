@@ -13,6 +13,7 @@
 #include "ui/framework/grid/QivDataGrid.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,36 @@ TEST_F(FaultsViewTest, UnsuppressingOneThenAllRemovesLogsAndSends)
     ASSERT_EQ(sends().size(), 1);
     EXPECT_FALSE(sends()[0].Body.contains("Mains lost")) << "sent after the removals";
     EXPECT_FALSE(catalogue->GetIsDirty());
+}
+
+TEST_F(FaultsViewTest, ADoubleTapAsksAboutItsRowAndNoEndsIt)
+{
+    struct Row {
+        const char* Name;
+        GUI::DataGrid::QivDataGrid& Grid;
+        QString Question;
+    };
+    catalogue->AddFaultException(FaultsView::ExceptionFor(catalogue, *line));
+    settle();
+    const Row rows[] = {
+        {"GrdFaults", page.GrdFaults(), QStringLiteral("Are you sure you want to suppress fault: \nMains lost?")},
+        {"GrdFaultExceptions", page.GrdFaultExceptions(), QStringLiteral("Are you sure you want to unsuppress fault: \nSpeaker line open?")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        GUI::DataGrid::QivDataGrid& grid = row.Grid;
+        EXPECT_EQ(grid.objectName(), QLatin1String(row.Name));
+        dialogs->Answers.push_back(Platform::ContentDialogResult::Secondary);
+        const QPoint cell = grid.visualRect(grid.model()->index(0, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        ASSERT_TRUE(waitUntil([&] { return !dialogs->Shown.isEmpty(); }));
+        EXPECT_EQ(dialogs->Shown.last().Content, row.Question);
+        dialogs->Shown.clear();
+    }
+    pump(100);
+    EXPECT_TRUE(controller.requests().isEmpty()) << "no: nothing sent";
+    EXPECT_EQ(catalogue->FaultExceptions().size(), 1);
 }
 
 TEST_F(FaultsViewTest, ARefusedOrFailedSendLeavesTheCatalogueChanged)
