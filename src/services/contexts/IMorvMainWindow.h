@@ -19,6 +19,8 @@ public:
     /// Saves the system with the window's checks and questions; true when it was saved. A window
     /// without a save of its own saves nothing.
     virtual QCoro::Task<bool> SaveAsync() { co_return false; }
+    /// Shows the fault indicators as the current faults say; a window without them does nothing.
+    virtual void SetFaultIconsVisibility() {}
 };
 
 } // namespace Repositories

@@ -126,7 +126,7 @@ public:
     void SetSystemType();
     void OnOnlineStatusChanged(std::optional<bool> online);
     void SetBrowserTitle();
-    void SetFaultIconsVisibility();
+    void SetFaultIconsVisibility() override;
     void NetworkChanged(const std::optional<DomainServices::NetworkDescription>& network);
     /// The error bar collects `text`, queued.
     void ErrorMessageHandler(const QString& text);

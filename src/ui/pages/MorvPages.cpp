@@ -3,6 +3,8 @@
 #include "strings/ApplicationStrings.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/pages/PlaceholderPage.h"
+#include "ui/monitor/faults/FaultsView.h"
+#include "ui/monitor/paging/PagingConsole.h"
 #include "ui/pages/configuration/Controllers.h"
 
 #include <array>
@@ -26,8 +28,10 @@ constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
 const std::array PageRows{
     Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true, Placeholder, nullptr},
     Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, Placeholder, nullptr},
-    Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, Placeholder, nullptr},
-    Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, &ActivityMonitor::FaultsView::staticMetaObject,
+        &make<ActivityMonitor::FaultsView>},
+    Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, &ActivityMonitor::PagingConsole::staticMetaObject,
+        &make<ActivityMonitor::PagingConsole>},
     Row{"Schedule.Calendar", &Strings::CalendarView, false, Placeholder, nullptr},
     Row{"Schedule.DayNightSchedule", &Strings::DayNightSchedule, false, Placeholder, nullptr},
     Row{"Schedule.ScheduleProfiles", &Strings::ScheduleProfiles, false, Placeholder, nullptr},
