@@ -43,9 +43,10 @@ void InputsMonitorControlDataContext::watch(QObject* device)
             Qt::UniqueConnection);
 }
 
+// Devices raise "MicNumber" for a change of any of their inputs' numbers.
 void InputsMonitorControlDataContext::deviceChanged(const QString& name)
 {
-    if (name == QLatin1String("MicNumbers") || name == QLatin1String("Disabled"))
+    if (name == QLatin1String("MicNumber") || name == QLatin1String("MicNumbers") || name == QLatin1String("Disabled"))
         MatchContexts();
 }
 

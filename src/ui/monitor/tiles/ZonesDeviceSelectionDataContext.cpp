@@ -10,8 +10,9 @@ ZonesDeviceSelectionDataContext::ZonesDeviceSelectionDataContext(const OwnerPtr&
 {
     if (auto* observed = dynamic_cast<GUI::QivViewModelBase*>(deviceContext.get())) {
         connect(observed, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+            // A device tells of its new Total before it refits its zones: rebuild once it has.
             if (name == QLatin1String("Total"))
-                MatchContexts();
+                QMetaObject::invokeMethod(this, &ZonesDeviceSelectionDataContext::MatchContexts, Qt::QueuedConnection);
             else if (name == QLatin1String("DisplayString"))
                 matchHeader();
         });

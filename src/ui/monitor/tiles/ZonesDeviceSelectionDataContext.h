@@ -1,7 +1,7 @@
 #pragma once
 // The zone picker's group of one zone-owning device: a header with the device's name and a tile
-// per zone, in the device's zone order. A change of the device's Total rebuilds the tiles (new
-// tiles have no action until the picker attaches one). The device is held weakly. UI thread only.
+// per zone, in the device's zone order. A change of the device's Total rebuilds the tiles on the
+// next turn of the event loop (new tiles have no action until the picker attaches one). The device is held weakly. UI thread only.
 
 #include "config/actions/MorvAction.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
