@@ -4,6 +4,7 @@
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/pages/PlaceholderPage.h"
 #include "ui/pages/configuration/Controllers.h"
+#include "ui/monitor/announcements/AnnouncementActivity.h"
 
 #include <array>
 
@@ -24,7 +25,8 @@ constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
 
 // tag, title, requires a connection, type, factory
 const std::array PageRows{
-    Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true,
+        &ActivityMonitor::AnnouncementActivity::staticMetaObject, &make<ActivityMonitor::AnnouncementActivity>},
     Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, Placeholder, nullptr},
     Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, Placeholder, nullptr},
     Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, Placeholder, nullptr},
