@@ -20,6 +20,7 @@
 #include "ui/monitor/tiles/ZonesDeviceMonitorDataContext.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -133,14 +134,17 @@ AnnouncementActivity::AnnouncementActivity(QWidget* parent)
     auto* tiles = new QWidget;
     auto* tilesLayout = new QVBoxLayout(tiles);
     m_zoneArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_zoneArea->setColumnStretch(ZonePanelColumns, 1);
+    m_inputArea->setAlignment(Qt::AlignTop);
+    m_extensionArea->setAlignment(Qt::AlignTop);
     m_inputArea->addWidget(m_inputPanel);
     m_extensionArea->addWidget(m_extensionPanel);
     auto* zonesBox = titled(QStringLiteral("Zones"), m_zoneArea, tiles);
     zonesBox->setObjectName(QStringLiteral("ZoneMonitors"));
     tilesLayout->addWidget(zonesBox);
     auto* devices = new QHBoxLayout;
-    devices->addWidget(titled(QStringLiteral("Inputs"), m_inputArea, tiles), 0, Qt::AlignTop);
-    devices->addWidget(titled(QStringLiteral("Extensions"), m_extensionArea, tiles), 0, Qt::AlignTop);
+    devices->addLayout(m_inputArea);
+    devices->addLayout(m_extensionArea);
     devices->addStretch(1);
     tilesLayout->addLayout(devices);
     tilesLayout->addStretch(1);
@@ -152,6 +156,8 @@ AnnouncementActivity::AnnouncementActivity(QWidget* parent)
     splitter->addWidget(left);
     splitter->addWidget(scroll);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({440, 660});
+    m_grid->horizontalHeader()->setDefaultSectionSize(70);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 

@@ -15,8 +15,8 @@ namespace ViewModels::Devices {
 struct TileGeometry {
     qint32 Count = 0;
     qint32 PerRow = 8;
-    qint32 Size = 40;
-    qint32 Spacing = 4;
+    qint32 Size = 30;
+    qint32 Spacing = 3;
     qint32 HeaderHeight = 20;
 
     qint32 Rows() const;
