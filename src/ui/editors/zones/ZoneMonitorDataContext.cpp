@@ -19,14 +19,19 @@ ZoneMonitorDataContext::ZoneMonitorDataContext(std::weak_ptr<Repositories::IMorv
 {
     if (zone)
         m_device = dynamic_cast<QObject*>(zone->Owner());
+    matchZoneNumber();
     if (auto* device = qobject_cast<GUI::QivViewModelBase*>(m_device.data())) {
         connect(device, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
             if (name == QLatin1String("IsOnline"))
                 FaultChanged();
+            else if (name == QLatin1String("Start"))
+                matchZoneNumber();
         });
     }
     if (auto* zoneObject = dynamic_cast<GUI::QivViewModelBase*>(zone.get())) {
         connect(zoneObject, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+            if (name == QLatin1String("ZoneNumber") || name == QLatin1String("ID"))
+                matchZoneNumber();
             if (name == QLatin1String("ZoneNumber") || name == QLatin1String("Description")) {
                 emit PropertyChanged(QStringLiteral("Name"));
                 emit PropertyChanged(QStringLiteral("Comments"));
@@ -35,11 +40,10 @@ ZoneMonitorDataContext::ZoneMonitorDataContext(std::weak_ptr<Repositories::IMorv
     }
 }
 
-std::optional<quint16> ZoneMonitorDataContext::ZoneNumber() const
+void ZoneMonitorDataContext::matchZoneNumber()
 {
-    if (auto zone = m_zone.lock())
-        return static_cast<quint16>(zone->ZoneNumber());
-    return std::nullopt;
+    auto zone = m_zone.lock();
+    m_zoneNumber = zone ? std::optional<quint16>(static_cast<quint16>(zone->ZoneNumber())) : std::nullopt;
 }
 
 QString ZoneMonitorDataContext::Name() const

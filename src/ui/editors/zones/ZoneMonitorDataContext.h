@@ -33,8 +33,10 @@ public:
 
     /// The zone; none once the configuration dropped it.
     ZonePtr ZoneContext() const { return m_zone.lock(); }
-    /// The zone's number as the controller names it (16 bits); none without a zone.
-    std::optional<quint16> ZoneNumber() const;
+    /// The zone's number as the controller names it (16 bits); none without a zone. Kept from
+    /// the zone's and its device's notifications: the page compares it for every tile at every
+    /// report, and a zone works its number out from its device.
+    std::optional<quint16> ZoneNumber() const { return m_zone.expired() ? std::nullopt : m_zoneNumber; }
 
     QString Name() const override;
     QString Description() const override;
@@ -49,10 +51,12 @@ protected:
 
 private:
     void open();
+    void matchZoneNumber();
 
     std::weak_ptr<Repositories::IMorvContext> m_context;
     std::weak_ptr<ConfigurationObjects::Devices::Interfaces::IZone> m_zone;
     QPointer<QObject> m_device;
+    std::optional<quint16> m_zoneNumber;
 };
 
 } // namespace Controls::Devices

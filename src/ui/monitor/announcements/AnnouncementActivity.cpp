@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <bitset>
 #include <exception>
 
 namespace Views::ActivityMonitor {
@@ -271,13 +272,14 @@ void AnnouncementActivity::AnncActive(const RowPtr& row)
         return;
     const QList<ZonePanelPtr> panels = m_zoneMonitors;
     ensurePanels();
-    QSet<quint16> zones;
+    // Every zone tile is checked at every report: membership by a bit per 16-bit zone number.
+    std::bitset<65536> zones;
     for (const qint32 id : row->ZoneIDs())
-        zones.insert(static_cast<quint16>(id));
+        zones.set(static_cast<quint16>(id));
     for (const auto& panel : panels) {
         panel->ForEachZone([&](ZoneMonitorDataContext& tile) {
             const auto number = tile.ZoneNumber();
-            if (number && zones.contains(*number))
+            if (number && zones.test(*number))
                 tile.SetAttachedObject(row);
             else if (tile.AttachedObject() == row)
                 tile.SetAttachedObject(nullptr);
