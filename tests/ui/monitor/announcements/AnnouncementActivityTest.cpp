@@ -18,6 +18,7 @@
 #include "ui/monitor/tiles/ExtensionsMonitorControlDataContext.h"
 #include "ui/monitor/tiles/InputMonitorDataContext.h"
 #include "ui/monitor/tiles/InputsMonitorControlDataContext.h"
+#include "ui/monitor/tiles/MonitorTileLook.h"
 #include "ui/monitor/tiles/ZonesDeviceMonitorDataContext.h"
 
 #include <QCoreApplication>
@@ -191,6 +192,27 @@ TEST_F(Page, SelectingARowReachesEveryTileOnTheNextTurn)
     page->SetCurrentlySelectedAnnouncement(nullptr);
     settle();
     EXPECT_EQ(input().SelectedObject(), nullptr);
+
+    // The operator's selection in the grid takes the same road.
+    page->GrdAnnouncements()->selectRow(0);
+    settle();
+    EXPECT_EQ(page->CurrentlySelectedAnnouncement(), r);
+    EXPECT_EQ(input().SelectedObject(), r);
+}
+
+TEST_F(Page, AnInputTileTurnsRedAtOnceWhenItsStationGoesOffline)
+{
+    auto r = row(12, {}, 5);
+    report(r);
+    ASSERT_EQ(input().AttachedObject(), r);
+    auto offline = std::make_shared<ConfigurationObjects::DisplayFault>(site.Root.get(), 1, 9, 10);
+    offline->SetDeviceID(quint32(site.Devices[2]->ID()));
+    site.Root->AddFault(offline);
+    EXPECT_TRUE(input().IsFaulted());
+    EXPECT_EQ(input().BackgroundBrush().rgba(), ViewModels::Devices::MonitorTileLook::Red);
+    EXPECT_TRUE(input().Comments().endsWith(QStringLiteral(" *OFFLINE*")));
+    site.Root->RemoveFault(offline);
+    EXPECT_FALSE(input().IsFaulted());
 }
 
 TEST_F(Page, RowsRunningWhenThePageOpensLightAfterTheReplay)
