@@ -6,6 +6,7 @@
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
 #include "ui/pages/configuration/Controllers.h"
+#include "ui/monitor/announcements/AnnouncementActivity.h"
 
 #include <array>
 
@@ -26,7 +27,8 @@ constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
 
 // tag, title, requires a connection, type, factory
 const std::array PageRows{
-    Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true,
+        &ActivityMonitor::AnnouncementActivity::staticMetaObject, &make<ActivityMonitor::AnnouncementActivity>},
     Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, Placeholder, nullptr},
     Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, &ActivityMonitor::FaultsView::staticMetaObject,
         &make<ActivityMonitor::FaultsView>},

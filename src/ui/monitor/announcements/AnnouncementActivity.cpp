@@ -1,0 +1,479 @@
+#include "ui/monitor/announcements/AnnouncementActivity.h"
+
+#include "config/devices/StubDevice.h"
+#include "config/root/Morv.h"
+#include "core/AsyncExtensions.h"
+#include "core/Messages.h"
+#include "core/helpers/DialogExtensions.h"
+#include "platform/ContentDialogHost.h"
+#include "services/contexts/IConnectedMorvContext.h"
+#include "ui/editors/zones/ZoneMonitorDataContext.h"
+#include "ui/framework/grid/QivDataGrid.h"
+#include "ui/framework/grid/QivDataGridTemplateColumn.h"
+#include "ui/framework/grid/SourceList.h"
+#include "ui/mainwindow/MorvMainWindow.h"
+#include "ui/monitor/tiles/DeviceObjectPanel.h"
+#include "ui/monitor/tiles/ExtensionMonitorDataContext.h"
+#include "ui/monitor/tiles/ExtensionsMonitorControlDataContext.h"
+#include "ui/monitor/tiles/InputMonitorDataContext.h"
+#include "ui/monitor/tiles/InputsMonitorControlDataContext.h"
+#include "ui/monitor/tiles/ZonesDeviceMonitorDataContext.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <bitset>
+#include <exception>
+
+namespace Views::ActivityMonitor {
+
+namespace DI = ConfigurationObjects::Devices::Interfaces;
+using Controls::Devices::DeviceObjectPanel;
+using Controls::Devices::ZoneMonitorDataContext;
+using ViewModels::Devices::ExtensionMonitorDataContext;
+using ViewModels::Devices::ExtensionsMonitorControlDataContext;
+using ViewModels::Devices::InputMonitorDataContext;
+using ViewModels::Devices::InputsMonitorControlDataContext;
+using ViewModels::Devices::ZonesDeviceMonitorDataContext;
+
+namespace {
+
+constexpr int ZonePanelColumns = 3;
+
+struct GridColumn {
+    const char* Header;
+    QVariant (*Value)(const GUI::DisplayAnnc& row);
+};
+
+const GridColumn GridColumns[] = {
+    {"ID", [](const GUI::DisplayAnnc& r) { return QVariant(r.AnncID()); }},
+    {"Type", [](const GUI::DisplayAnnc& r) { return QVariant(r.AnncType()); }},
+    {"Class", [](const GUI::DisplayAnnc& r) { return QVariant(r.AnncClass()); }},
+    {"Status", [](const GUI::DisplayAnnc& r) { return QVariant(r.Status()); }},
+    {"Input", [](const GUI::DisplayAnnc& r) { return QVariant(r.InputNum()); }},
+    {"Zones", [](const GUI::DisplayAnnc& r) { return QVariant(r.ZoneListString()); }},
+};
+
+bool isTrue(const std::optional<bool>& value) { return value.value_or(false); }
+
+bool hasZones(DI::IDevice& device)
+{
+    auto* owner = dynamic_cast<DI::IZoneOwner*>(&device);
+    return owner && !owner->Zones().isEmpty();
+}
+
+QList<std::shared_ptr<DI::IZone>> zonesByNumber(const QList<std::shared_ptr<DI::IDevice>>& devices)
+{
+    QList<std::shared_ptr<DI::IZone>> zones;
+    for (const auto& device : devices) {
+        if (auto* owner = dynamic_cast<DI::IZoneOwner*>(device.get()))
+            zones.append(owner->Zones());
+    }
+    std::stable_sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a->ZoneNumber() < b->ZoneNumber(); });
+    return zones;
+}
+
+QWidget* titled(const QString& title, QLayout* content, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title, box);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    font.setBold(true);
+    label->setFont(font);
+    layout->addWidget(label);
+    layout->addLayout(content);
+    return box;
+}
+
+} // namespace
+
+AnnouncementActivity::AnnouncementActivity(QWidget* parent)
+    : QivPageBase(parent),
+      m_grid(new GUI::DataGrid::QivDataGrid(this)),
+      m_clearButton(new QPushButton(QStringLiteral("Clear Announcements"), this)),
+      m_zoneArea(new QGridLayout),
+      m_inputArea(new QVBoxLayout),
+      m_extensionArea(new QVBoxLayout),
+      m_inputPanel(new DeviceObjectPanel(this)),
+      m_extensionPanel(new DeviceObjectPanel(this))
+{
+    setObjectName(QStringLiteral("Me"));
+    m_grid->setObjectName(QStringLiteral("GrdAnnouncements"));
+    m_clearButton->setObjectName(QStringLiteral("btnClearAnnouncements"));
+    m_inputPanel->setObjectName(QStringLiteral("MicMonitors"));
+    m_extensionPanel->setObjectName(QStringLiteral("ExtensionMonitors"));
+    m_grid->SetIsReadOnly(true);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (const GridColumn& column : GridColumns) {
+        auto value = column.Value;
+        m_grid->AddColumn(std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(
+            QString::fromLatin1(column.Header), [value](const GUI::DataGrid::SourceItem& item, int role) -> QVariant {
+                auto* row = qobject_cast<GUI::DisplayAnnc*>(item.Object);
+                return row && role == Qt::DisplayRole ? value(*row) : QVariant();
+            }));
+    }
+
+    auto* left = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->addWidget(m_grid, 1);
+    leftLayout->addWidget(m_clearButton, 0, Qt::AlignLeft);
+
+    auto* tiles = new QWidget;
+    auto* tilesLayout = new QVBoxLayout(tiles);
+    m_zoneArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_zoneArea->setColumnStretch(ZonePanelColumns, 1);
+    m_inputArea->setAlignment(Qt::AlignTop);
+    m_extensionArea->setAlignment(Qt::AlignTop);
+    m_inputArea->addWidget(m_inputPanel);
+    m_extensionArea->addWidget(m_extensionPanel);
+    auto* zonesBox = titled(QStringLiteral("Zones"), m_zoneArea, tiles);
+    zonesBox->setObjectName(QStringLiteral("ZoneMonitors"));
+    tilesLayout->addWidget(zonesBox);
+    auto* devices = new QHBoxLayout;
+    devices->addLayout(m_inputArea);
+    devices->addLayout(m_extensionArea);
+    devices->addStretch(1);
+    tilesLayout->addLayout(devices);
+    tilesLayout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(tiles);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(left);
+    splitter->addWidget(scroll);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({440, 660});
+    m_grid->horizontalHeader()->setDefaultSectionSize(70);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    m_replayTimer.setSingleShot(true);
+    connect(&m_replayTimer, &QTimer::timeout, this, &AnnouncementActivity::replay);
+    connect(m_clearButton, &QPushButton::clicked, this, &AnnouncementActivity::btnClearAnnouncements_Click);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
+        QMetaObject::invokeMethod(this, &AnnouncementActivity::grdAnnouncements_DoubleClicked, Qt::QueuedConnection);
+    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const auto item = m_grid->SelectedItem();
+        auto* row = qobject_cast<GUI::DisplayAnnc*>(item.Object);
+        RowPtr selected;
+        if (row && m_announcementList) {
+            for (const auto& candidate : *m_announcementList) {
+                if (candidate.get() == row)
+                    selected = candidate;
+            }
+        }
+        SetCurrentlySelectedAnnouncement(selected);
+    });
+}
+
+AnnouncementActivity::~AnnouncementActivity() = default;
+
+void AnnouncementActivity::SetCurrentlySelectedAnnouncement(const RowPtr& row)
+{
+    if (m_selected == row)
+        return;
+    m_selected = row;
+    QMetaObject::invokeMethod(this, [this] { AnncSelected(m_selected); }, Qt::QueuedConnection);
+}
+
+void AnnouncementActivity::ApplyContext(ContextPtr context)
+{
+    QivPageBase::ApplyContext(context);
+    if (!context)
+        return;
+    m_micMonitors = std::make_shared<InputsMonitorControlDataContext>(context->ConfigSystem());
+    m_extensionMonitors = std::make_shared<ExtensionsMonitorControlDataContext>(context);
+    m_inputPanel->SetPanel(m_micMonitors);
+    m_extensionPanel->SetPanel(m_extensionMonitors);
+
+    if (auto* online = context->Connected()) {
+        m_announcementList = &online->AnnouncementList();
+        m_grid->SetBaseItemsSource(GUI::DataGrid::SourceList::Of(context, online->AnnouncementList()));
+        m_replayTimer.start(m_replayDelay);
+        m_listSubscription.Disconnect();
+        m_listSubscription = online->AnnouncementList().Subscribe(this, [this](const GUI::ListChange<RowPtr>& change) {
+            if (change.Phase != GUI::ListChangePhase::After)
+                return;
+            if (change.Action == GUI::ListChangeAction::Reset) {
+                AnncCleared();
+                return;
+            }
+            const QList<RowPtr>& removed = change.Action == GUI::ListChangeAction::Replace ? change.OldItems
+                                          : change.Action == GUI::ListChangeAction::Remove ? change.Items
+                                                                                           : QList<RowPtr>();
+            for (const auto& row : removed)
+                AnncDone(row);
+        });
+    }
+    if (auto* window = Views::MorvMainWindow::Instance())
+        window->SetAnnouncementReceived(AnnouncementCallback());
+    QMetaObject::invokeMethod(this, [this] {
+        MatchZoneDeviceContexts();
+        AnncSelected(m_selected);
+    }, Qt::QueuedConnection);
+}
+
+AnnouncementActivity::Callback AnnouncementActivity::AnnouncementCallback()
+{
+    return [page = QPointer<AnnouncementActivity>(this)](const RowPtr& row) {
+        if (page && row)
+            page->AnnouncementReceived(row);
+    };
+}
+
+void AnnouncementActivity::AnnouncementReceived(const RowPtr& row)
+{
+    if (row->IsAnnouncementDone())
+        AnncDone(row);
+    else
+        AnncActive(row);
+}
+
+void AnnouncementActivity::replay()
+{
+    if (!m_announcementList)
+        return;
+    const QList<RowPtr> rows = m_announcementList->items();
+    for (const auto& row : rows)
+        AnnouncementReceived(row);
+}
+
+void AnnouncementActivity::ensurePanels()
+{
+    if (!m_micMonitors) {
+        m_micMonitors = std::make_shared<InputsMonitorControlDataContext>(Context() ? Context()->ConfigSystem() : nullptr);
+        m_inputPanel->SetPanel(m_micMonitors);
+    }
+    if (!m_extensionMonitors) {
+        m_extensionMonitors = std::make_shared<ExtensionsMonitorControlDataContext>(Context());
+        m_extensionPanel->SetPanel(m_extensionMonitors);
+    }
+}
+
+void AnnouncementActivity::AnncActive(const RowPtr& row)
+{
+    if (!ConnectedContext() || !row)
+        return;
+    const QList<ZonePanelPtr> panels = m_zoneMonitors;
+    ensurePanels();
+    // Every zone tile is checked at every report: membership by a bit per 16-bit zone number.
+    std::bitset<65536> zones;
+    for (const qint32 id : row->ZoneIDs())
+        zones.set(static_cast<quint16>(id));
+    for (const auto& panel : panels) {
+        panel->ForEachZone([&](ZoneMonitorDataContext& tile) {
+            const auto number = tile.ZoneNumber();
+            if (number && zones.test(*number))
+                tile.SetAttachedObject(row);
+            else if (tile.AttachedObject() == row)
+                tile.SetAttachedObject(nullptr);
+        });
+    }
+    bool lit = false;
+    m_micMonitors->ForEachInput([&](InputMonitorDataContext& tile) {
+        if (!lit && tile.MicNumber() == row->InputNum()) {
+            tile.SetAttachedObject(row);
+            lit = true;
+        }
+    });
+    m_micMonitors->ForEachInput([&](InputMonitorDataContext& tile) {
+        if (tile.AttachedObject() == row && tile.MicNumber() != row->InputNum())
+            tile.SetAttachedObject(nullptr);
+    });
+    const auto& record = row->RealAnnc();
+    if (!record || !record->Message().Extension)
+        return;
+    const auto extension = static_cast<quint32>(*record->Message().Extension);
+    lit = false;
+    m_extensionMonitors->ForEachExtension([&](ExtensionMonitorDataContext& tile) {
+        const bool same = static_cast<quint32>(tile.Extension()) == extension;
+        if (same && !lit) {
+            tile.SetAttachedObject(row);
+            lit = true;
+        } else if (!same && tile.AttachedObject() == row) {
+            tile.SetAttachedObject(nullptr);
+        }
+    });
+}
+
+void AnnouncementActivity::AnncDone(const RowPtr& row)
+{
+    auto* online = ConnectedContext();
+    if (!online || !row)
+        return;
+    const QList<ZonePanelPtr> panels = m_zoneMonitors;
+    ensurePanels();
+    if (row->IsAnnouncementDone() || !online->AnnouncementList().contains(row)) {
+        for (const auto& panel : panels)
+            panel->ForEachZone([](ZoneMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+    }
+    m_micMonitors->ForEachInput([&](InputMonitorDataContext& tile) {
+        if (tile.AttachedObject() == row)
+            tile.SetAttachedObject(nullptr);
+    });
+    m_extensionMonitors->ForEachExtension([&](ExtensionMonitorDataContext& tile) {
+        if (tile.AttachedObject() == row)
+            tile.SetAttachedObject(nullptr);
+    });
+    const QList<RowPtr> rows = online->AnnouncementList().items();
+    for (const auto& live : rows) {
+        if (!live->IsAnnouncementDone())
+            AnncActive(live);
+    }
+}
+
+void AnnouncementActivity::AnncCleared()
+{
+    if (!ConnectedContext())
+        return;
+    ensurePanels();
+    for (const auto& panel : m_zoneMonitors)
+        panel->ForEachZone([](ZoneMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+    m_micMonitors->ForEachInput([](InputMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+    m_extensionMonitors->ForEachExtension([](ExtensionMonitorDataContext& tile) { tile.SetAttachedObject(nullptr); });
+}
+
+void AnnouncementActivity::AnncSelected(const RowPtr& row)
+{
+    if (!ConnectedContext())
+        return;
+    ensurePanels();
+    for (const auto& panel : m_zoneMonitors)
+        panel->ForEachZone([&](ZoneMonitorDataContext& tile) { tile.SetSelectedObject(row); });
+    m_micMonitors->ForEachInput([&](InputMonitorDataContext& tile) { tile.SetSelectedObject(row); });
+    m_extensionMonitors->ForEachExtension([&](ExtensionMonitorDataContext& tile) { tile.SetSelectedObject(row); });
+}
+
+void AnnouncementActivity::MatchZoneDeviceContexts()
+{
+    const auto context = Context();
+    const auto root = context ? context->ConfigSystem() : nullptr;
+    if (!root)
+        return;
+    const QList<std::shared_ptr<DI::IDevice>> devices = root->DeviceList().items();
+    QList<std::shared_ptr<DI::IDevice>> zoneDevices;
+    QList<std::shared_ptr<DI::IDevice>> stationOutputs;
+    QList<std::shared_ptr<DI::IDevice>> signOutputs;
+    for (const auto& device : devices) {
+        if (!device || device->Disabled())
+            continue;
+        const auto type = device->Type();
+        const bool excluded = type == Types::DeviceTypes::TEBRO || type == Types::DeviceTypes::YAVIK || type == Types::DeviceTypes::Glimsy;
+        if (!excluded && !device->IsIpSpeaker() && !isTrue(device->IsOutputDevice()) && hasZones(*device))
+            zoneDevices.append(device);
+        if (isTrue(device->IsOutputDevice()))
+            stationOutputs.append(device);
+        if (type == Types::DeviceTypes::Glimsy)
+            signOutputs.append(device);
+    }
+    QList<std::shared_ptr<ConfigurationObjects::Devices::StubDevice>> pseudo;
+    const auto addPseudo = [&](const QList<std::shared_ptr<DI::IDevice>>& members, Types::DeviceTypes type, const char* description) {
+        if (members.isEmpty())
+            return;
+        auto stub = std::make_shared<ConfigurationObjects::Devices::StubDevice>(root.get());
+        stub->SetType(type);
+        stub->SetDescription(QString::fromLatin1(description));
+        stub->SetZones(zonesByNumber(members));
+        pseudo.append(stub);
+        zoneDevices.append(stub);
+    };
+    addPseudo(stationOutputs, Types::DeviceTypes::StationM33, "Mic Outputs");
+    addPseudo(signOutputs, Types::DeviceTypes::Glimsy, "Glimsy Outputs");
+    std::stable_sort(zoneDevices.begin(), zoneDevices.end(), [](const auto& a, const auto& b) { return a->Start() < b->Start(); });
+
+    QList<ZonePanelPtr> panels;
+    for (const auto& device : zoneDevices) {
+        const auto shown = std::find_if(m_zoneMonitors.begin(), m_zoneMonitors.end(),
+                                        [&](const ZonePanelPtr& panel) { return panel->DeviceContext() == device; });
+        panels.append(shown != m_zoneMonitors.end() ? *shown : std::make_shared<ZonesDeviceMonitorDataContext>(context, device));
+    }
+    m_pseudoDevices = pseudo;
+    m_zoneMonitors = panels;
+    syncPanelWidgets();
+}
+
+void AnnouncementActivity::syncPanelWidgets()
+{
+    std::map<const void*, DeviceObjectPanel*> kept;
+    for (const auto& panel : m_zoneMonitors) {
+        auto found = m_zoneWidgets.find(panel.get());
+        if (found != m_zoneWidgets.end()) {
+            kept.insert(*found);
+            m_zoneWidgets.erase(found);
+        } else {
+            auto* widget = new DeviceObjectPanel;
+            widget->SetPanel(panel);
+            kept.emplace(panel.get(), widget);
+        }
+    }
+    for (auto& [key, widget] : m_zoneWidgets)
+        delete widget;
+    m_zoneWidgets = std::move(kept);
+    int index = 0;
+    for (const auto& panel : m_zoneMonitors) {
+        m_zoneArea->addWidget(m_zoneWidgets.at(panel.get()), index / ZonePanelColumns, index % ZonePanelColumns,
+                              Qt::AlignLeft | Qt::AlignTop);
+        ++index;
+    }
+}
+
+void AnnouncementActivity::btnClearAnnouncements_Click()
+{
+    if (auto* online = ConnectedContext())
+        online->ClearAnnouncementList();
+}
+
+QString AnnouncementActivity::detailsText(const GUI::DisplayAnnc& row) const
+{
+    return QStringLiteral("Announcement ID: %1\nType: %2\nClass: %3\nStatus: %4\nInput: %5\nZones: %6\nRequested zones: %7")
+        .arg(row.AnncID())
+        .arg(row.AnncType(), row.AnncClass(), row.Status())
+        .arg(row.InputNum())
+        .arg(row.ZoneListString(), row.RequestedZoneListString());
+}
+
+void AnnouncementActivity::grdAnnouncements_DoubleClicked()
+{
+    const RowPtr row = m_selected;
+    if (!row)
+        return;
+    try {
+        std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
+        if (!host)
+            host = std::make_shared<Platform::ContentDialogHost>(window());
+        Platform::ContentDialogRequest request;
+        request.Title = QStringLiteral("Announcement Details");
+        request.Content = detailsText(*row);
+        request.PrimaryButtonText = QStringLiteral("OK");
+        request.DefaultButton = Platform::ContentDialogButton::Primary;
+        auto shown = [](std::shared_ptr<Platform::IContentDialogHost> dialogs, Platform::ContentDialogRequest r) -> QCoro::Task<> {
+            try {
+                QCoro::Task<Platform::ContentDialogResult> dialog = Helpers::DialogExtensions::ShowSingleAsync(*dialogs, std::move(r));
+                co_await std::move(dialog);
+            } catch (const std::exception&) {
+                GUI::Messages::SendError(QStringLiteral("Could not open announcement"));
+            }
+        };
+        ConfigurationObjects::Extensions::AsyncExtensions::Forget(shown(host, std::move(request)));
+    } catch (const std::exception&) {
+        GUI::Messages::SendError(QStringLiteral("Could not open announcement"));
+    }
+}
+
+} // namespace Views::ActivityMonitor

@@ -1,0 +1,115 @@
+#pragma once
+// The announcement activity page of an online system: the running announcements beside a tile
+// per zone (grouped per zone device), per paging-station input and per telephone extension. A
+// tile lights while an announcement uses it and gets a green border while that announcement is
+// the selected one. The tiles follow every feed report (through the window's callback), every
+// change of the list, and one replay shortly after the page opened; a double click shows a row's
+// details, the clear button empties the list.
+//
+// The window's callback holds the page weakly and ends with it; every subscription has the page
+// or a panel as its context object, so nothing reaches a destroyed page. UI thread only.
+
+#include "ui/framework/page/QivPageBase.h"
+#include "ui/monitor/DisplayAnnc.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QGridLayout;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ConfigurationObjects::Devices {
+class StubDevice;
+}
+namespace Controls::Devices {
+class DeviceObjectPanel;
+}
+namespace GUI::DataGrid {
+class QivDataGrid;
+}
+namespace ViewModels::Devices {
+class ExtensionsMonitorControlDataContext;
+class InputsMonitorControlDataContext;
+class ZonesDeviceMonitorDataContext;
+} // namespace ViewModels::Devices
+
+namespace Views::ActivityMonitor {
+
+class AnnouncementActivity : public Controls::Page::QivPageBase {
+    Q_OBJECT
+
+public:
+    using RowPtr = std::shared_ptr<GUI::DisplayAnnc>;
+    using ZonePanelPtr = std::shared_ptr<ViewModels::Devices::ZonesDeviceMonitorDataContext>;
+    using Callback = std::function<void(const RowPtr&)>;
+
+    explicit AnnouncementActivity(QWidget* parent = nullptr);
+    ~AnnouncementActivity() override;
+
+    bool RequiresConnection() const override { return true; }
+    void ApplyContext(ContextPtr context) override;
+
+    /// The rows shown in the grid: the online context's list; none offline.
+    const GUI::ReadOnlyObservableList<RowPtr>* AnnouncementList() const { return m_announcementList; }
+    RowPtr CurrentlySelectedAnnouncement() const { return m_selected; }
+    /// Selects a row (none clears); the tiles hear of it on the next turn of the event loop.
+    void SetCurrentlySelectedAnnouncement(const RowPtr& row);
+
+    const QList<ZonePanelPtr>& ZoneMonitors() const { return m_zoneMonitors; }
+    const std::shared_ptr<ViewModels::Devices::InputsMonitorControlDataContext>& MicMonitors() const { return m_micMonitors; }
+    const std::shared_ptr<ViewModels::Devices::ExtensionsMonitorControlDataContext>& ExtensionMonitors() const
+    {
+        return m_extensionMonitors;
+    }
+
+    /// What the page installs as the window's announcement callback: it holds the page weakly.
+    Callback AnnouncementCallback();
+    /// A feed report of `row`: done rows release their tiles, others light theirs.
+    void AnnouncementReceived(const RowPtr& row);
+    void AnncActive(const RowPtr& row);
+    void AnncDone(const RowPtr& row);
+    void AnncCleared();
+    void AnncSelected(const RowPtr& row);
+    void MatchZoneDeviceContexts();
+
+    /// How long after ApplyContext the rows are replayed onto the tiles (1 s).
+    std::chrono::milliseconds ReplayDelay() const { return m_replayDelay; }
+    void SetReplayDelay(std::chrono::milliseconds value) { m_replayDelay = value; }
+
+    GUI::DataGrid::QivDataGrid* GrdAnnouncements() const { return m_grid; }
+
+private:
+    void ensurePanels();
+    void replay();
+    void grdAnnouncements_DoubleClicked();
+    void btnClearAnnouncements_Click();
+    void syncPanelWidgets();
+    QString detailsText(const GUI::DisplayAnnc& row) const;
+
+    GUI::DataGrid::QivDataGrid* m_grid;
+    QPushButton* m_clearButton;
+    QGridLayout* m_zoneArea;
+    QVBoxLayout* m_inputArea;
+    QVBoxLayout* m_extensionArea;
+    Controls::Devices::DeviceObjectPanel* m_inputPanel;
+    Controls::Devices::DeviceObjectPanel* m_extensionPanel;
+    std::map<const void*, Controls::Devices::DeviceObjectPanel*> m_zoneWidgets;
+
+    const GUI::ReadOnlyObservableList<RowPtr>* m_announcementList = nullptr;
+    RowPtr m_selected;
+    QList<ZonePanelPtr> m_zoneMonitors;
+    /// The pseudo devices that gather outputs of several devices; the panels hold them weakly.
+    QList<std::shared_ptr<ConfigurationObjects::Devices::StubDevice>> m_pseudoDevices;
+    std::shared_ptr<ViewModels::Devices::InputsMonitorControlDataContext> m_micMonitors;
+    std::shared_ptr<ViewModels::Devices::ExtensionsMonitorControlDataContext> m_extensionMonitors;
+    std::chrono::milliseconds m_replayDelay{1000};
+    QTimer m_replayTimer;
+    GUI::ListSubscription m_listSubscription;
+};
+
+} // namespace Views::ActivityMonitor
