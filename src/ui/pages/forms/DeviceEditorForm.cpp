@@ -76,8 +76,6 @@ void DeviceEditorForm::deviceChanged()
     SetTitle(QStringLiteral("%1 Details").arg(m_editDevice->DisplayString()));
     auto device = std::dynamic_pointer_cast<Device>(m_editDevice);
     m_editor->SetEditDevice(device);
-    if (device)
-        m_editor->DataForm()->BeginEdit();
 
     auto* online = ConnectedContext();
     if (!device || !online || m_editDevice->Type() != Types::DeviceTypes::Glimsy)
@@ -99,12 +97,20 @@ void DeviceEditorForm::refreshPlaylists()
 
 void DeviceEditorForm::DataForm_BeginningEdit()
 {
+    if (m_validatingOnBegin)
+        return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             auto device = std::dynamic_pointer_cast<Device>(m_editDevice);
-            if (device && device->ValidateDevice())
-                m_editor->DataForm()->CommitEdit();
+            if (!device || !device->ValidateDevice())
+                return;
+            // The commit only shows the device's problems in the form. When the form's own rules
+            // pass, the commit ends the edit: that is no commit of the operator's, so the form
+            // begins the edit again and stays.
+            m_validatingOnBegin = true;
+            m_editor->DataForm()->CommitEdit();
+            m_validatingOnBegin = false;
         },
         Qt::QueuedConnection);
 }
@@ -113,6 +119,8 @@ void DeviceEditorForm::DataForm_EditEnded(const GUI::DataForm::DataFormEditEnded
 {
     if (e.EditAction() == GUI::DataForm::DataFormEditAction::Commit)
         m_editor->DataForm()->BeginEdit();
+    if (m_validatingOnBegin)
+        return;
     if (Controls::Devices::DeviceEditor::IgnoreNextCommit()) {
         Controls::Devices::DeviceEditor::SetIgnoreNextCommit(false);
         return;

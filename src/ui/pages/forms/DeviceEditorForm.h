@@ -1,6 +1,6 @@
 #pragma once
-// The form of one device, opened with the device's ID: the device editor control over the device,
-// in edit from the start. A commit begins the edit again and goes back, unless the editor ended the
+// The form of one device, opened with the device's ID: the device editor control over the device.
+// A commit begins the edit again and goes back, unless the editor ended the
 // edit itself (its reinitialise command), which keeps the form. A display speaker of an online
 // system has its playlists read again whenever its address or command port changes.
 //
@@ -60,6 +60,8 @@ private:
     DevicePtr m_editDevice;
     Controls::Devices::DeviceEditor* m_editor;
     QMetaObject::Connection m_playlistWatch;
+    /// The commit that shows the problems found as an edit begins is running.
+    bool m_validatingOnBegin = false;
 };
 
 } // namespace Views::Common
