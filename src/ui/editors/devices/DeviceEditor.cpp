@@ -32,6 +32,13 @@
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
+#include "config/actions/MorvAction.h"
+#include "config/devices/endpoints/SipExtension.h"
+#include "core/ConsoleSettings.h"
+#include "services/contexts/IMorvMainWindow.h"
+#include "ui/editors/devices/DeviceListEdits.h"
+#include "ui/editors/devices/DeviceTypeChoiceDialog.h"
+#include "ui/framework/controls/ListSelectorDialog.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -39,7 +46,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -274,6 +283,28 @@ GUI::DataForm::DataField* plainField(Device& device, const QString& property)
 
 DI::IDevice* ownerDeviceOf(DI::IZone& zone) { return dynamic_cast<DI::IDevice*>(zone.Owner()); }
 
+// The buttons of the list commands, by the row they sit under.
+struct RowButton {
+    const char* Row;
+    const char* Name;
+    const char* Caption;
+    void (DeviceEditor::*Click)();
+};
+const RowButton RowButtons[]{
+    {"DfAudioZones", "BtnMatchZones", "Match Zones to First", &DeviceEditor::btnMatchZones_Click},
+    {"DfRelayZones", "BtnMatchRelayZones", "Match Zones to First", &DeviceEditor::btnMatchZones_Click},
+    {"StkAmpSlots", "BtnMatchAmpSlot", "Match Slots to First", &DeviceEditor::btnMatchAmpSlot_Click},
+    {"DfLogicInputLatchTimes", "BtnMatchLatchesToFirst", "Match Latches to First", &DeviceEditor::BtnMatchLatchesToFirst_Click},
+    {"GrdDirectExtensions", "BtnAddDirectExtension", "Add", &DeviceEditor::btnAddDirectExtension_Click},
+    {"GrdDirectExtensions", "BtnRemoveDirectExtension", "Remove", &DeviceEditor::btnRemoveDirectExtension_Click},
+    {"GrdLocalExtensions", "BtnAddLocalExtension", "Add", &DeviceEditor::btnAddLocalExtension_Click},
+    {"GrdLocalExtensions", "BtnRemoveLocalExtension", "Remove", &DeviceEditor::btnRemoveLocalExtension_Click},
+    {"GrdPromptExtensions", "BtnAddPromptingExtension", "Add", &DeviceEditor::btnAddPromptingExtension_Click},
+    {"GrdPromptExtensions", "BtnRemovePromptingExtension", "Remove", &DeviceEditor::btnRemovePromptingExtension_Click},
+    {"DfDanteModules", "BtnImportGenericDevices", "Import Dante Device", &DeviceEditor::BtnImportGenericDevices_Click},
+    {"StkDeviceTxList", "BtnImportGenericDevicesTx", "Import Dante Device", &DeviceEditor::BtnImportGenericDevices_Click},
+};
+
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget* parent)
@@ -305,9 +336,13 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     layout->addWidget(m_rows);
     layout->addStretch(1);
     buildRows();
-    // The list commands and the controller commands are wired by their own handlers; until then
-    // these buttons only take their visibility from the rows.
     connect(m_expand, &QPushButton::clicked, this, [this] { btnExpand_Click(); });
+    connect(m_oneToOne, &QPushButton::clicked, this, [this] { Go1To1Bgm(); });
+    connect(m_reinitialize, &QPushButton::clicked, this, [this] { btnReinitialize_Click(); });
+    connect(m_openTribo, &QPushButton::clicked, this, [this] { btnOpenTRIBOSoftware_Click(); });
+    connect(m_addDevice, &QPushButton::clicked, this, [this] { btnAddDevice_Click(); });
+    connect(m_deleteDevice, &QPushButton::clicked, this, [this] { btnDeleteDevice_Click(); });
+    connect(m_micModel, &QComboBox::currentIndexChanged, this, [this] { cmbMicModel_SelectionChanged(); });
     FilterDeviceGrid();
 }
 
@@ -394,6 +429,22 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         bar->addStretch();
         layout->addLayout(bar);
     }
+    // The list commands' buttons, under the lists they edit.
+    QHBoxLayout* commands = nullptr;
+    for (const RowButton& button : RowButtons) {
+        if (name != QLatin1String(button.Row))
+            continue;
+        if (!commands) {
+            commands = new QHBoxLayout;
+            layout->addLayout(commands);
+        }
+        auto* push = new QPushButton(QString::fromLatin1(button.Caption), widget);
+        push->setObjectName(QString::fromLatin1(button.Name));
+        connect(push, &QPushButton::clicked, this, [this, click = button.Click] { (this->*click)(); });
+        commands->addWidget(push);
+    }
+    if (commands)
+        commands->addStretch();
     return widget;
 }
 
@@ -508,6 +559,8 @@ void DeviceEditor::RefreshCurrentItem()
         for (int i = 0; i < models.keyCount(); ++i)
             if (model->compare(QLatin1String(models.key(i)), Qt::CaseInsensitive) == 0) {
                 const int entry = m_micModel->findData(models.value(i));
+                // Showing the model is no choice of the operator's: the device keeps its text.
+                const QSignalBlocker quiet(m_micModel);
                 if (entry >= 0)
                     m_micModel->setCurrentIndex(entry);
             }
@@ -732,6 +785,376 @@ QCoro::Task<> DeviceEditor::editTriggersAsync(QVariant tag)
     } catch (...) {
         GUI::Messages::SendError(QStringLiteral("Error editing zone triggers"));
     }
+}
+
+} // namespace Controls::Devices
+
+namespace Controls::Devices {
+
+namespace {
+
+std::shared_ptr<Platform::IContentDialogHost> dialogHostFor(QWidget* window)
+{
+    std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
+    return host ? host : std::make_shared<Platform::ContentDialogHost>(window);
+}
+
+} // namespace
+
+void DeviceEditor::queueCommand(std::function<QCoro::Task<>()> step, QString failure)
+{
+    ++m_running;
+    QMetaObject::invokeMethod(
+        this,
+        [this, step = std::move(step), failure = std::move(failure)]() mutable {
+            ConfigurationObjects::Extensions::AsyncExtensions::Forget(runCommand(std::move(step), std::move(failure)));
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> DeviceEditor::runCommand(std::function<QCoro::Task<>()> step, QString failure)
+{
+    const QPointer<DeviceEditor> self(this);
+    try {
+        QCoro::Task<> running = step();
+        co_await std::move(running);
+    } catch (...) {
+        if (!failure.isEmpty())
+            GUI::Messages::SendError(failure);
+    }
+    if (self) {
+        --m_running;
+        emit CommandFinished();
+    }
+}
+
+// ---- List commands ----
+
+void DeviceEditor::btnMatchZones_Click()
+{
+    if (m_editDevice)
+        DeviceListEdits::MatchZones(m_editDevice->Zones());
+}
+
+void DeviceEditor::Go1To1Bgm()
+{
+    if (m_editDevice)
+        DeviceListEdits::OneToOneBgm(*m_editDevice);
+}
+
+void DeviceEditor::btnMatchAmpSlot_Click()
+{
+    if (m_editDevice)
+        DeviceListEdits::MatchAmpSlots(*m_editDevice);
+}
+
+void DeviceEditor::BtnMatchLatchesToFirst_Click()
+{
+    if (m_editDevice)
+        DeviceListEdits::MatchLatches(*m_editDevice);
+}
+
+void DeviceEditor::btnAddDirectExtension_Click() { addExtension(ExtensionKind::Direct); }
+void DeviceEditor::btnAddLocalExtension_Click() { addExtension(ExtensionKind::Local); }
+void DeviceEditor::btnAddPromptingExtension_Click() { addExtension(ExtensionKind::Prompting); }
+void DeviceEditor::btnRemoveDirectExtension_Click() { removeExtension(ExtensionKind::Direct); }
+void DeviceEditor::btnRemoveLocalExtension_Click() { removeExtension(ExtensionKind::Local); }
+void DeviceEditor::btnRemovePromptingExtension_Click() { removeExtension(ExtensionKind::Prompting); }
+
+void DeviceEditor::addExtension(ExtensionKind kind)
+{
+    if (!m_editDevice)
+        return;
+    Device& device = *m_editDevice;
+    auto extension = std::make_shared<ConfigurationObjects::Devices::SipExtension>(&device, kind == ExtensionKind::Direct,
+                                                                                   kind == ExtensionKind::Local);
+    if (kind == ExtensionKind::Direct) {
+        auto action = std::make_shared<ConfigurationObjects::MorvAction>(device.ParentSystem(), &device);
+        device.AddAction(action);
+        extension->SetDefinedActionID(action->ID());
+    }
+    device.AddSipExtension(extension);
+    switch (kind) {
+    case ExtensionKind::Direct:
+        device.SetCurrentlySelectedDirectActionSIPExtension(extension);
+        break;
+    case ExtensionKind::Local:
+        device.SetCurrentlySelectedLocalSIPExtension(extension);
+        break;
+    case ExtensionKind::Prompting:
+        device.SetCurrentlySelectedPromptingSIPExtension(extension);
+        break;
+    }
+}
+
+void DeviceEditor::removeExtension(ExtensionKind kind)
+{
+    if (!m_context || !m_editDevice)
+        return;
+    const DevicePtr device = m_editDevice;
+    const Device::ExtensionPtr extension = kind == ExtensionKind::Direct ? device->CurrentlySelectedDirectActionSIPExtension()
+                                          : kind == ExtensionKind::Local ? device->CurrentlySelectedLocalSIPExtension()
+                                                                         : device->CurrentlySelectedPromptingSIPExtension();
+    if (!extension)
+        return;
+    const QString failure = kind == ExtensionKind::Prompting ? QStringLiteral("Error deleting extension") : QStringLiteral("Error removing extension");
+    queueCommand(
+        [device, extension, kind]() -> QCoro::Task<> {
+            auto* shown = dynamic_cast<GUI::IQivViewModelBase*>(extension.get());
+            QCoro::Task<bool> asked = GUI::Messages::UserVerifyDeletionAsync(shown ? shown->DisplayString() : QString());
+            if (!co_await std::move(asked))
+                co_return;
+            device->RemoveSipExtension(extension);
+            if (kind != ExtensionKind::Direct || !extension->HasAction() || !extension->DefinedActionID())
+                co_return;
+            // Looked up, not read through the extension: reading an action that is gone would make a new one.
+            for (const auto& action : device->Actions())
+                if (action && action->ID() == *extension->DefinedActionID()) {
+                    device->RemoveAction(action);
+                    break;
+                }
+        },
+        failure);
+}
+
+void DeviceEditor::btnAddDevice_Click()
+{
+    if (!m_editDevice || !m_context)
+        return;
+    queueCommand([this] { return addMemberAsync(); }, QStringLiteral("Error adding device"));
+}
+
+QCoro::Task<> DeviceEditor::addMemberAsync()
+{
+    const DevicePtr group = m_editDevice;
+    const QPointer<Repositories::IMorvContext> context = m_context;
+    if (!group || !context || !group->Type())
+        co_return;
+    ConfigurationObjects::IMorv* system = group->ParentSystem();
+    if (!system)
+        co_return;
+    using enum Types::DeviceTypes;
+    std::shared_ptr<Device> member;
+    const Types::DeviceTypes type = *group->Type();
+    if (type == SignGroup) {
+        member = std::make_shared<Device>(system, Display);
+        member->SetOwnerDevice(group);
+    } else if (type == IPEndpointGroup || type == CobraNetGroup) {
+        const bool speakers = type == IPEndpointGroup;
+        const QPointer<DeviceTypeChoiceDialog> dialog = new DeviceTypeChoiceDialog(
+            speakers ? QStringLiteral("Speaker Type") : QStringLiteral("Device Type"),
+            speakers ? QList<Types::DeviceTypes>{QivIPSpeaker, NetSpeaker} : QList<Types::DeviceTypes>{TEBRO, YAVIK}, window());
+        const struct Owner {
+            const QPointer<DeviceTypeChoiceDialog>& dialog;
+            ~Owner() { delete dialog.data(); }
+        } owner{dialog};
+        const std::shared_ptr<Platform::IContentDialogHost> host = dialogHostFor(window());
+        QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
+        const Platform::ContentDialogResult result = co_await std::move(shown);
+        if (!dialog || result != Platform::ContentDialogResult::Primary || !dialog->SelectedType())
+            co_return;
+        member = std::make_shared<Device>(system, *dialog->SelectedType());
+        member->SetOwnerDeviceID(group->ID());
+    } else {
+        co_return;
+    }
+    system->AddDevice(member);
+    group->TrackPropertyChanged(false, QStringLiteral("DeviceList"));
+    if (context)
+        context->Navigate(Views::Common::DeviceEditorForm::staticMetaObject, {member->ID()});
+}
+
+void DeviceEditor::btnDeleteDevice_Click()
+{
+    using enum Types::DeviceTypes;
+    if (!m_context || !m_editDevice)
+        return;
+    const auto type = m_editDevice->Type();
+    if (type != SignGroup && type != CobraNetGroup && type != IPEndpointGroup)
+        return;
+    queueCommand([this] { return deleteMemberAsync(); }, QStringLiteral("Error deleting device"));
+}
+
+QCoro::Task<> DeviceEditor::deleteMemberAsync()
+{
+    const DevicePtr group = m_editDevice;
+    const auto member = group ? group->CurrentlySelectedDevice() : nullptr;
+    if (!member)
+        co_return;
+    QCoro::Task<bool> asked = GUI::Messages::UserVerifyDeletionAsync(member->DisplayString());
+    if (!co_await std::move(asked))
+        co_return;
+    if (ConfigurationObjects::IMorv* system = member->ParentSystem())
+        system->RemoveDevice(member);
+}
+
+void DeviceEditor::cmbMicModel_SelectionChanged()
+{
+    if (!m_editDevice)
+        return;
+    if (m_micModel->currentIndex() != -1) {
+        const QMetaEnum models = QMetaEnum::fromType<Types::MicModels>();
+        if (const char* name = models.valueToKey(m_micModel->currentData().toInt()))
+            m_editDevice->SetModel(QString::fromLatin1(name));
+    }
+    FilterDeviceGrid();
+}
+
+void DeviceEditor::cmbPallo1Type_SelectionChanged() { palloTypeChanged(1); }
+void DeviceEditor::cmbPallo2Type_SelectionChanged() { palloTypeChanged(2); }
+void DeviceEditor::cmbPallo3Type_SelectionChanged() { palloTypeChanged(3); }
+
+void DeviceEditor::palloTypeChanged(int port)
+{
+    QWidget* grid = findChild<QWidget*>(QStringLiteral("GrdPallo%1Actions").arg(port));
+    if (!grid)
+        return;
+    std::optional<Types::PalloType> type;
+    if (m_editDevice)
+        type = port == 1 ? m_editDevice->PalloType1() : port == 2 ? m_editDevice->PalloType2() : m_editDevice->PalloType3();
+    grid->setVisible(type == Types::PalloType::Pallo);
+}
+
+// ---- Controller commands ----
+
+void DeviceEditor::btnReinitialize_Click()
+{
+    SetIgnoreNextCommit(true);
+    if (!m_editDevice)
+        return;
+    m_form->CommitEdit();
+    if (m_editDevice->ValidateDevice()) {
+        GUI::Messages::SendError(QStringLiteral("There are errors in the device.  Please correct."));
+        return;
+    }
+    if (m_context && m_context->HasUnsavedChanges()) {
+        queueCommand([this] { return verifyAndSendAsync(); }, QStringLiteral("Error verifying changes."));
+        return;
+    }
+    SendForcedUpdate(false);
+}
+
+QCoro::Task<> DeviceEditor::verifyAndSendAsync()
+{
+    const QPointer<DeviceEditor> self(this);
+    QCoro::Task<bool> asked = GUI::Messages::UserVerifyAsync(QStringLiteral("There have been changes to the system.  Do you wish to save changes?"));
+    if (co_await std::move(asked) && self)
+        SendForcedUpdate(true);
+}
+
+void DeviceEditor::SendForcedUpdate(bool save)
+{
+    if (!m_editDevice || !ConnectedContext())
+        return;
+    if (const auto problem = m_editDevice->ValidateDevice()) {
+        GUI::Messages::SendError(QStringLiteral("Validation Error: ") + problem->ErrorMessage());
+        return;
+    }
+    queueCommand([this, save] { return sendForcedUpdateAsync(save); }, QStringLiteral("Error sending device config message"));
+}
+
+QCoro::Task<> DeviceEditor::sendForcedUpdateAsync(bool save)
+{
+    const QPointer<DeviceEditor> self(this);
+    const DevicePtr device = m_editDevice;
+    const QPointer<Repositories::IMorvContext> context = m_context;
+    if (!device || !context)
+        co_return;
+    if (save) {
+        // Reconfiguring the device with what was never saved would leave the controller and the
+        // stored configuration apart: send only once the save went through. The save reports its
+        // own outcome.
+        Repositories::IMorvMainWindow* window = context->MainWindow();
+        if (!window)
+            co_return;
+        QCoro::Task<bool> saving = window->SaveAsync();
+        if (!co_await std::move(saving) || !self || !context)
+            co_return;
+    }
+    if (device->Type() == Types::DeviceTypes::TelephoneInterface) {
+        bool configured = false;
+        for (const auto& extension : device->SIPExtensions())
+            configured = configured || (extension && !extension->SIPUser().value_or(QString()).isEmpty());
+        if (!configured) {
+            GUI::Messages::SendError(QStringLiteral("Device has no configured function, aborting update."));
+            co_return;
+        }
+    }
+    auto* online = dynamic_cast<Repositories::IConnectedMorvContext*>(context.data());
+    if (!online)
+        co_return;
+    const auto callback = [self](const DomainServices::GenericResponse& response, const QVariant&) {
+        if (self)
+            self->ApplyConfigCallback(response);
+    };
+    QCoro::Task<DomainServices::GenericResponse> sending = online->SendDeviceConfigMessageAsync(device, true, true, callback, QVariant());
+    co_await std::move(sending);
+}
+
+void DeviceEditor::ApplyConfigCallback(const DomainServices::GenericResponse& response)
+{
+    if (response.Success)
+        GUI::Messages::SendStatus(QStringLiteral("Success"));
+    else
+        GUI::Messages::SendError(response.Message.value_or(QString()).isEmpty() ? QStringLiteral("Error sending device config message")
+                                                                                 : *response.Message);
+}
+
+void DeviceEditor::BtnImportGenericDevices_Click()
+{
+    if (!ConnectedContext() || !m_editDevice)
+        return;
+    queueCommand([this] { return importDanteDeviceAsync(); }, Strings::ErrorSelectingDanteDevice());
+}
+
+QCoro::Task<> DeviceEditor::importDanteDeviceAsync()
+{
+    const QPointer<DeviceEditor> self(this);
+    const DevicePtr device = m_editDevice;
+    auto* online = ConnectedContext();
+    if (!device || !online || !device->ParentSystem())
+        co_return;
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> asking = online->GetOnlineDevicesAsync();
+    const QList<DomainServices::DiscoveredDevice> discovered = co_await std::move(asking);
+    if (!self || !device->ParentSystem())
+        co_return;
+    const QList<DanteDeviceSelectionViewModel> candidates =
+        DeviceListEdits::DanteCandidates(discovered, DeviceListEdits::UsedDanteModuleNames(*device->ParentSystem()));
+    if (candidates.isEmpty()) {
+        GUI::Messages::SendError(Strings::NoDevicesAvailable());
+        co_return;
+    }
+    QVariantList entries;
+    for (const DanteDeviceSelectionViewModel& candidate : candidates)
+        entries.append(QVariant::fromValue(candidate));
+    const QPointer<Shared::Controls::ListSelectorDialog> dialog = new Shared::Controls::ListSelectorDialog(window());
+    const struct Owner {
+        const QPointer<Shared::Controls::ListSelectorDialog>& dialog;
+        ~Owner() { delete dialog.data(); }
+    } owner{dialog};
+    dialog->setObjectName(QStringLiteral("DanteDeviceSelection"));
+    dialog->SetPrompt(Strings::PleaseSelectDanteDevice());
+    dialog->SetDisplayMemberPath(QStringLiteral("DisplayString"));
+    dialog->SetItems(entries);
+    const std::shared_ptr<Platform::IContentDialogHost> host = dialogHostFor(window());
+    QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
+    const Platform::ContentDialogResult result = co_await std::move(shown);
+    if (!self || !dialog || result != Platform::ContentDialogResult::Primary || !dialog->SelectedItem().canConvert<DanteDeviceSelectionViewModel>())
+        co_return;
+    if (DeviceListEdits::CopyDanteModules(*device, dialog->SelectedItem().value<DanteDeviceSelectionViewModel>()))
+        m_form->ValidateItem();
+}
+
+void DeviceEditor::btnOpenTRIBOSoftware_Click()
+{
+    const QString program = Helpers::ConsoleSettings::Current().SpeakerSoftwareProgram();
+    if (program.trimmed().isEmpty()) {
+        GUI::Messages::SendError(QStringLiteral("No speaker configuration program is set (console setting Programs/SpeakerSoftware)"));
+        return;
+    }
+    // The program and its one argument, never through a shell.
+    if (!QProcess::startDetached(program, {QStringLiteral("Tribo")}))
+        GUI::Messages::SendError(QStringLiteral("Could not start the speaker configuration program ") + program);
 }
 
 } // namespace Controls::Devices

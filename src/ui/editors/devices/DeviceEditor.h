@@ -8,6 +8,8 @@
 // were). The editor writes straight into the device, which marks itself dirty; it never saves.
 // The editor keeps one connection, to the device it shows. UI thread only.
 
+#include "services/soap/contracts/GenericResponse.h"
+#include "ui/editors/devices/DanteDeviceSelectionViewModel.h"
 #include "ui/editors/devices/DeviceFormRows.h"
 
 #include <QHash>
@@ -17,6 +19,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -105,9 +108,52 @@ public:
     /// Does not wait for the dialog.
     void btnOpenTriggers_Click(const QVariant& tag);
 
+    // ---- List commands: in-place edits of the device's lists; nothing without a device ----
+    void btnMatchZones_Click();
+    void Go1To1Bgm();
+    void btnMatchAmpSlot_Click();
+    void BtnMatchLatchesToFirst_Click();
+    void btnAddDirectExtension_Click();
+    void btnAddLocalExtension_Click();
+    void btnAddPromptingExtension_Click();
+    /// The removals ask first and do not wait for the answer.
+    void btnRemoveDirectExtension_Click();
+    void btnRemoveLocalExtension_Click();
+    void btnRemovePromptingExtension_Click();
+    /// Adds a member to a group device (asking its type where the group has a choice) and opens
+    /// its form; does not wait.
+    void btnAddDevice_Click();
+    /// Removes the selected member after asking; does not wait.
+    void btnDeleteDevice_Click();
+    void cmbMicModel_SelectionChanged();
+    void cmbPallo1Type_SelectionChanged();
+    void cmbPallo2Type_SelectionChanged();
+    void cmbPallo3Type_SelectionChanged();
+
+    // ---- Controller commands: online only ----
+    using DanteDeviceSelectionViewModel = Controls::Devices::DanteDeviceSelectionViewModel;
+    /// Commits and validates the device, offers to save unsaved changes, then sends the device's
+    /// configuration as a forced update; does not wait.
+    void btnReinitialize_Click();
+    /// Sends the device's configuration as a forced update; with `save`, only once the window's
+    /// save has succeeded. Does not wait.
+    void SendForcedUpdate(bool save);
+    /// Shows the controller's answer to the forced update.
+    void ApplyConfigCallback(const DomainServices::GenericResponse& response);
+    /// Lets the operator pick a Dante device found on the network that no configured device uses
+    /// and copies its modules into the device; does not wait.
+    void BtnImportGenericDevices_Click();
+    /// Starts the speaker configuration program named in the console settings.
+    void btnOpenTRIBOSoftware_Click();
+
+    /// Commands started and not finished yet (the asking and controller commands).
+    int RunningCommands() const { return m_running; }
+
 signals:
     void EditDeviceChanged();
     void ContextChanged();
+    /// An asking or controller command has finished, whatever its outcome.
+    void CommandFinished();
 
 private:
     void buildRows();
@@ -116,6 +162,18 @@ private:
     void onDevicePropertyChanged(const QString& name);
     void applyRows(const DeviceFormRows::Result& result);
     QCoro::Task<> editTriggersAsync(QVariant tag);
+    /// Queues `step` on the UI thread; a failure of it sends `failure` (nothing when empty).
+    void queueCommand(std::function<QCoro::Task<>()> step, QString failure);
+    QCoro::Task<> runCommand(std::function<QCoro::Task<>()> step, QString failure);
+    enum class ExtensionKind { Direct, Local, Prompting };
+    void addExtension(ExtensionKind kind);
+    void removeExtension(ExtensionKind kind);
+    QCoro::Task<> addMemberAsync();
+    QCoro::Task<> deleteMemberAsync();
+    QCoro::Task<> verifyAndSendAsync();
+    QCoro::Task<> sendForcedUpdateAsync(bool save);
+    QCoro::Task<> importDanteDeviceAsync();
+    void palloTypeChanged(int port);
     void setColumnVisible(const QString& columnName, bool visible);
 
     DevicePtr m_editDevice;
@@ -139,6 +197,7 @@ private:
     QPushButton* m_addDevice;
     QPushButton* m_deleteDevice;
     int m_showAll = 0;
+    int m_running = 0;
 };
 
 } // namespace Controls::Devices
