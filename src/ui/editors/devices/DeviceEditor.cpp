@@ -39,15 +39,25 @@
 #include "ui/editors/devices/DeviceListEdits.h"
 #include "ui/editors/devices/DeviceTypeChoiceDialog.h"
 #include "ui/framework/controls/ListSelectorDialog.h"
+#include "ui/framework/controls/NullableComboBox.h"
+#include "ui/framework/controls/QivComboBox.h"
+#include "config/devices/interfaces/IAudioSourceDevice.h"
+#include "config/interfaces/IUserGroup.h"
+#include "ui/framework/grid/QivCellDelegate.h"
+#include "ui/framework/grid/QivDataGridTemplateColumn.h"
 
 #include <QBrush>
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -283,6 +293,71 @@ GUI::DataForm::DataField* plainField(Device& device, const QString& property)
 
 DI::IDevice* ownerDeviceOf(DI::IZone& zone) { return dynamic_cast<DI::IDevice*>(zone.Owner()); }
 
+// A button painted in each row of a grid column; a click hands the row's object (its item data)
+// to the handler.
+class RowButtonDelegate : public GUI::DataGrid::QivCellDelegate {
+public:
+    RowButtonDelegate(QString caption, std::function<void(const QVariant&)> click, QObject* parent)
+        : QivCellDelegate(parent), m_caption(std::move(caption)), m_click(std::move(click))
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(Qt::UserRole).isValid())
+            return QivCellDelegate::paint(painter, option, index);
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(2, 2, -2, -2);
+        button.text = m_caption;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && index.data(Qt::UserRole).isValid()) {
+            m_click(index.data(Qt::UserRole));
+            return true;
+        }
+        return QivCellDelegate::editorEvent(event, model, option, index);
+    }
+
+private:
+    QString m_caption;
+    std::function<void(const QVariant&)> m_click;
+};
+
+// The column of row buttons: its cells carry the row object as item data.
+std::unique_ptr<GUI::DataGrid::QivDataGridTemplateColumn> buttonColumn(const QString& caption, std::function<void(const QVariant&)> click)
+{
+    return std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(
+        QString(),
+        [](const SourceItem& item, int role) { return role == Qt::UserRole ? item.Value : QVariant(); },
+        [caption, click = std::move(click)](QObject* parent) { return new RowButtonDelegate(caption, click, parent); });
+}
+
+// Columns that show one text of the row object.
+std::unique_ptr<GUI::DataGrid::QivDataGridTemplateColumn> textColumn(const QString& header, std::function<QString(const SourceItem&)> text)
+{
+    return std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(header, [text = std::move(text)](const SourceItem& item, int role) {
+        return role == Qt::DisplayRole ? QVariant(text(item)) : QVariant();
+    });
+}
+
+QString displayOfObject(const SourceItem& item)
+{
+    auto* shown = dynamic_cast<GUI::IQivViewModelBase*>(item.Object);
+    return shown ? shown->DisplayString() : QString();
+}
+
+// A source over a list the root holds; the source keeps the root alive.
+template <class List>
+std::shared_ptr<SourceList> rootSource(ConfigurationObjects::IMorv& system, const List& list)
+{
+    auto* root = dynamic_cast<GUI::QivViewModelBase*>(&system);
+    std::shared_ptr<GUI::QivViewModelBase> owner = root ? root->weak_from_this().lock() : nullptr;
+    return SourceList::Of(std::shared_ptr<const List>(owner, &list));
+}
+
 // The buttons of the list commands, by the row they sit under.
 struct RowButton {
     const char* Row;
@@ -343,6 +418,21 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     connect(m_addDevice, &QPushButton::clicked, this, [this] { btnAddDevice_Click(); });
     connect(m_deleteDevice, &QPushButton::clicked, this, [this] { btnDeleteDevice_Click(); });
     connect(m_micModel, &QComboBox::currentIndexChanged, this, [this] { cmbMicModel_SelectionChanged(); });
+    const auto zoneFilter = [](QLineEdit* box) {
+        return [box](const SourceItem& item) {
+            const QString text = box->text().trimmed();
+            return text.isEmpty() || displayOfObject(item).contains(text, Qt::CaseInsensitive);
+        };
+    };
+    m_audioZones->SetFilter(zoneFilter(m_filterBoxes.value(0)));
+    m_displayZones->SetFilter(zoneFilter(m_filterBoxes.value(1)));
+    connect(m_audioZones->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { grdZones_SelectionChanged(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    // An asking command may have changed the lists the grids show.
+    connect(this, &DeviceEditor::CommandFinished, this, [this] {
+        if (m_editDevice)
+            fillListGrids();
+    });
     FilterDeviceGrid();
 }
 
@@ -397,7 +487,18 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         return grid;
     };
 
+    // The two zone grids share their filter boxes: either box refreshes both.
+    const auto filterBox = [&](const QString& boxName) {
+        auto* box = new QLineEdit(widget);
+        box->setObjectName(boxName);
+        box->setPlaceholderText(QStringLiteral("Filter"));
+        connect(box, &QLineEdit::textChanged, this, [this] { FilterBox_OnTextChanged(); });
+        layout->addWidget(box);
+        m_filterBoxes.append(box);
+        return box;
+    };
     if (name == QLatin1String("DfAudioZones")) {
+        filterBox(QStringLiteral("TxtAudioZoneFilter"));
         m_audioZones = makeGrid(QStringLiteral("GrdAudioZones"), ZoneColumns);
         connect(m_audioZones, &QAbstractItemView::doubleClicked, this, [this] {
             if (m_editDevice)
@@ -406,7 +507,86 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             RunCommand(Command::AudioZoneDoubleClick);
         });
     } else if (name == QLatin1String("DfDisplayZones")) {
+        filterBox(QStringLiteral("TxtDisplayZoneFilter"));
         m_displayZones = makeGrid(QStringLiteral("GrdDisplayZones"), std::array{ColumnRow<Shown>{"ColDisplayZone", "Zone", displayText}});
+    } else if (name == QLatin1String("DfRelayZones")) {
+        m_relayZones = makeGrid(QStringLiteral("GrdRelayZones"), std::array{ColumnRow<Shown>{"ColRelayZone", "Zone", displayText}});
+        m_relayZones->AddColumn(textColumn(QStringLiteral("Triggers"), [](const SourceItem& item) {
+            auto* zone = dynamic_cast<DI::IRelayZone*>(item.Object);
+            return zone ? QString::number(zone->TriggerKeys().size()) : QString();
+        }));
+        m_relayZones->AddColumn(buttonColumn(QStringLiteral("Edit Triggers"), [this](const QVariant& tag) { btnOpenTriggers_Click(tag); }));
+    } else if (name.startsWith(QLatin1String("StpPallo"))) {
+        // The port's action grid, shown while the port holds a Pallo.
+        const int port = name.back().digitValue();
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(QStringLiteral("GrdPallo%1Actions").arg(port));
+        grid->AddColumn(textColumn(QStringLiteral("Action"), displayOfObject));
+        grid->AddColumn(buttonColumn(QStringLiteral("Edit"), [this](const QVariant& tag) { RunCommand(Command::EditPalloAction, tag); }));
+        grid->setMinimumHeight(100);
+        grid->hide();
+        layout->addWidget(grid);
+        m_palloGrids[port - 1] = grid;
+    } else if (name == QLatin1String("GrdDirectExtensions") || name == QLatin1String("GrdLocalExtensions")
+               || name == QLatin1String("GrdPromptExtensions")) {
+        const ExtensionKind kind = name == QLatin1String("GrdDirectExtensions") ? ExtensionKind::Direct
+                                   : name == QLatin1String("GrdLocalExtensions") ? ExtensionKind::Local
+                                                                                  : ExtensionKind::Prompting;
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(name + QStringLiteral("Grid"));
+        grid->AddColumn(textColumn(QStringLiteral("Extension"), [](const SourceItem& item) {
+            auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
+            return extension ? extension->ExtensionString() : QString();
+        }));
+        grid->AddColumn(textColumn(QStringLiteral("Action"), [](const SourceItem& item) {
+            auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
+            return extension ? extension->ActionPerformed() : QString();
+        }));
+        if (kind == ExtensionKind::Direct)
+            grid->AddColumn(buttonColumn(QStringLiteral("Edit Action"), [this](const QVariant& tag) { RunCommand(Command::EditExtensionAction, tag); }));
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, grid, kind] {
+            if (!m_editDevice)
+                return;
+            const auto chosen = grid->SelectedItem().Value.value<Device::ExtensionPtr>();
+            if (kind == ExtensionKind::Direct)
+                m_editDevice->SetCurrentlySelectedDirectActionSIPExtension(chosen);
+            else if (kind == ExtensionKind::Local)
+                m_editDevice->SetCurrentlySelectedLocalSIPExtension(chosen);
+            else
+                m_editDevice->SetCurrentlySelectedPromptingSIPExtension(chosen);
+        });
+        grid->setMinimumHeight(100);
+        layout->addWidget(grid);
+        m_extensionGrids[static_cast<int>(kind)] = grid;
+    } else if (name == QLatin1String("StpUserGroup")) {
+        m_userGroup = new GUI::Controls::NullableComboBox(widget);
+        m_userGroup->setObjectName(QStringLiteral("CmbUserGroup"));
+        connect(m_userGroup, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
+            if (m_editDevice && !m_refreshingPickers)
+                m_editDevice->SetUserGroup(m_userGroup->SelectedValue().value<Device::UserGroupPtr>());
+        });
+        layout->addWidget(m_userGroup);
+    } else if (name == QLatin1String("StpBgmDevice")) {
+        m_bgmDevices = new GUI::Controls::NullableComboBox(widget);
+        m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
+        connect(m_bgmDevices, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
+            if (m_editDevice && !m_refreshingPickers)
+                m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
+        });
+        layout->addWidget(m_bgmDevices);
+    } else if (name == QLatin1String("StpBgmChannel")) {
+        m_bgmChannel = new GUI::Controls::QivComboBox(widget);
+        m_bgmChannel->setObjectName(QStringLiteral("CmbBgmChannel"));
+        m_bgmChannel->SetDisplayMemberPath(QStringLiteral("DisplayString"));
+        connect(m_bgmChannel, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_editDevice || m_refreshingPickers)
+                return;
+            if (const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones()))
+                zone->SetBGMChannel(m_bgmChannel->SelectedItem().Value.value<std::shared_ptr<Feed>>());
+        });
+        layout->addWidget(m_bgmChannel);
     } else if (name == QLatin1String("GrdAudioFeeds")) {
         m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns);
     } else if (name == QLatin1String("StkDeviceRxList")) {
@@ -494,8 +674,15 @@ void DeviceEditor::onDevicePropertyChanged(const QString& name)
 {
     if (name == QLatin1String("SIPTrunkModeEnabled")) {
         FilterDeviceGrid();
-    } else if (name == QLatin1String("IsBGMSource") || name == QLatin1String("NumChannels")) {
+    } else if (name == QLatin1String("BGMDevice") || name == QLatin1String("BGMDeviceID")) {
+        RefreshBgmChannels();
+    } else if (name == QLatin1String("IsBGMSource")) {
+        RefreshBgmDevices();
         SetFeedColumnVisibility();
+    } else if (name == QLatin1String("NumChannels")) {
+        SetFeedColumnVisibility();
+    } else if (name.startsWith(QLatin1String("PalloType"))) {
+        palloTypeChanged(name.back().digitValue());
     } else if (name == QLatin1String("IP") || name == QLatin1String("WEMBOType")) {
         RefreshCurrentItem();
     }
@@ -528,6 +715,11 @@ void DeviceEditor::RefreshCurrentItem()
     m_receivers->SetBaseItemsSource(SourceList::Of(m_editDevice, device.Receivers()));
 
     FilterDeviceGrid();
+    // The pickers and lists of the rows that show; the others are filled when they show.
+    RefreshUserGroups();
+    RefreshBgmDevices();
+    RefreshBgmChannels();
+    fillListGrids();
     // The mode survives a refresh, so the caption follows the mode.
     m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
 
@@ -722,8 +914,12 @@ void DeviceEditor::RunCommand(Command command, const QVariant& tag)
             navigate(DeviceActionsEditor::staticMetaObject, {target->ID()});
         break;
     case Command::EditPalloAction:
+        if (const auto action = tagAs<ConfigurationObjects::MorvAction>(tag))
+            navigate(ActionEditorForm::staticMetaObject, {action->ID()});
+        break;
     case Command::EditExtensionAction:
-        // The action and extension rows arrive with the device's list commands.
+        if (const auto extension = tagAs<DI::ISipExtension>(tag); extension && extension->HasAction() && extension->DefinedActionID())
+            navigate(ActionEditorForm::staticMetaObject, {*extension->DefinedActionID()});
         break;
     case Command::AudioZoneDoubleClick:
         if (device)
@@ -874,6 +1070,7 @@ void DeviceEditor::addExtension(ExtensionKind kind)
         extension->SetDefinedActionID(action->ID());
     }
     device.AddSipExtension(extension);
+    fillListGrids();
     switch (kind) {
     case ExtensionKind::Direct:
         device.SetCurrentlySelectedDirectActionSIPExtension(extension);
@@ -1155,6 +1352,137 @@ void DeviceEditor::btnOpenTRIBOSoftware_Click()
     // The program and its one argument, never through a shell.
     if (!QProcess::startDetached(program, {QStringLiteral("Tribo")}))
         GUI::Messages::SendError(QStringLiteral("Could not start the speaker configuration program ") + program);
+}
+
+} // namespace Controls::Devices
+
+namespace Controls::Devices {
+
+// ---- Editing protocol ----
+
+void DeviceEditor::UIElement_EditOnFocus()
+{
+    if (!m_editDevice)
+        return;
+    m_editDevice->BeginEdit();
+    m_form->BeginEdit();
+}
+
+void DeviceEditor::Device_BeginEdit()
+{
+    if (m_editDevice)
+        m_editDevice->BeginEdit();
+}
+
+void DeviceEditor::grdZones_SelectionChanged()
+{
+    // The view commits the cell editor of the row it leaves; the row now selected starts its edit.
+    if (auto* zone = dynamic_cast<GUI::IQivViewModelBase*>(m_audioZones->SelectedItem().Object))
+        zone->BeginEdit();
+}
+
+void DeviceEditor::FilterBox_OnTextChanged()
+{
+    m_displayZones->RefreshItemsSource();
+    m_audioZones->RefreshItemsSource();
+}
+
+void DeviceEditor::onFocusChanged(QWidget* now)
+{
+    if (!now || !m_editDevice || !m_rows->isAncestorOf(now))
+        return;
+    // A cell editor lives on its grid's viewport.
+    for (QivDataGrid* grid : {m_audioZones, m_displayZones, m_audioFeeds})
+        if (grid->viewport()->isAncestorOf(now)) {
+            Device_BeginEdit();
+            return;
+        }
+    UIElement_EditOnFocus();
+}
+
+// ---- Pickers and list grids of the rows ----
+
+void DeviceEditor::RefreshUserGroups()
+{
+    if (!m_editDevice || m_userGroup->parentWidget()->isHidden())
+        return;
+    ConfigurationObjects::IMorv* system = m_editDevice->ParentSystem();
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    m_userGroup->SetItemsSource(system ? rootSource(*system, system->GroupList()) : nullptr);
+    m_userGroup->SetSelectedValue(m_editDevice->UserGroup() ? QVariant::fromValue(m_editDevice->UserGroup()) : QVariant());
+}
+
+void DeviceEditor::RefreshBgmDevices()
+{
+    if (!m_editDevice || m_bgmDevices->parentWidget()->isHidden())
+        return;
+    ConfigurationObjects::IMorv* system = m_editDevice->ParentSystem();
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    const Device::ListFilter candidate = m_editDevice->BgmDevicesFilter();
+    m_bgmDevices->SetFilter([candidate](const SourceItem& item) {
+        auto* object = dynamic_cast<GUI::QivViewModelBase*>(item.Object);
+        return object && candidate(object->shared_from_this());
+    });
+    m_bgmDevices->SetItemsSource(system ? rootSource(*system, system->DeviceList()) : nullptr);
+    m_bgmDevices->RefreshItemsSource();
+    const auto source = m_editDevice->BGMDevice();
+    m_bgmDevices->SetSelectedValue(source ? QVariant::fromValue(source) : QVariant());
+}
+
+void DeviceEditor::RefreshBgmChannels()
+{
+    if (!m_editDevice || m_bgmChannel->parentWidget()->isHidden())
+        return;
+    QList<std::shared_ptr<Feed>> channels;
+    if (auto* source = dynamic_cast<DI::IAudioSourceDevice*>(m_editDevice->BGMDevice().get()))
+        for (const auto& feed : source->AudioFeeds())
+            if (feed && feed->FeedType().testFlag(Types::AudioFeedType::BGM))
+                channels.append(feed);
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    m_bgmChannel->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(channels));
+    const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones());
+    const auto chosen = zone ? zone->BGMChannel() : nullptr;
+    m_bgmChannel->SetSelectedItem(chosen ? SourceList::itemOf(chosen) : SourceItem{});
+}
+
+void DeviceEditor::fillListGrids()
+{
+    Device& device = *m_editDevice;
+    if (!m_relayZones->parentWidget()->isHidden()) {
+        QList<std::shared_ptr<DI::IRelayZone>> relays;
+        for (const auto& zone : device.Zones())
+            if (auto relay = std::dynamic_pointer_cast<DI::IRelayZone>(zone))
+                relays.append(relay);
+        m_relayZones->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(relays));
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        QivDataGrid* grid = m_extensionGrids[kind];
+        if (grid->parentWidget()->isHidden())
+            continue;
+        QList<Device::ExtensionPtr> shown;
+        for (const auto& extension : device.SIPExtensions()) {
+            if (!extension)
+                continue;
+            const ExtensionKind of = extension->HasAction() ? ExtensionKind::Direct
+                                     : extension->IsLocal() ? ExtensionKind::Local
+                                                            : ExtensionKind::Prompting;
+            if (static_cast<int>(of) == kind)
+                shown.append(extension);
+        }
+        grid->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(shown));
+    }
+    for (int port = 1; port <= 3; ++port) {
+        QivDataGrid* grid = m_palloGrids[port - 1];
+        if (grid->parentWidget()->isHidden())
+            continue;
+        const Device::ListFilter pallo = port == 1 ? device.Pallo1ActionsFilter() : port == 2 ? device.Pallo2ActionsFilter() : device.Pallo3ActionsFilter();
+        QList<Device::ActionPtr> actions;
+        for (const auto& action : device.Actions())
+            if (action && pallo(action))
+                actions.append(action);
+        grid->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(actions));
+        palloTypeChanged(port);
+    }
 }
 
 } // namespace Controls::Devices

@@ -19,17 +19,23 @@
 
 #include <QCoro/QCoroTask>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
 namespace ConfigurationObjects::Devices {
 class Device;
 }
+namespace GUI::Controls {
+class NullableComboBox;
+class QivComboBox;
+} // namespace GUI::Controls
 namespace GUI::DataForm {
 class QivDataForm;
 }
@@ -91,6 +97,27 @@ public:
     /// The named column's index in its grid; -1 for no such column.
     int ColumnIndex(const QString& columnName) const { return m_columns.value(columnName, {nullptr, -1}).second; }
     QComboBox* MicModelPicker() const { return m_micModel; }
+    GUI::DataGrid::QivDataGrid* RelayZonesGrid() const { return m_relayZones; }
+    GUI::DataGrid::QivDataGrid* DisplayZonesGrid() const { return m_displayZones; }
+    GUI::Controls::NullableComboBox* UserGroupPicker() const { return m_userGroup; }
+    GUI::Controls::NullableComboBox* BgmDevicePicker() const { return m_bgmDevices; }
+    GUI::Controls::QivComboBox* BgmChannelPicker() const { return m_bgmChannel; }
+
+    // ---- Editing protocol: the device stays in its edit while the editor shows it ----
+    /// An editor of the panel took the focus: the device's and the form's edits begin.
+    void UIElement_EditOnFocus();
+    /// A grid began a cell edit: the device's edit begins.
+    void Device_BeginEdit();
+    /// The zone selection moved: the row left behind is committed and the new row's edit begins.
+    void grdZones_SelectionChanged();
+    /// Either zone filter box changed: both zone grids derive their rows again.
+    void FilterBox_OnTextChanged();
+    /// The user groups of the system, the device's one selected.
+    void RefreshUserGroups();
+    /// The devices that can give this device background music, its source selected.
+    void RefreshBgmDevices();
+    /// The background-music channels of the device's source, its first zone's channel selected.
+    void RefreshBgmChannels();
     QPushButton* ExpandButton() const { return m_expand; }
 
     void RefreshCurrentItem();
@@ -174,6 +201,8 @@ private:
     QCoro::Task<> sendForcedUpdateAsync(bool save);
     QCoro::Task<> importDanteDeviceAsync();
     void palloTypeChanged(int port);
+    void fillListGrids();
+    void onFocusChanged(QWidget* now);
     void setColumnVisible(const QString& columnName, bool visible);
 
     DevicePtr m_editDevice;
@@ -188,6 +217,16 @@ private:
     GUI::DataGrid::QivDataGrid* m_displayZones = nullptr;
     GUI::DataGrid::QivDataGrid* m_audioFeeds = nullptr;
     GUI::DataGrid::QivDataGrid* m_receivers = nullptr;
+    GUI::DataGrid::QivDataGrid* m_relayZones = nullptr;
+    std::array<GUI::DataGrid::QivDataGrid*, 3> m_palloGrids{};
+    /// Direct, local, prompting.
+    std::array<GUI::DataGrid::QivDataGrid*, 3> m_extensionGrids{};
+    QList<QLineEdit*> m_filterBoxes;
+    GUI::Controls::NullableComboBox* m_userGroup = nullptr;
+    GUI::Controls::NullableComboBox* m_bgmDevices = nullptr;
+    GUI::Controls::QivComboBox* m_bgmChannel = nullptr;
+    /// Set while the pickers are filled from the device: their changes are no choice of the operator's.
+    bool m_refreshingPickers = false;
     QHash<QString, QPair<GUI::DataGrid::QivDataGrid*, int>> m_columns;
     QComboBox* m_micModel = nullptr;
     QPushButton* m_expand;
