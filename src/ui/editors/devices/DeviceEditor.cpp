@@ -427,7 +427,7 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     m_audioZones->SetFilter(zoneFilter(m_filterBoxes.value(0)));
     m_displayZones->SetFilter(zoneFilter(m_filterBoxes.value(1)));
     connect(m_audioZones->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { grdZones_SelectionChanged(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     // An asking command may have changed the lists the grids show.
     connect(this, &DeviceEditor::CommandFinished, this, [this] {
         if (m_editDevice)
@@ -436,7 +436,12 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     FilterDeviceGrid();
 }
 
-DeviceEditor::~DeviceEditor() { disconnect(m_deviceConnection); }
+DeviceEditor::~DeviceEditor()
+{
+    // Taking the widgets down moves the focus: nothing of this editor may hear it.
+    disconnect(m_focusConnection);
+    disconnect(m_deviceConnection);
+}
 
 bool DeviceEditor::IgnoreNextCommit() { return s_ignoreNextCommit; }
 void DeviceEditor::SetIgnoreNextCommit(bool value) { s_ignoreNextCommit = value; }

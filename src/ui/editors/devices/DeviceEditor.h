@@ -208,6 +208,7 @@ private:
     DevicePtr m_editDevice;
     QPointer<Repositories::IMorvContext> m_context;
     QMetaObject::Connection m_deviceConnection;
+    QMetaObject::Connection m_focusConnection;
     GUI::DataForm::QivDataForm* m_form;
     QWidget* m_rows;
     QHash<QString, QWidget*> m_rowWidgets;
