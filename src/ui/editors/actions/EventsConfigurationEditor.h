@@ -1,0 +1,49 @@
+#pragma once
+// The configuration's events beside an editor of the selected one (EdtEvent). The list follows the
+// context's root; the first newly selected event goes to the editor. UI thread only.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace ConfigurationObjects {
+class Morv;
+}
+namespace GUI::Controls {
+class QivListBox;
+}
+namespace Repositories {
+class IMorvContext;
+}
+
+namespace Controls {
+
+class EventEditor;
+
+class EventsConfigurationEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EventsConfigurationEditor(QWidget* parent = nullptr);
+    ~EventsConfigurationEditor() override;
+
+    Repositories::IMorvContext* Context() const { return m_context.data(); }
+    /// Shows the events of the context's root, and hands the context to the event editor.
+    void SetContext(Repositories::IMorvContext* value);
+    /// The root whose events show; none without a context.
+    const std::shared_ptr<ConfigurationObjects::Morv>& DataContext() const { return m_root; }
+
+    EventEditor* Editor() const { return m_editor; }
+    GUI::Controls::QivListBox* EventsList() const { return m_events; }
+
+private:
+    void onSelectionChanged();
+
+    QPointer<Repositories::IMorvContext> m_context;
+    std::shared_ptr<ConfigurationObjects::Morv> m_root;
+    GUI::Controls::QivListBox* m_events;
+    EventEditor* m_editor;
+};
+
+} // namespace Controls
