@@ -11,13 +11,14 @@
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IFilePickers.h"
 #include "services/contexts/InMemoryMorvContext.h"
+#include "ui/editors/devices/DeviceTypeCounter.h"
+#include "ui/editors/devices/DeviceTypeSelector.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
 #include "ui/framework/grid/QivRowButtonColumn.h"
 #include "ui/pages/configuration/DeviceFilter.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
-#include "ui/pages/forms/DeviceTypeSelectorStandIn.h"
 
 #include <QEvent>
 #include <QFile>
@@ -253,16 +254,15 @@ QCoro::Task<> Devices::addDevicesAsync()
             QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
             const Platform::ContentDialogResult result = co_await std::move(shown);
             if (result == Platform::ContentDialogResult::Primary && dialog) {
-                const QList<Controls::DeviceTypeCounter> counters = dialog->DeviceTypeCounters();
+                const auto counters = dialog->DeviceTypeCounters().value_or(QList<Controls::DeviceTypeSelector::CounterPtr>{});
                 // One follow-up of the device list for the whole addition; what was added before a
                 // failure stays.
                 ConfigurationObjects::Morv::DeviceListBatch batch(*system);
-                for (const Controls::DeviceTypeCounter& counter : counters) {
-                    for (qint32 i = 0; i < counter.NumberOfDevices; ++i) {
-                        if (!counter.DeviceType)
-                            throw std::invalid_argument("A device type counter names no type");
-                        system->AddDevice(std::make_shared<Device>(system.get(), *counter.DeviceType));
-                    }
+                for (const auto& counter : counters) {
+                    if (!counter)
+                        throw std::invalid_argument("A device type row is missing");
+                    for (qint32 i = 0; i < counter->NumberOfDevices(); ++i)
+                        system->AddDevice(std::make_shared<Device>(system.get(), counter->DeviceType()));
                 }
             }
         }

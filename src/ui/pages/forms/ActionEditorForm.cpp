@@ -3,7 +3,7 @@
 #include "config/actions/MorvAction.h"
 #include "config/root/Morv.h"
 #include "core/Messages.h"
-#include "ui/pages/forms/ActionEditorStandIn.h"
+#include "ui/editors/actions/ActionEditor.h"
 #include "ui/pages/forms/FormNavigation.h"
 
 #include <QVBoxLayout>
@@ -16,7 +16,7 @@ ActionEditorForm::ActionEditorForm(QWidget* parent) : QivPageBase(parent), m_edi
     SetTitle(QStringLiteral("Action"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);
-    connect(m_editor, &Controls::ActionEditor::EditEnded, this, [this] { FormNavigation::GoBack(*this); });
+    connect(m_editor, &Controls::ActionEditor::EditEnded, this, [this](const GUI::DataForm::DataFormEditEndedEventArgs&) { FormNavigation::GoBack(*this); });
 }
 
 ActionEditorForm::~ActionEditorForm() = default;
@@ -40,7 +40,6 @@ void ActionEditorForm::OnNavigatedToCompleted(const Controls::Page::NavigationEv
         GUI::Messages::SendError(QStringLiteral("Could not find action"));
         return;
     }
-    m_editor->SetContext(Context().get());
     SetEditAction(found);
 }
 

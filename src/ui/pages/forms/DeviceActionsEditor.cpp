@@ -7,11 +7,11 @@
 #include "core/Messages.h"
 #include "core/helpers/DialogExtensions.h"
 #include "platform/ContentDialogHost.h"
+#include "ui/editors/actions/OverrideActionSelector.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/pages/forms/FormNavigation.h"
-#include "ui/pages/forms/OverrideActionSelectorStandIn.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -218,12 +218,13 @@ QCoro::Task<> DeviceActionsEditor::overrideChoiceAsync(ActionPtr action, Rules::
 {
     const QPointer<DeviceActionsEditor> self(this);
     const DevicePtr device = m_editDevice;
+    using Selector = Controls::Devices::OverrideActionSelector;
     const auto mode = command == Rules::Command::Remove ? Rules::ActionMode::Delete : Rules::ActionMode::AddEdit;
     try {
-        const QPointer<Controls::Devices::OverrideActionSelector> dialog =
-            new Controls::Devices::OverrideActionSelector(device, action, mode, window());
+        const QPointer<Selector> dialog = new Selector(
+            device, action, mode == Rules::ActionMode::Delete ? Selector::ActionMode::Delete : Selector::ActionMode::AddEdit, window());
         const struct Owner {
-            const QPointer<Controls::Devices::OverrideActionSelector>& dialog;
+            const QPointer<Selector>& dialog;
             ~Owner() { delete dialog.data(); }
         } owner{dialog};
         std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
@@ -233,7 +234,9 @@ QCoro::Task<> DeviceActionsEditor::overrideChoiceAsync(ActionPtr action, Rules::
         const Platform::ContentDialogResult result = co_await std::move(shown);
         if (result == Platform::ContentDialogResult::Primary && dialog && self) {
             const ActionPtr overridden = action->OverriddenAction();
-            switch (Rules::OverrideOutcome(dialog->SelectedType(), mode)) {
+            const auto chosen = dialog->SelectedType() == Selector::SelectedActionType::Default ? Rules::SelectedType::Default
+                                                                                                 : Rules::SelectedType::Specific;
+            switch (Rules::OverrideOutcome(chosen, mode)) {
             case Rules::Outcome::EditSelected:
                 editAction(action);
                 break;

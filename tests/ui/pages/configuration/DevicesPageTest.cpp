@@ -11,7 +11,8 @@
 #include "ui/pages/configuration/Devices.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
-#include "ui/pages/forms/DeviceTypeSelectorStandIn.h"
+#include "ui/editors/devices/DeviceTypeCounter.h"
+#include "ui/editors/devices/DeviceTypeSelector.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,15 +53,31 @@ protected:
     {
         Controls::DeviceTypeSelector* dialog = nullptr;
         TestSupport::waitUntil([&] {
-            dialog = TestSupport::findTopLevel<Controls::DeviceTypeSelector>(QStringLiteral("DeviceTypeSelector"));
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<Controls::DeviceTypeSelector*>(widget); found && found->isVisible())
+                    dialog = found;
             return dialog != nullptr;
         });
         return dialog;
+    }
+    /// Sets the counts of the dialog's first rows, in row order; the others keep 0. Returns the
+    /// types, each as often as it is to be added.
+    static QList<std::optional<DeviceTypes>> setCounts(Controls::DeviceTypeSelector& dialog, const QList<int>& counts)
+    {
+        QList<std::optional<DeviceTypes>> expected;
+        const auto rows = dialog.DeviceTypeCounters().value_or(QList<Controls::DeviceTypeSelector::CounterPtr>{});
+        for (qsizetype i = 0; i < counts.size() && i < rows.size(); ++i) {
+            rows[i]->SetNumberOfDevices(counts[i]);
+            for (int k = 0; k < counts[i]; ++k)
+                expected.append(rows[i]->DeviceType());
+        }
+        return expected;
     }
     static int shownRows(Devices& page) { return page.GrdDevices()->ItemsSource().value_or(QList<GUI::DataGrid::SourceItem>{}).size(); }
 
     std::shared_ptr<ConfigurationObjects::Morv> root = newRoot();
     std::shared_ptr<Repositories::InMemoryMorvContext> system;
+    bool failThird = false;
 };
 
 } // namespace
@@ -77,15 +94,15 @@ TEST_F(DevicesPageTest, AddAppendsEachChosenTypeItsCountOfTimesInOrder)
     EXPECT_EQ(dialog->Title(), QStringLiteral("Add New Device(s)"));
     EXPECT_FALSE(dialog->SingleSelectionMode());
     EXPECT_EQ(dialog->Context(), system.get());
-    dialog->SetDeviceTypeCounters({{DeviceTypes::Display, 3}, {DeviceTypes::BrantisAmpFrame, 0}, {DeviceTypes::CardAmpFrame, 2}});
+    const auto expected = setCounts(*dialog, {3, 0, 2});
     dialog->PrimaryButton()->click();
+    ASSERT_EQ(expected.size(), 5) << "the dialog offers three types";
     ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }));
 
     QList<std::optional<DeviceTypes>> types;
     for (const auto& device : devices())
         types.append(device->Type());
-    EXPECT_EQ(types, (QList<std::optional<DeviceTypes>>{DeviceTypes::Display, DeviceTypes::Display, DeviceTypes::Display,
-                                                        DeviceTypes::CardAmpFrame, DeviceTypes::CardAmpFrame}));
+    EXPECT_EQ(types, expected) << "each type its count of times, in the dialog's order";
     EXPECT_EQ(shownRows(*page), 5) << "the grid follows the list";
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -94,28 +111,37 @@ TEST_F(DevicesPageTest, ACancelledDialogAddsNothingAndAFailureKeepsWhatWasAdded)
 {
     Devices* page = openPage();
     ASSERT_TRUE(page);
+    // The list refuses a third device: the two before it stay.
+    int inserts = 0;
+    const GUI::ListSubscription refuse = root->DeviceList().Subscribe(&receiver, [&](const auto& change) {
+        if (change.Action == GUI::ListChangeAction::Insert && change.Phase == GUI::ListChangePhase::Before && failThird && ++inserts == 3)
+            throw std::runtime_error("the list is full");
+    });
     struct Case {
         const char* name;
-        QList<Controls::DeviceTypeCounter> counters;
+        QList<int> counts;
         bool confirm;
+        bool fail;
         int added;
         QStringList errors;
     };
     const Case cases[] = {
-        {"cancelled", {{DeviceTypes::Display, 2}}, false, 0, {}},
-        {"a type fails after two devices", {{DeviceTypes::Display, 2}, {std::nullopt, 1}, {DeviceTypes::Display, 1}}, true, 2,
-         {QStringLiteral("Error adding new device")}},
+        {"cancelled", {2}, false, false, 0, {}},
+        {"a count of none beside a count of one", {0, 1}, true, false, 1, {}},
+        {"the third device fails", {4}, true, true, 2, {QStringLiteral("Error adding new device")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
+        failThird = c.fail;
+        inserts = 0;
         const auto before = devices().size();
         ASSERT_TRUE(finished(*page, [&] {
             page->btnAddNewDevice_Click();
             Controls::DeviceTypeSelector* dialog = openSelector();
             ASSERT_TRUE(dialog);
-            dialog->SetDeviceTypeCounters(c.counters);
-            (c.confirm ? dialog->PrimaryButton() : dialog->CloseButton())->click();
+            setCounts(*dialog, c.counts);
+            (c.confirm ? dialog->PrimaryButton() : dialog->SecondaryButton())->click();
         }));
         EXPECT_EQ(devices().size() - before, c.added);
         EXPECT_EQ(errors, c.errors);

@@ -8,7 +8,7 @@
 #include "ui/editors/devices/DeviceEditor.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/pages/forms/ActionEditorForm.h"
-#include "ui/pages/forms/ActionEditorStandIn.h"
+#include "ui/editors/actions/ActionEditor.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
 
@@ -199,7 +199,7 @@ TEST_F(DeviceFormsTest, AddOnAPagingStationMakesADefaultActionAndOpensIt)
     EXPECT_EQ(editor->EditAction()->Type(), Types::ActionTypes::Unused);
     EXPECT_EQ(owner->Actions().size(), before + 1);
     // The editor's end of edit brings the actions form back.
-    editor->Editor()->Commit();
+    editor->Editor()->ActionForm()->CancelEdit();
     settle();
     EXPECT_EQ(frame.CurrentPage(), form);
 }
