@@ -65,11 +65,15 @@ Site& site()
         s.page->resize(1400, 900);
         s.page->show();
         QApplication::processEvents();
-        // Two words the way an operator types them: the first device's type, then part of its address.
+        // Two words the way an operator types them: the first two of a listed device's name, so
+        // that the last keystroke still leaves rows to show.
         for (const auto& listed : s.root->DeviceList())
             if (auto device = std::dynamic_pointer_cast<Device>(listed); device && !device->OwnerDeviceID()) {
-                s.filter = QLocale().toLower(device->DeviceTypeName()).split(u' ').front() + QStringLiteral(" 1");
-                break;
+                const QStringList words = QLocale().toLower(device->DisplayString()).split(u' ', Qt::SkipEmptyParts);
+                if (words.size() >= 2) {
+                    s.filter = words[0] + u' ' + words[1];
+                    break;
+                }
             }
         return s;
     }());
