@@ -90,14 +90,7 @@ void DeviceActionsEditor::OnNavigatedToCompleted(const Controls::Page::Navigatio
         GUI::Messages::SendError(QStringLiteral("Must provide device id"));
         return;
     }
-    const auto system = Context() ? Context()->ConfigSystem() : nullptr;
-    DevicePtr found;
-    if (system)
-        for (const auto& device : system->DeviceList())
-            if (device && device->ID() == *id) {
-                found = std::dynamic_pointer_cast<Device>(device);
-                break;
-            }
+    const DevicePtr found = std::dynamic_pointer_cast<Device>(FormNavigation::FindDevice(*this, *id));
     if (!found) {
         GUI::Messages::SendError(QStringLiteral("Could not find device"));
         return;

@@ -37,14 +37,7 @@ void DeviceEditorForm::OnNavigatedToCompleted(const Controls::Page::NavigationEv
         GUI::Messages::SendError(QStringLiteral("Device ID required"));
         return;
     }
-    const auto system = Context() ? Context()->ConfigSystem() : nullptr;
-    DevicePtr found;
-    if (system)
-        for (const auto& device : system->DeviceList())
-            if (device && device->ID() == *id) {
-                found = device;
-                break;
-            }
+    const DevicePtr found = FormNavigation::FindDevice(*this, *id);
     if (!found) {
         GUI::Messages::SendError(QStringLiteral("Device not found"));
         return;

@@ -1,5 +1,7 @@
 #include "ui/pages/forms/FormNavigation.h"
 
+#include "config/devices/interfaces/IDevice.h"
+#include "config/root/Morv.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -19,6 +21,18 @@ std::optional<qint32> FormNavigation::IdParameter(const Controls::Page::QivPageB
     if (list.isEmpty() || list.front().metaType() != QMetaType::fromType<qint32>())
         return std::nullopt;
     return list.front().value<qint32>();
+}
+
+std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> FormNavigation::FindDevice(const Controls::Page::QivPageBase& page,
+                                                                                               qint32 id)
+{
+    const auto system = page.Context() ? page.Context()->ConfigSystem() : nullptr;
+    if (!system)
+        return nullptr;
+    for (const auto& device : system->DeviceList())
+        if (device && device->ID() == id)
+            return device;
+    return nullptr;
 }
 
 void FormNavigation::GoBack(Controls::Page::QivPageBase& page)

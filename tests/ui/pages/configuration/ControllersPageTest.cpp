@@ -6,6 +6,8 @@
 #include "config/controllers/LocalMorvController.h"
 #include "config/controllers/RemoteMorvController.h"
 #include "config/controllers/RemoteMorvSystem.h"
+#include "config/controllers/TtsVoice.h"
+#include "config/root/LanguageEntry.h"
 #include "services/contexts/ConnectedMorvContext.h"
 #include "support/FakeController.h"
 #include "support/Screenshots.h"
@@ -267,4 +269,21 @@ TEST_F(ControllersPageTest, Picture)
     frame.show();
     settle();
     EXPECT_TRUE(QFile::exists(TestSupport::saveScreenshot(frame, QStringLiteral("controllers-page"))));
+}
+
+TEST(ControllerVoiceChoices, AChoiceSetsTheVoiceAndNoChoiceClearsIt)
+{
+    ConfigurationObjects::TtsVoice voice;
+    auto english = std::make_shared<ConfigurationObjects::LanguageEntry>(QStringLiteral("en-US"), QStringLiteral("English"), 1, true);
+    using Item = GUI::DataGrid::SourceItem;
+    Controllers::GenderComboBox_OnSelectionChanged(voice, GUI::DataGrid::SourceList::itemOf(Types::Genders::Female));
+    EXPECT_EQ(voice.Gender(), std::optional(Types::Genders::Female));
+    // Cleared, the voice reads its own default again.
+    Controllers::GenderComboBox_OnSelectionChanged(voice, Item{});
+    EXPECT_NE(voice.Gender(), std::optional(Types::Genders::Female));
+    Controllers::LanguageComboBox_OnSelectionChanged(
+        voice, GUI::DataGrid::SourceList::itemOf(std::static_pointer_cast<ConfigurationObjects::Interfaces::ILanguageEntry>(english)));
+    EXPECT_EQ(voice.LanguageCode(), QStringLiteral("en-US"));
+    Controllers::LanguageComboBox_OnSelectionChanged(voice, Item{});
+    EXPECT_EQ(voice.LanguageCode(), QString());
 }
