@@ -9,6 +9,10 @@
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/editors/actions/ActionEditor.h"
+#include "ui/editors/actions/OverrideActionSelector.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
 
@@ -246,4 +250,31 @@ TEST_F(DeviceFormsTest, ADeviceWithAProblemStaysOpenWhenItsEditBegins)
     settle(10);
     EXPECT_EQ(frame.CurrentPage(), form);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DeviceFormsTest, RemovingThroughTheOverrideDialogKeepsTheActionAsUnused)
+{
+    const auto station = addDevice(DeviceTypes::StationM19, QStringLiteral("Console"));
+    ASSERT_TRUE(station->IsDigitalMicStation() && station->HasDeviceActions()) << "a station that asks which action is meant";
+    auto* form = open<DeviceActionsEditor>(QStringLiteral("Common.DeviceActionsEditor"), *system, QVariantList{station->ID()});
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->Actions().isEmpty());
+    const auto slot = form->Actions().front();
+    slot->SetType(Types::ActionTypes::Live);
+    form->SetCurrentlySelectedAction(slot);
+    ASSERT_TRUE(finished(*form, [&] {
+        form->btnRemoveDeviceAction_Click();
+        Controls::Devices::OverrideActionSelector* dialog = nullptr;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<Controls::Devices::OverrideActionSelector*>(widget); found && found->isVisible())
+                    dialog = found;
+            return dialog != nullptr;
+        }));
+        dialog->SpecificAction()->setChecked(true);
+        dialog->PrimaryButton()->click();
+    }));
+    EXPECT_TRUE(form->Actions().contains(slot)) << "kept";
+    EXPECT_EQ(slot->Type(), Types::ActionTypes::Unused);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
