@@ -103,6 +103,10 @@ QString ConsoleSettings::DefaultVisScreenMessageUrl() const { return m_store->va
 
 void ConsoleSettings::SetDefaultVisScreenMessageUrl(const QString& url) { m_store->setValue(QStringLiteral("Defaults/VisScreenMessageUrl"), url); }
 
+QString ConsoleSettings::SpeakerSoftwareProgram() const { return m_store->value(QStringLiteral("Programs/SpeakerSoftware")).toString(); }
+
+void ConsoleSettings::SetSpeakerSoftwareProgram(const QString& program) { m_store->setValue(QStringLiteral("Programs/SpeakerSoftware"), program); }
+
 // The controller's services.
 
 QString ConsoleSettings::DataServiceUserName() const { return m_store->value(QStringLiteral("Controller/DataServiceUserName"), QStringLiteral("qiv")).toString(); }

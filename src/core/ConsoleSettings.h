@@ -74,6 +74,12 @@ public:
     qint64 MaxArchiveUnpackedBytes() const;
     void SetMaxArchiveUnpackedBytes(qint64 bytes);
 
+    // Companion programs.
+    /// The speaker configuration program the device editor starts for speakers (empty, the
+    /// default: none is installed).
+    QString SpeakerSoftwareProgram() const;
+    void SetSpeakerSoftwareProgram(const QString& program);
+
 private:
     std::unique_ptr<QSettings> m_store;
 };

@@ -3,6 +3,7 @@
 #include "core/ObjectHolders.h"
 #include "core/OptionalValues.h"
 
+#include <QMetaProperty>
 #include <QObject>
 
 namespace GUI {
@@ -16,6 +17,12 @@ QString ListPrompt::DisplayText(const QVariant& value) const
             const QVariant member = object->property(m_displayMemberPath.toUtf8().constData());
             if (member.isValid())
                 return OptionalValues::Unwrapped(member).toString();
+        } else if (const QMetaObject* gadget = value.metaType().metaObject();
+                   gadget && (value.metaType().flags() & QMetaType::IsGadget)) {
+            // A plain value type with properties of its own (a selection entry).
+            const int index = gadget->indexOfProperty(m_displayMemberPath.toUtf8().constData());
+            if (index >= 0)
+                return OptionalValues::Unwrapped(gadget->property(index).readOnGadget(value.constData())).toString();
         } else if (value.metaType().id() == QMetaType::QVariantMap) {
             const QVariantMap map = value.toMap();
             if (map.contains(m_displayMemberPath))

@@ -5,8 +5,6 @@
 #include "core/Messages.h"
 #include "core/types/EnumNames.h"
 
-#include <QRegularExpression>
-
 #include <stdexcept>
 
 namespace ConfigurationObjects::Importers {
@@ -91,7 +89,7 @@ CsvImporter::CsvImporter(IMorv* config, const QStringList& columnNames, const QL
         for (qsizetype k = 0; k < fields.size(); ++k) {
             if (k >= columnNames.size())
                 throw std::out_of_range("A row has more fields than the header has names.");
-            if (!fields[k].isEmpty())
+            if (!fields[k].isEmpty() && !columnNames[k].isEmpty())
                 row.insert(columnNames[k].toLower(), fields[k]);
         }
         m_rows.append(std::move(row));
@@ -154,14 +152,66 @@ void CsvImporter::Import()
 
 std::optional<CsvImporter::Table> CsvImporter::Split(const QString& text)
 {
-    static const QRegularExpression lineEnds(QStringLiteral("[\r\n]"));
-    const QStringList lines = text.split(lineEnds, Qt::SkipEmptyParts);
+    // Lines end at every CR and LF outside quotes; a line with no character at all is no line. A
+    // cell that starts with a quote runs to the closing quote (a doubled quote inside stands for
+    // one, and commas and line ends inside are text); a quote inside an unquoted cell is text.
+    QList<QStringList> lines;
+    QStringList cells;
+    QString cell;
+    bool lineHasText = false;
+    bool inQuotes = false;
+    bool cellQuoted = false;
+    const auto endCell = [&] {
+        cells.append(cell);
+        cell.clear();
+        cellQuoted = false;
+    };
+    const auto endLine = [&] {
+        if (lineHasText) {
+            endCell();
+            lines.append(cells);
+        }
+        cells.clear();
+        cell.clear();
+        cellQuoted = false;
+        lineHasText = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                    cell.append(c);
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                cell.append(c);
+            }
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            endLine();
+            continue;
+        }
+        lineHasText = true;
+        if (c == QLatin1Char(',')) {
+            endCell();
+        } else if (c == QLatin1Char('"') && cell.isEmpty() && !cellQuoted) {
+            inQuotes = true;
+            cellQuoted = true;
+        } else {
+            cell.append(c);
+        }
+    }
+    endLine();
     if (lines.isEmpty())
         return std::nullopt;
     Table table;
-    table.columnNames = lines.front().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        table.rows.append(lines[i].split(QLatin1Char(','), Qt::KeepEmptyParts));
+    // An empty name keeps its place: the cells below it belong to no column.
+    table.columnNames = lines.takeFirst();
+    table.rows = std::move(lines);
     return table;
 }
 

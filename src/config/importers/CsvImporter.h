@@ -1,6 +1,6 @@
 #pragma once
 // Adds devices to a configuration from a comma-separated list: one device per line, a header
-// naming the columns in any order, no quoting. A row whose MAC address and type match a device
+// naming the columns in any order, cells quoted or not. A row whose MAC address and type match a device
 // already there updates that device instead.
 #include <QHash>
 #include <QList>
@@ -43,9 +43,10 @@ public:
     /// before it stay imported.
     void Import();
 
-    /// The header names and data rows of a file's text: lines cut at every CR and LF, blank lines
-    /// dropped; the header's empty names dropped, the rows' empty fields kept. Empty when the text
-    /// has no line.
+    /// The header names and data rows of a file's text: lines cut at every CR and LF outside
+    /// quotes, blank lines dropped, cells cut at commas outside quotes. A quoted cell ("a, b",
+    /// with "" for a quote) is read as text. Empty names and cells keep their places; a column
+    /// without a name is not read. Empty when the text has no line.
     struct Table {
         QStringList columnNames;
         QList<QStringList> rows;

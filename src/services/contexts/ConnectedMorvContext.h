@@ -273,6 +273,11 @@ public:
     GUI::RelayCommand& UpdateSoftwareCommand() override { return *m_updateSoftwareCommand; }
     /// What the reboot command runs last when this context is the application's own (it exits).
     void SetExitApplication(std::function<void()> exit) { m_exitApplication = std::move(exit); }
+    void ExitApplication() override
+    {
+        if (m_exitApplication)
+            m_exitApplication();
+    }
 
     /// Ends the timers and the stand-by check, closes the clients and disposes the live feed.
     void Dispose();

@@ -194,6 +194,9 @@ public:
     virtual QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice> glimsy) = 0;
     /// Makes the stand-by controller take over.
     virtual QCoro::Task<> ForceSkerritAsync(qint32 systemNumber) = 0;
+    /// Ends the application instance when it shows this system (its exit hook is set); nothing
+    /// otherwise.
+    virtual void ExitApplication() {}
     virtual void AddAnnouncement(AnnouncementPtr annc) = 0;
     virtual void RemoveAnnouncement(AnnouncementPtr curAnnc) = 0;
     virtual void ClearAnnouncementList() = 0;

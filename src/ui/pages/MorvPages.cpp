@@ -2,11 +2,16 @@
 
 #include "strings/ApplicationStrings.h"
 #include "ui/framework/page/PageNavigator.h"
-#include "ui/pages/PlaceholderPage.h"
+#include "ui/monitor/announcements/AnnouncementActivity.h"
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
+#include "ui/pages/PlaceholderPage.h"
 #include "ui/pages/configuration/Controllers.h"
-#include "ui/monitor/announcements/AnnouncementActivity.h"
+#include "ui/pages/configuration/Devices.h"
+#include "ui/pages/configuration/SkerritedSystem.h"
+#include "ui/pages/forms/ActionEditorForm.h"
+#include "ui/pages/forms/DeviceActionsEditor.h"
+#include "ui/pages/forms/DeviceEditorForm.h"
 
 #include <array>
 
@@ -43,11 +48,12 @@ const std::array PageRows{
     Row{"Configuration.Chimes", &Strings::Chimes, false, Placeholder, nullptr},
     Row{"Configuration.Controllers", &Strings::Controllers, false, &Configuration::Controllers::staticMetaObject,
         &make<Configuration::Controllers>},
-    Row{"Configuration.Devices", &Strings::Devices, false, Placeholder, nullptr},
+    Row{"Configuration.Devices", &Strings::Devices, false, &Configuration::Devices::staticMetaObject, &make<Configuration::Devices>},
     Row{"Configuration.EmailLists", &Strings::Cfg_Header_EmailLists, false, Placeholder, nullptr},
     Row{"Configuration.Events", &Strings::Events, false, Placeholder, nullptr},
     Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, Placeholder, nullptr},
-    Row{"Configuration.SkerritedSystem", &Strings::MorvSkerrit, false, Placeholder, nullptr},
+    Row{"Configuration.SkerritedSystem", &Strings::MorvSkerrit, false, &Configuration::SkerritedSystem::staticMetaObject,
+        &make<Configuration::SkerritedSystem>},
     Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, Placeholder, nullptr},
     Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, Placeholder, nullptr},
     Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
@@ -60,6 +66,11 @@ const std::array PageRows{
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
     Row{"Print", &Strings::Print, false, Placeholder, nullptr},
+    // Forms: reached by type from other pages, never from the navigation tree.
+    Row{"Common.DeviceEditorForm", &Strings::Devices, false, &Common::DeviceEditorForm::staticMetaObject, &make<Common::DeviceEditorForm>},
+    Row{"Common.DeviceActionsEditor", &Strings::Devices, false, &Common::DeviceActionsEditor::staticMetaObject,
+        &make<Common::DeviceActionsEditor>},
+    Row{"Common.ActionEditorForm", &Strings::Devices, false, &Common::ActionEditorForm::staticMetaObject, &make<Common::ActionEditorForm>},
 };
 
 } // namespace

@@ -93,7 +93,6 @@ TEST_F(CsvImporterTest, MalformedFilesImportNothing)
                          "Other valid column names: [MacAddress, Location, GroupName, NodeId, RoomNumber]")},
          true},
         {"one field too many, even empty", "Type,IpAddress,Description\nMSG,10.0.0.1,x\nMSG,10.0.0.2,y,\n", {failed}, false},
-        {"empty header name shifts the names", "Type,,IpAddress,Description\nMSG,10.0.0.1,,x\n", {failed}, false},
         {"empty file", "\r\n\n", {failed}, false},
         {"header only", "Type,IpAddress,Description\n", {}, true},
     };
@@ -106,13 +105,37 @@ TEST_F(CsvImporterTest, MalformedFilesImportNothing)
     }
 }
 
-TEST_F(CsvImporterTest, QuotesAreTextAndShortRowsLeaveSettingsAlone)
+TEST_F(CsvImporterTest, QuotedCellsAndBlankHeaderCellsKeepEveryCellInItsColumn)
 {
-    ASSERT_TRUE(import(QStringLiteral("Type,IpAddress,Description,Location\n"
-                                      "MSG,10.0.0.1,\"Server, east\"\n")));
-    ASSERT_EQ(devices().size(), 1);
-    EXPECT_EQ(devices()[0]->Description(), QStringLiteral("\"Server"));
-    EXPECT_EQ(devices()[0]->Location(), QStringLiteral(" east\""));
+    struct Case {
+        const char* name;
+        const char* text;
+        QString description;
+        std::optional<QString> location;
+        QString ip;
+    };
+    const Case cases[] = {
+        {"a quoted comma", "Type,IpAddress,Description,Location\nMSG,10.0.0.1,\"Server, east\"\n", QStringLiteral("Server, east"),
+         std::nullopt, QStringLiteral("10.0.0.1")},
+        {"a doubled quote and a quoted line end", "Type,IpAddress,Description,Location\r\nMSG,10.0.0.1,\"Rack \"\"A\"\"\r\nrow\",Hall\r\n",
+         QStringLiteral("Rack \"A\"\r\nrow"), QStringLiteral("Hall"), QStringLiteral("10.0.0.1")},
+        {"a blank header cell names no column", "Type,,IpAddress,Description\nMSG,ignored,10.0.0.1,x\n", QStringLiteral("x"),
+         std::nullopt, QStringLiteral("10.0.0.1")},
+        {"a quote inside a cell is text", "Type,IpAddress,Description\nMSG,10.0.0.1,5\" speaker\n", QStringLiteral("5\" speaker"),
+         std::nullopt, QStringLiteral("10.0.0.1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& device : devices())
+            root->RemoveDevice(device);
+        errors.clear();
+        ASSERT_TRUE(import(QString::fromUtf8(c.text)));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(devices().size(), 1);
+        EXPECT_EQ(devices()[0]->Description(), c.description);
+        EXPECT_EQ(devices()[0]->Location().value_or(QString()), c.location.value_or(QString()));
+        EXPECT_EQ(devices()[0]->IP(), c.ip);
+    }
 }
 
 TEST_F(CsvImporterTest, MacAddressAndTypeFindTheDeviceToUpdate)

@@ -32,14 +32,33 @@
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
+#include "config/actions/MorvAction.h"
+#include "config/devices/endpoints/SipExtension.h"
+#include "core/ConsoleSettings.h"
+#include "services/contexts/IMorvMainWindow.h"
+#include "ui/editors/devices/DeviceListEdits.h"
+#include "ui/editors/devices/DeviceTypeChoiceDialog.h"
+#include "ui/framework/controls/ListSelectorDialog.h"
+#include "ui/framework/controls/NullableComboBox.h"
+#include "ui/framework/controls/QivComboBox.h"
+#include "config/devices/interfaces/IAudioSourceDevice.h"
+#include "config/interfaces/IUserGroup.h"
+#include "ui/framework/grid/QivCellDelegate.h"
+#include "ui/framework/grid/QivDataGridTemplateColumn.h"
 
 #include <QBrush>
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMetaEnum>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -274,6 +293,93 @@ GUI::DataForm::DataField* plainField(Device& device, const QString& property)
 
 DI::IDevice* ownerDeviceOf(DI::IZone& zone) { return dynamic_cast<DI::IDevice*>(zone.Owner()); }
 
+// A button painted in each row of a grid column; a click hands the row's object (its item data)
+// to the handler.
+class RowButtonDelegate : public GUI::DataGrid::QivCellDelegate {
+public:
+    RowButtonDelegate(QString caption, std::function<void(const QVariant&)> click, QObject* parent)
+        : QivCellDelegate(parent), m_caption(std::move(caption)), m_click(std::move(click))
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(Qt::UserRole).isValid())
+            return QivCellDelegate::paint(painter, option, index);
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(2, 2, -2, -2);
+        button.text = m_caption;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && index.data(Qt::UserRole).isValid()) {
+            m_click(index.data(Qt::UserRole));
+            return true;
+        }
+        return QivCellDelegate::editorEvent(event, model, option, index);
+    }
+
+private:
+    QString m_caption;
+    std::function<void(const QVariant&)> m_click;
+};
+
+// The column of row buttons: its cells carry the row object as item data.
+std::unique_ptr<GUI::DataGrid::QivDataGridTemplateColumn> buttonColumn(const QString& caption, std::function<void(const QVariant&)> click)
+{
+    return std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(
+        QString(),
+        [](const SourceItem& item, int role) { return role == Qt::UserRole ? item.Value : QVariant(); },
+        [caption, click = std::move(click)](QObject* parent) { return new RowButtonDelegate(caption, click, parent); });
+}
+
+// Columns that show one text of the row object.
+std::unique_ptr<GUI::DataGrid::QivDataGridTemplateColumn> textColumn(const QString& header, std::function<QString(const SourceItem&)> text)
+{
+    return std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(header, [text = std::move(text)](const SourceItem& item, int role) {
+        return role == Qt::DisplayRole ? QVariant(text(item)) : QVariant();
+    });
+}
+
+QString displayOfObject(const SourceItem& item)
+{
+    auto* shown = dynamic_cast<GUI::IQivViewModelBase*>(item.Object);
+    return shown ? shown->DisplayString() : QString();
+}
+
+// A source over a list the root holds; the source keeps the root alive.
+template <class List>
+std::shared_ptr<SourceList> rootSource(ConfigurationObjects::IMorv& system, const List& list)
+{
+    auto* root = dynamic_cast<GUI::QivViewModelBase*>(&system);
+    std::shared_ptr<GUI::QivViewModelBase> owner = root ? root->weak_from_this().lock() : nullptr;
+    return SourceList::Of(std::shared_ptr<const List>(owner, &list));
+}
+
+// The buttons of the list commands, by the row they sit under.
+struct RowButton {
+    const char* Row;
+    const char* Name;
+    const char* Caption;
+    void (DeviceEditor::*Click)();
+};
+const RowButton RowButtons[]{
+    {"DfAudioZones", "BtnMatchZones", "Match Zones to First", &DeviceEditor::btnMatchZones_Click},
+    {"DfRelayZones", "BtnMatchRelayZones", "Match Zones to First", &DeviceEditor::btnMatchZones_Click},
+    {"StkAmpSlots", "BtnMatchAmpSlot", "Match Slots to First", &DeviceEditor::btnMatchAmpSlot_Click},
+    {"DfLogicInputLatchTimes", "BtnMatchLatchesToFirst", "Match Latches to First", &DeviceEditor::BtnMatchLatchesToFirst_Click},
+    {"GrdDirectExtensions", "BtnAddDirectExtension", "Add", &DeviceEditor::btnAddDirectExtension_Click},
+    {"GrdDirectExtensions", "BtnRemoveDirectExtension", "Remove", &DeviceEditor::btnRemoveDirectExtension_Click},
+    {"GrdLocalExtensions", "BtnAddLocalExtension", "Add", &DeviceEditor::btnAddLocalExtension_Click},
+    {"GrdLocalExtensions", "BtnRemoveLocalExtension", "Remove", &DeviceEditor::btnRemoveLocalExtension_Click},
+    {"GrdPromptExtensions", "BtnAddPromptingExtension", "Add", &DeviceEditor::btnAddPromptingExtension_Click},
+    {"GrdPromptExtensions", "BtnRemovePromptingExtension", "Remove", &DeviceEditor::btnRemovePromptingExtension_Click},
+    {"DfDanteModules", "BtnImportGenericDevices", "Import Dante Device", &DeviceEditor::BtnImportGenericDevices_Click},
+    {"StkDeviceTxList", "BtnImportGenericDevicesTx", "Import Dante Device", &DeviceEditor::BtnImportGenericDevices_Click},
+};
+
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget* parent)
@@ -305,13 +411,37 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     layout->addWidget(m_rows);
     layout->addStretch(1);
     buildRows();
-    // The list commands and the controller commands are wired by their own handlers; until then
-    // these buttons only take their visibility from the rows.
     connect(m_expand, &QPushButton::clicked, this, [this] { btnExpand_Click(); });
+    connect(m_oneToOne, &QPushButton::clicked, this, [this] { Go1To1Bgm(); });
+    connect(m_reinitialize, &QPushButton::clicked, this, [this] { btnReinitialize_Click(); });
+    connect(m_openTribo, &QPushButton::clicked, this, [this] { btnOpenTRIBOSoftware_Click(); });
+    connect(m_addDevice, &QPushButton::clicked, this, [this] { btnAddDevice_Click(); });
+    connect(m_deleteDevice, &QPushButton::clicked, this, [this] { btnDeleteDevice_Click(); });
+    connect(m_micModel, &QComboBox::currentIndexChanged, this, [this] { cmbMicModel_SelectionChanged(); });
+    const auto zoneFilter = [](QLineEdit* box) {
+        return [box](const SourceItem& item) {
+            const QString text = box->text().trimmed();
+            return text.isEmpty() || displayOfObject(item).contains(text, Qt::CaseInsensitive);
+        };
+    };
+    m_audioZones->SetFilter(zoneFilter(m_filterBoxes.value(0)));
+    m_displayZones->SetFilter(zoneFilter(m_filterBoxes.value(1)));
+    connect(m_audioZones->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { grdZones_SelectionChanged(); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    // An asking command may have changed the lists the grids show.
+    connect(this, &DeviceEditor::CommandFinished, this, [this] {
+        if (m_editDevice)
+            fillListGrids();
+    });
     FilterDeviceGrid();
 }
 
-DeviceEditor::~DeviceEditor() { disconnect(m_deviceConnection); }
+DeviceEditor::~DeviceEditor()
+{
+    // Taking the widgets down moves the focus: nothing of this editor may hear it.
+    disconnect(m_focusConnection);
+    disconnect(m_deviceConnection);
+}
 
 bool DeviceEditor::IgnoreNextCommit() { return s_ignoreNextCommit; }
 void DeviceEditor::SetIgnoreNextCommit(bool value) { s_ignoreNextCommit = value; }
@@ -362,7 +492,18 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         return grid;
     };
 
+    // The two zone grids share their filter boxes: either box refreshes both.
+    const auto filterBox = [&](const QString& boxName) {
+        auto* box = new QLineEdit(widget);
+        box->setObjectName(boxName);
+        box->setPlaceholderText(QStringLiteral("Filter"));
+        connect(box, &QLineEdit::textChanged, this, [this] { FilterBox_OnTextChanged(); });
+        layout->addWidget(box);
+        m_filterBoxes.append(box);
+        return box;
+    };
     if (name == QLatin1String("DfAudioZones")) {
+        filterBox(QStringLiteral("TxtAudioZoneFilter"));
         m_audioZones = makeGrid(QStringLiteral("GrdAudioZones"), ZoneColumns);
         connect(m_audioZones, &QAbstractItemView::doubleClicked, this, [this] {
             if (m_editDevice)
@@ -371,7 +512,86 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             RunCommand(Command::AudioZoneDoubleClick);
         });
     } else if (name == QLatin1String("DfDisplayZones")) {
+        filterBox(QStringLiteral("TxtDisplayZoneFilter"));
         m_displayZones = makeGrid(QStringLiteral("GrdDisplayZones"), std::array{ColumnRow<Shown>{"ColDisplayZone", "Zone", displayText}});
+    } else if (name == QLatin1String("DfRelayZones")) {
+        m_relayZones = makeGrid(QStringLiteral("GrdRelayZones"), std::array{ColumnRow<Shown>{"ColRelayZone", "Zone", displayText}});
+        m_relayZones->AddColumn(textColumn(QStringLiteral("Triggers"), [](const SourceItem& item) {
+            auto* zone = dynamic_cast<DI::IRelayZone*>(item.Object);
+            return zone ? QString::number(zone->TriggerKeys().size()) : QString();
+        }));
+        m_relayZones->AddColumn(buttonColumn(QStringLiteral("Edit Triggers"), [this](const QVariant& tag) { btnOpenTriggers_Click(tag); }));
+    } else if (name.startsWith(QLatin1String("StpPallo"))) {
+        // The port's action grid, shown while the port holds a Pallo.
+        const int port = name.back().digitValue();
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(QStringLiteral("GrdPallo%1Actions").arg(port));
+        grid->AddColumn(textColumn(QStringLiteral("Action"), displayOfObject));
+        grid->AddColumn(buttonColumn(QStringLiteral("Edit"), [this](const QVariant& tag) { RunCommand(Command::EditPalloAction, tag); }));
+        grid->setMinimumHeight(100);
+        grid->hide();
+        layout->addWidget(grid);
+        m_palloGrids[port - 1] = grid;
+    } else if (name == QLatin1String("GrdDirectExtensions") || name == QLatin1String("GrdLocalExtensions")
+               || name == QLatin1String("GrdPromptExtensions")) {
+        const ExtensionKind kind = name == QLatin1String("GrdDirectExtensions") ? ExtensionKind::Direct
+                                   : name == QLatin1String("GrdLocalExtensions") ? ExtensionKind::Local
+                                                                                  : ExtensionKind::Prompting;
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(name + QStringLiteral("Grid"));
+        grid->AddColumn(textColumn(QStringLiteral("Extension"), [](const SourceItem& item) {
+            auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
+            return extension ? extension->ExtensionString() : QString();
+        }));
+        grid->AddColumn(textColumn(QStringLiteral("Action"), [](const SourceItem& item) {
+            auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
+            return extension ? extension->ActionPerformed() : QString();
+        }));
+        if (kind == ExtensionKind::Direct)
+            grid->AddColumn(buttonColumn(QStringLiteral("Edit Action"), [this](const QVariant& tag) { RunCommand(Command::EditExtensionAction, tag); }));
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, grid, kind] {
+            if (!m_editDevice)
+                return;
+            const auto chosen = grid->SelectedItem().Value.value<Device::ExtensionPtr>();
+            if (kind == ExtensionKind::Direct)
+                m_editDevice->SetCurrentlySelectedDirectActionSIPExtension(chosen);
+            else if (kind == ExtensionKind::Local)
+                m_editDevice->SetCurrentlySelectedLocalSIPExtension(chosen);
+            else
+                m_editDevice->SetCurrentlySelectedPromptingSIPExtension(chosen);
+        });
+        grid->setMinimumHeight(100);
+        layout->addWidget(grid);
+        m_extensionGrids[static_cast<int>(kind)] = grid;
+    } else if (name == QLatin1String("StpUserGroup")) {
+        m_userGroup = new GUI::Controls::NullableComboBox(widget);
+        m_userGroup->setObjectName(QStringLiteral("CmbUserGroup"));
+        connect(m_userGroup, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
+            if (m_editDevice && !m_refreshingPickers)
+                m_editDevice->SetUserGroup(m_userGroup->SelectedValue().value<Device::UserGroupPtr>());
+        });
+        layout->addWidget(m_userGroup);
+    } else if (name == QLatin1String("StpBgmDevice")) {
+        m_bgmDevices = new GUI::Controls::NullableComboBox(widget);
+        m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
+        connect(m_bgmDevices, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
+            if (m_editDevice && !m_refreshingPickers)
+                m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
+        });
+        layout->addWidget(m_bgmDevices);
+    } else if (name == QLatin1String("StpBgmChannel")) {
+        m_bgmChannel = new GUI::Controls::QivComboBox(widget);
+        m_bgmChannel->setObjectName(QStringLiteral("CmbBgmChannel"));
+        m_bgmChannel->SetDisplayMemberPath(QStringLiteral("DisplayString"));
+        connect(m_bgmChannel, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_editDevice || m_refreshingPickers)
+                return;
+            if (const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones()))
+                zone->SetBGMChannel(m_bgmChannel->SelectedItem().Value.value<std::shared_ptr<Feed>>());
+        });
+        layout->addWidget(m_bgmChannel);
     } else if (name == QLatin1String("GrdAudioFeeds")) {
         m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns);
     } else if (name == QLatin1String("StkDeviceRxList")) {
@@ -394,6 +614,22 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         bar->addStretch();
         layout->addLayout(bar);
     }
+    // The list commands' buttons, under the lists they edit.
+    QHBoxLayout* commands = nullptr;
+    for (const RowButton& button : RowButtons) {
+        if (name != QLatin1String(button.Row))
+            continue;
+        if (!commands) {
+            commands = new QHBoxLayout;
+            layout->addLayout(commands);
+        }
+        auto* push = new QPushButton(QString::fromLatin1(button.Caption), widget);
+        push->setObjectName(QString::fromLatin1(button.Name));
+        connect(push, &QPushButton::clicked, this, [this, click = button.Click] { (this->*click)(); });
+        commands->addWidget(push);
+    }
+    if (commands)
+        commands->addStretch();
     return widget;
 }
 
@@ -443,8 +679,15 @@ void DeviceEditor::onDevicePropertyChanged(const QString& name)
 {
     if (name == QLatin1String("SIPTrunkModeEnabled")) {
         FilterDeviceGrid();
-    } else if (name == QLatin1String("IsBGMSource") || name == QLatin1String("NumChannels")) {
+    } else if (name == QLatin1String("BGMDevice") || name == QLatin1String("BGMDeviceID")) {
+        RefreshBgmChannels();
+    } else if (name == QLatin1String("IsBGMSource")) {
+        RefreshBgmDevices();
         SetFeedColumnVisibility();
+    } else if (name == QLatin1String("NumChannels")) {
+        SetFeedColumnVisibility();
+    } else if (name.startsWith(QLatin1String("PalloType"))) {
+        palloTypeChanged(name.back().digitValue());
     } else if (name == QLatin1String("IP") || name == QLatin1String("WEMBOType")) {
         RefreshCurrentItem();
     }
@@ -477,6 +720,11 @@ void DeviceEditor::RefreshCurrentItem()
     m_receivers->SetBaseItemsSource(SourceList::Of(m_editDevice, device.Receivers()));
 
     FilterDeviceGrid();
+    // The pickers and lists of the rows that show; the others are filled when they show.
+    RefreshUserGroups();
+    RefreshBgmDevices();
+    RefreshBgmChannels();
+    fillListGrids();
     // The mode survives a refresh, so the caption follows the mode.
     m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
 
@@ -508,6 +756,8 @@ void DeviceEditor::RefreshCurrentItem()
         for (int i = 0; i < models.keyCount(); ++i)
             if (model->compare(QLatin1String(models.key(i)), Qt::CaseInsensitive) == 0) {
                 const int entry = m_micModel->findData(models.value(i));
+                // Showing the model is no choice of the operator's: the device keeps its text.
+                const QSignalBlocker quiet(m_micModel);
                 if (entry >= 0)
                     m_micModel->setCurrentIndex(entry);
             }
@@ -669,8 +919,12 @@ void DeviceEditor::RunCommand(Command command, const QVariant& tag)
             navigate(DeviceActionsEditor::staticMetaObject, {target->ID()});
         break;
     case Command::EditPalloAction:
+        if (const auto action = tagAs<ConfigurationObjects::MorvAction>(tag))
+            navigate(ActionEditorForm::staticMetaObject, {action->ID()});
+        break;
     case Command::EditExtensionAction:
-        // The action and extension rows arrive with the device's list commands.
+        if (const auto extension = tagAs<DI::ISipExtension>(tag); extension && extension->HasAction() && extension->DefinedActionID())
+            navigate(ActionEditorForm::staticMetaObject, {*extension->DefinedActionID()});
         break;
     case Command::AudioZoneDoubleClick:
         if (device)
@@ -731,6 +985,508 @@ QCoro::Task<> DeviceEditor::editTriggersAsync(QVariant tag)
         }
     } catch (...) {
         GUI::Messages::SendError(QStringLiteral("Error editing zone triggers"));
+    }
+}
+
+} // namespace Controls::Devices
+
+namespace Controls::Devices {
+
+namespace {
+
+std::shared_ptr<Platform::IContentDialogHost> dialogHostFor(QWidget* window)
+{
+    std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
+    return host ? host : std::make_shared<Platform::ContentDialogHost>(window);
+}
+
+} // namespace
+
+void DeviceEditor::queueCommand(std::function<QCoro::Task<>()> step, QString failure)
+{
+    ++m_running;
+    QMetaObject::invokeMethod(
+        this,
+        [this, step = std::move(step), failure = std::move(failure)]() mutable {
+            ConfigurationObjects::Extensions::AsyncExtensions::Forget(runCommand(std::move(step), std::move(failure)));
+        },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> DeviceEditor::runCommand(std::function<QCoro::Task<>()> step, QString failure)
+{
+    const QPointer<DeviceEditor> self(this);
+    try {
+        QCoro::Task<> running = step();
+        co_await std::move(running);
+    } catch (...) {
+        if (!failure.isEmpty())
+            GUI::Messages::SendError(failure);
+    }
+    if (self) {
+        --m_running;
+        emit CommandFinished();
+    }
+}
+
+// ---- List commands ----
+
+void DeviceEditor::btnMatchZones_Click()
+{
+    if (m_editDevice)
+        DeviceListEdits::MatchZones(m_editDevice->Zones());
+}
+
+void DeviceEditor::Go1To1Bgm()
+{
+    if (m_editDevice)
+        DeviceListEdits::OneToOneBgm(*m_editDevice);
+}
+
+void DeviceEditor::btnMatchAmpSlot_Click()
+{
+    if (m_editDevice)
+        DeviceListEdits::MatchAmpSlots(*m_editDevice);
+}
+
+void DeviceEditor::BtnMatchLatchesToFirst_Click()
+{
+    if (m_editDevice)
+        DeviceListEdits::MatchLatches(*m_editDevice);
+}
+
+void DeviceEditor::btnAddDirectExtension_Click() { addExtension(ExtensionKind::Direct); }
+void DeviceEditor::btnAddLocalExtension_Click() { addExtension(ExtensionKind::Local); }
+void DeviceEditor::btnAddPromptingExtension_Click() { addExtension(ExtensionKind::Prompting); }
+void DeviceEditor::btnRemoveDirectExtension_Click() { removeExtension(ExtensionKind::Direct); }
+void DeviceEditor::btnRemoveLocalExtension_Click() { removeExtension(ExtensionKind::Local); }
+void DeviceEditor::btnRemovePromptingExtension_Click() { removeExtension(ExtensionKind::Prompting); }
+
+void DeviceEditor::addExtension(ExtensionKind kind)
+{
+    if (!m_editDevice)
+        return;
+    Device& device = *m_editDevice;
+    auto extension = std::make_shared<ConfigurationObjects::Devices::SipExtension>(&device, kind == ExtensionKind::Direct,
+                                                                                   kind == ExtensionKind::Local);
+    if (kind == ExtensionKind::Direct) {
+        auto action = std::make_shared<ConfigurationObjects::MorvAction>(device.ParentSystem(), &device);
+        device.AddAction(action);
+        extension->SetDefinedActionID(action->ID());
+    }
+    device.AddSipExtension(extension);
+    fillListGrids();
+    switch (kind) {
+    case ExtensionKind::Direct:
+        device.SetCurrentlySelectedDirectActionSIPExtension(extension);
+        break;
+    case ExtensionKind::Local:
+        device.SetCurrentlySelectedLocalSIPExtension(extension);
+        break;
+    case ExtensionKind::Prompting:
+        device.SetCurrentlySelectedPromptingSIPExtension(extension);
+        break;
+    }
+}
+
+void DeviceEditor::removeExtension(ExtensionKind kind)
+{
+    if (!m_context || !m_editDevice)
+        return;
+    const DevicePtr device = m_editDevice;
+    const Device::ExtensionPtr extension = kind == ExtensionKind::Direct ? device->CurrentlySelectedDirectActionSIPExtension()
+                                          : kind == ExtensionKind::Local ? device->CurrentlySelectedLocalSIPExtension()
+                                                                         : device->CurrentlySelectedPromptingSIPExtension();
+    if (!extension)
+        return;
+    const QString failure = kind == ExtensionKind::Prompting ? QStringLiteral("Error deleting extension") : QStringLiteral("Error removing extension");
+    queueCommand(
+        [device, extension, kind]() -> QCoro::Task<> {
+            auto* shown = dynamic_cast<GUI::IQivViewModelBase*>(extension.get());
+            QCoro::Task<bool> asked = GUI::Messages::UserVerifyDeletionAsync(shown ? shown->DisplayString() : QString());
+            if (!co_await std::move(asked))
+                co_return;
+            device->RemoveSipExtension(extension);
+            if (kind != ExtensionKind::Direct || !extension->HasAction() || !extension->DefinedActionID())
+                co_return;
+            // Looked up, not read through the extension: reading an action that is gone would make a new one.
+            for (const auto& action : device->Actions())
+                if (action && action->ID() == *extension->DefinedActionID()) {
+                    device->RemoveAction(action);
+                    break;
+                }
+        },
+        failure);
+}
+
+void DeviceEditor::btnAddDevice_Click()
+{
+    if (!m_editDevice || !m_context)
+        return;
+    queueCommand([this] { return addMemberAsync(); }, QStringLiteral("Error adding device"));
+}
+
+QCoro::Task<> DeviceEditor::addMemberAsync()
+{
+    const DevicePtr group = m_editDevice;
+    const QPointer<Repositories::IMorvContext> context = m_context;
+    if (!group || !context || !group->Type())
+        co_return;
+    ConfigurationObjects::IMorv* system = group->ParentSystem();
+    if (!system)
+        co_return;
+    using enum Types::DeviceTypes;
+    std::shared_ptr<Device> member;
+    const Types::DeviceTypes type = *group->Type();
+    if (type == SignGroup) {
+        member = std::make_shared<Device>(system, Display);
+        member->SetOwnerDevice(group);
+    } else if (type == IPEndpointGroup || type == CobraNetGroup) {
+        const bool speakers = type == IPEndpointGroup;
+        const QPointer<DeviceTypeChoiceDialog> dialog = new DeviceTypeChoiceDialog(
+            speakers ? QStringLiteral("Speaker Type") : QStringLiteral("Device Type"),
+            speakers ? QList<Types::DeviceTypes>{QivIPSpeaker, NetSpeaker} : QList<Types::DeviceTypes>{TEBRO, YAVIK}, window());
+        const struct Owner {
+            const QPointer<DeviceTypeChoiceDialog>& dialog;
+            ~Owner() { delete dialog.data(); }
+        } owner{dialog};
+        const std::shared_ptr<Platform::IContentDialogHost> host = dialogHostFor(window());
+        QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
+        const Platform::ContentDialogResult result = co_await std::move(shown);
+        if (!dialog || result != Platform::ContentDialogResult::Primary || !dialog->SelectedType())
+            co_return;
+        member = std::make_shared<Device>(system, *dialog->SelectedType());
+        member->SetOwnerDeviceID(group->ID());
+    } else {
+        co_return;
+    }
+    system->AddDevice(member);
+    group->TrackPropertyChanged(false, QStringLiteral("DeviceList"));
+    if (context)
+        context->Navigate(Views::Common::DeviceEditorForm::staticMetaObject, {member->ID()});
+}
+
+void DeviceEditor::btnDeleteDevice_Click()
+{
+    using enum Types::DeviceTypes;
+    if (!m_context || !m_editDevice)
+        return;
+    const auto type = m_editDevice->Type();
+    if (type != SignGroup && type != CobraNetGroup && type != IPEndpointGroup)
+        return;
+    queueCommand([this] { return deleteMemberAsync(); }, QStringLiteral("Error deleting device"));
+}
+
+QCoro::Task<> DeviceEditor::deleteMemberAsync()
+{
+    const DevicePtr group = m_editDevice;
+    const auto member = group ? group->CurrentlySelectedDevice() : nullptr;
+    if (!member)
+        co_return;
+    QCoro::Task<bool> asked = GUI::Messages::UserVerifyDeletionAsync(member->DisplayString());
+    if (!co_await std::move(asked))
+        co_return;
+    if (ConfigurationObjects::IMorv* system = member->ParentSystem())
+        system->RemoveDevice(member);
+}
+
+void DeviceEditor::cmbMicModel_SelectionChanged()
+{
+    if (!m_editDevice)
+        return;
+    if (m_micModel->currentIndex() != -1) {
+        const QMetaEnum models = QMetaEnum::fromType<Types::MicModels>();
+        if (const char* name = models.valueToKey(m_micModel->currentData().toInt()))
+            m_editDevice->SetModel(QString::fromLatin1(name));
+    }
+    FilterDeviceGrid();
+}
+
+void DeviceEditor::cmbPallo1Type_SelectionChanged() { palloTypeChanged(1); }
+void DeviceEditor::cmbPallo2Type_SelectionChanged() { palloTypeChanged(2); }
+void DeviceEditor::cmbPallo3Type_SelectionChanged() { palloTypeChanged(3); }
+
+void DeviceEditor::palloTypeChanged(int port)
+{
+    QWidget* grid = findChild<QWidget*>(QStringLiteral("GrdPallo%1Actions").arg(port));
+    if (!grid)
+        return;
+    std::optional<Types::PalloType> type;
+    if (m_editDevice)
+        type = port == 1 ? m_editDevice->PalloType1() : port == 2 ? m_editDevice->PalloType2() : m_editDevice->PalloType3();
+    grid->setVisible(type == Types::PalloType::Pallo);
+}
+
+// ---- Controller commands ----
+
+void DeviceEditor::btnReinitialize_Click()
+{
+    SetIgnoreNextCommit(true);
+    if (!m_editDevice)
+        return;
+    m_form->CommitEdit();
+    if (m_editDevice->ValidateDevice()) {
+        GUI::Messages::SendError(QStringLiteral("There are errors in the device.  Please correct."));
+        return;
+    }
+    if (m_context && m_context->HasUnsavedChanges()) {
+        queueCommand([this] { return verifyAndSendAsync(); }, QStringLiteral("Error verifying changes."));
+        return;
+    }
+    SendForcedUpdate(false);
+}
+
+QCoro::Task<> DeviceEditor::verifyAndSendAsync()
+{
+    const QPointer<DeviceEditor> self(this);
+    QCoro::Task<bool> asked = GUI::Messages::UserVerifyAsync(QStringLiteral("There have been changes to the system.  Do you wish to save changes?"));
+    if (co_await std::move(asked) && self)
+        SendForcedUpdate(true);
+}
+
+void DeviceEditor::SendForcedUpdate(bool save)
+{
+    if (!m_editDevice || !ConnectedContext())
+        return;
+    if (const auto problem = m_editDevice->ValidateDevice()) {
+        GUI::Messages::SendError(QStringLiteral("Validation Error: ") + problem->ErrorMessage());
+        return;
+    }
+    queueCommand([this, save] { return sendForcedUpdateAsync(save); }, QStringLiteral("Error sending device config message"));
+}
+
+QCoro::Task<> DeviceEditor::sendForcedUpdateAsync(bool save)
+{
+    const QPointer<DeviceEditor> self(this);
+    const DevicePtr device = m_editDevice;
+    const QPointer<Repositories::IMorvContext> context = m_context;
+    if (!device || !context)
+        co_return;
+    if (save) {
+        // Reconfiguring the device with what was never saved would leave the controller and the
+        // stored configuration apart: send only once the save went through. The save reports its
+        // own outcome.
+        Repositories::IMorvMainWindow* window = context->MainWindow();
+        if (!window)
+            co_return;
+        QCoro::Task<bool> saving = window->SaveAsync();
+        if (!co_await std::move(saving) || !self || !context)
+            co_return;
+    }
+    if (device->Type() == Types::DeviceTypes::TelephoneInterface) {
+        bool configured = false;
+        for (const auto& extension : device->SIPExtensions())
+            configured = configured || (extension && !extension->SIPUser().value_or(QString()).isEmpty());
+        if (!configured) {
+            GUI::Messages::SendError(QStringLiteral("Device has no configured function, aborting update."));
+            co_return;
+        }
+    }
+    auto* online = dynamic_cast<Repositories::IConnectedMorvContext*>(context.data());
+    if (!online)
+        co_return;
+    const auto callback = [self](const DomainServices::GenericResponse& response, const QVariant&) {
+        if (self)
+            self->ApplyConfigCallback(response);
+    };
+    QCoro::Task<DomainServices::GenericResponse> sending = online->SendDeviceConfigMessageAsync(device, true, true, callback, QVariant());
+    co_await std::move(sending);
+}
+
+void DeviceEditor::ApplyConfigCallback(const DomainServices::GenericResponse& response)
+{
+    if (response.Success)
+        GUI::Messages::SendStatus(QStringLiteral("Success"));
+    else
+        GUI::Messages::SendError(response.Message.value_or(QString()).isEmpty() ? QStringLiteral("Error sending device config message")
+                                                                                 : *response.Message);
+}
+
+void DeviceEditor::BtnImportGenericDevices_Click()
+{
+    if (!ConnectedContext() || !m_editDevice)
+        return;
+    queueCommand([this] { return importDanteDeviceAsync(); }, Strings::ErrorSelectingDanteDevice());
+}
+
+QCoro::Task<> DeviceEditor::importDanteDeviceAsync()
+{
+    const QPointer<DeviceEditor> self(this);
+    const DevicePtr device = m_editDevice;
+    auto* online = ConnectedContext();
+    if (!device || !online || !device->ParentSystem())
+        co_return;
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> asking = online->GetOnlineDevicesAsync();
+    const QList<DomainServices::DiscoveredDevice> discovered = co_await std::move(asking);
+    if (!self || !device->ParentSystem())
+        co_return;
+    const QList<DanteDeviceSelectionViewModel> candidates =
+        DeviceListEdits::DanteCandidates(discovered, DeviceListEdits::UsedDanteModuleNames(*device->ParentSystem()));
+    if (candidates.isEmpty()) {
+        GUI::Messages::SendError(Strings::NoDevicesAvailable());
+        co_return;
+    }
+    QVariantList entries;
+    for (const DanteDeviceSelectionViewModel& candidate : candidates)
+        entries.append(QVariant::fromValue(candidate));
+    const QPointer<Shared::Controls::ListSelectorDialog> dialog = new Shared::Controls::ListSelectorDialog(window());
+    const struct Owner {
+        const QPointer<Shared::Controls::ListSelectorDialog>& dialog;
+        ~Owner() { delete dialog.data(); }
+    } owner{dialog};
+    dialog->setObjectName(QStringLiteral("DanteDeviceSelection"));
+    dialog->SetPrompt(Strings::PleaseSelectDanteDevice());
+    dialog->SetDisplayMemberPath(QStringLiteral("DisplayString"));
+    dialog->SetItems(entries);
+    const std::shared_ptr<Platform::IContentDialogHost> host = dialogHostFor(window());
+    QCoro::Task<Platform::ContentDialogResult> shown = Helpers::DialogExtensions::ShowSingleAsync(*host, *dialog);
+    const Platform::ContentDialogResult result = co_await std::move(shown);
+    if (!self || !dialog || result != Platform::ContentDialogResult::Primary || !dialog->SelectedItem().canConvert<DanteDeviceSelectionViewModel>())
+        co_return;
+    if (DeviceListEdits::CopyDanteModules(*device, dialog->SelectedItem().value<DanteDeviceSelectionViewModel>()))
+        m_form->ValidateItem();
+}
+
+void DeviceEditor::btnOpenTRIBOSoftware_Click()
+{
+    const QString program = Helpers::ConsoleSettings::Current().SpeakerSoftwareProgram();
+    if (program.trimmed().isEmpty()) {
+        GUI::Messages::SendError(QStringLiteral("No speaker configuration program is set (console setting Programs/SpeakerSoftware)"));
+        return;
+    }
+    // The program and its one argument, never through a shell.
+    if (!QProcess::startDetached(program, {QStringLiteral("Tribo")}))
+        GUI::Messages::SendError(QStringLiteral("Could not start the speaker configuration program ") + program);
+}
+
+} // namespace Controls::Devices
+
+namespace Controls::Devices {
+
+// ---- Editing protocol ----
+
+void DeviceEditor::UIElement_EditOnFocus()
+{
+    if (!m_editDevice)
+        return;
+    m_editDevice->BeginEdit();
+    m_form->BeginEdit();
+}
+
+void DeviceEditor::Device_BeginEdit()
+{
+    if (m_editDevice)
+        m_editDevice->BeginEdit();
+}
+
+void DeviceEditor::grdZones_SelectionChanged()
+{
+    // The view commits the cell editor of the row it leaves; the row now selected starts its edit.
+    if (auto* zone = dynamic_cast<GUI::IQivViewModelBase*>(m_audioZones->SelectedItem().Object))
+        zone->BeginEdit();
+}
+
+void DeviceEditor::FilterBox_OnTextChanged()
+{
+    m_displayZones->RefreshItemsSource();
+    m_audioZones->RefreshItemsSource();
+}
+
+void DeviceEditor::onFocusChanged(QWidget* now)
+{
+    if (!now || !m_editDevice || !m_rows->isAncestorOf(now))
+        return;
+    // A cell editor lives on its grid's viewport.
+    for (QivDataGrid* grid : {m_audioZones, m_displayZones, m_audioFeeds})
+        if (grid->viewport()->isAncestorOf(now)) {
+            Device_BeginEdit();
+            return;
+        }
+    UIElement_EditOnFocus();
+}
+
+// ---- Pickers and list grids of the rows ----
+
+void DeviceEditor::RefreshUserGroups()
+{
+    if (!m_editDevice || m_userGroup->parentWidget()->isHidden())
+        return;
+    ConfigurationObjects::IMorv* system = m_editDevice->ParentSystem();
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    m_userGroup->SetItemsSource(system ? rootSource(*system, system->GroupList()) : nullptr);
+    m_userGroup->SetSelectedValue(m_editDevice->UserGroup() ? QVariant::fromValue(m_editDevice->UserGroup()) : QVariant());
+}
+
+void DeviceEditor::RefreshBgmDevices()
+{
+    if (!m_editDevice || m_bgmDevices->parentWidget()->isHidden())
+        return;
+    ConfigurationObjects::IMorv* system = m_editDevice->ParentSystem();
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    const Device::ListFilter candidate = m_editDevice->BgmDevicesFilter();
+    m_bgmDevices->SetFilter([candidate](const SourceItem& item) {
+        auto* object = dynamic_cast<GUI::QivViewModelBase*>(item.Object);
+        return object && candidate(object->shared_from_this());
+    });
+    m_bgmDevices->SetItemsSource(system ? rootSource(*system, system->DeviceList()) : nullptr);
+    m_bgmDevices->RefreshItemsSource();
+    const auto source = m_editDevice->BGMDevice();
+    m_bgmDevices->SetSelectedValue(source ? QVariant::fromValue(source) : QVariant());
+}
+
+void DeviceEditor::RefreshBgmChannels()
+{
+    if (!m_editDevice || m_bgmChannel->parentWidget()->isHidden())
+        return;
+    QList<std::shared_ptr<Feed>> channels;
+    if (auto* source = dynamic_cast<DI::IAudioSourceDevice*>(m_editDevice->BGMDevice().get()))
+        for (const auto& feed : source->AudioFeeds())
+            if (feed && feed->FeedType().testFlag(Types::AudioFeedType::BGM))
+                channels.append(feed);
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    m_bgmChannel->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(channels));
+    const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones());
+    const auto chosen = zone ? zone->BGMChannel() : nullptr;
+    m_bgmChannel->SetSelectedItem(chosen ? SourceList::itemOf(chosen) : SourceItem{});
+}
+
+void DeviceEditor::fillListGrids()
+{
+    Device& device = *m_editDevice;
+    if (!m_relayZones->parentWidget()->isHidden()) {
+        QList<std::shared_ptr<DI::IRelayZone>> relays;
+        for (const auto& zone : device.Zones())
+            if (auto relay = std::dynamic_pointer_cast<DI::IRelayZone>(zone))
+                relays.append(relay);
+        m_relayZones->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(relays));
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        QivDataGrid* grid = m_extensionGrids[kind];
+        if (grid->parentWidget()->isHidden())
+            continue;
+        QList<Device::ExtensionPtr> shown;
+        for (const auto& extension : device.SIPExtensions()) {
+            if (!extension)
+                continue;
+            const ExtensionKind of = extension->HasAction() ? ExtensionKind::Direct
+                                     : extension->IsLocal() ? ExtensionKind::Local
+                                                            : ExtensionKind::Prompting;
+            if (static_cast<int>(of) == kind)
+                shown.append(extension);
+        }
+        grid->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(shown));
+    }
+    for (int port = 1; port <= 3; ++port) {
+        QivDataGrid* grid = m_palloGrids[port - 1];
+        if (grid->parentWidget()->isHidden())
+            continue;
+        const Device::ListFilter pallo = port == 1 ? device.Pallo1ActionsFilter() : port == 2 ? device.Pallo2ActionsFilter() : device.Pallo3ActionsFilter();
+        QList<Device::ActionPtr> actions;
+        for (const auto& action : device.Actions())
+            if (action && pallo(action))
+                actions.append(action);
+        grid->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(actions));
+        palloTypeChanged(port);
     }
 }
 

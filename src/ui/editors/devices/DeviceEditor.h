@@ -8,6 +8,8 @@
 // were). The editor writes straight into the device, which marks itself dirty; it never saves.
 // The editor keeps one connection, to the device it shows. UI thread only.
 
+#include "services/soap/contracts/GenericResponse.h"
+#include "ui/editors/devices/DanteDeviceSelectionViewModel.h"
 #include "ui/editors/devices/DeviceFormRows.h"
 
 #include <QHash>
@@ -17,16 +19,23 @@
 
 #include <QCoro/QCoroTask>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
 namespace ConfigurationObjects::Devices {
 class Device;
 }
+namespace GUI::Controls {
+class NullableComboBox;
+class QivComboBox;
+} // namespace GUI::Controls
 namespace GUI::DataForm {
 class QivDataForm;
 }
@@ -88,6 +97,27 @@ public:
     /// The named column's index in its grid; -1 for no such column.
     int ColumnIndex(const QString& columnName) const { return m_columns.value(columnName, {nullptr, -1}).second; }
     QComboBox* MicModelPicker() const { return m_micModel; }
+    GUI::DataGrid::QivDataGrid* RelayZonesGrid() const { return m_relayZones; }
+    GUI::DataGrid::QivDataGrid* DisplayZonesGrid() const { return m_displayZones; }
+    GUI::Controls::NullableComboBox* UserGroupPicker() const { return m_userGroup; }
+    GUI::Controls::NullableComboBox* BgmDevicePicker() const { return m_bgmDevices; }
+    GUI::Controls::QivComboBox* BgmChannelPicker() const { return m_bgmChannel; }
+
+    // ---- Editing protocol: the device stays in its edit while the editor shows it ----
+    /// An editor of the panel took the focus: the device's and the form's edits begin.
+    void UIElement_EditOnFocus();
+    /// A grid began a cell edit: the device's edit begins.
+    void Device_BeginEdit();
+    /// The zone selection moved: the row left behind is committed and the new row's edit begins.
+    void grdZones_SelectionChanged();
+    /// Either zone filter box changed: both zone grids derive their rows again.
+    void FilterBox_OnTextChanged();
+    /// The user groups of the system, the device's one selected.
+    void RefreshUserGroups();
+    /// The devices that can give this device background music, its source selected.
+    void RefreshBgmDevices();
+    /// The background-music channels of the device's source, its first zone's channel selected.
+    void RefreshBgmChannels();
     QPushButton* ExpandButton() const { return m_expand; }
 
     void RefreshCurrentItem();
@@ -105,9 +135,52 @@ public:
     /// Does not wait for the dialog.
     void btnOpenTriggers_Click(const QVariant& tag);
 
+    // ---- List commands: in-place edits of the device's lists; nothing without a device ----
+    void btnMatchZones_Click();
+    void Go1To1Bgm();
+    void btnMatchAmpSlot_Click();
+    void BtnMatchLatchesToFirst_Click();
+    void btnAddDirectExtension_Click();
+    void btnAddLocalExtension_Click();
+    void btnAddPromptingExtension_Click();
+    /// The removals ask first and do not wait for the answer.
+    void btnRemoveDirectExtension_Click();
+    void btnRemoveLocalExtension_Click();
+    void btnRemovePromptingExtension_Click();
+    /// Adds a member to a group device (asking its type where the group has a choice) and opens
+    /// its form; does not wait.
+    void btnAddDevice_Click();
+    /// Removes the selected member after asking; does not wait.
+    void btnDeleteDevice_Click();
+    void cmbMicModel_SelectionChanged();
+    void cmbPallo1Type_SelectionChanged();
+    void cmbPallo2Type_SelectionChanged();
+    void cmbPallo3Type_SelectionChanged();
+
+    // ---- Controller commands: online only ----
+    using DanteDeviceSelectionViewModel = Controls::Devices::DanteDeviceSelectionViewModel;
+    /// Commits and validates the device, offers to save unsaved changes, then sends the device's
+    /// configuration as a forced update; does not wait.
+    void btnReinitialize_Click();
+    /// Sends the device's configuration as a forced update; with `save`, only once the window's
+    /// save has succeeded. Does not wait.
+    void SendForcedUpdate(bool save);
+    /// Shows the controller's answer to the forced update.
+    void ApplyConfigCallback(const DomainServices::GenericResponse& response);
+    /// Lets the operator pick a Dante device found on the network that no configured device uses
+    /// and copies its modules into the device; does not wait.
+    void BtnImportGenericDevices_Click();
+    /// Starts the speaker configuration program named in the console settings.
+    void btnOpenTRIBOSoftware_Click();
+
+    /// Commands started and not finished yet (the asking and controller commands).
+    int RunningCommands() const { return m_running; }
+
 signals:
     void EditDeviceChanged();
     void ContextChanged();
+    /// An asking or controller command has finished, whatever its outcome.
+    void CommandFinished();
 
 private:
     void buildRows();
@@ -116,11 +189,26 @@ private:
     void onDevicePropertyChanged(const QString& name);
     void applyRows(const DeviceFormRows::Result& result);
     QCoro::Task<> editTriggersAsync(QVariant tag);
+    /// Queues `step` on the UI thread; a failure of it sends `failure` (nothing when empty).
+    void queueCommand(std::function<QCoro::Task<>()> step, QString failure);
+    QCoro::Task<> runCommand(std::function<QCoro::Task<>()> step, QString failure);
+    enum class ExtensionKind { Direct, Local, Prompting };
+    void addExtension(ExtensionKind kind);
+    void removeExtension(ExtensionKind kind);
+    QCoro::Task<> addMemberAsync();
+    QCoro::Task<> deleteMemberAsync();
+    QCoro::Task<> verifyAndSendAsync();
+    QCoro::Task<> sendForcedUpdateAsync(bool save);
+    QCoro::Task<> importDanteDeviceAsync();
+    void palloTypeChanged(int port);
+    void fillListGrids();
+    void onFocusChanged(QWidget* now);
     void setColumnVisible(const QString& columnName, bool visible);
 
     DevicePtr m_editDevice;
     QPointer<Repositories::IMorvContext> m_context;
     QMetaObject::Connection m_deviceConnection;
+    QMetaObject::Connection m_focusConnection;
     GUI::DataForm::QivDataForm* m_form;
     QWidget* m_rows;
     QHash<QString, QWidget*> m_rowWidgets;
@@ -130,6 +218,16 @@ private:
     GUI::DataGrid::QivDataGrid* m_displayZones = nullptr;
     GUI::DataGrid::QivDataGrid* m_audioFeeds = nullptr;
     GUI::DataGrid::QivDataGrid* m_receivers = nullptr;
+    GUI::DataGrid::QivDataGrid* m_relayZones = nullptr;
+    std::array<GUI::DataGrid::QivDataGrid*, 3> m_palloGrids{};
+    /// Direct, local, prompting.
+    std::array<GUI::DataGrid::QivDataGrid*, 3> m_extensionGrids{};
+    QList<QLineEdit*> m_filterBoxes;
+    GUI::Controls::NullableComboBox* m_userGroup = nullptr;
+    GUI::Controls::NullableComboBox* m_bgmDevices = nullptr;
+    GUI::Controls::QivComboBox* m_bgmChannel = nullptr;
+    /// Set while the pickers are filled from the device: their changes are no choice of the operator's.
+    bool m_refreshingPickers = false;
     QHash<QString, QPair<GUI::DataGrid::QivDataGrid*, int>> m_columns;
     QComboBox* m_micModel = nullptr;
     QPushButton* m_expand;
@@ -139,6 +237,7 @@ private:
     QPushButton* m_addDevice;
     QPushButton* m_deleteDevice;
     int m_showAll = 0;
+    int m_running = 0;
 };
 
 } // namespace Controls::Devices

@@ -3,6 +3,10 @@
 // until then each is a bare type the window resolves by its name ("Common.EqForm"), so the
 // editor's navigation and the window's page rows already agree on the tags.
 
+#include "ui/pages/forms/ActionEditorForm.h"
+#include "ui/pages/forms/DeviceActionsEditor.h"
+#include "ui/pages/forms/DeviceEditorForm.h"
+
 #include <QObject>
 
 namespace Views::Common {
@@ -17,15 +21,6 @@ class AmbientForm : public QObject {
     Q_OBJECT
 };
 class MonTestForm : public QObject {
-    Q_OBJECT
-};
-class DeviceActionsEditor : public QObject {
-    Q_OBJECT
-};
-class ActionEditorForm : public QObject {
-    Q_OBJECT
-};
-class DeviceEditorForm : public QObject {
     Q_OBJECT
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+// The devices page: every device of the open configuration that belongs to no other device, with a
+// free-text filter, adding devices by type and count, removing the selected device, opening a device
+// in its editor or actions form, making a display identify itself and importing a CSV list. It
+// changes the configuration in memory only; the shell's save sends it. Only Identify needs the
+// controller.
+//
+// The commands that ask, pick a file or call the controller are queued and run as tasks that catch
+// their own failures and report them with a fixed text. UI thread only.
+
+#include "ui/framework/page/QivPageBase.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ConfigurationObjects {
+class Morv;
+namespace Devices {
+class Device;
+}
+} // namespace ConfigurationObjects
+namespace GUI::DataGrid {
+class QivDataGrid;
+struct SourceItem;
+} // namespace GUI::DataGrid
+
+namespace Views::Configuration {
+
+class Devices : public Controls::Page::QivPageBase {
+    Q_OBJECT
+    Q_PROPERTY(QString DeviceFilterString READ DeviceFilterString WRITE SetDeviceFilterString NOTIFY DeviceFilterStringChanged)
+
+public:
+    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Device>;
+
+    explicit Devices(QWidget* parent = nullptr);
+    ~Devices() override;
+
+    void ApplyContext(ContextPtr context) override;
+
+    const QString& DeviceFilterString() const { return m_deviceFilterString; }
+    /// A change filters the grid again.
+    void SetDeviceFilterString(const QString& value);
+    /// A new predicate over grid items, with the filter text as it is now.
+    std::function<bool(const GUI::DataGrid::SourceItem&)> FilterDevice() const;
+
+    GUI::DataGrid::QivDataGrid* GrdDevices() const { return m_grid; }
+    QLineEdit* FilterBox() const { return m_filterBox; }
+
+    // Handlers.
+    void btnEditDevice_Click();
+    void GrdDevices_OnDoubleTapped() { btnEditDevice_Click(); }
+    void btnEditActions_Click(const DevicePtr& device);
+    void btnAddNewDevice_Click();
+    void btnRemoveDevice_Click();
+    void btnIdentify_Click(const DevicePtr& device);
+    void btnImportDevices_Click();
+
+    /// Whether the row of `device` offers Identify: display devices only.
+    static bool OffersIdentify(ConfigurationObjects::Devices::Device& device);
+
+signals:
+    void DeviceFilterStringChanged();
+    /// A queued command has run to its end (done, refused or failed).
+    void CommandFinished();
+
+private:
+    std::shared_ptr<ConfigurationObjects::Morv> root() const;
+    QCoro::Task<> addDevicesAsync();
+    QCoro::Task<> removeDeviceAsync();
+    QCoro::Task<> identifyAsync(DevicePtr device);
+    QCoro::Task<> importDevicesAsync();
+    template <class Work>
+    void queue(Work work);
+
+    QString m_deviceFilterString;
+    QLineEdit* m_filterBox;
+    GUI::DataGrid::QivDataGrid* m_grid;
+};
+
+} // namespace Views::Configuration

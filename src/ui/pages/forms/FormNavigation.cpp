@@ -1,0 +1,55 @@
+#include "ui/pages/forms/FormNavigation.h"
+
+#include "config/devices/interfaces/IDevice.h"
+#include "config/root/Morv.h"
+#include "ui/framework/page/PageNavigator.h"
+#include "ui/framework/page/QivPageBase.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+namespace Views::Common {
+
+std::optional<qint32> FormNavigation::IdParameter(const Controls::Page::QivPageBase& page)
+{
+    if (!page.Parameters())
+        return std::nullopt;
+    const QVariant parameters = page.Parameters()->Parameters();
+    if (parameters.metaType() != QMetaType::fromType<QVariantList>())
+        return std::nullopt;
+    const QVariantList list = parameters.toList();
+    if (list.isEmpty() || list.front().metaType() != QMetaType::fromType<qint32>())
+        return std::nullopt;
+    return list.front().value<qint32>();
+}
+
+std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> FormNavigation::FindDevice(const Controls::Page::QivPageBase& page,
+                                                                                               qint32 id)
+{
+    const auto system = page.Context() ? page.Context()->ConfigSystem() : nullptr;
+    if (!system)
+        return nullptr;
+    for (const auto& device : system->DeviceList())
+        if (device && device->ID() == id)
+            return device;
+    return nullptr;
+}
+
+void FormNavigation::GoBack(Controls::Page::QivPageBase& page)
+{
+    for (QWidget* parent = page.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* frame = qobject_cast<Controls::Page::PageNavigator*>(parent)) {
+            // Going back drops this page: not from inside its own handler.
+            QMetaObject::invokeMethod(
+                frame,
+                [frame = QPointer<Controls::Page::PageNavigator>(frame)] {
+                    if (frame && frame->CanGoBack())
+                        frame->GoBack();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+} // namespace Views::Common

@@ -1,0 +1,33 @@
+#pragma once
+// What the forms share of navigation: the ID they are opened with and the way back.
+
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+namespace Controls::Page {
+class QivPageBase;
+}
+namespace ConfigurationObjects::Devices::Interfaces {
+class IDevice;
+}
+
+namespace Views::Common {
+
+class FormNavigation {
+public:
+    FormNavigation() = delete;
+
+    /// The first element of the page's parameter list when it is a 32-bit integer (a text such as
+    /// "12" is none); none for a missing or empty list.
+    static std::optional<qint32> IdParameter(const Controls::Page::QivPageBase& page);
+    /// The first device of the page's configuration with that ID (reading an ID numbers a device
+    /// that has none); none without a context or such a device.
+    static std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> FindDevice(const Controls::Page::QivPageBase& page,
+                                                                                          qint32 id);
+    /// Queues the frame's back navigation for the page; nothing when the page is in no frame.
+    static void GoBack(Controls::Page::QivPageBase& page);
+};
+
+} // namespace Views::Common
