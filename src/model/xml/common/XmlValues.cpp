@@ -5,6 +5,7 @@
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/InvariantDateText.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/common/XmlWriteError.h"
 
 #include <QVarLengthArray>
@@ -368,7 +369,7 @@ bool asciiWithoutDigits(const char* text)
 
 } // namespace
 
-std::optional<qint32> XmlValues::ParseIntUtf8(const char* text)
+std::optional<qint32> XmlValues::ParseOtherIntUtf8(const char* text)
 {
     if (const auto value = plainInteger<qint32>(text))
         return value;
@@ -388,6 +389,11 @@ std::optional<quint32> XmlValues::ParseUintUtf8(const char* text)
 
 std::optional<QString> XmlValues::BeyondThirtyTwoBits(const char* given, bool isUnsigned)
 {
+    // Most texts that are no number are no number from their first byte on.
+    const char first = given[0];
+    if (!(first >= '0' && first <= '9') && first != '-' && first != '+' && first != ' ' && first != '\t' && first != '\r'
+        && first != '\n')
+        return std::nullopt;
     std::string_view text(given);
     while (!text.empty() && std::strchr(" \t\r\n", text.front()))
         text.remove_prefix(1);
@@ -464,23 +470,25 @@ QList<pugi::xml_node> XmlValues::Descendants(pugi::xml_node element, const char*
 void XmlValues::Descendants(pugi::xml_node element, std::span<const char* const> names,
                                       std::span<QList<pugi::xml_node>> found)
 {
-    struct Walker : pugi::xml_tree_walker {
-        std::span<const char* const> names;
-        std::span<QList<pugi::xml_node>> found;
-        bool for_each(pugi::xml_node& node) override
-        {
-            // The name first: nearly every node is some other element, and a node without a
-            // name has "" here.
-            const char* own = node.name();
-            for (size_t i = 0; i < names.size(); ++i)
-                if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && node.type() == pugi::node_element)
-                    found[i].append(node);
-            return true;
+    // In document order, each node before what lies below it.
+    const XmlTreeSteps::Node* const root = XmlTreeSteps::of(element);
+    if (!root)
+        return;
+    for (XmlTreeSteps::Node* node = root->firstChild; node;) {
+        // The name first: nearly every node is some other element, and a node without a name has
+        // "" here.
+        const char* own = XmlTreeSteps::nameOf(node);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && XmlTreeSteps::isElement(node))
+                found[i].append(XmlTreeSteps::handle(node));
+        if (node->firstChild) {
+            node = node->firstChild;
+            continue;
         }
-    } walker;
-    walker.names = names;
-    walker.found = found;
-    element.traverse(walker);
+        while (node != root && !node->nextSibling)
+            node = node->parent;
+        node = node == root ? nullptr : node->nextSibling;
+    }
 }
 
 pugi::xml_node XmlValues::FirstDescendant(pugi::xml_node element, const char* name)
