@@ -211,6 +211,24 @@ qsizetype XmlValues::toUtf8(QStringView text, ShortUtf8& utf8)
     const char16_t* const end = p + text.size();
     qsizetype refused = -1;
     while (p != end) {
+        // Four characters at a time while they are printable ASCII, nearly every text.
+        while (end - p >= 4) {
+            quint64 four;
+            std::memcpy(&four, p, sizeof four);
+            constexpr quint64 Ones = 0x0001000100010001;
+            const bool ascii = (four & (0xFF80 * Ones)) == 0;
+            const bool controls = ((four - 0x20 * Ones) & ~four & (0x8000 * Ones)) != 0; // any below U+0020
+            if (!ascii || controls)
+                break;
+            out[0] = char(p[0]);
+            out[1] = char(p[1]);
+            out[2] = char(p[2]);
+            out[3] = char(p[3]);
+            out += 4;
+            p += 4;
+        }
+        if (p == end)
+            break;
         const char32_t c = *p++;
         if (c < 0x80) {
             if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') [[unlikely]] {
