@@ -11,6 +11,7 @@
 
 #include "model/xml/common/XmlDocumentText.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -100,6 +101,45 @@ void jsonReadOursParseOnly(benchmark::State& state)
 }
 BENCHMARK(jsonReadOursParseOnly)->Unit(benchmark::kMillisecond);
 
+// A line of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+qint64 statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// What a read holds at its peak, the text it reads included: the process's peak while reading,
+// less what it held before (freed memory handed back first, so that the read cannot reuse pages
+// that count as held already), plus the text. One read; the figure is the counter "peak_MB" and
+// the same as a multiple of the text, "peak_per_text".
+template <class Read> void peakMemory(benchmark::State& state, const QByteArray& text, Read read)
+{
+    prepare();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const qint64 before = statusKiB("VmRSS:");
+        QFile peak(QStringLiteral("/proc/self/clear_refs")); // "5" starts the peak again from now
+        const bool reset = peak.open(QIODevice::WriteOnly) && peak.write("5") == 1;
+        peak.close();
+        read();
+        const qint64 held = statusKiB("VmHWM:") - before;
+        const double megabytes = double(held * 1024 + text.size()) / (1024.0 * 1024.0);
+        state.counters["peak_MB"] = reset ? megabytes : -1;
+        state.counters["peak_per_text"] = reset ? megabytes * 1024.0 * 1024.0 / double(text.size()) : -1;
+    }
+}
+
+void jsonReadOursPeakMemory(benchmark::State& state)
+{
+    peakMemory(state, jsonText(), [] { benchmark::DoNotOptimize(Model::Json::Read<Model::Morv>(jsonText()).Devices->size()); });
+}
+BENCHMARK(jsonReadOursPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void jsonReadRapidJson(benchmark::State& state)
 {
     prepare();
@@ -166,6 +206,16 @@ void documentReadOursWithTeardown(benchmark::State& state)
     bytes(state, documentText());
 }
 BENCHMARK(documentReadOursWithTeardown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void documentReadOursPeakMemory(benchmark::State& state)
+{
+    peakMemory(state, documentText(), [] {
+        MorvXmlSerializer reader;
+        reader.LoadXmlText(documentText());
+        benchmark::DoNotOptimize(reader.model().Devices->size());
+    });
+}
+BENCHMARK(documentReadOursPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void documentReadPugixml(benchmark::State& state)
 {

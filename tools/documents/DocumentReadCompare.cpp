@@ -1,11 +1,15 @@
 // The check that goes with a change to the document readers that must not change what they do.
-// Reads every file named on the command line as the root document and as each side document, and
-// prints what came of each: the error (kind and text) or the record as JSON and the document
-// written back. Run before and after the change over the same files, and compare the outputs
+// Reads every file named on the command line as the root document, as each side document and as
+// the JSON form of the root record, and prints what came of each: the error (kind and text) or
+// the record as JSON and the document written back. Run before and after the change over the same files, and compare the outputs
 // byte for byte (configure with -DMORV_BUILD_TOOLS=ON; the program is tools/documentreadcompare):
 //
 //   python3 tools/documents/mutated_documents.py fuzz/corpus/fuzz_root_document /tmp/mutated 4000
 //   ls -d fuzz/corpus/fuzz_root_document/* /tmp/mutated/* | xargs -n 200 build/bench/tools/documentreadcompare > after.txt
+//
+// The same for the JSON reader, over mutated JSON texts:
+//
+//   python3 tools/documents/mutated_json.py fuzz/corpus/fuzz_json_record /tmp/mutated-json 3000
 #include "model/json/Json.h"
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlReadError.h"
@@ -24,6 +28,8 @@ template <class F> static void attempt(const char* what, F f)
         std::printf("%s ok\n", what);
     } catch (const Model::Serialization::XmlReadError& e) {
         std::printf("%s XmlReadError %s\n", what, e.message().toUtf8().constData());
+    } catch (const Model::Json::JsonError& e) {
+        std::printf("%s JsonError %s\n", what, e.message().toUtf8().constData());
     } catch (const Model::Serialization::ArgumentError& e) {
         std::printf("%s ArgumentError %s\n", what, e.what());
     } catch (const std::exception& e) {
@@ -51,6 +57,9 @@ int main(int argc, char** argv)
             const QByteArray json = Model::Json::Write(reader.model());
             const QByteArray xml = MorvXmlSerializer(reader.model()).ToXmlText();
             std::printf("json %s\nxml %s\n", json.constData(), xml.constData());
+        });
+        attempt("json", [&] {
+            std::printf("jsonback %s\n", Model::Json::Write(Model::Json::Read<Model::Morv>(text)).constData());
         });
         MorvXmlSerializer side;
         attempt("groups", [&] { side.LoadGroupXML(text); });

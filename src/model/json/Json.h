@@ -13,9 +13,12 @@
 // "member `Devices[3].Type`: 'Foo' is not a device type".
 #include "model/json/JsonError.h"
 #include "model/json/JsonReader.h"
+#include "model/json/JsonStreamReader.h"
 #include "model/json/JsonWriter.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <concepts>
 
 namespace Model::Json {
 
@@ -30,13 +33,39 @@ template <class R> QByteArray Write(const R& record)
 // not convert.
 void parseDocument(QByteArrayView text, rapidjson::Document& document);
 
-template <class R> R Read(QByteArrayView text)
+// Through a document of the whole text (JsonReader): the reader whose error texts every read gives.
+template <class R> R ReadThroughDocument(QByteArrayView text)
 {
     rapidjson::Document document;
     parseDocument(text, document);
     R record{};
     JsonReader::readValue(document, record);
     return record;
+}
+
+namespace Detail {
+template <class R, class Text> R read(const Text& text)
+{
+    if constexpr (Record<R>) {
+        R record{};
+        if (JsonStreamReader::Read(text, record))
+            return record;
+    }
+    return ReadThroughDocument<R>(text);
+}
+} // namespace Detail
+
+// Straight from the parser's events (JsonStreamReader), without a document beside the record;
+// a text that reader leaves is read again through the document, which gives the record or the
+// error.
+template <class R> R Read(QByteArrayView text) { return Detail::read<R>(text); }
+
+// The same for the bytes of a byte array, which the parse takes faster (JsonStreamReader).
+template <class R, class Bytes>
+    requires std::same_as<Bytes, QByteArray>
+R Read(const Bytes& text)
+{
+    return Detail::read<R>(text);
 }
 
 } // namespace Model::Json

@@ -26,6 +26,7 @@ public:
     static QString describe(const rapidjson::Value& json);
 
 private:
+    friend class JsonStreamReader; // converts each value as this reader does
     template <class R> struct FieldReader;
     struct FieldNames;
 

@@ -11,6 +11,8 @@
 
 namespace Model::Serialization {
 
+namespace Steps = XmlTreeSteps;
+
 namespace {
 
 [[noreturn]] void refuse(const char* what, qsizetype offset, const QString& reason)
@@ -44,19 +46,18 @@ quint32 hashOf(const char* name)
 }
 
 // The name of an attribute (from `first`, followed by `second`) that an earlier one has too, or
-// null. The names are taken in one walk (each step through pugixml's attributes is a call into
-// the library); a few are compared pair by pair on their prefixes, many through a table.
-const char* repeatedAttribute(pugi::xml_attribute first, pugi::xml_attribute second)
+// null. A few are compared pair by pair on their prefixes, many through a table.
+const char* repeatedAttribute(const Steps::Attribute* first, const Steps::Attribute* second)
 {
     constexpr int Few = 16;
-    const char* names[Few] = {first.name()};
+    const char* names[Few] = {Steps::nameOf(first)};
     quint32 prefixes[Few] = {xmlNamePrefix(names[0])};
     // A bit per prefix seen (by a hash of it): a name whose bit is clear is compared with none.
     quint64 seenPrefixes = xmlPrefixMark(prefixes[0]);
     int count = 1;
-    pugi::xml_attribute attribute = second;
-    for (; attribute && count < Few; attribute = attribute.next_attribute(), ++count) {
-        const char* name = attribute.name();
+    const Steps::Attribute* attribute = second;
+    for (; attribute && count < Few; attribute = attribute->next, ++count) {
+        const char* name = Steps::nameOf(attribute);
         const quint32 prefix = xmlNamePrefix(name);
         const quint64 bit = xmlPrefixMark(prefix);
         if (seenPrefixes & bit) {
@@ -73,8 +74,8 @@ const char* repeatedAttribute(pugi::xml_attribute first, pugi::xml_attribute sec
 
     // The first few differ among themselves; all are put in a table, the rest looked up there.
     QVarLengthArray<const char*, 64> all(names, names + Few);
-    for (; attribute; attribute = attribute.next_attribute())
-        all.append(attribute.name());
+    for (; attribute; attribute = attribute->next)
+        all.append(Steps::nameOf(attribute));
     qsizetype capacity = 64;
     while (capacity < 2 * all.size())
         capacity *= 2;
@@ -216,16 +217,23 @@ void checkReferences(QByteArrayView text, const pugi::xml_document& document, co
 
 void XmlDocumentText::CheckAttributes(pugi::xml_node element, const char* what)
 {
-    const pugi::xml_attribute first = element.first_attribute();
+    CheckAttributes(Steps::of(element), what);
+}
+
+void XmlDocumentText::CheckAttributes(const Steps::Node* element, const char* what)
+{
+    const Steps::Attribute* first = element ? element->firstAttribute : nullptr;
     if (!first)
         return;
-    const pugi::xml_attribute second = first.next_attribute();
+    const Steps::Attribute* second = first->next;
     if (!second) // most value elements
         return;
-    if (const char* repeated = repeatedAttribute(first, second))
-        refuse(what, element.offset_debug(),
+    if (const char* repeated = repeatedAttribute(first, second)) {
+        const pugi::xml_node node = Steps::handle(const_cast<Steps::Node*>(element));
+        refuse(what, node.offset_debug(),
                QStringLiteral("the element `%1` has the attribute `%2` twice")
-                   .arg(QString::fromUtf8(element.name()), QString::fromUtf8(repeated)));
+                   .arg(QString::fromUtf8(node.name()), QString::fromUtf8(repeated)));
+    }
 }
 
 pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what, Attributes attributes)

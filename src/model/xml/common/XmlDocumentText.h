@@ -5,6 +5,8 @@
 //
 //   pugi::xml_document document = XmlDocumentText::Parse(text, "the root document");
 //   // throws XmlReadError: "the root document is not well-formed XML at offset 812: ..."
+#include "model/xml/common/XmlTreeSteps.h"
+
 #include <QByteArrayView>
 #include <pugixml.hpp>
 
@@ -24,6 +26,7 @@ public:
                                     Attributes attributes = Attributes::CheckedHere);
     // Refuses an element that carries an attribute twice.
     static void CheckAttributes(pugi::xml_node element, const char* what);
+    static void CheckAttributes(const XmlTreeSteps::Node* element, const char* what);
 };
 
 } // namespace Model::Serialization

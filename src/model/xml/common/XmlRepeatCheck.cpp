@@ -2,14 +2,8 @@
 
 namespace Model::Serialization {
 
-namespace {
-thread_local XmlRepeatCheck* open = nullptr; // the innermost check of this thread
-} // namespace
+XmlRepeatCheck::XmlRepeatCheck(Counted counted) : m_counted(counted), m_outer(s_open) { s_open = this; }
 
-XmlRepeatCheck::XmlRepeatCheck(Counted counted) : m_counted(counted), m_outer(open) { open = this; }
-
-XmlRepeatCheck::~XmlRepeatCheck() { open = m_outer; }
-
-XmlRepeatCheck* XmlRepeatCheck::current() { return open; }
+XmlRepeatCheck::~XmlRepeatCheck() { s_open = m_outer; }
 
 } // namespace Model::Serialization

@@ -31,7 +31,7 @@ public:
     size_t count() const { return m_count; }
 
     // The check open on this thread, or null.
-    static XmlRepeatCheck* current();
+    static XmlRepeatCheck* current() { return s_open; }
     // A reader has walked every attribute of `element` and found none twice.
     void lookedAt(pugi::xml_node element)
     {
@@ -40,6 +40,7 @@ public:
     }
 
 private:
+    static inline thread_local XmlRepeatCheck* s_open = nullptr; // the innermost check of this thread
     Counted m_counted;
     size_t m_count = 0;
     XmlRepeatCheck* m_outer;

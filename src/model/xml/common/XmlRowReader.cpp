@@ -2,11 +2,14 @@
 
 #include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/common/XmlValues.h"
 
 #include <algorithm>
 
 namespace Model::Serialization {
+
+namespace Steps = XmlTreeSteps;
 
 namespace {
 
@@ -31,6 +34,7 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     // Cleared here in one go (the arrays' own fill stores one slot at a time).
     std::fill_n(m_found.data(), m_found.size(), nullptr);
     std::fill_n(m_attributes.data(), m_attributes.size(), nullptr);
+    const Steps::Node* const node = Steps::of(element);
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
         qsizetype next = 0; // the attribute row after the last one matched
@@ -40,8 +44,8 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
         // Under a repeat check, a name that comes twice is found on the way: a row's name by its
         // slot being taken, another among the others afterwards.
         XmlRepeatCheck* const check = XmlRepeatCheck::current();
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-            const char* name = attribute.name();
+        for (const Steps::Attribute* attribute = node ? node->firstAttribute : nullptr; attribute; attribute = attribute->next) {
+            const char* name = Steps::nameOf(attribute);
             qsizetype at = next; // in the written order, the next row's
             if (!same(rowNames[at], name)) {
                 at = -1;
@@ -54,12 +58,12 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
                         }
                     }
                 if (at < 0) {
-                    m_others.append({name, attribute});
+                    m_others.append({name, Steps::valueOf(attribute)});
                     continue;
                 }
             }
             if (!m_attributes[at])
-                m_attributes[at] = attribute.value(); // never null
+                m_attributes[at] = Steps::valueOf(attribute); // never null
             else if (check)
                 refuseRepeated(element, name);
             next = at + 1 == count ? 0 : at + 1;
@@ -83,10 +87,10 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     const char* const* const rowNames = names.names.constData();
     qsizetype next = 0;         // the row after the last one matched
     const char* last = nullptr; // the name of the last child matched
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
+    for (Steps::Node* child = node ? node->firstChild : nullptr; child; child = child->nextSibling) {
+        if (!Steps::isElement(child))
             continue;
-        const char* name = child.name();
+        const char* name = Steps::nameOf(child);
         // Children of one name usually stand together: the first of them is the one rows read.
         if (last && std::strcmp(name, last) == 0)
             continue;
@@ -97,7 +101,7 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
                 continue;
             pugi::xml_node_struct*& slot = m_found[names.slotIndexes[at]];
             if (!slot)
-                slot = child.internal_object();
+                slot = reinterpret_cast<pugi::xml_node_struct*>(child);
             next = at + 1 == count ? 0 : at + 1;
             last = rowName;
             break;
@@ -108,8 +112,9 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
 std::span<const XmlRowReader::NamedAttribute> XmlRowReader::otherAttributes() const
 {
     if (!m_othersTaken) { // a table without attribute rows: every attribute is another's
-        for (pugi::xml_attribute attribute = m_element.first_attribute(); attribute; attribute = attribute.next_attribute())
-            m_others.append({attribute.name(), attribute});
+        const Steps::Node* const node = Steps::of(m_element);
+        for (const Steps::Attribute* attribute = node ? node->firstAttribute : nullptr; attribute; attribute = attribute->next)
+            m_others.append({Steps::nameOf(attribute), Steps::valueOf(attribute)});
         m_othersTaken = true;
     }
     return {m_others.constData(), size_t(m_others.size())};

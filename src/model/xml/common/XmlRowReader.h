@@ -15,6 +15,7 @@
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlNamePrefix.h"
+#include "model/xml/common/XmlTreeSteps.h"
 
 #include <QList>
 #include <QString>
@@ -98,7 +99,7 @@ public:
     // attribute a row reads is not among them.
     struct NamedAttribute {
         const char* name;
-        pugi::xml_attribute attribute;
+        const char* value;
     };
     std::span<const NamedAttribute> otherAttributes() const;
 
@@ -246,9 +247,13 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
     if (row.anyDepth) {
         for (const pugi::xml_node found : XmlValues::Descendants(m_element, row.name))
             nodes.append(found);
-    } else {
-        for (pugi::xml_node child = firstInSlot(slot, row.name); child; child = child.next_sibling(row.name))
-            nodes.append(child);
+    } else if (XmlTreeSteps::Node* first = XmlTreeSteps::of(firstInSlot(slot, row.name))) {
+        // The first and every later sibling of its name, as pugixml's next_sibling(name) finds them.
+        const char* name = XmlTreeSteps::nameOf(first);
+        nodes.append(XmlTreeSteps::handle(first));
+        for (XmlTreeSteps::Node* child = first->nextSibling; child; child = child->nextSibling)
+            if (child->name && std::strcmp(child->name, name) == 0)
+                nodes.append(XmlTreeSteps::handle(child));
     }
     if (nodes.isEmpty())
         return;

@@ -247,10 +247,18 @@ template <class Inner> struct OrAny : Inner {
     // "*" is no value of any form: it is not handed to the other form's parser.
     static std::optional<typename Inner::Value> read(const char* text)
     {
-        if (text[0] == '*' && text[1] == '\0')
+        if (isAny(text))
             return std::nullopt;
         return Inner::read(text);
     }
+    static std::optional<QString> beyond(const char* text)
+        requires requires { Inner::beyond(text); }
+    {
+        return isAny(text) ? std::nullopt : Inner::beyond(text);
+    }
+
+private:
+    static bool isAny(const char* text) { return text[0] == '*' && text[1] == '\0'; }
 };
 
 // The form a field of type T takes unless its row names another.

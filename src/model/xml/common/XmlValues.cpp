@@ -5,6 +5,7 @@
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/InvariantDateText.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/common/XmlWriteError.h"
 
 #include <QVarLengthArray>
@@ -210,6 +211,24 @@ qsizetype XmlValues::toUtf8(QStringView text, ShortUtf8& utf8)
     const char16_t* const end = p + text.size();
     qsizetype refused = -1;
     while (p != end) {
+        // Four characters at a time while they are printable ASCII, nearly every text.
+        while (end - p >= 4) {
+            quint64 four;
+            std::memcpy(&four, p, sizeof four);
+            constexpr quint64 Ones = 0x0001000100010001;
+            const bool ascii = (four & (0xFF80 * Ones)) == 0;
+            const bool controls = ((four - 0x20 * Ones) & ~four & (0x8000 * Ones)) != 0; // any below U+0020
+            if (!ascii || controls)
+                break;
+            out[0] = char(p[0]);
+            out[1] = char(p[1]);
+            out[2] = char(p[2]);
+            out[3] = char(p[3]);
+            out += 4;
+            p += 4;
+        }
+        if (p == end)
+            break;
         const char32_t c = *p++;
         if (c < 0x80) {
             if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') [[unlikely]] {
@@ -368,7 +387,7 @@ bool asciiWithoutDigits(const char* text)
 
 } // namespace
 
-std::optional<qint32> XmlValues::ParseIntUtf8(const char* text)
+std::optional<qint32> XmlValues::ParseOtherIntUtf8(const char* text)
 {
     if (const auto value = plainInteger<qint32>(text))
         return value;
@@ -388,6 +407,11 @@ std::optional<quint32> XmlValues::ParseUintUtf8(const char* text)
 
 std::optional<QString> XmlValues::BeyondThirtyTwoBits(const char* given, bool isUnsigned)
 {
+    // Most texts that are no number are no number from their first byte on.
+    const char first = given[0];
+    if (!(first >= '0' && first <= '9') && first != '-' && first != '+' && first != ' ' && first != '\t' && first != '\r'
+        && first != '\n')
+        return std::nullopt;
     std::string_view text(given);
     while (!text.empty() && std::strchr(" \t\r\n", text.front()))
         text.remove_prefix(1);
@@ -464,23 +488,25 @@ QList<pugi::xml_node> XmlValues::Descendants(pugi::xml_node element, const char*
 void XmlValues::Descendants(pugi::xml_node element, std::span<const char* const> names,
                                       std::span<QList<pugi::xml_node>> found)
 {
-    struct Walker : pugi::xml_tree_walker {
-        std::span<const char* const> names;
-        std::span<QList<pugi::xml_node>> found;
-        bool for_each(pugi::xml_node& node) override
-        {
-            // The name first: nearly every node is some other element, and a node without a
-            // name has "" here.
-            const char* own = node.name();
-            for (size_t i = 0; i < names.size(); ++i)
-                if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && node.type() == pugi::node_element)
-                    found[i].append(node);
-            return true;
+    // In document order, each node before what lies below it.
+    const XmlTreeSteps::Node* const root = XmlTreeSteps::of(element);
+    if (!root)
+        return;
+    for (XmlTreeSteps::Node* node = root->firstChild; node;) {
+        // The name first: nearly every node is some other element, and a node without a name has
+        // "" here.
+        const char* own = XmlTreeSteps::nameOf(node);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && XmlTreeSteps::isElement(node))
+                found[i].append(XmlTreeSteps::handle(node));
+        if (node->firstChild) {
+            node = node->firstChild;
+            continue;
         }
-    } walker;
-    walker.names = names;
-    walker.found = found;
-    element.traverse(walker);
+        while (node != root && !node->nextSibling)
+            node = node->parent;
+        node = node == root ? nullptr : node->nextSibling;
+    }
 }
 
 pugi::xml_node XmlValues::FirstDescendant(pugi::xml_node element, const char* name)

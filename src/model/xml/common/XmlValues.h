@@ -243,12 +243,35 @@ public:
 
     // The same parsers on the UTF-8 text of a document. Plain ASCII text, nearly every value,
     // is read in place; any other text goes through the parsers above, so both agree.
-    static std::optional<qint32> ParseIntUtf8(const char* text);
+    static std::optional<qint32> ParseIntUtf8(const char* text)
+    {
+        if (const auto value = PlainInt(text))
+            return value;
+        return ParseOtherIntUtf8(text);
+    }
+    // Nearly every integer of a document: up to nine decimal digits after an optional minus, and
+    // nothing else. Absent for any other text (which the parsers above may still read).
+    static std::optional<qint32> PlainInt(const char* text)
+    {
+        const bool negative = text[0] == '-';
+        const char* digits = text + negative;
+        qint32 value = 0;
+        int count = 0;
+        for (; count < 9 && digits[count] >= '0' && digits[count] <= '9'; ++count)
+            value = value * 10 + (digits[count] - '0');
+        if (count == 0 || digits[count] != '\0')
+            return std::nullopt;
+        return negative ? -value : value;
+    }
     static std::optional<quint32> ParseUintUtf8(const char* text);
     static std::optional<bool> ParseBoolUtf8(const char* text);
     static std::optional<float> ParseFloatUtf8(const char* text);
     static std::optional<double> ParseDoubleUtf8(const char* text);
 
+private:
+    static std::optional<qint32> ParseOtherIntUtf8(const char* text);
+
+public:
     // A copy of `element` whose empty child elements print in the self-closing form; the
     // document holds the copy as its element. `element` is not changed.
     static pugi::xml_document NormalizeEndTags(pugi::xml_node element);

@@ -59,7 +59,14 @@ std::optional<double> wholeLevel(const std::optional<double>& value)
 } // namespace
 
 std::optional<double> ZoneXmlSerializer::ParseLevel(QStringView text) { return wholeLevel(X::ParseDouble(text)); }
-std::optional<double> ZoneXmlSerializer::ParseLevelUtf8(const char* utf8) { return wholeLevel(X::ParseDoubleUtf8(utf8)); }
+std::optional<double> ZoneXmlSerializer::ParseLevelUtf8(const char* utf8)
+{
+    // A whole number (nearly every level) is its own level; "-0" is left to the real parser,
+    // which keeps its sign.
+    if (const auto whole = X::PlainInt(utf8); whole && (*whole != 0 || utf8[0] != '-'))
+        return double(*whole);
+    return wholeLevel(X::ParseDoubleUtf8(utf8));
+}
 
 pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
 {
@@ -151,10 +158,30 @@ struct ReadLevel {
     qint32 boost = 0;
 };
 
+// Whether `boost` is the boost of the level `level`: the same name with every "Boost" (taken from
+// the left, not overlapping) made "Level".
+bool isBoostOf(std::string_view boost, std::string_view level)
+{
+    if (boost.size() != level.size())
+        return false;
+    for (size_t at = 0; at < boost.size();) {
+        if (boost[at] == 'B' && boost.compare(at, 5, "Boost") == 0) {
+            if (level.compare(at, 5, "Level") != 0)
+                return false;
+            at += 5;
+        } else if (boost[at] != level[at]) {
+            return false;
+        } else {
+            ++at;
+        }
+    }
+    return true;
+}
+
 // The attributes whose names end with "Level" become the levels (a repeated name keeps its first
 // place and its last value); a boost belongs to the level named like it with every "Boost" made
-// "Level" (both ASCII and of one length, so the name can be changed in place). No row of the
-// table reads such a name, so they are all among the attributes the rows leave.
+// "Level" (both ASCII and of one length). No row of the table reads such a name, so they are all
+// among the attributes the rows leave.
 void readLevels(XmlRowReader& reader, Zone& zone)
 {
     QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order
@@ -162,7 +189,7 @@ void readLevels(XmlRowReader& reader, Zone& zone)
     for (const XmlRowReader::NamedAttribute& other : reader.otherAttributes()) {
         const std::string_view name(other.name);
         if (endsWith5(name, "Level")) {
-            const double value = ZoneXmlSerializer::ParseLevelUtf8(other.attribute.value()).value_or(0.0);
+            const double value = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0);
             auto same = std::find_if(levels.begin(), levels.end(), [&](const ReadLevel& level) { return level.name == name; });
             if (same != levels.end())
                 same->value = value;
@@ -173,19 +200,20 @@ void readLevels(XmlRowReader& reader, Zone& zone)
         }
     }
     for (const XmlRowReader::NamedAttribute& other : boosts) {
-        X::ShortUtf8 name = utf8Of(other.name);
-        replaceWord(name, "Boost", "Level");
-        const std::string_view levelName(name.data(), size_t(name.size()));
-        const qint32 boost = X::ParseIntUtf8(other.attribute.value()).value_or(0);
+        const std::string_view name(other.name);
+        const qint32 boost = X::ParseIntUtf8(other.value).value_or(0);
         if (levels.isEmpty()) {
             // No levels here: the boosts go to the levels the record already has, if any.
-            if (zone.LevelsDictionary)
-                if (auto* level = zone.LevelsDictionary->get(QString::fromUtf8(name.data(), name.size())))
+            if (zone.LevelsDictionary) {
+                X::ShortUtf8 levelName = utf8Of(name);
+                replaceWord(levelName, "Boost", "Level");
+                if (auto* level = zone.LevelsDictionary->get(QString::fromUtf8(levelName.data(), levelName.size())))
                     level->CurrentBoost = boost;
+            }
             continue;
         }
         for (ReadLevel& level : levels)
-            if (level.name == levelName)
+            if (isBoostOf(name, level.name))
                 level.boost = boost;
     }
     if (!levels.isEmpty()) {

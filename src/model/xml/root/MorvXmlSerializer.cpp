@@ -29,6 +29,7 @@
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 
 #include <QHash>
@@ -42,6 +43,7 @@
 namespace Model::Serialization {
 
 using X = XmlValues;
+namespace Steps = XmlTreeSteps;
 using ::Model::Devices::Device;
 using Types::DeviceTypes;
 
@@ -241,32 +243,34 @@ template <size_t N> bool sameName(const char* name, const char (&expected)[N])
 // A zone of a device, or a trigger of one: the device reader's rows read every one of them,
 // walking all of its attributes. (The walk over the document knows the parents as it goes; this
 // is what the readers count by, so it is asked of those elements only.)
-bool isDevicePart(pugi::xml_node node)
+bool isDevicePart(pugi::xml_node element)
 {
-    const char* name = node.name();
-    if (name[0] == 'Z' && sameName(name, "Zone") && node.type() == pugi::node_element)
-        return sameName(node.parent().name(), "device"); // only an element has children
-    if (name[0] == 't' && sameName(name, "trigger") && node.type() == pugi::node_element) {
-        const pugi::xml_node zone = node.parent();
-        return sameName(zone.name(), "Zone") && sameName(zone.parent().name(), "device");
+    const Steps::Node* node = Steps::of(element);
+    if (!node || !Steps::isElement(node))
+        return false;
+    const char* name = Steps::nameOf(node);
+    if (name[0] == 'Z' && sameName(name, "Zone"))
+        return sameName(Steps::nameOf(node->parent), "device"); // only an element has children
+    if (name[0] == 't' && sameName(name, "trigger")) {
+        const Steps::Node* zone = node->parent;
+        return sameName(Steps::nameOf(zone), "Zone") && zone->parent && sameName(Steps::nameOf(zone->parent), "device");
     }
     return false;
 }
 
 // Gathers the node if it is an item, checks its attributes unless they are left to the device
 // readers, and says what it is as a parent.
-PartOf gatherNode(pugi::xml_node node, GatheredElements& gathered, Check check, PartOf parent)
+PartOf gatherNode(Steps::Node* node, GatheredElements& gathered, Check check, PartOf parent)
 {
     // The name first: nearly every node is some other element, and a node without a name has ""
     // here.
-    const char* name = node.name();
+    const char* name = Steps::nameOf(node);
     if (name[0] == '\0')
         return PartOf::Nothing;
     // This walk looks at every element's attributes for the document's parse.
     PartOf part = PartOf::Nothing;
     if (check == Check::LeavingDeviceParts && parent != PartOf::Nothing
-        && (parent == PartOf::Device ? sameName(name, "Zone") : sameName(name, "trigger"))
-        && node.type() == pugi::node_element) {
+        && (parent == PartOf::Device ? sameName(name, "Zone") : sameName(name, "trigger")) && Steps::isElement(node)) {
         ++gathered.leftToReaders;
         part = parent == PartOf::Device ? PartOf::DeviceZone : PartOf::Nothing;
     } else {
@@ -276,8 +280,8 @@ PartOf gatherNode(pugi::xml_node node, GatheredElements& gathered, Check check, 
         return part;
     for (size_t i = 0; i < GatheredCount; ++i)
         if (name[0] == gatheredNames[i][0] && std::strcmp(name, gatheredNames[i]) == 0) {
-            if (node.type() == pugi::node_element) {
-                gathered[i].push_back(node);
+            if (Steps::isElement(node)) {
+                gathered[i].push_back(Steps::handle(node));
                 if (i == FoundDevices)
                     part = PartOf::Device;
             }
@@ -296,22 +300,22 @@ PartOf gatherNode(pugi::xml_node node, GatheredElements& gathered, Check check, 
 constexpr size_t ParallelFrom = 512;
 constexpr size_t ChildrenPerPart = 64;
 
-bool hasManyChildren(pugi::xml_node node)
+bool hasManyChildren(const Steps::Node* node)
 {
     size_t count = 0;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    for (const Steps::Node* child = node->firstChild; child; child = child->nextSibling)
         if (++count >= ParallelFrom)
             return true;
     return false;
 }
 
-void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered, Check check, PartOf part);
+void gatherChildren(Steps::Node* parent, int childDepth, GatheredElements& gathered, Check check, PartOf part);
 
 // Everything below `root` in document order; its children stand at `childDepth`, and `part` is
 // what `root` is to them.
-void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered, Check check, PartOf part)
+void gatherBelow(Steps::Node* root, int childDepth, GatheredElements& gathered, Check check, PartOf part)
 {
-    pugi::xml_node node = root.first_child();
+    Steps::Node* node = root->firstChild;
     if (node && childDepth > MaxDepth)
         tooDeep();
     int depth = childDepth;
@@ -319,33 +323,33 @@ void gatherBelow(pugi::xml_node root, int childDepth, GatheredElements& gathered
     parts[depth - 1] = part;
     while (node) {
         parts[depth] = gatherNode(node, gathered, check, parts[depth - 1]);
-        if (node.first_child()) {
+        if (node->firstChild) {
             if (depth + 1 > MaxDepth)
                 tooDeep();
             if (depth == 1 && hasManyChildren(node)) {
                 gatherChildren(node, depth + 1, gathered, check, parts[depth]);
             } else {
-                node = node.first_child();
+                node = node->firstChild;
                 ++depth;
                 continue;
             }
         }
-        while (node && node != root && !node.next_sibling()) {
-            node = node.parent();
+        while (node && node != root && !node->nextSibling) {
+            node = node->parent;
             --depth;
         }
         if (!node || node == root)
             break;
-        node = node.next_sibling();
+        node = node->nextSibling;
     }
 }
 
 // The children of a long section and what lies below them, in parts read side by side and put
 // together in document order.
-void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gathered, Check check, PartOf part)
+void gatherChildren(Steps::Node* parent, int childDepth, GatheredElements& gathered, Check check, PartOf part)
 {
-    std::vector<pugi::xml_node> children;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+    std::vector<Steps::Node*> children;
+    for (Steps::Node* child = parent->firstChild; child; child = child->nextSibling)
         children.push_back(child);
     std::vector<GatheredElements> parts((children.size() + ChildrenPerPart - 1) / ChildrenPerPart);
     ParallelRead::forEachIndex(
@@ -366,7 +370,7 @@ void gatherChildren(pugi::xml_node parent, int childDepth, GatheredElements& gat
 GatheredElements gatherItems(pugi::xml_node root, Check check)
 {
     GatheredElements gathered;
-    gatherBelow(root, 1, gathered, check, PartOf::Nothing);
+    gatherBelow(Steps::of(root), 1, gathered, check, PartOf::Nothing);
     return gathered;
 }
 

@@ -262,7 +262,7 @@ void noWrite(pugi::xml_node, const Others&, bool) {}
 void seeOthers(XmlRowReader& reader, Others& record)
 {
     for (const XmlRowReader::NamedAttribute& other : reader.otherAttributes())
-        record.Seen.append(QStringLiteral("%1=%2").arg(QString::fromUtf8(other.name), QString::fromUtf8(other.attribute.value())));
+        record.Seen.append(QStringLiteral("%1=%2").arg(QString::fromUtf8(other.name), QString::fromUtf8(other.value)));
 }
 
 } // namespace

@@ -211,6 +211,32 @@ TEST(XmlValues, AttributeTextsAreUtf8AndUncarriedCharactersAreRefused)
     }
 }
 
+// Whatever the position of a character that is not plain printable ASCII, relative to the groups
+// of characters the conversion takes at once, it is converted or refused at that position.
+TEST(XmlValues, Utf8ConversionFindsEachCharacterWhereItStands)
+{
+    struct Odd {
+        char16_t character;
+        bool refused;
+    };
+    const Odd odds[] = {{u'\x01', true}, {u'\x1F', true}, {u'\t', false}, {u' ', false}, {u'\x7F', false},
+                        {u'\x80', false}, {u'é', false}, {0xFFFE, true}};
+    for (const Odd& odd : odds)
+        for (qsizetype length = 1; length <= 9; ++length)
+            for (qsizetype at = 0; at < length; ++at) {
+                QString text(length, u'a');
+                text[at] = QChar(odd.character);
+                X::ShortUtf8 utf8;
+                const qsizetype refusedAt = X::toUtf8(text, utf8);
+                if (odd.refused) {
+                    EXPECT_EQ(refusedAt, at) << int(odd.character) << " in " << length;
+                } else {
+                    EXPECT_EQ(refusedAt, -1) << int(odd.character) << " in " << length;
+                    EXPECT_EQ(QByteArray(utf8.constData(), utf8.size()), text.toUtf8()) << int(odd.character) << " in " << length;
+                }
+            }
+}
+
 // A carriage return survives in attributes and, written as a reference, in element text; a
 // strict parser reads every such document.
 TEST(XmlValues, CarriageReturnsSurviveThePrintedDocument)

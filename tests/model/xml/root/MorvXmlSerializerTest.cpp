@@ -312,6 +312,10 @@ TEST(MorvDocument, DocumentsThatAreNotWellFormedAreRefusedWhole)
          "<QIVMorvConfig><scheduled_actions><scheduled_action id=\"1\"><ActionInterval value=\"1e30\"/></scheduled_action>"
          "</scheduled_actions></QIVMorvConfig>",
          "`scheduled_action` #1 (id \"1\"): value element `ActionInterval` of `scheduled_action`: an interval of 1e30 minutes"},
+        {"an interval that is no number",
+         "<QIVMorvConfig><scheduled_actions><scheduled_action id=\"1\"><ActionInterval value=\"NaN\"/></scheduled_action>"
+         "</scheduled_actions></QIVMorvConfig>",
+         "`scheduled_action` #1 (id \"1\"): value element `ActionInterval` of `scheduled_action`: an interval of NaN minutes"},
         {"an attribute twice", "<QIVMorvConfig><takes><take ID=\"2\" ID=\"3\"/></takes></QIVMorvConfig>",
          "the root document is not well-formed XML at offset 23: the element `take` has the attribute `ID` twice"},
         {"two root elements", "<QIVMorvConfig/><QIVMorvConfig/>", "the root document is not well-formed XML at offset 17: a second root element"},

@@ -1,0 +1,109 @@
+#pragma once
+// The parse every JSON text of the console goes through: RapidJSON's reader, iterative (a deeply
+// nested text cannot exhaust the stack) unless the handler limits the nesting, a byte-order mark
+// skipped, and every number converted
+// here rather than by RapidJSON, whose own full-precision conversion reads outside its tables for
+// numbers such as 0.(400 zeros)1. Numbers arrive as text and go on to `Handler` as its Int, Uint,
+// Int64, Uint64 or Double; every other event goes on unchanged.
+//
+//   JsonNumberCheck<rapidjson::Document> check(document);
+//   const rapidjson::ParseResult result = check.parse(text);  // check.refusal() says why it stopped, if it did
+#include <QByteArrayView>
+#include <QString>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace Model::Json {
+
+template <class Handler> class JsonNumberCheck {
+public:
+    explicit JsonNumberCheck(Handler& handler) : m_handler(handler) {}
+
+    rapidjson::ParseResult parse(QByteArrayView text) { return parse<rapidjson::kParseIterativeFlag>(text); }
+    // The same parse on the calling thread's stack, one call level per nesting level: faster, for a
+    // handler that refuses values nested deeper than the stack takes (StartObject and StartArray
+    // come before the level below is parsed). It takes the texts the other takes, with the same
+    // events.
+    rapidjson::ParseResult parseRecursively(QByteArrayView text) { return parse<rapidjson::kParseDefaultFlags>(text); }
+    // The same for a text followed by a NUL byte, which spares checking for its end at every
+    // byte: the parse stops at the NUL as at the end.
+    rapidjson::ParseResult parseRecursivelyUpToNul(const char* text)
+    {
+        // A byte-order mark skipped byte by byte, as the stream of the others skips it.
+        for (const unsigned char mark : {0xEFu, 0xBBu, 0xBFu})
+            if (static_cast<unsigned char>(*text) == mark)
+                ++text;
+        rapidjson::Reader reader;
+        rapidjson::StringStream stream(text);
+        return reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
+    }
+
+    // Why the check stopped the parse, when it did: a number beyond the range of reals.
+    const QString& refusal() const { return m_refusal; }
+
+    bool Null() { return m_handler.Null(); }
+    bool Bool(bool b) { return m_handler.Bool(b); }
+    bool Int(int i) { return m_handler.Int(i); }
+    bool Uint(unsigned i) { return m_handler.Uint(i); }
+    bool Int64(int64_t i) { return m_handler.Int64(i); }
+    bool Uint64(uint64_t i) { return m_handler.Uint64(i); }
+    bool Double(double d) { return m_handler.Double(d); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return m_handler.String(text, length, copy); }
+    bool StartObject() { return m_handler.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_handler.Key(text, length, copy); }
+    bool EndObject(rapidjson::SizeType count) { return m_handler.EndObject(count); }
+    bool StartArray() { return m_handler.StartArray(); }
+    bool EndArray(rapidjson::SizeType count) { return m_handler.EndArray(count); }
+
+    // `text` is a well-formed JSON number: -?digits(.digits)?([eE][+-]?digits)?
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+    {
+        const char* end = text + length;
+        // A whole number reads to the end as one; one with a fraction or an exponent, or beyond
+        // 64 bits, is a real, as RapidJSON reads it.
+        if (text[0] == '-') {
+            int64_t value = 0;
+            const auto [at, error] = std::from_chars(text, end, value);
+            if (error == std::errc() && at == end) {
+                if (value >= std::numeric_limits<int>::min())
+                    return m_handler.Int(int(value));
+                return m_handler.Int64(value);
+            }
+        } else {
+            uint64_t value = 0;
+            const auto [at, error] = std::from_chars(text, end, value);
+            if (error == std::errc() && at == end) {
+                if (value <= std::numeric_limits<unsigned>::max())
+                    return m_handler.Uint(unsigned(value));
+                return m_handler.Uint64(value);
+            }
+        }
+        double value = 0;
+        const auto result = std::from_chars(text, end, value);
+        if (result.ec == std::errc::result_out_of_range) {
+            m_refusal = QStringLiteral("the number %1 is beyond the range of reals")
+                            .arg(QString::fromLatin1(text, qMin<qsizetype>(length, 40)) + (length > 40 ? QStringLiteral("...") : QString()));
+            return false;
+        }
+        return result.ec == std::errc() && m_handler.Double(value);
+    }
+
+private:
+    template <unsigned Flags> rapidjson::ParseResult parse(QByteArrayView text)
+    {
+        rapidjson::Reader reader;
+        rapidjson::MemoryStream bytes(text.data(), std::size_t(text.size()));
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes); // skips a BOM
+        return reader.Parse<Flags | rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
+    }
+
+    Handler& m_handler;
+    QString m_refusal;
+};
+
+} // namespace Model::Json

@@ -1,0 +1,66 @@
+#pragma once
+// Read-only steps through a parsed pugixml tree without a call into the library per step: the
+// names, values, types and links of nodes and attributes, read from the library's own records of
+// them. The readers of a large document take millions of such steps (each a call, out of line and
+// through the library's relocation table, when made through pugi::xml_node), and the calls cost
+// more than the reading does.
+//
+//   for (XmlTreeSteps::Attribute* a = XmlTreeSteps::firstAttribute(element); a; a = a->next)
+//       use(XmlTreeSteps::nameOf(a), XmlTreeSteps::valueOf(a));
+//
+// The records are laid out as pugixml 1.13 lays them out (pugixml.cpp, without PUGIXML_COMPACT);
+// the build refuses another version, and a test walks documents both ways and compares each step.
+// Nothing here changes a tree.
+#include <pugixml.hpp>
+
+#include <bit>
+#include <cstdint>
+
+static_assert(PUGIXML_VERSION == 1130, "the node records below are those of pugixml 1.13");
+#if defined(PUGIXML_COMPACT) || defined(PUGIXML_WCHAR_MODE)
+#error "the node records below are those of pugixml's default build"
+#endif
+
+namespace Model::Serialization::XmlTreeSteps {
+
+struct Attribute {
+    std::uintptr_t header;
+    const char* name; // null for none, as for a value
+    const char* value;
+    Attribute* previousCyclic;
+    Attribute* next;
+};
+
+struct Node {
+    std::uintptr_t header; // the low four bits: the pugi::xml_node_type
+    const char* name;
+    const char* value;
+    Node* parent;
+    Node* firstChild;
+    Node* previousSiblingCyclic;
+    Node* nextSibling;
+    Attribute* firstAttribute;
+};
+
+static_assert(sizeof(pugi::xml_node) == sizeof(Node*) && sizeof(pugi::xml_attribute) == sizeof(Attribute*));
+
+inline Node* of(pugi::xml_node node) { return reinterpret_cast<Node*>(std::bit_cast<pugi::xml_node_struct*>(node)); }
+inline Attribute* of(pugi::xml_attribute attribute)
+{
+    return reinterpret_cast<Attribute*>(std::bit_cast<pugi::xml_attribute_struct*>(attribute));
+}
+inline pugi::xml_node handle(Node* node) { return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(node)); }
+inline pugi::xml_attribute handle(Attribute* attribute)
+{
+    return pugi::xml_attribute(reinterpret_cast<pugi::xml_attribute_struct*>(attribute));
+}
+
+inline pugi::xml_node_type typeOf(const Node* node) { return pugi::xml_node_type(node->header & 15); }
+inline bool isElement(const Node* node) { return typeOf(node) == pugi::node_element; }
+// "" for none, as pugixml gives them.
+inline const char* nameOf(const Node* node) { return node->name ? node->name : ""; }
+inline const char* valueOf(const Node* node) { return node->value ? node->value : ""; }
+inline const char* nameOf(const Attribute* attribute) { return attribute->name ? attribute->name : ""; }
+inline const char* valueOf(const Attribute* attribute) { return attribute->value ? attribute->value : ""; }
+
+} // namespace Model::Serialization::XmlTreeSteps

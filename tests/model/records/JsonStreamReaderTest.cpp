@@ -1,0 +1,140 @@
+// The JSON reader takes the records from the parser's events and leaves to the document reader
+// only what it cannot take exactly as that reader does: each text reads the same both ways, or
+// the stream reader stops and the document reader gives the record or the error.
+#include "model/json/Json.h"
+#include "model/json/JsonStreamReader.h"
+#include "model/records/JsonTestRecords.h"
+#include "model/records/Morv.h"
+#include "model/records/TelephoneTemplateNode.h"
+#include "model/records/TransferLimits.h"
+#include "support/ConfigurationFixture.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The record written back, or the error.
+template <class R> std::string throughDocument(const QByteArray& text)
+{
+    try {
+        return "read " + Model::Json::Write(Model::Json::ReadThroughDocument<R>(text)).toStdString();
+    } catch (const Model::Json::JsonError& error) {
+        return "error " + error.message().toStdString();
+    }
+}
+
+// The record written back; none when the stream reader stopped.
+template <class R> std::optional<std::string> throughStream(const QByteArray& text)
+{
+    R record{};
+    if (!Model::Json::JsonStreamReader::Read(text, record))
+        return std::nullopt;
+    return "read " + Model::Json::Write(record).toStdString();
+}
+
+template <class R> void expectSameRead(const QByteArray& text, bool streamed)
+{
+    const std::string expected = throughDocument<R>(text);
+    const auto read = throughStream<R>(text);
+    EXPECT_EQ(read.has_value(), streamed) << text.left(300).toStdString() << "\n" << expected;
+    if (read) {
+        EXPECT_EQ(*read, expected) << text.left(300).toStdString();
+    }
+    std::string viaRead;
+    try {
+        viaRead = "read " + Model::Json::Write(Model::Json::Read<R>(text)).toStdString();
+    } catch (const Model::Json::JsonError& error) {
+        viaRead = "error " + error.message().toStdString();
+    }
+    EXPECT_EQ(viaRead, expected) << text.left(300).toStdString();
+}
+
+QByteArray nestedNodes(int levels)
+{
+    QByteArray text = "{\"ActionID\":1}";
+    for (int level = 1; level < levels; ++level)
+        text = "{\"TemplateNodes\":[" + text + "],\"Take\":\"" + QByteArray::number(level) + "\"}";
+    return text;
+}
+
+} // namespace
+
+TEST(JsonStreamReader, ReadsWhatTheDocumentReaderReads)
+{
+    const struct {
+        const char* json;
+        bool streamed;
+    } cases[] = {
+        {"{}", true},
+        {"\xEF\xBB\xBF{\"Number\":1}", true},
+        {R"({"Foo":{"x":[1,{"y":null}]},"Number":3,"Bar":"z","Baz":[[{"Number":"x"}]]})", true},
+        {R"({"Flag":true,"Number":4,"Text":"a\u00e9\"\n"})", true},
+        {R"({"Hue":"deepBLUE","MaybeHue":"2","Roles":"analogin,bgm","Day":"Friday"})", true},
+        {R"({"MaybeNumber":null,"Text":null,"Ids":null,"Child":null,"MaybeHue":null,"Items":null,"ByName":null})", true},
+        {R"({"Number":3.0,"Small":"200","Big":-9007199254740993,"Huge":18446744073709551615,"Real":2,"Single":1E+20})", true},
+        {R"({"Text":12,"Names":[true,1.5,null,"a",-0.0]})", true},
+        {R"({"Ids":[],"Items":[{},{"Name":"x","Count":2,"count":1}],"Child":{"Name":"c"}})", false},
+        {R"({"Ids":[1,2,3],"Items":[{},{"Name":"x","Count":2}],"Child":{"Name":"c"}})", true},
+        {R"({"ByName":{"a":1,"b":2,"A":3},"ById":{"5":{"Count":5},"-1":{}}})", true},
+        {R"({"When":"2024-03-05T06:07:08.1234567+01:00","Span":"1.02:03:04","Guid":"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"})", true},
+        {R"({"Bytes":"AAEC","MaybeGuid":"00000000-0000-0000-0000-000000000000","MaybeWhen":null})", true},
+        // Member names in other letters: the document reader's rules decide.
+        {R"({"number":5})", false},
+        {R"({"number":1,"Number":2})", false},
+        {R"({"Number":2,"NUMBER":1})", false},
+        // Given twice, and values that do not convert: the document reader's errors.
+        {R"({"Number":1,"Number":2})", false},
+        {R"({"ByName":{"a":1,"a":2}})", false},
+        {R"({"ById":{"5":{},"05":{}}})", false},
+        {R"({"ById":{"x":{}}})", false},
+        {R"({"Number":"x"})", false},
+        {R"({"Number":null})", false},
+        {R"({"Ids":{}})", false},
+        {R"({"Number":[1]})", false},
+        {R"({"Child":[]})", false},
+        {R"({"Items":[{"Count":1},{"Count":true}]})", false},
+        {R"({"Real":1e400})", false},
+        {R"({"Hue":"Purple"})", false},
+        // Texts that are not well formed.
+        {"", false},
+        {"{", false},
+        {R"({"Number":1,})", false},
+        {"{} x", false},
+        {"{\"Text\":\"\xff\"}", false},
+        {"[1]", false},
+        {"1", false},
+        {R"({"Number":01})", false},
+    };
+    for (const auto& c : cases)
+        expectSameRead<JsonTest::Everything>(c.json, c.streamed);
+}
+
+TEST(JsonStreamReader, ListsOfRecordsAndRecordsThatWriteEveryField)
+{
+    expectSameRead<JsonTest::Holder>(R"({"Devices":[{"Number":1},{"Items":[{"Count":2}]},{}],"Sip":{"Host":null,"Port":5060}})", true);
+    expectSameRead<JsonTest::Holder>(R"({"Devices":[{},{},{},{"Hue":"Foo"}]})", false);
+    expectSameRead<JsonTest::Holder>(R"({"Sip":{"hue":"Purple"}})", false);
+    expectSameRead<JsonTest::Holder>(R"({"Devices":{}})", false);
+}
+
+TEST(JsonStreamReader, RecordsNestAsDeepAsTheDocumentReaderTakes)
+{
+    expectSameRead<Model::TelephoneTemplateNode>(nestedNodes(Model::TransferLimits::MaxNesting), true);
+    expectSameRead<Model::TelephoneTemplateNode>(nestedNodes(Model::TransferLimits::MaxNesting + 1), false);
+    // Values nested deeply where no field takes them are passed over; a text nested deeper than
+    // the parse on the stack goes is left to the document reader.
+    const auto deep = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
+    expectSameRead<JsonTest::Everything>("{\"Junk\":" + deep(400) + ",\"Number\":1}", true);
+    expectSameRead<JsonTest::Everything>("{\"Junk\":" + deep(100'000) + ",\"Number\":1}", false);
+    expectSameRead<JsonTest::Everything>("{\"Junk\":" + deep(400) + "}}", false);
+}
+
+TEST(JsonStreamReader, ReadsAWholeSiteWithoutTheDocument)
+{
+    const QByteArray text = Model::Json::Write(ConfigurationFixture::build());
+    const auto read = throughStream<Model::Morv>(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, "read " + text.toStdString());
+}
