@@ -33,6 +33,7 @@
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
 #include "config/actions/MorvAction.h"
+#include "config/root/Morv.h"
 #include "config/devices/endpoints/SipExtension.h"
 #include "core/ConsoleSettings.h"
 #include "services/contexts/IMorvMainWindow.h"
@@ -456,6 +457,11 @@ void DeviceEditor::SetContext(Repositories::IMorvContext* value)
     if (m_context == value)
         return;
     m_context = value;
+    // The system completes its devices once now, when the page opens, rather than in the first
+    // device's refresh: on a large site the first pass is by far the longest.
+    if (m_context)
+        if (const auto system = m_context->ConfigSystem())
+            system->FillOutDevices();
     emit ContextChanged();
 }
 
@@ -576,6 +582,7 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
     } else if (name == QLatin1String("StpBgmDevice")) {
         m_bgmDevices = new GUI::Controls::NullableComboBox(widget);
         m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
+        m_bgmDevices->Box().installEventFilter(this);
         connect(m_bgmDevices, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
             if (m_editDevice && !m_refreshingPickers)
                 m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
@@ -1421,6 +1428,22 @@ void DeviceEditor::RefreshBgmDevices()
 {
     if (!m_editDevice || m_bgmDevices->parentWidget()->isHidden())
         return;
+    // Finding the candidates reads the inputs of every device of the site: the box shows the
+    // device's own source until the operator opens it (fillBgmDevices).
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    const auto source = m_editDevice->BGMDevice();
+    m_bgmDevices->SetFilter({});
+    m_bgmDevices->SetItemsSource(GUI::DataGrid::FixedSourceList::Of(source ? QList<std::shared_ptr<DI::IDevice>>{source}
+                                                                           : QList<std::shared_ptr<DI::IDevice>>{}));
+    m_bgmDevices->SetSelectedValue(source ? QVariant::fromValue(source) : QVariant());
+    m_bgmDevicesComplete = false;
+}
+
+void DeviceEditor::fillBgmDevices()
+{
+    if (!m_editDevice || m_bgmDevicesComplete)
+        return;
+    m_bgmDevicesComplete = true;
     ConfigurationObjects::IMorv* system = m_editDevice->ParentSystem();
     const QScopedValueRollback quiet(m_refreshingPickers, true);
     const Device::ListFilter candidate = m_editDevice->BgmDevicesFilter();
@@ -1432,6 +1455,15 @@ void DeviceEditor::RefreshBgmDevices()
     m_bgmDevices->RefreshItemsSource();
     const auto source = m_editDevice->BGMDevice();
     m_bgmDevices->SetSelectedValue(source ? QVariant::fromValue(source) : QVariant());
+}
+
+bool DeviceEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // The BGM source box completes its list before the operator can open or step through it.
+    if (m_bgmDevices && watched == &m_bgmDevices->Box()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
+        fillBgmDevices();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DeviceEditor::RefreshBgmChannels()

@@ -114,7 +114,8 @@ public:
     void FilterBox_OnTextChanged();
     /// The user groups of the system, the device's one selected.
     void RefreshUserGroups();
-    /// The devices that can give this device background music, its source selected.
+    /// The devices that can give this device background music, its source selected: the box holds
+    /// the source alone until it is opened, then every candidate (see fillBgmDevices).
     void RefreshBgmDevices();
     /// The background-music channels of the device's source, its first zone's channel selected.
     void RefreshBgmChannels();
@@ -176,6 +177,9 @@ public:
     /// Commands started and not finished yet (the asking and controller commands).
     int RunningCommands() const { return m_running; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void EditDeviceChanged();
     void ContextChanged();
@@ -202,6 +206,7 @@ private:
     QCoro::Task<> importDanteDeviceAsync();
     void palloTypeChanged(int port);
     void fillListGrids();
+    void fillBgmDevices();
     void onFocusChanged(QWidget* now);
     void setColumnVisible(const QString& columnName, bool visible);
 
@@ -228,6 +233,7 @@ private:
     GUI::Controls::QivComboBox* m_bgmChannel = nullptr;
     /// Set while the pickers are filled from the device: their changes are no choice of the operator's.
     bool m_refreshingPickers = false;
+    bool m_bgmDevicesComplete = false;
     QHash<QString, QPair<GUI::DataGrid::QivDataGrid*, int>> m_columns;
     QComboBox* m_micModel = nullptr;
     QPushButton* m_expand;

@@ -176,6 +176,9 @@ TEST_F(DeviceEditorRowsTest, PickersFollowTheSystemAndWriteTheDevice)
     editor.SetEditDevice(speaker);
     ASSERT_FALSE(editor.Row("StpBgmDevice")->isHidden());
     auto* sources = editor.BgmDevicePicker();
+    EXPECT_EQ(sources->Box().count(), 0) << "until it is opened the box holds the device's own source alone";
+    QTest::mousePress(&sources->Box(), Qt::LeftButton);
+    sources->Box().hidePopup();
     int frameRow = -1;
     for (int i = 0; i < sources->Box().count(); ++i)
         if (sources->Box().itemText(i) == frame->DisplayString())
