@@ -381,6 +381,30 @@ const RowButton RowButtons[]{
     {"StkDeviceTxList", "BtnImportGenericDevicesTx", "Import Dante Device", &DeviceEditor::BtnImportGenericDevices_Click},
 };
 
+// A picker with its caption in front, as the form's fields show theirs.
+QHBoxLayout* captioned(const QString& caption, QWidget* picker, QWidget* row)
+{
+    auto* line = new QHBoxLayout;
+    auto* label = new QLabel(caption, row);
+    label->setMinimumWidth(190);
+    line->addWidget(label);
+    line->addWidget(picker, 1);
+    return line;
+}
+
+// List rows shown as a grid of their items' properties: header and property, in column order.
+struct PropertyGrid {
+    const char* Row;
+    const char* Grid;
+    std::array<std::pair<const char*, const char*>, 4> Columns;
+};
+const PropertyGrid PropertyGrids[]{
+    {"DfLogicInputLatchTimes", "GrdLatchTimes", {{{"Input", "DisplayString"}, {"Latch (s)", "LatchSeconds"}}}},
+    {"DfSupervisedLogicInputs", "GrdSupervisedInputs", {{{"Input", "DisplayString"}, {"Supervised", "IsSupervised"}}}},
+    {"StkAmpSlots", "GrdAmpSlots", {{{"Slot", "SlotNumber"}, {"Amplifier", "AmpType"}, {"Backup", "BackupEnabled"}}}},
+    {"DfDanteModules", "GrdDanteModules", {{{"Module", "DisplayString"}, {"IP", "IpAddress"}, {"Transmitters", "TransmitterCount"}, {"Receivers", "ReceiverCount"}}}},
+};
+
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget* parent)
@@ -578,7 +602,7 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             if (m_editDevice && !m_refreshingPickers)
                 m_editDevice->SetUserGroup(m_userGroup->SelectedValue().value<Device::UserGroupPtr>());
         });
-        layout->addWidget(m_userGroup);
+        layout->addLayout(captioned(QStringLiteral("User Group"), m_userGroup, widget));
     } else if (name == QLatin1String("StpBgmDevice")) {
         m_bgmDevices = new GUI::Controls::NullableComboBox(widget);
         m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
@@ -587,7 +611,7 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             if (m_editDevice && !m_refreshingPickers)
                 m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
         });
-        layout->addWidget(m_bgmDevices);
+        layout->addLayout(captioned(QStringLiteral("BGM Device"), m_bgmDevices, widget));
     } else if (name == QLatin1String("StpBgmChannel")) {
         m_bgmChannel = new GUI::Controls::QivComboBox(widget);
         m_bgmChannel->setObjectName(QStringLiteral("CmbBgmChannel"));
@@ -598,7 +622,7 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             if (const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones()))
                 zone->SetBGMChannel(m_bgmChannel->SelectedItem().Value.value<std::shared_ptr<Feed>>());
         });
-        layout->addWidget(m_bgmChannel);
+        layout->addLayout(captioned(QStringLiteral("BGM Channel"), m_bgmChannel, widget));
     } else if (name == QLatin1String("GrdAudioFeeds")) {
         m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns);
     } else if (name == QLatin1String("StkDeviceRxList")) {
@@ -620,6 +644,18 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         bar->addWidget(m_deleteDevice);
         bar->addStretch();
         layout->addLayout(bar);
+    }
+    for (const PropertyGrid& shape : PropertyGrids) {
+        if (name != QLatin1String(shape.Row))
+            continue;
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(QString::fromLatin1(shape.Grid));
+        for (const auto& [header, property] : shape.Columns)
+            if (header)
+                grid->AddColumn(std::make_unique<QivDataGridTextColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
+        grid->setMinimumHeight(120);
+        layout->addWidget(grid);
+        m_propertyGrids.insert(name, grid);
     }
     // The list commands' buttons, under the lists they edit.
     QHBoxLayout* commands = nullptr;
@@ -686,6 +722,7 @@ void DeviceEditor::onDevicePropertyChanged(const QString& name)
 {
     if (name == QLatin1String("SIPTrunkModeEnabled")) {
         FilterDeviceGrid();
+        refreshShownRows();
     } else if (name == QLatin1String("BGMDevice") || name == QLatin1String("BGMDeviceID")) {
         RefreshBgmChannels();
     } else if (name == QLatin1String("IsBGMSource")) {
@@ -727,11 +764,7 @@ void DeviceEditor::RefreshCurrentItem()
     m_receivers->SetBaseItemsSource(SourceList::Of(m_editDevice, device.Receivers()));
 
     FilterDeviceGrid();
-    // The pickers and lists of the rows that show; the others are filled when they show.
-    RefreshUserGroups();
-    RefreshBgmDevices();
-    RefreshBgmChannels();
-    fillListGrids();
+    refreshShownRows();
     // The mode survives a refresh, so the caption follows the mode.
     m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
 
@@ -848,6 +881,18 @@ void DeviceEditor::btnExpand_Click()
     m_showAll = m_showAll == 0 ? 1 : 0;
     m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
     FilterDeviceGrid();
+    refreshShownRows();
+}
+
+void DeviceEditor::refreshShownRows()
+{
+    // The pickers and lists of the rows that show; the others are filled when they show.
+    if (!m_editDevice)
+        return;
+    RefreshUserGroups();
+    RefreshBgmDevices();
+    RefreshBgmChannels();
+    fillListGrids();
 }
 
 void DeviceEditor::RunCommand(Command command, const QVariant& tag)
@@ -1485,6 +1530,17 @@ void DeviceEditor::RefreshBgmChannels()
 void DeviceEditor::fillListGrids()
 {
     Device& device = *m_editDevice;
+    for (auto it = m_propertyGrids.constBegin(); it != m_propertyGrids.constEnd(); ++it) {
+        if (it.value()->parentWidget()->isHidden())
+            continue;
+        const QString& row = it.key();
+        if (row == QLatin1String("StkAmpSlots"))
+            it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.AmpSlots()));
+        else if (row == QLatin1String("DfDanteModules"))
+            it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.DanteModules()));
+        else
+            it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.LogicInputs()));
+    }
     if (!m_relayZones->parentWidget()->isHidden()) {
         QList<std::shared_ptr<DI::IRelayZone>> relays;
         for (const auto& zone : device.Zones())

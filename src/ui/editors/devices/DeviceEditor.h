@@ -206,6 +206,7 @@ private:
     QCoro::Task<> importDanteDeviceAsync();
     void palloTypeChanged(int port);
     void fillListGrids();
+    void refreshShownRows();
     void fillBgmDevices();
     void onFocusChanged(QWidget* now);
     void setColumnVisible(const QString& columnName, bool visible);
@@ -228,6 +229,8 @@ private:
     /// Direct, local, prompting.
     std::array<GUI::DataGrid::QivDataGrid*, 3> m_extensionGrids{};
     QList<QLineEdit*> m_filterBoxes;
+    /// The list rows shown as grids of their items' properties, by row.
+    QHash<QString, GUI::DataGrid::QivDataGrid*> m_propertyGrids;
     GUI::Controls::NullableComboBox* m_userGroup = nullptr;
     GUI::Controls::NullableComboBox* m_bgmDevices = nullptr;
     GUI::Controls::QivComboBox* m_bgmChannel = nullptr;
