@@ -639,9 +639,26 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         text->setTextFormat(Qt::PlainText);
         layout->addWidget(text);
     } else if (name == QLatin1String("StkDevices")) {
+        // The group's members: a double tap or the edit button opens the selected one's form.
+        m_members = new QivDataGrid(widget);
+        m_members->setObjectName(QStringLiteral("GrdDevices"));
+        m_members->AddColumn(textColumn(QStringLiteral("Device"), displayOfObject));
+        m_members->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_members->setMinimumHeight(100);
+        connect(m_members->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (m_editDevice)
+                m_editDevice->SetCurrentlySelectedDevice(m_members->SelectedItem().Value.value<std::shared_ptr<DI::IDevice>>());
+        });
+        connect(m_members, &QAbstractItemView::doubleClicked, this, [this] { grdDevices_DoubleClick(); });
+        layout->addWidget(m_members);
+        auto* edit = new QPushButton(QStringLiteral("Edit"), widget);
+        edit->setObjectName(QStringLiteral("BtnEditDevice"));
+        connect(edit, &QPushButton::clicked, this, [this] { btnEditDevice_Click(); });
         auto* bar = new QHBoxLayout;
         bar->addWidget(m_addDevice);
         bar->addWidget(m_deleteDevice);
+        bar->addWidget(edit);
         bar->addStretch();
         layout->addLayout(bar);
     }
@@ -1527,9 +1544,14 @@ void DeviceEditor::RefreshBgmChannels()
     m_bgmChannel->SetSelectedItem(chosen ? SourceList::itemOf(chosen) : SourceItem{});
 }
 
+void DeviceEditor::grdDevices_DoubleClick() { RunCommand(Command::NavigateToDevice); }
+void DeviceEditor::btnEditDevice_Click() { RunCommand(Command::NavigateToDevice); }
+
 void DeviceEditor::fillListGrids()
 {
     Device& device = *m_editDevice;
+    if (!m_members->parentWidget()->isHidden())
+        m_members->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(device.DeviceList()));
     for (auto it = m_propertyGrids.constBegin(); it != m_propertyGrids.constEnd(); ++it) {
         if (it.value()->parentWidget()->isHidden())
             continue;

@@ -131,6 +131,9 @@ public:
     /// Runs one navigation command for the object a row button carries (none for the device's own
     /// buttons); nothing without a context or an object.
     void RunCommand(Command command, const QVariant& tag = {});
+    /// Open the form of the member device selected in GrdDevices.
+    void grdDevices_DoubleClick();
+    void btnEditDevice_Click();
     /// Edits the fault triggers of the relay zone the button carries, in the trigger dialog shown
     /// on its own; the zone's old keys come back unless the dialog closes with its primary button.
     /// Does not wait for the dialog.
@@ -225,6 +228,7 @@ private:
     GUI::DataGrid::QivDataGrid* m_audioFeeds = nullptr;
     GUI::DataGrid::QivDataGrid* m_receivers = nullptr;
     GUI::DataGrid::QivDataGrid* m_relayZones = nullptr;
+    GUI::DataGrid::QivDataGrid* m_members = nullptr;
     std::array<GUI::DataGrid::QivDataGrid*, 3> m_palloGrids{};
     /// Direct, local, prompting.
     std::array<GUI::DataGrid::QivDataGrid*, 3> m_extensionGrids{};
