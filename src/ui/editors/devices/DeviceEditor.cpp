@@ -452,7 +452,11 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     m_audioZones->SetFilter(zoneFilter(m_filterBoxes.value(0)));
     m_displayZones->SetFilter(zoneFilter(m_filterBoxes.value(1)));
     connect(m_audioZones->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { grdZones_SelectionChanged(); });
-    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (QWidget* type = m_rowWidgets.value(QStringLiteral("StpDevType")); old && type && type->isAncestorOf(old) && !type->isAncestorOf(now))
+            cmbDevType_LostFocus();
+        onFocusChanged(now);
+    });
     // An asking command may have changed the lists the grids show.
     connect(this, &DeviceEditor::CommandFinished, this, [this] {
         if (m_editDevice)
@@ -745,6 +749,10 @@ void DeviceEditor::onDevicePropertyChanged(const QString& name)
     } else if (name == QLatin1String("IsBGMSource")) {
         RefreshBgmDevices();
         SetFeedColumnVisibility();
+    } else if (name == QLatin1String("DeviceList")) {
+        // The member list shows only while the group has members.
+        FilterDeviceGrid();
+        refreshShownRows();
     } else if (name == QLatin1String("NumChannels")) {
         SetFeedColumnVisibility();
     } else if (name.startsWith(QLatin1String("PalloType"))) {
@@ -1446,6 +1454,14 @@ void DeviceEditor::Device_BeginEdit()
 {
     if (m_editDevice)
         m_editDevice->BeginEdit();
+}
+
+void DeviceEditor::cmbDevType_LostFocus()
+{
+    if (!m_editDevice)
+        return;
+    FilterDeviceGrid();
+    refreshShownRows();
 }
 
 void DeviceEditor::grdZones_SelectionChanged()

@@ -106,6 +106,8 @@ public:
     // ---- Editing protocol: the device stays in its edit while the editor shows it ----
     /// An editor of the panel took the focus: the device's and the form's edits begin.
     void UIElement_EditOnFocus();
+    /// The type chooser lost the focus: the rows follow the type chosen.
+    void cmbDevType_LostFocus();
     /// A grid began a cell edit: the device's edit begins.
     void Device_BeginEdit();
     /// The zone selection moved: the row left behind is committed and the new row's edit begins.

@@ -230,4 +230,16 @@ TEST_F(DeviceEditorRowsTest, FilterBoxesAndFocusBeginEdits)
     EXPECT_TRUE(frame->IsEditing()) << "focus in the panel begins the device's edit";
 }
 
+TEST_F(DeviceEditorRowsTest, RowsFollowTheTypeWhenItsChooserLosesTheFocus)
+{
+    auto device = site.Devices[3];
+    editor.SetEditDevice(device);
+    ASSERT_FALSE(editor.Row("DfAudioZones")->isHidden());
+    device->SetType(DeviceTypes::LIR);
+    EXPECT_FALSE(editor.Row("DfAudioZones")->isHidden()) << "not while the operator is still choosing";
+    editor.cmbDevType_LostFocus();
+    EXPECT_TRUE(editor.Row("DfAudioZones")->isHidden());
+    EXPECT_FALSE(editor.Row("DfRelayZones")->isHidden());
+}
+
 } // namespace
