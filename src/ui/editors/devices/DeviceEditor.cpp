@@ -33,6 +33,7 @@
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
 #include "config/actions/MorvAction.h"
+#include "config/root/Morv.h"
 #include "config/devices/endpoints/SipExtension.h"
 #include "core/ConsoleSettings.h"
 #include "services/contexts/IMorvMainWindow.h"
@@ -380,6 +381,30 @@ const RowButton RowButtons[]{
     {"StkDeviceTxList", "BtnImportGenericDevicesTx", "Import Dante Device", &DeviceEditor::BtnImportGenericDevices_Click},
 };
 
+// A picker with its caption in front, as the form's fields show theirs.
+QHBoxLayout* captioned(const QString& caption, QWidget* picker, QWidget* row)
+{
+    auto* line = new QHBoxLayout;
+    auto* label = new QLabel(caption, row);
+    label->setMinimumWidth(190);
+    line->addWidget(label);
+    line->addWidget(picker, 1);
+    return line;
+}
+
+// List rows shown as a grid of their items' properties: header and property, in column order.
+struct PropertyGrid {
+    const char* Row;
+    const char* Grid;
+    std::array<std::pair<const char*, const char*>, 4> Columns;
+};
+const PropertyGrid PropertyGrids[]{
+    {"DfLogicInputLatchTimes", "GrdLatchTimes", {{{"Input", "DisplayString"}, {"Latch (s)", "LatchSeconds"}}}},
+    {"DfSupervisedLogicInputs", "GrdSupervisedInputs", {{{"Input", "DisplayString"}, {"Supervised", "IsSupervised"}}}},
+    {"StkAmpSlots", "GrdAmpSlots", {{{"Slot", "SlotNumber"}, {"Amplifier", "AmpType"}, {"Backup", "BackupEnabled"}}}},
+    {"DfDanteModules", "GrdDanteModules", {{{"Module", "DisplayString"}, {"IP", "IpAddress"}, {"Transmitters", "TransmitterCount"}, {"Receivers", "ReceiverCount"}}}},
+};
+
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget* parent)
@@ -427,7 +452,11 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     m_audioZones->SetFilter(zoneFilter(m_filterBoxes.value(0)));
     m_displayZones->SetFilter(zoneFilter(m_filterBoxes.value(1)));
     connect(m_audioZones->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { grdZones_SelectionChanged(); });
-    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (QWidget* type = m_rowWidgets.value(QStringLiteral("StpDevType")); old && type && type->isAncestorOf(old) && !type->isAncestorOf(now))
+            cmbDevType_LostFocus();
+        onFocusChanged(now);
+    });
     // An asking command may have changed the lists the grids show.
     connect(this, &DeviceEditor::CommandFinished, this, [this] {
         if (m_editDevice)
@@ -456,6 +485,11 @@ void DeviceEditor::SetContext(Repositories::IMorvContext* value)
     if (m_context == value)
         return;
     m_context = value;
+    // The system completes its devices once now, when the page opens, rather than in the first
+    // device's refresh: on a large site the first pass is by far the longest.
+    if (m_context)
+        if (const auto system = m_context->ConfigSystem())
+            system->FillOutDevices();
     emit ContextChanged();
 }
 
@@ -572,15 +606,16 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             if (m_editDevice && !m_refreshingPickers)
                 m_editDevice->SetUserGroup(m_userGroup->SelectedValue().value<Device::UserGroupPtr>());
         });
-        layout->addWidget(m_userGroup);
+        layout->addLayout(captioned(QStringLiteral("User Group"), m_userGroup, widget));
     } else if (name == QLatin1String("StpBgmDevice")) {
         m_bgmDevices = new GUI::Controls::NullableComboBox(widget);
         m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
+        m_bgmDevices->Box().installEventFilter(this);
         connect(m_bgmDevices, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
             if (m_editDevice && !m_refreshingPickers)
                 m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
         });
-        layout->addWidget(m_bgmDevices);
+        layout->addLayout(captioned(QStringLiteral("BGM Device"), m_bgmDevices, widget));
     } else if (name == QLatin1String("StpBgmChannel")) {
         m_bgmChannel = new GUI::Controls::QivComboBox(widget);
         m_bgmChannel->setObjectName(QStringLiteral("CmbBgmChannel"));
@@ -591,7 +626,7 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             if (const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones()))
                 zone->SetBGMChannel(m_bgmChannel->SelectedItem().Value.value<std::shared_ptr<Feed>>());
         });
-        layout->addWidget(m_bgmChannel);
+        layout->addLayout(captioned(QStringLiteral("BGM Channel"), m_bgmChannel, widget));
     } else if (name == QLatin1String("GrdAudioFeeds")) {
         m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns);
     } else if (name == QLatin1String("StkDeviceRxList")) {
@@ -608,11 +643,40 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         text->setTextFormat(Qt::PlainText);
         layout->addWidget(text);
     } else if (name == QLatin1String("StkDevices")) {
+        // The group's members: a double tap or the edit button opens the selected one's form.
+        m_members = new QivDataGrid(widget);
+        m_members->setObjectName(QStringLiteral("GrdDevices"));
+        m_members->AddColumn(textColumn(QStringLiteral("Device"), displayOfObject));
+        m_members->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_members->setMinimumHeight(100);
+        connect(m_members->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (m_editDevice)
+                m_editDevice->SetCurrentlySelectedDevice(m_members->SelectedItem().Value.value<std::shared_ptr<DI::IDevice>>());
+        });
+        connect(m_members, &QAbstractItemView::doubleClicked, this, [this] { grdDevices_DoubleClick(); });
+        layout->addWidget(m_members);
+        auto* edit = new QPushButton(QStringLiteral("Edit"), widget);
+        edit->setObjectName(QStringLiteral("BtnEditDevice"));
+        connect(edit, &QPushButton::clicked, this, [this] { btnEditDevice_Click(); });
         auto* bar = new QHBoxLayout;
         bar->addWidget(m_addDevice);
         bar->addWidget(m_deleteDevice);
+        bar->addWidget(edit);
         bar->addStretch();
         layout->addLayout(bar);
+    }
+    for (const PropertyGrid& shape : PropertyGrids) {
+        if (name != QLatin1String(shape.Row))
+            continue;
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(QString::fromLatin1(shape.Grid));
+        for (const auto& [header, property] : shape.Columns)
+            if (header)
+                grid->AddColumn(std::make_unique<QivDataGridTextColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
+        grid->setMinimumHeight(120);
+        layout->addWidget(grid);
+        m_propertyGrids.insert(name, grid);
     }
     // The list commands' buttons, under the lists they edit.
     QHBoxLayout* commands = nullptr;
@@ -679,11 +743,16 @@ void DeviceEditor::onDevicePropertyChanged(const QString& name)
 {
     if (name == QLatin1String("SIPTrunkModeEnabled")) {
         FilterDeviceGrid();
+        refreshShownRows();
     } else if (name == QLatin1String("BGMDevice") || name == QLatin1String("BGMDeviceID")) {
         RefreshBgmChannels();
     } else if (name == QLatin1String("IsBGMSource")) {
         RefreshBgmDevices();
         SetFeedColumnVisibility();
+    } else if (name == QLatin1String("DeviceList")) {
+        // The member list shows only while the group has members.
+        FilterDeviceGrid();
+        refreshShownRows();
     } else if (name == QLatin1String("NumChannels")) {
         SetFeedColumnVisibility();
     } else if (name.startsWith(QLatin1String("PalloType"))) {
@@ -720,11 +789,7 @@ void DeviceEditor::RefreshCurrentItem()
     m_receivers->SetBaseItemsSource(SourceList::Of(m_editDevice, device.Receivers()));
 
     FilterDeviceGrid();
-    // The pickers and lists of the rows that show; the others are filled when they show.
-    RefreshUserGroups();
-    RefreshBgmDevices();
-    RefreshBgmChannels();
-    fillListGrids();
+    refreshShownRows();
     // The mode survives a refresh, so the caption follows the mode.
     m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
 
@@ -841,6 +906,18 @@ void DeviceEditor::btnExpand_Click()
     m_showAll = m_showAll == 0 ? 1 : 0;
     m_expand->setText(m_showAll == 1 ? QStringLiteral("Show Base Fields") : QStringLiteral("Show All Fields"));
     FilterDeviceGrid();
+    refreshShownRows();
+}
+
+void DeviceEditor::refreshShownRows()
+{
+    // The pickers and lists of the rows that show; the others are filled when they show.
+    if (!m_editDevice)
+        return;
+    RefreshUserGroups();
+    RefreshBgmDevices();
+    RefreshBgmChannels();
+    fillListGrids();
 }
 
 void DeviceEditor::RunCommand(Command command, const QVariant& tag)
@@ -1379,6 +1456,14 @@ void DeviceEditor::Device_BeginEdit()
         m_editDevice->BeginEdit();
 }
 
+void DeviceEditor::cmbDevType_LostFocus()
+{
+    if (!m_editDevice)
+        return;
+    FilterDeviceGrid();
+    refreshShownRows();
+}
+
 void DeviceEditor::grdZones_SelectionChanged()
 {
     // The view commits the cell editor of the row it leaves; the row now selected starts its edit.
@@ -1421,6 +1506,22 @@ void DeviceEditor::RefreshBgmDevices()
 {
     if (!m_editDevice || m_bgmDevices->parentWidget()->isHidden())
         return;
+    // Finding the candidates reads the inputs of every device of the site: the box shows the
+    // device's own source until the operator opens it (fillBgmDevices).
+    const QScopedValueRollback quiet(m_refreshingPickers, true);
+    const auto source = m_editDevice->BGMDevice();
+    m_bgmDevices->SetFilter({});
+    m_bgmDevices->SetItemsSource(GUI::DataGrid::FixedSourceList::Of(source ? QList<std::shared_ptr<DI::IDevice>>{source}
+                                                                           : QList<std::shared_ptr<DI::IDevice>>{}));
+    m_bgmDevices->SetSelectedValue(source ? QVariant::fromValue(source) : QVariant());
+    m_bgmDevicesComplete = false;
+}
+
+void DeviceEditor::fillBgmDevices()
+{
+    if (!m_editDevice || m_bgmDevicesComplete)
+        return;
+    m_bgmDevicesComplete = true;
     ConfigurationObjects::IMorv* system = m_editDevice->ParentSystem();
     const QScopedValueRollback quiet(m_refreshingPickers, true);
     const Device::ListFilter candidate = m_editDevice->BgmDevicesFilter();
@@ -1432,6 +1533,15 @@ void DeviceEditor::RefreshBgmDevices()
     m_bgmDevices->RefreshItemsSource();
     const auto source = m_editDevice->BGMDevice();
     m_bgmDevices->SetSelectedValue(source ? QVariant::fromValue(source) : QVariant());
+}
+
+bool DeviceEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // The BGM source box completes its list before the operator can open or step through it.
+    if (m_bgmDevices && watched == &m_bgmDevices->Box()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
+        fillBgmDevices();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DeviceEditor::RefreshBgmChannels()
@@ -1450,9 +1560,25 @@ void DeviceEditor::RefreshBgmChannels()
     m_bgmChannel->SetSelectedItem(chosen ? SourceList::itemOf(chosen) : SourceItem{});
 }
 
+void DeviceEditor::grdDevices_DoubleClick() { RunCommand(Command::NavigateToDevice); }
+void DeviceEditor::btnEditDevice_Click() { RunCommand(Command::NavigateToDevice); }
+
 void DeviceEditor::fillListGrids()
 {
     Device& device = *m_editDevice;
+    if (!m_members->parentWidget()->isHidden())
+        m_members->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(device.DeviceList()));
+    for (auto it = m_propertyGrids.constBegin(); it != m_propertyGrids.constEnd(); ++it) {
+        if (it.value()->parentWidget()->isHidden())
+            continue;
+        const QString& row = it.key();
+        if (row == QLatin1String("StkAmpSlots"))
+            it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.AmpSlots()));
+        else if (row == QLatin1String("DfDanteModules"))
+            it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.DanteModules()));
+        else
+            it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.LogicInputs()));
+    }
     if (!m_relayZones->parentWidget()->isHidden()) {
         QList<std::shared_ptr<DI::IRelayZone>> relays;
         for (const auto& zone : device.Zones())

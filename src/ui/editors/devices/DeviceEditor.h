@@ -106,6 +106,8 @@ public:
     // ---- Editing protocol: the device stays in its edit while the editor shows it ----
     /// An editor of the panel took the focus: the device's and the form's edits begin.
     void UIElement_EditOnFocus();
+    /// The type chooser lost the focus: the rows follow the type chosen.
+    void cmbDevType_LostFocus();
     /// A grid began a cell edit: the device's edit begins.
     void Device_BeginEdit();
     /// The zone selection moved: the row left behind is committed and the new row's edit begins.
@@ -114,7 +116,8 @@ public:
     void FilterBox_OnTextChanged();
     /// The user groups of the system, the device's one selected.
     void RefreshUserGroups();
-    /// The devices that can give this device background music, its source selected.
+    /// The devices that can give this device background music, its source selected: the box holds
+    /// the source alone until it is opened, then every candidate (see fillBgmDevices).
     void RefreshBgmDevices();
     /// The background-music channels of the device's source, its first zone's channel selected.
     void RefreshBgmChannels();
@@ -130,6 +133,9 @@ public:
     /// Runs one navigation command for the object a row button carries (none for the device's own
     /// buttons); nothing without a context or an object.
     void RunCommand(Command command, const QVariant& tag = {});
+    /// Open the form of the member device selected in GrdDevices.
+    void grdDevices_DoubleClick();
+    void btnEditDevice_Click();
     /// Edits the fault triggers of the relay zone the button carries, in the trigger dialog shown
     /// on its own; the zone's old keys come back unless the dialog closes with its primary button.
     /// Does not wait for the dialog.
@@ -176,6 +182,9 @@ public:
     /// Commands started and not finished yet (the asking and controller commands).
     int RunningCommands() const { return m_running; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void EditDeviceChanged();
     void ContextChanged();
@@ -202,6 +211,8 @@ private:
     QCoro::Task<> importDanteDeviceAsync();
     void palloTypeChanged(int port);
     void fillListGrids();
+    void refreshShownRows();
+    void fillBgmDevices();
     void onFocusChanged(QWidget* now);
     void setColumnVisible(const QString& columnName, bool visible);
 
@@ -219,15 +230,19 @@ private:
     GUI::DataGrid::QivDataGrid* m_audioFeeds = nullptr;
     GUI::DataGrid::QivDataGrid* m_receivers = nullptr;
     GUI::DataGrid::QivDataGrid* m_relayZones = nullptr;
+    GUI::DataGrid::QivDataGrid* m_members = nullptr;
     std::array<GUI::DataGrid::QivDataGrid*, 3> m_palloGrids{};
     /// Direct, local, prompting.
     std::array<GUI::DataGrid::QivDataGrid*, 3> m_extensionGrids{};
     QList<QLineEdit*> m_filterBoxes;
+    /// The list rows shown as grids of their items' properties, by row.
+    QHash<QString, GUI::DataGrid::QivDataGrid*> m_propertyGrids;
     GUI::Controls::NullableComboBox* m_userGroup = nullptr;
     GUI::Controls::NullableComboBox* m_bgmDevices = nullptr;
     GUI::Controls::QivComboBox* m_bgmChannel = nullptr;
     /// Set while the pickers are filled from the device: their changes are no choice of the operator's.
     bool m_refreshingPickers = false;
+    bool m_bgmDevicesComplete = false;
     QHash<QString, QPair<GUI::DataGrid::QivDataGrid*, int>> m_columns;
     QComboBox* m_micModel = nullptr;
     QPushButton* m_expand;

@@ -47,6 +47,21 @@ void matchAudio(DI::IAudioZone& zone, DI::IAudioZone& first)
             tracked->TrackPropertyChanged(true, name);
 }
 
+// New channels of `module`, one per name, numbered from 1; an absent list counts as empty.
+template <class Channel, class Ptr>
+QList<Ptr> numberedChannels(ConfigurationObjects::Devices::DanteModule& module, const std::optional<QList<QString>>& names)
+{
+    QList<Ptr> channels;
+    qint32 number = 0;
+    for (const QString& name : names.value_or(QList<QString>{})) {
+        auto channel = std::make_shared<Channel>(&module);
+        channel->SetName(name);
+        channel->SetNumber(++number);
+        channels.append(std::move(channel));
+    }
+    return channels;
+}
+
 } // namespace
 
 const QStringList& DeviceListEdits::MatchedLevelNames()
@@ -179,24 +194,8 @@ bool DeviceListEdits::CopyDanteModules(Device& device, const DanteDeviceSelectio
         module->SetName(found.Name.value_or(QString()));
         if (!chosen.IpAddress.isEmpty())
             module->SetIpAddress(chosen.IpAddress);
-        QList<DanteModule::TransmitterPtr> transmitters;
-        qint32 number = 0;
-        for (const QString& name : found.Transmitters.value_or(QList<QString>{})) {
-            auto transmitter = std::make_shared<DanteTransmitter>(module.get());
-            transmitter->SetName(name);
-            transmitter->SetNumber(++number);
-            transmitters.append(std::move(transmitter));
-        }
-        module->SetTransmitters(transmitters);
-        QList<DanteModule::ReceiverPtr> receivers;
-        number = 0;
-        for (const QString& name : found.Receivers.value_or(QList<QString>{})) {
-            auto receiver = std::make_shared<DanteReceiver>(module.get());
-            receiver->SetName(name);
-            receiver->SetNumber(++number);
-            receivers.append(std::move(receiver));
-        }
-        module->SetReceivers(receivers);
+        module->SetTransmitters(numberedChannels<DanteTransmitter, DanteModule::TransmitterPtr>(*module, found.Transmitters));
+        module->SetReceivers(numberedChannels<DanteReceiver, DanteModule::ReceiverPtr>(*module, found.Receivers));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "services/contexts/ConnectedMorvContext.h"
 #include "services/contexts/IMorvMainWindow.h"
+#include "services/contexts/InMemoryMorvContext.h"
 #include "support/FakeController.h"
 #include "support/FakeSettings.h"
 #include "support/RealRoot.h"
@@ -301,6 +302,42 @@ TEST_F(DeviceControllerCommandsTest, DanteImport)
     editor.BtnImportGenericDevices_Click();
     finish();
     EXPECT_TRUE(errors.contains("Error selecting Dante device")) << errors.join(" | ").toStdString();
+}
+
+TEST_F(DeviceControllerCommandsTest, FailuresBeforeTheSend)
+{
+    Device& frame = *site.Devices[0];
+    editor.SetEditDevice(site.Devices[0]);
+
+    // The question itself fails (no host to ask with).
+    frame.SetDescription(QStringLiteral("unsaved"));
+    GUI::Messages::SetDialogHost(nullptr);
+    editor.btnReinitialize_Click();
+    finish();
+    GUI::Messages::SetDialogHost(host);
+    EXPECT_EQ(errors, QStringList{"Error verifying changes."});
+    EXPECT_EQ(sent(), 0);
+
+    // The forced update checks the device again.
+    errors.clear();
+    frame.SetIP(QString());
+    editor.SendForcedUpdate(false);
+    finish();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Validation Error: ")) << errors[0].toStdString();
+    EXPECT_EQ(sent(), 0);
+
+    // Offline: the local steps only, no message.
+    errors.clear();
+    frame.SetIP(QStringLiteral("10.0.0.10"));
+    site.Root->MarkClean();
+    auto offline = std::make_shared<Repositories::InMemoryMorvContext>(site.Root);
+    editor.SetContext(offline.get());
+    editor.btnReinitialize_Click();
+    editor.BtnImportGenericDevices_Click();
+    finish();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+    EXPECT_TRUE(controller.requests().isEmpty());
 }
 
 TEST(DanteCandidatesTest, AbsentListsAndNames)

@@ -176,6 +176,9 @@ TEST_F(DeviceEditorRowsTest, PickersFollowTheSystemAndWriteTheDevice)
     editor.SetEditDevice(speaker);
     ASSERT_FALSE(editor.Row("StpBgmDevice")->isHidden());
     auto* sources = editor.BgmDevicePicker();
+    EXPECT_EQ(sources->Box().count(), 0) << "until it is opened the box holds the device's own source alone";
+    QTest::mousePress(&sources->Box(), Qt::LeftButton);
+    sources->Box().hidePopup();
     int frameRow = -1;
     for (int i = 0; i < sources->Box().count(); ++i)
         if (sources->Box().itemText(i) == frame->DisplayString())
@@ -225,6 +228,18 @@ TEST_F(DeviceEditorRowsTest, FilterBoxesAndFocusBeginEdits)
     description->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->IsEditing()) << "focus in the panel begins the device's edit";
+}
+
+TEST_F(DeviceEditorRowsTest, RowsFollowTheTypeWhenItsChooserLosesTheFocus)
+{
+    auto device = site.Devices[3];
+    editor.SetEditDevice(device);
+    ASSERT_FALSE(editor.Row("DfAudioZones")->isHidden());
+    device->SetType(DeviceTypes::LIR);
+    EXPECT_FALSE(editor.Row("DfAudioZones")->isHidden()) << "not while the operator is still choosing";
+    editor.cmbDevType_LostFocus();
+    EXPECT_TRUE(editor.Row("DfAudioZones")->isHidden());
+    EXPECT_FALSE(editor.Row("DfRelayZones")->isHidden());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/editors/devices/DeviceEditor.h"
 #include "ui/editors/devices/DeviceListEdits.h"
 #include "ui/editors/devices/DeviceTypeChoiceDialog.h"
+#include "ui/framework/grid/QivDataGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -348,6 +349,16 @@ TEST_F(DeviceListCommandsTest, MembersOfGroupDevices)
     EXPECT_EQ(shown.last()->OwnerDevice(), signs);
     EXPECT_EQ(window.Visits.size(), 2);
 
+    // The member list shows it; choosing it there and pressing Edit opens its form.
+    auto* members = editor.findChild<GUI::DataGrid::QivDataGrid*>("GrdDevices");
+    ASSERT_NE(members, nullptr);
+    ASSERT_EQ(members->model()->rowCount(), 1);
+    members->selectRow(0);
+    EXPECT_EQ(signs->CurrentlySelectedDevice(), shown.last());
+    editor.findChild<QPushButton*>("BtnEditDevice")->click();
+    ASSERT_EQ(window.Visits.size(), 3);
+    EXPECT_EQ(window.Visits[2].second, QVariantList{shown.last()->ID()});
+
     // Delete: declined keeps the member, Yes removes it.
     signs->SetCurrentlySelectedDevice(shown.last());
     host->Answers = {ContentDialogResult::Secondary};
@@ -358,6 +369,7 @@ TEST_F(DeviceListCommandsTest, MembersOfGroupDevices)
     editor.btnDeleteDevice_Click();
     finish();
     EXPECT_FALSE(site.Root->DeviceList().contains(shown.last()));
+    EXPECT_EQ(members->model()->rowCount(), 0) << "the list follows the removal";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
 }
 
