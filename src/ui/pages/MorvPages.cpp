@@ -4,6 +4,7 @@
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/pages/PlaceholderPage.h"
 #include "ui/pages/configuration/Controllers.h"
+#include "ui/pages/configuration/ZoneGroups.h"
 
 #include <array>
 
@@ -49,7 +50,8 @@ const std::array PageRows{
     Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, Placeholder, nullptr},
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
-    Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, Placeholder, nullptr},
+    Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, &Configuration::ZoneGroups::staticMetaObject,
+        &make<Configuration::ZoneGroups>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
