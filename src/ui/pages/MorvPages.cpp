@@ -10,6 +10,7 @@
 #include "ui/pages/configuration/MicPasswords.h"
 #include "ui/pages/configuration/UserGroups.h"
 #include "ui/pages/configuration/ZoneGroups.h"
+#include "ui/pages/globalactions/GlobalActions.h"
 
 #include <array>
 
@@ -49,7 +50,8 @@ const std::array PageRows{
         &make<Configuration::EmailLists>},
     Row{"Configuration.Events", &Strings::Events, false, &Configuration::Events::staticMetaObject,
         &make<Configuration::Events>},
-    Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, Placeholder, nullptr},
+    Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, &Configuration::GlobalActions::staticMetaObject,
+        &make<Configuration::GlobalActions>},
     Row{"Configuration.SkerritedSystem", &Strings::MorvSkerrit, false, Placeholder, nullptr},
     Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, &Configuration::MicPasswords::staticMetaObject,
         &make<Configuration::MicPasswords>},

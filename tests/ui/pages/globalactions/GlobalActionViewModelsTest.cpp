@@ -15,7 +15,12 @@
 #include "ui/pages/globalactions/GlobalActionInputViewModel.h"
 #include "ui/pages/globalactions/GlobalActionTexts.h"
 #include "ui/pages/globalactions/GlobalActionViewModel.h"
+#include "ui/pages/globalactions/GlobalActions.h"
 #include "ui/pages/globalactions/GlobalActionsConfigurationViewModel.h"
+#include "support/Screenshots.h"
+#include "ui/framework/dataform/QivDataForm.h"
+
+#include <QTreeWidget>
 
 #include <QApplication>
 #include <QPushButton>
@@ -293,6 +298,42 @@ TEST_F(GlobalActionsTest, AnInputWithoutBothActionsIsLeftOut)
     GlobalActionDeviceViewModel device(ours, loose);
     for (const auto& each : device.Inputs())
         EXPECT_TRUE(each->Input()->OnAction() && each->Input()->OffAction());
+}
+
+TEST_F(GlobalActionsTest, ThePageShowsEveryInputAgainstTheSelection)
+{
+    const auto ours = addGlobalAction(QStringLiteral("Evacuation"));
+    const auto other = addGlobalAction(QStringLiteral("Lockdown"));
+    claim(*input(0, 0), ours, {4, 2});
+    claim(*input(0, 1), other, {7});
+    input(0, 2)->OnAction()->SetType(A::Live);
+    site.Root->SetCurrentlySelectedGlobalAction(ours);
+    Views::Configuration::GlobalActions page;
+    page.ApplyContext(context);
+    EXPECT_NE(page.DataForm()->CurrentItem(), nullptr);
+    QTreeWidget& tree = *page.Inputs();
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    QTreeWidgetItem* amp = tree.topLevelItem(1);
+    ASSERT_EQ(amp->childCount(), site.Devices[0]->LogicInputs().size()) << "mic number 7 comes second";
+    EXPECT_EQ(amp->child(0)->toolTip(0), QStringLiteral("Zones: 2,4"));
+    EXPECT_EQ(amp->child(1)->toolTip(0), QStringLiteral("Global Action: ") + other->DisplayString() + QStringLiteral(", Zones: 7"));
+    EXPECT_EQ(amp->child(2)->toolTip(0), QStringLiteral("Unavailable"));
+    EXPECT_EQ(amp->child(3)->toolTip(0), QStringLiteral("Available"));
+
+    // Clear from the page: the item follows the row.
+    tree.setCurrentItem(amp->child(0));
+    for (auto* button : page.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Clear"))
+            button->click();
+    EXPECT_EQ(amp->child(0)->toolTip(0), QStringLiteral("Available"));
+    claim(*input(0, 0), ours, {});
+    page.Model()->SetCurrentlySelectedAction(ours);
+
+    page.resize(1100, 650);
+    page.show();
+    QApplication::processEvents();
+    TestSupport::saveScreenshot(page, QStringLiteral("global-actions"));
+    page.hide();
 }
 
 } // namespace
