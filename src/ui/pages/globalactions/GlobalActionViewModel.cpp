@@ -4,6 +4,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/ILogicInputOwner.h"
 #include "core/IMorv.h"
+#include "core/annotations/AnnotationRegistry.h"
 #include "services/contexts/IMorvContext.h"
 #include "ui/editors/devices/EditorFormPages.h"
 #include "ui/pages/globalactions/GlobalActionDeviceViewModel.h"
@@ -12,6 +13,14 @@
 #include <algorithm>
 
 namespace ViewModels::Configuration {
+
+namespace {
+
+const GUI::DataAnnotations::AnnotationRegistration<GlobalActionViewModel> annotations{GUI::DataAnnotations::AnnotationTable{
+    {"Description", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("DescriptionC")}},
+}};
+
+} // namespace
 
 GlobalActionViewModel::GlobalActionViewModel(Repositories::IMorvContext* context, GlobalActionPtr globalAction)
     : m_context(context), m_globalAction(std::move(globalAction)), m_editActionCommand([this] { EditAction(); })
