@@ -257,6 +257,11 @@ QCoro::Task<void> MorvDefaulter::InitializeEmptySystemWithDefaultsAsync(IMorv* r
 
 // ---- Announcement classes and the local controller ----
 
+bool MorvDefaulter::IsBuiltInAnnouncementClass(qint32 id)
+{
+    return std::ranges::any_of(announcementClasses, [id](const ClassRow& row) { return row.id == id; });
+}
+
 void MorvDefaulter::InitializeAnnouncementClasses(IMorv& root)
 {
     for (const ClassRow& row : announcementClasses) {

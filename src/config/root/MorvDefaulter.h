@@ -35,6 +35,8 @@ public:
 
     /// Adds the built-in announcement classes the root lacks (by ID); existing ones stay as they are.
     static void InitializeAnnouncementClasses(IMorv& root);
+    /// Whether `id` is the ID of one of the built-in announcement classes.
+    static bool IsBuiltInAnnouncementClass(qint32 id);
     /// Adds a local controller "New Morv Controller" when the root has none.
     static void InitializeLocalSystem(IMorv& root);
 

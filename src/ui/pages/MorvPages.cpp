@@ -6,12 +6,19 @@
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
 #include "ui/pages/PlaceholderPage.h"
+#include "ui/pages/configuration/AnnouncementClasses.h"
 #include "ui/pages/configuration/Controllers.h"
 #include "ui/pages/configuration/Devices.h"
+#include "ui/pages/configuration/EmailLists.h"
+#include "ui/pages/configuration/Events.h"
+#include "ui/pages/configuration/MicPasswords.h"
 #include "ui/pages/configuration/SkerritedSystem.h"
+#include "ui/pages/configuration/UserGroups.h"
+#include "ui/pages/configuration/ZoneGroups.h"
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
+#include "ui/pages/globalactions/GlobalActions.h"
 
 #include <array>
 
@@ -44,24 +51,31 @@ const std::array PageRows{
     Row{"Schedule.ScheduleProfiles", &Strings::ScheduleProfiles, false, Placeholder, nullptr},
     Row{"Schedule.ScheduleToday", &Strings::Sched_Today, false, Placeholder, nullptr},
     Row{"Schedule.ScheduledActions", &Strings::ScheduledActions, false, Placeholder, nullptr},
-    Row{"Configuration.AnnouncementClasses", &Strings::AnnouncementClasses, false, Placeholder, nullptr},
+    Row{"Configuration.AnnouncementClasses", &Strings::AnnouncementClasses, false, &Configuration::AnnouncementClasses::staticMetaObject,
+        &make<Configuration::AnnouncementClasses>},
     Row{"Configuration.Chimes", &Strings::Chimes, false, Placeholder, nullptr},
     Row{"Configuration.Controllers", &Strings::Controllers, false, &Configuration::Controllers::staticMetaObject,
         &make<Configuration::Controllers>},
     Row{"Configuration.Devices", &Strings::Devices, false, &Configuration::Devices::staticMetaObject, &make<Configuration::Devices>},
-    Row{"Configuration.EmailLists", &Strings::Cfg_Header_EmailLists, false, Placeholder, nullptr},
-    Row{"Configuration.Events", &Strings::Events, false, Placeholder, nullptr},
-    Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, Placeholder, nullptr},
+    Row{"Configuration.EmailLists", &Strings::Cfg_Header_EmailLists, false, &Configuration::EmailLists::staticMetaObject,
+        &make<Configuration::EmailLists>},
+    Row{"Configuration.Events", &Strings::Events, false, &Configuration::Events::staticMetaObject,
+        &make<Configuration::Events>},
+    Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, &Configuration::GlobalActions::staticMetaObject,
+        &make<Configuration::GlobalActions>},
     Row{"Configuration.SkerritedSystem", &Strings::MorvSkerrit, false, &Configuration::SkerritedSystem::staticMetaObject,
         &make<Configuration::SkerritedSystem>},
-    Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, Placeholder, nullptr},
+    Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, &Configuration::MicPasswords::staticMetaObject,
+        &make<Configuration::MicPasswords>},
     Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, Placeholder, nullptr},
     Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
     Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, Placeholder, nullptr},
     Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
-    Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, Placeholder, nullptr},
+    Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, &Configuration::UserGroups::staticMetaObject,
+        &make<Configuration::UserGroups>},
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
-    Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, Placeholder, nullptr},
+    Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, &Configuration::ZoneGroups::staticMetaObject,
+        &make<Configuration::ZoneGroups>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
