@@ -124,6 +124,8 @@ int main(int argc, char** argv)
     // Queued: an end asked for before the event loop runs must still end it.
     services.Exit = [](int code) { QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection); };
     services.Dialogs = dialogs;
+    // A reboot of the controller or a deletion of its configuration ends the console.
+    contextShell->ExitApplication = [exit = services.Exit] { exit(0); };
     Views::MorvWindowServices windowServices;
     windowServices.Repository = repository;
     windowServices.Dialogs = dialogs;

@@ -13,6 +13,8 @@ std::shared_ptr<ConnectedMorvContext> ContextShell::NewOnlineContext(const std::
         throw std::logic_error("The shell made no online context");
     if (!context->Shell())
         context->SetShell(shell);
+    if (shell && shell->ExitApplication)
+        context->SetExitApplication(shell->ExitApplication);
     return context;
 }
 

@@ -41,6 +41,9 @@ struct ContextShell {
     std::shared_ptr<Platform::IScreenSaverInhibitor> ScreenSaver;
     /// Builds an online context over a root; without one, a ConnectedMorvContext is built.
     OnlineFactory MakeOnlineContext;
+    /// Ends the console, after a reboot or a deletion of the controller's configuration; without
+    /// one the console stays open.
+    std::function<void()> ExitApplication;
     /// The pause after a sign-in and after its messages (InstallerSignIn); tests shorten it.
     std::chrono::milliseconds SignInPause{2000};
 

@@ -3,6 +3,8 @@
 #include "services/contexts/OnlineFixture.h"
 
 #include "config/controllers/RemoteMorvSystem.h"
+#include "config/root/Morv.h"
+#include "services/contexts/ContextShell.h"
 #include "services/http/HttpError.h"
 #include "services/soap/SoapFault.h"
 
@@ -273,4 +275,20 @@ TEST_F(ConnectedContextTest, TheStandbyCheckAsksAndWaitsAndAnEarlierMessageCount
     bare->SetTiming(timing);
     bare->SendSkerritMessage();
     ASSERT_TRUE(waitUntil([&] { return bare->IsOnline() == true; }, 2s));
+}
+
+TEST(ContextShellExit, AnOnlineContextEndsTheConsoleThroughItsShellOnly)
+{
+    int exits = 0;
+    auto shell = std::make_shared<Repositories::ContextShell>();
+    shell->ExitApplication = [&exits] { ++exits; };
+    const auto context = Repositories::ContextShell::NewOnlineContext(shell, std::make_shared<ConfigurationObjects::Morv>());
+    context->ExitApplication();
+    EXPECT_EQ(exits, 1);
+
+    // Without a hook the console stays open.
+    const auto alone = Repositories::ContextShell::NewOnlineContext(std::make_shared<Repositories::ContextShell>(),
+                                                                    std::make_shared<ConfigurationObjects::Morv>());
+    alone->ExitApplication();
+    EXPECT_EQ(exits, 1);
 }
