@@ -4,6 +4,9 @@
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/pages/PlaceholderPage.h"
 #include "ui/pages/configuration/Controllers.h"
+#include "ui/pages/configuration/MicTemplates.h"
+#include "ui/pages/configuration/VisualAlerts.h"
+#include "ui/pages/forms/MicM33ScrollBoxForm.h"
 
 #include <array>
 
@@ -43,17 +46,21 @@ const std::array PageRows{
     Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, Placeholder, nullptr},
     Row{"Configuration.SkerritedSystem", &Strings::MorvSkerrit, false, Placeholder, nullptr},
     Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, Placeholder, nullptr},
-    Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, Placeholder, nullptr},
+    Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, &Configuration::MicTemplates::staticMetaObject,
+        &make<Configuration::MicTemplates>},
     Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
     Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, Placeholder, nullptr},
     Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, Placeholder, nullptr},
-    Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
+    Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, &Configuration::VisualAlerts::staticMetaObject,
+        &make<Configuration::VisualAlerts>},
     Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, Placeholder, nullptr},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
     Row{"Print", &Strings::Print, false, Placeholder, nullptr},
+    Row{"Common.MicM33ScrollBoxForm", &Strings::ScrollBox, false, &Common::MicM33ScrollBoxForm::staticMetaObject,
+        &make<Common::MicM33ScrollBoxForm>},
 };
 
 } // namespace
