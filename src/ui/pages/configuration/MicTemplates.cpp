@@ -782,25 +782,16 @@ QCoro::Task<> MicTemplates::RemoveTemplateButtonAsync()
     }
 }
 
-void MicTemplates::btnMoveUp_Click(const ButtonPtr& button)
-{
-    const auto t = m_viewModel ? m_viewModel->CurrentlySelectedM33Template() : nullptr;
-    if (!t || !button)
-        return;
-    const qsizetype index = t->ButtonList().indexOf(button);
-    if (const auto target = MovedIndex(t->ButtonList().size(), index, -1)) {
-        t->RemoveButton(button);
-        t->InsertButton(*target, button);
-    }
-}
+void MicTemplates::btnMoveUp_Click(const ButtonPtr& button) { moveButton(button, -1); }
 
-void MicTemplates::btnMoveDown_Click(const ButtonPtr& button)
+void MicTemplates::btnMoveDown_Click(const ButtonPtr& button) { moveButton(button, 1); }
+
+void MicTemplates::moveButton(const ButtonPtr& button, int step)
 {
     const auto t = m_viewModel ? m_viewModel->CurrentlySelectedM33Template() : nullptr;
     if (!t || !button)
         return;
-    const qsizetype index = t->ButtonList().indexOf(button);
-    if (const auto target = MovedIndex(t->ButtonList().size(), index, 1)) {
+    if (const auto target = MovedIndex(t->ButtonList().size(), t->ButtonList().indexOf(button), step)) {
         t->RemoveButton(button);
         t->InsertButton(*target, button);
     }
@@ -1008,26 +999,16 @@ QCoro::Task<> MicTemplates::DeleteTemplatePageAsync()
     }
 }
 
-void MicTemplates::leftButton_Click(const PagePtr& page)
-{
-    auto* parent = page ? dynamic_cast<Touch::TouchMicTemplate*>(page->Parent()) : nullptr;
-    if (!parent)
-        return;
-    const auto target = MovedIndex(parent->PageList().size(), parent->PageList().indexOf(page), -1);
-    if (!target)
-        return;
-    parent->RemoveTemplatePage(page);
-    parent->InsertTemplatePage(*target, page);
-    if (const auto t = SelectedTouchTemplate())
-        t->SetCurrentlySelectedPage(page);
-}
+void MicTemplates::leftButton_Click(const PagePtr& page) { movePage(page, -1); }
 
-void MicTemplates::rightButton_Click(const PagePtr& page)
+void MicTemplates::rightButton_Click(const PagePtr& page) { movePage(page, 1); }
+
+void MicTemplates::movePage(const PagePtr& page, int step)
 {
     auto* parent = page ? dynamic_cast<Touch::TouchMicTemplate*>(page->Parent()) : nullptr;
     if (!parent)
         return;
-    const auto target = MovedIndex(parent->PageList().size(), parent->PageList().indexOf(page), 1);
+    const auto target = MovedIndex(parent->PageList().size(), parent->PageList().indexOf(page), step);
     if (!target)
         return;
     parent->RemoveTemplatePage(page);
@@ -1088,27 +1069,17 @@ void MicTemplates::btnRemoveZonePickerZone_Click(const PickerPtr& picker)
         picker->RemoveObjectId(quint16(selected->ID()));
 }
 
-void MicTemplates::btnUp_Click(const PickerPtr& picker)
-{
-    const auto selected = picker ? picker->CurrentlySelectedObject() : nullptr;
-    if (!selected)
-        return;
-    const quint16 id = quint16(selected->ID());
-    const auto target = MovedIndex(picker->ObjectIDs().size(), picker->ObjectIDs().indexOf(id), -1);
-    if (!target)
-        return;
-    picker->RemoveObjectId(id);
-    picker->InsertObjectId(*target, id);
-    picker->SetCurrentlySelectedObject(selected);
-}
+void MicTemplates::btnUp_Click(const PickerPtr& picker) { moveZoneGroup(picker, -1); }
 
-void MicTemplates::btnDown_Click(const PickerPtr& picker)
+void MicTemplates::btnDown_Click(const PickerPtr& picker) { moveZoneGroup(picker, 1); }
+
+void MicTemplates::moveZoneGroup(const PickerPtr& picker, int step)
 {
     const auto selected = picker ? picker->CurrentlySelectedObject() : nullptr;
     if (!selected)
         return;
     const quint16 id = quint16(selected->ID());
-    const auto target = MovedIndex(picker->ObjectIDs().size(), picker->ObjectIDs().indexOf(id), 1);
+    const auto target = MovedIndex(picker->ObjectIDs().size(), picker->ObjectIDs().indexOf(id), step);
     if (!target)
         return;
     picker->RemoveObjectId(id);

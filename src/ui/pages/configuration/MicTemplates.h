@@ -21,6 +21,7 @@
 #include <QList>
 #include <QMetaObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -168,6 +169,9 @@ private:
     void followM33Template();
     void followTouchTemplate();
     void runQueued(std::function<QCoro::Task<>()> work);
+    void moveButton(const ButtonPtr& button, int step);
+    void movePage(const PagePtr& page, int step);
+    void moveZoneGroup(const PickerPtr& picker, int step);
 
     std::unique_ptr<ViewModels::MicTemplatesConfiguration> m_viewModel;
     QTabWidget* m_pvtMain;
