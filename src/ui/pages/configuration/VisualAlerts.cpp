@@ -85,8 +85,8 @@ VisualAlerts::VisualAlerts(QWidget* parent) : QivPageBase(parent)
     groupLayout->addWidget(m_grid, 1);
     layout->addWidget(m_group, 3);
 
-    // The row buttons sit on the rows the grid shows: placed again whenever the rows change.
-    connect(m_grid->model(), &QAbstractItemModel::modelReset, this, &VisualAlerts::rebuildRowButtons, Qt::QueuedConnection);
+    // The row buttons sit on the rows the grid shows: placed again when the grid reorders them (a
+    // new list places them itself, once).
     connect(m_grid->model(), &QAbstractItemModel::layoutChanged, this, &VisualAlerts::rebuildRowButtons, Qt::QueuedConnection);
 }
 

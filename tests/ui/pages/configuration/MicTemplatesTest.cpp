@@ -30,6 +30,7 @@
 #include "ui/editors/stations/AddTemplatePageDialog.h"
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 #include "ui/editors/stations/ZoneGroupSelectorDialog.h"
+#include "ui/framework/dataform/QivDataForm.h"
 #include "ui/pages/configuration/MicTemplates.h"
 #include "ui/pages/configuration/PageFixture.h"
 #include "ui/pages/configuration/TouchPageCanvas.h"
@@ -614,6 +615,7 @@ TEST_F(MicTemplatesTest, PicturesOfBothTabs)
     ASSERT_TRUE(pressed);
     EXPECT_EQ(touch->CurrentlyEditingObject(), first);
     settle(100);
+    EXPECT_EQ(page->ObjectForm()->CurrentItem(), first) << "the edited object is shown in the form";
     TestSupport::saveScreenshot(*page, "mic-templates-touch");
 }
 

@@ -10,13 +10,17 @@
 #include "services/contexts/ContextShell.h"
 #include "services/contexts/OnlineFixture.h"
 #include "support/PngBytes.h"
+#include "platform/ContentDialog.h"
 #include "support/ScriptedDialogHost.h"
+#include "ui/pages/configuration/PageFixture.h"
 #include "support/ScriptedShell.h"
 #include "support/Screenshots.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/configuration/VisualAlerts.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -84,7 +88,7 @@ protected:
     std::unique_ptr<Repositories::ConnectedMorvContext> owned = online();
     std::shared_ptr<Repositories::ConnectedMorvContext> context{std::move(owned)};
     std::shared_ptr<ConfigurationObjects::Morv> root = context->ConfigSystem();
-    std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
+    std::shared_ptr<PageTests::DialogHost> host = std::make_shared<PageTests::DialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> keptHost = GUI::Messages::DialogHost();
     std::shared_ptr<TestSupport::ScriptedPickers> pickers = std::make_shared<TestSupport::ScriptedPickers>();
     QList<std::shared_ptr<AlertImageCategory>> categories;
@@ -193,6 +197,29 @@ TEST_F(VisualAlertsTest, AFailedUploadLeavesTheImageAsItWas)
     pump(50);
     EXPECT_TRUE(page.GrdAlertImages()->isEnabled());
     EXPECT_FALSE(image->IsLoading());
+}
+
+TEST_F(VisualAlertsTest, APreviewShowsThePictureWithOkAsTheDefault)
+{
+    const auto image = addImage("Exit", 0, "exit.png");
+    QImage picture(5, 3, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    image->SetImageSource(picture);
+    std::optional<QSize> shown;
+    host->OnDialog = [&](Platform::IContentDialog& dialog) {
+        auto& content = dynamic_cast<Platform::ContentDialog&>(dialog);
+        EXPECT_EQ(content.PrimaryButtonText(), "OK");
+        EXPECT_EQ(content.DefaultButton(), Platform::ContentDialogButton::Primary);
+        EXPECT_EQ(content.SecondaryButtonText(), QString());
+        if (auto* label = content.findChild<QLabel*>(QStringLiteral("PreviewImage")))
+            shown = label->pixmap().size();
+        return ContentDialogResult::Primary;
+    };
+    page.BtnPreview_Click(image);
+    pump(50);
+    EXPECT_EQ(host->Dialogs.size(), 1);
+    EXPECT_EQ(shown, QSize(5, 3));
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 } // namespace
