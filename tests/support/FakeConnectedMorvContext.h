@@ -105,7 +105,7 @@ public:
     QCoro::Task<GenericResponse> StopEventAsync(qint32) override { co_return {}; }
     QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool, std::optional<qint32>, std::optional<qint32>, std::optional<qint32>, QString) override { co_return {}; }
     QCoro::Task<GenericResponse> PushAllTakesAsync(qint32) override { co_return {}; }
-    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool) override { co_return; }
+    QCoro::Task<bool> SaveAllMicTemplateBackgroundImagesAsync(bool) override { co_return true; }
     QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32>, QList<qint32>, QList<qint32>, quint8) override { co_return {}; }
     QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override { co_return {}; }
     QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions) override { co_return {}; }

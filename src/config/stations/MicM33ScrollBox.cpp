@@ -158,6 +158,9 @@ void MicM33ScrollBox::EndEdit()
 
 ValidationResultPtr MicM33ScrollBox::ValidateMicScrollBox(MicM33ScrollBox& box)
 {
+    // The stored width, not the repaired read: a width cleared in an editor is reported.
+    if (!box.m_width)
+        return Failure(QStringLiteral("Must provide a width."));
     if (box.m_scrollItems.isEmpty())
         return Failure(QStringLiteral("Must provide at least one scroll item."));
     return nullptr;

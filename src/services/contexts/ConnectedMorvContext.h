@@ -513,12 +513,13 @@ public:
     };
     /// Queues the backgrounds (all horizontal ones, then the vertical ones, in the root's order;
     /// with `forceAll` false only the altered ones; never one without bytes) and runs the chain.
-    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) override;
+    QCoro::Task<bool> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) override;
     /// Uploads the queued images one after the other, then packages the templates and, after the
     /// StationUpdate delay, tells the touch stations to update. An answer with Success false is
     /// reported and stops the chain, its entry left queued and its image still marked altered;
-    /// a failed call faults the task. One chain at a time.
-    QCoro::Task<> ProcessMicTemplatePersistenceAsync();
+    /// a failed call faults the task. One chain at a time. True when the images, the package and
+    /// the update commands all succeeded.
+    QCoro::Task<bool> ProcessMicTemplatePersistenceAsync();
     /// Sends the open image's chunks and closes its upload; false when the controller refused.
     QCoro::Task<bool> ProcessMemoryStreamChunkAsync(TemplateBackground entry);
     const QList<TemplateBackground>& TemplateBackgroundList() const { return m_templateBackgroundList; }
@@ -575,8 +576,9 @@ private:
     /// A whole-file upload: `close` ends it once every chunk is out.
     QCoro::Task<GenericResponse> uploadWholeFileAsync(QString status, QByteArray bytes,
                                                      std::function<QCoro::Task<GenericResponse>()> close);
-    /// The package request and the station update commands.
-    QCoro::Task<> packageMicTemplatesAsync();
+    /// The package request and the station update commands; false when one was refused or the
+    /// context went.
+    QCoro::Task<bool> packageMicTemplatesAsync();
     /// Waits on the UI thread; false when the context went in the meantime.
     QCoro::Task<bool> waitOnUiThreadAsync(std::chrono::milliseconds delay);
 

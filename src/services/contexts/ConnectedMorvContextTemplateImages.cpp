@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-QCoro::Task<> ConnectedMorvContext::SaveAllMicTemplateBackgroundImagesAsync(bool forceAll)
+QCoro::Task<bool> ConnectedMorvContext::SaveAllMicTemplateBackgroundImagesAsync(bool forceAll)
 {
     m_templateBackgroundList.clear();
     for (const bool horizontal : {true, false}) {
@@ -60,10 +60,11 @@ QCoro::Task<> ConnectedMorvContext::SaveAllMicTemplateBackgroundImagesAsync(bool
                 m_templateBackgroundList.append(TemplateBackground{horizontal, touch});
         }
     }
-    co_await ProcessMicTemplatePersistenceAsync();
+    const bool done = co_await ProcessMicTemplatePersistenceAsync();
+    co_return done;
 }
 
-QCoro::Task<> ConnectedMorvContext::ProcessMicTemplatePersistenceAsync()
+QCoro::Task<bool> ConnectedMorvContext::ProcessMicTemplatePersistenceAsync()
 {
     const QPointer<ConnectedMorvContext> self(this);
     // One image after the other, each closed before the next opens: the controller has one
@@ -72,10 +73,10 @@ QCoro::Task<> ConnectedMorvContext::ProcessMicTemplatePersistenceAsync()
         const TemplateBackground entry = m_templateBackgroundList.first();
         const GenericResponse opened = co_await callMorv(&MorvClient::BeginLargeFileUploadAsync);
         if (!self)
-            co_return;
+            co_return false;
         if (!opened.Success) {
             GUI::Messages::SendError(UploadErrorText);
-            co_return;
+            co_return false;
         }
         m_micTemplateMemoryStream = std::make_unique<QBuffer>();
         m_micTemplateMemoryStream->setData(entry.IsHorizontal ? entry.Template->HorizontalBackgroundImageBytes()
@@ -83,9 +84,10 @@ QCoro::Task<> ConnectedMorvContext::ProcessMicTemplatePersistenceAsync()
         m_micTemplateMemoryStream->open(QIODevice::ReadOnly);
         const bool closed = co_await ProcessMemoryStreamChunkAsync(entry);
         if (!self || !closed)
-            co_return;
+            co_return false;
     }
-    co_await packageMicTemplatesAsync();
+    const bool packaged = co_await packageMicTemplatesAsync();
+    co_return packaged;
 }
 
 QCoro::Task<bool> ConnectedMorvContext::ProcessMemoryStreamChunkAsync(TemplateBackground entry)
@@ -129,7 +131,7 @@ QCoro::Task<bool> ConnectedMorvContext::ProcessMemoryStreamChunkAsync(TemplateBa
     co_return true;
 }
 
-QCoro::Task<> ConnectedMorvContext::packageMicTemplatesAsync()
+QCoro::Task<bool> ConnectedMorvContext::packageMicTemplatesAsync()
 {
     const QPointer<ConnectedMorvContext> self(this);
     QList<qint32> templateIds;
@@ -147,10 +149,10 @@ QCoro::Task<> ConnectedMorvContext::packageMicTemplatesAsync()
     const GenericResponse packaged =
         co_await callMorv(&MorvClient::PackageTouchMicFilesAsync, std::move(templateIds), std::move(templateXml), std::move(verticalXml));
     if (!self)
-        co_return;
+        co_return false;
     if (!packaged.Success) {
         GUI::Messages::SendError(QStringLiteral("Error updating mic package"));
-        co_return;
+        co_return false;
     }
     GUI::Messages::SendStatus(QStringLiteral("Touch Mic Station files successfully packaged.  Instructing controller to update devices."));
     // The stations need a moment to see the new package; the wait runs on this thread's event loop.
@@ -158,13 +160,19 @@ QCoro::Task<> ConnectedMorvContext::packageMicTemplatesAsync()
     // task twice.
     const bool waited = co_await waitOnUiThreadAsync(m_saveTiming.StationUpdate);
     if (!waited)
-        co_return;
-    if (ConfigSystem()->IsCobranet())
-        co_await RunSpecialCommandAsync(ChangeMessages::StationUpdateCommand(Types::DeviceTypes::TouchStationM61));
+        co_return false;
+    bool updated = true;
+    if (ConfigSystem()->IsCobranet()) {
+        const GenericResponse told = co_await RunSpecialCommandAsync(ChangeMessages::StationUpdateCommand(Types::DeviceTypes::TouchStationM61));
+        updated = told.Success;
+    }
     if (!self)
-        co_return;
-    if (ConfigSystem()->IsDante())
-        co_await RunSpecialCommandAsync(ChangeMessages::StationUpdateCommand(Types::DeviceTypes::NomraTouchStation));
+        co_return false;
+    if (ConfigSystem()->IsDante()) {
+        const GenericResponse told = co_await RunSpecialCommandAsync(ChangeMessages::StationUpdateCommand(Types::DeviceTypes::NomraTouchStation));
+        updated = updated && told.Success;
+    }
+    co_return updated && self;
 }
 
 QCoro::Task<bool> ConnectedMorvContext::waitOnUiThreadAsync(std::chrono::milliseconds delay)

@@ -145,8 +145,9 @@ public:
                                                                   std::optional<qint32> faultNumber, QString description) = 0;
     /// Distributes all recorded messages.
     virtual QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber) = 0;
-    /// Uploads the touch-screen template backgrounds.
-    virtual QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) = 0;
+    /// Uploads the touch-screen template backgrounds, packages the station files and tells the
+    /// stations to update; true when every step succeeded (a failed step is reported as it fails).
+    virtual QCoro::Task<bool> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) = 0;
     /// Plays recorded messages into zone groups and zones.
     virtual QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds,
                                                           QList<qint32> zoneIds, quint8 anncClass) = 0;

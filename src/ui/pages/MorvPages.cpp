@@ -12,12 +12,15 @@
 #include "ui/pages/configuration/EmailLists.h"
 #include "ui/pages/configuration/Events.h"
 #include "ui/pages/configuration/MicPasswords.h"
+#include "ui/pages/configuration/MicTemplates.h"
 #include "ui/pages/configuration/SkerritedSystem.h"
 #include "ui/pages/configuration/UserGroups.h"
+#include "ui/pages/configuration/VisualAlerts.h"
 #include "ui/pages/configuration/ZoneGroups.h"
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
+#include "ui/pages/forms/MicM33ScrollBoxForm.h"
 #include "ui/pages/globalactions/GlobalActions.h"
 
 #include <array>
@@ -67,13 +70,15 @@ const std::array PageRows{
         &make<Configuration::SkerritedSystem>},
     Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, &Configuration::MicPasswords::staticMetaObject,
         &make<Configuration::MicPasswords>},
-    Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, Placeholder, nullptr},
+    Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, &Configuration::MicTemplates::staticMetaObject,
+        &make<Configuration::MicTemplates>},
     Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
     Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, Placeholder, nullptr},
     Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, &Configuration::UserGroups::staticMetaObject,
         &make<Configuration::UserGroups>},
-    Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
+    Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, &Configuration::VisualAlerts::staticMetaObject,
+        &make<Configuration::VisualAlerts>},
     Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, &Configuration::ZoneGroups::staticMetaObject,
         &make<Configuration::ZoneGroups>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
@@ -85,6 +90,8 @@ const std::array PageRows{
     Row{"Common.DeviceActionsEditor", &Strings::Devices, false, &Common::DeviceActionsEditor::staticMetaObject,
         &make<Common::DeviceActionsEditor>},
     Row{"Common.ActionEditorForm", &Strings::Devices, false, &Common::ActionEditorForm::staticMetaObject, &make<Common::ActionEditorForm>},
+    Row{"Common.MicM33ScrollBoxForm", &Strings::ScrollBox, false, &Common::MicM33ScrollBoxForm::staticMetaObject,
+        &make<Common::MicM33ScrollBoxForm>},
 };
 
 } // namespace

@@ -30,6 +30,8 @@ TEST_F(MicM33ScrollBoxTest, ANewBoxReadsItsDefaultsWithoutBecomingDirty)
     EXPECT_EQ(failure(MicM33ScrollBox::ValidateMicScrollBox(*made)), QStringLiteral("Must provide at least one scroll item."));
     made->AddScrollItem(item(*made, QStringLiteral("Hall")));
     EXPECT_EQ(failure(MicM33ScrollBox::ValidateMicScrollBox(*made)), QString());
+    made->SetWidth(std::nullopt);
+    EXPECT_EQ(failure(MicM33ScrollBox::ValidateMicScrollBox(*made)), QStringLiteral("Must provide a width."));
 }
 
 TEST_F(MicM33ScrollBoxTest, ScrollItemTextListsUpToFiveItems)

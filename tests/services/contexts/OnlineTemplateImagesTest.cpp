@@ -116,7 +116,7 @@ TEST_F(OnlineTemplateImagesTest, TheChainUploadsTheQueuedImagesThenPackagesAndUp
             templates.append(add(qint32(i + 1), row.Templates[i]));
         controller.clearRequests();
 
-        awaitTask(context->SaveAllMicTemplateBackgroundImagesAsync(row.ForceAll), 10s);
+        EXPECT_TRUE(awaitTask(context->SaveAllMicTemplateBackgroundImagesAsync(row.ForceAll), 10s)) << "every step succeeded";
 
         EXPECT_EQ(joined(chain()), joined(row.Sent));
         EXPECT_TRUE(context->TemplateBackgroundList().isEmpty());
@@ -188,7 +188,7 @@ TEST_F(OnlineTemplateImagesTest, ARefusalStopsTheChainWithTheImageStillQueuedAnd
         errors.clear();
         controller.queueSoapResults(QLatin1String(row.Operation), row.Answers);
 
-        awaitTask(context->SaveAllMicTemplateBackgroundImagesAsync(false), 10s);
+        EXPECT_FALSE(awaitTask(context->SaveAllMicTemplateBackgroundImagesAsync(false), 10s)) << "a refused step answers false";
         settle();
 
         EXPECT_EQ(joined(chainErrors()), row.Error);
