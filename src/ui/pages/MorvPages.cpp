@@ -6,6 +6,7 @@
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
 #include "ui/pages/configuration/Controllers.h"
+#include "ui/pages/forms/ZoneForm.h"
 
 #include <array>
 
@@ -54,6 +55,7 @@ const std::array PageRows{
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, Placeholder, nullptr},
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
     Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, Placeholder, nullptr},
+    Row{"Common.ZoneForm", &Strings::Zone, false, &Common::ZoneForm::staticMetaObject, &make<Common::ZoneForm>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
