@@ -6,6 +6,7 @@
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
 #include "ui/pages/configuration/Controllers.h"
+#include "ui/pages/forms/EqForm.h"
 #include "ui/pages/forms/ZoneForm.h"
 
 #include <array>
@@ -55,6 +56,7 @@ const std::array PageRows{
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, Placeholder, nullptr},
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
     Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, Placeholder, nullptr},
+    Row{"Common.EqForm", &Strings::EQ, false, &Common::EqForm::staticMetaObject, &make<Common::EqForm>},
     Row{"Common.ZoneForm", &Strings::Zone, false, &Common::ZoneForm::staticMetaObject, &make<Common::ZoneForm>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},

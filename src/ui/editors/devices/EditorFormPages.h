@@ -3,15 +3,13 @@
 // until then each is a bare type the window resolves by its name ("Common.EqForm"), so the
 // editor's navigation and the window's page rows already agree on the tags.
 
+#include "ui/pages/forms/EqForm.h"
 #include "ui/pages/forms/ZoneForm.h"
 
 #include <QObject>
 
 namespace Views::Common {
 
-class EqForm : public QObject {
-    Q_OBJECT
-};
 class AmbientForm : public QObject {
     Q_OBJECT
 };
