@@ -21,6 +21,8 @@ public:
     virtual QCoro::Task<bool> SaveAsync() { co_return false; }
     /// Shows the fault indicators as the current faults say; a window without them does nothing.
     virtual void SetFaultIconsVisibility() {}
+    /// Returns to the previous page (a form closing); a window without a back stack does nothing.
+    virtual void GoBack() {}
 };
 
 } // namespace Repositories

@@ -117,7 +117,7 @@ public:
     /// Shows a page of `pageType` for this system.
     void NavigateToType(const QMetaObject& pageType);
     /// Returns to the previous page, queued; nothing when there is none.
-    void GoBack();
+    void GoBack() override;
     void NavigateToPage(const QMetaObject& pageType, const QUuid& systemId, const QVariantList& parameters) override;
 
     // ---- Mode, header and messages ----

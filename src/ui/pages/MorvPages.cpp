@@ -20,7 +20,9 @@
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
+#include "ui/pages/forms/EqForm.h"
 #include "ui/pages/forms/MicM33ScrollBoxForm.h"
+#include "ui/pages/forms/ZoneForm.h"
 #include "ui/pages/globalactions/GlobalActions.h"
 
 #include <array>
@@ -81,6 +83,8 @@ const std::array PageRows{
         &make<Configuration::VisualAlerts>},
     Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, &Configuration::ZoneGroups::staticMetaObject,
         &make<Configuration::ZoneGroups>},
+    Row{"Common.EqForm", &Strings::EQ, false, &Common::EqForm::staticMetaObject, &make<Common::EqForm>},
+    Row{"Common.ZoneForm", &Strings::Zone, false, &Common::ZoneForm::staticMetaObject, &make<Common::ZoneForm>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},

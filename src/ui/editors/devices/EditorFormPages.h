@@ -6,17 +6,13 @@
 #include "ui/pages/forms/ActionEditorForm.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
+#include "ui/pages/forms/EqForm.h"
+#include "ui/pages/forms/ZoneForm.h"
 
 #include <QObject>
 
 namespace Views::Common {
 
-class EqForm : public QObject {
-    Q_OBJECT
-};
-class ZoneForm : public QObject {
-    Q_OBJECT
-};
 class AmbientForm : public QObject {
     Q_OBJECT
 };

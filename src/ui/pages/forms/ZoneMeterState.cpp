@@ -1,0 +1,11 @@
+#include "ui/pages/forms/ZoneMeterState.h"
+
+namespace Views::Common {
+
+ZoneMeterState& ZoneMeterState::Instance()
+{
+    static ZoneMeterState state;
+    return state;
+}
+
+} // namespace Views::Common
