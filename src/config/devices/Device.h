@@ -84,6 +84,7 @@ class ILocalMorvController;
 namespace ConfigurationObjects::Devices {
 
 class GlimsyPlaylistMapping;
+struct InheritancePlan;
 class Level;
 
 class Device : public GUI::QivViewModelBase,
@@ -1065,6 +1066,9 @@ private:
     List<Interfaces::IZone> m_zones;
     GUI::ObservableList<ActionPtr> m_effectiveActions;
     GUI::ObservableList<ActionPtr> m_actions;
+    /// Of a default device: how its actions are inherited, kept while they stay as they were
+    /// (DeviceActionSlots).
+    std::shared_ptr<const InheritancePlan> m_inheritancePlan;
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
     /// What a record mapped for categories the root did not hold then: written back as read, and
     /// handed to the category's mapping when the root gains the category.
