@@ -118,6 +118,8 @@ public:
     virtual const View<Devices::Interfaces::IDevice>& DeviceList() = 0;
     /// The first device of DeviceList with this ID, or none.
     virtual DevicePtr DeviceByID(qint32 id) = 0;
+    /// The devices of DeviceList whose OwnerDeviceID is `owner` (0 for none), in list order.
+    virtual QList<DevicePtr> DevicesOfOwner(qint32 owner) = 0;
     virtual const View<Interfaces::IUserGroup>& GroupList() = 0;
     virtual const View<Interfaces::IMicPassword>& MicPasswordList() = 0;
     /// Devices usable as stop sources.

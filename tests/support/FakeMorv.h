@@ -101,6 +101,7 @@ public:
     QList<std::shared_ptr<IDevice>> DefaultDeviceList() override { return DefaultDevices; }
     const View<IDevice>& DeviceList() override { return m_deviceView; }
     std::shared_ptr<IDevice> DeviceByID(qint32 id) override;
+    QList<std::shared_ptr<IDevice>> DevicesOfOwner(qint32 owner) override;
     const View<ConfigurationObjects::Interfaces::IUserGroup>& GroupList() override { return m_groupView; }
     const View<ConfigurationObjects::Interfaces::IMicPassword>& MicPasswordList() override { return m_micPasswordView; }
     const View<IDevice>& ActionSources() override { return m_actionSourceView; }

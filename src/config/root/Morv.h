@@ -194,6 +194,8 @@ public:
     GUI::ViewModelList Controllers() override;
     const View<IDevice>& DeviceList() override { return m_deviceListView; }
     DevicePtr DeviceByID(qint32 id) override;
+    /// Answered from an index by owner, kept while devices are only appended.
+    QList<DevicePtr> DevicesOfOwner(qint32 owner) override;
     const View<IEmailList>& EmailLists() override { return m_emailListsView; }
     /// The typed list of events (the untyped snapshot is Events()).
     const View<IEvent>& EventList() { return m_eventsView; }
@@ -564,9 +566,18 @@ private:
     /// The change subscriptions of the listed devices (GroupedOutputsList follows their type).
     QHash<const IDevice*, QMetaObject::Connection> m_deviceWatches;
     // DeviceList by ID, the first device of each ID; rebuilt on the next lookup after the list or
-    // a device's ID changes.
+    // a device's ID changes, and brought up to date with the devices appended since.
     QHash<qint32, std::weak_ptr<IDevice>> m_devicesByID;
+    qsizetype m_devicesIndexed = 0;
     bool m_devicesByIDCurrent = false;
+    // DeviceList by OwnerDeviceID (0 for none), in list order; dropped when the list changes other
+    // than at its end or a device's owner changes, and brought up to date with appended devices.
+    QHash<qint32, QList<DevicePtr>> m_devicesByOwner;
+    qsizetype m_devicesByOwnerIndexed = 0;
+    bool m_devicesByOwnerCurrent = false;
+    // Set for good once a listed device cannot tell of its changes: the lookups then walk.
+    bool m_unwatchedDevices = false;
+    void dropDevicesByOwner();
     // Set while a repairing getter reads its list's IDs (a read may number an entry through it).
     bool m_repairingAlertImageCategories = false;
     bool m_repairingZoneGroups = false;

@@ -73,8 +73,13 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
 {
     if (change.Phase != GUI::ListChangePhase::After)
         return;
-    m_devicesByIDCurrent = false;
-    m_lookupsSinceDeviceChange = 0;
+    // Devices appended at the end join the index on the next lookup; any other change rebuilds it.
+    const bool appended = change.Action == GUI::ListChangeAction::Insert && change.Index + change.Items.size() == m_deviceList.size();
+    if (!appended) {
+        m_devicesByIDCurrent = false;
+        m_lookupsSinceDeviceChange = 0;
+        dropDevicesByOwner();
+    }
     m_numbersInUse.reset();
     switch (change.Action) {
     case GUI::ListChangeAction::Insert:
@@ -139,20 +144,23 @@ Morv::DevicePtr Morv::DeviceByID(qint32 id)
         return nullptr;
     };
     if (!m_devicesByIDCurrent) {
-        // While the list keeps changing (a load adds device after device), a walk costs less than
-        // an index rebuilt for every lookup: the index is built once lookups outrun the changes.
+        // While the list keeps changing other than at its end, a walk costs less than an index
+        // rebuilt for every lookup: the index is built once lookups outrun the changes.
         if (++m_lookupsSinceDeviceChange <= 4)
             return walk(id);
         m_devicesByID.clear();
         m_devicesByID.reserve(m_deviceList.size());
-        for (const auto& device : m_deviceList) {
-            if (!device)
-                continue;
-            const qint32 key = device->ID();
-            if (!m_devicesByID.contains(key))
-                m_devicesByID.insert(key, device);
-        }
+        m_devicesIndexed = 0;
         m_devicesByIDCurrent = true;
+    }
+    // The devices appended since the last lookup (a load adds device after device).
+    while (m_devicesIndexed < m_deviceList.size()) {
+        const DevicePtr device = m_deviceList.at(m_devicesIndexed++);
+        if (!device)
+            continue;
+        const qint32 key = device->ID();
+        if (!m_devicesByID.contains(key))
+            m_devicesByID.insert(key, device);
     }
     const auto found = m_devicesByID.constFind(id);
     if (found == m_devicesByID.constEnd())
@@ -165,17 +173,53 @@ Morv::DevicePtr Morv::DeviceByID(qint32 id)
     return walk(id);
 }
 
+QList<Morv::DevicePtr> Morv::DevicesOfOwner(qint32 owner)
+{
+    if (m_unwatchedDevices) {
+        QList<DevicePtr> owned;
+        for (const auto& device : m_deviceList) {
+            if (device && device->OwnerDeviceID().value_or(0) == owner)
+                owned.append(device);
+        }
+        return owned;
+    }
+    if (!m_devicesByOwnerCurrent) {
+        m_devicesByOwner.clear();
+        m_devicesByOwnerIndexed = 0;
+        m_devicesByOwnerCurrent = true;
+    }
+    while (m_devicesByOwnerIndexed < m_deviceList.size()) {
+        const DevicePtr device = m_deviceList.at(m_devicesByOwnerIndexed++);
+        if (device)
+            m_devicesByOwner[device->OwnerDeviceID().value_or(0)].append(device);
+    }
+    return m_devicesByOwner.value(owner);
+}
+
+void Morv::dropDevicesByOwner()
+{
+    // The index holds the devices: one that leaves the list must not live on in it.
+    m_devicesByOwner.clear();
+    m_devicesByOwnerCurrent = false;
+}
+
 void Morv::watchDevice(const DevicePtr& device)
 {
     // A device that changes its type or becomes an output device moves within GroupedOutputsList.
     auto* object = dynamic_cast<GUI::QivViewModelBase*>(device.get());
-    if (!object || m_deviceWatches.contains(device.get()))
+    if (!object) {
+        m_unwatchedDevices = m_unwatchedDevices || device;
+        return;
+    }
+    if (m_deviceWatches.contains(device.get()))
         return;
     m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
         if (name == QLatin1String("ID")) {
             m_devicesByIDCurrent = false;
             m_lookupsSinceDeviceChange = 0;
         }
+        if (name == QLatin1String("OwnerDeviceID"))
+            dropDevicesByOwner();
         // The numbers in use name their holders by ID and count frames by kind.
         if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
             || name == QLatin1String("MicNumber"))

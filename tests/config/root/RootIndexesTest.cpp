@@ -1,0 +1,65 @@
+// The root answers its hot questions (a device by ID, the devices of an owner) from indexes it
+// keeps beside its lists.
+// Each answer must stay what a walk of the list would give, through every change an index
+// follows: appends, removals, a changed ID or owner.
+#include "config/root/Morv.h"
+#include "support/RealRoot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ConfigurationObjects::Morv;
+using ConfigurationObjects::Devices::Device;
+using Types::DeviceTypes;
+
+std::shared_ptr<Device> deviceOf(Morv& root, qint32 id, std::optional<qint32> owner = std::nullopt)
+{
+    auto device = std::make_shared<Device>(&root, DeviceTypes::NetAmpA);
+    device->SetID(id);
+    device->SetOwnerDeviceID(owner);
+    return device;
+}
+
+QList<qint32> idsOf(const QList<Morv::DevicePtr>& devices)
+{
+    QList<qint32> ids;
+    for (const auto& device : devices)
+        ids.append(device->ID());
+    return ids;
+}
+
+// Lookups that outrun the changes build the index; devices appended after it are found in it, and
+// an ID or owner that changes, or a removal, is followed.
+TEST(RootIndexesTest, DevicesByIdAndByOwnerFollowAppendsAndChanges)
+{
+    auto site = TestSupport::BuildRealRoot({{DeviceTypes::NetAmpA, std::nullopt, std::nullopt}});
+    Morv& root = *site.Root;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(root.DeviceByID(1), site.Devices[0]);
+    auto appended = deviceOf(root, 7, -1);
+    root.AddDevice(appended);
+    root.AddDevice(deviceOf(root, 8, 7));
+    root.AddDevice(deviceOf(root, 7));
+    EXPECT_EQ(root.DeviceByID(7), appended) << "the first of an ID, as a walk finds it";
+    EXPECT_EQ(idsOf(root.DevicesOfOwner(-1)), QList<qint32>{7});
+    EXPECT_EQ(idsOf(root.DevicesOfOwner(0)), (QList<qint32>{1, 7}));
+    EXPECT_EQ(idsOf(site.Local->DeviceList()), QList<qint32>{7});
+
+    appended->SetOwnerDeviceID(std::nullopt);
+    EXPECT_TRUE(root.DevicesOfOwner(-1).isEmpty()) << "an owner that changes moves the device";
+    EXPECT_EQ(idsOf(root.DevicesOfOwner(0)), (QList<qint32>{1, 7, 7}));
+    appended->SetID(9);
+    EXPECT_EQ(root.DeviceByID(9), appended);
+    EXPECT_EQ(idsOf(root.DevicesOfOwner(7)), QList<qint32>{8});
+
+    const std::weak_ptr<Device> gone = appended;
+    root.RemoveDevice(appended);
+    appended.reset();
+    EXPECT_EQ(root.DeviceByID(9), nullptr);
+    EXPECT_EQ(idsOf(root.DevicesOfOwner(0)), (QList<qint32>{1, 7}));
+    root.MarkClean();
+    EXPECT_TRUE(gone.expired()) << "no index keeps a removed device alive";
+}
+
+} // namespace
