@@ -98,6 +98,8 @@ public:
     virtual const View<MorvAction>& ActionList() = 0;
     virtual const View<Interfaces::IEmailList>& EmailLists() = 0;
     virtual const View<Interfaces::IZoneGroup>& ZoneGroups() = 0;
+    /// The first group of ZoneGroups with this ID, or none.
+    virtual std::shared_ptr<Interfaces::IZoneGroup> ZoneGroupByID(qint32 id) = 0;
     /// Recorded messages.
     virtual const View<Interfaces::IMorvTake>& Takes() = 0;
     /// Chimes and tones.

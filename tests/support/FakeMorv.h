@@ -86,6 +86,7 @@ public:
     const View<ConfigurationObjects::MorvAction>& ActionList() override { return m_actionView; }
     const View<ConfigurationObjects::Interfaces::IEmailList>& EmailLists() override { return m_emailListView; }
     const View<ConfigurationObjects::Interfaces::IZoneGroup>& ZoneGroups() override { return m_zoneGroupView; }
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroupByID(qint32 id) override;
     const View<ConfigurationObjects::Interfaces::IMorvTake>& Takes() override { return m_takeView; }
     const View<ConfigurationObjects::Interfaces::IMorvTake>& Chimes() override { return m_chimeView; }
     const View<ConfigurationObjects::Interfaces::IMorvTake>& TelephonePrompts() override { return m_promptView; }

@@ -1581,12 +1581,8 @@ void Device::InvalidateZones()
     // A batch of the root raises the all-call group and GroupedOutputsList once when it closes.
     if (!m_parentSystem || followUpDeferred(m_parentSystem))
         return;
-    for (const auto& group : m_parentSystem->ZoneGroups()) {
-        if (group && group->ID() == ZoneGroup::AllCall) {
-            group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
-            break;
-        }
-    }
+    if (const auto group = m_parentSystem->ZoneGroupByID(ZoneGroup::AllCall))
+        group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
     if (auto* root = dynamic_cast<GUI::IQivViewModelBase*>(m_parentSystem))
         root->TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
 }

@@ -13,6 +13,7 @@
 
 #include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/interfaces/IActionOwner.h"
+#include "config/root/ListedObjectWatch.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/EntryCodeRangeEntry.h"
 #include "core/IModelParser.h"
@@ -216,6 +217,9 @@ public:
     const View<IAlertImageCategory>& AllAlertImageCategories() override;
     const View<DayNightEntry>& DayNightSchedule();
     const View<IZoneGroup>& ZoneGroups() override;
+    /// Answered from an index by ID while the list and its groups' IDs stay as ZoneGroups() left
+    /// them; otherwise by walking the list.
+    Ptr<IZoneGroup> ZoneGroupByID(qint32 id) override;
     const View<ITouchMicTemplate>& TouchMicTemplates() override;
     const View<IToneTemplate>& ToneScheduleTemplates() override;
     const View<IMicM33Template>& MicTemplatesM33() override;
@@ -581,6 +585,14 @@ private:
     // Set while a repairing getter reads its list's IDs (a read may number an entry through it).
     bool m_repairingAlertImageCategories = false;
     bool m_repairingZoneGroups = false;
+    // Counts the changes of the zone-group list and of its groups' IDs; ZoneGroups() has nothing
+    // to repair while it stands where the last complete walk left it.
+    void watchZoneGroups(const GUI::ListChange<Ptr<IZoneGroup>>& change);
+    qint64 m_zoneGroupsGeneration = 0;
+    qint64 m_zoneGroupsCompleteAt = -1;
+    ListedObjectWatch m_zoneGroupIDs{QStringLiteral("ID"), [this] { ++m_zoneGroupsGeneration; }};
+    QHash<qint32, std::weak_ptr<IZoneGroup>> m_zoneGroupsByID;
+    qint64 m_zoneGroupsByIDAt = -1;
     qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections, none after construction.

@@ -54,6 +54,22 @@ void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change)
         GUI::Messages::SendError(DuplicateTakeText);
 }
 
+// ---- Zone groups ----
+
+void Morv::watchZoneGroups(const GUI::ListChange<Ptr<IZoneGroup>>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    ++m_zoneGroupsGeneration;
+    if (change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace) {
+        for (const auto& group : change.Items)
+            m_zoneGroupIDs.Watch(group.get());
+    } else if (change.Action == GUI::ListChangeAction::Reset) {
+        for (const auto& group : m_zoneGroups)
+            m_zoneGroupIDs.Watch(group.get());
+    }
+}
+
 // ---- Faults ----
 
 void Morv::onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change)

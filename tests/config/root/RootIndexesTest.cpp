@@ -1,7 +1,8 @@
-// The root answers its hot questions (a device by ID, the devices of an owner) from indexes it
-// keeps beside its lists.
+// The root answers its hot questions (a device by ID, the devices of an owner, the built-in zone
+// groups, a zone group by ID) from indexes it keeps beside its lists.
 // Each answer must stay what a walk of the list would give, through every change an index
 // follows: appends, removals, a changed ID or owner.
+#include "config/actions/ZoneGroup.h"
 #include "config/root/Morv.h"
 #include "support/RealRoot.h"
 
@@ -10,6 +11,7 @@
 namespace {
 
 using ConfigurationObjects::Morv;
+using ConfigurationObjects::ZoneGroup;
 using ConfigurationObjects::Devices::Device;
 using Types::DeviceTypes;
 
@@ -60,6 +62,45 @@ TEST(RootIndexesTest, DevicesByIdAndByOwnerFollowAppendsAndChanges)
     EXPECT_EQ(idsOf(root.DevicesOfOwner(0)), (QList<qint32>{1, 7}));
     root.MarkClean();
     EXPECT_TRUE(gone.expired()) << "no index keeps a removed device alive";
+}
+
+QList<qint32> zoneGroupIds(Morv& root)
+{
+    QList<qint32> ids;
+    for (const auto& group : root.ZoneGroups())
+        ids.append(group->ID());
+    return ids;
+}
+
+// ZoneGroups() repairs its built-in groups on every read. Once they are all there it has nothing to
+// repair until the list or a group's ID changes, and then it repairs as before.
+TEST(RootIndexesTest, BuiltInZoneGroupsAndGroupsByIdFollowTheGroupsIds)
+{
+    Morv root;
+    auto own = std::make_shared<ZoneGroup>(&root, 7, QStringLiteral("Hall"));
+    root.AddZoneGroup(own);
+    const QList<qint32> complete{7, 12345, 65535, 65534, 65533, 65532};
+    EXPECT_EQ(zoneGroupIds(root), complete);
+    EXPECT_EQ(root.ZoneGroupByID(7), own);
+    EXPECT_EQ(root.ZoneGroupByID(ZoneGroup::AllCall), root.ZoneGroups().at(1));
+
+    // The all-call group takes another ID: a new one is added on the next read.
+    const auto allCall = std::dynamic_pointer_cast<ZoneGroup>(root.ZoneGroups().at(1));
+    ASSERT_TRUE(allCall);
+    allCall->SetID(3);
+    EXPECT_EQ(zoneGroupIds(root), (QList<qint32>{7, 3, 65535, 65534, 65533, 65532, 12345}));
+    EXPECT_EQ(root.ZoneGroupByID(3), root.ZoneGroups().at(1));
+    EXPECT_EQ(root.ZoneGroupByID(ZoneGroup::AllCall), root.ZoneGroups().at(6));
+
+    // A group made unnumbered is numbered on the next read, as the walk always did.
+    own->SetID(0);
+    const auto ids = zoneGroupIds(root);
+    EXPECT_NE(ids.first(), 0);
+    EXPECT_EQ(root.ZoneGroupByID(ids.first()), own);
+    EXPECT_EQ(root.ZoneGroupByID(7), nullptr);
+
+    root.RemoveZoneGroup(allCall);
+    EXPECT_EQ(root.ZoneGroupByID(3), nullptr);
 }
 
 } // namespace
