@@ -461,6 +461,9 @@ private:
     void onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change);
     void onDeviceListChanged(const GUI::ListChange<DevicePtr>& change);
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
+    /// Counts every take's ID afresh (reading an unnumbered take's ID numbers it).
+    void countTakes();
+    void countTake(const Ptr<IMorvTake>& take, int delta);
     void watchDevice(const DevicePtr& device);
     void unwatchDevice(const DevicePtr& device);
     // Reference clean-up: the device list's follow-up and the removal of a device tree.
@@ -593,6 +596,12 @@ private:
     ListedObjectWatch m_zoneGroupIDs{QStringLiteral("ID"), [this] { ++m_zoneGroupsGeneration; }};
     QHash<qint32, std::weak_ptr<IZoneGroup>> m_zoneGroupsByID;
     qint64 m_zoneGroupsByIDAt = -1;
+    // The takes by ID, counted (AddTake refuses an ID in use, the list reports a repeated one);
+    // counted afresh after a take's ID changed.
+    QHash<qint32, qsizetype> m_takeIdCounts;
+    qsizetype m_takesRepeated = 0;
+    bool m_takeIdsCurrent = false;
+    ListedObjectWatch m_takeIDs{QStringLiteral("ID"), [this] { m_takeIdsCurrent = false; }};
     qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections, none after construction.

@@ -18,16 +18,6 @@ constexpr qint32 AllCallZoneGroupID = 12345;
 
 const QString DuplicateTakeText = QStringLiteral("Cannot add duplicate Take IDs");
 
-bool holdsDuplicateIds(const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IMorvTake>>& takes)
-{
-    QSet<qint32> ids;
-    for (const auto& take : takes) {
-        if (take)
-            ids.insert(take->ID());
-    }
-    return ids.size() != takes.size();
-}
-
 } // namespace
 
 // ---- Takes ----
@@ -39,19 +29,67 @@ void Morv::AddTake(const Ptr<IMorvTake>& take)
     // Refused before the insert: a duplicate that went in would reach the controller as one take
     // overwriting another.
     const qint32 id = take->ID();
-    for (const auto& existing : m_takes) {
-        if (existing && existing->ID() == id)
-            throw Logging::LocatedException(DuplicateTakeText);
-    }
+    if (!m_takeIdsCurrent || m_takeIDs.Incomplete())
+        countTakes();
+    if (m_takeIdCounts.contains(id))
+        throw Logging::LocatedException(DuplicateTakeText);
     m_takes.Append(take);
 }
 
 void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change)
 {
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    const bool entering = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
+    for (const auto& take : entering ? change.Items : change.Action == GUI::ListChangeAction::Reset ? m_takes.items() : QList<Ptr<IMorvTake>>())
+        m_takeIDs.Watch(take.get());
+    if (!m_takeIdsCurrent || m_takeIDs.Incomplete() || change.Action == GUI::ListChangeAction::Reset) {
+        countTakes();
+    } else {
+        for (const auto& take : change.OldItems)
+            countTake(take, -1);
+        if (change.Action != GUI::ListChangeAction::Move) {
+            for (const auto& take : change.Items)
+                countTake(take, change.Action == GUI::ListChangeAction::Remove ? -1 : 1);
+        }
+    }
     // AddTake refuses duplicates; this catches any other way a duplicate could come in. It reports
     // rather than throws, so that every other listener of the list still hears of the change.
-    if (change.Phase == GUI::ListChangePhase::After && holdsDuplicateIds(m_takesView))
+    if (m_takesRepeated > 0)
         GUI::Messages::SendError(DuplicateTakeText);
+}
+
+void Morv::countTakes()
+{
+    m_takeIdCounts.clear();
+    m_takesRepeated = 0;
+    for (const auto& take : m_takes)
+        countTake(take, 1);
+    m_takeIdsCurrent = true;
+}
+
+void Morv::countTake(const Ptr<IMorvTake>& take, int delta)
+{
+    // An empty entry counts as a repeat: it has no ID of its own.
+    if (!take) {
+        m_takesRepeated += delta;
+        return;
+    }
+    const qint32 id = take->ID();
+    auto it = m_takeIdCounts.find(id);
+    if (delta > 0) {
+        if (it == m_takeIdCounts.end())
+            m_takeIdCounts.insert(id, 1);
+        else if (++*it > 1)
+            ++m_takesRepeated;
+        return;
+    }
+    if (it == m_takeIdCounts.end())
+        return;
+    if (*it > 1)
+        --m_takesRepeated;
+    if (--*it == 0)
+        m_takeIdCounts.erase(it);
 }
 
 // ---- Zone groups ----

@@ -1,9 +1,12 @@
 // The root answers its hot questions (a device by ID, the devices of an owner, the built-in zone
-// groups, a zone group by ID) from indexes it keeps beside its lists.
+// groups, a zone group by ID, whether a take ID is in use) from indexes it keeps beside its lists.
 // Each answer must stay what a walk of the list would give, through every change an index
 // follows: appends, removals, a changed ID or owner.
+#include "config/actions/MorvTake.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/root/Morv.h"
+#include "core/Messages.h"
+#include "logging/LocatedException.h"
 #include "support/RealRoot.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,51 @@ TEST(RootIndexesTest, BuiltInZoneGroupsAndGroupsByIdFollowTheGroupsIds)
 
     root.RemoveZoneGroup(allCall);
     EXPECT_EQ(root.ZoneGroupByID(3), nullptr);
+}
+
+std::shared_ptr<ConfigurationObjects::MorvTake> takeOf(Morv& root, qint32 id)
+{
+    auto take = std::make_shared<ConfigurationObjects::MorvTake>(&root, Types::TakeTypes::Take);
+    take->SetID(id);
+    return take;
+}
+
+bool refused(Morv& root, const std::shared_ptr<ConfigurationObjects::MorvTake>& take)
+{
+    try {
+        root.AddTake(take);
+    } catch (const Logging::LocatedException&) {
+        return true;
+    }
+    return false;
+}
+
+// AddTake refuses an ID in use and the list reports one held twice, from the IDs as they are now:
+// a take that changes its ID frees its old one and takes the new one.
+TEST(RootIndexesTest, TakeIdsInUseFollowRenumberingAndRemoval)
+{
+    QObject context;
+    QStringList errors;
+    GUI::Messages::RegisterErrorHandler(&context, [&errors](const QString& error) { errors.append(error); });
+    Morv root;
+    const auto first = takeOf(root, 1);
+    root.AddTake(first);
+    root.AddTake(takeOf(root, 2));
+    EXPECT_TRUE(refused(root, takeOf(root, 1)));
+
+    first->SetID(5);
+    EXPECT_FALSE(refused(root, takeOf(root, 1))) << "the old ID is free";
+    EXPECT_TRUE(refused(root, takeOf(root, 5))) << "the new one is taken";
+
+    // Made equal behind the list's back: the next change of the list reports it.
+    first->SetID(2);
+    EXPECT_TRUE(errors.isEmpty());
+    const auto third = root.Takes().at(2);
+    root.RemoveTake(third);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Cannot add duplicate Take IDs")});
+    root.RemoveTake(first);
+    EXPECT_FALSE(refused(root, takeOf(root, 5)));
+    EXPECT_EQ(errors.size(), 1) << "nothing held twice any more";
 }
 
 } // namespace
