@@ -5,10 +5,13 @@
 // iterations: otherwise every iteration pays a page fault per 4 KiB of a site handed back to the
 // system the iteration before.
 //   Bench::prepareApplication();
+// A benchmark of widgets calls Bench::prepareWidgetApplication() instead: the same, with a
+// QApplication on the offscreen platform unless the caller chose another.
 
 #include "core/IContentDialogHost.h"
 #include "core/Messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -39,6 +42,23 @@ inline void prepareApplication()
         return true;
     }();
     benchmark::DoNotOptimize(ready);
+}
+
+inline void prepareWidgetApplication()
+{
+    static const bool ready = [] {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Never destroyed: the application must outlive every widget, and the process ends first.
+        if (!QCoreApplication::instance())
+            new QApplication(argc, argv);
+        return true;
+    }();
+    benchmark::DoNotOptimize(ready);
+    prepareApplication();
 }
 
 } // namespace Bench

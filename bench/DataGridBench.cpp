@@ -5,11 +5,10 @@
 //   of the rows; reports the median and the worst frame (the target: no frame over 50 ms).
 // - DeviceGridRefresh: one refresh (copy, sort by name, filter) of the whole source.
 // - DeviceGridSourceInsert: one device inserted into the source, with the refresh it starts.
+#include "BenchApplication.h"
 #include "LargeSite.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/root/Morv.h"
-#include "core/IContentDialogHost.h"
-#include "core/Messages.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
 
@@ -28,14 +27,6 @@ using namespace GUI::DataGrid;
 using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
 using DeviceList = GUI::ObservableList<DevicePtr>;
 
-class SilentDialogHost : public Platform::IContentDialogHost {
-public:
-    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
-    {
-        co_return Platform::ContentDialogResult::None;
-    }
-};
-
 struct Bench {
     std::shared_ptr<ConfigurationObjects::Morv> root;
     std::shared_ptr<DeviceList> devices;
@@ -45,13 +36,7 @@ struct Bench {
 Bench& bench()
 {
     static Bench& made = *new Bench([] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: the application must outlive every widget, and the process ends first.
-        new QApplication(argc, argv);
-        GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
+        ::Bench::prepareWidgetApplication();
         Bench b;
         b.root = std::make_shared<ConfigurationObjects::Morv>();
         b.root->ParseModel(::Bench::largeSite());

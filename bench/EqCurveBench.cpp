@@ -1,6 +1,7 @@
 // The EQ curve: evaluating bands at the curve's frequencies through the filter model, beside the
 // same coefficients evaluated with std::complex, and a whole redraw (scene and paint).
 
+#include "BenchApplication.h"
 #include "config/devices/eq/EQObject.h"
 #include "ui/editors/eq/CurveOwner.h"
 #include "ui/editors/eq/EqScene.h"
@@ -9,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -97,11 +97,7 @@ BENCHMARK(BM_CurveWithStdComplex)->ArgsProduct({{64, 256, 1024}, {1, 4, 12}});
 /// The scene of a 12-band EQ with phase and one selected band on 1200 × 500, painted into an image.
 void BM_FullRedraw(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    Bench::prepareWidgetApplication();
     TestSupport::FakeDevice device(nullptr, Types::DeviceTypes::BrantisAmpFrame, 7);
     EqCurveTests::CurveOwner owner(&device);
     owner.BandCount = 12;

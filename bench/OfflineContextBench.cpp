@@ -3,6 +3,7 @@
 // up meanwhile (the record is parsed, printed, read and written on pool threads; what remains on
 // the UI thread is the root's own work: building the objects from the record and the record from
 // the objects, and the built-in defaults).
+#include "EventLoopStall.h"
 #include "LargeSite.h"
 
 #include "config/root/Morv.h"
@@ -10,7 +11,6 @@
 #include "services/contexts/LocalDataFolder.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,33 +41,10 @@ QTemporaryDir& dataFolder()
     return folder;
 }
 
-/// Runs the task to its end on the event loop; answers the longest the loop was held up, in ms
-/// (the start of the task, which runs until its first wait, included).
 template <class T>
 double drive(QCoro::Task<T> (*start)(Repositories::InMemoryMorvContext&), Repositories::InMemoryMorvContext& context)
 {
-    bool finished = false;
-    std::exception_ptr failure;
-    QElapsedTimer clock;
-    clock.start();
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            co_await start(context);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-    };
-    auto running = runner();
-    double longest = double(clock.nsecsElapsed()) / 1e6;
-    while (!finished) {
-        clock.restart();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
-        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    return longest;
+    return Bench::longestStall([&] { return start(context); });
 }
 
 QCoro::Task<DomainServices::GenericResponse> save(Repositories::InMemoryMorvContext& context) { return context.PerformSaveAsync(); }

@@ -19,7 +19,7 @@ function(morv_automoc_follows_sources target sources)
   endif()
 endfunction()
 
-# morv_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] LINKS <target>...)
+# morv_layer(<name> DIRS <dir>... [EXCLUDE <dir or file>...] LINKS <target>...)
 # One static library per layer, made of every source under its folders.
 function(morv_layer name)
   cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
@@ -30,7 +30,7 @@ function(morv_layer name)
     list(APPEND sources ${found})
   endforeach()
   foreach(dir IN LISTS L_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}(/|$)")
   endforeach()
   # Every layer is a real library, even before its first source lands.
   set(stub ${CMAKE_BINARY_DIR}/layers/${name}_layer.cpp)

@@ -135,4 +135,22 @@ qint64 ConsoleSettings::MaxControllerReplyBytes() const
 
 void ConsoleSettings::SetMaxControllerReplyBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Controller/MaxReplyBytes"), bytes); }
 
+qint64 ConsoleSettings::MaxArchiveEntries() const
+{
+    bool ok = false;
+    const qint64 stored = m_store->value(QStringLiteral("Archives/MaxEntries")).toLongLong(&ok);
+    return ok && stored > 0 ? stored : 20'000;
+}
+
+void ConsoleSettings::SetMaxArchiveEntries(qint64 entries) { m_store->setValue(QStringLiteral("Archives/MaxEntries"), entries); }
+
+qint64 ConsoleSettings::MaxArchiveUnpackedBytes() const
+{
+    bool ok = false;
+    const qint64 stored = m_store->value(QStringLiteral("Archives/MaxUnpackedBytes")).toLongLong(&ok);
+    return ok && stored > 0 ? stored : qint64(4) * 1024 * 1024 * 1024;
+}
+
+void ConsoleSettings::SetMaxArchiveUnpackedBytes(qint64 bytes) { m_store->setValue(QStringLiteral("Archives/MaxUnpackedBytes"), bytes); }
+
 } // namespace Helpers

@@ -66,6 +66,14 @@ public:
     qint64 MaxControllerReplyBytes() const;
     void SetMaxControllerReplyBytes(qint64 bytes);
 
+    // Imported system archives: an archive beyond either limit is refused before it fills the disk.
+    /// The most entries (files and folders) an imported archive may hold (20,000).
+    qint64 MaxArchiveEntries() const;
+    void SetMaxArchiveEntries(qint64 entries);
+    /// The most bytes an imported archive may unpack to (4 GiB).
+    qint64 MaxArchiveUnpackedBytes() const;
+    void SetMaxArchiveUnpackedBytes(qint64 bytes);
+
 private:
     std::unique_ptr<QSettings> m_store;
 };

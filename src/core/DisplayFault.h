@@ -35,6 +35,8 @@ public:
 
     IMorv* ParentSystem() const { return m_parentSystem; }
     quint32 FaultID() const { return m_faultID; }
+    /// A later report of the same fault may come under a new ID; a clear names the latest.
+    void SetFaultID(quint32 value) { m_faultID = value; }
     quint16 FaultType() const { return m_faultType; }
     quint16 FaultNumber() const { return m_faultNumber; }
 

@@ -21,6 +21,14 @@ void clearControllers(QList<MorvController>& controllers, const QList<Model::Dev
     const auto isDevice = [&](std::optional<qint32> id) {
         return id && std::any_of(devices.begin(), devices.end(), [&](const Model::Devices::Device& d) { return d.ID == *id; });
     };
+    const auto isRouter = [&](std::optional<qint32> id) {
+        using Types::DeviceTypes;
+        return id && std::any_of(devices.begin(), devices.end(), [&](const Model::Devices::Device& d) {
+                   return d.ID == *id && d.Type
+                          && (*d.Type == DeviceTypes::BrantisRouterA || *d.Type == DeviceTypes::BrantisRouterB
+                              || *d.Type == DeviceTypes::BrantisRouterC || *d.Type == DeviceTypes::BrantisRouterD);
+               });
+    };
     for (auto& c : controllers) {
         if (c.IsMe) {
             ClearWhatTheLocalControllerDoesNotCarry(c);
@@ -29,8 +37,9 @@ void clearControllers(QList<MorvController>& controllers, const QList<Model::Dev
                 c.DhcpLowRange.reset();
                 c.DhcpHighRange.reset();
             }
-            // Audio-bus entries follow the bus router: without that device the list is empty.
-            if (!isDevice(c.BusRouterDeviceID))
+            // Audio-bus entries follow the bus router: without that device, or when it is no
+            // router (a large site's device of that ID), the list is empty.
+            if (!isRouter(c.BusRouterDeviceID))
                 c.BusEntries = QList<Model::AudioBusEntry>{};
             // The sound-card addresses are those of the controller's own sound cards.
             if (std::none_of(devices.begin(), devices.end(), [](const Model::Devices::Device& d) { return d.OwnerDeviceID == -1; })) {

@@ -2,7 +2,8 @@
 // An online context for tests of pages and the shell: an offline context over a new root that also
 // answers as IConnectedMorvContext. Sign-in and sign-out are set by the test (SignIn, SignOut),
 // which raise the events as the online context does; the roles of the signed-in user decide
-// UserHasRole. Every controller operation answers with an empty value and talks to nobody.
+// UserHasRole. The announcement rows are kept as the online context keeps them, and the clock is
+// the root's. Every controller operation answers with an empty value and talks to nobody.
 
 #include "config/root/Morv.h"
 #include "core/RelayCommand.h"
@@ -51,6 +52,14 @@ public:
     void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value) override { m_user = value; }
     ::Authorization& Auth() override { return m_auth; }
     const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() override { return m_announcementView; }
+    void AddAnnouncement(AnnouncementPtr row) override
+    {
+        if (!m_announcements.contains(row))
+            m_announcements.Append(row);
+    }
+    void RemoveAnnouncement(AnnouncementPtr row) override { m_announcements.Remove(row); }
+    void ClearAnnouncementList() override { m_announcements.Clear(); }
+    QDateTime CurrentSystemTime() override { return ConfigSystem()->CurrentSystemTime(); }
     GUI::RelayCommand& RebootCommand() override { return m_noCommand; }
     GUI::RelayCommand& RestartServicesCommand() override { return m_noCommand; }
     GUI::RelayCommand& UpdateSoftwareCommand() override { return m_noCommand; }
@@ -66,7 +75,6 @@ public:
     QString Version() override { return {}; }
     void SetVersion(const QString&) override {}
     std::optional<double> TypedVersion() override { return {}; }
-    QDateTime CurrentSystemTime() override { return {}; }
     bool ResetLocalIp() override { return {}; }
     void SetResetLocalIp(bool) override {}
     std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return {}; }
@@ -122,10 +130,7 @@ public:
     QCoro::Task<> UpdateSoftwareAsync() override { co_return; }
     QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice>) override { co_return; }
     QCoro::Task<> ForceSkerritAsync(qint32) override { co_return; }
-    void AddAnnouncement(AnnouncementPtr) override {}
-    void RemoveAnnouncement(AnnouncementPtr) override {}
-    void ClearAnnouncementList() override {}
-    QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override { co_return; }
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override { co_return {}; }
 
 private:
     Repositories::ConnectedMorvContextEvents m_events;

@@ -9,10 +9,14 @@
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace TestSupport {
 
@@ -72,6 +76,22 @@ QByteArray textElement(const char* name, const std::optional<QString>& text)
     if (!text)
         return QByteArray("<") + name + " i:nil=\"true\"/>";
     return QByteArray("<") + name + ">" + escaped(*text) + "</" + name + ">";
+}
+
+/// Acknowledges what the client sends at once, whenever it sends. The console's HTTP client sends
+/// a request's last part only when the part before it is acknowledged (Nagle's rule), and a
+/// delayed acknowledgement would hold every request with a body of some size back by 40 ms.
+void quickAcknowledge(QTcpSocket* socket)
+{
+    const auto arm = [socket] {
+        const int one = 1;
+        ::setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+    };
+    if (!socket->property("quickAck").toBool()) {
+        socket->setProperty("quickAck", true);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, arm);
+    }
+    arm();
 }
 
 } // namespace
@@ -164,6 +184,11 @@ void FakeController::setSoapResult(const QString& operation, std::optional<QByte
     m_soapResults.insert(operation, std::move(resultContent));
 }
 
+void FakeController::queueSoapResults(const QString& operation, QList<std::optional<QByteArray>> resultContents)
+{
+    m_queuedSoapResults[operation].append(std::move(resultContents));
+}
+
 void FakeController::setSoapReply(const QString& operation, QByteArray envelope) { m_soapReplies.insert(operation, std::move(envelope)); }
 
 QByteArray FakeController::genericResponse(bool success, const QString& message, const std::optional<QString>& value)
@@ -209,6 +234,10 @@ std::optional<FakeController::Failure> FakeController::takeFailure(const QString
     const auto found = m_failures.find(key);
     if (found == m_failures.end())
         return std::nullopt;
+    if (found->after > 0) {
+        --found->after;
+        return std::nullopt;
+    }
     Failure failure = *found;
     if (failure.once)
         m_failures.erase(found);
@@ -219,21 +248,19 @@ std::optional<FakeController::Failure> FakeController::takeFailure(const QString
 
 bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* socket)
 {
+    quickAcknowledge(socket);
     Request request;
     request.Method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method()))).toUpper();
     request.Path = httpRequest.url().path();
+    request.RawPath = httpRequest.url().path(QUrl::FullyEncoded);
     request.Query = httpRequest.query();
     request.Headers = httpRequest.headers();
     request.Body = httpRequest.body();
 
+    auto headers = [this, &request] { return m_answerHeaders.value(request.SoapOperation.isEmpty() ? request.Path : request.SoapOperation); };
     auto respond = [&](const Answer& answer) {
         QHttpServerResponder responder = Server::makeResponder(httpRequest, socket);
-        responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
-        responder.writeHeader("Content-Type", answer.contentType);
-        responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
-        for (const auto& [name, value] : m_answerHeaders.value(request.SoapOperation.isEmpty() ? request.Path : request.SoapOperation))
-            responder.writeHeader(name, value);
-        responder.writeBody(answer.body);
+        writeAnswer(responder, answer, headers());
     };
 
     if (request.Path.startsWith(QLatin1String("/livefeed/signalr/"))) {
@@ -274,6 +301,15 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
         case Failure::Kind::Hold:
             m_held.append(socket);
             return true;
+        case Failure::Kind::Delay: {
+            const Answer answer = service ? soap(m_requests.last()) : dataService(request);
+            auto responder = std::make_shared<QHttpServerResponder>(Server::makeResponder(httpRequest, socket));
+            QTimer::singleShot(failure->delayMs, socket, [responder, answer, headers = headers(), held = QPointer<QTcpSocket>(socket)] {
+                if (held)
+                    writeAnswer(*responder, answer, headers);
+            });
+            return true;
+        }
         case Failure::Kind::Drop:
             // After the server is done with this request: the client sees the connection close
             // without an answer.
@@ -283,6 +319,16 @@ bool FakeController::handle(const QHttpServerRequest& httpRequest, QTcpSocket* s
     }
     respond(service ? soap(m_requests.last()) : dataService(request));
     return true;
+}
+
+void FakeController::writeAnswer(QHttpServerResponder& responder, const Answer& answer, const QList<QPair<QByteArray, QByteArray>>& headers)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader("Content-Type", answer.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    for (const auto& [name, value] : headers)
+        responder.writeHeader(name, value);
+    responder.writeBody(answer.body);
 }
 
 void FakeController::takeWebSockets()
@@ -396,6 +442,8 @@ FakeController::Answer FakeController::soap(Request& request)
     std::optional<QByteArray> content = handled ? std::optional<QByteArray>(builtIn) : genericResponse(true);
     if (const auto set = m_soapResults.constFind(operation); set != m_soapResults.cend())
         content = *set;
+    if (auto queued = m_queuedSoapResults.find(operation); queued != m_queuedSoapResults.end() && !queued->isEmpty())
+        content = queued->takeFirst();
     const QByteArray name = operation.toUtf8();
     QByteArray body = QByteArray(R"(<s:Envelope xmlns:s=")") + kEnvelopeNamespace + R"("><s:Body><)" + name + R"(Response xmlns="http://tempuri.org/">)";
     if (content)
@@ -416,7 +464,9 @@ QByteArray FakeController::soapBuiltIn(const Request& request, bool& handled)
     if (operation == QLatin1String("BeginLargeFileUpload")) {
         m_upload.clear();
     } else if (operation == QLatin1String("UploadLargeFileBytes")) {
-        m_upload += QByteArray::fromBase64(text(u"bytes").toLatin1()).left(text(u"count").toInt());
+        const SoapParameter* bytes = request.Parameter(u"bytes");
+        if (bytes)
+            m_upload += QByteArray::fromBase64(QByteArray(bytes->Element.Root().text().get())).left(text(u"count").toInt());
     } else if (operation == QLatin1String("EndTakeFileUpload")) {
         m_uploaded.insert(QStringLiteral("take:") + text(u"fileName"), m_upload);
     } else if (operation == QLatin1String("EndAlertImageUpload")) {

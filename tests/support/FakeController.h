@@ -30,6 +30,7 @@
 #include <optional>
 
 class QHttpServerRequest;
+class QHttpServerResponder;
 class QTcpSocket;
 
 namespace TestSupport {
@@ -49,7 +50,9 @@ public:
     };
     struct Request {
         QByteArray Method;
+        /// The path decoded, and as it came on the wire ("%2F" kept).
         QString Path;
+        QString RawPath;
         QUrlQuery Query;
         QList<QPair<QByteArray, QByteArray>> Headers;
         QByteArray Body;
@@ -66,13 +69,17 @@ public:
     };
 
     struct Failure {
-        enum class Kind { Status, Fault, Hold, Drop };
+        /// Delay answers as usual, after `delayMs`.
+        enum class Kind { Status, Fault, Hold, Drop, Delay };
         Kind kind = Kind::Status;
         int status = 500;
         DomainServices::DomainServiceFault fault;
         /// The fault's text (faultstring).
         QString faultString = QStringLiteral("The operation failed");
         bool once = true;
+        int delayMs = 0;
+        /// Calls answered normally before the failure comes.
+        int after = 0;
 
         static Failure WithStatus(int status, bool once = true) { return {Kind::Status, status, {}, {}, once}; }
         static Failure WithFault(DomainServices::DomainServiceFault fault, QString text, bool once = true)
@@ -81,6 +88,14 @@ public:
         }
         static Failure Held(bool once = true) { return {Kind::Hold, 0, {}, {}, once}; }
         static Failure Dropped(bool once = true) { return {Kind::Drop, 0, {}, {}, once}; }
+        static Failure Delayed(int ms, bool once = true) { return {Kind::Delay, 0, {}, {}, once, ms}; }
+        /// The same failure, after `calls` calls have been answered.
+        Failure After(int calls) const
+        {
+            Failure later = *this;
+            later.after = calls;
+            return later;
+        }
     };
 
     explicit FakeController(QObject* parent = nullptr);
@@ -104,6 +119,9 @@ public:
     /// prefixes "i" (schema instance), "a" (entities), "b" (arrays), "x" (XML lists) and "d"
     /// (DomainServices). None sends a response without a result element.
     void setSoapResult(const QString& operation, std::optional<QByteArray> resultContent);
+    /// The contents of the next answers to `operation`, one per call, in order; once they are used
+    /// up the operation answers as before. What the fake keeps of a transfer is kept all the same.
+    void queueSoapResults(const QString& operation, QList<std::optional<QByteArray>> resultContents);
     /// The whole reply body of `operation`, sent as it stands (for malformed replies).
     void setSoapReply(const QString& operation, QByteArray envelope);
     /// The content of a GenericResponse result.
@@ -154,6 +172,7 @@ private:
         QByteArray contentType = "application/json";
     };
     std::optional<Failure> takeFailure(const QString& key);
+    static void writeAnswer(QHttpServerResponder& responder, const Answer& answer, const QList<QPair<QByteArray, QByteArray>>& headers);
     Answer dataService(const Request& request);
     Answer soap(Request& request);
     QByteArray soapBuiltIn(const Request& request, bool& handled);
@@ -165,6 +184,7 @@ private:
     QHash<QString, QByteArray> m_documents;
     QHash<QString, std::optional<QByteArray>> m_soapResults;
     QHash<QString, QByteArray> m_soapReplies;
+    QHash<QString, QList<std::optional<QByteArray>>> m_queuedSoapResults;
     QHash<QString, Failure> m_failures;
     QHash<QString, QList<QPair<QByteArray, QByteArray>>> m_answerHeaders;
     QList<Request> m_requests;

@@ -2649,6 +2649,14 @@ void Device::RemoveAvailablePlaylist(const GlimsyPlaylist& playlist)
         MarkDirty();
 }
 
+void Device::ReplaceAvailablePlaylist(qsizetype index, const GlimsyPlaylist& playlist)
+{
+    if (index < 0 || index >= m_availablePlaylists.size() || m_availablePlaylists.at(index) == playlist)
+        return;
+    m_availablePlaylists.Replace(index, playlist);
+    MarkDirty();
+}
+
 void Device::ClearAvailablePlaylists()
 {
     if (m_availablePlaylists.isEmpty())

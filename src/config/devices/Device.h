@@ -777,6 +777,8 @@ public:
     /// Only a Glimsy takes playlists; an equal playlist is not added twice.
     void AddAvailablePlaylist(const GlimsyPlaylist& playlist);
     void RemoveAvailablePlaylist(const GlimsyPlaylist& playlist);
+    /// Puts `playlist` in the place of the entry at `index` (the speaker changed that playlist).
+    void ReplaceAvailablePlaylist(qsizetype index, const GlimsyPlaylist& playlist);
     void ClearAvailablePlaylists();
     /// Looked up among the available playlists; a missing one is looked for again on every read.
     std::optional<GlimsyPlaylist> DefaultPlaylist();

@@ -35,6 +35,7 @@
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/SipConfiguration.h"
 #include "config/tools/EnumHelper.h"
+#include "core/DispatcherQueue.h"
 
 #include <array>
 
@@ -138,6 +139,15 @@ void Morv::SetCurrentSystemTime(const QDateTime& value)
     m_currentSystemTime = value;
     TrackPropertyChanged(false, QStringLiteral("CurrentSystemTime"));
 }
+
+namespace {
+// Written once at start-up, before any other thread runs; read from any thread afterwards.
+std::shared_ptr<Platform::DispatcherQueue> g_dispatcherQueue;
+} // namespace
+
+std::shared_ptr<Platform::DispatcherQueue> Morv::DispatcherQueue() { return g_dispatcherQueue; }
+
+void Morv::SetDispatcherQueue(std::shared_ptr<Platform::DispatcherQueue> queue) { g_dispatcherQueue = std::move(queue); }
 
 QUuid Morv::UId()
 {

@@ -37,6 +37,10 @@
 #include <memory>
 #include <optional>
 
+namespace Platform {
+class DispatcherQueue;
+}
+
 namespace ConfigurationObjects {
 
 class DayNightEntry;
@@ -150,6 +154,11 @@ public:
     void SetCurrentSystemTime(const QDateTime& value);
     /// Where the local time comes from while the controller has reported none (tests pin it).
     void SetClock(Clock clock) { m_clock = std::move(clock); }
+
+    /// The UI thread's queue, set once by the application object; null before. Work that must get
+    /// back to the UI thread from elsewhere is queued on it.
+    static std::shared_ptr<Platform::DispatcherQueue> DispatcherQueue();
+    static void SetDispatcherQueue(std::shared_ptr<Platform::DispatcherQueue> queue);
 
     /// Created on the first read; an all-zero value is replaced. Never raised, never dirties.
     QUuid UId();

@@ -17,9 +17,12 @@ QCoro::Task<bool> AsyncGate::WaitAsync(std::chrono::milliseconds timeout)
     m_waiting.push_back(ticket);
     const QPointer<AsyncGate> self(this);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const bool untimed = timeout < std::chrono::milliseconds(0);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const auto admitted = co_await qCoro(this, &AsyncGate::admitted, std::max(left, std::chrono::milliseconds(0)));
+        const auto left = untimed ? NoTimeout
+                                  : std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
+                                             std::chrono::milliseconds(0));
+        const auto admitted = co_await qCoro(this, &AsyncGate::admitted, left);
         if (!self)
             co_return false;
         if (admitted && *admitted == ticket)

@@ -1,8 +1,10 @@
 #pragma once
 // A gate with one slot that a coroutine waits for without blocking the thread, for a limited
-// time. The one-dialog-at-a-time helper holds it while a dialog is open.
+// time or as long as it takes. The one-dialog-at-a-time helper holds it while a dialog is open;
+// the repository of known systems holds it around its list operations.
 //
 //   if (co_await gate.WaitAsync(1s)) { ...; gate.Release(); }
+//   co_await gate.WaitAsync(AsyncGate::NoTimeout); ...; gate.Release();
 //
 // Lives on the thread of its waiters (the UI thread). Waiters are let in in the order they came.
 
@@ -20,6 +22,9 @@ class AsyncGate : public QObject {
 
 public:
     AsyncGate() = default;
+
+    /// A wait without a time limit: the gate must outlive its waiters.
+    static constexpr std::chrono::milliseconds NoTimeout{-1};
 
     /// True once the slot is taken for the caller; false when `timeout` passed first.
     QCoro::Task<bool> WaitAsync(std::chrono::milliseconds timeout);

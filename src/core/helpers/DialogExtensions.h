@@ -22,11 +22,18 @@ public:
 
     static QCoro::Task<Platform::ContentDialogResult> ShowSingleAsync(Platform::IContentDialogHost& host,
                                                                       Platform::ContentDialogRequest request);
+    /// The same for a dialog with content of its own (it must outlive the task).
+    static QCoro::Task<Platform::ContentDialogResult> ShowSingleAsync(Platform::IContentDialogHost& host,
+                                                                      Platform::IContentDialog& dialog);
     /// The gate held while a dialog is open (one for the process).
     static AsyncGate& Gate();
     /// How long a request waits for the open dialog to close (1 s).
     static std::chrono::milliseconds WaitTimeout();
     static void SetWaitTimeout(std::chrono::milliseconds timeout);
+
+private:
+    /// Takes the gate for a dialog titled `title`; false (the operator told) when it stays taken.
+    static QCoro::Task<bool> enterAsync(QString title);
 };
 
 } // namespace Helpers

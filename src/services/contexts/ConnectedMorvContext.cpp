@@ -12,8 +12,18 @@
 #include "logging/Logger.h"
 #include "model/records/Device.h"
 #include "model/xml/devices/DeviceXmlSerializer.h"
+#include "config/stations/touch/TouchMicTemplate.h"
+#include "core/IScreenSaverInhibitor.h"
+#include "services/contexts/ContextShell.h"
+#include "services/contexts/IFilePickers.h"
+#include "services/contexts/InstallerSignIn.h"
+#include "services/contexts/LocalMediaUpload.h"
+#include "services/contexts/SoftwareUpdate.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -45,7 +55,8 @@ Helpers::ControllerAddress addressOf(const QString& text)
 
 } // namespace
 
-ConnectedMorvContext::ConnectedMorvContext(RootPtr configSystem) : InMemoryMorvContext(std::move(configSystem))
+ConnectedMorvContext::ConnectedMorvContext(RootPtr configSystem)
+    : InMemoryMorvContext(std::move(configSystem)), m_http(std::make_unique<QNetworkAccessManager>())
 {
     buildClients();
     SetState(ControllerState::Online);
@@ -92,6 +103,8 @@ void ConnectedMorvContext::SetIpAddress(const QString& value)
     if (value == m_ipAddress)
         return;
     m_ipAddress = value;
+    // What was read came from the controller before: another one must be read before a save posts.
+    m_mayPostConfiguration = false;
     emit PropertyChanged(QStringLiteral("IpAddress"));
     buildClients();
 }
@@ -459,6 +472,13 @@ void ConnectedMorvContext::onConfirmTick()
 
 // ---- commands ----
 
+QCoro::Task<std::optional<DomainServices::User>> ConnectedMorvContext::GetUserAsync(QString userName)
+{
+    co_return co_await callMorv(&MorvClient::GetUserAsync, std::move(userName));
+}
+
+QDateTime ConnectedMorvContext::CurrentSystemTime() { return ConfigSystem()->CurrentSystemTime(); }
+
 QCoro::Task<QString> ConnectedMorvContext::BackupConfigAsync()
 {
     const QString sysType = QString::fromLatin1(QMetaEnum::fromType<MorvSystemMode>().valueToKey(int(CurrentMode())));
@@ -527,6 +547,15 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::SendDeviceCon
                                                                                                DeviceConfigCallback callback,
                                                                                                QVariant userState)
 {
+    co_return co_await deviceConfigMessageAsync(std::move(device), forcedUpdate, waitForResponse, std::move(callback), std::move(userState),
+                                                false);
+}
+
+QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate,
+                                                                                           bool waitForResponse,
+                                                                                           DeviceConfigCallback callback,
+                                                                                           QVariant userState, bool passFailures)
+{
     if (!device)
         co_return Fail(QStringLiteral("No device to send"));
     if (device->Disabled()) {
@@ -545,6 +574,8 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::SendDeviceCon
     } catch (...) {
         Logger::Warning(std::current_exception(), "Sending a device's configuration failed");
         GUI::Messages::SendError(QStringLiteral("Error sending to device config service"));
+        if (passFailures)
+            throw;
     }
     co_return result ? *result : Fail(QStringLiteral("No response from device config service"));
 }
@@ -617,20 +648,77 @@ QCoro::Task<> ConnectedMorvContext::runReportingAsync(std::function<QCoro::Task<
 
 QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::RebootSystemAsync()
 {
-    throw std::logic_error("rebooting the controller is not available in this console yet");
-    co_return GenericResponse();
+    co_return co_await callMorv(&MorvClient::RebootSystemAsync);
 }
 
-QCoro::Task<> ConnectedMorvContext::RestartServicesAsync()
-{
-    throw std::logic_error("restarting the controller's services is not available in this console yet");
-    co_return;
-}
+QCoro::Task<> ConnectedMorvContext::RestartServicesAsync() { co_await SoftwareUpdate::RestartServicesAsync(m_morv); }
 
 QCoro::Task<> ConnectedMorvContext::UpdateSoftwareAsync()
 {
-    throw std::logic_error("the software update is not available in this console yet");
-    co_return;
+    const QPointer<ConnectedMorvContext> self(this);
+    const std::shared_ptr<const ContextShell> shell = Shell();
+    const bool installer = co_await InstallerSignIn::EnsureAsync(*this, shell ? shell->SignIn.get() : nullptr,
+                                                                  shell ? shell->SignInPause : InstallerSignIn::DefaultPause);
+    if (!installer || !self)
+        co_return;
+    const std::shared_ptr<IFilePickers> pickers = shell ? shell->Pickers : nullptr;
+    if (!pickers)
+        throw std::runtime_error("There is no file picker to choose the package with");
+    const std::optional<QString> file = co_await pickers->PickOpenFileAsync(SoftwareUpdate::PackageTypes(), IFilePickers::StartFolder::Downloads);
+    if (!file || !self)
+        co_return;
+    if (!m_isUpdating) {
+        m_isUpdating = true;
+        emit PropertyChanged(QStringLiteral("IsUpdating"));
+    }
+    auto setProgress = [self](qint32 percent) {
+        if (self && self->m_softwareUpdateProgress != percent) {
+            self->m_softwareUpdateProgress = percent;
+            emit self->PropertyChanged(QStringLiteral("SoftwareUpdateProgress"));
+        }
+    };
+    setProgress(0);
+    if (!SoftwareUpdate::IsPackageName(*file)) {
+        OnLoggedOut();
+        RefreshLiveDataFeed();
+        co_return;
+    }
+    try {
+        QFile package(*file);
+        if (!package.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("%1 cannot be read: %2").arg(QFileInfo(*file).fileName(), package.errorString()).toStdString());
+        // The desktop stays awake while the package travels; it never gets keys typed into it.
+        const auto hold = shell && shell->ScreenSaver
+                              ? shell->ScreenSaver->Inhibit(QStringLiteral("Sending a software package to ") + DisplayString())
+                              : nullptr;
+        co_await SoftwareUpdate::SendPackageAsync(m_morv, package, setProgress);
+    } catch (const std::exception& error) {
+        Logger::Warning("The software package was not sent whole: {Reason}", QString::fromUtf8(error.what()));
+        GUI::Messages::SendError(QStringLiteral("Error updating software: ") + QString::fromUtf8(error.what()));
+    }
+    if (self)
+        RefreshLiveDataFeed();
+}
+
+QCoro::Task<> ConnectedMorvContext::ReplaceSystemAsync(IMorvContext& system)
+{
+    const auto root = system.ConfigSystem();
+    if (auto* local = dynamic_cast<InMemoryMorvContext*>(&system)) {
+        const bool sent = co_await LocalMediaUpload::SendAsync(*this, *local, root);
+        if (!sent)
+            co_return;
+    }
+    // Replacing the controller's configuration is what the operator asked for here (an upload, a
+    // file opened over a known system): the save may post it without having read the controller's.
+    m_mayPostConfiguration = true;
+    // The backgrounds are on the controller now: the save need not send them again.
+    for (const auto& item : root->TouchMicTemplates()) {
+        if (const auto touch = std::dynamic_pointer_cast<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>(item)) {
+            touch->HorizontalImageSaved();
+            touch->VerticalImageSaved();
+        }
+    }
+    co_await InMemoryMorvContext::ReplaceSystemAsync(system);
 }
 
 void ConnectedMorvContext::Dispose()
@@ -638,6 +726,7 @@ void ConnectedMorvContext::Dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    m_secondary->End();
     m_skerritWait.stop();
     m_confirmTimer.reset();
     m_logoutTimer.reset();

@@ -14,7 +14,9 @@
 // Lives on the UI thread; its timers are QTimers there (see Timing for their periods).
 
 #include "services/contexts/ConnectedMorvContextEvents.h"
+#include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/InMemoryMorvContext.h"
+#include "services/contexts/SecondaryLoad.h"
 #include "services/http/CommunicationError.h"
 #include "services/http/ControllerAddress.h"
 #include "services/soap/AuthenticationServicesoapClient.h"
@@ -32,6 +34,7 @@
 #include "LiveFeed/LiveDataFeed.h"
 #include "core/ObservableList.h"
 
+#include <QBuffer>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -42,19 +45,37 @@
 #include <memory>
 #include <optional>
 
-namespace ConfigurationObjects::Devices::Interfaces {
+class QNetworkAccessManager;
+
+namespace ConfigurationObjects::Devices {
+class Device;
+namespace Interfaces {
 class IDevice;
+}
+} // namespace ConfigurationObjects::Devices
+namespace ConfigurationObjects::MicTemplates::Touch {
+class TouchMicTemplate;
+}
+namespace Model {
+struct Morv;
 }
 namespace GUI {
 class DisplayAnnc;
 }
+namespace ConfigurationObjects::MicTemplates::Touch {
+class TouchMicTemplate;
+}
+namespace Model {
+struct Morv;
+}
 
 namespace Repositories {
 
-class ConnectedMorvContext : public InMemoryMorvContext {
+class ConnectedMorvContext : public InMemoryMorvContext, public IConnectedMorvContext {
     Q_OBJECT
 
 public:
+    using GenericResponse = DomainServices::GenericResponse;
     using MorvClient = DomainServices::Morv::MORVDomainServicesoapClient;
     using AuthenticationClient = DomainServices::Authentication::AuthenticationServicesoapClient;
     using LurmetClient = DomainService::Lurmet::LurmetServicesoapClient;
@@ -86,31 +107,33 @@ public:
 
     void SetTiming(const Timing& timing) { m_timing = timing; }
 
+    IConnectedMorvContext* Connected() override { return this; }
+
     // ---- The controller and its clients ----
     /// The controller's address as text: a host ("10.0.0.5", "fd00::5"), optionally with a port
     /// ("127.0.0.1:40123", "[fd00::5]:8080"). A change rebuilds the clients; the same value
     /// rebuilds nothing.
-    QString IpAddress() const { return m_ipAddress; }
-    void SetIpAddress(const QString& value);
+    QString IpAddress() override { return m_ipAddress; }
+    void SetIpAddress(const QString& value) override;
     /// Where the clients are sent now.
     const Helpers::ControllerAddress& ControllerAddress() const { return m_address; }
     MorvClient& MorvContext() { return *m_morv; }
     AuthenticationClient& AuthenticationContext() { return *m_authentication; }
     LurmetClient& LurmetContext() { return *m_lurmet; }
-    Authorization& Auth() { return m_auth; }
+    Authorization& Auth() override { return m_auth; }
     /// A new response with Success false.
     static GenericResponse Fail(const QString& message, const std::optional<QString>& value = std::nullopt);
 
     // ---- Versions ----
-    QString Version() const { return m_version; }
-    void SetVersion(const QString& value);
-    QString OrnVersion() const { return m_ornVersion; }
+    QString Version() override { return m_version; }
+    void SetVersion(const QString& value) override;
+    QString OrnVersion() override { return m_ornVersion; }
     void SetOrnVersion(const QString& value);
     QString TechSupport() const { return m_techSupport; }
     void SetTechSupport(const QString& value);
     /// Version as major.minor; none for an empty text or one that is not a number.
-    std::optional<double> TypedVersion() const { return m_typedVersion; }
-    bool CanConnect() const { return m_typedVersion && *m_typedVersion >= MinimumWqrVersion; }
+    std::optional<double> TypedVersion() override { return m_typedVersion; }
+    bool CanConnect() override { return m_typedVersion && *m_typedVersion >= MinimumWqrVersion; }
     static std::optional<double> ParseVersion(const QString& text);
 
     // ---- Reachability ----
@@ -129,34 +152,34 @@ public:
     /// Raises SystemModeChanged with the local controller's system number (1 without one); the
     /// two stand-by modes keep a stand-by system, the others none.
     void SetCurrentMode(MorvSystemMode value) override;
-    ConnectedMorvContextEvents& Events() { return m_events; }
+    ConnectedMorvContextEvents& Events() override { return m_events; }
     /// The live-feed client; none before the first refresh.
-    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() const { return m_feed; }
+    std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return m_feed; }
     /// Replaces the live-feed client by a new one on the controller's address.
     void RefreshLiveDataFeed();
     /// Asks the controller for its stand-by status; IsOnline follows whether the stand-by message
     /// comes within the wait (always true without a local controller).
-    void SendSkerritMessage();
+    void SendSkerritMessage() override;
     /// Whether a stand-by check is waiting.
     bool IsCheckingSkerrit() const { return m_skerritWait.isActive(); }
 
     // ---- Announcements ----
-    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() const { return m_announcementView; }
-    void AddAnnouncement(AnnouncementPtr annc);
-    void RemoveAnnouncement(AnnouncementPtr curAnnc);
-    void ClearAnnouncementList();
+    const GUI::ReadOnlyObservableList<AnnouncementPtr>& AnnouncementList() override { return m_announcementView; }
+    void AddAnnouncement(AnnouncementPtr annc) override;
+    void RemoveAnnouncement(AnnouncementPtr curAnnc) override;
+    void ClearAnnouncementList() override;
 
     // ---- Sign-in ----
-    std::optional<DomainServices::ApplicationUser> CurrentUser() const { return m_currentUser; }
-    void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value);
+    std::optional<DomainServices::ApplicationUser> CurrentUser() override { return m_currentUser; }
+    void SetCurrentUser(const std::optional<DomainServices::ApplicationUser>& value) override;
     /// The controller's settings were read: only then is a user without any role signed out.
     void SetGotRoleMap(bool value) { m_gotRoleMap = value; }
-    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData);
-    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync();
+    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData) override;
+    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync() override;
     /// Signs out from code that must not wait (queued on the UI thread).
     void Logout();
     bool UserHasRole(const QString& roleName) override;
-    void ResetLogoutTimer();
+    void ResetLogoutTimer() override;
     void OnLoggedIn();
     void OnLoggedOut();
     /// Whether the inactivity question is shown, and the timers armed.
@@ -165,79 +188,79 @@ public:
     bool IsConfirmTimerArmed() const { return m_confirmTimer && m_confirmTimer->isActive(); }
 
     // ---- Controller commands ----
-    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) { return callMorv(&MorvClient::SendQivNetResetAsync, std::move(ip)); }
-    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId)
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) override { return callMorv(&MorvClient::SendQivNetResetAsync, std::move(ip)); }
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId) override
     {
         return callMorv(&MorvClient::KillAnnouncementAsync, std::move(ipAddress), anncId);
     }
-    QCoro::Task<QStringList> GetBackupPathsAsync() { return callMorv(&MorvClient::GetBackupPathsAsync); }
+    QCoro::Task<QStringList> GetBackupPathsAsync() override { return callMorv(&MorvClient::GetBackupPathsAsync); }
     /// Backs up under the current mode's member name ("smMORV", "smSkerritMonitoring", ...).
-    QCoro::Task<QString> BackupConfigAsync();
-    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl)
+    QCoro::Task<QString> BackupConfigAsync() override;
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl) override
     {
         return callMorv(&MorvClient::RestoreConfigBackupXmlAsync, std::move(configEl));
     }
-    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) { return callMorv(&MorvClient::RestoreConfigAsync, std::move(path)); }
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) override { return callMorv(&MorvClient::RestoreConfigAsync, std::move(path)); }
     /// Changes the controller's address and reports the outcome (SetNetworkPropertiesCallback).
-    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp);
-    QCoro::Task<QString> GetSystemTimeAsync();
-    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) { return callMorv(&MorvClient::SetSystemTimeAsync, std::move(time)); }
-    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse)
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp) override;
+    QCoro::Task<QString> GetSystemTimeAsync() override;
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) override { return callMorv(&MorvClient::SetSystemTimeAsync, std::move(time)); }
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse) override
     {
         return callMorv(&MorvClient::SendToDeviceConfigServiceAsync, std::move(msgEl), waitForResponse);
     }
-    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse)
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse) override
     {
         return callMorv(&MorvClient::SendToDeviceConfigServiceMultipleAsync, std::move(arr), waitOnResponse);
     }
-    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) { return callMorv(&MorvClient::StartEventAsync, eventId); }
-    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) { return callMorv(&MorvClient::StopEventAsync, eventId); }
+    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) override { return callMorv(&MorvClient::StartEventAsync, eventId); }
+    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) override { return callMorv(&MorvClient::StopEventAsync, eventId); }
     QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool suppressed, std::optional<qint32> deviceId, std::optional<qint32> faultType,
-                                                          std::optional<qint32> faultNumber, QString description)
+                                                          std::optional<qint32> faultNumber, QString description) override
     {
         return callMorv(&MorvClient::LogFaultSuppressionAsync, suppressed, deviceId, faultType, faultNumber, std::move(description));
     }
-    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass)
+    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass) override
     {
         return callMorv(&MorvClient::PlayVoskelsAsync, std::move(takeIds), std::move(zoneGroupIds), std::move(zoneIds), qint32(anncClass));
     }
-    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() { return callMorv(&MorvClient::DeleteFreeswitchConfigurationAsync); }
-    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm)
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override { return callMorv(&MorvClient::DeleteFreeswitchConfigurationAsync); }
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm) override
     {
         return callMorv(&MorvClient::SetUserPermissionsAsync, std::move(perm));
     }
     /// `roleName` is the user's name.
-    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) { return callMorv(&MorvClient::DeleteUserAsync, std::move(roleName)); }
-    QCoro::Task<DomainServices::User> GetUserAsync(QString userName) { return callMorv(&MorvClient::GetUserAsync, std::move(userName)); }
-    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) { return callMorv(&MorvClient::EditUserAsync, std::move(user)); }
-    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) { return callMorv(&MorvClient::AddUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) override { return callMorv(&MorvClient::DeleteUserAsync, std::move(roleName)); }
+    QCoro::Task<std::optional<DomainServices::User>> GetUserAsync(QString userName) override;
+    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) override { return callMorv(&MorvClient::EditUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) override { return callMorv(&MorvClient::AddUserAsync, std::move(user)); }
     QCoro::Task<GenericResponse> SetLevelAsync(QString ip, qint32 id, Types::DeviceTypes deviceType, QString levelName, qint32 zoneId,
-                                               qint32 value, std::optional<qint32> nightTimeOffset)
+                                               qint32 value, std::optional<qint32> nightTimeOffset) override
     {
         return callMorv(&MorvClient::SetLevelAsync, std::move(ip), id, deviceType, std::move(levelName), zoneId, value, nightTimeOffset);
     }
     QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString ip, Types::DeviceTypes deviceType, QStringList deviceLevels,
-                                                                         qint32 zoneNumber, QStringList zoneLevels)
+                                                                         qint32 zoneNumber, QStringList zoneLevels) override
     {
         return callMorv(&MorvClient::GetLevelsAsync, std::move(ip), deviceType, std::move(deviceLevels), zoneNumber, std::move(zoneLevels));
     }
     QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> GetNetworkPropertiesAsync() override;
     QCoro::Task<std::optional<QList<DomainServices::LogEntry>>> GetLogAsync(QString logName) override;
-    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) { return callMorv(&MorvClient::IdentifyDisplayAsync, std::move(ip)); }
-    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command)
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) override { return callMorv(&MorvClient::IdentifyDisplayAsync, std::move(ip)); }
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command) override
     {
         return callMorv(&MorvClient::RunSpecialCommandAsync, std::move(command));
     }
-    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() { return callMorv(&MorvClient::GetOnlineDevicesAsync); }
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override { return callMorv(&MorvClient::GetOnlineDevicesAsync); }
     /// The stand-by controller takes over; the answer is dropped.
-    QCoro::Task<> ForceSkerritAsync(qint32 systemNumber);
+    QCoro::Task<> ForceSkerritAsync(qint32 systemNumber) override;
 
     /// Sends one device's whole configuration: first as an "UpdateData" command, then to the
     /// device-configuration service. Never fails for the controller's sake: a failure is reported
     /// and gives Success false with "No response from device config service"; the state is that
     /// of the inner calls.
     QCoro::Task<GenericResponse> SendDeviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
-                                                              DeviceConfigCallback callback, QVariant userState);
+                                                              DeviceConfigCallback callback, QVariant userState) override;
     /// The answer handler the save road passes to SendDeviceConfigMessageAsync.
     void SendToDeviceConfigCallback(const GenericResponse& response, const QVariant& userState);
     /// Reports a change of the controller's address (queued on the UI thread).
@@ -245,20 +268,79 @@ public:
     /// Template uploads or an address change are under way.
     bool IsWaiting() const { return m_waitingTemplates > 0 || m_waitingOnNetworkReset; }
 
-    GUI::RelayCommand& RebootCommand() { return *m_rebootCommand; }
-    GUI::RelayCommand& RestartServicesCommand() { return *m_restartServicesCommand; }
-    GUI::RelayCommand& UpdateSoftwareCommand() { return *m_updateSoftwareCommand; }
+    GUI::RelayCommand& RebootCommand() override { return *m_rebootCommand; }
+    GUI::RelayCommand& RestartServicesCommand() override { return *m_restartServicesCommand; }
+    GUI::RelayCommand& UpdateSoftwareCommand() override { return *m_updateSoftwareCommand; }
     /// What the reboot command runs last when this context is the application's own (it exits).
     void SetExitApplication(std::function<void()> exit) { m_exitApplication = std::move(exit); }
 
     /// Ends the timers and the stand-by check, closes the clients and disposes the live feed.
     void Dispose();
 
-protected:
-    /// The controller operations the commands run.
-    virtual QCoro::Task<GenericResponse> RebootSystemAsync();
+    // ---- The controller's clock and address ----
+    /// The configuration root's clock.
+    QDateTime CurrentSystemTime() override;
+    bool ResetLocalIp() override { return m_resetLocalIp; }
+    void SetResetLocalIp(bool value) override { m_resetLocalIp = value; }
+
+    // ---- Load (ConnectedMorvContextLoad.cpp) ----
+    /// Opening the system's window: the settings, then by mode the stand-by document or the
+    /// configuration with its side and per-device documents, images, template backgrounds and
+    /// sound cards, the defaults, the signed-in user, the playlists and a new live feed. Returns
+    /// with the tree marked clean; the documents still coming are counted by SecondaryLoad(). A
+    /// configuration read that fails (no answer, an error status, JSON that does not convert) is
+    /// reported and leaves Loaded false: only an answer that holds no record starts the empty
+    /// system. Loads never post, restart or delete anything.
+    QCoro::Task<> LoadAllDataAsync() override;
+    /// First contact: the settings, the configuration's identity, name and address, the versions.
+    /// A controller without a configuration is reported, never given one; the folder of another
+    /// system stays. Failures reach the caller.
+    QCoro::Task<> LoadBaseDataAsync() override;
+    /// The last load read this controller's configuration (or the controller holds none, or the
+    /// mode reads none): only then may a save post the configuration over the controller's. False
+    /// at first, after a failed read and after a change of address.
+    bool MayPostConfiguration() const { return m_mayPostConfiguration; }
+    /// The controller holds no configuration of its own, as the last load found.
+    bool ControllerHasNoConfiguration() const { return m_controllerHasNoConfiguration; }
+    /// The documents the last load left running: wait for them, or end them.
+    SecondaryLoad& SecondaryRequests() { return *m_secondary; }
+    /// "http://" + IpAddress + "/data/", as text.
+    QString DataServicePath() { return QStringLiteral("http://") + m_ipAddress + QStringLiteral("/data/"); }
+    /// The configuration JSON carried a side or per-device document: the save then sends them
+    /// inside it rather than on their own.
+    bool IsNewDataService() const { return m_isNewDataService; }
+    void SetIsNewDataService(bool value) { m_isNewDataService = value; }
+    QCoro::Task<QList<DomainServices::VersionInfo>> GetVersionsAsync() override;
+    QCoro::Task<> RefreshVersionsAsync() override;
+    // The per-device documents on the data service; a save answered 404 goes to the SOAP operation.
+    QCoro::Task<std::optional<Model::EQ>> LoadEqAsync(qint32 deviceId, QString tag, qint32 zoneId) override;
+    QCoro::Task<std::optional<Model::SoundMaskEQ>> LoadSoundMaskAsync(qint32 deviceId, qint32 zoneId) override;
+    QCoro::Task<std::optional<Model::Devices::Ambient>> LoadAmbientAsync(qint32 deviceId, qint32 zoneId) override;
+    QCoro::Task<std::optional<Model::Devices::MonitorTest>> LoadMonTestAsync(qint32 deviceId) override;
+    QCoro::Task<GenericResponse> SaveEqAsync(qint32 deviceId, qint32 zoneId, Model::EQ el) override;
+    QCoro::Task<GenericResponse> SaveSoundMaskAsync(qint32 deviceId, qint32 zoneId, Model::SoundMaskEQ el) override;
+    QCoro::Task<GenericResponse> SaveAmbientAsync(qint32 deviceId, qint32 zoneId, Model::Devices::Ambient ambient) override;
+    QCoro::Task<GenericResponse> SaveMonTestAsync(qint32 deviceId, Model::Devices::MonitorTest monTest) override;
+    QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice> glimsy) override;
+
+    // ---- Software update, restart and reboot (SoftwareUpdate) ----
+    /// True from the first package picked on, for the context's life.
+    bool IsUpdating() override { return m_isUpdating; }
+    /// The share of the package sent, 0 to 100; 0 at the start of each send.
+    qint32 SoftwareUpdateProgress() override { return m_softwareUpdateProgress; }
+    /// "RebootSystem", through CallServiceAsync.
+    QCoro::Task<GenericResponse> RebootSystemAsync() override;
+    /// Asks for an installer (the sign-in dialog) and a package file, then sends the package while
+    /// the desktop is kept awake. A refusal or failure of the controller stops the send before the
+    /// package is completed and is reported ("Error updating software: ..."). A picked file that is
+    /// no package signs the user out here.
+    QCoro::Task<> UpdateSoftwareAsync() override;
+    /// Stops and starts the controller's services (the restart command and an upload run it).
     virtual QCoro::Task<> RestartServicesAsync();
-    virtual QCoro::Task<> UpdateSoftwareAsync();
+
+    /// Sends the other system's local media to the controller (LocalMediaUpload), then takes its
+    /// configuration over and saves it. A system without a folder changes nothing.
+    QCoro::Task<> ReplaceSystemAsync(IMorvContext& system) override;
 
 private:
     std::shared_ptr<MorvClient> morv() const { return m_morv; }
@@ -272,6 +354,38 @@ private:
         };
         co_return co_await CallServiceAsync<T>(std::move(call));
     }
+    // The load (ConnectedMorvContextLoad.cpp).
+    struct ConfigurationRead;
+    using DevicePart = std::shared_ptr<ConfigurationObjects::Devices::Device>;
+    using TouchTemplatePtr = std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>;
+    QCoro::Task<> LoadSettingsAsync();
+    QCoro::Task<ConfigurationRead> readConfigurationAsync();
+    /// Requests of the load not started yet: they start a few hundred per turn of the event loop.
+    using RequestStarts = QList<std::function<void()>>;
+    QCoro::Task<> startInTurnsAsync(RequestStarts starts);
+    QCoro::Task<> loadConfigurationAsync(SecondaryLoad::Generation load, RequestStarts& starts);
+    QCoro::Task<> loadSkerritAsync();
+    void loadSideDocuments(SecondaryLoad::Generation load, const Model::Morv& model);
+    void loadDeviceDocuments(SecondaryLoad::Generation load, const Model::Morv& model, RequestStarts& starts);
+    void loadLineOutEqs(SecondaryLoad::Generation load, RequestStarts& starts);
+    void loadImages(SecondaryLoad::Generation load, RequestStarts& starts);
+    /// One document the load does not wait for: `apply` runs only while the load is current;
+    /// a failure is reported as `errorText` (with the exception's message after it when
+    /// `withMessage`).
+    template <class Answer>
+    QCoro::Task<> lateDocumentAsync(SecondaryLoad::Generation load, std::function<QCoro::Task<std::optional<Answer>>()> request,
+                                    std::function<void(const Answer&)> apply, QString errorText, bool withMessage);
+    QCoro::Task<> templateBackgroundsAsync(SecondaryLoad::Generation load, TouchTemplatePtr item);
+    QCoro::Task<> loadSoundcardsAsync();
+    QCoro::Task<> loadCurrentUserAsync();
+    void refreshPlaylistsOfLoad();
+    void sendEnableDante();
+    QCoro::Task<> refreshPlaylistsAsync(DevicePart device, bool keepClean);
+    // The per-device documents (ConnectedMorvContextLoad.cpp).
+    using DocumentFallback = std::function<QCoro::Task<GenericResponse>(DomainServices::XElement)>;
+    template <class Record> QCoro::Task<std::optional<Record>> loadDocumentAsync(QStringList segments);
+    template <class Record, class Serializer>
+    QCoro::Task<GenericResponse> saveDocumentAsync(QStringList segments, Record record, DocumentFallback fallback);
     template <class T> struct CallOutcome {
         std::optional<T> Result;
         std::exception_ptr Failure;
@@ -305,6 +419,8 @@ private:
     std::shared_ptr<MorvClient> m_morv;
     std::shared_ptr<AuthenticationClient> m_authentication;
     std::shared_ptr<LurmetClient> m_lurmet;
+    /// The data service's requests.
+    std::unique_ptr<QNetworkAccessManager> m_http;
     QString m_version;
     QString m_ornVersion;
     QString m_techSupport;
@@ -331,6 +447,139 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_updateSoftwareCommand;
     std::function<void()> m_exitApplication;
     bool m_disposed = false;
+    bool m_resetLocalIp = false;
+    bool m_isNewDataService = false;
+    bool m_isUpdating = false;
+    qint32 m_softwareUpdateProgress = 0;
+    bool m_mayPostConfiguration = false;
+    bool m_controllerHasNoConfiguration = false;
+    std::unique_ptr<SecondaryLoad> m_secondary = std::make_unique<SecondaryLoad>();
+
+    // ==== File transfers, template backgrounds and the online save ====
+    // (ConnectedMorvContextTransfers.cpp, ConnectedMorvContextTemplateImages.cpp,
+    // ConnectedMorvContextSave.cpp)
+public:
+    /// The chunk size of the template-background uploads.
+    static constexpr qsizetype TemplateImageChunkBytes = 262'144;
+    /// The delays of the save's follow-up work; tests shorten them. Both run on the UI thread.
+    struct SaveTiming {
+        /// From the change messages to the background-music reinitialisation.
+        std::chrono::milliseconds BackgroundMusic{2'000};
+        /// From the touch-template package to the station update commands.
+        std::chrono::milliseconds StationUpdate{5'000};
+    };
+    void SetSaveTiming(const SaveTiming& timing) { m_saveTiming = timing; }
+
+    // ---- Transfers ----
+    // Names of takes and images reach the controller only as bare file names: any other is refused
+    // with Success false (none, or an exception, where the answer is no response) before anything
+    // is sent. Where the offline context keeps a local copy (the upload's opening, its chunks and
+    // the closing of a take or an alert image) its operation runs first; its answer is not read.
+    QCoro::Task<GenericResponse> BeginLargeFileUploadAsync() override;
+    QCoro::Task<GenericResponse> UploadLargeFileBytesAsync(QByteArray sendBytes, qint32 length) override;
+    QCoro::Task<GenericResponse> EndTakeFileUploadAsync(qint32 systemNumber, QString fileName, Types::TakeTypes takeType) override;
+    QCoro::Task<GenericResponse> EndAlertImageUploadAsync(QString fileName) override;
+    QCoro::Task<GenericResponse> EndMicTemplateImageUploadAsync(qint32 templateId) override;
+    QCoro::Task<GenericResponse> EndMicTemplateVerticalImageUploadAsync(qint32 templateId) override;
+    /// Whole-file uploads: open, chunks of MaxTakeBytes through one buffer, the closing that fits.
+    /// An answer with Success false ends the upload there and is returned (the controller's
+    /// transfer stays open). A take closes with the local controller's system number (1 without).
+    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString fileName, QByteArray bytes, Types::TakeTypes type) override;
+    QCoro::Task<GenericResponse> UploadImageFileAsync(QString fileName, QByteArray bytes) override;
+    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32 templateId, QByteArray bytes, bool isHorizontal) override;
+    QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString takeFileName, Types::TakeTypes takeType) override;
+    QCoro::Task<GenericResponse> BeginImageFileDownloadAsync(QString filePath) override;
+    /// The bytes from `downloadOffset` on, one chunk; empty at the end; none when the controller
+    /// answers without data.
+    QCoro::Task<std::optional<QByteArray>> DownloadLargeFileAsync(qint32 downloadOffset) override;
+    QCoro::Task<std::optional<QByteArray>> GetHostedImageAsync(QString fileName) override;
+    /// The controller's length of the take, narrowed to single precision.
+    QCoro::Task<float> GetTakeFileDurationAsync(QString fileName) override;
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString takeFileName, float scaleFactor) override;
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 localSystemNumber) override;
+    /// `path` as the controller's backup list gives it.
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString path) override;
+
+    // ---- Touch-template backgrounds ----
+    /// One image still to upload.
+    struct TemplateBackground {
+        bool IsHorizontal = true;
+        std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate> Template;
+    };
+    /// Queues the backgrounds (all horizontal ones, then the vertical ones, in the root's order;
+    /// with `forceAll` false only the altered ones; never one without bytes) and runs the chain.
+    QCoro::Task<> SaveAllMicTemplateBackgroundImagesAsync(bool forceAll) override;
+    /// Uploads the queued images one after the other, then packages the templates and, after the
+    /// StationUpdate delay, tells the touch stations to update. An answer with Success false is
+    /// reported and stops the chain, its entry left queued and its image still marked altered;
+    /// a failed call faults the task. One chain at a time.
+    QCoro::Task<> ProcessMicTemplatePersistenceAsync();
+    /// Sends the open image's chunks and closes its upload; false when the controller refused.
+    QCoro::Task<bool> ProcessMemoryStreamChunkAsync(TemplateBackground entry);
+    const QList<TemplateBackground>& TemplateBackgroundList() const { return m_templateBackgroundList; }
+
+    // ---- The online save (ConnectedMorvContextSave.cpp) ----
+    /// The local copy and "ip.txt", then the controller; the result is the configuration's (or the
+    /// stand-by document's). Only a save whose every step reached the controller marks the
+    /// configuration clean.
+    QCoro::Task<GenericResponse> PerformSaveAsync() override;
+    /// The local copy and "ip.txt" alone.
+    QCoro::Task<> SaveLocallyAsync();
+    QCoro::Task<GenericResponse> SaveComparedFilesAsync(DomainServices::XElement current, DomainServices::XElement total) override;
+    /// The controller's answer, which the faults page reads.
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) override;
+    /// Tells the controller which devices still own monitor-test, EQ and ambient documents.
+    QCoro::Task<GenericResponse> ClearOrphanedSecondaryXmlAsync(QList<qint32> monTestDevices, QList<qint32> eqDevices,
+                                                                QList<qint32> ambientDevices);
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString userName, QString message) override;
+    /// After the configuration went out (`io` says how): the change messages and notices, the
+    /// user-log entry, the clean mark and the address change. A failed `io` sends nothing more and
+    /// leaves every change pending; a failure part way ends it with "Error in save process".
+    QCoro::Task<> SaveDoneAsync(GenericResponse io);
+    /// Resends the configuration of every enabled telephone interface.
+    QCoro::Task<> NotifyTelDevicesAsync();
+
+private:
+    /// What the save reads of the device list before it sends anything.
+    struct SavedDeviceLists {
+        QList<qint32> MonitorTest;
+        QList<qint32> Ambient;
+        QList<qint32> Eq;
+        bool AnyLir = false;
+        bool AnyAccessCode = false;
+        bool AnyIntercomGroup = false;
+    };
+    SavedDeviceLists savedDeviceLists();
+    /// SaveLocallyAsync; answers the configuration record of the local copy.
+    QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocallyAsync();
+    DomainServices::XElement skerritDocument();
+    /// Every device's changed documents; false when one device's did not get through.
+    QCoro::Task<bool> saveDeviceDocumentsAsync();
+    QCoro::Task<bool> saveDocumentsOfAsync(DevicePtr device);
+    QCoro::Task<> postConfigurationAsync(QByteArray json);
+    /// `model`: the configuration record the save posted, when it has one.
+    QCoro::Task<> saveDoneAsync(GenericResponse io, bool documentsStored, std::shared_ptr<const Model::Morv> model);
+    QCoro::Task<> sendChangeMessagesAsync(std::shared_ptr<const Model::Morv> model);
+    QCoro::Task<> micTemplateJobAsync(qint32 templateId, DomainServices::XElement element);
+    /// Reinitialises the background music after the BackgroundMusic delay, on its own.
+    void reinitializeBackgroundMusicLater(bool restartSources);
+    /// SendDeviceConfigMessageAsync; with `passFailures` a failed call also fails the task.
+    QCoro::Task<GenericResponse> deviceConfigMessageAsync(DevicePtr device, bool forcedUpdate, bool waitForResponse,
+                                                          DeviceConfigCallback callback, QVariant userState, bool passFailures);
+    /// A whole-file upload: `close` ends it once every chunk is out.
+    QCoro::Task<GenericResponse> uploadWholeFileAsync(QString status, QByteArray bytes,
+                                                     std::function<QCoro::Task<GenericResponse>()> close);
+    /// The package request and the station update commands.
+    QCoro::Task<> packageMicTemplatesAsync();
+    /// Waits on the UI thread; false when the context went in the meantime.
+    QCoro::Task<bool> waitOnUiThreadAsync(std::chrono::milliseconds delay);
+
+    SaveTiming m_saveTiming;
+    QList<TemplateBackground> m_templateBackgroundList;
+    /// The image being uploaded, read from its start.
+    std::unique_ptr<QBuffer> m_micTemplateMemoryStream;
+    QByteArray m_templateBuffer{TemplateImageChunkBytes, '\0'};
 };
 
 template <class T> QCoro::Task<ConnectedMorvContext::CallOutcome<T>> ConnectedMorvContext::runCallAsync(std::function<QCoro::Task<T>()> call)

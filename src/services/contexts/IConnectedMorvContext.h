@@ -197,8 +197,8 @@ public:
     virtual void AddAnnouncement(AnnouncementPtr annc) = 0;
     virtual void RemoveAnnouncement(AnnouncementPtr curAnnc) = 0;
     virtual void ClearAnnouncementList() = 0;
-    /// Writes the fault-supervision configuration.
-    virtual QCoro::Task<> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) = 0;
+    /// Writes the fault-supervision configuration; the controller's answer.
+    virtual QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager faults) = 0;
 };
 
 } // namespace Repositories

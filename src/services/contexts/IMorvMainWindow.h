@@ -3,6 +3,7 @@
 // no widgets. A context keeps a non-owning pointer while the window shows its system: the window
 // sets it when it opens and the close check clears it.
 
+#include <QCoro/QCoroTask>
 #include <QMetaObject>
 #include <QUuid>
 #include <QVariantList>
@@ -15,6 +16,9 @@ public:
     /// Shows a page of `pageType` in the window's content frame with a drill-in transition; the page
     /// starts with `systemId` and `parameters` as its start-up parameters.
     virtual void NavigateToPage(const QMetaObject& pageType, const QUuid& systemId, const QVariantList& parameters) = 0;
+    /// Saves the system with the window's checks and questions; true when it was saved. A window
+    /// without a save of its own saves nothing.
+    virtual QCoro::Task<bool> SaveAsync() { co_return false; }
 };
 
 } // namespace Repositories

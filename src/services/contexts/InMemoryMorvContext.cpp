@@ -17,20 +17,27 @@
 #include "config/root/Morv.h"
 #include "config/root/MorvDefaulter.h"
 #include "config/stations/touch/TouchMicTemplate.h"
+#include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/RelayCommand.h"
+#include "logging/Logger.h"
 #include "model/json/Json.h"
+#include "services/contexts/ContextShell.h"
+#include "services/contexts/GoOnlineSequence.h"
+#include "services/contexts/IFilePickers.h"
 #include "services/contexts/IMorvMainWindow.h"
+#include "services/contexts/IMorvRepository.h"
 #include "services/contexts/IMorvWindowFactory.h"
+#include "services/contexts/PoolWork.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/StoredSystem.h"
 #include "services/contexts/SystemFolder.h"
 #include "services/contexts/TakeDuration.h"
+#include "services/contexts/ZoneLookup.h"
 #include "services/soap/Authorization.h"
 
-#include <QCoro/QCoroFuture>
+#include <QPointer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <pugixml.hpp>
 
@@ -39,6 +46,8 @@
 #include <vector>
 
 namespace Repositories {
+
+using ConfigurationObjects::Extensions::AsyncExtensions;
 
 namespace {
 
@@ -51,24 +60,6 @@ const QString TakesFolder = QStringLiteral("takes");
 const QString CurrentTotalFile = QStringLiteral("currentTotal.xml");
 const QString LoadedTotalFile = QStringLiteral("loadedTotal.xml");
 
-/// Runs pure work on a pool thread; the future hands its result (or its failure, as a
-/// StorageError) to the coroutine that awaits it. The coroutines name their work before they await
-/// it: GCC 12 destroys a closure twice when it is a temporary of the co_await's expression.
-template <class F>
-auto onPool(const F& work) -> QFuture<std::invoke_result_t<const F&>>
-{
-    using R = std::invoke_result_t<const F&>;
-    return QtConcurrent::run([work]() -> R {
-        try {
-            return work();
-        } catch (const StorageError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw StorageError(QString::fromUtf8(error.what()));
-        }
-    });
-}
-
 /// A path's entries. GCC 12 miscompiles a braced list whose array lives in a coroutine's frame, so
 /// the coroutines build their paths here.
 template <class... Parts>
@@ -80,6 +71,12 @@ QStringList entriesOf(const Parts&... parts)
 QString templateImageName(qint32 templateId, bool vertical)
 {
     return QString::number(templateId) + (vertical ? QStringLiteral("_vertical.png") : QStringLiteral(".png"));
+}
+
+/// The one choice of the export's save picker (built outside the coroutine: see entriesOf).
+IFilePickers::FileType archiveFileType()
+{
+    return IFilePickers::FileType{QStringLiteral("CALDERIX Controller Files"), QStringList{QStringLiteral(".wqr")}};
 }
 
 QString refusedName(const QString& name) { return QStringLiteral("\"%1\" is not a plain file name").arg(name); }
@@ -103,21 +100,6 @@ bool isTransparent(const QColor& colour)
     return colour.alpha() == 0 && colour.red() == 255 && colour.green() == 255 && colour.blue() == 255;
 }
 
-/// The zone `zoneId` of the first device with `deviceId`; null for either missing.
-template <class Owner>
-std::shared_ptr<Owner> zoneAs(ConfigurationObjects::Morv& root, qint32 deviceId, qint32 zoneId)
-{
-    using namespace ConfigurationObjects::Devices::Interfaces;
-    const auto zones = std::dynamic_pointer_cast<IZoneOwner>(root.DeviceByID(deviceId));
-    if (!zones)
-        return nullptr;
-    for (const auto& zone : zones->Zones()) {
-        if (zone && zone->ID() == zoneId)
-            return std::dynamic_pointer_cast<Owner>(zone);
-    }
-    return nullptr;
-}
-
 /// A new record filled by the object, when it exists and reads into records of that kind.
 template <class Record, class Object>
 std::optional<Record> recordOf(const std::shared_ptr<Object>& object)
@@ -138,10 +120,17 @@ InMemoryMorvContext::InMemoryMorvContext(RootPtr configSystem)
     if (!m_configSystem)
         throw std::invalid_argument("A context needs a configuration root");
     SetState(ControllerState::Offline);
-    // What the commands run arrives with going online and exporting; they exist from the start so
-    // that the start page can bind to them.
-    m_goOnlineCommand = std::make_unique<GUI::RelayCommand>([] {}, [this] { return m_state != ControllerState::Online; });
-    m_saveCommand = std::make_unique<GUI::RelayCommand>([] {});
+    m_goOnlineCommand = std::make_unique<GUI::RelayCommand>(
+        [this] {
+            AsyncExtensions::Forget(runCommandAsync(&InMemoryMorvContext::m_goingOnline, &InMemoryMorvContext::GoOnlineAsync, QString()));
+        },
+        [this] { return m_state != ControllerState::Online && !m_goingOnline; });
+    m_saveCommand = std::make_unique<GUI::RelayCommand>(
+        [this] {
+            AsyncExtensions::Forget(runCommandAsync(&InMemoryMorvContext::m_exporting, &InMemoryMorvContext::ExportAsync,
+                                                    QStringLiteral("Error exporting system: ")));
+        },
+        [this] { return !m_exporting; });
 }
 
 InMemoryMorvContext::~InMemoryMorvContext() = default;
@@ -280,6 +269,47 @@ void InMemoryMorvContext::Navigate(const QMetaObject& type, const QVariantList& 
 {
     if (m_mainWindow)
         m_mainWindow->NavigateToPage(type, Uid(), parameters);
+}
+
+// ---- Commands ----
+
+QCoro::Task<> InMemoryMorvContext::runCommandAsync(bool InMemoryMorvContext::*busy, QCoro::Task<> (InMemoryMorvContext::*work)(),
+                                                  QString failureText)
+{
+    // Going online may end with the repository letting this context go.
+    const QPointer<InMemoryMorvContext> self(this);
+    auto setBusy = [this, busy](bool value) {
+        this->*busy = value;
+        m_goOnlineCommand->RaiseCanExecuteChanged();
+        m_saveCommand->RaiseCanExecuteChanged();
+    };
+    setBusy(true);
+    try {
+        co_await (this->*work)();
+    } catch (const std::exception& error) {
+        Logging::Logger::Warning("A command of the system failed: {Reason}", QString::fromUtf8(error.what()));
+        GUI::Messages::SendError(failureText + QString::fromUtf8(error.what()));
+    }
+    if (self)
+        setBusy(false);
+}
+
+QCoro::Task<> InMemoryMorvContext::GoOnlineAsync() { co_await GoOnlineSequence::RunAsync(*this); }
+
+QCoro::Task<> InMemoryMorvContext::ExportAsync()
+{
+    const std::shared_ptr<const ContextShell> shell = m_shell;
+    const std::shared_ptr<IFilePickers> pickers = shell ? shell->Pickers : nullptr;
+    if (!pickers)
+        throw std::runtime_error("There is no file picker to choose the archive with");
+    const QPointer<InMemoryMorvContext> self(this);
+    const std::optional<QString> file = co_await pickers->PickSaveFileAsync(archiveFileType());
+    if (!file || !self)
+        co_return;
+    const std::shared_ptr<IMorvRepository> repository = shell->Repository.lock();
+    if (!repository)
+        throw std::runtime_error("Could not get IMorvRepository");
+    co_await repository->SaveSystemAsync(Uid(), *file);
 }
 
 // ---- Folder and files ----
@@ -445,6 +475,12 @@ QCoro::Task<QByteArray> InMemoryMorvContext::GetVerticalMicTemplateImageAsync(qi
 
 QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::PerformSaveAsync()
 {
+    co_await saveLocalCopyAsync();
+    co_return co_await SuccessAsync();
+}
+
+QCoro::Task<std::shared_ptr<const Model::Morv>> InMemoryMorvContext::saveLocalCopyAsync()
+{
     Q_ASSERT(QThread::currentThread() == thread());
     const auto root = m_configSystem;
     const SystemFolder folder = systemFolder();
@@ -467,9 +503,10 @@ QCoro::Task<InMemoryMorvContext::GenericResponse> InMemoryMorvContext::PerformSa
     if (m_skerritedSystem)
         writes.Partner = recordOf<Model::RemoteMorvSystem>(m_skerritedSystem).value_or(Model::RemoteMorvSystem{});
     writes.State = m_state;
-    const auto write = [folder, writes = std::move(writes)] { StoredSystem::Write(folder, writes); };
+    const auto written = std::make_shared<const StoredSystem::Writes>(std::move(writes));
+    const auto write = [folder, written] { StoredSystem::Write(folder, *written); };
     co_await onPool(write);
-    co_return co_await SuccessAsync();
+    co_return std::shared_ptr<const Model::Morv>(written, &written->Record);
 }
 
 QCoro::Task<> InMemoryMorvContext::SaveStateAsync()
@@ -635,7 +672,7 @@ QCoro::Task<float> InMemoryMorvContext::GetTakeFileDurationAsync(QString fileNam
 QCoro::Task<std::optional<Model::Devices::Ambient>> InMemoryMorvContext::LoadAmbientAsync(qint32 deviceId, qint32 zoneId)
 {
     using ConfigurationObjects::Devices::Ambient::Interfaces::IAmbientOwner;
-    const auto zone = zoneAs<IAmbientOwner>(*m_configSystem, deviceId, zoneId);
+    const auto zone = ZoneLookup::ZoneOf<IAmbientOwner>(*m_configSystem, deviceId, zoneId);
     const auto ambient = zone ? std::dynamic_pointer_cast<ConfigurationObjects::Devices::Ambient::AmbientBase>(zone->Ambient()) : nullptr;
     if (!ambient)
         co_return std::nullopt;
@@ -647,14 +684,14 @@ QCoro::Task<std::optional<Model::Devices::Ambient>> InMemoryMorvContext::LoadAmb
 QCoro::Task<std::optional<Model::SoundMaskEQ>> InMemoryMorvContext::LoadSoundMaskAsync(qint32 deviceId, qint32 zoneId)
 {
     using ConfigurationObjects::Devices::EQ::Interfaces::ISoundMaskEQOwner;
-    const auto zone = zoneAs<ISoundMaskEQOwner>(*m_configSystem, deviceId, zoneId);
+    const auto zone = ZoneLookup::ZoneOf<ISoundMaskEQOwner>(*m_configSystem, deviceId, zoneId);
     co_return zone ? recordOf<Model::SoundMaskEQ>(zone->SoundMaskingEQ()) : std::nullopt;
 }
 
 QCoro::Task<std::optional<Model::EQ>> InMemoryMorvContext::LoadEqAsync(qint32 deviceId, QString, qint32 zoneId)
 {
     using ConfigurationObjects::Devices::EQ::Interfaces::IEQOwner;
-    const auto zone = zoneAs<IEQOwner>(*m_configSystem, deviceId, zoneId);
+    const auto zone = ZoneLookup::ZoneOf<IEQOwner>(*m_configSystem, deviceId, zoneId);
     co_return zone ? recordOf<Model::EQ>(zone->EQ()) : std::nullopt;
 }
 

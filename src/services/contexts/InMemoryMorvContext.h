@@ -32,11 +32,15 @@
 namespace GUI {
 class RelayCommand;
 }
+namespace Model {
+struct Morv;
+}
 
 namespace Repositories {
 
 class IMorvWindowFactory;
 class SystemFolder;
+struct ContextShell;
 
 class InMemoryMorvContext : public IMorvContext {
     Q_OBJECT
@@ -57,6 +61,9 @@ public:
 
     /// The shell's factory of windows, which CreateWindow uses.
     void SetWindowFactory(std::shared_ptr<IMorvWindowFactory> factory) { m_windowFactory = std::move(factory); }
+    /// What the commands use of the shell: the repository, the pickers and the questions.
+    void SetShell(std::shared_ptr<const ContextShell> shell) { m_shell = std::move(shell); }
+    const std::shared_ptr<const ContextShell>& Shell() const { return m_shell; }
 
     // ---- Properties ----
     RemotePtr SkerritedSystem() final { return m_skerritedSystem; }
@@ -81,8 +88,16 @@ public:
     bool IsM347() final { return m_isM347; }
     void SetIsM347(bool value) final;
     QUuid Uid() final;
+    /// Runs GoOnlineAsync; it can run while State is not Online and it is not running already.
     GUI::RelayCommand& GoOnlineCommand() final { return *m_goOnlineCommand; }
+    /// Runs ExportAsync; it can run while it is not running already.
     GUI::RelayCommand& SaveCommand() final { return *m_saveCommand; }
+    /// Turns this system into an online one (GoOnlineSequence). Fails when the shell gives no
+    /// repository ("Could not get IMorvRepository"); reports everything else itself.
+    QCoro::Task<> GoOnlineAsync();
+    /// Lets the operator pick a ".wqr" file and exports the system folder into it; a cancelled
+    /// picker does nothing. Fails without a repository or when the export fails.
+    QCoro::Task<> ExportAsync();
 
     // ---- The operations the online context replaces, in slot order ----
     MorvSystemMode CurrentMode() override { return m_currentMode; }
@@ -161,6 +176,11 @@ public:
     void OnOnlineStatusChanged(std::optional<bool> isOnline) { emit OnlineStatusChanged(isOnline); }
 
 protected:
+    /// The offline save (PerformSaveAsync); answers the configuration record it wrote, which the
+    /// online save sends on rather than making it again.
+    QCoro::Task<std::shared_ptr<const Model::Morv>> saveLocalCopyAsync();
+    /// The online load says when the configuration is loaded.
+    void SetLoaded(bool value) { m_loaded = value; }
     /// The folder of the root as it is now.
     SystemFolder systemFolder();
     /// The local controller's name, or "New Morv Controller" without one.
@@ -176,6 +196,8 @@ private:
     QCoro::Task<GenericResponse> beginDownload(QStringList entries, const char* failureText);
     void closeDownload();
     QCoro::Task<> loadImagesAsync();
+    /// Runs a command's work with its busy flag set; a failure is reported, after `failureText`.
+    QCoro::Task<> runCommandAsync(bool InMemoryMorvContext::*busy, QCoro::Task<> (InMemoryMorvContext::*work)(), QString failureText);
 
     QByteArray m_buffer;
     std::unique_ptr<QFile> m_fileStream;
@@ -195,6 +217,9 @@ private:
     std::optional<DomainServices::NetworkDescription> m_systemNetwork;
     IMorvMainWindow* m_mainWindow = nullptr;
     std::shared_ptr<IMorvWindowFactory> m_windowFactory;
+    std::shared_ptr<const ContextShell> m_shell;
+    bool m_goingOnline = false;
+    bool m_exporting = false;
 };
 
 } // namespace Repositories

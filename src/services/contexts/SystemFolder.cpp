@@ -94,6 +94,16 @@ std::optional<QString> SystemFolder::Open(bool create) const
     return m_path;
 }
 
+QString SystemFolder::OpenSystemsFolder(const QString& localDataPath)
+{
+    const QString local = QDir::cleanPath(localDataPath);
+    const QString systems = local + u'/' + QLatin1String(SystemsFolderName);
+    makeLocalDataFolder(local);
+    folderAt(systems, QLatin1String(SystemsFolderName), true);
+    QFile::setPermissions(systems, UserOnlyFolder);
+    return systems;
+}
+
 QString SystemFolder::shownPath(const QStringList& entries) { return entries.join(u'/'); }
 
 std::optional<QString> SystemFolder::filePath(const QStringList& entries, Missing folders) const

@@ -62,6 +62,10 @@ public:
     /// Deletes the folder with everything in it; nothing when it is missing.
     void RemoveAll() const;
 
+    /// The folder "systems" of the local data folder, made (user-only, with the local data folder)
+    /// when missing; a StorageError when it cannot be, or is a link or a file.
+    static QString OpenSystemsFolder(const QString& localDataPath);
+
     /// Whether `name` can be used as one entry: not empty, not "." or "..", without "/", "\",
     /// ":" (a drive), ".." or control characters.
     static bool IsBareFileName(const QString& name);

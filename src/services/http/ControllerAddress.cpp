@@ -1,6 +1,7 @@
 #include "services/http/ControllerAddress.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace Helpers {
@@ -18,6 +19,21 @@ ControllerAddress::ControllerAddress(const QString& host, std::optional<quint16>
         throw std::invalid_argument(QStringLiteral("'%1' is not a controller address").arg(host).toStdString());
 }
 
+ControllerAddress ControllerAddress::FromText(const QString& text)
+{
+    static const QRegularExpression withPort(QStringLiteral(R"(^\[?([^\[\]]+?)\]?:(\d{1,5})$)"));
+    const QString trimmed = text.trimmed();
+    if (trimmed.count(u':') == 1 || trimmed.startsWith(u'[')) {
+        const QRegularExpressionMatch match = withPort.match(trimmed);
+        if (match.hasMatch()) {
+            const uint port = match.captured(2).toUInt();
+            if (port > 0 && port <= 65535)
+                return ControllerAddress(match.captured(1), quint16(port));
+        }
+    }
+    return ControllerAddress(trimmed);
+}
+
 QUrl ControllerAddress::Url(QStringView path, bool secure) const
 {
     QUrl url;
@@ -32,6 +48,20 @@ QUrl ControllerAddress::Url(QStringView path, bool secure) const
 QUrl ControllerAddress::DataService(QStringView relative, bool secure) const
 {
     return Url(QStringLiteral("/data/") + relative.toString(), secure);
+}
+
+QUrl ControllerAddress::DataServiceDocument(const QStringList& segments) const
+{
+    QByteArray path("/data");
+    for (const QString& segment : segments) {
+        if (segment.isEmpty() || segment.count(u'.') == segment.size())
+            throw std::invalid_argument(QStringLiteral("'%1' cannot be a segment of a data-service path").arg(segment).toStdString());
+        path += '/' + QUrl::toPercentEncoding(segment);
+    }
+    QUrl url = Url(u"/");
+    // Given encoded: QUrl keeps "%2F" and the other escapes as they are.
+    url.setPath(QString::fromLatin1(path), QUrl::TolerantMode);
+    return url;
 }
 
 QUrl ControllerAddress::Hub(QStringView kind) const

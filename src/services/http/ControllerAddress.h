@@ -7,6 +7,7 @@
 //   controller.Hub(u"fault");                                      // http://[fd00::5]/livefeed/signalr/faulthub
 //   ControllerAddress(QStringLiteral("127.0.0.1"), 40123);          // tests: the fake's port
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QUrl>
 
@@ -20,6 +21,10 @@ public:
     /// Throws std::invalid_argument naming the host when it cannot stand in a URL.
     explicit ControllerAddress(const QString& host, std::optional<quint16> port = std::nullopt);
 
+    /// The address an online context is given as text: "host", "host:port", "[v6]" or "[v6]:port"
+    /// (a bare IPv6 address has no port). Throws std::invalid_argument as the constructor does.
+    static ControllerAddress FromText(const QString& text);
+
     const QString& Host() const { return m_host; }
     std::optional<quint16> Port() const { return m_port; }
 
@@ -27,6 +32,11 @@ public:
     QUrl Url(QStringView path, bool secure = false) const;
     /// The data service: "/data/" + `relative` ("", "versions", "devices/3/zones/1/eq").
     QUrl DataService(QStringView relative = {}, bool secure = false) const;
+    /// A document of the data service below "/data/", each of `segments` one path segment:
+    /// percent-encoded whole, so that a "/", "?", "#" or "%" inside one stays inside it. Throws
+    /// std::invalid_argument for an empty segment or one of dots only (".", ".."), which would
+    /// name another document.
+    QUrl DataServiceDocument(const QStringList& segments) const;
     /// A live-feed hub: "/livefeed/signalr/" + kind + "hub".
     QUrl Hub(QStringView kind) const;
     /// The live-feed post of one message kind: "/livefeed/" + kind.

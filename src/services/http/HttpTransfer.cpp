@@ -3,6 +3,7 @@
 #include "core/ConsoleSettings.h"
 #include "services/http/CommunicationError.h"
 #include "services/http/HttpError.h"
+#include "services/http/ReplyHolder.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -27,23 +28,6 @@ void HttpResponse::EnsureSuccess() const
 }
 
 namespace {
-
-// Ends a reply with the coroutine that made it, however that ends (a dropped task included):
-// nothing of the reply calls back into a frame that is gone, and a manager that went first has
-// already deleted it.
-struct ReplyHolder {
-    QPointer<QNetworkReply> reply;
-    ~ReplyHolder()
-    {
-        if (!reply)
-            return;
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
-    QNetworkReply* operator->() const { return reply.data(); }
-    QNetworkReply* get() const { return reply.data(); }
-};
 
 CommunicationError::Kind kindOf(QNetworkReply::NetworkError error)
 {

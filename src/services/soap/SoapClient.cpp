@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
-#include <sstream>
 
 namespace DomainServices {
 
@@ -103,15 +102,19 @@ void SoapClient::missingResult(const char* operation)
 
 QCoro::Task<SoapClient::Reply> SoapClient::sendAsync(const char* operation, const pugi::xml_document& envelope)
 {
-    std::ostringstream text;
-    envelope.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // Written straight into the request's body: a file transfer's chunk is a megabyte.
+    struct BodyWriter : pugi::xml_writer {
+        QByteArray text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), qsizetype(size)); }
+    } sent;
+    envelope.save(sent, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     QNetworkRequest request(m_address);
     request.setRawHeader("Content-Type", "text/xml; charset=utf-8");
     request.setRawHeader("SOAPAction", QByteArray("\"") + Namespaces::Service + m_contract.toUtf8() + '/' + operation + '"');
     Logging::Logger::Debug("SOAP {Operation} on {Endpoint}", QString::fromLatin1(operation), m_endpointName);
 
     const Helpers::HttpResponse response =
-        co_await Helpers::HttpTransfer::SendAsync(*m_manager, request, "POST", QByteArray::fromStdString(text.str()));
+        co_await Helpers::HttpTransfer::SendAsync(*m_manager, request, "POST", std::move(sent.text));
 
     auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = document->load_buffer(response.Body.constData(), size_t(response.Body.size()));

@@ -301,6 +301,10 @@ template <class T> void SoapValueXml::Write(pugi::xml_node element, const T& val
             SetNil(element);
         else
             setText(element, value);
+    } else if constexpr (std::is_same_v<T, QByteArray>) {
+        // Base64 is plain ASCII: written as it comes, without a round trip through UTF-16 (a
+        // chunk of a file transfer is a megabyte).
+        element.text().set(value.toBase64().constData());
     } else if constexpr (IsScalar<T>) {
         setText(element, scalarText(value));
     } else if constexpr (std::is_same_v<T, XElement>) {

@@ -10,7 +10,8 @@ ErrorBar::ErrorBar(QWidget* parent) : QFrame(parent), m_label(new QLabel(this)),
 {
     setObjectName(QStringLiteral("ErrorBar"));
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral("#ErrorBar { background: #FDE7E9; border: 1px solid #C42B1C; }"));
+    // By class, so that a window may give the bar a name of its own.
+    setStyleSheet(QStringLiteral("GUI--ErrorBar { background: #FDE7E9; border: 1px solid #C42B1C; }"));
     m_label->setObjectName(QStringLiteral("ErrorText"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);

@@ -13,12 +13,15 @@ namespace GUI {
 WindowMessageHandlers::WindowMessageHandlers(QWidget* window, ErrorBar* errorBar)
     : QObject(window), m_window(window), m_errorBar(errorBar)
 {
-    // The messenger calls these on this object's thread, the UI thread, whoever sends.
-    Messages::RegisterErrorHandler(this, [this](const QString& text) { ErrorMessageHandler(text); });
+    // The messenger calls these on this object's thread, the UI thread, whoever sends; the display
+    // is queued, so that a sender never waits for the bar or the dialog.
+    Messages::RegisterErrorHandler(this, [this](const QString& text) {
+        QMetaObject::invokeMethod(this, [this, text] { ErrorMessageHandler(text); }, Qt::QueuedConnection);
+    });
     Messages::RegisterListSelection(this, [this](const ListPrompt& prompt) {
         // Runs to its end on its own (it suspends while the dialog is open); it reports its own
         // failures.
-        (void)ShowListSelectionAsync(prompt);
+        QMetaObject::invokeMethod(this, [this, prompt] { (void)ShowListSelectionAsync(prompt); }, Qt::QueuedConnection);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/IMorvWindowFactory.h"
 #include "services/contexts/StorageError.h"
+#include "support/PngBytes.h"
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 
@@ -26,16 +27,7 @@ using Types::DeviceTypes;
 
 namespace {
 
-QByteArray png(Qt::GlobalColor colour)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray png(Qt::GlobalColor colour) { return TestSupport::PngBytes(colour); }
 
 class RecordingWindow : public Repositories::IMorvMainWindow {
 public:

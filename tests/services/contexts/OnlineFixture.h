@@ -44,6 +44,8 @@ protected:
         context->SetDisplayString(QStringLiteral("Hall"));
         return context;
     }
+    /// The texts as one line, for comparisons that print readably.
+    static std::string joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); }
     /// Lets queued work run for a while.
     static void pump(int ms = 20) { QTest::qWait(ms); }
 

@@ -173,4 +173,22 @@ TEST(ControllerAddress, BuildsEveryUrlFromTheHost)
         EXPECT_THROW(ControllerAddress(QString::fromLatin1(bad)), std::invalid_argument) << bad;
 }
 
+TEST(ControllerAddress, ReadsTheTextAnOnlineContextIsGiven)
+{
+    using Helpers::ControllerAddress;
+    struct Row {
+        const char* text;
+        const char* url;
+    };
+    const Row rows[] = {
+        {"10.0.0.5", "http://10.0.0.5/x"},           {"10.0.0.5:8080", "http://10.0.0.5:8080/x"},
+        {"fd00::5", "http://[fd00::5]/x"},           {"[fd00::5]", "http://[fd00::5]/x"},
+        {"[fd00::5]:8080", "http://[fd00::5]:8080/x"}, {"controller.site:81", "http://controller.site:81/x"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ControllerAddress::FromText(QString::fromLatin1(row.text)).Url(u"/x").toString(), QString::fromLatin1(row.url)) << row.text;
+    for (const char* bad : {"", "10.0.0.5:0", "10.0.0.5:99999", "a/b"})
+        EXPECT_THROW(ControllerAddress::FromText(QString::fromLatin1(bad)), std::invalid_argument) << bad;
+}
+
 } // namespace

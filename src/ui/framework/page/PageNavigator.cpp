@@ -2,6 +2,8 @@
 
 #include "ui/framework/page/QivPageBase.h"
 
+#include <exception>
+
 namespace Controls::Page {
 
 PageNavigator::PageNavigator(QWidget* parent) : QStackedWidget(parent)
@@ -53,12 +55,36 @@ bool PageNavigator::showPage(const Entry& entry, const QVariant& parameter)
     QivPageBase* page = entry.Make ? entry.Make() : nullptr;
     if (!page)
         return false;
+    QivPageBase* previous = CurrentPage();
     leaveCurrent(NavigationMode::New);
     m_visits.append(Visit{entry.Tag, parameter});
     setCurrentIndex(addWidget(page));
-    page->OnNavigatedTo(NavigationEventArgs{parameter, NavigationMode::New, this});
-    emit Navigated(page, entry.Tag);
-    return true;
+    QString failure;
+    try {
+        page->OnNavigatedTo(NavigationEventArgs{parameter, NavigationMode::New, this});
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("the page could not be shown");
+    }
+    if (failure.isNull()) {
+        emit Navigated(page, entry.Tag);
+        return true;
+    }
+    removeWidget(page);
+    page->deleteLater();
+    m_visits.removeLast();
+    if (previous) {
+        setCurrentWidget(previous);
+        try {
+            // It was left: its visit (and its login subscription) starts again.
+            previous->OnNavigatedTo(NavigationEventArgs{m_visits.last().Parameter, NavigationMode::Refresh, this});
+        } catch (...) {
+            // It started up this way before; a refusal now leaves it as it is.
+        }
+    }
+    emit NavigationFailed(failure);
+    return false;
 }
 
 void PageNavigator::leaveCurrent(NavigationMode mode)

@@ -4,7 +4,9 @@
 // page it is shown and the one before it that it is left; going back drops the current page and
 // shows the one below it again (the same object, started up again).
 //
-// A tag or a type that names no registered page leaves the frame where it is. Lives on the UI thread.
+// A tag or a type that names no registered page leaves the frame where it is. So does a page whose
+// start-up refuses the navigation (it throws from OnNavigatedTo): the frame shows the page it was on
+// again, started up anew, and reports the failure with NavigationFailed. Lives on the UI thread.
 
 #include "ui/framework/page/NavigationEventArgs.h"
 
@@ -57,6 +59,8 @@ public:
 signals:
     /// A page has been shown (its start-up may still be running).
     void Navigated(Controls::Page::QivPageBase* page, const QString& tag);
+    /// A page refused to be shown; `message` says why. The frame is where it was.
+    void NavigationFailed(const QString& message);
 
 private:
     struct Entry {

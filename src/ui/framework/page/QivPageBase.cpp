@@ -3,7 +3,9 @@
 #include "core/Messages.h"
 #include "logging/Logger.h"
 #include "services/contexts/IConnectedMorvContext.h"
+#include "platform/ServiceContainer.h"
 #include "services/contexts/IMorvLookup.h"
+#include "services/contexts/IMorvRepository.h"
 #include "ui/framework/grid/InvalidOperationError.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/pages/configuration/Controllers.h"
@@ -33,7 +35,10 @@ Repositories::IConnectedMorvContext* QivPageBase::ConnectedContext() const
 
 void QivPageBase::OnNavigatedTo(const NavigationEventArgs& e)
 {
-    auto repository = e.Frame ? e.Frame->Repository() : nullptr;
+    std::shared_ptr<Repositories::IMorvLookup> repository = e.Frame ? e.Frame->Repository() : nullptr;
+    // A frame without a look-up of its own reads the application's one repository.
+    if (!repository)
+        repository = Platform::ServiceContainer::Application().Resolve<Repositories::IMorvRepository>();
     if (!repository)
         throw GUI::InvalidOperationError(QStringLiteral("Could not find repository"));
     if (e.Parameter.metaType() != QMetaType::fromType<QivPageBaseParams>())

@@ -59,9 +59,10 @@ public:
     /// Whether the signed-in user may use the page: the installer role on the context.
     virtual bool Authorized();
 
-    /// Start-up: throws GUI::InvalidOperationError "Could not find repository" when the frame has
-    /// no look-up and "Must provide a system Id" when the parameter is no QivPageBaseParams; the
-    /// rest runs asynchronously and ends with StartUpFinished.
+    /// Start-up: finds the system through the frame's look-up, else the application's repository
+    /// (Platform::ServiceContainer); throws GUI::InvalidOperationError "Could not find repository"
+    /// when there is neither and "Must provide a system Id" when the parameter is no
+    /// QivPageBaseParams; the rest runs asynchronously and ends with StartUpFinished.
     virtual void OnNavigatedTo(const NavigationEventArgs& e);
     /// Ends this visit's login subscriptions.
     virtual void OnNavigatedFrom(const NavigationEventArgs& e);

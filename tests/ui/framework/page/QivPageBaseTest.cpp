@@ -2,9 +2,11 @@
 
 #include "config/root/Morv.h"
 #include "core/Messages.h"
+#include "platform/ServiceContainer.h"
 #include "services/contexts/IMorvMainWindow.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/FakeMorvLookup.h"
+#include "support/ScriptedMorvRepository.h"
 #include "support/TaskWait.h"
 #include "ui/framework/grid/InvalidOperationError.h"
 #include "ui/framework/page/PageNavigator.h"
@@ -236,6 +238,20 @@ TEST_F(PageStartUp, ProgrammingErrorsStopStartUp)
     delete page;
 }
 
+TEST_F(PageStartUp, AFrameWithoutALookUpReadsTheApplicationsRepository)
+{
+    auto known = std::make_shared<TestSupport::ScriptedMorvRepository>();
+    TestSupport::awaitTask(known->AddMorvAsync(offline));
+    Platform::ServiceContainer::Application().Register<Repositories::IMorvRepository>(known);
+    PageNavigator bare;
+    bare.Register(QStringLiteral("page"), TestPage::staticMetaObject, [] { return new TestPage({}); });
+    ASSERT_TRUE(bare.Navigate(QStringLiteral("page"), QVariant::fromValue(QivPageBaseParams(OfflineId, {}))));
+    auto* page = qobject_cast<TestPage*>(bare.CurrentPage());
+    EXPECT_TRUE(waitUntil([&] { return page->IsStartedUp(); }));
+    EXPECT_EQ(page->Context(), offline);
+    Platform::ServiceContainer::Application().Clear();
+}
+
 TEST_F(PageStartUp, LoginGatingFollowsSignInAndSignOutWhileThePageIsShown)
 {
     TestPage* page = open({}, OnlineId);
@@ -319,6 +335,25 @@ TEST_F(PageStartUp, UnknownOrEmptyTagsLeaveTheFrameWhereItIs)
     }
     EXPECT_FALSE(frame.NavigateToType(QLabel::staticMetaObject, {}));
     EXPECT_FALSE(frame.GoBack()) << "nothing below the first page";
+}
+
+TEST_F(PageStartUp, ARefusedNavigationLeavesTheFrameOnItsPageStartedAgain)
+{
+    online->SignIn(QStringLiteral("installer"), {Installer});
+    TestPage* page = open({}, OnlineId);
+    QStringList failures;
+    QObject::connect(&frame, &PageNavigator::NavigationFailed, [&failures](const QString& message) { failures << message; });
+    frame.Register(QStringLiteral("other"), TestPage::staticMetaObject, [] { return new TestPage({}); });
+    EXPECT_FALSE(frame.Navigate(QStringLiteral("other"), QVariant(OnlineId)));
+    EXPECT_EQ(failures, QStringList{QStringLiteral("Must provide a system Id")});
+    EXPECT_EQ(frame.CurrentPage(), page);
+    EXPECT_EQ(frame.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return page->IsStartedUp() && page->ApplyContextCalls == 2; }));
+    // Its visit began again, login subscription included.
+    online->SignOut();
+    EXPECT_FALSE(page->isEnabled());
+    online->SignIn(QStringLiteral("installer"), {Installer});
+    EXPECT_TRUE(page->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// "New Offline System": the new system's kind (CmbSystemType), sound card (CmbSoundcardTypes),
+// M347 variant (ChkM347) and name (EdtDescription); OK is enabled once a kind and a sound card
+// are chosen.
+
+#include "app/entry/ContextFactory.h"
+#include "app/startpage/AddSystemDialog.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace Repositories {
+class IMorvRepository;
+}
+
+namespace ViewModels {
+class AddOfflineSystemViewModel;
+}
+
+namespace Views {
+
+class AddOfflineSystemDialog : public AddSystemDialog {
+    Q_OBJECT
+
+public:
+    AddOfflineSystemDialog(std::shared_ptr<Repositories::IMorvRepository> repository, std::shared_ptr<Shell::ContextFactory> contexts,
+                           QWidget* parent = nullptr);
+    ~AddOfflineSystemDialog() override;
+
+    ViewModels::AddOfflineSystemViewModel& ViewModel() const;
+
+private:
+    void showModel(const QString& name);
+
+    QComboBox* m_cmbSystemType;
+    QComboBox* m_cmbSoundcardTypes;
+    QCheckBox* m_chkM347;
+    QLineEdit* m_edtDescription;
+};
+
+} // namespace Views

@@ -1,0 +1,35 @@
+#pragma once
+// "New Controller": the address of a controller to add (EdtIp); OK is enabled while it is one.
+
+#include "app/entry/ContextFactory.h"
+#include "app/startpage/AddSystemDialog.h"
+
+#include <memory>
+
+class QLineEdit;
+
+namespace Repositories {
+class IMorvRepository;
+}
+
+namespace ViewModels {
+class AddOnlineSystemViewModel;
+}
+
+namespace Views {
+
+class AddOnlineSystemDialog : public AddSystemDialog {
+    Q_OBJECT
+
+public:
+    AddOnlineSystemDialog(std::shared_ptr<Repositories::IMorvRepository> repository, std::shared_ptr<Shell::ContextFactory> contexts,
+                          QWidget* parent = nullptr);
+    ~AddOnlineSystemDialog() override;
+
+    ViewModels::AddOnlineSystemViewModel& ViewModel() const;
+
+private:
+    QLineEdit* m_edtIp;
+};
+
+} // namespace Views

@@ -1,0 +1,223 @@
+#include "app/startpage/MainWindow.h"
+
+#include "app/entry/StateText.h"
+#include "app/startpage/MainViewModel.h"
+#include "core/Messages.h"
+#include "services/contexts/IMorvRepository.h"
+#include "ui/framework/ErrorBar.h"
+#include "ui/framework/dataform/CommandBinding.h"
+#include "ui/framework/grid/QivDataGrid.h"
+#include "ui/framework/grid/QivDataGridTemplateColumn.h"
+#include "ui/framework/grid/SourceList.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Views {
+
+namespace {
+
+using GUI::DataGrid::QivDataGrid;
+using GUI::DataGrid::QivDataGridTemplateColumn;
+using GUI::DataGrid::SourceItem;
+using GUI::DataGrid::SourceList;
+
+Repositories::IMorvContext* contextOf(const SourceItem& item) { return dynamic_cast<Repositories::IMorvContext*>(item.Object); }
+
+
+/// A read-only column of one text of the system a row shows.
+void addColumn(QivDataGrid& grid, const QString& header, int width, std::function<QString(Repositories::IMorvContext&)> text)
+{
+    auto column = std::make_unique<QivDataGridTemplateColumn>(header, [text = std::move(text)](const SourceItem& item, int role) -> QVariant {
+        Repositories::IMorvContext* context = contextOf(item);
+        if (!context || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+            return {};
+        return text(*context);
+    });
+    column->Width = width;
+    grid.AddColumn(std::move(column));
+}
+
+QivDataGrid* makeGrid(const QString& name, QWidget* parent)
+{
+    auto* grid = new QivDataGrid(parent);
+    grid->setObjectName(name);
+    grid->SetIsReadOnly(true);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+/// The element of `list` that a grid row shows; null for none.
+template <class List>
+auto elementOf(const List& list, const SourceItem& item) -> std::remove_cvref_t<decltype(list.at(0))>
+{
+    if (!item.Object)
+        return nullptr;
+    for (const auto& element : list) {
+        if (dynamic_cast<QObject*>(element.get()) == item.Object)
+            return element;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Shell::ShellServices services, QWidget* parent)
+    : QWidget(parent)
+    , m_viewModel(std::make_unique<ViewModels::MainViewModel>(std::move(services)))
+    , m_errorBar(new GUI::ErrorBar(this))
+    , m_body(new QWidget(this))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+
+    auto* heading = new QLabel(QStringLiteral("Morv Controllers"), m_body);
+    heading->setObjectName(QStringLiteral("TxtHeading"));
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    heading->setFont(big);
+    auto* hint = new QLabel(QStringLiteral("Double-click a system to open it in a window of its own."), m_body);
+    hint->setObjectName(QStringLiteral("TxtHint"));
+
+    m_grdOnlineSystems = makeGrid(QStringLiteral("GrdOnlineSystems"), m_body);
+    m_grdOfflineSystems = makeGrid(QStringLiteral("GrdOfflineSystems"), m_body);
+    buildGrids();
+    auto* online = new QGroupBox(QStringLiteral("Online systems"), m_body);
+    (new QVBoxLayout(online))->addWidget(m_grdOnlineSystems);
+    auto* offline = new QGroupBox(QStringLiteral("Offline systems"), m_body);
+    (new QVBoxLayout(offline))->addWidget(m_grdOfflineSystems);
+
+    const auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, m_body);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    m_btnAddOnlineDevice = button("BtnAddOnlineDevice", QStringLiteral("Add Online System…"));
+    m_btnAddOfflineDevice = button("BtnAddOfflineDevice", QStringLiteral("Add Offline System…"));
+    m_btnRemoveOfflineDevice = button("BtnRemoveOfflineDevice", QStringLiteral("Delete Offline System"));
+    m_btnLoad = button("BtnLoad", QStringLiteral("Load File…"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnAddOnlineDevice);
+    buttons->addWidget(m_btnAddOfflineDevice);
+    buttons->addWidget(m_btnRemoveOfflineDevice);
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnLoad);
+
+    auto* body = new QVBoxLayout(m_body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(heading);
+    body->addWidget(hint);
+    body->addWidget(online, 1);
+    body->addWidget(offline, 1);
+    body->addLayout(buttons);
+
+    m_versionLabel = new QLabel(this);
+    m_versionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    m_progressRing = new QProgressBar(this);
+    m_progressRing->setObjectName(QStringLiteral("ProgressRing"));
+    m_progressRing->setMaximumWidth(220);
+    m_progressRing->setTextVisible(false);
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(m_versionLabel);
+    footer->addStretch(1);
+    footer->addWidget(m_progressRing);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_errorBar);
+    layout->addWidget(m_body, 1);
+    layout->addLayout(footer);
+
+    // This page shows the error texts of its process: no system window is there to show them.
+    GUI::Messages::RegisterErrorHandler(this, [this](const QString& text) { m_errorBar->ShowError(text); });
+    bindViewModel();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildGrids()
+{
+    const auto name = [](Repositories::IMorvContext& context) { return context.DisplayString(); };
+    const auto state = [](Repositories::IMorvContext& context) { return Shell::StateText::Of(context.State()); };
+    addColumn(*m_grdOnlineSystems, QStringLiteral("Name"), 320, name);
+    addColumn(*m_grdOnlineSystems, QStringLiteral("Address"), 200, [](Repositories::IMorvContext& context) {
+        Repositories::IConnectedMorvContext* online = context.Connected();
+        return online ? online->IpAddress() : QString();
+    });
+    addColumn(*m_grdOnlineSystems, QStringLiteral("State"), 120, state);
+    addColumn(*m_grdOfflineSystems, QStringLiteral("Name"), 320, name);
+    addColumn(*m_grdOfflineSystems, QStringLiteral("Identifier"), 320,
+              [](Repositories::IMorvContext& context) { return context.Uid().toString(QUuid::WithoutBraces); });
+    addColumn(*m_grdOfflineSystems, QStringLiteral("State"), 120, state);
+}
+
+void MainWindow::bindViewModel()
+{
+    ViewModels::MainViewModel& model = *m_viewModel;
+    m_grdOnlineSystems->SetBaseItemsSource(SourceList::Of(model.RepoPtr(), model.OnlineSystems()));
+    m_grdOfflineSystems->SetBaseItemsSource(SourceList::Of(model.RepoPtr(), model.OfflineSystems()));
+
+    connect(m_grdOnlineSystems->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_selecting)
+            m_viewModel->SetCurrentlySelectedOnlineSystem(elementOf(m_viewModel->OnlineSystems(), m_grdOnlineSystems->SelectedItem()));
+    });
+    connect(m_grdOfflineSystems->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_selecting)
+            m_viewModel->SetCurrentlySelectedOfflineSystem(elementOf(m_viewModel->OfflineSystems(), m_grdOfflineSystems->SelectedItem()));
+    });
+    for (QivDataGrid* grid : {m_grdOnlineSystems, m_grdOfflineSystems})
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { m_viewModel->ViewSystemCommand().Execute(); });
+
+    connect(&model, &ViewModels::MainViewModel::PropertyChanged, this, [this](const QString& name) {
+        ViewModels::MainViewModel& vm = *m_viewModel;
+        m_selecting = true;
+        if (name == QLatin1String("CurrentlySelectedOnlineSystem"))
+            m_grdOnlineSystems->SetSelectedItem(vm.CurrentlySelectedOnlineSystem() ? SourceList::itemOf(vm.CurrentlySelectedOnlineSystem())
+                                                                                   : SourceItem{});
+        else if (name == QLatin1String("CurrentlySelectedOfflineSystem"))
+            m_grdOfflineSystems->SetSelectedItem(vm.CurrentlySelectedOfflineSystem()
+                                                     ? SourceList::itemOf(vm.CurrentlySelectedOfflineSystem())
+                                                     : SourceItem{});
+        else if (name == QLatin1String("Loading") || name == QLatin1String("LoadingProgress"))
+            showBusy();
+        m_selecting = false;
+    });
+
+    GUI::DataForm::BindCommand(*m_btnAddOnlineDevice, model.AddOnlineSystemCommand());
+    GUI::DataForm::BindCommand(*m_btnAddOfflineDevice, model.AddOfflineSystemCommand());
+    GUI::DataForm::BindCommand(*m_btnRemoveOfflineDevice, model.RemoveOfflineSystemCommand());
+    GUI::DataForm::BindCommand(*m_btnLoad, model.LoadSystemCommand());
+    m_versionLabel->setText(model.VersionString());
+    showBusy();
+}
+
+void MainWindow::showBusy()
+{
+    const ViewModels::MainViewModel& model = *m_viewModel;
+    m_body->setEnabled(!model.Loading());
+    m_progressRing->setVisible(model.Loading());
+    if (model.LoadingProgress() <= 0) {
+        m_progressRing->setRange(0, 0);
+    } else {
+        m_progressRing->setRange(0, 100);
+        m_progressRing->setValue(int(model.LoadingProgress()));
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the children of this frame have been painted too.
+    QTimer::singleShot(0, this, &MainWindow::FirstPainted);
+}
+
+} // namespace Views

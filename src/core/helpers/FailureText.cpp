@@ -1,0 +1,16 @@
+#include "core/helpers/FailureText.h"
+
+namespace Helpers {
+
+QString FailureText::Of(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+} // namespace Helpers

@@ -1,0 +1,20 @@
+#pragma once
+// The launcher: opens a URI with the program that handles it, without waiting for it. The start
+// page opens systems through it and the window its read-me and manual. The real one is Launcher;
+// tests record what would have been opened.
+
+#include <QString>
+#include <QUrl>
+
+namespace Platform {
+
+class ILauncher {
+public:
+    virtual ~ILauncher() = default;
+    /// Starts opening `uri`; false when nothing could be started.
+    virtual bool LaunchUri(const QString& uri) = 0;
+    /// Opens a local file with the program the desktop associates with it.
+    bool LaunchFile(const QString& path) { return LaunchUri(QUrl::fromLocalFile(path).toString()); }
+};
+
+} // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+// What a context uses of the shell around it: the repository of known systems, the file pickers,
+// the questions of going online, the sign-in dialog, the screen-saver hold and the maker of online
+// contexts (going online and the start-up of a system saved online each build one). The shell
+// makes one for the process and gives it to the repository, which hands it to every context it
+// opens; a context the shell builds itself gets it with SetShell. Tests fill one with scripted
+// parts. A part may be missing: an operation that needs it then fails with a text naming it.
+//
+// A value shared read-only by the contexts; used on the UI thread.
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace ConfigurationObjects {
+class Morv;
+}
+namespace Platform {
+class IScreenSaverInhibitor;
+}
+
+namespace Repositories {
+
+class ConnectedMorvContext;
+class IFilePickers;
+class IGoOnlinePrompts;
+class IMorvRepository;
+class ISignInPrompt;
+
+struct ContextShell {
+    using RootPtr = std::shared_ptr<ConfigurationObjects::Morv>;
+    using OnlineFactory = std::function<std::shared_ptr<ConnectedMorvContext>(RootPtr root)>;
+
+    /// Not owned: the repository owns the contexts that hold this.
+    std::weak_ptr<IMorvRepository> Repository;
+    std::shared_ptr<IFilePickers> Pickers;
+    std::shared_ptr<IGoOnlinePrompts> GoOnline;
+    std::shared_ptr<ISignInPrompt> SignIn;
+    std::shared_ptr<Platform::IScreenSaverInhibitor> ScreenSaver;
+    /// Builds an online context over a root; without one, a ConnectedMorvContext is built.
+    OnlineFactory MakeOnlineContext;
+    /// The pause after a sign-in and after its messages (InstallerSignIn); tests shorten it.
+    std::chrono::milliseconds SignInPause{2000};
+
+    /// A new online context over `root`, made by the shell's MakeOnlineContext (a
+    /// ConnectedMorvContext without a shell or a maker), holding the shell.
+    static std::shared_ptr<ConnectedMorvContext> NewOnlineContext(const std::shared_ptr<const ContextShell>& shell, RootPtr root);
+};
+
+} // namespace Repositories

@@ -1,0 +1,24 @@
+#pragma once
+// What a zone control tells its page when a paging station is chosen to listen with.
+
+#include <memory>
+
+namespace ConfigurationObjects::Devices::Interfaces {
+class IDevice;
+}
+
+namespace Controls::Devices {
+
+class MonitorMicChangedEventArgs {
+public:
+    using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
+
+    explicit MonitorMicChangedEventArgs(DevicePtr mic) : m_mic(std::move(mic)) {}
+
+    const DevicePtr& MonitorMic() const { return m_mic; }
+
+private:
+    DevicePtr m_mic;
+};
+
+} // namespace Controls::Devices

@@ -1,0 +1,24 @@
+#pragma once
+// The fault record the console shows, built from a fault message of the live feed.
+
+#include "LiveFeed/FeedMessages/LiveFaultMessage.h"
+
+#include <memory>
+
+namespace ConfigurationObjects {
+class DisplayFault;
+class IMorv;
+} // namespace ConfigurationObjects
+
+namespace Views {
+
+class DisplayFaultFactory {
+public:
+    DisplayFaultFactory() = delete;
+
+    /// A new fault of `system` (not owned) with every value of the message's record.
+    static std::shared_ptr<ConfigurationObjects::DisplayFault> CreateFromFaultMessage(const LiveFeed::FeedMessages::LiveFaultMessage& message,
+                                                                                    ConfigurationObjects::IMorv* system);
+};
+
+} // namespace Views

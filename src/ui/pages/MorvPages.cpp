@@ -1,0 +1,86 @@
+#include "ui/pages/MorvPages.h"
+
+#include "strings/ApplicationStrings.h"
+#include "ui/framework/page/PageNavigator.h"
+#include "ui/pages/PlaceholderPage.h"
+#include "ui/pages/configuration/Controllers.h"
+
+#include <array>
+
+namespace Views {
+
+namespace {
+
+using Strings = Types::ApplicationStrings;
+using Row = MorvPages::Row;
+
+template <class Page>
+Controls::Page::QivPageBase* make()
+{
+    return new Page;
+}
+
+constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
+
+// tag, title, requires a connection, type, factory
+const std::array PageRows{
+    Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, Placeholder, nullptr},
+    Row{"Schedule.Calendar", &Strings::CalendarView, false, Placeholder, nullptr},
+    Row{"Schedule.DayNightSchedule", &Strings::DayNightSchedule, false, Placeholder, nullptr},
+    Row{"Schedule.ScheduleProfiles", &Strings::ScheduleProfiles, false, Placeholder, nullptr},
+    Row{"Schedule.ScheduleToday", &Strings::Sched_Today, false, Placeholder, nullptr},
+    Row{"Schedule.ScheduledActions", &Strings::ScheduledActions, false, Placeholder, nullptr},
+    Row{"Configuration.AnnouncementClasses", &Strings::AnnouncementClasses, false, Placeholder, nullptr},
+    Row{"Configuration.Chimes", &Strings::Chimes, false, Placeholder, nullptr},
+    Row{"Configuration.Controllers", &Strings::Controllers, false, &Configuration::Controllers::staticMetaObject,
+        &make<Configuration::Controllers>},
+    Row{"Configuration.Devices", &Strings::Devices, false, Placeholder, nullptr},
+    Row{"Configuration.EmailLists", &Strings::Cfg_Header_EmailLists, false, Placeholder, nullptr},
+    Row{"Configuration.Events", &Strings::Events, false, Placeholder, nullptr},
+    Row{"Configuration.GlobalActions", &Strings::GlobalActions, false, Placeholder, nullptr},
+    Row{"Configuration.SkerritedSystem", &Strings::MorvSkerrit, false, Placeholder, nullptr},
+    Row{"Configuration.MicPasswords", &Strings::MicPasswords, false, Placeholder, nullptr},
+    Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, Placeholder, nullptr},
+    Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
+    Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, Placeholder, nullptr},
+    Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
+    Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, Placeholder, nullptr},
+    Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
+    Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, Placeholder, nullptr},
+    Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
+    Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
+    Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
+    Row{"Print", &Strings::Print, false, Placeholder, nullptr},
+};
+
+} // namespace
+
+std::span<const Row> MorvPages::Rows() { return PageRows; }
+
+const Row* MorvPages::Find(const QString& tag)
+{
+    if (tag.isEmpty())
+        return nullptr;
+    for (const Row& row : PageRows) {
+        if (tag == QLatin1String(row.Tag))
+            return &row;
+    }
+    return nullptr;
+}
+
+void MorvPages::RegisterAll(Controls::Page::PageNavigator& frame)
+{
+    for (const Row& row : PageRows) {
+        const QString tag = QString::fromLatin1(row.Tag);
+        frame.Register(tag, *row.Type, [&row, tag]() -> Controls::Page::QivPageBase* {
+            if (row.Make)
+                return row.Make();
+            return new PlaceholderPage(tag, row.Title(), row.RequiresConnection);
+        });
+    }
+}
+
+} // namespace Views

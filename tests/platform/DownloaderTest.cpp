@@ -1,0 +1,67 @@
+// The downloader: a whole answer becomes the file, with progress that only rises; a failed one
+// leaves no file behind.
+
+#include "platform/Downloader.h"
+
+#include "services/http/HttpError.h"
+
+#include "support/FakeSettings.h"
+#include "support/TaskWait.h"
+
+#include <QFile>
+#include <QHttpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DownloaderTest : public ::testing::Test {
+protected:
+    TestSupport::FakeSettings settings{2000};
+    QHttpServer server;
+    QTemporaryDir folder;
+    quint16 port = 0;
+    const QByteArray package = QByteArray(3 * 1024 * 1024, 'p') + "end";
+
+    void SetUp() override
+    {
+        server.route(QStringLiteral("/Orn/UWP/current.msixbundle"), [this] { return package; });
+        port = server.listen(QHostAddress::LocalHost);
+        ASSERT_NE(port, 0);
+    }
+    QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)); }
+};
+
+TEST_F(DownloaderTest, WritesTheWholeAnswerWithRisingProgress)
+{
+    Platform::Downloader downloader;
+    const QString path = folder.filePath(QStringLiteral("current.msixbundle"));
+    QList<qint64> received;
+    TestSupport::awaitTask(downloader.DownloadAsync(url(QStringLiteral("/Orn/UWP/current.msixbundle")), path,
+                                                    [&](qint64 done, qint64) { received.append(done); }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), package);
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_TRUE(std::is_sorted(received.begin(), received.end()));
+    EXPECT_EQ(received.last(), package.size());
+}
+
+TEST_F(DownloaderTest, LeavesNoFileWhenTheAnswerFails)
+{
+    Platform::Downloader downloader;
+    const QString path = folder.filePath(QStringLiteral("missing.msixbundle"));
+    EXPECT_THROW(TestSupport::awaitTask(downloader.DownloadAsync(url(QStringLiteral("/nothing")), path, {})), Helpers::HttpError);
+    EXPECT_FALSE(QFile::exists(path));
+    // A folder that cannot be written is named.
+    try {
+        TestSupport::awaitTask(downloader.DownloadAsync(url(QStringLiteral("/Orn/UWP/current.msixbundle")),
+                                                        folder.filePath(QStringLiteral("no/such/folder/x")), {}));
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QStringLiteral("no/such/folder")), -1) << error.what();
+    }
+}
+
+} // namespace
