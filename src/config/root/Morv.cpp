@@ -227,10 +227,13 @@ void Morv::clearAndRecord(List<T>& list)
     if (list.isEmpty())
         return;
     GUI::ViewModelList unrecorded;
+    QSet<const GUI::QivViewModelBase*> listed;
     for (const auto& item : list) {
         auto object = asViewModel(item);
-        if (object && !MyDeletedObjects().contains(object) && !unrecorded.contains(object))
+        if (object && !HoldsDeletedObject(object) && !listed.contains(object.get())) {
+            listed.insert(object.get());
             unrecorded.append(object);
+        }
     }
     AddDeletedObjects(unrecorded);
     list.Clear();
