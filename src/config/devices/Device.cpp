@@ -1103,7 +1103,8 @@ QList<Device::DevicePtr> Device::DeviceList()
     if (!m_parentSystem)
         return owned;
     const qint32 id = ID();
-    const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
+    // From the root's index by owner: every group and controller asks at every load.
+    const QList<DevicePtr> devices = m_parentSystem->DevicesOfOwner(id);
     Cached cached;
     for (const auto& device : devices) {
         if (device && device->OwnerDeviceID() == id) {

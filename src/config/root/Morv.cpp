@@ -73,6 +73,7 @@ Morv::Morv()
     // The change handlers come first, so that nothing reaches their lists unseen.
     m_faultList.Subscribe(this, [this](const GUI::ListChange<Ptr<DisplayFault>>& change) { onFaultListChanged(change); });
     m_zoneGroups.Subscribe(this, [this](const GUI::ListChange<Ptr<IZoneGroup>>& change) { watchZoneGroups(change); });
+    m_scheduledActions.Subscribe(this, [this](const GUI::ListChange<Ptr<IScheduledAction>>& change) { onScheduledActionsChanged(change); });
 
     m_actionTypeList = Tools::EnumHelper::GetValues<Types::ActionTypes>();
     m_activationTypeList = Tools::EnumHelper::GetValues<Types::RelayTypes>();

@@ -206,6 +206,8 @@ public:
     DevicePtr DeviceByID(qint32 id) override;
     /// Answered from an index by owner, kept while devices are only appended.
     QList<DevicePtr> DevicesOfOwner(qint32 owner) override;
+    /// Kept while devices are only appended and no listed device's offset changes.
+    DeviceNumbersInUse* NodeIDOffsetsInUse() override { return &m_nodeIdOffsets; }
     const View<IEmailList>& EmailLists() override { return m_emailListsView; }
     /// The typed list of events (the untyped snapshot is Events()).
     const View<IEvent>& EventList() { return m_eventsView; }
@@ -215,6 +217,8 @@ public:
     const View<ILanguageEntry>& Languages() override { return m_languagesView; }
     const View<IMicPassword>& MicPasswordList() override { return m_micPasswordListView; }
     const View<IScheduledAction>& ScheduledActions() override { return m_scheduledActionsView; }
+    /// Counted as the list changes; counted afresh after a listed schedule's ActionID changed.
+    const QHash<qint32, qsizetype>* ScheduledActionIDsInUse() override;
     const View<IMorvTake>& Takes() override { return m_takesView; }
     const View<IMorvTake>& TelephonePrompts() override { return m_telephonePromptsView; }
     const View<ITelephoneTemplate>& TelephoneTemplates() override { return m_telephoneTemplatesView; }
@@ -594,12 +598,22 @@ private:
     // Set for good once a listed device cannot tell of its changes: the lookups then walk.
     bool m_unwatchedDevices = false;
     void dropDevicesByOwner();
+    // The node-ID offsets the listed devices hold (the numbering fills it); emptied like the index
+    // by owner, and when a listed device's offset changes.
+    DeviceNumbersInUse m_nodeIdOffsets;
     // Set while a repairing getter reads its list's IDs (a read may number an entry through it).
     bool m_repairingAlertImageCategories = false;
     bool m_repairingZoneGroups = false;
     // Counts the changes of the zone-group list and of its groups' IDs; ZoneGroups() has nothing
     // to repair while it stands where the last complete walk left it.
     void watchZoneGroups(const GUI::ListChange<Ptr<IZoneGroup>>& change);
+    // The action IDs the scheduled actions name, counted; counted afresh after one's ActionID
+    // changed or when one cannot tell of its changes.
+    void onScheduledActionsChanged(const GUI::ListChange<Ptr<IScheduledAction>>& change);
+    void countScheduledActionID(const Ptr<IScheduledAction>& action, int delta);
+    QHash<qint32, qsizetype> m_scheduledActionIdCounts;
+    bool m_scheduledActionIdsCurrent = false;
+    ListedObjectWatch m_scheduledActionIDs{QStringLiteral("ActionID"), [this] { m_scheduledActionIdsCurrent = false; }};
     qint64 m_zoneGroupsGeneration = 0;
     qint64 m_zoneGroupsCompleteAt = -1;
     ListedObjectWatch m_zoneGroupIDs{QStringLiteral("ID"), [this] { ++m_zoneGroupsGeneration; }};

@@ -6,6 +6,7 @@
 
 #include "config/devices/Device.h"
 #include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IScheduledAction.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "core/Messages.h"
 #include "logging/LocatedException.h"
@@ -92,6 +93,56 @@ void Morv::countTake(const Ptr<IMorvTake>& take, int delta)
         m_takeIdCounts.erase(it);
 }
 
+// ---- Scheduled actions ----
+
+void Morv::onScheduledActionsChanged(const GUI::ListChange<Ptr<IScheduledAction>>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    const bool entering = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
+    for (const auto& action : entering ? change.Items : change.Action == GUI::ListChangeAction::Reset ? m_scheduledActions.items() : QList<Ptr<IScheduledAction>>())
+        m_scheduledActionIDs.Watch(action.get());
+    if (!m_scheduledActionIdsCurrent || change.Action == GUI::ListChangeAction::Reset) {
+        m_scheduledActionIdsCurrent = false;
+        return;
+    }
+    for (const auto& action : change.OldItems)
+        countScheduledActionID(action, -1);
+    if (change.Action != GUI::ListChangeAction::Move) {
+        for (const auto& action : change.Items)
+            countScheduledActionID(action, change.Action == GUI::ListChangeAction::Remove ? -1 : 1);
+    }
+}
+
+void Morv::countScheduledActionID(const Ptr<IScheduledAction>& action, int delta)
+{
+    const auto id = action ? action->ActionID() : std::nullopt;
+    if (!id)
+        return;
+    auto it = m_scheduledActionIdCounts.find(*id);
+    if (delta > 0) {
+        if (it == m_scheduledActionIdCounts.end())
+            m_scheduledActionIdCounts.insert(*id, 1);
+        else
+            ++*it;
+    } else if (it != m_scheduledActionIdCounts.end() && --*it == 0) {
+        m_scheduledActionIdCounts.erase(it);
+    }
+}
+
+const QHash<qint32, qsizetype>* Morv::ScheduledActionIDsInUse()
+{
+    if (m_scheduledActionIDs.Incomplete())
+        return nullptr;
+    if (!m_scheduledActionIdsCurrent) {
+        m_scheduledActionIdCounts.clear();
+        for (const auto& action : m_scheduledActions)
+            countScheduledActionID(action, 1);
+        m_scheduledActionIdsCurrent = true;
+    }
+    return &m_scheduledActionIdCounts;
+}
+
 // ---- Zone groups ----
 
 void Morv::watchZoneGroups(const GUI::ListChange<Ptr<IZoneGroup>>& change)
@@ -133,6 +184,7 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
         m_devicesByIDCurrent = false;
         m_lookupsSinceDeviceChange = 0;
         dropDevicesByOwner();
+        m_nodeIdOffsets = {};
     }
     m_numbersInUse.reset();
     switch (change.Action) {
@@ -274,6 +326,8 @@ void Morv::watchDevice(const DevicePtr& device)
         }
         if (name == QLatin1String("OwnerDeviceID"))
             dropDevicesByOwner();
+        if (name == QLatin1String("NodeIDOffset"))
+            m_nodeIdOffsets = {};
         // The numbers in use name their holders by ID and count frames by kind.
         if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
             || name == QLatin1String("MicNumber"))

@@ -3,6 +3,7 @@
 // Each answer must stay what a walk of the list would give, through every change an index
 // follows: appends, removals, a changed ID or owner.
 #include "config/actions/MorvTake.h"
+#include "config/actions/ScheduledAction.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/root/Morv.h"
 #include "core/Messages.h"
@@ -149,6 +150,53 @@ TEST(RootIndexesTest, TakeIdsInUseFollowRenumberingAndRemoval)
     root.RemoveTake(first);
     EXPECT_FALSE(refused(root, takeOf(root, 5)));
     EXPECT_EQ(errors.size(), 1) << "nothing held twice any more";
+}
+
+// NextActionID gives out no ID a schedule names: the root counts what they name, and follows a
+// schedule that names another action or leaves the list.
+TEST(RootIndexesTest, ActionIdsThatSchedulesNameFollowTheirChanges)
+{
+    Morv root;
+    // The schedule's own starter action takes 1; the schedule then names 2.
+    auto scheduled = std::make_shared<ConfigurationObjects::ScheduledAction>(&root);
+    scheduled->SetActionID(2);
+    root.AddScheduledAction(scheduled);
+    auto other = std::make_shared<ConfigurationObjects::ScheduledAction>(&root);
+    EXPECT_EQ(other->ActionID(), 3);
+    other->SetActionID(2);
+    root.AddScheduledAction(other);
+    EXPECT_EQ(root.NextActionID(), 4) << "its own starter holds 3";
+
+    scheduled->SetActionID(7);
+    EXPECT_EQ(root.NextActionID(), 4) << "another schedule still names 2";
+    other->SetActionID(std::nullopt);
+    EXPECT_EQ(root.NextActionID(), 2) << "nothing names 2 now";
+    other->SetActionID(2);
+    root.RemoveScheduledAction(other);
+    EXPECT_EQ(root.NextActionID(), 2) << "a schedule that left names nothing";
+}
+
+// Endpoint groups take node-ID offsets in steps of 256 that no other device holds: the root keeps the
+// offsets in use as devices are appended, and follows an offset that changes and a group that goes.
+TEST(RootIndexesTest, NodeIdOffsetsOfGroupsFollowAppendsAndChanges)
+{
+    auto site = TestSupport::BuildRealRoot({{DeviceTypes::NetAmpA, std::nullopt, std::nullopt}});
+    Morv& root = *site.Root;
+    const auto groupOf = [&root](qint32 id) {
+        auto group = std::make_shared<Device>(&root, DeviceTypes::IPEndpointGroup);
+        group->SetID(id);
+        root.AddDevice(group);
+        return group;
+    };
+    const auto first = groupOf(10);
+    const auto second = groupOf(11);
+    EXPECT_EQ(first->NodeIDOffset(), 0);
+    EXPECT_EQ(second->NodeIDOffset(), 256);
+    first->SetNodeIDOffset(512);
+    EXPECT_EQ(groupOf(12)->NodeIDOffset(), 0) << "the offset given up is free";
+    EXPECT_EQ(groupOf(13)->NodeIDOffset(), 768);
+    root.RemoveDevice(second);
+    EXPECT_EQ(groupOf(14)->NodeIDOffset(), 256) << "the offset of a removed group is free";
 }
 
 } // namespace
