@@ -1063,6 +1063,9 @@ private:
     GUI::ObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSources;
     List<Interfaces::ICobranetReceiver> m_receivers;
     List<Interfaces::ISipExtension> m_sipExtensions;
+    /// The record listed SIP extensions, none included: a device without any writes an empty list
+    /// then, and no list where the record had none.
+    bool m_sipExtensionsListed = false;
     List<Interfaces::ICobranetTransmitter> m_transmitters;
     List<Interfaces::IVisScreen> m_visScreens;
     List<Interfaces::IZone> m_zones;
