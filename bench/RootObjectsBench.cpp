@@ -2,7 +2,10 @@
 // site: a fresh root parsing the record (its owner links and the devices' action rebuild included)
 // against reading the site's JSON text into a record, and a loaded root writing itself into a
 // fresh record against printing that record as JSON. Both pairs run on one thread; the ratios
-// ParseModel/JsonRead and ApplyToModel/JsonWrite are what to watch.
+// ParseModel/JsonRead and ApplyToModel/JsonWrite are what to watch, on the 5,000-device site.
+// ParseModel and ApplyToModel also run on sites of 500 and 20,000 devices, every list scaled with
+// the devices: a load that is linear in the site takes about four times as long per four times
+// the devices.
 #include "BenchApplication.h"
 #include "LargeSite.h"
 #include "config/devices/Device.h"
@@ -35,14 +38,49 @@ void prepare()
     jsonText();
 }
 
-ConfigurationObjects::Morv& loadedRoot()
+/// The large site's size with every list scaled to `devices` devices (the controllers, zones per
+/// device and EQ bands stay as they are).
+ConfigurationFixture::Size scaledSize(int devices)
 {
-    static const std::unique_ptr<ConfigurationObjects::Morv> root = [] {
-        auto made = std::make_unique<ConfigurationObjects::Morv>();
-        made->ParseModel(Bench::largeSite());
-        return made;
-    }();
-    return *root;
+    const auto scaled = [devices](int count) { return std::max(1, int(qint64(count) * devices / Bench::largeSiteSize.devices)); };
+    auto size = Bench::largeSiteSize;
+    size.devices = devices;
+    size.actions = scaled(size.actions);
+    size.events = scaled(size.events);
+    size.zoneGroups = scaled(size.zoneGroups);
+    size.takes = scaled(size.takes);
+    return size;
+}
+
+/// The site of `devices` devices and a root loaded from it. One size at a time is kept besides the
+/// large site, which every benchmark program shares: the 20,000-device site is large.
+struct SizedSite {
+    int devices = 0;
+    std::unique_ptr<Model::Morv> owned;
+    std::unique_ptr<ConfigurationObjects::Morv> root;
+
+    const Model::Morv& record() const { return owned ? *owned : Bench::largeSite(); }
+};
+
+SizedSite& siteOf(int devices)
+{
+    static SizedSite site;
+    if (site.devices != devices) {
+        site = {};
+        site.devices = devices;
+        if (devices != Bench::largeSiteSize.devices)
+            site.owned = std::make_unique<Model::Morv>(ConfigurationFixture::build(scaledSize(devices)));
+    }
+    return site;
+}
+
+ConfigurationObjects::Morv& loadedRoot(SizedSite& site)
+{
+    if (!site.root) {
+        site.root = std::make_unique<ConfigurationObjects::Morv>();
+        site.root->ParseModel(site.record());
+    }
+    return *site.root;
 }
 
 // Repeated runs report their fastest as well: the figure to compare on a shared machine.
@@ -51,27 +89,36 @@ double fastest(const std::vector<double>& runs)
     return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
 }
 
-void siteCounters(benchmark::State& state)
+void siteCounters(benchmark::State& state, int devices = Bench::largeSiteSize.devices)
 {
-    state.counters["devices"] = double(Bench::largeSiteSize.devices);
-    state.counters["json_bytes"] = double(jsonText().size());
+    state.counters["devices"] = double(devices);
+    if (devices == Bench::largeSiteSize.devices)
+        state.counters["json_bytes"] = double(jsonText().size());
+}
+
+// The site sizes of the two object benchmarks.
+void sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(500)->Arg(Bench::largeSiteSize.devices)->Arg(20000);
 }
 
 // Record to objects. The root is destroyed outside the timed part, as the record is in JsonRead.
 void ParseModel(benchmark::State& state)
 {
     prepare();
+    const int devices = int(state.range(0));
+    const Model::Morv& site = siteOf(devices).record();
     for (auto _ : state) {
         auto root = std::make_unique<ConfigurationObjects::Morv>();
-        root->ParseModel(Bench::largeSite());
+        root->ParseModel(site);
         benchmark::DoNotOptimize(root.get());
         state.PauseTiming();
         root.reset();
         state.ResumeTiming();
     }
-    siteCounters(state);
+    siteCounters(state, devices);
 }
-BENCHMARK(ParseModel)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ParseModel)->Apply(sizes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 void JsonRead(benchmark::State& state)
 {
@@ -91,7 +138,8 @@ BENCHMARK(JsonRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fas
 void ApplyToModel(benchmark::State& state)
 {
     prepare();
-    auto& root = loadedRoot();
+    const int devices = int(state.range(0));
+    auto& root = loadedRoot(siteOf(devices));
     for (auto _ : state) {
         auto record = std::make_unique<Model::Morv>();
         root.ApplyToModel(*record);
@@ -100,9 +148,9 @@ void ApplyToModel(benchmark::State& state)
         record.reset();
         state.ResumeTiming();
     }
-    siteCounters(state);
+    siteCounters(state, devices);
 }
-BENCHMARK(ApplyToModel)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(ApplyToModel)->Apply(sizes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 void JsonWrite(benchmark::State& state)
 {

@@ -87,14 +87,24 @@ Model::Morv takes(qint32 count, std::optional<QList<Model::MorvTake>> Model::Mor
     });
 }
 
-Model::Morv broadcastGroups(qint32 count)
+/// Half groups of `group`, half speakers: speaker 2k owned by group 2k - 1.
+SiteOf groups(Types::DeviceTypes group)
 {
-    // Half groups, half speakers: speaker 2k owned by group 2k - 1.
-    return siteWith<Model::Devices::Device>(&Model::Morv::Devices, count, [](Model::Devices::Device& device, qint32 id) {
-        device.Type = id % 2 == 1 ? Types::DeviceTypes::BroadcastGroup : Types::DeviceTypes::NetSpeaker;
-        if (id % 2 == 0)
-            device.OwnerDeviceID = id - 1;
-    });
+    return [group](qint32 count) {
+        return siteWith<Model::Devices::Device>(&Model::Morv::Devices, count, [group](Model::Devices::Device& device, qint32 id) {
+            device.Type = id % 2 == 1 ? group : Types::DeviceTypes::NetSpeaker;
+            if (id % 2 == 0)
+                device.OwnerDeviceID = id - 1;
+        });
+    };
+}
+
+/// `count` devices of one kind, numbered from 1.
+SiteOf devicesOf(Types::DeviceTypes type)
+{
+    return [type](qint32 count) {
+        return siteWith<Model::Devices::Device>(&Model::Morv::Devices, count, [type](Model::Devices::Device& device, qint32) { device.Type = type; });
+    };
 }
 
 /// Each item named after its ID in `field`.
@@ -139,7 +149,10 @@ void registerAll()
         });
     }, 1000, 10000);
     add("ZoneGroups/1k_10k", named(&Model::Morv::ZoneGroups, &Model::ZoneGroup::Description, "Group"), 1000, 10000);
-    add("BroadcastGroups/1k_10k", broadcastGroups, 1000, 10000);
+    add("BroadcastGroups/1k_10k", groups(Types::DeviceTypes::BroadcastGroup), 1000, 10000);
+    add("IPEndpointGroups/1k_10k", groups(Types::DeviceTypes::IPEndpointGroup), 1000, 10000);
+    add("TelephoneInterfaces/1k_10k", devicesOf(Types::DeviceTypes::TelephoneInterface), 1000, 10000);
+    add("AnnouncementClasses/1k_10k", named(&Model::Morv::AnnouncementClasses, &Model::AnnouncementClass::Description, "Class"), 1000, 10000);
 }
 
 const bool registered = (registerAll(), true);

@@ -15,8 +15,10 @@
 #include "core/types/Enumerations.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -98,6 +100,8 @@ public:
     virtual const View<MorvAction>& ActionList() = 0;
     virtual const View<Interfaces::IEmailList>& EmailLists() = 0;
     virtual const View<Interfaces::IZoneGroup>& ZoneGroups() = 0;
+    /// The first group of ZoneGroups with this ID, or none.
+    virtual std::shared_ptr<Interfaces::IZoneGroup> ZoneGroupByID(qint32 id) = 0;
     /// Recorded messages.
     virtual const View<Interfaces::IMorvTake>& Takes() = 0;
     /// Chimes and tones.
@@ -105,6 +109,9 @@ public:
     virtual const View<Interfaces::IMorvTake>& TelephonePrompts() = 0;
     virtual const View<Interfaces::IGlobalAction>& GlobalActions() = 0;
     virtual const View<Interfaces::IScheduledAction>& ScheduledActions() = 0;
+    /// The action IDs that ScheduledActions name, each with how many name it, as the root keeps
+    /// them between changes; none where a root keeps none (then the numbering walks the list).
+    virtual const QHash<qint32, qsizetype>* ScheduledActionIDsInUse() { return nullptr; }
     virtual const View<Interfaces::IAnnouncementClass>& AnnouncementClasses() = 0;
     virtual const View<Interfaces::IAlertImageCategory>& AllAlertImageCategories() = 0;
     /// The categories the operator edits; the first read makes sure the built-in slots 1 to 8 exist.
@@ -118,6 +125,17 @@ public:
     virtual const View<Devices::Interfaces::IDevice>& DeviceList() = 0;
     /// The first device of DeviceList with this ID, or none.
     virtual DevicePtr DeviceByID(qint32 id) = 0;
+    /// The devices of DeviceList whose OwnerDeviceID is `owner` (0 for none), in list order.
+    virtual QList<DevicePtr> DevicesOfOwner(qint32 owner) = 0;
+    /// Numbers that devices hold, gathered from DeviceList up to its `Indexed` first entries.
+    struct DeviceNumbersInUse {
+        QSet<qint64> Numbers;
+        qsizetype Indexed = 0;
+    };
+    /// The node-ID offsets of the site's groups as the root keeps them between changes of the
+    /// device list (the numbering brings them up to date with devices appended since); none where
+    /// a root keeps none, and the numbering walks the list.
+    virtual DeviceNumbersInUse* NodeIDOffsetsInUse() { return nullptr; }
     virtual const View<Interfaces::IUserGroup>& GroupList() = 0;
     virtual const View<Interfaces::IMicPassword>& MicPasswordList() = 0;
     /// Devices usable as stop sources.

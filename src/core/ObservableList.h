@@ -5,7 +5,11 @@
 // ObservableListModel and to read-only views through ReadOnlyObservableList. Listeners subscribe
 // with a context object: the subscription ends when the context is destroyed, when the returned
 // handle is disconnected, or when the list goes away, whichever comes first.
+//
+// A long list of shared pointers answers `contains` from a count of its items, made on the first
+// such question and kept with every change after it (the root's lists ask before every append).
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,11 +17,18 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace GUI {
+
+template <class>
+struct IsSharedPointer : std::false_type {};
+template <class U>
+struct IsSharedPointer<std::shared_ptr<U>> : std::true_type {};
 
 enum class ListChangeAction { Insert, Remove, Replace, Move, Reset };
 enum class ListChangePhase { Before, After };
@@ -77,7 +88,21 @@ public:
     const_iterator begin() const { return m_items.cbegin(); }
     const_iterator end() const { return m_items.cend(); }
     qsizetype indexOf(const T& item) const { return m_items.indexOf(item); }
-    bool contains(const T& item) const { return m_items.contains(item); }
+    bool contains(const T& item) const
+    {
+        if constexpr (IsSharedPointer<T>::value) {
+            if (m_counts)
+                return m_counts->contains(item.get());
+            if (m_items.size() >= CountedFrom) {
+                m_counts.emplace();
+                m_counts->reserve(m_items.size());
+                for (const auto& listed : m_items)
+                    ++(*m_counts)[listed.get()];
+                return m_counts->contains(item.get());
+            }
+        }
+        return m_items.contains(item);
+    }
     const QList<T>& items() const { return m_items; }
 
     // Changing.
@@ -89,6 +114,7 @@ public:
         ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, {item}, {}};
         notify(change);
         m_items.insert(index, item);
+        counted(item, 1);
         change.Phase = ListChangePhase::After;
         notify(change);
     }
@@ -102,12 +128,18 @@ public:
             return;
         ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, std::move(items), {}};
         notify(change);
-        QList<T> joined;
-        joined.reserve(m_items.size() + change.Items.size());
-        joined.append(m_items.first(index));
-        joined.append(change.Items);
-        joined.append(m_items.sliced(index));
-        m_items = std::move(joined);
+        if (m_items.isEmpty()) {
+            m_items = change.Items;
+        } else {
+            QList<T> joined;
+            joined.reserve(m_items.size() + change.Items.size());
+            joined.append(m_items.first(index));
+            joined.append(change.Items);
+            joined.append(m_items.sliced(index));
+            m_items = std::move(joined);
+        }
+        for (const auto& item : std::as_const(change.Items))
+            counted(item, 1);
         change.Phase = ListChangePhase::After;
         notify(change);
     }
@@ -118,6 +150,7 @@ public:
             throw std::out_of_range("ObservableList::RemoveAt: index out of range");
         ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, {m_items.at(index)}, {}};
         notify(change);
+        counted(m_items.at(index), -1);
         m_items.removeAt(index);
         change.Phase = ListChangePhase::After;
         notify(change);
@@ -125,6 +158,8 @@ public:
     /// Removes the first item equal to `item`; returns whether one was found.
     bool Remove(const T& item)
     {
+        if (!contains(item))
+            return false;
         const auto index = m_items.indexOf(item);
         if (index < 0)
             return false;
@@ -137,7 +172,9 @@ public:
             throw std::out_of_range("ObservableList::Replace: index out of range");
         ListChange<T> change{ListChangeAction::Replace, ListChangePhase::Before, index, index, {item}, {m_items.at(index)}};
         notify(change);
+        counted(m_items.at(index), -1);
         m_items.replace(index, item);
+        counted(item, 1);
         change.Phase = ListChangePhase::After;
         notify(change);
     }
@@ -159,6 +196,7 @@ public:
         ListChange<T> change{ListChangeAction::Reset, ListChangePhase::Before, 0, 0, {}, {}};
         notify(change);
         m_items = std::move(items);
+        m_counts.reset();
         change.Phase = ListChangePhase::After;
         notify(change);
     }
@@ -194,8 +232,29 @@ private:
         }
     }
 
+    /// Keeps the count of `item` in step with a change of the list, once there is a count.
+    void counted(const T& item, int delta)
+    {
+        if constexpr (IsSharedPointer<T>::value) {
+            if (!m_counts)
+                return;
+            if (delta > 0) {
+                ++(*m_counts)[item.get()];
+                return;
+            }
+            const auto it = m_counts->find(item.get());
+            if (it != m_counts->end() && --*it == 0)
+                m_counts->erase(it);
+        }
+    }
+
+    /// The length from which `contains` counts instead of walking.
+    static constexpr qsizetype CountedFrom = 32;
+
     QList<T> m_items;
     mutable std::vector<Registration> m_listeners;
+    using CountKey = const void*;
+    mutable std::optional<QHash<CountKey, qsizetype>> m_counts;
 };
 
 /// A live read-only view of an ObservableList: sees every change, cannot make one.

@@ -105,12 +105,23 @@ void QivViewModelBase::MarkClean()
     }
     setIsDirty(false);
     m_myDeletedObjects.clear();
+    m_deletedHeld.clear();
+    m_deletedByValue.clear();
 }
 
 void QivViewModelBase::AddDeletedObject(const ViewModelPtr& deleted)
 {
-    if (deleted && !holdsEqual(m_myDeletedObjects, *deleted))
-        m_myDeletedObjects.append(deleted);
+    // An object equals a held one of another class only by identity; objects that compare by
+    // value meet only each other. A root that removes thousands of objects walks no list.
+    if (!deleted || m_deletedHeld.contains(deleted.get()))
+        return;
+    const bool byValue = deleted->ComparesByValue();
+    if (byValue && holdsEqual(m_deletedByValue, *deleted))
+        return;
+    m_myDeletedObjects.append(deleted);
+    m_deletedHeld.insert(deleted.get());
+    if (byValue)
+        m_deletedByValue.append(deleted);
 }
 
 void QivViewModelBase::AddDeletedObjects(const ViewModelList& deleted)
@@ -123,7 +134,11 @@ void QivViewModelBase::AddDeletedObjects(const ViewModelList& deleted)
 
 bool QivViewModelBase::RemoveDeletedObject(const ViewModelPtr& deleted)
 {
-    return deleted && m_myDeletedObjects.removeAll(deleted) > 0;
+    if (!deleted || m_myDeletedObjects.removeAll(deleted) == 0)
+        return false;
+    m_deletedHeld.remove(deleted.get());
+    m_deletedByValue.removeAll(deleted);
+    return true;
 }
 
 ViewModelList QivViewModelBase::DeletedObjects()

@@ -16,6 +16,7 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 
 #include <any>
@@ -89,11 +90,16 @@ public:
 
     // Pending deletions.
     /// The objects' equality: identity, unless a class defines an equality of its own. The deletion
-    /// list holds equal objects once.
+    /// list holds equal objects once. A class that defines one also answers ComparesByValue.
     virtual bool Equals(const QivViewModelBase& other) const { return this == &other; }
+    /// True for a class whose Equals is more than identity: the deletion list compares only such
+    /// objects with each other, and finds the others by identity without a walk.
+    virtual bool ComparesByValue() const { return false; }
     void AddDeletedObject(const ViewModelPtr& deleted);
     void AddDeletedObjects(const ViewModelList& deleted);
     const ViewModelList& MyDeletedObjects() const { return m_myDeletedObjects; }
+    /// Whether the pending deletions hold `deleted` itself.
+    bool HoldsDeletedObject(const ViewModelPtr& deleted) const { return deleted && m_deletedHeld.contains(deleted.get()); }
     ViewModelList DeletedObjects() override;
     /// Takes `deleted` back off this object's pending deletions (a removal a cancel undid); false
     /// when it was not there.
@@ -222,6 +228,9 @@ private:
     };
     std::optional<EditSnapshot> m_editSnapshot;
     ViewModelList m_myDeletedObjects;
+    // Beside the pending deletions: the objects themselves, and those that compare by value.
+    QSet<const QivViewModelBase*> m_deletedHeld;
+    ViewModelList m_deletedByValue;
     bool m_isDirty = true;
     ErrorTable m_errors;
 };

@@ -321,6 +321,33 @@ FieldRow<Record, Field> fieldRow(const char* property, QMetaType propertyType, F
 
 } // namespace BindingDetail
 
+namespace BindingDetail {
+
+/// The property's value, read by its getter straight into a value of its type (the row checked
+/// the type when the binding was built): no variant between getter and field.
+template <class T>
+T readProperty(QObject& object, const QMetaProperty& meta)
+{
+    T value{};
+    int status = -1;
+    void* argv[] = {&value, nullptr, &status};
+    QMetaObject::metacall(&object, QMetaObject::ReadProperty, meta.propertyIndex(), argv);
+    return value;
+}
+
+/// Writes `value` through the property's setter, as QMetaProperty::write does with a value of the
+/// property's own type.
+template <class T>
+void writeProperty(QObject& object, const QMetaProperty& meta, T value)
+{
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(&object, QMetaObject::WriteProperty, meta.propertyIndex(), argv);
+}
+
+} // namespace BindingDetail
+
 template <class Record, class Field>
 FieldRow<Record, Field> Bind(const char* property, Field Record::*field)
 {
@@ -333,10 +360,10 @@ FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToPrope
 {
     auto row = BindingDetail::fieldRow(property, QMetaType::fromType<Property>(), field);
     row.Parse = [field, toProperty](QObject& object, const Record& record, const QMetaProperty& meta) {
-        meta.write(&object, QVariant::fromValue<Property>(toProperty(record.*field)));
+        BindingDetail::writeProperty<Property>(object, meta, toProperty(record.*field));
     };
     row.Apply = [field, toField](QObject& object, Record& record, const QMetaProperty& meta) {
-        record.*field = toField(meta.read(&object).template value<Property>());
+        record.*field = toField(BindingDetail::readProperty<Property>(object, meta));
     };
     return row;
 }

@@ -22,6 +22,7 @@ public:
         const auto* tag = dynamic_cast<const Tag*>(&other);
         return tag && tag->Key == Key;
     }
+    bool ComparesByValue() const override { return true; }
     GUI::ViewModelList OwnedObjects() override { return {}; }
     QString DisplayString() override { return QStringLiteral("Tag %1").arg(Key); }
 };

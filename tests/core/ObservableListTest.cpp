@@ -106,6 +106,45 @@ TEST(ObservableList, RangeInsertTellsOnceWithEveryItem)
     EXPECT_EQ(list.size(), 5);
 }
 
+// A long list of shared pointers answers from a count it keeps with every kind of change; each
+// answer is checked against the items themselves, listed twice and gone included.
+TEST(ObservableList, ContainsStaysTrueToTheItemsOfALongList)
+{
+    using Item = std::shared_ptr<int>;
+    QList<Item> made;
+    for (int i = 0; i < 80; ++i)
+        made.append(std::make_shared<int>(i));
+    ObservableList<Item> list(made.mid(0, 40));
+    const auto agrees = [&] {
+        for (const auto& item : made) {
+            if (list.contains(item) != list.items().contains(item))
+                return false;
+        }
+        return !list.contains(nullptr) || list.items().contains(nullptr);
+    };
+    QObject context;
+    bool duringChange = true;
+    list.Subscribe(&context, [&](const ListChange<Item>&) { duringChange = duringChange && agrees(); });
+    EXPECT_TRUE(agrees());
+    list.Append(made[40]);
+    list.Append(made[0]); // listed twice
+    list.InsertRange(3, made.mid(41, 10));
+    list.Remove(made[0]);
+    EXPECT_TRUE(list.contains(made[0])) << "the second listing stays";
+    list.RemoveAt(0);
+    list.Replace(5, made[60]);
+    list.Replace(6, nullptr);
+    list.Move(0, 10);
+    EXPECT_TRUE(agrees());
+    list.Reset(made.mid(20, 50));
+    list.Append(made[79]);
+    EXPECT_TRUE(agrees());
+    EXPECT_FALSE(list.Remove(made[0]));
+    list.Clear();
+    EXPECT_FALSE(list.contains(made[20]));
+    EXPECT_TRUE(duringChange) << "listeners see the count of the list they are told of";
+}
+
 TEST(ObservableListModel, RowsFollowTheList)
 {
     const auto shared = std::make_shared<ObservableList<QString>>(QList<QString>{"a", "b", "c"});

@@ -49,6 +49,15 @@ TEST(QivViewModelBase, DeletionListHoldsEqualObjectsOnceByTheClassesOwnEquality)
     const auto b = TestSupport::TestViewModel::Create("twin");
     owner->AddDeletedObjects({a, b, a});
     EXPECT_TRUE(owner->MyDeletedObjects() == (GUI::ViewModelList{first, other, a, b}));
+
+    // An object taken back off the list, by identity or by its equality, may come back.
+    EXPECT_TRUE(owner->RemoveDeletedObject(first));
+    EXPECT_TRUE(owner->RemoveDeletedObject(a));
+    owner->AddDeletedObjects({sameKey, a});
+    EXPECT_TRUE(owner->MyDeletedObjects() == (GUI::ViewModelList{other, b, sameKey, a}));
+    owner->MarkClean();
+    owner->AddDeletedObjects({b, std::make_shared<Tag>(2)});
+    EXPECT_EQ(owner->MyDeletedObjects().size(), 2) << "a clean object holds nothing from before";
 }
 
 TEST(QivViewModelBase, DeepCopySkipsPropertiesTypedWithTheSourcesClassOrADerivedOne)

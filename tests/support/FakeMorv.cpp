@@ -56,6 +56,23 @@ FakeMorv::DevicePtr FakeMorv::DeviceByID(qint32 id)
     return nullptr;
 }
 
+std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> FakeMorv::ZoneGroupByID(qint32 id)
+{
+    for (const auto& group : ZoneGroups())
+        if (group && group->ID() == id)
+            return group;
+    return nullptr;
+}
+
+QList<FakeMorv::DevicePtr> FakeMorv::DevicesOfOwner(qint32 owner)
+{
+    QList<DevicePtr> owned;
+    for (const auto& device : DeviceStore)
+        if (device && device->OwnerDeviceID().value_or(0) == owner)
+            owned.append(device);
+    return owned;
+}
+
 QList<Types::ScheduleMode> FakeMorv::ScheduleModeList()
 {
     return {Types::ScheduleMode::Daily, Types::ScheduleMode::Weekly, Types::ScheduleMode::Monthly,

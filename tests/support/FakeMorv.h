@@ -86,6 +86,7 @@ public:
     const View<ConfigurationObjects::MorvAction>& ActionList() override { return m_actionView; }
     const View<ConfigurationObjects::Interfaces::IEmailList>& EmailLists() override { return m_emailListView; }
     const View<ConfigurationObjects::Interfaces::IZoneGroup>& ZoneGroups() override { return m_zoneGroupView; }
+    std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroupByID(qint32 id) override;
     const View<ConfigurationObjects::Interfaces::IMorvTake>& Takes() override { return m_takeView; }
     const View<ConfigurationObjects::Interfaces::IMorvTake>& Chimes() override { return m_chimeView; }
     const View<ConfigurationObjects::Interfaces::IMorvTake>& TelephonePrompts() override { return m_promptView; }
@@ -101,6 +102,7 @@ public:
     QList<std::shared_ptr<IDevice>> DefaultDeviceList() override { return DefaultDevices; }
     const View<IDevice>& DeviceList() override { return m_deviceView; }
     std::shared_ptr<IDevice> DeviceByID(qint32 id) override;
+    QList<std::shared_ptr<IDevice>> DevicesOfOwner(qint32 owner) override;
     const View<ConfigurationObjects::Interfaces::IUserGroup>& GroupList() override { return m_groupView; }
     const View<ConfigurationObjects::Interfaces::IMicPassword>& MicPasswordList() override { return m_micPasswordView; }
     const View<IDevice>& ActionSources() override { return m_actionSourceView; }

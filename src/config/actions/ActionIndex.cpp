@@ -43,12 +43,12 @@ QList<ActionIndex::ActionPtr> ActionIndex::Find(std::optional<qint32> deviceID, 
     if (m_stale)
         rebuild();
     if (deviceID) {
-        const auto it = m_byDevice.constFind(*deviceID);
-        return answer(it == m_byDevice.cend() ? nullptr : &*it);
+        const auto it = m_byDevice.find(*deviceID);
+        return answer(it == m_byDevice.end() ? nullptr : &*it);
     }
     if (inputType) {
-        const auto it = m_byInputType.constFind(qint32(*inputType));
-        return answer(it == m_byInputType.cend() ? nullptr : &*it);
+        const auto it = m_byInputType.find(qint32(*inputType));
+        return answer(it == m_byInputType.end() ? nullptr : &*it);
     }
     return {};
 }
@@ -60,15 +60,18 @@ bool ActionIndex::Contains(const MorvAction* action)
     return action && m_entries.contains(action);
 }
 
-QList<ActionIndex::ActionPtr> ActionIndex::answer(const Bucket* bucket)
+QList<ActionIndex::ActionPtr> ActionIndex::answer(Bucket* bucket)
 {
-    QList<ActionPtr> found;
     if (!bucket)
-        return found;
-    found.reserve(qsizetype(bucket->size()));
-    for (const auto& item : *bucket)
-        found.append(item.Action);
-    return found;
+        return {};
+    if (!bucket->Answer) {
+        QList<ActionPtr> found;
+        found.reserve(qsizetype(bucket->Items.size()));
+        for (const auto& item : bucket->Items)
+            found.append(item.Action);
+        bucket->Answer = std::move(found);
+    }
+    return *bucket->Answer;
 }
 
 void ActionIndex::listChanged(const GUI::ListChange<ActionPtr>& change)
@@ -180,9 +183,11 @@ void ActionIndex::ownerChanged(const MorvAction* action)
 void ActionIndex::file(const Entry& entry, const ActionPtr& action)
 {
     const auto insertInto = [&](Bucket& bucket) {
-        const auto at = std::lower_bound(bucket.begin(), bucket.end(), entry.Position,
+        auto& items = bucket.Items;
+        const auto at = std::lower_bound(items.begin(), items.end(), entry.Position,
                                          [](const Item& item, qint64 position) { return item.Position < position; });
-        bucket.insert(at, Item{entry.Position, action});
+        items.insert(at, Item{entry.Position, action});
+        bucket.Answer.reset();
     };
     if (entry.DeviceID)
         insertInto(m_byDevice[*entry.DeviceID]);
@@ -196,12 +201,14 @@ void ActionIndex::unfile(const Entry& entry, const MorvAction* action)
         const auto it = buckets.find(key);
         if (it == buckets.end())
             return;
-        Bucket& bucket = *it;
-        const auto at = std::lower_bound(bucket.begin(), bucket.end(), entry.Position,
+        auto& items = it->Items;
+        const auto at = std::lower_bound(items.begin(), items.end(), entry.Position,
                                          [](const Item& item, qint64 position) { return item.Position < position; });
-        if (at != bucket.end() && at->Action.get() == action)
-            bucket.erase(at);
-        if (bucket.empty())
+        if (at != items.end() && at->Action.get() == action) {
+            items.erase(at);
+            it->Answer.reset();
+        }
+        if (items.empty())
             buckets.erase(it);
     };
     if (entry.DeviceID)

@@ -7,7 +7,8 @@
 // The index follows the list's change notifications and the actions' `DeviceID` and `InputType`
 // notifications, so it never drifts from the list. Appends and removals are applied in place; any
 // other change (an insert before the end, a move, a reset) makes it rebuild on the next question.
-// Answers keep the order of the list.
+// Answers keep the order of the list. Each bucket keeps its last answer until it changes, so asking
+// again (every device of a type asks for its default device's actions) copies no list.
 //
 // UI thread only, like the list it watches.
 
@@ -53,7 +54,11 @@ private:
         qint64 Position;
         ActionPtr Action;
     };
-    using Bucket = std::vector<Item>;
+    struct Bucket {
+        std::vector<Item> Items;
+        /// The answer for the bucket, made on the first question after a change.
+        std::optional<QList<ActionPtr>> Answer;
+    };
     struct Entry {
         qint64 Position = 0;
         ActionPtr Action;
@@ -70,7 +75,7 @@ private:
     void ownerChanged(const MorvAction* action);
     void file(const Entry& entry, const ActionPtr& action);
     void unfile(const Entry& entry, const MorvAction* action);
-    static QList<ActionPtr> answer(const Bucket* bucket);
+    static QList<ActionPtr> answer(Bucket* bucket);
 
     const ActionList* m_actions;
     QObject m_context;

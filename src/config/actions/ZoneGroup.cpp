@@ -10,6 +10,8 @@
 #include "model/records/Record.h"
 #include "strings/ApplicationStrings.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -144,6 +146,8 @@ void ZoneGroup::SetDescription(const std::optional<QString>& value)
 QList<qint32> ZoneGroup::currentOutputZones()
 {
     QList<qint32> numbers;
+    // Each number once, in the order first met: a site has as many zones as numbers.
+    QSet<qint32> seen;
     for (const auto& device : m_parentSystem->DeviceList()) {
         auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get());
         if (!owner)
@@ -151,8 +155,10 @@ QList<qint32> ZoneGroup::currentOutputZones()
         for (const auto& zone : owner->Zones()) {
             if (!zone || dynamic_cast<Devices::Interfaces::IRelayZone*>(zone.get()))
                 continue;
-            if (const qint32 number = zone->ZoneNumber(); !numbers.contains(number))
+            if (const qint32 number = zone->ZoneNumber(); !seen.contains(number)) {
+                seen.insert(number);
                 numbers.append(number);
+            }
         }
     }
     return numbers;

@@ -96,13 +96,9 @@ inline std::optional<QString> AddressOf(Devices::Interfaces::IDevice& device)
 inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> DevicesOwnedBy(IMorv* system, qint32 owner)
 {
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
-    QList<DevicePtr> devices;
     if (!system)
-        return devices;
-    for (const auto& device : system->DeviceList()) {
-        if (device && device->OwnerDeviceID().value_or(0) == owner)
-            devices.append(device);
-    }
+        return {};
+    QList<DevicePtr> devices = system->DevicesOfOwner(owner);
     std::stable_sort(devices.begin(), devices.end(), [](const DevicePtr& a, const DevicePtr& b) {
         const auto typeA = a->Type();
         const auto typeB = b->Type();

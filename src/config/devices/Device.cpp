@@ -1103,7 +1103,8 @@ QList<Device::DevicePtr> Device::DeviceList()
     if (!m_parentSystem)
         return owned;
     const qint32 id = ID();
-    const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
+    // From the root's index by owner: every group and controller asks at every load.
+    const QList<DevicePtr> devices = m_parentSystem->DevicesOfOwner(id);
     Cached cached;
     for (const auto& device : devices) {
         if (device && device->OwnerDeviceID() == id) {
@@ -1581,12 +1582,8 @@ void Device::InvalidateZones()
     // A batch of the root raises the all-call group and GroupedOutputsList once when it closes.
     if (!m_parentSystem || followUpDeferred(m_parentSystem))
         return;
-    for (const auto& group : m_parentSystem->ZoneGroups()) {
-        if (group && group->ID() == ZoneGroup::AllCall) {
-            group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
-            break;
-        }
-    }
+    if (const auto group = m_parentSystem->ZoneGroupByID(ZoneGroup::AllCall))
+        group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
     if (auto* root = dynamic_cast<GUI::IQivViewModelBase*>(m_parentSystem))
         root->TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
 }

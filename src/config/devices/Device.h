@@ -84,6 +84,7 @@ class ILocalMorvController;
 namespace ConfigurationObjects::Devices {
 
 class GlimsyPlaylistMapping;
+struct InheritancePlan;
 class Level;
 
 class Device : public GUI::QivViewModelBase,
@@ -1062,11 +1063,17 @@ private:
     GUI::ObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSources;
     List<Interfaces::ICobranetReceiver> m_receivers;
     List<Interfaces::ISipExtension> m_sipExtensions;
+    /// The record listed SIP extensions, none included: a device without any writes an empty list
+    /// then, and no list where the record had none.
+    bool m_sipExtensionsListed = false;
     List<Interfaces::ICobranetTransmitter> m_transmitters;
     List<Interfaces::IVisScreen> m_visScreens;
     List<Interfaces::IZone> m_zones;
     GUI::ObservableList<ActionPtr> m_effectiveActions;
     GUI::ObservableList<ActionPtr> m_actions;
+    /// Of a default device: how its actions are inherited, kept while they stay as they were
+    /// (DeviceActionSlots).
+    std::shared_ptr<const InheritancePlan> m_inheritancePlan;
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
     /// What a record mapped for categories the root did not hold then: written back as read, and
     /// handed to the category's mapping when the root gains the category.

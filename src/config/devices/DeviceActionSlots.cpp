@@ -8,9 +8,12 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace ConfigurationObjects::Devices {
 
@@ -38,51 +41,169 @@ qint64 codeKey(const std::optional<qint32>& code) { return code ? qint64(*code) 
 constexpr std::initializer_list<DeviceTypes> pushToTalkOnlyInheritors{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
                                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
 
-/// A device's effective actions, worked out on a copy and published at the end. The list only
+/// A device's effective actions, worked out on a draft and published at the end. The list only
 /// grows at its end, so the result is what stays of the list in its order followed by what was
 /// appended: published that way, every removal is told as before and the new actions come with
-/// one notification for all of them instead of one each.
+/// one notification for all of them instead of one each. A draft of an empty list (every build at
+/// a load) appends everything it holds and needs no bookkeeping of what it appended.
+///
+/// The draft holds the places of its actions in the lists they come from (the list as it was, the
+/// device's own actions, the inherited ones), which stay as they are until it is published: a
+/// station of a large site inherits thousands of actions, and the draft copies none of them until
+/// the end, and then none at all when it holds just the inherited list.
 class EffectiveDraft {
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
+    using Items = std::vector<const ActionPtr*>;
 
-    explicit EffectiveDraft(const QList<ActionPtr>& current) : m_items(current) {}
+    explicit EffectiveDraft(const QList<ActionPtr>& current) : m_start(current), m_startedEmpty(current.isEmpty())
+    {
+        m_items.reserve(std::size_t(m_start.size()));
+        for (const auto& action : std::as_const(m_start))
+            m_items.push_back(&action);
+    }
 
-    const QList<ActionPtr>& items() const { return m_items; }
+    const Items& items() const { return m_items; }
+    void reserve(qsizetype size) { m_items.reserve(std::size_t(size)); }
+    /// `action` is an item of a list that stays as it is until the draft is published.
     void append(const ActionPtr& action)
     {
-        m_items.append(action);
-        m_appended.insert(action);
+        m_items.push_back(&action);
+        if (!m_startedEmpty)
+            m_appended.insert(action.get());
     }
-    void remove(const ActionPtr& action) { m_items.removeOne(action); }
+    void remove(const MorvAction* action)
+    {
+        const auto at = std::find_if(m_items.begin(), m_items.end(), [action](const ActionPtr* item) { return item->get() == action; });
+        if (at != m_items.end())
+            m_items.erase(at);
+    }
     template <class Pred>
     void removeIf(Pred pred)
     {
-        m_items.removeIf(pred);
+        std::erase_if(m_items, [&](const ActionPtr* item) { return pred(*item); });
+    }
+    /// Publishes `source` itself when the draft holds just what it holds: a station that inherits
+    /// every action of its default device then shares that list instead of holding a copy.
+    void shareWith(const QList<ActionPtr>& source)
+    {
+        const bool same = std::size_t(source.size()) == m_items.size()
+                       && std::equal(m_items.begin(), m_items.end(), source.cbegin(),
+                                     [](const ActionPtr* item, const ActionPtr& other) { return item->get() == other.get(); });
+        if (same)
+            m_shared = source;
     }
 
     void publish(GUI::ObservableList<ActionPtr>& list) const
     {
-        const QSet<ActionPtr> kept(m_items.begin(), m_items.end());
+        const QList<ActionPtr> drafted = m_shared ? *m_shared : copied();
+        if (m_startedEmpty && list.isEmpty()) {
+            list.AppendRange(drafted);
+            return;
+        }
+        QSet<const MorvAction*> appended = m_appended;
+        if (m_startedEmpty) {
+            for (const auto& action : drafted)
+                appended.insert(action.get());
+        }
+        QSet<const MorvAction*> kept;
+        kept.reserve(drafted.size());
+        for (const auto& action : drafted)
+            kept.insert(action.get());
         // An action taken out and appended again moves to the end, as it did in place. The list is
         // read afresh, so an appended action never stands in it twice.
         const QList<ActionPtr> before = list.items();
         for (const auto& action : before) {
-            if (!kept.contains(action) || m_appended.contains(action))
+            if (!kept.contains(action.get()) || appended.contains(action.get()))
                 list.Remove(action);
         }
         QList<ActionPtr> added;
-        for (const auto& action : m_items) {
-            if (m_appended.contains(action))
+        for (const auto& action : drafted) {
+            if (appended.contains(action.get()))
                 added.append(action);
         }
         list.AppendRange(std::move(added));
     }
 
 private:
-    QList<ActionPtr> m_items;
-    QSet<ActionPtr> m_appended;
+    QList<ActionPtr> copied() const
+    {
+        QList<ActionPtr> list;
+        list.reserve(qsizetype(m_items.size()));
+        for (const ActionPtr* item : m_items)
+            list.append(*item);
+        return list;
+    }
+
+    const QList<ActionPtr> m_start;
+    Items m_items;
+    bool m_startedEmpty;
+    QSet<const MorvAction*> m_appended;
+    std::optional<QList<ActionPtr>> m_shared;
 };
+
+/// The effective actions of one entry code (mostly one): no allocation per code.
+using CodeBucket = QVarLengthArray<MorvAction*, 2>;
+
+} // namespace
+
+/// Every station of a kind inherits the same actions of its default device: which of them are
+/// considered and which share their entry code with another is the same for each, and worked out
+/// once. It holds while the actions carry the codes and types it was made from (their order and
+/// number included), which every use checks first.
+struct InheritancePlan {
+    struct Step {
+        bool Present = false;
+        std::optional<qint32> Code;
+        ActionTypes Type = ActionTypes::Unused;
+        /// Weighed against the device's list at all: a defined action, push-to-talk, or any of a
+        /// StationM33.
+        bool Considered = false;
+        /// Another considered action carries the same entry code.
+        bool Repeated = false;
+    };
+    bool StationM33 = false;
+    std::vector<Step> Steps;
+};
+
+namespace {
+
+InheritancePlan makePlan(const QList<std::shared_ptr<MorvAction>>& inherited, bool stationM33)
+{
+    InheritancePlan plan;
+    plan.StationM33 = stationM33;
+    plan.Steps.reserve(std::size_t(inherited.size()));
+    QHash<qint64, qsizetype> considered;
+    considered.reserve(inherited.size());
+    for (const auto& action : inherited) {
+        InheritancePlan::Step step;
+        if (action) {
+            step.Present = true;
+            step.Code = action->EntryCode();
+            step.Type = action->Type();
+            step.Considered = !(step.Type == ActionTypes::Unused && step.Code != 0 && !stationM33);
+            if (step.Considered)
+                ++considered[codeKey(step.Code)];
+        }
+        plan.Steps.push_back(step);
+    }
+    for (auto& step : plan.Steps)
+        step.Repeated = step.Considered && considered.value(codeKey(step.Code)) > 1;
+    return plan;
+}
+
+bool planHolds(const InheritancePlan& plan, const QList<std::shared_ptr<MorvAction>>& inherited, bool stationM33)
+{
+    if (plan.StationM33 != stationM33 || plan.Steps.size() != std::size_t(inherited.size()))
+        return false;
+    for (qsizetype i = 0; i < inherited.size(); ++i) {
+        const auto& step = plan.Steps[std::size_t(i)];
+        const auto& action = inherited.at(i);
+        if (step.Present != bool(action) || (action && (action->EntryCode() != step.Code || action->Type() != step.Type)))
+            return false;
+    }
+    return true;
+}
 
 QString logicSlotDescription(const std::optional<qint32>& logicId, LogicStates state)
 {
@@ -227,6 +348,14 @@ std::shared_ptr<Device> DeviceActionSlots::defaultDeviceOf(Device& device)
     return nullptr;
 }
 
+const InheritancePlan& DeviceActionSlots::inheritancePlan(Device& defaults, const QList<ActionPtr>& inherited, bool stationM33)
+{
+    auto& held = defaults.m_inheritancePlan;
+    if (!held || !planHolds(*held, inherited, stationM33))
+        held = std::make_shared<const InheritancePlan>(makePlan(inherited, stationM33));
+    return *held;
+}
+
 DeviceActionSlots::ActionPtr DeviceActionSlots::newSlot(Device& device)
 {
     return std::make_shared<MorvAction>(device.m_parentSystem, static_cast<ConfigurationObjects::Interfaces::IActionOwner*>(&device));
@@ -353,12 +482,21 @@ void DeviceActionSlots::BuildActionList(Device& device)
 void DeviceActionSlots::BuildEffectiveActions(Device& device)
 {
     EffectiveDraft effective(device.m_effectiveActions.items());
-    const QList<ActionPtr> own = device.Actions().items();
-    const QSet<ActionPtr> ownSet(own.begin(), own.end());
-    QSet<ActionPtr> inEffective(effective.items().begin(), effective.items().end());
+    // Only what the list held before this build can have left both the device's actions and the
+    // default device's since: whatever is appended below comes from one of the two.
+    QSet<const MorvAction*> stale;
+    stale.reserve(qsizetype(effective.items().size()));
+    for (const auto* action : effective.items())
+        stale.insert(action->get());
+    QSet<const MorvAction*> inEffective = stale;
 
+    const QList<ActionPtr> own = device.Actions().items();
     for (const auto& action : own) {
-        if (!action || inEffective.contains(action))
+        if (!action)
+            continue;
+        if (!stale.isEmpty())
+            stale.remove(action.get());
+        if (inEffective.contains(action.get()))
             continue;
         if (!action->EntryCode()) {
             action->SetEntryCode(-1);
@@ -369,58 +507,78 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         // The accessory keys never enter the effective list of the station that owns them.
         if (const auto code = action->EntryCode(); code && *code < firstAccessoryKey) {
             effective.append(action);
-            inEffective.insert(action);
+            inEffective.insert(action.get());
         }
     }
 
     const auto defaults = defaultDeviceOf(device);
+    QList<ActionPtr> inherited;
     if (defaults && defaults.get() != &device) {
-        const QList<ActionPtr> inherited = defaults->Actions().items();
-        const QSet<ActionPtr> inheritedSet(inherited.begin(), inherited.end());
+        inherited = defaults->Actions().items();
+        effective.reserve(qsizetype(effective.items().size()) + inherited.size());
         const bool m33 = device.Type() == DeviceTypes::StationM33;
         const bool pushToTalkOnly = isOneOf(device.Type(), pushToTalkOnlyInheritors);
-        QHash<qint64, QList<ActionPtr>> byCode;
-        for (const auto& action : effective.items())
-            byCode[codeKey(action->EntryCode())].append(action);
-        for (const auto& candidate : inherited) {
+        QHash<qint64, CodeBucket> byCode;
+        for (const auto* action : effective.items())
+            byCode[codeKey((*action)->EntryCode())].append(action->get());
+        // An inherited action whose code nothing in the list holds and no other inherited action
+        // carries meets an empty bucket that nothing asks again: it only needs appending. The others
+        // go through their code's bucket; so does push-to-talk, which is weighed once more below.
+        QSet<qint64> held;
+        held.reserve(byCode.size());
+        for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
+            held.insert(it.key());
+        const InheritancePlan& plan = inheritancePlan(*defaults, inherited, m33);
+        for (qsizetype index = 0; index < inherited.size(); ++index) {
+            const auto& candidate = inherited.at(index);
             if (!candidate)
                 continue;
-            const auto code = candidate->EntryCode();
-            if (candidate->Type() == ActionTypes::Unused && code != 0 && !m33)
+            if (!stale.isEmpty())
+                stale.remove(candidate.get());
+            const auto& step = plan.Steps[std::size_t(index)];
+            if (!step.Considered)
                 continue;
-            auto& bucket = byCode[codeKey(code)];
+            const auto code = step.Code;
+            const qint64 key = codeKey(code);
+            if (!step.Repeated && key != 0 && !held.contains(key)) {
+                if (!pushToTalkOnly)
+                    effective.append(candidate);
+                continue;
+            }
+            auto& bucket = byCode[key];
             // An own empty slot gives way to the default's action.
             for (qsizetype i = bucket.size() - 1; i >= 0; --i) {
                 if (bucket.at(i)->Type() == ActionTypes::Unused) {
                     effective.remove(bucket.at(i));
-                    bucket.removeAt(i);
+                    bucket.remove(i);
                 }
             }
             if (bucket.isEmpty()) {
                 if (code == 0 || !pushToTalkOnly) {
                     effective.append(candidate);
-                    bucket.append(candidate);
+                    bucket.append(candidate.get());
                 }
-            } else if (bucket.size() > 1 && bucket.contains(candidate)) {
+            } else if (bucket.size() > 1 && bucket.contains(candidate.get())) {
                 // An own action defined since the last build overrides the default one taken then.
-                effective.remove(candidate);
-                bucket.removeAll(candidate);
+                effective.remove(candidate.get());
+                bucket.removeAll(candidate.get());
             }
         }
         // The device's own defined push-to-talk beats the default one.
-        const auto& pushToTalk = byCode[0];
-        const bool ownPushToTalk = std::any_of(pushToTalk.begin(), pushToTalk.end(), [](const ActionPtr& a) { return a->DeviceID().has_value(); });
+        const CodeBucket pushToTalk = byCode.value(0);
+        const bool ownPushToTalk = std::any_of(pushToTalk.begin(), pushToTalk.end(), [](MorvAction* a) { return a->DeviceID().has_value(); });
         if (ownPushToTalk) {
-            const QList<ActionPtr> shared = pushToTalk;
-            for (const auto& action : shared) {
+            for (MorvAction* action : pushToTalk) {
                 if (!action->DeviceID())
                     effective.remove(action);
             }
         }
-        effective.removeIf([&](const ActionPtr& action) { return !ownSet.contains(action) && !inheritedSet.contains(action); });
-    } else {
-        effective.removeIf([&](const ActionPtr& action) { return !ownSet.contains(action); });
     }
+    // What is neither the device's own nor, with a default device, inherited goes.
+    if (!stale.isEmpty())
+        effective.removeIf([&](const ActionPtr& action) { return stale.contains(action.get()); });
+    if (!inherited.isEmpty())
+        effective.shareWith(inherited);
     effective.publish(device.m_effectiveActions);
 }
 

@@ -25,6 +25,10 @@ namespace ConfigurationObjects::Devices {
 
 class Device;
 
+/// What inheriting a default device's actions takes, worked out once for the list as it stands
+/// (DeviceActionSlots.cpp); held by the default device.
+struct InheritancePlan;
+
 /// What the slot layout of a type holds.
 struct ActionSlotLayout {
     /// Push-to-talk, entry code 0.
@@ -72,6 +76,9 @@ public:
 private:
     static ActionPtr newSlot(Device& device);
     static std::shared_ptr<Device> defaultDeviceOf(Device& device);
+    /// The plan for inheriting `inherited`, the actions of `defaults`: the one it holds while the
+    /// actions still carry the codes and types it was made for, else a new one.
+    static const InheritancePlan& inheritancePlan(Device& defaults, const QList<ActionPtr>& inherited, bool stationM33);
 };
 
 } // namespace ConfigurationObjects::Devices

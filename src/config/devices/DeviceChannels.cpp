@@ -66,8 +66,12 @@ QList<DevicePtr> localDevices(Device& device)
 /// The first PCI_1 sound card `telephone` owns: the telephone interface's channels are its.
 Device* telephoneSoundcard(Device& telephone)
 {
+    IMorv* root = telephone.ParentSystem();
+    if (!root)
+        return nullptr;
     const qint32 id = telephone.ID();
-    for (const auto& device : systemDevices(telephone)) {
+    // From the root's index by owner: every telephone interface asks at every read of its inputs.
+    for (const auto& device : root->DevicesOfOwner(id)) {
         if (device && device->Type() == DeviceTypes::PCI_1 && device->OwnerDeviceID() == id)
             return dynamic_cast<Device*>(device.get());
     }

@@ -126,8 +126,11 @@ std::optional<qint32> DeviceNumbering::NodeIDOffset(Device& device)
 {
     if (!isGroup(device.Type()))
         return std::nullopt;
-    if (!device.m_NodeIDOffset)
+    if (!device.m_NodeIDOffset) {
         device.m_NodeIDOffset = NextNodeIDOffset(device);
+        if (auto* inUse = device.m_parentSystem ? device.m_parentSystem->NodeIDOffsetsInUse() : nullptr; inUse && device.m_NodeIDOffset)
+            inUse->Numbers.insert(*device.m_NodeIDOffset);
+    }
     return device.m_NodeIDOffset;
 }
 
@@ -135,15 +138,27 @@ std::optional<qint32> DeviceNumbering::NextNodeIDOffset(Device& device)
 {
     if (!isGroup(device.Type()))
         return std::nullopt;
-    QSet<qint64> taken;
+    QSet<qint64> walked;
+    const QSet<qint64>* taken = &walked;
     if (IMorv* root = device.m_parentSystem) {
-        for (const auto& other : root->DeviceList()) {
+        const auto holds = [](const std::shared_ptr<Interfaces::IDevice>& other, QSet<qint64>& into) {
             if (auto* real = dynamic_cast<Device*>(other.get()); real && real->m_NodeIDOffset)
-                taken.insert(*real->m_NodeIDOffset);
+                into.insert(*real->m_NodeIDOffset);
+        };
+        // Every group of a load asks: the root keeps the offsets in use, and only the devices
+        // appended since the last question are read.
+        const auto& devices = root->DeviceList();
+        if (auto* inUse = root->NodeIDOffsetsInUse()) {
+            for (; inUse->Indexed < devices.size(); ++inUse->Indexed)
+                holds(devices.at(inUse->Indexed), inUse->Numbers);
+            taken = &inUse->Numbers;
+        } else {
+            for (const auto& other : devices)
+                holds(other, walked);
         }
     }
     qint64 offset = 0;
-    while (taken.contains(offset))
+    while (taken->contains(offset))
         offset += 256;
     if (offset > std::numeric_limits<qint32>::max())
         return std::nullopt;

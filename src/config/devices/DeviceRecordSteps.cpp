@@ -635,11 +635,14 @@ void DeviceRecordSteps::parseSipExtensions(Device& device, const Record& record)
     refill(
         record.SipExtensions, [&] { device.ClearSipExtensions(); }, [&] { return std::make_shared<SipExtension>(&device); },
         [&](const auto& extension) { device.AddSipExtension(extension); });
+    device.m_sipExtensionsListed = record.SipExtensions.has_value();
 }
 
 void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
 {
     record.SipExtensions = childRecords<Model::SipExtension>(device.m_sipExtensions.items());
+    if (!record.SipExtensions && device.m_sipExtensionsListed)
+        record.SipExtensions.emplace();
 }
 
 void DeviceRecordSteps::parseTransmitters(Device& device, const Record& record)

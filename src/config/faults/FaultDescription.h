@@ -53,6 +53,7 @@ public:
 
     /// Same kind and keys; the text does not count.
     bool Equals(const QivViewModelBase& other) const override;
+    bool ComparesByValue() const override { return true; }
     qint32 GetHashCode() const;
     /// Orders by (device type, device ID, fault type, fault number), absent as 0.
     int CompareTo(const FaultDescription& other) const;

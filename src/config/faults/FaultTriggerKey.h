@@ -49,6 +49,7 @@ public:
 
     /// Same zone and the same four values.
     bool Equals(const QivViewModelBase& other) const override;
+    bool ComparesByValue() const override { return true; }
     qint32 GetHashCode() const;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

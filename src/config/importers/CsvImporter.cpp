@@ -4,6 +4,7 @@
 #include "core/IMorv.h"
 #include "core/Messages.h"
 #include "core/types/EnumNames.h"
+#include "model/records/TransferLimits.h"
 
 #include <stdexcept>
 
@@ -89,6 +90,7 @@ CsvImporter::CsvImporter(IMorv* config, const QStringList& columnNames, const QL
         for (qsizetype k = 0; k < fields.size(); ++k) {
             if (k >= columnNames.size())
                 throw std::out_of_range("A row has more fields than the header has names.");
+            // A column without a name keeps its place and is read as nothing.
             if (!fields[k].isEmpty() && !columnNames[k].isEmpty())
                 row.insert(columnNames[k].toLower(), fields[k]);
         }
@@ -102,6 +104,19 @@ void CsvImporter::Import()
         return;
     IMorv& config = *m_config;
     for (const Row& row : m_rows) {
+        // A text the save could not carry (a control character, NUL) is refused here, with its row.
+        const auto problem = [&row]() -> std::optional<QString> {
+            for (const QString& column : {ColType, ColMac, ColIp, ColDesc, ColLocation, ColGroupName, ColNodeId, ColRoomNumber}) {
+                const auto text = field(row, column);
+                if (const auto found = text ? Model::TransferLimits::TextProblem(*text) : std::nullopt)
+                    return QStringLiteral("Error importing device: %1: %2").arg(column, *found);
+            }
+            return std::nullopt;
+        }();
+        if (problem) {
+            GUI::Messages::SendError(*problem);
+            continue;
+        }
         const auto typeText = field(row, ColType);
         if (!typeText) {
             GUI::Messages::SendError(QStringLiteral("Must provide type"));

@@ -72,6 +72,8 @@ Morv::Morv()
 
     // The change handlers come first, so that nothing reaches their lists unseen.
     m_faultList.Subscribe(this, [this](const GUI::ListChange<Ptr<DisplayFault>>& change) { onFaultListChanged(change); });
+    m_zoneGroups.Subscribe(this, [this](const GUI::ListChange<Ptr<IZoneGroup>>& change) { watchZoneGroups(change); });
+    m_scheduledActions.Subscribe(this, [this](const GUI::ListChange<Ptr<IScheduledAction>>& change) { onScheduledActionsChanged(change); });
 
     m_actionTypeList = Tools::EnumHelper::GetValues<Types::ActionTypes>();
     m_activationTypeList = Tools::EnumHelper::GetValues<Types::RelayTypes>();
@@ -226,10 +228,13 @@ void Morv::clearAndRecord(List<T>& list)
     if (list.isEmpty())
         return;
     GUI::ViewModelList unrecorded;
+    QSet<const GUI::QivViewModelBase*> listed;
     for (const auto& item : list) {
         auto object = asViewModel(item);
-        if (object && !MyDeletedObjects().contains(object) && !unrecorded.contains(object))
+        if (object && !HoldsDeletedObject(object) && !listed.contains(object.get())) {
+            listed.insert(object.get());
             unrecorded.append(object);
+        }
     }
     AddDeletedObjects(unrecorded);
     list.Clear();

@@ -13,6 +13,7 @@
 
 #include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/interfaces/IActionOwner.h"
+#include "config/root/ListedObjectWatch.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/EntryCodeRangeEntry.h"
 #include "core/IModelParser.h"
@@ -203,6 +204,10 @@ public:
     GUI::ViewModelList Controllers() override;
     const View<IDevice>& DeviceList() override { return m_deviceListView; }
     DevicePtr DeviceByID(qint32 id) override;
+    /// Answered from an index by owner, kept while devices are only appended.
+    QList<DevicePtr> DevicesOfOwner(qint32 owner) override;
+    /// Kept while devices are only appended and no listed device's offset changes.
+    DeviceNumbersInUse* NodeIDOffsetsInUse() override { return &m_nodeIdOffsets; }
     const View<IEmailList>& EmailLists() override { return m_emailListsView; }
     /// The typed list of events (the untyped snapshot is Events()).
     const View<IEvent>& EventList() { return m_eventsView; }
@@ -212,6 +217,8 @@ public:
     const View<ILanguageEntry>& Languages() override { return m_languagesView; }
     const View<IMicPassword>& MicPasswordList() override { return m_micPasswordListView; }
     const View<IScheduledAction>& ScheduledActions() override { return m_scheduledActionsView; }
+    /// Counted as the list changes; counted afresh after a listed schedule's ActionID changed.
+    const QHash<qint32, qsizetype>* ScheduledActionIDsInUse() override;
     const View<IMorvTake>& Takes() override { return m_takesView; }
     const View<IMorvTake>& TelephonePrompts() override { return m_telephonePromptsView; }
     const View<ITelephoneTemplate>& TelephoneTemplates() override { return m_telephoneTemplatesView; }
@@ -223,6 +230,9 @@ public:
     const View<IAlertImageCategory>& AllAlertImageCategories() override;
     const View<DayNightEntry>& DayNightSchedule();
     const View<IZoneGroup>& ZoneGroups() override;
+    /// Answered from an index by ID while the list and its groups' IDs stay as ZoneGroups() left
+    /// them; otherwise by walking the list.
+    Ptr<IZoneGroup> ZoneGroupByID(qint32 id) override;
     const View<ITouchMicTemplate>& TouchMicTemplates() override;
     const View<IToneTemplate>& ToneScheduleTemplates() override;
     const View<IMicM33Template>& MicTemplatesM33() override;
@@ -464,6 +474,9 @@ private:
     void onFaultListChanged(const GUI::ListChange<Ptr<DisplayFault>>& change);
     void onDeviceListChanged(const GUI::ListChange<DevicePtr>& change);
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
+    /// Counts every take's ID afresh (reading an unnumbered take's ID numbers it).
+    void countTakes();
+    void countTake(const Ptr<IMorvTake>& take, int delta);
     void watchDevice(const DevicePtr& device);
     void unwatchDevice(const DevicePtr& device);
     // Reference clean-up: the device list's follow-up and the removal of a device tree.
@@ -573,12 +586,45 @@ private:
     /// The change subscriptions of the listed devices (GroupedOutputsList follows their type).
     QHash<const IDevice*, QMetaObject::Connection> m_deviceWatches;
     // DeviceList by ID, the first device of each ID; rebuilt on the next lookup after the list or
-    // a device's ID changes.
+    // a device's ID changes, and brought up to date with the devices appended since.
     QHash<qint32, std::weak_ptr<IDevice>> m_devicesByID;
+    qsizetype m_devicesIndexed = 0;
     bool m_devicesByIDCurrent = false;
+    // DeviceList by OwnerDeviceID (0 for none), in list order; dropped when the list changes other
+    // than at its end or a device's owner changes, and brought up to date with appended devices.
+    QHash<qint32, QList<DevicePtr>> m_devicesByOwner;
+    qsizetype m_devicesByOwnerIndexed = 0;
+    bool m_devicesByOwnerCurrent = false;
+    // Set for good once a listed device cannot tell of its changes: the lookups then walk.
+    bool m_unwatchedDevices = false;
+    void dropDevicesByOwner();
+    // The node-ID offsets the listed devices hold (the numbering fills it); emptied like the index
+    // by owner, and when a listed device's offset changes.
+    DeviceNumbersInUse m_nodeIdOffsets;
     // Set while a repairing getter reads its list's IDs (a read may number an entry through it).
     bool m_repairingAlertImageCategories = false;
     bool m_repairingZoneGroups = false;
+    // Counts the changes of the zone-group list and of its groups' IDs; ZoneGroups() has nothing
+    // to repair while it stands where the last complete walk left it.
+    void watchZoneGroups(const GUI::ListChange<Ptr<IZoneGroup>>& change);
+    // The action IDs the scheduled actions name, counted; counted afresh after one's ActionID
+    // changed or when one cannot tell of its changes.
+    void onScheduledActionsChanged(const GUI::ListChange<Ptr<IScheduledAction>>& change);
+    void countScheduledActionID(const Ptr<IScheduledAction>& action, int delta);
+    QHash<qint32, qsizetype> m_scheduledActionIdCounts;
+    bool m_scheduledActionIdsCurrent = false;
+    ListedObjectWatch m_scheduledActionIDs{QStringLiteral("ActionID"), [this] { m_scheduledActionIdsCurrent = false; }};
+    qint64 m_zoneGroupsGeneration = 0;
+    qint64 m_zoneGroupsCompleteAt = -1;
+    ListedObjectWatch m_zoneGroupIDs{QStringLiteral("ID"), [this] { ++m_zoneGroupsGeneration; }};
+    QHash<qint32, std::weak_ptr<IZoneGroup>> m_zoneGroupsByID;
+    qint64 m_zoneGroupsByIDAt = -1;
+    // The takes by ID, counted (AddTake refuses an ID in use, the list reports a repeated one);
+    // counted afresh after a take's ID changed.
+    QHash<qint32, qsizetype> m_takeIdCounts;
+    qsizetype m_takesRepeated = 0;
+    bool m_takeIdsCurrent = false;
+    ListedObjectWatch m_takeIDs{QStringLiteral("ID"), [this] { m_takeIdsCurrent = false; }};
     qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections, none after construction.

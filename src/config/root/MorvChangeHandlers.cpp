@@ -6,6 +6,7 @@
 
 #include "config/devices/Device.h"
 #include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IScheduledAction.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "core/Messages.h"
 #include "logging/LocatedException.h"
@@ -18,16 +19,6 @@ constexpr qint32 AllCallZoneGroupID = 12345;
 
 const QString DuplicateTakeText = QStringLiteral("Cannot add duplicate Take IDs");
 
-bool holdsDuplicateIds(const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IMorvTake>>& takes)
-{
-    QSet<qint32> ids;
-    for (const auto& take : takes) {
-        if (take)
-            ids.insert(take->ID());
-    }
-    return ids.size() != takes.size();
-}
-
 } // namespace
 
 // ---- Takes ----
@@ -39,19 +30,133 @@ void Morv::AddTake(const Ptr<IMorvTake>& take)
     // Refused before the insert: a duplicate that went in would reach the controller as one take
     // overwriting another.
     const qint32 id = take->ID();
-    for (const auto& existing : m_takes) {
-        if (existing && existing->ID() == id)
-            throw Logging::LocatedException(DuplicateTakeText);
-    }
+    if (!m_takeIdsCurrent || m_takeIDs.Incomplete())
+        countTakes();
+    if (m_takeIdCounts.contains(id))
+        throw Logging::LocatedException(DuplicateTakeText);
     m_takes.Append(take);
 }
 
 void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change)
 {
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    const bool entering = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
+    for (const auto& take : entering ? change.Items : change.Action == GUI::ListChangeAction::Reset ? m_takes.items() : QList<Ptr<IMorvTake>>())
+        m_takeIDs.Watch(take.get());
+    if (!m_takeIdsCurrent || m_takeIDs.Incomplete() || change.Action == GUI::ListChangeAction::Reset) {
+        countTakes();
+    } else {
+        for (const auto& take : change.OldItems)
+            countTake(take, -1);
+        if (change.Action != GUI::ListChangeAction::Move) {
+            for (const auto& take : change.Items)
+                countTake(take, change.Action == GUI::ListChangeAction::Remove ? -1 : 1);
+        }
+    }
     // AddTake refuses duplicates; this catches any other way a duplicate could come in. It reports
     // rather than throws, so that every other listener of the list still hears of the change.
-    if (change.Phase == GUI::ListChangePhase::After && holdsDuplicateIds(m_takesView))
+    if (m_takesRepeated > 0)
         GUI::Messages::SendError(DuplicateTakeText);
+}
+
+void Morv::countTakes()
+{
+    m_takeIdCounts.clear();
+    m_takesRepeated = 0;
+    for (const auto& take : m_takes)
+        countTake(take, 1);
+    m_takeIdsCurrent = true;
+}
+
+void Morv::countTake(const Ptr<IMorvTake>& take, int delta)
+{
+    // An empty entry counts as a repeat: it has no ID of its own.
+    if (!take) {
+        m_takesRepeated += delta;
+        return;
+    }
+    const qint32 id = take->ID();
+    auto it = m_takeIdCounts.find(id);
+    if (delta > 0) {
+        if (it == m_takeIdCounts.end())
+            m_takeIdCounts.insert(id, 1);
+        else if (++*it > 1)
+            ++m_takesRepeated;
+        return;
+    }
+    if (it == m_takeIdCounts.end())
+        return;
+    if (*it > 1)
+        --m_takesRepeated;
+    if (--*it == 0)
+        m_takeIdCounts.erase(it);
+}
+
+// ---- Scheduled actions ----
+
+void Morv::onScheduledActionsChanged(const GUI::ListChange<Ptr<IScheduledAction>>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    const bool entering = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
+    for (const auto& action : entering ? change.Items : change.Action == GUI::ListChangeAction::Reset ? m_scheduledActions.items() : QList<Ptr<IScheduledAction>>())
+        m_scheduledActionIDs.Watch(action.get());
+    if (!m_scheduledActionIdsCurrent || change.Action == GUI::ListChangeAction::Reset) {
+        m_scheduledActionIdsCurrent = false;
+        return;
+    }
+    for (const auto& action : change.OldItems)
+        countScheduledActionID(action, -1);
+    if (change.Action != GUI::ListChangeAction::Move) {
+        for (const auto& action : change.Items)
+            countScheduledActionID(action, change.Action == GUI::ListChangeAction::Remove ? -1 : 1);
+    }
+}
+
+void Morv::countScheduledActionID(const Ptr<IScheduledAction>& action, int delta)
+{
+    const auto id = action ? action->ActionID() : std::nullopt;
+    if (!id)
+        return;
+    auto it = m_scheduledActionIdCounts.find(*id);
+    if (delta > 0) {
+        if (it == m_scheduledActionIdCounts.end())
+            m_scheduledActionIdCounts.insert(*id, 1);
+        else
+            ++*it;
+    } else if (it != m_scheduledActionIdCounts.end() && --*it == 0) {
+        m_scheduledActionIdCounts.erase(it);
+    }
+}
+
+const QHash<qint32, qsizetype>* Morv::ScheduledActionIDsInUse()
+{
+    if (m_scheduledActionIDs.Incomplete())
+        return nullptr;
+    if (!m_scheduledActionIdsCurrent) {
+        m_scheduledActionIdCounts.clear();
+        for (const auto& action : m_scheduledActions)
+            countScheduledActionID(action, 1);
+        m_scheduledActionIdsCurrent = true;
+    }
+    return &m_scheduledActionIdCounts;
+}
+
+// ---- Zone groups ----
+
+void Morv::watchZoneGroups(const GUI::ListChange<Ptr<IZoneGroup>>& change)
+{
+    if (change.Phase != GUI::ListChangePhase::After)
+        return;
+    ++m_zoneGroupsGeneration;
+    if (change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace) {
+        for (const auto& group : change.Items)
+            m_zoneGroupIDs.Watch(group.get());
+    } else if (change.Action == GUI::ListChangeAction::Reset) {
+        for (const auto& group : m_zoneGroups)
+            m_zoneGroupIDs.Watch(group.get());
+    }
 }
 
 // ---- Faults ----
@@ -73,8 +178,14 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
 {
     if (change.Phase != GUI::ListChangePhase::After)
         return;
-    m_devicesByIDCurrent = false;
-    m_lookupsSinceDeviceChange = 0;
+    // Devices appended at the end join the index on the next lookup; any other change rebuilds it.
+    const bool appended = change.Action == GUI::ListChangeAction::Insert && change.Index + change.Items.size() == m_deviceList.size();
+    if (!appended) {
+        m_devicesByIDCurrent = false;
+        m_lookupsSinceDeviceChange = 0;
+        dropDevicesByOwner();
+        m_nodeIdOffsets = {};
+    }
     m_numbersInUse.reset();
     switch (change.Action) {
     case GUI::ListChangeAction::Insert:
@@ -139,20 +250,23 @@ Morv::DevicePtr Morv::DeviceByID(qint32 id)
         return nullptr;
     };
     if (!m_devicesByIDCurrent) {
-        // While the list keeps changing (a load adds device after device), a walk costs less than
-        // an index rebuilt for every lookup: the index is built once lookups outrun the changes.
+        // While the list keeps changing other than at its end, a walk costs less than an index
+        // rebuilt for every lookup: the index is built once lookups outrun the changes.
         if (++m_lookupsSinceDeviceChange <= 4)
             return walk(id);
         m_devicesByID.clear();
         m_devicesByID.reserve(m_deviceList.size());
-        for (const auto& device : m_deviceList) {
-            if (!device)
-                continue;
-            const qint32 key = device->ID();
-            if (!m_devicesByID.contains(key))
-                m_devicesByID.insert(key, device);
-        }
+        m_devicesIndexed = 0;
         m_devicesByIDCurrent = true;
+    }
+    // The devices appended since the last lookup (a load adds device after device).
+    while (m_devicesIndexed < m_deviceList.size()) {
+        const DevicePtr device = m_deviceList.at(m_devicesIndexed++);
+        if (!device)
+            continue;
+        const qint32 key = device->ID();
+        if (!m_devicesByID.contains(key))
+            m_devicesByID.insert(key, device);
     }
     const auto found = m_devicesByID.constFind(id);
     if (found == m_devicesByID.constEnd())
@@ -165,17 +279,55 @@ Morv::DevicePtr Morv::DeviceByID(qint32 id)
     return walk(id);
 }
 
+QList<Morv::DevicePtr> Morv::DevicesOfOwner(qint32 owner)
+{
+    if (m_unwatchedDevices) {
+        QList<DevicePtr> owned;
+        for (const auto& device : m_deviceList) {
+            if (device && device->OwnerDeviceID().value_or(0) == owner)
+                owned.append(device);
+        }
+        return owned;
+    }
+    if (!m_devicesByOwnerCurrent) {
+        m_devicesByOwner.clear();
+        m_devicesByOwnerIndexed = 0;
+        m_devicesByOwnerCurrent = true;
+    }
+    while (m_devicesByOwnerIndexed < m_deviceList.size()) {
+        const DevicePtr device = m_deviceList.at(m_devicesByOwnerIndexed++);
+        if (device)
+            m_devicesByOwner[device->OwnerDeviceID().value_or(0)].append(device);
+    }
+    return m_devicesByOwner.value(owner);
+}
+
+void Morv::dropDevicesByOwner()
+{
+    // The index holds the devices: one that leaves the list must not live on in it.
+    m_devicesByOwner.clear();
+    m_devicesByOwnerCurrent = false;
+}
+
 void Morv::watchDevice(const DevicePtr& device)
 {
     // A device that changes its type or becomes an output device moves within GroupedOutputsList.
     auto* object = dynamic_cast<GUI::QivViewModelBase*>(device.get());
-    if (!object || m_deviceWatches.contains(device.get()))
+    if (!object) {
+        m_unwatchedDevices = m_unwatchedDevices || device;
+        return;
+    }
+    if (m_deviceWatches.contains(device.get()))
         return;
     m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
         if (name == QLatin1String("ID")) {
             m_devicesByIDCurrent = false;
             m_lookupsSinceDeviceChange = 0;
         }
+        if (name == QLatin1String("OwnerDeviceID"))
+            dropDevicesByOwner();
+        if (name == QLatin1String("NodeIDOffset"))
+            m_nodeIdOffsets = {};
         // The numbers in use name their holders by ID and count frames by kind.
         if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
             || name == QLatin1String("MicNumber"))

@@ -230,13 +230,19 @@ qint32 MorvNumbering::NextActionID(IMorv& root)
         if (global && global->ActionID() != 0)
             used.insert(global->ActionID());
     }
-    for (const auto& scheduled : root.ScheduledActions()) {
-        if (const auto id = scheduled ? scheduled->ActionID() : std::nullopt)
-            used.insert(*id);
+    // Every schedule made numbers its starter action, so a load of schedules asks once per
+    // schedule: the root counts what they name.
+    const QHash<qint32, qsizetype>* scheduledIDs = root.ScheduledActionIDsInUse();
+    if (!scheduledIDs) {
+        for (const auto& scheduled : root.ScheduledActions()) {
+            if (const auto id = scheduled ? scheduled->ActionID() : std::nullopt)
+                used.insert(*id);
+        }
     }
+    const auto inUse = [&](qint32 id) { return used.contains(id) || (scheduledIDs && scheduledIDs->contains(id)); };
     qint32 candidate = 1;
     const auto takeLowestFree = [&]() -> qint32 {
-        while (candidate < std::numeric_limits<qint32>::max() && used.contains(candidate))
+        while (candidate < std::numeric_limits<qint32>::max() && inUse(candidate))
             ++candidate;
         if (candidate == std::numeric_limits<qint32>::max())
             return 0;

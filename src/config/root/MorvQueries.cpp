@@ -224,24 +224,57 @@ const IMorv::View<DayNightEntry>& Morv::DayNightSchedule()
 
 const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
 {
-    // One walk over the list for all built-in IDs: the list is read once per device refresh.
-    // Reading an unnumbered group's ID numbers it through this list: the search that asks
-    // meanwhile sees the list as it is, and the list changes only after the walk.
-    if (m_repairingZoneGroups)
+    // One walk over the list for all built-in IDs. Reading an unnumbered group's ID numbers it
+    // through this list: the search that asks meanwhile sees the list as it is, and the list
+    // changes only after the walk. A walk that found every group numbered and every built-in group
+    // present holds until the list or a group's ID changes: every new action reads the list.
+    if (m_repairingZoneGroups || m_zoneGroupsCompleteAt == m_zoneGroupsGeneration)
         return m_zoneGroupsView;
+    const qint64 generation = m_zoneGroupsGeneration;
     m_repairingZoneGroups = true;
+    bool numbered = true;
     std::array<bool, BuiltInZoneGroupIDs.size()> present{};
     for (const auto& group : m_zoneGroups.items()) {
-        const auto at = std::find(BuiltInZoneGroupIDs.begin(), BuiltInZoneGroupIDs.end(), group->ID());
+        const qint32 id = group->ID();
+        numbered = numbered && id != 0;
+        const auto at = std::find(BuiltInZoneGroupIDs.begin(), BuiltInZoneGroupIDs.end(), id);
         if (at != BuiltInZoneGroupIDs.end())
             present[std::size_t(at - BuiltInZoneGroupIDs.begin())] = true;
     }
     m_repairingZoneGroups = false;
+    qint64 added = 0;
     for (std::size_t i = 0; i < BuiltInZoneGroupIDs.size(); ++i) {
-        if (!present[i])
+        if (!present[i]) {
             m_zoneGroups.Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
+            ++added;
+        }
     }
+    // Only this walk's own additions may have changed the list meanwhile.
+    if (numbered && !m_zoneGroupIDs.Incomplete() && m_zoneGroupsGeneration == generation + added)
+        m_zoneGroupsCompleteAt = m_zoneGroupsGeneration;
     return m_zoneGroupsView;
+}
+
+Morv::Ptr<Interfaces::IZoneGroup> Morv::ZoneGroupByID(qint32 id)
+{
+    const auto& groups = ZoneGroups();
+    if (m_zoneGroupsCompleteAt != m_zoneGroupsGeneration) {
+        for (const auto& group : groups) {
+            if (group && group->ID() == id)
+                return group;
+        }
+        return nullptr;
+    }
+    // Every group is numbered now: reading the IDs of all of them changes nothing.
+    if (m_zoneGroupsByIDAt != m_zoneGroupsGeneration) {
+        m_zoneGroupsByID.clear();
+        for (const auto& group : groups) {
+            if (group && !m_zoneGroupsByID.contains(group->ID()))
+                m_zoneGroupsByID.insert(group->ID(), group);
+        }
+        m_zoneGroupsByIDAt = m_zoneGroupsGeneration;
+    }
+    return m_zoneGroupsByID.value(id).lock();
 }
 
 const IMorv::View<MicTemplates::ITouchMicTemplate>& Morv::TouchMicTemplates()

@@ -229,6 +229,10 @@ void MorvRecordReader::readAnnouncementClasses(const Model::Morv& r)
     if (!r.AnnouncementClasses)
         return;
     m_root.ClearAnnouncementClasses();
+    // The IDs of the classes held, read once there is a second class to compare with and kept as
+    // classes are added: every class of a large site is compared with all before it.
+    QSet<qint32> heldIds;
+    bool heldRead = false;
     RecordParts::forEach(QStringLiteral("AnnouncementClasses"), *r.AnnouncementClasses, [&](const Model::AnnouncementClass& m) {
         auto cls = std::make_shared<AnnouncementClass>(&m_root);
         cls->ParseModel(m);
@@ -237,12 +241,17 @@ void MorvRecordReader::readAnnouncementClasses(const Model::Morv& r)
         // there is a class to compare with.
         if (!held.isEmpty()) {
             const qint32 id = cls->ID();
-            const bool repeated = std::any_of(held.begin(), held.end(), [id](const auto& other) { return other->ID() == id; });
-            if (repeated) {
+            if (!heldRead) {
+                for (const auto& other : held)
+                    heldIds.insert(other->ID());
+                heldRead = true;
+            }
+            if (heldIds.contains(id)) {
                 GUI::Messages::SendError(
                     QStringLiteral("Announcement class %1 is listed more than once; the first one is kept.").arg(id));
                 return;
             }
+            heldIds.insert(id);
         }
         m_root.AddAnnouncementClass(cls);
     });

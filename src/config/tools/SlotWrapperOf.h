@@ -54,6 +54,7 @@ public:
         const auto* slot = dynamic_cast<const SlotWrapperOf<T>*>(&other);
         return slot && slot->ItemID() == ItemID();
     }
+    bool ComparesByValue() const override { return true; }
 
 private:
     MorvAction* m_owner = nullptr;

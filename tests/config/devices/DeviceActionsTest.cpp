@@ -258,6 +258,26 @@ TEST_F(DeviceActionsTest, ABuildAnnouncesItsNewEffectiveActionsOnceInOrder)
     EXPECT_EQ(changes.value(0).value(0).toString(), QStringLiteral("ActionString"));
 }
 
+// What stations of a kind inherit is worked out once for all of them; a default action that changes
+// its code or its type since is weighed as it is now by the next station that builds.
+TEST_F(DeviceActionsTest, EveryStationWeighsTheInheritedActionsAsTheyAreNow)
+{
+    const auto defaults = addDefault(DeviceTypes::NetAmpA);
+    const QList<ActionPtr> inherited{stored(*defaults, 21), stored(*defaults, 22), stored(*defaults, 23)};
+    EXPECT_EQ(add(DeviceTypes::NetAmpA)->EffectiveActions(), inherited);
+
+    inherited[2]->SetEntryCode(21);
+    EXPECT_EQ(add(DeviceTypes::NetAmpA)->EffectiveActions(), (QList<ActionPtr>{inherited[0], inherited[1]}))
+        << "of two default actions of one code the first is inherited";
+
+    inherited[1]->SetType(ActionTypes::Unused);
+    EXPECT_EQ(add(DeviceTypes::NetAmpA)->EffectiveActions(), QList<ActionPtr>{inherited[0]}) << "an empty default slot is not";
+
+    const auto amplifier = add(DeviceTypes::NetAmpA);
+    const auto own = stored(*amplifier, 21);
+    EXPECT_EQ(amplifier->EffectiveActions(), QList<ActionPtr>{own}) << "an own defined action keeps its code";
+}
+
 TEST_F(DeviceActionsTest, WhileRefreshIsOffAddingLeavesTheEffectiveActionsAlone)
 {
     const auto phone = add(DeviceTypes::TelephoneInterface);

@@ -105,6 +105,24 @@ TEST_F(CsvImporterTest, MalformedFilesImportNothing)
     }
 }
 
+// A column without a name keeps the places of the others and reads as nothing; a row holding a
+// text the save cannot carry is refused with the column named, and the rows around it import.
+TEST_F(CsvImporterTest, NamelessColumnsKeepTheirPlaceAndUncarriedTextsRefuseTheirRow)
+{
+    ASSERT_TRUE(import(QStringLiteral("Type,,IpAddress,Description\n"
+                                      "MSG,ignored,10.0.0.1,First\n"
+                                      "MSG,,10.0.0.2,Bell\aring\n"
+                                      "MSG,,10.0.0.3,Third\n")
+                       + QStringLiteral("MSG,,10.0.0.4,Null") + QChar(0) + QStringLiteral("\n")));
+    const auto all = devices();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0]->IP(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(all[0]->Description(), QStringLiteral("First"));
+    EXPECT_EQ(all[1]->Description(), QStringLiteral("Third"));
+    EXPECT_EQ(errors, (QStringList{QStringLiteral("Error importing device: Description: the text holds U+0007, which the configuration documents cannot carry"),
+                                   QStringLiteral("Error importing device: Description: the text holds U+0000, which the configuration documents cannot carry")}));
+}
+
 TEST_F(CsvImporterTest, QuotedCellsAndBlankHeaderCellsKeepEveryCellInItsColumn)
 {
     struct Case {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -100,6 +101,24 @@ TEST_F(BoundedLoadTest, LongChainsOfDevicesStayShallow)
                 device.OwnerDeviceID = index + 2;
         }));
         EXPECT_EQ(root->DeviceList().at(0)->IP(), root->DeviceList().at(root->DeviceList().size() - 1)->IP());
+    }
+}
+
+// A device's SIP extensions listed as none and not listed at all are two records, and each comes
+// back as it was read, pass after pass.
+TEST_F(BoundedLoadTest, AbsentAndEmptySipExtensionListsSurviveEveryPass)
+{
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "listed, none" : "not listed");
+        Model::Morv record = siteOf(1, [](Model::Devices::Device& device, qint32) { device.Type = Types::DeviceTypes::NetSpeaker; });
+        if (listed)
+            (*record.Devices)[0].SipExtensions.emplace();
+        for (int pass = 0; pass < 2; ++pass)
+            record = TestSupport::WriteObjects(*TestSupport::LoadObjects(record));
+        const auto device = std::find_if(record.Devices->begin(), record.Devices->end(), [](const auto& d) { return d.ID == 1; });
+        ASSERT_NE(device, record.Devices->end());
+        EXPECT_EQ(device->SipExtensions.has_value(), listed);
+        EXPECT_TRUE(device->SipExtensions.value_or(QList<Model::SipExtension>()).isEmpty());
     }
 }
 

@@ -6,7 +6,9 @@
 //
 // libFuzzer needs clang, and clang 14 does not build this layer (fuzz/CMakeLists.txt), so this is
 // a deterministic driver run with the tests: the same inputs on every run, a finding reproducible
-// from its seed name and step. MORV_OBJECT_LOAD_RUNS sets the mutations per seed (default 24).
+// from its seed name and step. MORV_OBJECT_LOAD_RUNS sets the mutations per seed (default 24);
+// MORV_OBJECT_LOAD_SECONDS, given by scripts/test's fuzz phase, goes on mutating every seed in
+// turn, step after step, until that many seconds have passed, and prints how many loads ran.
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "core/Messages.h"
@@ -23,6 +25,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <iostream>
 #include <random>
 
 #ifndef MORV_OBJECT_LOAD_CORPUS
@@ -117,27 +122,48 @@ TEST(ObjectLoadFuzzTest, MutatedSeedsLoadCheckAndWrite)
     const QStringList seeds = folder.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(seeds.isEmpty()) << folder.path().toStdString();
     const int runs = qEnvironmentVariableIsSet("MORV_OBJECT_LOAD_RUNS") ? qEnvironmentVariableIntValue("MORV_OBJECT_LOAD_RUNS") : 24;
-    int loaded = 0;
+    const qint64 seconds = qEnvironmentVariableIntValue("MORV_OBJECT_LOAD_SECONDS");
+    struct Seed {
+        QString name;
+        QByteArray text;
+        Mutator mutator;
+    };
+    std::vector<Seed> held;
     for (const QString& name : seeds) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QByteArray seed = file.readAll();
-        Mutator mutator(std::uint32_t(qHash(name)));
-        for (int step = 0; step <= runs; ++step) {
-            SCOPED_TRACE(QStringLiteral("%1, mutation %2").arg(name).arg(step).toStdString());
-            const QByteArray text = step == 0 ? seed : mutator.mutate(seed);
-            const auto record = read(name, text);
-            if (!record)
-                continue;
-            try {
-                loadCheckAndWrite(*record);
-            } catch (const Model::Serialization::XmlWriteError&) {
-                // A value the document cannot carry: the checks refuse it before a save.
-            }
-            ++loaded;
+        held.push_back({name, file.readAll(), Mutator(std::uint32_t(qHash(name)))});
+    }
+    int loaded = 0;
+    int tried = 0;
+    const auto runStep = [&](Seed& seed, int step) {
+        SCOPED_TRACE(QStringLiteral("%1, mutation %2").arg(seed.name).arg(step).toStdString());
+        const QByteArray text = step == 0 ? seed.text : seed.mutator.mutate(seed.text);
+        ++tried;
+        const auto record = read(seed.name, text);
+        if (!record)
+            return;
+        try {
+            loadCheckAndWrite(*record);
+        } catch (const Model::Serialization::XmlWriteError&) {
+            // A value the document cannot carry: the checks refuse it before a save.
         }
+        ++loaded;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    for (auto& seed : held) {
+        for (int step = 0; step <= runs; ++step)
+            runStep(seed, step);
     }
     EXPECT_GT(loaded, int(seeds.size()));
+    for (int step = runs + 1; clock.elapsed() < seconds * 1000 && !HasFailure(); ++step) {
+        for (auto& seed : held)
+            runStep(seed, step);
+    }
+    if (seconds > 0)
+        std::cout << "object load: " << held.size() << " seeds, " << tried << " inputs in " << clock.elapsed() / 1000 << "s, "
+                  << loaded << " loaded\n";
     GUI::Messages::SetDialogHost(nullptr);
 }
 

@@ -63,6 +63,7 @@ public:
     /// The same playlist number, category and effective direction.
     bool Equals(const GlimsyPlaylistMapping& other) const;
     bool Equals(const GUI::QivViewModelBase& other) const override;
+    bool ComparesByValue() const override { return true; }
     /// Folded with 397; `directionHash` is the hash of the effective direction (0 without one).
     qint32 HashCode(qint32 directionHash) const;
 
