@@ -1,0 +1,411 @@
+#include "services/takes/TakePackage.h"
+
+#include "core/ConsoleSettings.h"
+#include "services/contexts/StorageError.h"
+#include "services/contexts/SystemFolder.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QMetaEnum>
+#include <QSet>
+
+#include <pugixml.hpp>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <string>
+
+namespace Repositories {
+
+namespace {
+
+constexpr qint64 ChunkSize = 256 * 1024;
+constexpr quint32 TypeMask = 0170000;
+constexpr quint32 RegularType = 0100000;
+constexpr quint16 EncryptedFlag = 0x1;
+constexpr quint16 StoredMethod = 0;
+constexpr quint16 DeflateMethod = 8;
+
+/// A name as it may be shown: control characters as "?", at most 120 characters.
+QString shown(const QString& name)
+{
+    QString text = name.left(120);
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return name.size() > 120 ? text + QStringLiteral("...") : text;
+}
+
+[[noreturn]] void refuse(const QString& name, const QString& why)
+{
+    throw StorageError(QStringLiteral("The package entry \"%1\" %2").arg(shown(name), why));
+}
+
+const char* utf8(const QString& text, std::string& keep)
+{
+    keep = text.toStdString();
+    return keep.c_str();
+}
+
+QByteArray saved(const pugi::xml_document& document)
+{
+    struct Writer : pugi::xml_writer {
+        QByteArray Bytes;
+        void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    } writer;
+    document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    return writer.Bytes;
+}
+
+QString takeTypeName(Types::TakeTypes type)
+{
+    const char* key = QMetaEnum::fromType<Types::TakeTypes>().valueToKey(qint32(type));
+    return key ? QString::fromLatin1(key) : QString::number(qint32(type));
+}
+
+std::optional<Types::TakeTypes> takeTypeOf(const QString& text)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<Types::TakeTypes>();
+    for (int i = 0; i < meta.keyCount(); ++i) {
+        if (text.compare(QLatin1String(meta.key(i)), Qt::CaseInsensitive) == 0)
+            return Types::TakeTypes(meta.value(i));
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> booleanOf(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+QString text(const pugi::xml_attribute& attribute)
+{
+    return QString::fromUtf8(attribute.value());
+}
+
+[[noreturn]] void malformed(const char* attribute, const QString& value, qsizetype index)
+{
+    throw StorageError(QStringLiteral("takes.xml: take %1: '%2' is not a valid %3").arg(index + 1).arg(shown(value), QLatin1String(attribute)));
+}
+
+std::optional<QString> libraryNameOf(const pugi::xml_node& root)
+{
+    const pugi::xml_attribute name = root.attribute("name");
+    return name ? std::optional(text(name)) : std::nullopt;
+}
+
+QList<TakePackage::Take> interpretTakes(const pugi::xml_node& root, std::optional<Types::TakeTypes> forcedType)
+{
+    QList<TakePackage::Take> takes;
+    qsizetype index = 0;
+    for (const pugi::xml_node& element : root.children("take")) {
+        TakePackage::Take take;
+        if (const pugi::xml_attribute id = element.attribute("id")) {
+            bool ok = false;
+            take.ID = text(id).trimmed().toInt(&ok);
+            if (!ok)
+                malformed("id", text(id), index);
+        }
+        if (forcedType) {
+            take.TakeType = *forcedType;
+        } else if (const pugi::xml_attribute isChime = element.attribute("is_chime")) {
+            const std::optional<bool> chime = booleanOf(text(isChime));
+            if (!chime)
+                malformed("is_chime", text(isChime), index);
+            take.TakeType = *chime ? Types::TakeTypes::Chime : Types::TakeTypes::Take;
+        } else if (const pugi::xml_attribute type = element.attribute("type")) {
+            const std::optional<Types::TakeTypes> kind = takeTypeOf(text(type));
+            if (!kind)
+                malformed("type", text(type), index);
+            take.TakeType = *kind;
+        }
+        take.FilePath = text(element.attribute("filename"));
+        take.Description = text(element.attribute("description"));
+        take.VisualText = text(element.attribute("visual_text"));
+        ++index;
+        // A name that could point outside the package names no entry of it.
+        if (!SystemFolder::IsBareFileName(take.FilePath))
+            continue;
+        takes.append(std::move(take));
+    }
+    return takes;
+}
+
+/// The images of the manifest up to the first malformed one; `complete` tells whether all were read.
+QList<TakePackage::Image> interpretImages(const pugi::xml_node& root, bool& complete)
+{
+    QList<TakePackage::Image> images;
+    complete = false;
+    for (const pugi::xml_node& element : root.children("image")) {
+        TakePackage::Image image;
+        image.FilePath = text(element.attribute("filename"));
+        image.Description = text(element.attribute("description"));
+        if (const pugi::xml_attribute mic = element.attribute("is_mic_template_image")) {
+            const std::optional<bool> value = booleanOf(text(mic));
+            if (!value)
+                return images;
+            image.IsMicImage = *value;
+        }
+        if (SystemFolder::IsBareFileName(image.FilePath))
+            images.append(std::move(image));
+    }
+    complete = true;
+    return images;
+}
+
+/// Every entry's bytes by name, after checking the whole archive.
+QHash<QString, QByteArray> readEntries(QuaZip& zip, const TakePackage::Limits& limits)
+{
+    const int count = zip.getEntriesCount();
+    if (count < 0)
+        throw StorageError(QStringLiteral("The package's list of entries cannot be read"));
+    if (count > limits.MaxEntries)
+        throw StorageError(QStringLiteral("The package holds %1 entries, more than the %2 allowed").arg(count).arg(limits.MaxEntries));
+    QStringList names;
+    QSet<QString> seen;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            throw StorageError(QStringLiteral("Entry %1 of the package cannot be read").arg(names.size() + 1));
+        if (info.flags & EncryptedFlag)
+            refuse(info.name, QStringLiteral("is encrypted"));
+        if (info.method != StoredMethod && info.method != DeflateMethod)
+            refuse(info.name, QStringLiteral("is compressed with method %1, which the console does not read").arg(info.method));
+        const quint32 type = (info.externalAttr >> 16) & TypeMask;
+        if (type != 0 && type != RegularType)
+            refuse(info.name, QStringLiteral("is a link or no plain file"));
+        if (!SystemFolder::IsBareFileName(info.name))
+            refuse(info.name, QStringLiteral("is not a plain file name"));
+        if (seen.contains(info.name))
+            refuse(info.name, QStringLiteral("occurs twice"));
+        seen.insert(info.name);
+        names.append(info.name);
+        if (names.size() > limits.MaxEntries)
+            throw StorageError(QStringLiteral("The package holds more than the %1 entries allowed").arg(limits.MaxEntries));
+    }
+    if (zip.getZipError() != UNZ_OK)
+        throw StorageError(QStringLiteral("The package's list of entries is damaged"));
+
+    QHash<QString, QByteArray> entries;
+    qint64 total = 0;
+    qsizetype index = 0;
+    for (bool more = zip.goToFirstFile(); more && index < names.size(); more = zip.goToNextFile(), ++index) {
+        const QString& name = names[index];
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly))
+            refuse(name, QStringLiteral("cannot be read"));
+        QByteArray bytes;
+        QByteArray buffer(ChunkSize, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = in.read(buffer.data(), buffer.size());
+            if (read < 0)
+                refuse(name, QStringLiteral("is damaged"));
+            if (read == 0)
+                break;
+            total += read;
+            if (bytes.size() + read > limits.MaxEntryBytes)
+                refuse(name, QStringLiteral("unpacks to more than the %1 bytes allowed").arg(limits.MaxEntryBytes));
+            if (total > limits.MaxTotalBytes)
+                throw StorageError(QStringLiteral("The package unpacks to more than the %1 bytes allowed").arg(limits.MaxTotalBytes));
+            bytes.append(buffer.constData(), read);
+        }
+        in.close();
+        if (in.getZipError() != UNZ_OK)
+            refuse(name, QStringLiteral("is damaged (its checksum does not match)"));
+        entries.insert(name, std::move(bytes));
+    }
+    if (index != names.size() || zip.getZipError() != UNZ_OK)
+        throw StorageError(QStringLiteral("The package's list of entries is damaged"));
+    return entries;
+}
+
+bool parse(pugi::xml_document& document, const QByteArray& bytes)
+{
+    return bool(document.load_buffer(bytes.constData(), size_t(bytes.size())));
+}
+
+} // namespace
+
+TakePackage::Limits TakePackage::Limits::FromSettings()
+{
+    const auto& settings = Helpers::ConsoleSettings::Current();
+    return Limits{settings.MaxArchiveEntries(), settings.MaxArchiveUnpackedBytes(), settings.MaxArchiveUnpackedBytes()};
+}
+
+QByteArray TakePackage::BuildTakeManifest(const QString& packageName, const QList<Take>& takes)
+{
+    pugi::xml_document document;
+    auto declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = document.append_child("take_library");
+    std::string keep;
+    root.append_attribute("name") = utf8(packageName, keep);
+    for (const Take& take : takes) {
+        pugi::xml_node element = root.append_child("take");
+        element.append_attribute("id") = utf8(QString::number(take.ID), keep);
+        element.append_attribute("type") = utf8(takeTypeName(take.TakeType), keep);
+        element.append_attribute("filename") = utf8(take.FilePath, keep);
+        element.append_attribute("description") = utf8(take.Description, keep);
+        element.append_attribute("visual_text") = utf8(take.VisualText, keep);
+    }
+    return saved(document);
+}
+
+QByteArray TakePackage::BuildImageManifest(const QList<Image>& images)
+{
+    pugi::xml_document document;
+    auto declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = document.append_child("image_library");
+    std::string keep;
+    for (const Image& image : images) {
+        pugi::xml_node element = root.append_child("image");
+        element.append_attribute("filename") = utf8(image.FilePath, keep);
+        element.append_attribute("description") = utf8(image.Description, keep);
+        element.append_attribute("is_mic_template_image") = image.IsMicImage ? "true" : "false";
+    }
+    return saved(document);
+}
+
+TakePackage::Written TakePackage::Write(const QString& packageName, const QList<Take>& takes, const QList<Image>& images)
+{
+    struct File {
+        QString Name;
+        QByteArray Bytes;
+    };
+    QList<File> files;
+    QHash<QString, qsizetype> byName;
+    Written written;
+    const auto add = [&](const QString& name, const QByteArray& bytes) {
+        if (!SystemFolder::IsBareFileName(name)) {
+            written.LeftOut.append(name);
+            return;
+        }
+        const auto found = byName.constFind(name);
+        if (found != byName.constEnd()) {
+            if (files[*found].Bytes != bytes)
+                written.LeftOut.append(name);
+            return;
+        }
+        byName.insert(name, files.size());
+        files.append(File{name, bytes});
+    };
+    if (!takes.isEmpty())
+        add(QLatin1String(TakeManifestName), BuildTakeManifest(packageName, takes));
+    if (!images.isEmpty())
+        add(QLatin1String(ImageManifestName), BuildImageManifest(images));
+    for (const Take& take : takes) {
+        if (!take.Data.isEmpty())
+            add(take.FilePath, take.Data);
+    }
+    for (const Image& image : images) {
+        if (!image.Data.isEmpty())
+            add(image.FilePath, image.Data);
+    }
+
+    QBuffer buffer(&written.Archive);
+    buffer.open(QIODevice::WriteOnly);
+    qint64 total = 0;
+    for (const File& file : files)
+        total += file.Bytes.size();
+    QuaZip zip(&buffer);
+    zip.setAutoClose(false);
+    zip.setUtf8Enabled(true);
+    zip.setZip64Enabled(total >= qint64(0xFFFFFFFF));
+    if (!zip.open(QuaZip::mdCreate))
+        throw StorageError(QStringLiteral("The package cannot be started (%1)").arg(zip.getZipError()));
+    for (const File& file : files) {
+        QuaZipFile entry(&zip);
+        QuaZipNewInfo info(file.Name);
+        info.externalAttr = (RegularType | 0644) << 16;
+        if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
+            throw StorageError(QStringLiteral("%1: the package entry cannot be started (%2)").arg(shown(file.Name)).arg(entry.getZipError()));
+        if (entry.write(file.Bytes) != file.Bytes.size())
+            throw StorageError(QStringLiteral("%1 could not be written into the package").arg(shown(file.Name)));
+        entry.close();
+        if (entry.getZipError() != ZIP_OK)
+            throw StorageError(QStringLiteral("%1 could not be written into the package (%2)").arg(shown(file.Name)).arg(entry.getZipError()));
+    }
+    zip.close();
+    if (zip.getZipError() != ZIP_OK)
+        throw StorageError(QStringLiteral("The package could not be finished (%1)").arg(zip.getZipError()));
+    buffer.close();
+    return written;
+}
+
+TakePackage::Contents TakePackage::Read(const QByteArray& archive, std::optional<Types::TakeTypes> forcedType, bool images, const Limits& limits)
+{
+    QByteArray bytes = archive;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QuaZip zip(&buffer);
+    zip.setAutoClose(false);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        // The unzip library does not open an archive without entries (only the end record), as
+        // an empty library is written: it holds no manifest.
+        if (archive.size() == 22 && archive.startsWith(QByteArrayLiteral("PK\x05\x06")))
+            throw StorageError(QStringLiteral("No manifest in package"));
+        throw StorageError(QStringLiteral("The package is not a ZIP archive"));
+    }
+    QHash<QString, QByteArray> entries = readEntries(zip, limits);
+    zip.close();
+
+    const auto manifest = entries.constFind(QLatin1String(TakeManifestName));
+    if (manifest == entries.constEnd())
+        throw StorageError(QStringLiteral("No manifest in package"));
+    Contents contents;
+    {
+        pugi::xml_document document;
+        if (!parse(document, *manifest))
+            throw StorageError(QStringLiteral("takes.xml is not a valid XML document"));
+        const pugi::xml_node root = document.document_element();
+        if (std::string_view(root.name()) == "take_library") {
+            contents.LibraryName = libraryNameOf(root);
+            for (Take& take : interpretTakes(root, forcedType)) {
+                const auto file = entries.constFind(take.FilePath);
+                if (file == entries.constEnd() || take.FilePath == QLatin1String(TakeManifestName) || take.FilePath == QLatin1String(ImageManifestName))
+                    continue;
+                take.Data = *file;
+                take.IncludeInMerge = true;
+                contents.Takes.append(std::move(take));
+            }
+        }
+    }
+    if (!images)
+        return contents;
+    const auto imageManifest = entries.constFind(QLatin1String(ImageManifestName));
+    if (imageManifest == entries.constEnd())
+        return contents;
+    pugi::xml_document document;
+    if (!parse(document, *imageManifest))
+        return contents;
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "image_library")
+        return contents;
+    bool complete = false;
+    QList<Image> listed = interpretImages(root, complete);
+    for (Image& image : listed) {
+        if (complete) {
+            const auto file = entries.constFind(image.FilePath);
+            if (file == entries.constEnd() || image.FilePath == QLatin1String(TakeManifestName) || image.FilePath == QLatin1String(ImageManifestName))
+                continue;
+            image.Data = *file;
+            image.IncludeInMerge = true;
+        }
+        contents.Images.append(std::move(image));
+    }
+    return contents;
+}
+
+} // namespace Repositories

@@ -1,0 +1,94 @@
+#pragma once
+// A take package (".wqn" take library, ".wqd" takes-and-images backup): one ZIP archive, every
+// entry at its root under a bare file name: the take manifest "takes.xml", the image manifest
+// "images.xml", and one file per take or image that has content. Written and read in memory, so
+// no work folder or temporary file is ever made.
+//
+// A package comes from anywhere. Reading checks every entry before inflating one: a name that
+// is not a bare file name (empty, a separator of either kind, "..", a drive, a control
+// character), a link or other non-file, an encrypted entry, an unknown compression method, a
+// name that occurs twice, or more entries than allowed refuse the whole package, naming the
+// entry. Bytes are counted as they inflate, never taken from the headers' word, and reading stops
+// at the entry and total caps. A manifest `filename` that is no bare file name drops its entry.
+//
+// Takes and images share the archive's one flat name space: a second entry of the same name and
+// bytes is carried once; one with other bytes is left out and named in `Written::LeftOut`.
+
+#include "core/types/Enumerations.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Repositories {
+
+class TakePackage {
+public:
+    TakePackage() = delete;
+
+    struct Take {
+        qint32 ID = 0;
+        /// 0 when the manifest names no kind.
+        Types::TakeTypes TakeType = Types::TakeTypes(0);
+        QString Description;
+        QString VisualText;
+        /// The file name on the controller and the entry's name in the archive.
+        QString FilePath;
+        QByteArray Data;
+        bool IncludeInMerge = false;
+    };
+
+    struct Image {
+        QString Description;
+        QString FilePath;
+        QByteArray Data;
+        bool IsMicImage = false;
+        bool IncludeInMerge = false;
+    };
+
+    struct Limits {
+        qint64 MaxEntries = 20'000;
+        qint64 MaxEntryBytes = qint64(1) * 1024 * 1024 * 1024;
+        qint64 MaxTotalBytes = qint64(4) * 1024 * 1024 * 1024;
+        /// The archive limits of the console's settings; an entry may be as large as the total.
+        static Limits FromSettings();
+    };
+
+    struct Written {
+        QByteArray Archive;
+        /// File names left out: a later entry whose name an earlier one holds with other bytes,
+        /// or a name that is no bare file name or is a manifest's.
+        QStringList LeftOut;
+    };
+
+    struct Contents {
+        std::optional<QString> LibraryName;
+        QList<Take> Takes;
+        QList<Image> Images;
+    };
+
+    static constexpr const char* TakeManifestName = "takes.xml";
+    static constexpr const char* ImageManifestName = "images.xml";
+
+    /// The take manifest: root `take_library` named `packageName`, one `take` per entry.
+    static QByteArray BuildTakeManifest(const QString& packageName, const QList<Take>& takes);
+    /// The image manifest: root `image_library`, one `image` per entry.
+    static QByteArray BuildImageManifest(const QList<Image>& images);
+
+    /// The package's archive bytes; a manifest only for a kind that has entries. Throws a
+    /// StorageError when the archive cannot be made.
+    static Written Write(const QString& packageName, const QList<Take>& takes, const QList<Image>& images);
+
+    /// The takes (every one of the `forcedType` kind when given) and, with `images`, the images of
+    /// a package, each with its file's bytes; manifest entries whose file is missing are dropped.
+    /// Throws a StorageError: "No manifest in package", an unsafe or unreadable archive, a
+    /// malformed take manifest or `id`, `type`, `is_chime`. Image failures are not thrown: the
+    /// images read so far stay, without content and unselected.
+    static Contents Read(const QByteArray& archive, std::optional<Types::TakeTypes> forcedType, bool images, const Limits& limits);
+};
+
+} // namespace Repositories
