@@ -190,24 +190,30 @@ std::shared_ptr<Platform::ILauncher> Print::launcher() const
     return std::make_shared<Platform::Launcher>();
 }
 
+QCoro::Task<QString> Print::WriteReportAsync(ContextPtr context)
+{
+    const auto root = context->ConfigSystem();
+    if (!root)
+        throw std::runtime_error("no configuration to print");
+    const auto path = ReportPath(Repositories::LocalDataFolder::Path() + u'/' + Repositories::SystemFolder::FolderName(context->Uid()),
+                                 context->DisplayString());
+    if (!path)
+        throw std::runtime_error("the system's name is no file name");
+    const QString text = BuildReport(*root);
+    const auto write = [path = *path, text] { return writeReport(path, text); };
+    const QString failure = co_await Repositories::onPool(write);
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+    co_return *path;
+}
+
 QCoro::Task<> Print::printAsync(ContextPtr context)
 {
     QPointer<Print> self(this);
     bool succeeded = false;
     try {
-        const auto root = context->ConfigSystem();
-        if (!root)
-            throw std::runtime_error("no configuration to print");
-        const QString text = BuildReport(*root);
-        const QString folder = Repositories::LocalDataFolder::Path() + u'/' + Repositories::SystemFolder::FolderName(context->Uid());
-        const auto path = ReportPath(folder, context->DisplayString());
-        if (!path)
-            throw std::runtime_error("the system's name is no file name");
-        const auto write = [path = *path, text] { return writeReport(path, text); };
-        const QString failure = co_await Repositories::onPool(write);
-        if (!failure.isEmpty())
-            throw std::runtime_error(failure.toStdString());
-        if (!self || !launcher()->LaunchFile(*path))
+        const QString path = co_await WriteReportAsync(context);
+        if (!self || !launcher()->LaunchFile(path))
             throw std::runtime_error("the report could not be opened");
         succeeded = true;
     } catch (const std::exception&) {

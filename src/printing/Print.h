@@ -46,6 +46,11 @@ public:
     /// the configuration or the controller can place the file outside the system's folder.
     static std::optional<QString> ReportPath(const QString& folder, const QString& name);
 
+    /// Builds the report of `context`'s system (on the UI thread) and writes it into the system's
+    /// folder (off it); answers the file's path. Throws when the name is no bare file name, the
+    /// folder cannot be made or the write fails.
+    static QCoro::Task<QString> WriteReportAsync(ContextPtr context);
+
 signals:
     /// One print ended; `succeeded` is false when "Error printing" was sent.
     void PrintFinished(bool succeeded);
