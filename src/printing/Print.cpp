@@ -24,6 +24,7 @@
 #include "services/contexts/PoolWork.h"
 #include "services/contexts/SystemFolder.h"
 #include "ui/framework/page/PageNavigator.h"
+#include "ui/mainwindow/MorvMainWindow.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -185,6 +186,10 @@ std::optional<QString> Print::ReportPath(const QString& folder, const QString& n
 
 std::shared_ptr<Platform::ILauncher> Print::launcher() const
 {
+    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget())
+        if (auto* window = qobject_cast<MorvMainWindow*>(widget))
+            if (window->Services().Launcher)
+                return window->Services().Launcher;
     if (auto registered = Platform::ServiceContainer::Application().Resolve<Platform::ILauncher>())
         return registered;
     return std::make_shared<Platform::Launcher>();
