@@ -156,3 +156,35 @@ TEST_F(ReportPrintersTest, AReportPathIsOnlyEverInsideItsFolder)
 }
 
 } // namespace
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+
+// Where a person would look: the report of a small site as the desktop's HTML renderer shows it,
+// written to report.png in the temporary folder.
+TEST(ReportPicture, TheReportOfASmallSiteRenders)
+{
+    ConfigurationObjects::Morv site;
+    auto device = std::make_shared<Device>(&site);
+    device->SetID(3);
+    device->SetType(Types::DeviceTypes::StationM33);
+    device->SetLocation(QStringLiteral("Lobby & <Hall>"));
+    site.AddDevice(device);
+    const QString report = Views::Print::BuildReport(site);
+    QTextDocument document;
+    document.setHtml(report);
+    document.setTextWidth(900);
+    QImage image(900, int(std::min<qreal>(document.size().height(), 2400)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    painter.end();
+    EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Lobby & <Hall>")));
+    EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("report.png"))));
+}
+
+} // namespace
