@@ -188,3 +188,40 @@ TEST(ReportPicture, TheReportOfASmallSiteRenders)
 }
 
 } // namespace
+
+#include "config/actions/Event.h"
+#include "config/actions/GlobalAction.h"
+#include "config/actions/ScheduledAction.h"
+#include "printing/EventPrinter.h"
+#include "printing/GlobalActionPrinter.h"
+#include "printing/ScheduledActionPrinter.h"
+
+namespace {
+
+TEST_F(ReportPrintersTest, WeekdaysAreDigitsInWeekOrderAndNoneLeavesTheRowEmpty)
+{
+    auto schedule = std::make_shared<ConfigurationObjects::ScheduledAction>(root.get());
+    schedule->SetID(2);
+    for (auto day : {&ConfigurationObjects::ScheduledAction::SetSunday, &ConfigurationObjects::ScheduledAction::SetMonday,
+                     &ConfigurationObjects::ScheduledAction::SetTuesday, &ConfigurationObjects::ScheduledAction::SetWednesday,
+                     &ConfigurationObjects::ScheduledAction::SetThursday, &ConfigurationObjects::ScheduledAction::SetFriday,
+                     &ConfigurationObjects::ScheduledAction::SetSaturday})
+        (schedule.get()->*day)(false);
+    const QString none = print<ScheduledActionPrinter>(schedule);
+    EXPECT_TRUE(none.contains(QStringLiteral("Days of Week</span></td><td><span class=\"propVal\"></span>"))) << none.toStdString();
+    schedule->SetFriday(true);
+    schedule->SetMonday(true);
+    schedule->SetWednesday(true);
+    EXPECT_EQ(valueOf(print<ScheduledActionPrinter>(schedule), QStringLiteral("Days of Week")), QStringLiteral("246"));
+}
+
+TEST_F(ReportPrintersTest, AnEventWithoutActionsHasNoActionList)
+{
+    auto event = std::make_shared<ConfigurationObjects::Event>(root.get());
+    event->SetID(5);
+    const QString text = print<EventPrinter>(event);
+    EXPECT_EQ(valueOf(text, QStringLiteral("Requires Ack")), QStringLiteral("False"));
+    EXPECT_FALSE(valueOf(text, QStringLiteral("Action List")));
+}
+
+} // namespace
