@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/IQivViewModelBase.h"
 #include "printing/PrintableHtmlExtensions.h"
 
 #include <QString>
 
 #include <iterator>
+#include <memory>
 #include <span>
 
 namespace Printing {
@@ -70,6 +72,26 @@ void BuildObjectsTable(QString& sb, int headerLevel, const PrintableHtmlExtensio
             if (object)
                 AddTableRow<T>(sb, *object, columns);
     });
+}
+
+/// The object's display text, escaped; nothing for a missing object. Zones and owners seen through
+/// a narrow interface show the text of the view model behind it.
+template <class O>
+void appendDisplayStringOf(QString& sb, O* object)
+{
+    if (object == nullptr)
+        return;
+    if constexpr (requires { object->DisplayString(); }) {
+        Values::appendText(sb, Html::Text(object->DisplayString()));
+    } else if (auto* viewModel = dynamic_cast<GUI::IQivViewModelBase*>(object)) {
+        Values::appendText(sb, Html::Text(viewModel->DisplayString()));
+    }
+}
+
+template <class O>
+void appendDisplayStringOf(QString& sb, const std::shared_ptr<O>& object)
+{
+    appendDisplayStringOf(sb, object.get());
 }
 
 } // namespace Printing

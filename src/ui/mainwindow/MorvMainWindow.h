@@ -83,6 +83,8 @@ public:
     using PlayerFactory = std::function<std::unique_ptr<Platform::IMediaPlayer>()>;
 
     MorvMainWindow(Repositories::IMorvContext& context, MorvWindowServices services, QWidget* parent = nullptr);
+    /// What the window was given; its pages reach the desktop through it.
+    const MorvWindowServices& Services() const { return m_services; }
     ~MorvMainWindow() override;
 
     // ---- Shared by the instance ----

@@ -1,5 +1,6 @@
 #include "ui/pages/MorvPages.h"
 
+#include "printing/Print.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
@@ -88,7 +89,7 @@ const std::array PageRows{
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
-    Row{"Print", &Strings::Print, false, Placeholder, nullptr},
+    Row{"Print", &Strings::Print, false, &Views::Print::staticMetaObject, &make<Views::Print>},
     // Forms: reached by type from other pages, never from the navigation tree.
     Row{"Common.DeviceEditorForm", &Strings::Devices, false, &Common::DeviceEditorForm::staticMetaObject, &make<Common::DeviceEditorForm>},
     Row{"Common.DeviceActionsEditor", &Strings::Devices, false, &Common::DeviceActionsEditor::staticMetaObject,

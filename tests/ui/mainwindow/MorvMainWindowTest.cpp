@@ -277,8 +277,12 @@ TEST_F(MainWindow, ThePrintAndFaultButtonsOpenTheirPages)
 {
     auto system = onlineSystem();
     open(*system);
+    const QString before = currentTag();
     QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("BtnPrint")), Qt::LeftButton);
-    EXPECT_TRUE(shown(QStringLiteral("Print")));
+    // The print page writes the report, has the window's launcher open it and goes back.
+    EXPECT_TRUE(waitUntil([&] { return launcher->Launched.size() == 1; }));
+    EXPECT_TRUE(launcher->Launched.value(0).endsWith(QStringLiteral(".html")));
+    EXPECT_TRUE(shown(before));
     window->findChild<QToolButton*>(QStringLiteral("BtnFault"))->click();
     EXPECT_TRUE(shown(QStringLiteral("ActivityMonitor.FaultsView")));
 }

@@ -1,0 +1,239 @@
+#include "printing/Print.h"
+
+#include "config/devices/ambient/interfaces/IAmbientOwner.h"
+#include "config/devices/eq/interfaces/IEQOwner.h"
+#include "config/devices/interfaces/IMonitorTestOwner.h"
+#include "config/devices/interfaces/IZoneOwner.h"
+#include "config/interfaces/IMicPassword.h"
+#include "config/interfaces/IUserGroup.h"
+#include "config/stations/IMicM33Template.h"
+#include "config/telephone/ITelephoneTemplate.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/root/Morv.h"
+#include "core/IMorv.h"
+#include "core/Messages.h"
+#include "platform/Launcher.h"
+#include "platform/ServiceContainer.h"
+#include "printing/AmbientPrinter.h"
+#include "printing/EqObjectPrinter.h"
+#include "printing/FaultDescriptionManagerPrinter.h"
+#include "printing/MonitorTestPrinter.h"
+#include "printing/MorvPrinter.h"
+#include "printing/PrinterRows.h"
+#include "services/contexts/LocalDataFolder.h"
+#include "services/contexts/PoolWork.h"
+#include "services/contexts/SystemFolder.h"
+#include "ui/framework/page/PageNavigator.h"
+#include "ui/mainwindow/MorvMainWindow.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace Views {
+
+namespace {
+
+using namespace Printing;
+using ConfigurationObjects::Interfaces::IMicPassword;
+using ConfigurationObjects::Interfaces::IUserGroup;
+namespace DI = ConfigurationObjects::Devices::Interfaces;
+using ConfigurationObjects::Devices::Ambient::Interfaces::IAmbientOwner;
+using ConfigurationObjects::Devices::EQ::Interfaces::IEQOwner;
+
+/// The mask every login with a password shows in place of it.
+constexpr auto PasswordMask = u"********";
+
+template <class Ptr>
+void appendDisplayOf(QString& sb, const Ptr& object)
+{
+    if (object)
+        Values::appendText(sb, Html::Text(object->DisplayString()));
+}
+
+// A group also holds its name, which has no column title; only the titled cells are written.
+constexpr Column<IUserGroup> groupColumns[] = {
+    {u"ID", [](QString& sb, IUserGroup& g) { Values::appendWhole(sb, g.ID()); }},
+    {u"Abbreviation", [](QString& sb, IUserGroup& g) { Values::appendText(sb, g.Abbreviation()); }},
+    {u"Description", [](QString& sb, IUserGroup& g) { Values::appendText(sb, Html::Text(g.DisplayString())); }},
+};
+
+constexpr Column<IMicPassword> loginColumns[] = {
+    {u"ID", [](QString& sb, IMicPassword& p) { Values::appendWhole(sb, p.ID()); }},
+    {u"Description", [](QString& sb, IMicPassword& p) { Values::appendText(sb, Html::Text(p.DisplayString())); }},
+    {u"Accept Phone Login", [](QString& sb, IMicPassword& p) { Values::appendBool(sb, p.AcceptPhoneLogin()); }},
+    {u"Mic Template ID", [](QString& sb, IMicPassword& p) { appendDisplayOf(sb, p.MicTemplateM33()); }},
+    {u"Password",
+     [](QString& sb, IMicPassword& p) {
+         if (const auto password = p.Password(); password && !password->isEmpty())
+             sb.append(PasswordMask);
+     }},
+    {u"Phone #s",
+     [](QString& sb, IMicPassword& p) {
+         bool first = true;
+         for (const QString& number : p.PhoneNumbers()) {
+             if (!first)
+                 sb.append(u"\r\n");
+             first = false;
+             Values::appendText(sb, Html::Text(number));
+         }
+     }},
+    {u"Phone Template", [](QString& sb, IMicPassword& p) { appendDisplayOf(sb, p.PhoneTemplate()); }},
+    {u"User Group", [](QString& sb, IMicPassword& p) { appendDisplayOf(sb, p.UserGroup()); }},
+};
+
+using Printers = std::vector<std::shared_ptr<ICalderixPrinter>>;
+
+/// The per-zone and per-device documents, device by device and zone by zone; devices and zones
+/// of other kinds are passed over.
+void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
+{
+    Printers ambient, tests, eqs;
+    for (const auto& device : root.DeviceList()) {
+        if (auto* owner = dynamic_cast<DI::IZoneOwner*>(device.get())) {
+            for (const auto& zone : owner->Zones()) {
+                if (auto* ambientOwner = dynamic_cast<IAmbientOwner*>(zone.get()))
+                    if (auto setting = ambientOwner->Ambient())
+                        ambient.push_back(std::make_shared<AmbientPrinter>(std::move(setting)));
+            }
+        }
+        if (auto* owner = dynamic_cast<DI::IMonitorTestOwner*>(device.get()))
+            if (auto test = owner->MonTest())
+                tests.push_back(std::make_shared<MonitorTestPrinter>(std::move(test)));
+    }
+    PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"Ambient Objects"), &ambient);
+    PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"Monitor Test Objects"), &tests);
+    for (const auto& device : root.DeviceList()) {
+        if (auto* owner = dynamic_cast<DI::IZoneOwner*>(device.get())) {
+            for (const auto& zone : owner->Zones()) {
+                if (auto* eqOwner = dynamic_cast<IEQOwner*>(zone.get()))
+                    if (auto eq = eqOwner->EQ())
+                        eqs.push_back(std::make_shared<EqObjectPrinter>(std::move(eq)));
+            }
+        }
+    }
+    PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"EQ Objects"), &eqs);
+}
+
+/// Writes the text as UTF-8 behind a byte-order mark (the document declares no encoding of its
+/// own) into `path`, replacing the file whole; the empty text when it worked, else what failed.
+/// Runs off the UI thread.
+QString writeReport(const QString& path, const QString& text)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot create %1").arg(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes.append(text.toUtf8());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+Print::Print(QWidget* parent) : QivPageBase(parent)
+{
+    SetRequiresLogin(false);
+}
+
+void Print::OnNavigatedTo(const Controls::Page::NavigationEventArgs& e)
+{
+    m_frame = e.Frame;
+    QivPageBase::OnNavigatedTo(e);
+}
+
+void Print::ApplyContext(ContextPtr context)
+{
+    QivPageBase::ApplyContext(context);
+    QMetaObject::invokeMethod(
+        this, [this, context] { printAsync(context); }, Qt::QueuedConnection);
+}
+
+QString Print::BuildReport(ConfigurationObjects::IMorv& root)
+{
+    QString sb;
+    // About 1.2 kB of report per device on the large site.
+    PrintableHtmlExtensions::BuildDocument(
+        sb,
+        [&] {
+            MorvPrinter(std::shared_ptr<ConfigurationObjects::IMorv>(std::shared_ptr<void>(), &root)).PrintHtmlString(sb);
+            const auto& groups = root.GroupList();
+            BuildObjectsTable<IUserGroup>(sb, 2, Html::Markup(u"User Groups"), &groups, groupColumns);
+            const auto& logins = root.MicPasswordList();
+            BuildObjectsTable<IMicPassword>(sb, 2, Html::Markup(u"Mic Password"), &logins, loginColumns);
+            printDocuments(sb, root);
+            PrintableHtmlExtensions::Header(sb, 1, Html::Markup(u"Fault Descriptions"), false);
+            if (auto* faults = root.FaultManager())
+                FaultDescriptionManagerPrinter(
+                    std::shared_ptr<ConfigurationObjects::Faults::IFaultDescriptionManager>(std::shared_ptr<void>(), faults))
+                    .PrintHtmlString(sb);
+        },
+        qsizetype(root.DeviceList().size()) * 1200);
+    return sb;
+}
+
+std::optional<QString> Print::ReportPath(const QString& folder, const QString& name)
+{
+    if (!Repositories::SystemFolder::IsBareFileName(name))
+        return std::nullopt;
+    return folder + u'/' + name + QStringLiteral(".html");
+}
+
+std::shared_ptr<Platform::ILauncher> Print::launcher() const
+{
+    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget())
+        if (auto* window = qobject_cast<MorvMainWindow*>(widget))
+            if (window->Services().Launcher)
+                return window->Services().Launcher;
+    if (auto registered = Platform::ServiceContainer::Application().Resolve<Platform::ILauncher>())
+        return registered;
+    return std::make_shared<Platform::Launcher>();
+}
+
+QCoro::Task<QString> Print::WriteReportAsync(ContextPtr context)
+{
+    const auto root = context->ConfigSystem();
+    if (!root)
+        throw std::runtime_error("no configuration to print");
+    const auto path = ReportPath(Repositories::LocalDataFolder::Path() + u'/' + Repositories::SystemFolder::FolderName(context->Uid()),
+                                 context->DisplayString());
+    if (!path)
+        throw std::runtime_error("the system's name is no file name");
+    const QString text = BuildReport(*root);
+    const auto write = [path = *path, text] { return writeReport(path, text); };
+    const QString failure = co_await Repositories::onPool(write);
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+    co_return *path;
+}
+
+QCoro::Task<> Print::printAsync(ContextPtr context)
+{
+    QPointer<Print> self(this);
+    bool succeeded = false;
+    try {
+        const QString path = co_await WriteReportAsync(context);
+        if (!self || !launcher()->LaunchFile(path))
+            throw std::runtime_error("the report could not be opened");
+        succeeded = true;
+    } catch (const std::exception&) {
+        succeeded = false;
+    }
+    if (!self)
+        co_return;
+    if (!succeeded) {
+        GUI::Messages::SendError(QString::fromLatin1(ErrorText));
+        emit PrintFinished(false);
+        co_return;
+    }
+    emit PrintFinished(true);
+    if (self && m_frame)
+        m_frame->GoBack();
+}
+
+} // namespace Views

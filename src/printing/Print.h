@@ -1,0 +1,65 @@
+#pragma once
+// The print page: once it has its context it writes the whole configuration report as
+// <local data folder>/<Uid>/<DisplayString>.html, has the desktop open it, and goes back to the
+// page it came from. It has no controls of its own. Any failure sends "Error printing" and the page
+// stays.
+//
+// The report text is built on the UI thread, unlike the other heavy work of the console: the
+// printers read live configuration objects whose getters number objects without an ID and fill
+// value caches, so they cannot run beside the UI. Only the encoding and the file write run off it.
+
+#include "ui/framework/page/QivPageBase.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace ConfigurationObjects {
+class IMorv;
+}
+
+namespace Platform {
+class ILauncher;
+}
+
+namespace Views {
+
+class Print : public Controls::Page::QivPageBase {
+    Q_OBJECT
+
+public:
+    static constexpr const char* ErrorText = "Error printing";
+
+    explicit Print(QWidget* parent = nullptr);
+
+    /// Stores the context, then queues the print on the UI thread and returns at once.
+    void ApplyContext(ContextPtr context) override;
+    void OnNavigatedTo(const Controls::Page::NavigationEventArgs& e) override;
+
+    /// The whole report of `root`: the document head, the system's sections and the page's own
+    /// ones (user groups, logins, ambient, monitor-test and EQ objects, fault descriptions). UI
+    /// thread: it reads live objects.
+    static QString BuildReport(ConfigurationObjects::IMorv& root);
+    /// Where the report of a system goes: `folder`/`name`.html, or nothing when `name` is no bare
+    /// file name (empty, a separator, "..", a drive, a control character), so that no name from
+    /// the configuration or the controller can place the file outside the system's folder.
+    static std::optional<QString> ReportPath(const QString& folder, const QString& name);
+
+    /// Builds the report of `context`'s system (on the UI thread) and writes it into the system's
+    /// folder (off it); answers the file's path. Throws when the name is no bare file name, the
+    /// folder cannot be made or the write fails.
+    static QCoro::Task<QString> WriteReportAsync(ContextPtr context);
+
+signals:
+    /// One print ended; `succeeded` is false when "Error printing" was sent.
+    void PrintFinished(bool succeeded);
+
+private:
+    QCoro::Task<> printAsync(ContextPtr context);
+    std::shared_ptr<Platform::ILauncher> launcher() const;
+
+    QPointer<Controls::Page::PageNavigator> m_frame;
+};
+
+} // namespace Views

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "printing/PrintableHtmlExtensions.h"
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+/// The sections of the report that list objects of one kind, each by its printer.
+namespace Printing::PrinterLists {
+
+/// The objects a printer P prints: its model type.
+template <class P>
+using ModelOf = std::remove_reference_t<decltype(std::declval<const P&>().Model())>;
+
+/// A heading of `listName` and, for every object of `objects` that is of P's kind (others are
+/// skipped by type, never failing), its printer's output; nothing when none is of that kind.
+template <class P, class Range>
+void ListOf(QString& sb, const PrintableHtmlExtensions::Value& listName, const Range& objects)
+{
+    std::vector<std::shared_ptr<P>> printers;
+    for (const auto& object : objects)
+        if (auto model = std::dynamic_pointer_cast<ModelOf<P>>(object))
+            printers.push_back(std::make_shared<P>(std::move(model)));
+    PrintableHtmlExtensions::ListObjects(sb, listName, &printers);
+}
+
+} // namespace Printing::PrinterLists

@@ -1,0 +1,147 @@
+#include "platform/ILauncher.h"
+#include "platform/ServiceContainer.h"
+#include "printing/Print.h"
+#include "services/contexts/LocalDataFolder.h"
+#include "services/contexts/SystemFolder.h"
+#include "ui/pages/PageFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PagesTest;
+
+/// Records what would have been opened and answers as it is told.
+struct ScriptedLauncher : Platform::ILauncher {
+    QStringList Opened;
+    bool Answer = true;
+    bool LaunchUri(const QString& uri) override
+    {
+        Opened.append(uri);
+        return Answer;
+    }
+};
+
+class PrintPageTest : public PageFixture {
+protected:
+    PrintPageTest()
+    {
+        previousData = qgetenv(Repositories::LocalDataFolder::EnvironmentVariable);
+        qputenv(Repositories::LocalDataFolder::EnvironmentVariable, QFile::encodeName(data.path()));
+        Platform::ServiceContainer::Application().Register<Platform::ILauncher>(launcher);
+        root = newRoot();
+        system = add(std::make_shared<Repositories::InMemoryMorvContext>(root));
+    }
+    ~PrintPageTest() override
+    {
+        Platform::ServiceContainer::Application().Register<Platform::ILauncher>(std::shared_ptr<Platform::ILauncher>());
+        qputenv(Repositories::LocalDataFolder::EnvironmentVariable, previousData);
+    }
+
+    QString systemFolder() const { return data.path() + u'/' + Repositories::SystemFolder::FolderName(system->Uid()); }
+
+    /// Opens a page to come back to, then the print page; true when a print finished and how.
+    std::optional<bool> print()
+    {
+        if (frame.CurrentTag() != QLatin1String("Schedule.Calendar"))
+            open<Controls::Page::QivPageBase>(QStringLiteral("Schedule.Calendar"), *system);
+        std::optional<bool> result;
+        EXPECT_TRUE(frame.Navigate(QStringLiteral("Print"),
+                                   QVariant::fromValue(Controls::Page::QivPageBaseParams(system->Uid(), QVariant()))));
+        auto* page = qobject_cast<Views::Print*>(frame.CurrentPage());
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return result;
+        QObject::connect(page, &Views::Print::PrintFinished, &receiver, [&](bool ok) { result = ok; });
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }));
+        settle();
+        return result;
+    }
+
+    QTemporaryDir data;
+    QByteArray previousData;
+    std::shared_ptr<ScriptedLauncher> launcher = std::make_shared<ScriptedLauncher>();
+    std::shared_ptr<ConfigurationObjects::Morv> root;
+    std::shared_ptr<Repositories::InMemoryMorvContext> system;
+};
+
+TEST_F(PrintPageTest, WritesTheReportIntoTheSystemsFolderOpensItAndGoesBack)
+{
+    system->SetDisplayString(QStringLiteral("Héliport Nord"));
+    ASSERT_EQ(print(), true);
+    const QString path = systemFolder() + QStringLiteral("/Héliport Nord.html");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<html><head><style>"));
+    EXPECT_TRUE(bytes.endsWith("</body></html>"));
+    EXPECT_TRUE(bytes.contains("Local System"));
+    EXPECT_TRUE(bytes.contains("Fault Descriptions"));
+    EXPECT_EQ(launcher->Opened, QStringList{QUrl::fromLocalFile(path).toString()});
+    EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Schedule.Calendar"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(PrintPageTest, PrintingTwiceReplacesTheFile)
+{
+    system->SetDisplayString(QStringLiteral("Site"));
+    ASSERT_EQ(print(), true);
+    const QString path = systemFolder() + QStringLiteral("/Site.html");
+    {
+        QFile stale(path);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stale.write("stale");
+    }
+    ASSERT_EQ(print(), true);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBF<html>"));
+    EXPECT_EQ(launcher->Opened.size(), 2);
+}
+
+// A system's name comes from the configuration or the controller: it may never place the file.
+TEST_F(PrintPageTest, ANameThatIsNoBareFileNameFailsAndWritesNothing)
+{
+    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("../x"), QStringLiteral("a\\b"),
+                               QStringLiteral("bell\a"), QString()}) {
+        errors.clear();
+        system->SetDisplayString(name);
+        EXPECT_EQ(print(), false) << name.toStdString();
+        EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+        EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
+        frame.GoBack();
+    }
+    EXPECT_TRUE(launcher->Opened.isEmpty());
+    const QStringList written = QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(written.isEmpty() || QDir(systemFolder()).isEmpty()) << written.join(u',').toStdString();
+    EXPECT_FALSE(QFile::exists(data.path() + QStringLiteral("/x.html")));
+}
+
+TEST_F(PrintPageTest, AFolderThatCannotBeMadeOrAFailingLauncherFailsWithoutGoingBack)
+{
+    system->SetDisplayString(QStringLiteral("Site"));
+    // A plain file where the system's folder belongs: no folder can be made (permissions would not
+    // stop a test run as root).
+    {
+        QFile blocker(systemFolder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(print(), false);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+    EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
+    EXPECT_TRUE(launcher->Opened.isEmpty());
+    ASSERT_TRUE(QFile::remove(systemFolder()));
+
+    frame.GoBack();
+    errors.clear();
+    launcher->Answer = false;
+    EXPECT_EQ(print(), false);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+    EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
+}
+
+} // namespace
