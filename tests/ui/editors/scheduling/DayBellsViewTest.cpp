@@ -217,12 +217,14 @@ TEST_F(DayBells, RowKinds)
     own->SetTime(TimeSpan::fromHms(15, 0, 0));
     day->AddTone(own);
     const auto applied = day->DayTemplates().at(0);
+    day->RebuildToneEvents();
+    auto events = day->ToneEvents();
+    ASSERT_EQ(events.size(), 3);
+    // A change that skips the second bell on the date.
     auto skip = std::make_shared<ToneChange>(applied.get(), school->Tones().at(1));
     skip->SetAction(Types::ToneChangeActions::Delete);
     applied->AddToneChange(skip);
-    day->RebuildToneEvents();
-    const auto events = day->ToneEvents();
-    ASSERT_EQ(events.size(), 3);
+    events[1]->SetChange(skip);
     EXPECT_EQ(ToneEventTemplateSelector(nullptr), ToneRowKind::Default);
     EXPECT_EQ(ToneEventTemplateSelector(school.get()), ToneRowKind::Default) << "not an event";
     EXPECT_EQ(ToneEventTemplateSelector(events.at(0).get()), ToneRowKind::Default);
