@@ -207,7 +207,8 @@ void DayBellsView::lookUp()
     const QDate date = EditDate().date();
     showSchedule(FindDay(*root, date));
     // A day of this date that joins the root while a detached one is shown replaces it.
-    root->ToneScheduleDays().Subscribe(m_grid, [this, date](const GUI::ListChange<std::shared_ptr<SI::IDaySchedule>>& change) {
+    m_rootDays.Disconnect();
+    m_rootDays = root->ToneScheduleDays().Subscribe(this, [this, date](const GUI::ListChange<std::shared_ptr<SI::IDaySchedule>>& change) {
         if (change.Phase != GUI::ListChangePhase::After || !m_schedule || date != EditDate().date())
             return;
         const auto root = m_context ? m_context->ConfigSystem() : nullptr;
@@ -230,6 +231,8 @@ void DayBellsView::showSchedule(const DayPtr& day)
         return;
     if (m_schedule)
         disconnect(m_schedule.get(), nullptr, this, nullptr);
+    m_dayTemplates.Disconnect();
+    m_dayTones.Disconnect();
     m_schedule = day;
     if (m_schedule) {
         auto* object = m_schedule.get();
@@ -243,8 +246,8 @@ void DayBellsView::showSchedule(const DayPtr& day)
                 joinRootIfEdited();
             reloadRows();
         };
-        m_schedule->DayTemplates().Subscribe(object, join);
-        m_schedule->Tones().Subscribe(object, join);
+        m_dayTemplates = m_schedule->DayTemplates().Subscribe(this, join);
+        m_dayTones = m_schedule->Tones().Subscribe(this, join);
     }
     m_grid->SetBaseItemsSource(m_schedule ? GUI::DataGrid::FixedSourceList::Of(m_schedule->ToneEvents()) : nullptr);
     emit CurrentScheduleChanged();

@@ -8,6 +8,8 @@
 // tone. Should a day of that date have been added meanwhile, that one is shown instead.
 // UI thread only.
 
+#include "core/ObservableList.h"
+
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
@@ -81,7 +83,10 @@ private:
     QPointer<QObject> m_contextGuard;
     Repositories::IMorvContext* m_context = nullptr;
     DayPtr m_schedule;
-    QMetaObject::Connection m_classChanged;
+    /// The root's day list and the shown day's lists; replaced with the day, ended with the view.
+    GUI::ListSubscription m_rootDays;
+    GUI::ListSubscription m_dayTemplates;
+    GUI::ListSubscription m_dayTones;
     GUI::DataGrid::QivDataGrid* m_grid;
     QWidget* m_commands;
     QPushButton* m_addTone;

@@ -170,6 +170,29 @@ TEST_F(DayBells, ADayOfTheDateAddedMeanwhileReplacesTheDetachedOne)
     EXPECT_EQ(view.GrdBells().model()->rowCount(), 2);
 }
 
+TEST_F(DayBells, AViewThatIsGoneHearsNothing)
+{
+    Repositories::InMemoryMorvContext context(site.Root);
+    const auto day = addDay(today);
+    std::shared_ptr<DaySchedule> detached;
+    {
+        DayBellsView view(nullptr, clock());
+        view.SetContext(&context);
+        view.SetEditDate(QDateTime(today, QTime(0, 0)));
+        settle();
+        view.SetEditDate(QDateTime(today.addDays(1), QTime(0, 0)));
+        settle();
+        detached = view.CurrentSchedule();
+        view.SetEditDate(QDateTime(today, QTime(0, 0)));
+        settle();
+    }
+    day->AddTone(std::make_shared<Tone>(day.get()));
+    detached->AddTone(std::make_shared<Tone>(detached.get()));
+    addDay(today.addDays(1));
+    settle();
+    EXPECT_EQ(site.Root->ToneScheduleDays().size(), 2) << "the detached day stays out once its view is gone";
+}
+
 TEST_F(DayBells, PlayElementAsTheControllerReceivesIt)
 {
     const QDateTime date(QDate(2026, 3, 9), QTime(0, 0));
