@@ -1,0 +1,296 @@
+#include "ui/editors/scheduling/DayBellsView.h"
+
+#include "config/interfaces/IMorvTake.h"
+#include "config/interfaces/IZoneGroup.h"
+#include "config/root/Morv.h"
+#include "config/schedules/DaySchedule.h"
+#include "config/schedules/ToneEvent.h"
+#include "core/helpers/EnumDataProvider.h"
+#include "services/contexts/IConnectedMorvContext.h"
+#include "services/contexts/IMorvContext.h"
+#include "ui/editors/scheduling/ToneEventTemplateSelector.h"
+#include "ui/editors/scheduling/TonePlayCommand.h"
+#include "ui/framework/grid/QivDataGrid.h"
+#include "ui/framework/grid/QivDataGridTemplateColumn.h"
+#include "ui/framework/grid/QivRowButtonColumn.h"
+#include "ui/framework/grid/SourceList.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Controls::Scheduling {
+
+namespace {
+
+using ConfigurationObjects::ToneSchedules::DaySchedule;
+using ConfigurationObjects::ToneSchedules::ToneEvent;
+namespace SI = ConfigurationObjects::ToneSchedules::Interfaces;
+using GUI::DataGrid::SourceItem;
+
+ToneEvent* eventOf(const SourceItem& item) { return qobject_cast<ToneEvent*>(item.Object); }
+
+/// How a row of each kind stands out: skipped bells struck through, the date's own and changed
+/// bells tinted.
+QVariant rowStyle(ToneEvent& event, int role)
+{
+    const ToneRowKind kind = ToneEventTemplateSelector(&event);
+    if (role == Qt::FontRole && kind == ToneRowKind::Skipped) {
+        QFont font;
+        font.setStrikeOut(true);
+        return font;
+    }
+    if (role == Qt::BackgroundRole) {
+        switch (kind) {
+        case ToneRowKind::Owned:
+            return QBrush(QColor(0xE3, 0xF2, 0xFD));
+        case ToneRowKind::Changed:
+            return QBrush(QColor(0xFF, 0xF8, 0xE1));
+        case ToneRowKind::Skipped:
+            return QBrush(QColor(0xEE, 0xEE, 0xEE));
+        case ToneRowKind::Default:
+            break;
+        }
+    }
+    return {};
+}
+
+using CellText = QString (*)(ToneEvent&);
+
+std::unique_ptr<GUI::DataGrid::QivDataGridColumn> textColumn(const QString& header, CellText text)
+{
+    return std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(
+        header, [text](const SourceItem& item, int role) -> QVariant {
+            ToneEvent* event = eventOf(item);
+            if (!event)
+                return {};
+            if (role == Qt::DisplayRole)
+                return text(*event);
+            return rowStyle(*event, role);
+        });
+}
+
+QString displayOf(const std::shared_ptr<GUI::IQivViewModelBase>& object) { return object ? object->DisplayString() : QString(); }
+
+QString statusText(ToneEvent& event)
+{
+    const auto status = event.Status();
+    if (!status)
+        return {};
+    return QString::fromLatin1(QMetaEnum::fromType<Types::BellStatus>().valueToKey(static_cast<int>(*status)));
+}
+
+} // namespace
+
+DayBellsView::DayBellsView(QWidget* parent, Clock offlineClock)
+    : QWidget(parent), m_clock(offlineClock ? std::move(offlineClock) : Clock([] { return QDateTime::currentDateTime(); })),
+      m_grid(new GUI::DataGrid::QivDataGrid(this)), m_commands(new QWidget(this)),
+      m_addTone(new QPushButton(tr("Add Tone"), m_commands)), m_deleteTone(new QPushButton(tr("Delete Tone"), m_commands))
+{
+    m_grid->setObjectName(QStringLiteral("GrdBells"));
+    m_commands->setObjectName(QStringLiteral("CntCommands"));
+    m_addTone->setObjectName(QStringLiteral("btnAddTone"));
+    m_deleteTone->setObjectName(QStringLiteral("btnDeleteTone"));
+
+    m_grid->AddColumn(textColumn(tr("Time"), [](ToneEvent& e) { return e.TimeDisplayString(); }));
+    m_grid->AddColumn(textColumn(tr("Name"), [](ToneEvent& e) { return e.Name().value_or(QString()); }));
+    m_grid->AddColumn(textColumn(tr("Take / Chime"), [](ToneEvent& e) {
+        const auto take = e.Take();
+        return take ? displayOf(take) : displayOf(e.Chime());
+    }));
+    m_grid->AddColumn(textColumn(tr("Zone Group"), [](ToneEvent& e) { return displayOf(e.ZoneGroup()); }));
+    m_grid->AddColumn(textColumn(tr("Status"), statusText));
+    auto play = std::make_unique<GUI::DataGrid::QivRowButtonColumn>(
+        QStringLiteral("playButton"), tr("Play"), [this](const SourceItem& item) {
+            ToneEvent* event = eventOf(item);
+            if (!event)
+                return;
+            // The event is kept by the day's build; hold it while the command is under way.
+            auto held = std::dynamic_pointer_cast<SI::IToneEvent>(event->shared_from_this());
+            QMetaObject::invokeMethod(
+                this,
+                [this, held] {
+                    auto play = [this, held]() { return TonePlayCommand::PlayAsync(m_context, held); };
+                    play();
+                },
+                Qt::QueuedConnection);
+        });
+    m_playColumn = static_cast<GUI::DataGrid::QivRowButtonColumn*>(&m_grid->AddColumn(std::move(play)));
+
+    auto* commandRow = new QHBoxLayout(m_commands);
+    commandRow->setContentsMargins(0, 0, 0, 0);
+    commandRow->addWidget(m_addTone);
+    commandRow->addWidget(m_deleteTone);
+    commandRow->addStretch();
+    connect(m_addTone, &QPushButton::clicked, this, [this] {
+        if (m_schedule)
+            m_schedule->AddToneCommand().Execute();
+    });
+    connect(m_deleteTone, &QPushButton::clicked, this, [this] {
+        if (m_schedule)
+            m_schedule->DeleteToneCommand().Execute();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_commands);
+    layout->addWidget(m_grid, 1);
+
+    SetIsReadOnly(true);
+    updatePlayColumn();
+}
+
+DayBellsView::~DayBellsView() = default;
+
+QDateTime DayBellsView::EditDate() const
+{
+    return m_editDate.isValid() ? m_editDate : QDateTime(m_clock().date(), QTime(0, 0));
+}
+
+void DayBellsView::SetEditDate(const QDateTime& value)
+{
+    m_editDate = value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    refresh();
+}
+
+void DayBellsView::SetIsReadOnly(bool value)
+{
+    m_readOnly = value;
+    m_commands->setEnabled(!value);
+    m_grid->SetIsReadOnly(value);
+}
+
+void DayBellsView::SetContext(Repositories::IMorvContext* value)
+{
+    m_context = value;
+    updatePlayColumn();
+    refresh();
+}
+
+DayBellsView::DayPtr DayBellsView::FindDay(ConfigurationObjects::Morv& root, QDate date)
+{
+    for (const auto& day : root.ToneScheduleDays()) {
+        if (day && day->Date() == date) {
+            if (auto found = std::dynamic_pointer_cast<DaySchedule>(day))
+                return found;
+        }
+    }
+    auto detached = std::make_shared<DaySchedule>(&root);
+    detached->SetDate(QDateTime(date, QTime(0, 0)));
+    return detached;
+}
+
+void DayBellsView::refresh()
+{
+    showSchedule(nullptr);
+    if (!m_context)
+        return;
+    const quint64 generation = ++m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_generation)
+                lookUp();
+        },
+        Qt::QueuedConnection);
+}
+
+void DayBellsView::lookUp()
+{
+    if (!m_context)
+        return;
+    const auto root = m_context->ConfigSystem();
+    if (!root)
+        return;
+    const QDate date = EditDate().date();
+    showSchedule(FindDay(*root, date));
+    // A day of this date that joins the root while a detached one is shown replaces it.
+    m_rootDays.Disconnect();
+    m_rootDays = root->ToneScheduleDays().Subscribe(this, [this, date](const GUI::ListChange<std::shared_ptr<SI::IDaySchedule>>& change) {
+        if (change.Phase != GUI::ListChangePhase::After || !m_schedule || date != EditDate().date())
+            return;
+        const auto root = m_context ? m_context->ConfigSystem() : nullptr;
+        if (!root || root->ToneScheduleDays().contains(m_schedule))
+            return;
+        for (const auto& day : change.Items) {
+            if (day && day->Date() == date) {
+                if (auto found = std::dynamic_pointer_cast<DaySchedule>(day))
+                    showSchedule(found);
+                return;
+            }
+        }
+    });
+    SetIsReadOnly(date < referenceDate());
+}
+
+void DayBellsView::showSchedule(const DayPtr& day)
+{
+    if (day == m_schedule)
+        return;
+    if (m_schedule)
+        disconnect(m_schedule.get(), nullptr, this, nullptr);
+    m_dayTemplates.Disconnect();
+    m_dayTones.Disconnect();
+    m_schedule = day;
+    if (m_schedule) {
+        auto* object = m_schedule.get();
+        connect(object, &DaySchedule::ToneEventClassChanged, this, &DayBellsView::reloadRows, Qt::UniqueConnection);
+        connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+            if (name == QLatin1String("ToneEvents"))
+                reloadRows();
+        });
+        const auto join = [this](const auto& change) {
+            if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Insert)
+                joinRootIfEdited();
+            reloadRows();
+        };
+        m_dayTemplates = m_schedule->DayTemplates().Subscribe(this, join);
+        m_dayTones = m_schedule->Tones().Subscribe(this, join);
+    }
+    m_grid->SetBaseItemsSource(m_schedule ? GUI::DataGrid::FixedSourceList::Of(m_schedule->ToneEvents()) : nullptr);
+    emit CurrentScheduleChanged();
+}
+
+void DayBellsView::joinRootIfEdited()
+{
+    if (!m_schedule || !m_context)
+        return;
+    const auto root = m_context->ConfigSystem();
+    if (!root || root->ToneScheduleDays().contains(m_schedule))
+        return;
+    root->AddToneScheduleDay(std::static_pointer_cast<SI::IDaySchedule>(m_schedule));
+}
+
+void DayBellsView::reloadRows()
+{
+    if (m_reloadQueued)
+        return;
+    m_reloadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_reloadQueued = false;
+            m_grid->SetBaseItemsSource(m_schedule ? GUI::DataGrid::FixedSourceList::Of(m_schedule->ToneEvents()) : nullptr);
+        },
+        Qt::QueuedConnection);
+}
+
+QDate DayBellsView::referenceDate() const
+{
+    if (auto* connected = m_context ? m_context->Connected() : nullptr)
+        return connected->CurrentSystemTime().date();
+    return m_clock().date();
+}
+
+void DayBellsView::updatePlayColumn()
+{
+    const bool online = m_context && m_context->Connected();
+    for (int i = 0; i < m_grid->ColumnCount(); ++i) {
+        if (&m_grid->Column(i) == m_playColumn)
+            m_grid->setColumnHidden(i, !online);
+    }
+}
+
+} // namespace Controls::Scheduling

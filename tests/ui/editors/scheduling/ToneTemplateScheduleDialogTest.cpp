@@ -1,0 +1,99 @@
+// The schedule dialog over a test view model: its opening values on the reference date, the mode
+// buttons and the primary button following the commit command.
+
+#include "core/RelayCommand.h"
+#include "services/contexts/InMemoryMorvContext.h"
+#include "support/FakeConnectedMorvContext.h"
+#include "support/RealRoot.h"
+#include "ui/editors/scheduling/ToneTemplateScheduleDialog.h"
+
+#include <QCoreApplication>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Controls::Scheduling;
+using VM = IToneTemplateScheduleViewModel;
+
+struct TestScheduleViewModel : VM {
+    std::optional<Mode> EditMode;
+    std::optional<ScheduleModes> ScheduleMode;
+    std::optional<QDateTime> Start, End;
+    QStringList Order;
+    std::map<Qt::DayOfWeek, std::optional<bool>> Days;
+    bool CanCommit = false;
+    GUI::RelayCommand Commit{[] {}, [this] { return CanCommit; }};
+
+    void SetEditMode(Mode value) override { EditMode = value; }
+    void SetScheduleMode(ScheduleModes value) override { ScheduleMode = value; }
+    void SetStartDate(const std::optional<QDateTime>& value) override
+    {
+        Start = value;
+        Order.append(QStringLiteral("start"));
+    }
+    void SetEndDate(const std::optional<QDateTime>& value) override
+    {
+        End = value;
+        Order.append(QStringLiteral("end"));
+    }
+    void SetWeekday(Qt::DayOfWeek day, std::optional<bool> value) override { Days[day] = value; }
+    GUI::RelayCommand& CommitCommand() override { return Commit; }
+};
+
+struct ScheduleDialog : ::testing::Test {
+    TestSupport::RealSite site = TestSupport::BuildRealRoot();
+    std::shared_ptr<TestScheduleViewModel> vm = std::make_shared<TestScheduleViewModel>();
+};
+
+TEST_F(ScheduleDialog, OpensOnTheReferenceDateWithTheWorkingWeek)
+{
+    Repositories::InMemoryMorvContext offline(site.Root);
+    TestSupport::FakeConnectedMorvContext online(site.Root);
+    site.Root->SetCurrentSystemTime(QDateTime(QDate(2026, 7, 1), QTime(23, 10)));
+    const auto console = [] { return QDateTime(QDate(2026, 6, 30), QTime(8, 0)); };
+    struct Case {
+        const char* Name;
+        Repositories::IMorvContext* Context;
+        QDate Expected;
+    };
+    for (const Case& c : {Case{"offline", &offline, QDate(2026, 6, 30)}, Case{"online", &online, QDate(2026, 7, 1)}}) {
+        SCOPED_TRACE(c.Name);
+        auto model = std::make_shared<TestScheduleViewModel>();
+        ToneTemplateScheduleDialog dialog(c.Context, model, VM::Mode::Delete, console);
+        EXPECT_EQ(model->EditMode, VM::Mode::Delete);
+        EXPECT_EQ(model->Start, QDateTime(c.Expected, QTime(0, 0)));
+        EXPECT_EQ(model->End, QDateTime(c.Expected, QTime(0, 0)));
+        EXPECT_EQ(model->Order, (QStringList{QStringLiteral("end"), QStringLiteral("start")}));
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+            EXPECT_EQ(model->Days[Qt::DayOfWeek(day)], day <= Qt::Friday) << day;
+    }
+}
+
+TEST_F(ScheduleDialog, ModeButtonsAndThePrimaryButtonFollowTheViewModel)
+{
+    Repositories::InMemoryMorvContext context(site.Root);
+    ToneTemplateScheduleDialog dialog(&context, vm, VM::Mode::Add);
+    EXPECT_FALSE(dialog.IsPrimaryButtonEnabled());
+    vm->CanCommit = true;
+    vm->Commit.RaiseCanExecuteChanged();
+    EXPECT_FALSE(dialog.IsPrimaryButtonEnabled()) << "asked again on the event loop";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.IsPrimaryButtonEnabled());
+
+    const std::pair<const char*, VM::ScheduleModes> modes[] = {
+        {"Month", VM::ScheduleModes::Month}, {"Range", VM::ScheduleModes::Range}, {"Day", VM::ScheduleModes::Day}, {"Week", VM::ScheduleModes::Week}};
+    for (const auto& [tag, mode] : modes) {
+        SCOPED_TRACE(tag);
+        QRadioButton* button = dialog.ModeButton(QString::fromLatin1(tag));
+        ASSERT_TRUE(button);
+        button->setChecked(true);
+        EXPECT_EQ(vm->ScheduleMode, mode);
+    }
+    ToneTemplateScheduleDialog empty(&context);
+    EXPECT_FALSE(empty.ViewModel());
+    EXPECT_TRUE(empty.ModeButton(QStringLiteral("Week")));
+}
+
+} // namespace
