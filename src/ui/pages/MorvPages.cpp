@@ -2,6 +2,7 @@
 
 #include "strings/ApplicationStrings.h"
 #include "ui/framework/page/PageNavigator.h"
+#include "ui/control/logs/Logs.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
@@ -78,7 +79,7 @@ const std::array PageRows{
         &make<Configuration::ZoneGroups>},
     Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
-    Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
+    Row{"Control.Logs", &Strings::Logs, false, &Control::Logs::staticMetaObject, &make<Control::Logs>},
     Row{"Print", &Strings::Print, false, Placeholder, nullptr},
     // Forms: reached by type from other pages, never from the navigation tree.
     Row{"Common.DeviceEditorForm", &Strings::Devices, false, &Common::DeviceEditorForm::staticMetaObject, &make<Common::DeviceEditorForm>},
