@@ -11,13 +11,22 @@ namespace ViewModels::Control {
 
 LogEntryViewModel::LogEntryViewModel(std::shared_ptr<Repositories::IMorvContext> context) : m_context(std::move(context)) {}
 
+QString LogEntryViewModel::TimeFormat()
+{
+    const QLocale locale;
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QStringLiteral("yyyy")))
+        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat);
+}
+
 void LogEntryViewModel::SetTime(const QString& value)
 {
     m_time = value;
     m_sortableTime.reset();
     if (value.isNull())
         return;
-    QDateTime parsed = QLocale().toDateTime(value, QLocale::ShortFormat);
+    QDateTime parsed = QLocale().toDateTime(value, TimeFormat());
     if (!parsed.isValid())
         parsed = QDateTime::fromString(value, Qt::ISODate);
     if (parsed.isValid())

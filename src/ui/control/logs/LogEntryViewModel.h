@@ -33,6 +33,10 @@ class LogEntryViewModel : public QObject {
 public:
     explicit LogEntryViewModel(std::shared_ptr<Repositories::IMorvContext> context);
 
+    /// The current culture's short date, with all four digits of the year (a two-digit year
+    /// would read back a century early), and its short time.
+    static QString TimeFormat();
+
     const std::shared_ptr<Repositories::IMorvContext>& Context() const { return m_context; }
     QString Time() const { return m_time; }
     /// Also sets SortableTime: the text read back as a date-time, nothing when it does not parse.

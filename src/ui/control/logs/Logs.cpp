@@ -146,7 +146,7 @@ void Logs::GetLogCompleted(const std::optional<QList<DomainServices::LogEntry>>&
         const QLocale locale;
         for (const DomainServices::LogEntry& entry : *logs) {
             auto row = std::make_shared<LogEntryViewModel>(Context());
-            row->SetTime(locale.toString(entry.Time.toQDateTime(), QLocale::ShortFormat));
+            row->SetTime(locale.toString(entry.Time.toQDateTime(), LogEntryViewModel::TimeFormat()));
             row->SetSource(entry.Source.value_or(QString()));
             row->SetType(entry.EntryType.value_or(QString()));
             row->SetMessage(entry.Message.value_or(QString()));
