@@ -3,6 +3,7 @@
 #include "strings/ApplicationStrings.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/control/logs/Logs.h"
+#include "ui/control/users/Authorization.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
@@ -77,7 +78,8 @@ const std::array PageRows{
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, Placeholder, nullptr},
     Row{"Configuration.ZoneGroups", &Strings::Cfg_Header_ZoneGroups, false, &Configuration::ZoneGroups::staticMetaObject,
         &make<Configuration::ZoneGroups>},
-    Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
+    Row{"Control.Authorization", &Strings::Authorization, true, &Control::Authorization::staticMetaObject,
+        &make<Control::Authorization>},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
     Row{"Control.Logs", &Strings::Logs, false, &Control::Logs::staticMetaObject, &make<Control::Logs>},
     Row{"Print", &Strings::Print, false, Placeholder, nullptr},
