@@ -2,6 +2,8 @@
 
 #include "printing/Print.h"
 #include "strings/ApplicationStrings.h"
+#include "ui/control/logs/Logs.h"
+#include "ui/control/users/Authorization.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
 #include "ui/monitor/faults/FaultsView.h"
@@ -86,9 +88,10 @@ const std::array PageRows{
         &make<Configuration::ZoneGroups>},
     Row{"Common.EqForm", &Strings::EQ, false, &Common::EqForm::staticMetaObject, &make<Common::EqForm>},
     Row{"Common.ZoneForm", &Strings::Zone, false, &Common::ZoneForm::staticMetaObject, &make<Common::ZoneForm>},
-    Row{"Control.Authorization", &Strings::Authorization, true, Placeholder, nullptr},
+    Row{"Control.Authorization", &Strings::Authorization, true, &Control::Authorization::staticMetaObject,
+        &make<Control::Authorization>},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
-    Row{"Control.Logs", &Strings::Logs, false, Placeholder, nullptr},
+    Row{"Control.Logs", &Strings::Logs, false, &Control::Logs::staticMetaObject, &make<Control::Logs>},
     Row{"Print", &Strings::Print, false, &Views::Print::staticMetaObject, &make<Views::Print>},
     // Forms: reached by type from other pages, never from the navigation tree.
     Row{"Common.DeviceEditorForm", &Strings::Devices, false, &Common::DeviceEditorForm::staticMetaObject, &make<Common::DeviceEditorForm>},

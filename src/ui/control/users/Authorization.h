@@ -1,0 +1,50 @@
+#pragma once
+// The permissions page: the controller's users and groups with a box per role, and the button
+// that saves the table. Needs a live controller; a row is enabled only when the signed-in user
+// may edit it.
+
+#include "ui/framework/page/QivPageBase.h"
+
+#include <memory>
+#include <vector>
+
+class QPushButton;
+
+namespace GUI::DataGrid {
+class QivDataGrid;
+}
+namespace ViewModels::Control {
+class UserPermissionsViewModel;
+class UserPermissionViewModel;
+} // namespace ViewModels::Control
+
+namespace Views::Control {
+
+class Authorization : public Controls::Page::QivPageBase {
+    Q_OBJECT
+
+public:
+    explicit Authorization(QWidget* parent = nullptr);
+    ~Authorization() override;
+
+    bool RequiresConnection() const override { return true; }
+    void ApplyContext(ContextPtr context) override;
+    void RefreshPermissions();
+
+    ViewModels::Control::UserPermissionsViewModel* DataContext() const { return m_model.get(); }
+    GUI::DataGrid::QivDataGrid& Grid() const { return *m_grid; }
+    QPushButton& SaveButton() const { return *m_save; }
+
+signals:
+    void Saved(bool success);
+
+private:
+    QCoro::Task<> saveAsync();
+
+    std::unique_ptr<ViewModels::Control::UserPermissionsViewModel> m_model;
+    std::vector<std::unique_ptr<ViewModels::Control::UserPermissionViewModel>> m_rows;
+    GUI::DataGrid::QivDataGrid* m_grid;
+    QPushButton* m_save;
+};
+
+} // namespace Views::Control
