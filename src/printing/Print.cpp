@@ -177,11 +177,15 @@ QString Print::BuildReport(ConfigurationObjects::IMorv& root)
     return sb;
 }
 
-std::optional<QString> Print::ReportPath(const QString& folder, const QString& name)
+QString Print::ReportPath(const QString& folder, const QString& name)
 {
-    if (!Repositories::SystemFolder::IsBareFileName(name))
-        return std::nullopt;
-    return folder + u'/' + name + QStringLiteral(".html");
+    QString file = name;
+    for (QChar& c : file)
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
+            c = u'_';
+    if (file.trimmed().isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+        file = QStringLiteral("Report");
+    return folder + u'/' + file + QStringLiteral(".html");
 }
 
 std::shared_ptr<Platform::ILauncher> Print::launcher() const
@@ -200,16 +204,14 @@ QCoro::Task<QString> Print::WriteReportAsync(ContextPtr context)
     const auto root = context->ConfigSystem();
     if (!root)
         throw std::runtime_error("no configuration to print");
-    const auto path = ReportPath(Repositories::LocalDataFolder::Path() + u'/' + Repositories::SystemFolder::FolderName(context->Uid()),
-                                 context->DisplayString());
-    if (!path)
-        throw std::runtime_error("the system's name is no file name");
+    const QString path = ReportPath(Repositories::LocalDataFolder::Path() + u'/' + Repositories::SystemFolder::FolderName(context->Uid()),
+                                    context->DisplayString());
     const QString text = BuildReport(*root);
-    const auto write = [path = *path, text] { return writeReport(path, text); };
+    const auto write = [path, text] { return writeReport(path, text); };
     const QString failure = co_await Repositories::onPool(write);
     if (!failure.isEmpty())
         throw std::runtime_error(failure.toStdString());
-    co_return *path;
+    co_return path;
 }
 
 QCoro::Task<> Print::printAsync(ContextPtr context)

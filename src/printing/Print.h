@@ -41,14 +41,16 @@ public:
     /// ones (user groups, logins, ambient, monitor-test and EQ objects, fault descriptions). UI
     /// thread: it reads live objects.
     static QString BuildReport(ConfigurationObjects::IMorv& root);
-    /// Where the report of a system goes: `folder`/`name`.html, or nothing when `name` is no bare
-    /// file name (empty, a separator, "..", a drive, a control character), so that no name from
-    /// the configuration or the controller can place the file outside the system's folder.
-    static std::optional<QString> ReportPath(const QString& folder, const QString& name);
+    /// Where the report of a system goes: `folder`/`name`.html, with every character a file name
+    /// cannot hold (a separator, a drive's colon, a control character) made "_" and a name that is
+    /// empty, "." or ".." made "Report", so that no name from the configuration or the controller
+    /// can place the file outside the system's folder, and an unnamed system or one named by its
+    /// address and port still prints.
+    static QString ReportPath(const QString& folder, const QString& name);
 
     /// Builds the report of `context`'s system (on the UI thread) and writes it into the system's
-    /// folder (off it); answers the file's path. Throws when the name is no bare file name, the
-    /// folder cannot be made or the write fails.
+    /// folder (off it); answers the file's path. Throws when the folder cannot be made or the
+    /// write fails.
     static QCoro::Task<QString> WriteReportAsync(ContextPtr context);
 
 signals:

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,21 +105,32 @@ TEST_F(PrintPageTest, PrintingTwiceReplacesTheFile)
 }
 
 // A system's name comes from the configuration or the controller: it may never place the file.
-TEST_F(PrintPageTest, ANameThatIsNoBareFileNameFailsAndWritesNothing)
+TEST_F(PrintPageTest, ANameThatIsNoFileNamePrintsInsideTheSystemsFolder)
 {
-    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("../x"), QStringLiteral("a\\b"),
-                               QStringLiteral("bell\a"), QString()}) {
+    const struct {
+        QString Name;
+        const char* File;
+    } cases[] = {
+        {QStringLiteral("a/b"), "a_b"},
+        {QStringLiteral(".."), "Report"},
+        {QStringLiteral("../x"), ".._x"},
+        {QStringLiteral("a\\b"), "a_b"},
+        {QStringLiteral("bell\a"), "bell_"},
+        {QStringLiteral("10.0.0.5:8080"), "10.0.0.5_8080"},
+        {QString(), "Report"},
+    };
+    for (const auto& c : cases) {
         errors.clear();
-        system->SetDisplayString(name);
-        EXPECT_EQ(print(), false) << name.toStdString();
-        EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
-        EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
-        frame.GoBack();
+        system->SetDisplayString(c.Name);
+        EXPECT_EQ(print(), true) << c.Name.toStdString();
+        EXPECT_TRUE(QFile::exists(systemFolder() + u'/' + QString::fromUtf8(c.File) + QStringLiteral(".html"))) << c.File;
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     }
-    EXPECT_TRUE(launcher->Opened.isEmpty());
-    const QStringList written = QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    EXPECT_TRUE(written.isEmpty() || QDir(systemFolder()).isEmpty()) << written.join(u',').toStdString();
-    EXPECT_FALSE(QFile::exists(data.path() + QStringLiteral("/x.html")));
+    EXPECT_EQ(launcher->Opened.size(), std::size(cases));
+    // Nothing outside the system's folder.
+    const QStringList written = QDir(data.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(written.isEmpty()) << written.join(u',').toStdString();
+    EXPECT_FALSE(QFile::exists(QFileInfo(systemFolder()).absolutePath() + QStringLiteral("/x.html")));
 }
 
 TEST_F(PrintPageTest, AFolderThatCannotBeMadeOrAFailingLauncherFailsWithoutGoingBack)

@@ -149,10 +149,25 @@ TEST_F(ReportPrintersTest, TheEmptyConfigurationPrintsOnlyTheAlwaysSections)
 
 TEST_F(ReportPrintersTest, AReportPathIsOnlyEverInsideItsFolder)
 {
-    EXPECT_EQ(Views::Print::ReportPath(QStringLiteral("/d/u"), QStringLiteral("Site 1")), QStringLiteral("/d/u/Site 1.html"));
-    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("."), QStringLiteral("..\\x"),
-                                QStringLiteral("c:x"), QStringLiteral("tab\there"), QString()})
-        EXPECT_FALSE(Views::Print::ReportPath(QStringLiteral("/d/u"), name)) << name.toStdString();
+    const struct {
+        QString Name;
+        const char* File;
+    } cases[] = {
+        {QStringLiteral("Site 1"), "Site 1"},
+        {QStringLiteral("a/b"), "a_b"},
+        {QStringLiteral(".."), "Report"},
+        {QStringLiteral("."), "Report"},
+        {QStringLiteral("../x"), ".._x"},
+        {QStringLiteral("..\\x"), ".._x"},
+        {QStringLiteral("c:x"), "c_x"},
+        {QStringLiteral("tab\there"), "tab_here"},
+        {QStringLiteral("10.0.0.5:8080"), "10.0.0.5_8080"},
+        {QStringLiteral(" "), "Report"},
+        {QString(), "Report"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Views::Print::ReportPath(QStringLiteral("/d/u"), c.Name), QStringLiteral("/d/u/") + QString::fromUtf8(c.File) + QStringLiteral(".html"))
+            << c.Name.toStdString();
 }
 
 } // namespace
