@@ -63,9 +63,9 @@ void settle()
         QCoreApplication::sendPostedEvents();
 }
 
-std::shared_ptr<GUI::DisplayAnnc> row(qint32 id, AnnouncementStatus status = AnnouncementStatus::Active)
+std::shared_ptr<ViewModels::DisplayAnnc> row(qint32 id, AnnouncementStatus status = AnnouncementStatus::Active)
 {
-    auto r = std::make_shared<GUI::DisplayAnnc>(site().Context.get());
+    auto r = std::make_shared<ViewModels::DisplayAnnc>(site().Context.get());
     r->SetAnncID(id);
     LiveFeed::Messages::AnnouncementMessage m;
     m.AnnouncementID = id;
@@ -125,7 +125,7 @@ void ActivityReportBurst(benchmark::State& state)
     auto page = openPage();
     page->resize(1600, 1000);
     page->show();
-    QList<std::shared_ptr<GUI::DisplayAnnc>> rows;
+    QList<std::shared_ptr<ViewModels::DisplayAnnc>> rows;
     for (int i = 0; i < LiveRows; ++i) {
         rows.append(row(i + 1));
         rows.last()->RefillZoneIDs(zonesOf(i + 1, 0));
@@ -176,7 +176,7 @@ void ActivityAnncDone(benchmark::State& state)
     auto& s = site();
     s.Context->ClearAnnouncementList();
     auto page = openPage();
-    QList<std::shared_ptr<GUI::DisplayAnnc>> rows;
+    QList<std::shared_ptr<ViewModels::DisplayAnnc>> rows;
     for (int i = 0; i < LiveRows; ++i) {
         rows.append(row(i + 1));
         rows.last()->RefillZoneIDs(zonesOf(i + 1, 0));

@@ -59,7 +59,7 @@ class TouchMicTemplate;
 namespace Model {
 struct Morv;
 }
-namespace GUI {
+namespace ViewModels {
 class DisplayAnnc;
 }
 namespace ConfigurationObjects::MicTemplates::Touch {
@@ -79,7 +79,7 @@ public:
     using MorvClient = DomainServices::Morv::MORVDomainServicesoapClient;
     using AuthenticationClient = DomainServices::Authentication::AuthenticationServicesoapClient;
     using LurmetClient = DomainService::Lurmet::LurmetServicesoapClient;
-    using AnnouncementPtr = std::shared_ptr<GUI::DisplayAnnc>;
+    using AnnouncementPtr = std::shared_ptr<ViewModels::DisplayAnnc>;
     using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
     using DeviceConfigCallback = std::function<void(const GenericResponse& response, const QVariant& userState)>;
     using QueryResultOfApplicationUser = DomainServices::QueryResultOfApplicationUser;

@@ -49,16 +49,18 @@ class IGlimsyDevice;
 } // namespace ConfigurationObjects::Devices::Interfaces
 namespace GUI {
 class RelayCommand;
+} // namespace GUI
+namespace ViewModels {
 /// One running announcement as the shell shows it.
 class DisplayAnnc;
-} // namespace GUI
+} // namespace ViewModels
 
 namespace Repositories {
 
 class IConnectedMorvContext {
 public:
     using GenericResponse = DomainServices::GenericResponse;
-    using AnnouncementPtr = std::shared_ptr<GUI::DisplayAnnc>;
+    using AnnouncementPtr = std::shared_ptr<ViewModels::DisplayAnnc>;
     using DevicePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>;
     /// Told the answer of SendDeviceConfigMessageAsync with the caller's state.
     using DeviceConfigCallback = std::function<void(const GenericResponse& response, const QVariant& userState)>;

@@ -27,7 +27,7 @@
 #include "ui/mainwindow/SystemModeTables.h"
 #include "ui/mainwindow/VersionLines.h"
 #include "ui/mainwindow/WindowLiveFeed.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 #include "ui/pages/MorvPages.h"
 
 #include <QCoreApplication>
@@ -487,12 +487,12 @@ void MorvMainWindow::ProcessAnnouncement(const std::shared_ptr<LiveFeed::FeedMes
     m_liveFeed->ProcessAnnouncement(message);
 }
 
-std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> MorvMainWindow::AnnouncementReceived() const
+std::function<void(const std::shared_ptr<ViewModels::DisplayAnnc>&)> MorvMainWindow::AnnouncementReceived() const
 {
     return m_liveFeed->AnnouncementReceived();
 }
 
-void MorvMainWindow::SetAnnouncementReceived(std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> callback)
+void MorvMainWindow::SetAnnouncementReceived(std::function<void(const std::shared_ptr<ViewModels::DisplayAnnc>&)> callback)
 {
     m_liveFeed->SetAnnouncementReceived(std::move(callback));
 }

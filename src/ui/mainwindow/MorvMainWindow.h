@@ -53,7 +53,7 @@ namespace LiveFeed::FeedMessages {
 class LiveAnnouncementMessage;
 class LiveFaultMessage;
 } // namespace LiveFeed::FeedMessages
-namespace GUI {
+namespace ViewModels {
 class DisplayAnnc;
 }
 
@@ -142,8 +142,8 @@ public:
     void ProcessFault(const LiveFeed::FeedMessages::LiveFaultMessage& message);
     void ProcessAnnouncement(const std::shared_ptr<LiveFeed::FeedMessages::LiveAnnouncementMessage>& message);
     /// The announcement page's receiver of every updated announcement row.
-    std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> AnnouncementReceived() const;
-    void SetAnnouncementReceived(std::function<void(const std::shared_ptr<GUI::DisplayAnnc>&)> callback);
+    std::function<void(const std::shared_ptr<ViewModels::DisplayAnnc>&)> AnnouncementReceived() const;
+    void SetAnnouncementReceived(std::function<void(const std::shared_ptr<ViewModels::DisplayAnnc>&)> callback);
 
     // ---- Start-up ----
     void OnWindowLoaded();

@@ -15,51 +15,20 @@
 #include "ui/mainwindow/DisplayFaultFactory.h"
 #include "ui/mainwindow/MainWindowHeader.h"
 #include "ui/mainwindow/SystemModeTables.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 
 #include <QElapsedTimer>
-#include <QMetaEnum>
 #include <QPushButton>
 
 namespace Views {
 
 using LiveFeed::FeedMessages::LiveAnnouncementMessage;
-using LiveFeed::Messages::AnnouncementStatus;
 using Repositories::MorvSystemMode;
 
 namespace {
 
 /// How many messages a pass takes out of the inbox at a time.
 constexpr std::size_t TakeAtOnce = 64;
-
-template <class T>
-QString joined(const QList<T>& values)
-{
-    QStringList texts;
-    texts.reserve(values.size());
-    for (const T& value : values)
-        texts.append(QString::number(value));
-    return texts.join(QStringLiteral(", "));
-}
-
-/// The member name of an indicator; its number for one of no member.
-QString indicatorName(LiveFeed::Messages::AvIndicator indicator)
-{
-    const char* key = QMetaEnum::fromType<LiveFeed::Messages::AvIndicator>().valueToKey(int(indicator));
-    return key ? QString::fromLatin1(key) : QString::number(int(indicator));
-}
-
-bool keepsItsZones(AnnouncementStatus status)
-{
-    switch (status) {
-    case AnnouncementStatus::Dying:
-    case AnnouncementStatus::Finished:
-    case AnnouncementStatus::Gone:
-    case AnnouncementStatus::Inactive:
-    case AnnouncementStatus::Killed: return true;
-    default: return false;
-    }
-}
 
 } // namespace
 
@@ -244,7 +213,7 @@ void WindowLiveFeed::ProcessAnnouncement(const std::shared_ptr<LiveAnnouncementM
         return;
     try {
         const auto& m = message->Message();
-        std::shared_ptr<GUI::DisplayAnnc> row;
+        std::shared_ptr<ViewModels::DisplayAnnc> row;
         for (const auto& listed : online->AnnouncementList().items()) {
             if (listed && listed->AnncID() == m.AnnouncementID) {
                 row = listed;
@@ -255,7 +224,7 @@ void WindowLiveFeed::ProcessAnnouncement(const std::shared_ptr<LiveAnnouncementM
         if (row) {
             row->SetRealAnnc(message);
         } else {
-            row = std::make_shared<GUI::DisplayAnnc>(online);
+            row = std::make_shared<ViewModels::DisplayAnnc>(online);
             row->SetRealAnnc(message);
             row->SetAnncID(m.AnnouncementID);
             row->SetArrived(now);
@@ -265,25 +234,7 @@ void WindowLiveFeed::ProcessAnnouncement(const std::shared_ptr<LiveAnnouncementM
         if (row->LastHeard().msecsTo(now) >= std::chrono::milliseconds(AnnouncementAge).count()) {
             online->RemoveAnnouncement(row);
         } else {
-            row->SetRealAnnc(message);
-            row->SetAVIndicator(indicatorName(m.AVIndicator));
-            row->SetAnncType(LiveAnnouncementMessage::GetAnncTypeString(m.AnnouncementType));
-            row->SetStatus(LiveAnnouncementMessage::GetAnncStatusString(m.Status));
-            row->SetAnncClass(QString::number(m.AnnouncementClass));
-            row->SetInputNum(m.InputNumber);
-            row->SetPlaybackChannel(m.PlaybackChannelNumber);
-            row->SetVisualText(m.VisualText.value_or(QString()));
-            if (m.TakeList)
-                row->SetTakeList(joined(*m.TakeList));
-            if (m.VisualTakeList)
-                row->SetVisualTakeList(joined(*m.VisualTakeList));
-            // A finished announcement keeps the zones it last played in.
-            if (!keepsItsZones(m.Status))
-                row->RefillZoneIDs(m.ZoneList.value_or(QList<qint32>()));
-            if (m.RequestedZoneList && !m.RequestedZoneList->isEmpty())
-                row->RefillRequestedZoneIDs(*m.RequestedZoneList);
-            if (m.ZoneGroupList)
-                row->SetZoneGroupList(joined(*m.ZoneGroupList));
+            row->Fill(message);
             if (m_announcementReceived)
                 m_announcementReceived(row);
         }

@@ -32,7 +32,7 @@
 #include <variant>
 #include <vector>
 
-namespace GUI {
+namespace ViewModels {
 class DisplayAnnc;
 }
 namespace Repositories {
@@ -49,7 +49,7 @@ class WindowLiveFeed : public QObject {
 
 public:
     enum class Kind { Fault, Announcement, Skerrit, ScheduledTone, Device };
-    using AnnouncementCallback = std::function<void(const std::shared_ptr<GUI::DisplayAnnc>& row)>;
+    using AnnouncementCallback = std::function<void(const std::shared_ptr<ViewModels::DisplayAnnc>& row)>;
     /// Told of every message applied, with the number the inbox gave it (1, 2, ... in the order
     /// the messages were put in).
     using AppliedObserver = std::function<void(Kind kind, quint64 number)>;

@@ -14,7 +14,7 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
 #include "ui/mainwindow/MorvMainWindow.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 
 #include "LiveFeed/SignalWait.h"
 

@@ -93,7 +93,7 @@ protected:
             ids.append(row->AnncID());
         return ids;
     }
-    std::shared_ptr<GUI::DisplayAnnc> row(qint32 id) const
+    std::shared_ptr<ViewModels::DisplayAnnc> row(qint32 id) const
     {
         for (const auto& row : system->AnnouncementList().items())
             if (row->AnncID() == id)
@@ -206,8 +206,8 @@ TEST_F(Feed, ARecordWithoutHistoryAgesFromItsFirstMessage)
 
 TEST_F(Feed, AnnouncementRowsTakeTheRecordsValues)
 {
-    std::shared_ptr<GUI::DisplayAnnc> told;
-    window->SetAnnouncementReceived([&](const std::shared_ptr<GUI::DisplayAnnc>& r) { told = r; });
+    std::shared_ptr<ViewModels::DisplayAnnc> told;
+    window->SetAnnouncementReceived([&](const std::shared_ptr<ViewModels::DisplayAnnc>& r) { told = r; });
     auto first = announcement(3);
     first->Message().AVIndicator = Messages::AvIndicator::AudioVisual;
     first->Message().AnnouncementClass = 6;
@@ -221,7 +221,7 @@ TEST_F(Feed, AnnouncementRowsTakeTheRecordsValues)
     EXPECT_EQ(r->TakeList(), QStringLiteral("7, 8"));
     EXPECT_EQ(r->ZoneGroupList(), QStringLiteral("9, 10"));
     EXPECT_EQ(r->ZoneListString(), QStringLiteral("1,2"));
-    EXPECT_EQ(r->BorderColor(), QColor::fromRgba(0xFF81D1E1));
+    EXPECT_EQ(r->BorderBrush(), QColor::fromRgba(0xFF81D1E1));
 
     // Finished: the zones stay; absent lists keep the row's values; a status of no member is named.
     auto finished = announcement(3, AnnouncementStatus::Finished);
@@ -233,7 +233,7 @@ TEST_F(Feed, AnnouncementRowsTakeTheRecordsValues)
     EXPECT_EQ(r->TakeList(), QStringLiteral("7, 8"));
     EXPECT_EQ(r->ZoneGroupList(), QStringLiteral("9, 10"));
     EXPECT_TRUE(r->IsAnnouncementDone());
-    EXPECT_EQ(r->BorderColor().alpha(), 0);
+    EXPECT_EQ(r->BorderBrush().alpha(), 0);
     live().ProcessAnnouncement(announcement(3, AnnouncementStatus(200)));
     EXPECT_EQ(r->Status(), QStringLiteral("Unknown (200)"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();

@@ -19,7 +19,7 @@
 #include "strings/ApplicationStrings.h"
 #include "ui/editors/actions/ActionDestinationEditor.h"
 #include "ui/editors/actions/SlotListEditor.h"
-#include "ui/editors/actions/ZoneListPickerStandIn.h"
+#include "ui/editors/zones/ZoneListPicker.h"
 #include "ui/framework/controls/NullableComboBox.h"
 #include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/FieldEditors.h"
@@ -339,7 +339,7 @@ void ActionEditor::makeRow(const ActionEditorRows::Row& row, QVBoxLayout& panel)
         auto* line = new QHBoxLayout(content);
         line->setContentsMargins(0, 0, 0, 0);
         m_destination = new ActionDestinationEditor(content);
-        m_zones = new ZoneListPickerStandIn(content);
+        m_zones = new Devices::ZoneListPicker(content);
         m_zoneGroups = new SlotListEditor(content);
         m_zoneGroups->setObjectName(QStringLiteral("ZoneGroupSlots"));
         line->addWidget(m_destination, 0, Qt::AlignTop);
@@ -377,6 +377,8 @@ void ActionEditor::fillRows()
     }
     m_filledChoosers.clear();
     m_destination->SetEditAction(m_editAction);
+    // The picker offers the zones of the action's own system.
+    m_zones->SetDevices(action.ParentSystem() ? action.ParentSystem()->DeviceList().items() : QList<Devices::ZoneListPicker::DevicePtr>());
     m_zones->SetEditAction(m_editAction);
     m_zoneGroups->SetSlots(&action.ZoneGroups(), &action.AddZoneGroupCommand());
     m_emailLists->SetSlots(&action.EmailLists(), &action.AddEmailListCommand());

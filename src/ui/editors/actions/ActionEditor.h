@@ -38,11 +38,14 @@ namespace GUI::DataForm {
 class QivDataForm;
 }
 
+namespace Controls::Devices {
+class ZoneListPicker;
+}
+
 namespace Controls {
 
 class ActionDestinationEditor;
 class SlotListEditor;
-class ZoneListPickerStandIn;
 
 class ActionEditor : public QWidget {
     Q_OBJECT
@@ -97,7 +100,7 @@ public:
     SlotListEditor* TakesEditor() const { return m_takes; }
     SlotListEditor* ZoneGroupsEditor() const { return m_zoneGroups; }
     ActionDestinationEditor* DestinationEditor() const { return m_destination; }
-    ZoneListPickerStandIn* ZonePicker() const { return m_zones; }
+    Devices::ZoneListPicker* ZonePicker() const { return m_zones; }
     QPushButton* ExpandButton() const { return m_expand; }
     QPushButton* CopyButton() const { return m_copy; }
     QPushButton* PasteButton() const { return m_paste; }
@@ -156,7 +159,7 @@ private:
     SlotListEditor* m_takes = nullptr;
     SlotListEditor* m_zoneGroups = nullptr;
     ActionDestinationEditor* m_destination = nullptr;
-    ZoneListPickerStandIn* m_zones = nullptr;
+    Devices::ZoneListPicker* m_zones = nullptr;
     QPushButton* m_expand;
     QPushButton* m_copy;
     QPushButton* m_paste;

@@ -1,6 +1,6 @@
 #include "ui/editors/actions/AnnouncementDetails.h"
 
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -16,24 +16,24 @@ namespace {
 struct DetailRow {
     const char* Name;
     const char* Caption;
-    QString (*Read)(const GUI::DisplayAnnc&);
+    QString (*Read)(const ViewModels::DisplayAnnc&);
 };
 
 QString optionalNumber(const std::optional<qint32>& value) { return value ? QString::number(*value) : QString(); }
 
 const std::array<DetailRow, 13> DetailRows{{
-    {"lblAnncID", "Announcement ID:", [](const GUI::DisplayAnnc& a) { return QString::number(a.AnncID()); }},
-    {"lblAnncType", "Type:", [](const GUI::DisplayAnnc& a) { return a.AnncType(); }},
-    {"lblAnncStatus", "Status:", [](const GUI::DisplayAnnc& a) { return a.Status(); }},
-    {"lblInputNum", "Input:", [](const GUI::DisplayAnnc& a) { return QString::number(a.InputNum()); }},
-    {"lblAnncClass", "Class:", [](const GUI::DisplayAnnc& a) { return a.AnncClass(); }},
-    {"lblAVIndicator", "Audio/Visual:", [](const GUI::DisplayAnnc& a) { return a.AVIndicator(); }},
-    {"lblPlaybackChannel", "Playback Channel:", [](const GUI::DisplayAnnc& a) { return optionalNumber(a.PlaybackChannel()); }},
-    {"lblZoneList", "Zones:", [](const GUI::DisplayAnnc& a) { return a.ZoneListString(); }},
-    {"lblRequestedZoneList", "Requested Zones:", [](const GUI::DisplayAnnc& a) { return a.RequestedZoneListString(); }},
-    {"lblTakeList", "Takes:", [](const GUI::DisplayAnnc& a) { return a.TakeList(); }},
-    {"lblVisualTakeList", "Visual Takes:", [](const GUI::DisplayAnnc& a) { return a.VisualTakeList(); }},
-    {"lblVisualText", "Visual Text:", [](const GUI::DisplayAnnc& a) { return a.VisualText(); }},
+    {"lblAnncID", "Announcement ID:", [](const ViewModels::DisplayAnnc& a) { return QString::number(a.AnncID()); }},
+    {"lblAnncType", "Type:", [](const ViewModels::DisplayAnnc& a) { return a.AnncType(); }},
+    {"lblAnncStatus", "Status:", [](const ViewModels::DisplayAnnc& a) { return a.Status(); }},
+    {"lblInputNum", "Input:", [](const ViewModels::DisplayAnnc& a) { return QString::number(a.InputNum()); }},
+    {"lblAnncClass", "Class:", [](const ViewModels::DisplayAnnc& a) { return a.AnncClass(); }},
+    {"lblAVIndicator", "Audio/Visual:", [](const ViewModels::DisplayAnnc& a) { return a.AVIndicator(); }},
+    {"lblPlaybackChannel", "Playback Channel:", [](const ViewModels::DisplayAnnc& a) { return optionalNumber(a.PlaybackChannel()); }},
+    {"lblZoneList", "Zones:", [](const ViewModels::DisplayAnnc& a) { return a.ZoneListString(); }},
+    {"lblRequestedZoneList", "Requested Zones:", [](const ViewModels::DisplayAnnc& a) { return a.RequestedZoneListString(); }},
+    {"lblTakeList", "Takes:", [](const ViewModels::DisplayAnnc& a) { return a.TakeList(); }},
+    {"lblVisualTakeList", "Visual Takes:", [](const ViewModels::DisplayAnnc& a) { return a.VisualTakeList(); }},
+    {"lblVisualText", "Visual Text:", [](const ViewModels::DisplayAnnc& a) { return a.VisualText(); }},
     {"lblAnnouncementHistory", "History:", &AnnouncementDetails::HistoryText},
 }};
 
@@ -53,20 +53,20 @@ AnnouncementDetails::AnnouncementDetails(QWidget* parent) : QWidget(parent)
     }
 }
 
-AnnouncementDetails::AnnouncementDetails(const GUI::DisplayAnnc& announcement, QWidget* parent) : AnnouncementDetails(parent)
+AnnouncementDetails::AnnouncementDetails(const ViewModels::DisplayAnnc& announcement, QWidget* parent) : AnnouncementDetails(parent)
 {
     Show(announcement);
 }
 
 AnnouncementDetails::~AnnouncementDetails() = default;
 
-void AnnouncementDetails::Show(const GUI::DisplayAnnc& announcement)
+void AnnouncementDetails::Show(const ViewModels::DisplayAnnc& announcement)
 {
     for (const DetailRow& row : DetailRows)
         m_labels.value(QString::fromLatin1(row.Name))->setText(row.Read(announcement));
 }
 
-QString AnnouncementDetails::HistoryText(const GUI::DisplayAnnc& announcement)
+QString AnnouncementDetails::HistoryText(const ViewModels::DisplayAnnc& announcement)
 {
     const auto& real = announcement.RealAnnc();
     if (!real || !real->Message().StatusHistory)

@@ -8,7 +8,7 @@
 
 class QLabel;
 
-namespace GUI {
+namespace ViewModels {
 class DisplayAnnc;
 }
 
@@ -19,15 +19,15 @@ class AnnouncementDetails : public QWidget {
 
 public:
     explicit AnnouncementDetails(QWidget* parent = nullptr);
-    explicit AnnouncementDetails(const GUI::DisplayAnnc& announcement, QWidget* parent = nullptr);
+    explicit AnnouncementDetails(const ViewModels::DisplayAnnc& announcement, QWidget* parent = nullptr);
     ~AnnouncementDetails() override;
 
     /// Shows `announcement`.
-    void Show(const GUI::DisplayAnnc& announcement);
+    void Show(const ViewModels::DisplayAnnc& announcement);
     /// The label named `name` (lblAnncID, ...); nullptr for no such label.
     QLabel* Label(const QString& name) const { return m_labels.value(name); }
     /// The history as the panel shows it.
-    static QString HistoryText(const GUI::DisplayAnnc& announcement);
+    static QString HistoryText(const ViewModels::DisplayAnnc& announcement);
 
 private:
     QHash<QString, QLabel*> m_labels;

@@ -70,7 +70,7 @@ bool ZoneMonitorDataContext::IsFaulted() const
     return !device || m_zone.expired() || !device->IsOnline();
 }
 
-bool ZoneMonitorDataContext::Concerns(const GUI::DisplayAnnc& row) const
+bool ZoneMonitorDataContext::Concerns(const ViewModels::DisplayAnnc& row) const
 {
     const auto number = ZoneNumber();
     if (!number)

@@ -44,7 +44,7 @@ public:
     QString DisplayString() const;
 
     bool IsFaulted() const override;
-    bool Concerns(const GUI::DisplayAnnc& row) const override;
+    bool Concerns(const ViewModels::DisplayAnnc& row) const override;
 
 protected:
     QString BaseText() const override;

@@ -5,8 +5,10 @@
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/helpers/DialogExtensions.h"
+#include "platform/ContentDialog.h"
 #include "platform/ContentDialogHost.h"
 #include "services/contexts/IConnectedMorvContext.h"
+#include "ui/editors/actions/AnnouncementDetails.h"
 #include "ui/editors/zones/ZoneMonitorDataContext.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
@@ -51,16 +53,16 @@ constexpr int ZonePanelColumns = 3;
 
 struct GridColumn {
     const char* Header;
-    QVariant (*Value)(const GUI::DisplayAnnc& row);
+    QVariant (*Value)(const ViewModels::DisplayAnnc& row);
 };
 
 const GridColumn GridColumns[] = {
-    {"ID", [](const GUI::DisplayAnnc& r) { return QVariant(r.AnncID()); }},
-    {"Type", [](const GUI::DisplayAnnc& r) { return QVariant(r.AnncType()); }},
-    {"Class", [](const GUI::DisplayAnnc& r) { return QVariant(r.AnncClass()); }},
-    {"Status", [](const GUI::DisplayAnnc& r) { return QVariant(r.Status()); }},
-    {"Input", [](const GUI::DisplayAnnc& r) { return QVariant(r.InputNum()); }},
-    {"Zones", [](const GUI::DisplayAnnc& r) { return QVariant(r.ZoneListString()); }},
+    {"ID", [](const ViewModels::DisplayAnnc& r) { return QVariant(r.AnncID()); }},
+    {"Type", [](const ViewModels::DisplayAnnc& r) { return QVariant(r.AnncType()); }},
+    {"Class", [](const ViewModels::DisplayAnnc& r) { return QVariant(r.AnncClass()); }},
+    {"Status", [](const ViewModels::DisplayAnnc& r) { return QVariant(r.Status()); }},
+    {"Input", [](const ViewModels::DisplayAnnc& r) { return QVariant(r.InputNum()); }},
+    {"Zones", [](const ViewModels::DisplayAnnc& r) { return QVariant(r.ZoneListString()); }},
 };
 
 bool isTrue(const std::optional<bool>& value) { return value.value_or(false); }
@@ -122,7 +124,7 @@ AnnouncementActivity::AnnouncementActivity(QWidget* parent)
         auto value = column.Value;
         m_grid->AddColumn(std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(
             QString::fromLatin1(column.Header), [value](const GUI::DataGrid::SourceItem& item, int role) -> QVariant {
-                auto* row = qobject_cast<GUI::DisplayAnnc*>(item.Object);
+                auto* row = qobject_cast<ViewModels::DisplayAnnc*>(item.Object);
                 return row && role == Qt::DisplayRole ? value(*row) : QVariant();
             }));
     }
@@ -170,7 +172,7 @@ AnnouncementActivity::AnnouncementActivity(QWidget* parent)
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const auto item = m_grid->SelectedItem();
-        auto* row = qobject_cast<GUI::DisplayAnnc*>(item.Object);
+        auto* row = qobject_cast<ViewModels::DisplayAnnc*>(item.Object);
         RowPtr selected;
         if (row && m_announcementList) {
             for (const auto& candidate : *m_announcementList) {
@@ -439,15 +441,6 @@ void AnnouncementActivity::btnClearAnnouncements_Click()
         online->ClearAnnouncementList();
 }
 
-QString AnnouncementActivity::detailsText(const GUI::DisplayAnnc& row) const
-{
-    return QStringLiteral("Announcement ID: %1\nType: %2\nClass: %3\nStatus: %4\nInput: %5\nZones: %6\nRequested zones: %7")
-        .arg(row.AnncID())
-        .arg(row.AnncType(), row.AnncClass(), row.Status())
-        .arg(row.InputNum())
-        .arg(row.ZoneListString(), row.RequestedZoneListString());
-}
-
 void AnnouncementActivity::grdAnnouncements_DoubleClicked()
 {
     const RowPtr row = m_selected;
@@ -457,20 +450,26 @@ void AnnouncementActivity::grdAnnouncements_DoubleClicked()
         std::shared_ptr<Platform::IContentDialogHost> host = GUI::Messages::DialogHost();
         if (!host)
             host = std::make_shared<Platform::ContentDialogHost>(window());
-        Platform::ContentDialogRequest request;
-        request.Title = QStringLiteral("Announcement Details");
-        request.Content = detailsText(*row);
-        request.PrimaryButtonText = QStringLiteral("OK");
-        request.DefaultButton = Platform::ContentDialogButton::Primary;
-        auto shown = [](std::shared_ptr<Platform::IContentDialogHost> dialogs, Platform::ContentDialogRequest r) -> QCoro::Task<> {
+        // Owned by the run below; held weakly, as the window it is modal to may take it down.
+        const QPointer<Platform::ContentDialog> dialog = new Platform::ContentDialog(window());
+        dialog->setObjectName(QStringLiteral("AnnouncementDetailsDialog"));
+        dialog->SetTitle(QStringLiteral("Announcement Details"));
+        dialog->SetPrimaryButtonText(QStringLiteral("OK"));
+        dialog->SetDefaultButton(Platform::ContentDialogButton::Primary);
+        auto* layout = new QVBoxLayout(dialog->ContentArea());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new Controls::AnnouncementDetails(*row, dialog->ContentArea()));
+        auto shown = [](std::shared_ptr<Platform::IContentDialogHost> dialogs, QPointer<Platform::ContentDialog> d) -> QCoro::Task<> {
             try {
-                QCoro::Task<Platform::ContentDialogResult> dialog = Helpers::DialogExtensions::ShowSingleAsync(*dialogs, std::move(r));
-                co_await std::move(dialog);
+                QCoro::Task<Platform::ContentDialogResult> open = Helpers::DialogExtensions::ShowSingleAsync(*dialogs, *d);
+                co_await std::move(open);
             } catch (const std::exception&) {
                 GUI::Messages::SendError(QStringLiteral("Could not open announcement"));
             }
+            if (d)
+                d->deleteLater();
         };
-        ConfigurationObjects::Extensions::AsyncExtensions::Forget(shown(host, std::move(request)));
+        ConfigurationObjects::Extensions::AsyncExtensions::Forget(shown(host, dialog));
     } catch (const std::exception&) {
         GUI::Messages::SendError(QStringLiteral("Could not open announcement"));
     }

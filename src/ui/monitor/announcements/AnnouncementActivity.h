@@ -10,7 +10,7 @@
 // or a panel as its context object, so nothing reaches a destroyed page. UI thread only.
 
 #include "ui/framework/page/QivPageBase.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 
 #include <QTimer>
 
@@ -44,7 +44,7 @@ class AnnouncementActivity : public Controls::Page::QivPageBase {
     Q_OBJECT
 
 public:
-    using RowPtr = std::shared_ptr<GUI::DisplayAnnc>;
+    using RowPtr = std::shared_ptr<ViewModels::DisplayAnnc>;
     using ZonePanelPtr = std::shared_ptr<ViewModels::Devices::ZonesDeviceMonitorDataContext>;
     using Callback = std::function<void(const RowPtr&)>;
 
@@ -89,7 +89,6 @@ private:
     void grdAnnouncements_DoubleClicked();
     void btnClearAnnouncements_Click();
     void syncPanelWidgets();
-    QString detailsText(const GUI::DisplayAnnc& row) const;
 
     GUI::DataGrid::QivDataGrid* m_grid;
     QPushButton* m_clearButton;

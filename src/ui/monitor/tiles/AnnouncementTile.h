@@ -8,7 +8,7 @@
 // The rows are shared with the context's announcement list; a tile holds no link to its device
 // that could outlive it (subclasses keep guarded links). UI thread only.
 
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectDataContext.h"
 #include "ui/monitor/tiles/MonitorTileLook.h"
 
@@ -16,11 +16,11 @@
 
 namespace ViewModels::Devices {
 
-class AnnouncementTile : public ITypedDeviceObjectDataContext<GUI::DisplayAnnc> {
+class AnnouncementTile : public ITypedDeviceObjectDataContext<ViewModels::DisplayAnnc> {
     Q_OBJECT
 
 public:
-    using RowPtr = std::shared_ptr<GUI::DisplayAnnc>;
+    using RowPtr = std::shared_ptr<ViewModels::DisplayAnnc>;
 
     RowPtr AttachedObject() const final { return m_attached; }
     void SetAttachedObjectValue(const RowPtr& value) final;
@@ -32,7 +32,7 @@ public:
 
     virtual bool IsFaulted() const = 0;
     /// Whether the row plays in this tile's zone, input or extension.
-    virtual bool Concerns(const GUI::DisplayAnnc& row) const = 0;
+    virtual bool Concerns(const ViewModels::DisplayAnnc& row) const = 0;
 
     QString Comments() const final { return Look().Comments; }
     QColor BackgroundBrush() const final { return Look().Background; }

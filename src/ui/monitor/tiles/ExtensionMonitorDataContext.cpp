@@ -30,7 +30,7 @@ ExtensionMonitorDataContext::ExtensionMonitorDataContext(ConfigurationObjects::D
     });
 }
 
-bool ExtensionMonitorDataContext::Concerns(const GUI::DisplayAnnc& row) const
+bool ExtensionMonitorDataContext::Concerns(const ViewModels::DisplayAnnc& row) const
 {
     const auto& record = row.RealAnnc();
     return record && record->Message().Extension &&

@@ -37,7 +37,7 @@ public:
     QString Name() const override { return QString::number(m_extension); }
     QString Description() const override { return Name(); }
     bool IsFaulted() const override { return m_faulted; }
-    bool Concerns(const GUI::DisplayAnnc& row) const override;
+    bool Concerns(const ViewModels::DisplayAnnc& row) const override;
 
 protected:
     QString BaseText() const override { return Name(); }

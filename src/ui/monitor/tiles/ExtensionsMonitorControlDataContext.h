@@ -5,7 +5,7 @@
 // system always show offline. The context and root are held weakly; the subscriptions end with
 // the panel. UI thread only.
 
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ namespace ViewModels::Devices {
 
 class ExtensionMonitorDataContext;
 
-class ExtensionsMonitorControlDataContext final : public ITypedDeviceObjectControlDataContext<GUI::DisplayAnnc> {
+class ExtensionsMonitorControlDataContext final : public ITypedDeviceObjectControlDataContext<ViewModels::DisplayAnnc> {
     Q_OBJECT
 
 public:

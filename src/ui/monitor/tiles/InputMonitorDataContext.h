@@ -27,7 +27,7 @@ public:
     QString Name() const override { return QString::number(m_micNumber); }
     QString Description() const override { return BaseText(); }
     bool IsFaulted() const override;
-    bool Concerns(const GUI::DisplayAnnc& row) const override { return row.InputNum() == m_micNumber; }
+    bool Concerns(const ViewModels::DisplayAnnc& row) const override { return row.InputNum() == m_micNumber; }
 
 protected:
     QString BaseText() const override;

@@ -4,7 +4,7 @@
 // inputs in index order. Rebuilt when the device list changes or a device's mic numbers or
 // Disabled change. The root is held weakly; the subscriptions end with the panel. UI thread only.
 
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ namespace ViewModels::Devices {
 
 class InputMonitorDataContext;
 
-class InputsMonitorControlDataContext final : public ITypedDeviceObjectControlDataContext<GUI::DisplayAnnc> {
+class InputsMonitorControlDataContext final : public ITypedDeviceObjectControlDataContext<ViewModels::DisplayAnnc> {
     Q_OBJECT
 
 public:

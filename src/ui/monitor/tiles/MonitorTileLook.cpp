@@ -1,11 +1,11 @@
 #include "ui/monitor/tiles/MonitorTileLook.h"
 
 #include "core/AnnouncementColors.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 
 namespace ViewModels::Devices {
 
-MonitorTileLook MonitorTileLook::Of(bool faulted, const GUI::DisplayAnnc* attached, bool selectedConcernsTile,
+MonitorTileLook MonitorTileLook::Of(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile,
                                     const QString& baseText, CommentForm form)
 {
     MonitorTileLook look;

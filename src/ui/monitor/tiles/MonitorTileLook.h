@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QString>
 
-namespace GUI {
+namespace ViewModels {
 class DisplayAnnc;
 }
 
@@ -31,7 +31,7 @@ struct MonitorTileLook {
 
     /// `attached` may be none; `baseText` is the tile's own text (its zone or device, or its
     /// extension number).
-    static MonitorTileLook Of(bool faulted, const GUI::DisplayAnnc* attached, bool selectedConcernsTile,
+    static MonitorTileLook Of(bool faulted, const ViewModels::DisplayAnnc* attached, bool selectedConcernsTile,
                               const QString& baseText, CommentForm form);
 };
 

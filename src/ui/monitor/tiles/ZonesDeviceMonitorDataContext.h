@@ -4,7 +4,7 @@
 // the zones of several; whoever made it keeps it alive. The panel holds the device weakly: once a
 // reload dropped it, the panel shows what it had until its page removes it. UI thread only.
 
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ class IMorvContext;
 
 namespace ViewModels::Devices {
 
-class ZonesDeviceMonitorDataContext final : public ITypedDeviceObjectControlDataContext<GUI::DisplayAnnc> {
+class ZonesDeviceMonitorDataContext final : public ITypedDeviceObjectControlDataContext<ViewModels::DisplayAnnc> {
     Q_OBJECT
 
 public:

@@ -15,7 +15,7 @@
 #include "ui/editors/actions/EventsConfigurationEditor.h"
 #include "ui/framework/controls/QivListBox.h"
 #include "ui/framework/grid/QivDataGrid.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -220,19 +220,19 @@ TEST(AnnouncementDetailsTest, EveryLabelAndTheHistory)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    GUI::DisplayAnnc empty(nullptr);
+    ViewModels::DisplayAnnc empty(nullptr);
     Controls::AnnouncementDetails blank(empty);
     EXPECT_EQ(blank.Label(QStringLiteral("lblPlaybackChannel"))->text(), QString());
     EXPECT_EQ(blank.Label(QStringLiteral("lblAnnouncementHistory"))->text(), QString());
     EXPECT_EQ(blank.Label(QStringLiteral("lblAnncType"))->text(), QString());
 
-    GUI::DisplayAnnc annc(nullptr);
+    ViewModels::DisplayAnnc annc(nullptr);
     annc.SetAnncID(42);
     annc.SetInputNum(7);
     annc.SetPlaybackChannel(3);
     annc.SetTakeList(QStringLiteral("1,2"));
     annc.RefillZoneIDs({4, 5});
-    auto message = std::make_shared<GUI::DisplayAnnc::Message>();
+    auto message = std::make_shared<ViewModels::DisplayAnnc::Message>();
     LiveFeed::Messages::AnnouncementStatusChangedEvent change;
     change.Occurred = Model::DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 4), QTime(13, 5, 6)));
     message->Message().StatusHistory = QList<LiveFeed::Messages::AnnouncementStatusChangedEvent>{change, change};
@@ -244,7 +244,7 @@ TEST(AnnouncementDetailsTest, EveryLabelAndTheHistory)
     EXPECT_EQ(details.Label(QStringLiteral("lblTakeList"))->text(), QStringLiteral("1,2"));
     EXPECT_EQ(details.Label(QStringLiteral("lblZoneList"))->text(), annc.ZoneListString());
     const QString line = QLocale().toString(change.Occurred.toQDateTime(), QLocale::ShortFormat) + QStringLiteral(": ")
-                         + GUI::DisplayAnnc::Message::GetAnncStatusString(change.Status) + u'\n';
+                         + ViewModels::DisplayAnnc::Message::GetAnncStatusString(change.Status) + u'\n';
     EXPECT_EQ(details.Label(QStringLiteral("lblAnnouncementHistory"))->text(), line + line);
     QLocale::setDefault(saved);
 }

@@ -48,9 +48,9 @@ struct ZoneTile : ::testing::Test {
     {
         return std::make_shared<ZoneMonitorDataContext>(context, site.Devices[device]->Zones().at(zone));
     }
-    static std::shared_ptr<GUI::DisplayAnnc> row(qint32 id, QList<qint32> zones, bool withMessage = true)
+    static std::shared_ptr<ViewModels::DisplayAnnc> row(qint32 id, QList<qint32> zones, bool withMessage = true)
     {
-        auto r = std::make_shared<GUI::DisplayAnnc>(nullptr);
+        auto r = std::make_shared<ViewModels::DisplayAnnc>(nullptr);
         r->SetAnncID(id);
         r->SetAnncType(QStringLiteral("Live"));
         r->SetStatus(QStringLiteral("Ready"));

@@ -10,7 +10,9 @@
 #include "support/FakeConnectedMorvContext.h"
 #include "support/RealRoot.h"
 #include "support/Screenshots.h"
+#include "platform/ContentDialog.h"
 #include "support/ScriptedDialogHost.h"
+#include "ui/editors/actions/AnnouncementDetails.h"
 #include "ui/editors/zones/ZoneMonitorDataContext.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
@@ -21,7 +23,10 @@
 #include "ui/monitor/tiles/MonitorTileLook.h"
 #include "ui/monitor/tiles/ZonesDeviceMonitorDataContext.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -63,17 +68,17 @@ struct Page : ::testing::Test {
         settle();
     }
 
-    std::shared_ptr<GUI::DisplayAnnc> row(qint32 id, QList<qint32> zones, qint32 input = 0, std::optional<qint32> extension = std::nullopt,
+    std::shared_ptr<ViewModels::DisplayAnnc> row(qint32 id, QList<qint32> zones, qint32 input = 0, std::optional<qint32> extension = std::nullopt,
                                           AnnouncementStatus status = AnnouncementStatus::Active)
     {
-        auto r = std::make_shared<GUI::DisplayAnnc>(context.get());
+        auto r = std::make_shared<ViewModels::DisplayAnnc>(context.get());
         r->SetAnncID(id);
         r->SetInputNum(input);
         r->RefillZoneIDs(zones);
         setStatus(*r, status, extension);
         return r;
     }
-    static void setStatus(GUI::DisplayAnnc& r, AnnouncementStatus status, std::optional<qint32> extension = std::nullopt)
+    static void setStatus(ViewModels::DisplayAnnc& r, AnnouncementStatus status, std::optional<qint32> extension = std::nullopt)
     {
         LiveFeed::Messages::AnnouncementMessage m;
         m.AnnouncementID = r.AnncID();
@@ -95,7 +100,7 @@ struct Page : ::testing::Test {
     {
         return static_cast<ExtensionMonitorDataContext&>(*page->ExtensionMonitors()->Objects().at(0));
     }
-    void report(const std::shared_ptr<GUI::DisplayAnnc>& r)
+    void report(const std::shared_ptr<ViewModels::DisplayAnnc>& r)
     {
         context->AddAnnouncement(r);
         page->AnnouncementCallback()(r);
@@ -254,14 +259,31 @@ TEST_F(Page, DoubleClickShowsTheDetailsOfTheSelectedRow)
     page->SetCurrentlySelectedAnnouncement(r);
     emit page->GrdAnnouncements()->doubleClicked(QModelIndex());
     settle();
+    // The details panel in a dialog of its own, closed by its OK.
+    QPointer<Platform::ContentDialog> dialog;
     QElapsedTimer clock;
     clock.start();
-    while (host->Shown.isEmpty() && clock.elapsed() < 2000)
+    while (!dialog && clock.elapsed() < 2000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_EQ(host->Shown.size(), 1);
-    EXPECT_EQ(host->Shown.at(0).Title, QStringLiteral("Announcement Details"));
-    EXPECT_EQ(host->Shown.at(0).PrimaryButtonText, QStringLiteral("OK"));
-    EXPECT_TRUE(host->Shown.at(0).Content.contains(QStringLiteral("Announcement ID: 11")));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("AnnouncementDetailsDialog") && top->isVisible())
+                dialog = qobject_cast<Platform::ContentDialog*>(top);
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->DialogTitle(), QStringLiteral("Announcement Details"));
+    EXPECT_EQ(dialog->PrimaryButton()->text(), QStringLiteral("OK"));
+    auto* details = dialog->findChild<Controls::AnnouncementDetails*>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->Label(QStringLiteral("lblAnncID"))->text(), QStringLiteral("11"));
+    EXPECT_EQ(details->Label(QStringLiteral("lblZoneList"))->text(), r->ZoneListString());
+    dialog->PrimaryButton()->click();
+    clock.restart();
+    while (dialog && clock.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(dialog) << "the dialog goes when it closes";
+    EXPECT_TRUE(host->Shown.isEmpty()) << "no plain-text summary any more";
     GUI::Messages::SetDialogHost(previous);
 }
 

@@ -42,9 +42,9 @@ std::shared_ptr<DisplayFault> fault(ConfigurationObjects::Morv& root, quint32 id
     return f;
 }
 
-std::shared_ptr<GUI::DisplayAnnc> row(qint32 id, std::optional<qint32> extension = std::nullopt)
+std::shared_ptr<ViewModels::DisplayAnnc> row(qint32 id, std::optional<qint32> extension = std::nullopt)
 {
-    auto r = std::make_shared<GUI::DisplayAnnc>(nullptr);
+    auto r = std::make_shared<ViewModels::DisplayAnnc>(nullptr);
     r->SetAnncID(id);
     LiveFeed::Messages::AnnouncementMessage m;
     m.AnnouncementID = id;

@@ -3,7 +3,7 @@
 
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
 #include "core/AnnouncementColors.h"
-#include "ui/monitor/DisplayAnnc.h"
+#include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/MonitorTileLook.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ using Status = LiveFeed::Messages::AnnouncementStatus;
 
 enum class Row { None, WithoutRecord, Busy, Unknown200 };
 
-std::shared_ptr<GUI::DisplayAnnc> rowOf(Row kind)
+std::shared_ptr<ViewModels::DisplayAnnc> rowOf(Row kind)
 {
     if (kind == Row::None)
         return nullptr;
-    auto row = std::make_shared<GUI::DisplayAnnc>(nullptr);
+    auto row = std::make_shared<ViewModels::DisplayAnnc>(nullptr);
     row->SetAnncID(13);
     row->SetAnncType(QStringLiteral("Live"));
     row->SetStatus(QStringLiteral("Busy"));

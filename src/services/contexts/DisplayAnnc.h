@@ -1,17 +1,22 @@
 #pragma once
 // One running announcement as the console shows it: the controller's latest record of it, its
 // texts for display, the zones it plays in and was asked for, and the colours and times derived
-// from the record. The window's feed handling creates and fills the rows and keeps them in the
-// online context's AnnouncementList; pages and tiles read them. The row never talks to the feed.
+// from the record, and the command that stops it. The window's feed handling creates the rows,
+// fills them (Fill) and keeps them in the online context's AnnouncementList; pages and tiles read
+// them. The row never talks to the feed.
 //
-// Every setter raises PropertyChanged only when the value changes. UI thread only.
+// Every setter raises PropertyChanged only when the value changes; a new record recomputes the
+// derived values, each raising its own change. The row only watches its context: a row that a
+// tile keeps after the context is gone has no Context and its kill does nothing. UI thread only.
 
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
+#include "core/AsyncCommand.h"
 #include "core/ObservableList.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -19,9 +24,10 @@
 
 namespace Repositories {
 class IConnectedMorvContext;
-}
+class IMorvContext;
+} // namespace Repositories
 
-namespace GUI {
+namespace ViewModels {
 
 class DisplayAnnc : public QObject {
     Q_OBJECT
@@ -30,10 +36,16 @@ public:
     using Message = LiveFeed::FeedMessages::LiveAnnouncementMessage;
     using MessagePtr = std::shared_ptr<Message>;
 
-    /// `context` is not owned: the context holds its rows.
+    /// `context` is not owned: the context holds its rows, and a row may outlive it.
     explicit DisplayAnnc(Repositories::IConnectedMorvContext* context);
 
-    Repositories::IConnectedMorvContext* Context() const { return m_context; }
+    /// The online context of the row; null once that context is gone.
+    Repositories::IConnectedMorvContext* Context() const;
+
+    /// Takes a feed record as RealAnnc and fills the row's texts and zone lists from it, in the
+    /// order the page and tiles expect: texts, then the zones (kept by a finished announcement),
+    /// the requested zones (only from a record that names some) and the zone groups. Null: nothing.
+    void Fill(const MessagePtr& record);
 
     qint32 AnncID() const { return m_anncID; }
     void SetAnncID(qint32 value) { set(m_anncID, value, "AnncID"); }
@@ -62,8 +74,8 @@ public:
     void SetZoneGroupList(const QString& value) { set(m_zoneGroupList, value, "ZoneGroupList"); }
 
     /// The zones the announcement plays in, and those that were asked for.
-    const ReadOnlyObservableList<qint32>& ZoneIDs() const { return m_zoneIDsView; }
-    const ReadOnlyObservableList<qint32>& RequestedZoneIDs() const { return m_requestedZoneIDsView; }
+    const GUI::ReadOnlyObservableList<qint32>& ZoneIDs() const { return m_zoneIDsView; }
+    const GUI::ReadOnlyObservableList<qint32>& RequestedZoneIDs() const { return m_requestedZoneIDsView; }
     /// Empties the list and adds the numbers one by one.
     void RefillZoneIDs(const QList<qint32>& zones) { refill(m_zoneIDs, zones); }
     void RefillRequestedZoneIDs(const QList<qint32>& zones) { refill(m_requestedZoneIDs, zones); }
@@ -73,14 +85,20 @@ public:
 
     // ---- Derived from RealAnnc ----
     /// The record's status is Dying, Inactive, Finished, Killed or Gone.
-    bool IsAnnouncementDone() const;
+    bool IsAnnouncementDone() const { return m_done; }
     /// The wheel colour of the announcement while it runs; transparent once it is done.
-    QColor BorderColor() const;
+    QColor BorderBrush() const { return m_borderBrush; }
     /// The colour of the record's status; transparent without a record.
     QColor StatusColor() const;
     /// The oldest and newest status change of the record; the smallest date-time without one.
-    QDateTime FirstEntry() const;
-    QDateTime LatestEntry() const;
+    QDateTime FirstEntry() const { return m_firstEntry; }
+    QDateTime LatestEntry() const { return m_latestEntry; }
+    /// The kill button shows while the announcement runs.
+    bool KillButtonVisibility() const { return m_killButtonVisibility; }
+
+    /// Stops the announcement at the system's controller, for a user of the role that may; the row
+    /// changes only when the feed reports the new status. Without a record or a context: nothing.
+    GUI::AsyncCommand& KillCommand() { return m_killCommand; }
 
     /// The controller's time at which the row's first record arrived.
     QDateTime Arrived() const { return m_arrived; }
@@ -101,9 +119,12 @@ private:
         member = value;
         emit PropertyChanged(QString::fromLatin1(name));
     }
-    void refill(ObservableList<qint32>& list, const QList<qint32>& zones);
+    void refill(GUI::ObservableList<qint32>& list, const QList<qint32>& zones);
+    void updateDerived();
+    QCoro::Task<> kill();
 
-    Repositories::IConnectedMorvContext* m_context;
+    // The online context is the same object as its offline one, which is a QObject: watched there.
+    QPointer<Repositories::IMorvContext> m_context;
     qint32 m_anncID = 0;
     MessagePtr m_realAnnc;
     QString m_status;
@@ -116,13 +137,19 @@ private:
     QString m_visualTakeList;
     QString m_visualText;
     QString m_zoneGroupList;
-    ObservableList<qint32> m_zoneIDs;
-    ObservableList<qint32> m_requestedZoneIDs;
-    ReadOnlyObservableList<qint32> m_zoneIDsView{m_zoneIDs};
-    ReadOnlyObservableList<qint32> m_requestedZoneIDsView{m_requestedZoneIDs};
+    GUI::ObservableList<qint32> m_zoneIDs;
+    GUI::ObservableList<qint32> m_requestedZoneIDs;
+    GUI::ReadOnlyObservableList<qint32> m_zoneIDsView{m_zoneIDs};
+    GUI::ReadOnlyObservableList<qint32> m_requestedZoneIDsView{m_requestedZoneIDs};
     QString m_zoneListString;
     QString m_requestedZoneListString;
     QDateTime m_arrived;
+    bool m_done = false;
+    QColor m_borderBrush{Qt::transparent};
+    QDateTime m_firstEntry;
+    QDateTime m_latestEntry;
+    bool m_killButtonVisibility = true;
+    GUI::AsyncCommand m_killCommand;
 };
 
-} // namespace GUI
+} // namespace ViewModels
