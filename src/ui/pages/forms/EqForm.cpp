@@ -139,12 +139,15 @@ void EqForm::open()
             throw std::invalid_argument("Soundmask device id or zone id not provided");
         throw std::invalid_argument("Line-out device id or zone id not provided");
     }
+    // Plain numbers from here: GCC's -O3 takes the optionals' reads below for uninitialised ones.
+    const qint32 wantedDevice = *deviceId;
+    const qint32 wantedZone = *zoneId;
     EqPtr found;
     const auto root = Context() ? Context()->ConfigSystem() : nullptr;
     std::shared_ptr<IDevice> device;
     if (root) {
         for (const auto& candidate : root->DeviceList()) {
-            if (candidate && candidate->ID() == *deviceId) {
+            if (candidate && candidate->ID() == wantedDevice) {
                 device = candidate;
                 break;
             }
@@ -152,7 +155,7 @@ void EqForm::open()
     }
     if (auto owner = std::dynamic_pointer_cast<IZoneOwner>(device)) {
         for (const auto& zone : owner->Zones()) {
-            if (!zone || zone->ID() != *zoneId)
+            if (!zone || zone->ID() != wantedZone)
                 continue;
             if (mode == QLatin1String("eq")) {
                 if (auto* eqOwner = dynamic_cast<IEQOwner*>(zone.get()))
@@ -168,7 +171,7 @@ void EqForm::open()
         }
     }
     if (!found)
-        throw std::invalid_argument(QStringLiteral("Could not find zone %1:%2 ").arg(*deviceId).arg(*zoneId).toStdString());
+        throw std::invalid_argument(QStringLiteral("Could not find zone %1:%2 ").arg(wantedDevice).arg(wantedZone).toStdString());
     m_mode = mode;
     SetEditEQ(found);
     AsyncExtensions::Forget(loadAsync());
