@@ -8,11 +8,10 @@
 // - DevicesPageAddHundred: adds 100 devices at once, as Add does for a count of 100.
 // - DevicesExtraInfoRead / DevicesApplyToModel: reading every device's summary against writing the
 //   whole root to its record, side by side.
+#include "BenchApplication.h"
 #include "LargeSite.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
-#include "core/IContentDialogHost.h"
-#include "core/Messages.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/configuration/Devices.h"
@@ -31,14 +30,6 @@ namespace {
 
 using ConfigurationObjects::Devices::Device;
 
-class SilentDialogHost : public Platform::IContentDialogHost {
-public:
-    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest) override
-    {
-        co_return Platform::ContentDialogResult::None;
-    }
-};
-
 struct Site {
     std::shared_ptr<ConfigurationObjects::Morv> root;
     std::shared_ptr<Repositories::InMemoryMorvContext> context;
@@ -49,13 +40,7 @@ struct Site {
 Site& site()
 {
     static Site& made = *new Site([] {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: the application must outlive every widget, and the process ends first.
-        new QApplication(argc, argv);
-        GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
+        ::Bench::prepareWidgetApplication();
         Site s;
         s.root = std::make_shared<ConfigurationObjects::Morv>();
         s.root->ParseModel(::Bench::largeSite());
