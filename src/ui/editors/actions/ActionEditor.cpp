@@ -15,7 +15,6 @@
 #include "config/root/Morv.h"
 #include "config/tools/EnumHelper.h"
 #include "core/IMorv.h"
-#include "core/dataform/DataFormPlan.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/editors/actions/ActionDestinationEditor.h"
 #include "ui/editors/actions/SlotListEditor.h"
@@ -139,44 +138,6 @@ const ChoiceRow* choiceRowOf(std::string_view name)
 }
 
 // A field for a plain property, with the editor its type calls for.
-GUI::DataForm::DataField* plainFieldOf(MorvAction& action, const QString& property, const QString& label)
-{
-    using namespace GUI::DataForm;
-    const int index = action.metaObject()->indexOfProperty(property.toLatin1().constData());
-    if (index < 0)
-        return nullptr;
-    const QMetaProperty meta = action.metaObject()->property(index);
-    bool nullable = false;
-    const QMetaType type = DataFormPlan::UnderlyingType(meta.metaType(), &nullable);
-    FieldPlan plan;
-    plan.PropertyName = property;
-    switch (type.id()) {
-    case QMetaType::Bool:
-        plan.Editor = EditorKind::CheckBox;
-        break;
-    case QMetaType::Int:
-    case QMetaType::Double:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-        plan.Editor = EditorKind::NumberBox;
-        plan.NullableNumber = nullable;
-        break;
-    default:
-        if (type.flags() & QMetaType::IsEnumeration)
-            plan.Editor = nullable ? EditorKind::NullableComboBox : EditorKind::ComboBox;
-        break;
-    }
-    try {
-        auto field = std::make_unique<DataField>();
-        field->SetLabel(label);
-        field->setObjectName(property);
-        field->SetContent(FieldEditors::Create(FieldEditors::TargetOf(action, property), plan));
-        return field.release();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 DI::IDevice* ownerDeviceOf(MorvAction& action) { return dynamic_cast<DI::IDevice*>(action.Parent()); }
 
 Owner ownerKindOf(MorvAction& action)
@@ -369,7 +330,7 @@ void ActionEditor::fillRows()
         for (const auto& [property, label] : {std::pair{row.Property, row.Label}, std::pair{row.Also, row.AlsoLabel}}) {
             if (property.empty())
                 continue;
-            if (auto* field = plainFieldOf(action, nameOf(property), labelOf(label))) {
+            if (auto* field = GUI::DataForm::FieldEditors::PlainField(action, nameOf(property), labelOf(label))) {
                 field->setParent(widget);
                 widget->layout()->addWidget(field);
             }

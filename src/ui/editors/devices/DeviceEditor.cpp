@@ -26,7 +26,6 @@
 #include "services/contexts/IMorvContext.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/editors/devices/EditorFormPages.h"
-#include "core/dataform/DataFormPlan.h"
 #include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/FieldEditors.h"
 #include "ui/framework/dataform/QivDataForm.h"
@@ -260,38 +259,6 @@ std::shared_ptr<I> tagAs(const QVariant& tag)
 }
 
 // A property without annotations still gets the editor of its type, labelled with its name.
-GUI::DataForm::DataField* plainField(Device& device, const QString& property)
-{
-    using namespace GUI::DataForm;
-    const int index = device.metaObject()->indexOfProperty(property.toLatin1().constData());
-    if (index < 0)
-        return nullptr;
-    const QMetaProperty meta = device.metaObject()->property(index);
-    bool nullable = false;
-    const QMetaType type = DataFormPlan::UnderlyingType(meta.metaType(), &nullable);
-    FieldPlan plan;
-    plan.PropertyName = property;
-    if (type.id() == QMetaType::Bool) {
-        plan.Editor = EditorKind::CheckBox;
-    } else if (type.id() == QMetaType::Int || type.id() == QMetaType::Double) {
-        plan.Editor = EditorKind::NumberBox;
-        plan.NullableNumber = nullable;
-    } else if (type.flags() & QMetaType::IsEnumeration) {
-        plan.Editor = nullable ? EditorKind::NullableComboBox : EditorKind::ComboBox;
-    } else if (type.id() != QMetaType::QString || !meta.isWritable()) {
-        plan.Editor = EditorKind::TextBlock;
-    }
-    try {
-        auto field = std::make_unique<DataField>();
-        field->SetLabel(property);
-        field->setObjectName(property);
-        field->SetContent(FieldEditors::Create(FieldEditors::TargetOf(device, property), plan));
-        return field.release();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 DI::IDevice* ownerDeviceOf(DI::IZone& zone) { return dynamic_cast<DI::IDevice*>(zone.Owner()); }
 
 // A button painted in each row of a grid column; a click hands the row's object (its item data)
@@ -711,7 +678,7 @@ void DeviceEditor::fillRow(const QString& name)
     const QString property = nameOf(DeviceFormRows::Rows()[*index].Property);
     GUI::DataForm::DataField* field = m_form->GenerateField(property);
     if (!field)
-        field = plainField(*m_editDevice, property);
+        field = GUI::DataForm::FieldEditors::PlainField(*m_editDevice, property, property);
     if (field) {
         field->setParent(row);
         row->layout()->addWidget(field);

@@ -9,6 +9,7 @@
 #include "core/types/EnumNames.h"
 #include "ui/framework/controls/NullableComboBox.h"
 #include "ui/framework/converters/ValueConverter.h"
+#include "ui/framework/dataform/DataField.h"
 #include "ui/framework/grid/SourceList.h"
 #include "ui/framework/dataform/PropertyBinding.h"
 
@@ -187,6 +188,45 @@ QWidget* FieldEditors::makeNumberEditor(const Target& target)
     auto* binding = bind(*box, target, [box](const QVariant& value) { box->setValue(value.toInt()); });
     QObject::connect(box, &QSpinBox::valueChanged, binding, [binding](int value) { binding->Write(value); });
     return box;
+}
+
+DataField* FieldEditors::PlainField(QivViewModelBase& item, const QString& propertyName, const QString& label)
+{
+    const int index = item.metaObject()->indexOfProperty(propertyName.toLatin1().constData());
+    if (index < 0)
+        return nullptr;
+    const QMetaProperty meta = item.metaObject()->property(index);
+    bool nullable = false;
+    const QMetaType type = DataFormPlan::UnderlyingType(meta.metaType(), &nullable);
+    FieldPlan plan;
+    plan.PropertyName = propertyName;
+    switch (type.id()) {
+    case QMetaType::Bool:
+        plan.Editor = EditorKind::CheckBox;
+        break;
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        plan.Editor = EditorKind::NumberBox;
+        plan.NullableNumber = nullable;
+        break;
+    default:
+        if (type.flags() & QMetaType::IsEnumeration)
+            plan.Editor = nullable ? EditorKind::NullableComboBox : EditorKind::ComboBox;
+        else if (type.id() != QMetaType::QString || !meta.isWritable())
+            plan.Editor = EditorKind::TextBlock;
+        break;
+    }
+    try {
+        auto field = std::make_unique<DataField>();
+        field->SetLabel(label);
+        field->setObjectName(propertyName);
+        field->SetContent(Create(TargetOf(item, propertyName), plan));
+        return field.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 const Converters::ValueConverter* FieldEditors::NullNumberConverter(QMetaType type)

@@ -18,6 +18,8 @@ class ValueConverter;
 
 namespace GUI::DataForm {
 
+class DataField;
+
 /// The editors a data form puts into its fields, each bound to its property (PropertyBinding).
 ///
 /// Every editor is made here, one function per kind, so that a better editor for a kind replaces
@@ -41,6 +43,13 @@ public:
 
     /// The editor the plan names for the field.
     static QWidget* Create(const Target& target, const FieldPlan& plan);
+
+    /// A labelled field for `propertyName` of `item` whose editor follows the property's type alone
+    /// (no annotations): a check box for a flag, a number box for a number (text when it may be
+    /// none), a combo box for an enumeration, text for a writable text, shown text otherwise. Null
+    /// when the item has no such property or no editor fits. Editors that place one property where
+    /// their layout wants it use this.
+    static DataField* PlainField(QivViewModelBase& item, const QString& propertyName, const QString& label);
 
     static QWidget* makeNumberEditor(const Target& target);
     static QWidget* makeNullableNumberEditor(const Target& target);
