@@ -7,6 +7,7 @@
 // - DeviceGridSourceInsert: one device inserted into the source, with the refresh it starts.
 #include "BenchApplication.h"
 #include "LargeSite.h"
+#include "SampleCounters.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/root/Morv.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -79,12 +80,9 @@ void DeviceGridScroll(benchmark::State& state)
             bar->setValue(bar->value() + bar->pageStep());
         }
     }
-    std::vector<double> sorted = frames;
-    std::ranges::sort(sorted);
     state.counters["rows"] = grid.Model().rowCount();
     state.counters["pages"] = double(frames.size());
-    state.counters["median_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back();
+    ::Bench::reportMedianAndMax(state, frames);
 }
 BENCHMARK(DeviceGridScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -5,6 +5,7 @@
 // - DeviceEditorIpChange: one "IP" change on a CardAmpFrame, which refreshes the whole display.
 #include "BenchApplication.h"
 #include "LargeSite.h"
+#include "SampleCounters.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "services/contexts/InMemoryMorvContext.h"
@@ -62,10 +63,8 @@ Bench& bench()
 
 void report(benchmark::State& state, std::vector<double> times)
 {
-    std::ranges::sort(times);
     state.counters["samples"] = double(times.size());
-    state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
-    state.counters["max_ms"] = times.empty() ? 0 : times.back();
+    ::Bench::reportMedianAndMax(state, std::move(times));
 }
 
 void DeviceEditorSwitch(benchmark::State& state)

@@ -10,6 +10,7 @@
 //   whole root to its record, side by side.
 #include "BenchApplication.h"
 #include "LargeSite.h"
+#include "SampleCounters.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "services/contexts/InMemoryMorvContext.h"
@@ -65,13 +66,6 @@ Site& site()
     return made;
 }
 
-void report(benchmark::State& state, std::vector<double> samples)
-{
-    std::ranges::sort(samples);
-    state.counters["median_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
-    state.counters["max_ms"] = samples.empty() ? 0 : samples.back();
-}
-
 void DevicesPageFilterKeystroke(benchmark::State& state)
 {
     Site& s = site();
@@ -91,7 +85,7 @@ void DevicesPageFilterKeystroke(benchmark::State& state)
     }
     state.counters["rows_shown"] = grid.Model().rowCount();
     state.counters["keys"] = double(s.filter.size());
-    report(state, std::move(keystrokes));
+    ::Bench::reportMedianAndMax(state, std::move(keystrokes));
     box.clear();
     QApplication::processEvents();
 }
@@ -113,7 +107,7 @@ void DevicesPageSelectionChange(benchmark::State& state)
         row = (row + 1) % std::max(rows, 1);
     }
     state.counters["rows"] = rows;
-    report(state, std::move(changes));
+    ::Bench::reportMedianAndMax(state, std::move(changes));
 }
 BENCHMARK(DevicesPageSelectionChange)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -9,6 +9,7 @@
 //   Target: under 50 ms.
 #include "BenchApplication.h"
 #include "LargeSite.h"
+#include "SampleCounters.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
@@ -77,10 +78,8 @@ Site& site()
 
 void report(benchmark::State& state, std::vector<double> times)
 {
-    std::ranges::sort(times);
     state.counters["samples"] = double(times.size());
-    state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
-    state.counters["max_ms"] = times.empty() ? 0 : times.back();
+    ::Bench::reportMedianAndMax(state, std::move(times));
     state.counters["zone_rows"] = double(site().page->Zones()->rowCount());
 }
 
