@@ -4,6 +4,7 @@
 #include "logging/Logger.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/SystemFolder.h"
+#include "services/repository/ZipEntryRules.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -30,25 +31,9 @@ constexpr qint64 ChunkSize = 1024 * 1024;
 constexpr QFile::Permissions UserOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions UserOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
-// The Unix file type in the upper half of an entry's external attributes (0 from other systems).
-constexpr quint32 TypeMask = 0170000;
-constexpr quint32 RegularType = 0100000;
-constexpr quint32 FolderType = 0040000;
-constexpr quint32 LinkType = 0120000;
-constexpr quint16 EncryptedFlag = 0x1;
-constexpr quint16 StoredMethod = 0;
-constexpr quint16 DeflateMethod = 8;
+using Kind = ZipEntryRules::Kind;
 
-/// An entry's name as it may be shown: control characters as "?", at most 120 characters.
-QString shown(const QString& name)
-{
-    QString text = name.left(120);
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    return name.size() > 120 ? text + QStringLiteral("...") : text;
-}
+QString shown(const QString& name) { return ZipEntryRules::Shown(name); }
 
 [[noreturn]] void refuse(const QString& name, const QString& why)
 {
@@ -64,20 +49,18 @@ struct PlannedEntry {
 PlannedEntry planEntry(const QuaZipFileInfo64& info)
 {
     const QString& raw = info.name;
-    if (info.flags & EncryptedFlag)
-        refuse(raw, QStringLiteral("is encrypted"));
-    if (info.method != StoredMethod && info.method != DeflateMethod)
-        refuse(raw, QStringLiteral("is compressed with method %1, which the console does not read").arg(info.method));
-    const quint32 type = (info.externalAttr >> 16) & TypeMask;
-    if (type == LinkType)
+    if (const auto why = ZipEntryRules::UnreadableWhy(info))
+        refuse(raw, *why);
+    const Kind kind = ZipEntryRules::KindOf(info);
+    if (kind == Kind::Link)
         refuse(raw, QStringLiteral("is a link"));
-    if (type != 0 && type != RegularType && type != FolderType)
+    if (kind == Kind::Other)
         refuse(raw, QStringLiteral("is neither a file nor a folder"));
 
     QString name = raw;
     name.replace(u'\\', u'/');
     PlannedEntry entry;
-    entry.Folder = type == FolderType || name.endsWith(u'/');
+    entry.Folder = kind == Kind::Folder || name.endsWith(u'/');
     if (name.endsWith(u'/'))
         name.chop(1);
     if (name.isEmpty())

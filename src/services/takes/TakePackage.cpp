@@ -3,6 +3,7 @@
 #include "core/ConsoleSettings.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/SystemFolder.h"
+#include "services/repository/ZipEntryRules.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -23,22 +24,9 @@ namespace Repositories {
 namespace {
 
 constexpr qint64 ChunkSize = 256 * 1024;
-constexpr quint32 TypeMask = 0170000;
-constexpr quint32 RegularType = 0100000;
-constexpr quint16 EncryptedFlag = 0x1;
-constexpr quint16 StoredMethod = 0;
-constexpr quint16 DeflateMethod = 8;
+using Kind = ZipEntryRules::Kind;
 
-/// A name as it may be shown: control characters as "?", at most 120 characters.
-QString shown(const QString& name)
-{
-    QString text = name.left(120);
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    return name.size() > 120 ? text + QStringLiteral("...") : text;
-}
+QString shown(const QString& name) { return ZipEntryRules::Shown(name); }
 
 [[noreturn]] void refuse(const QString& name, const QString& why)
 {
@@ -176,12 +164,9 @@ QHash<QString, QByteArray> readEntries(QuaZip& zip, const TakePackage::Limits& l
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
             throw StorageError(QStringLiteral("Entry %1 of the package cannot be read").arg(names.size() + 1));
-        if (info.flags & EncryptedFlag)
-            refuse(info.name, QStringLiteral("is encrypted"));
-        if (info.method != StoredMethod && info.method != DeflateMethod)
-            refuse(info.name, QStringLiteral("is compressed with method %1, which the console does not read").arg(info.method));
-        const quint32 type = (info.externalAttr >> 16) & TypeMask;
-        if (type != 0 && type != RegularType)
+        if (const auto why = ZipEntryRules::UnreadableWhy(info))
+            refuse(info.name, *why);
+        if (const Kind kind = ZipEntryRules::KindOf(info); kind != Kind::Unstated && kind != Kind::File)
             refuse(info.name, QStringLiteral("is a link or no plain file"));
         if (!SystemFolder::IsBareFileName(info.name))
             refuse(info.name, QStringLiteral("is not a plain file name"));
@@ -328,7 +313,7 @@ TakePackage::Written TakePackage::Write(const QString& packageName, const QList<
     for (const File& file : files) {
         QuaZipFile entry(&zip);
         QuaZipNewInfo info(file.Name);
-        info.externalAttr = (RegularType | 0644) << 16;
+        info.externalAttr = ZipEntryRules::PlainFileAttributes;
         if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
             throw StorageError(QStringLiteral("%1: the package entry cannot be started (%2)").arg(shown(file.Name)).arg(entry.getZipError()));
         if (entry.write(file.Bytes) != file.Bytes.size())
