@@ -144,6 +144,11 @@ DayBellsView::DayBellsView(QWidget* parent, Clock offlineClock)
 
 DayBellsView::~DayBellsView() = default;
 
+void DayBellsView::SetOfflineClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
+}
+
 QDateTime DayBellsView::EditDate() const
 {
     return m_editDate.isValid() ? m_editDate : QDateTime(m_clock().date(), QTime(0, 0));

@@ -46,6 +46,9 @@ public:
     explicit DayBellsView(QWidget* parent = nullptr, Clock offlineClock = {});
     ~DayBellsView() override;
 
+    /// The console's clock from now on (the reference date of an offline context).
+    void SetOfflineClock(Clock clock);
+
     DayPtr CurrentSchedule() const { return m_schedule; }
     /// The date shown, at midnight; the console's current date until set.
     QDateTime EditDate() const;

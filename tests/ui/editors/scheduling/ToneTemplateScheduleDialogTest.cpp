@@ -40,6 +40,10 @@ struct TestScheduleViewModel : VM {
     }
     void SetWeekday(Qt::DayOfWeek day, std::optional<bool> value) override { Days[day] = value; }
     GUI::RelayCommand& CommitCommand() override { return Commit; }
+    QList<TemplatePtr> ToneScheduleTemplates() override { return {}; }
+    void SetSelectedToneTemplate(const TemplatePtr&) override {}
+    std::optional<QDateTime> StartDate() const override { return Start; }
+    std::optional<QDateTime> EndDate() const override { return End; }
 };
 
 struct ScheduleDialog : ::testing::Test {
