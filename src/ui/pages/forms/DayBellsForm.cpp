@@ -58,10 +58,13 @@ std::optional<QDate> DayBellsForm::EditDateOf(const QVariant& parameters)
     const QVariantList list = parameters.toList();
     if (list.isEmpty() || list.first().metaType() != QMetaType::fromType<QString>())
         return std::nullopt;
-    const QDateTime read = QLocale::c().toDateTime(list.first().toString().trimmed(), QString::fromLatin1(DateFormat));
-    if (!read.isValid())
-        return std::nullopt;
-    return read.date();
+    const QString text = list.first().toString().trimmed();
+    if (const QDateTime read = QLocale::c().toDateTime(text, QString::fromLatin1(DateFormat)); read.isValid())
+        return read.date();
+    // The invariant date alone names the same day.
+    if (const QDate read = QLocale::c().toDate(text, QStringLiteral("MM/dd/yyyy")); read.isValid())
+        return read;
+    return std::nullopt;
 }
 
 QString DayBellsForm::TitleFor(QDate date, QDate today)

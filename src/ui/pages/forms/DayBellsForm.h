@@ -1,6 +1,6 @@
 #pragma once
 // The bells of one date, opened with one parameter: the date as invariant text
-// ("MM/dd/yyyy HH:mm:ss"). The day's schedule is edited inside BeginEdit (when the form gets the
+// ("MM/dd/yyyy HH:mm:ss", or the date alone). The day's schedule is edited inside BeginEdit (when the form gets the
 // focus) and EndEdit (OK) or CancelEdit (Cancel); both go back. Opening a date changes nothing:
 // a date without a day schedule shows a detached day that joins the root at its first edit.
 //
