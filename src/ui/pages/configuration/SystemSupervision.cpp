@@ -42,10 +42,16 @@ SystemSupervision::ListRow descriptions(const char* grid, const char* title, std
 {
     return {grid, title, std::move(columns),
             [list](const std::shared_ptr<void>& owner, Manager& manager) { return DG::SourceList::Of(owner, (manager.*list)()); },
-            [kind, add](Manager& manager) -> GUI::ViewModelPtr {
+            [list, kind, add](Manager& manager) -> GUI::ViewModelPtr {
                 auto description = std::make_shared<FaultDescription>(&manager, kind);
                 (manager.*add)(description);
-                return description;
+                // The manager keeps each key once: a second new entry while the first still has the
+                // empty key is that first one, which is then selected and opened instead.
+                for (const auto& held : (manager.*list)()) {
+                    if (held == description || held->Equals(*description))
+                        return held;
+                }
+                return nullptr;
             },
             [remove](Manager& manager, const GUI::ViewModelPtr& item) {
                 if (auto description = std::dynamic_pointer_cast<FaultDescription>(item))

@@ -2,7 +2,9 @@
 // Fault supervision of the configuration: the generic, specific, device-type and device fault
 // descriptions of the root's fault manager and its SNMP trap receivers, each list in its own grid
 // with Add (the new entry selected, its first cell open for input) and Remove (after the deletion
-// question). Without a fault manager the buttons do nothing. UI thread only.
+// question). The manager keeps each fault key once, so adding again while a new entry still has
+// the empty key selects and opens that entry. Without a fault manager the buttons do nothing.
+// UI thread only.
 
 #include "core/IQivViewModelBase.h"
 #include "ui/framework/page/QivPageBase.h"
