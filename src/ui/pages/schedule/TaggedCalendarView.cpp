@@ -41,6 +41,18 @@ void TaggedCalendarView::paintCell(QPainter* painter, const QRect& rect, QDate d
         const QRect bar(rect.left() + 2 + i * width, top, width - 1, barHeight);
         painter->fillRect(bar, tag.Color);
     }
+    // The names above the bars, newest line lowest, as many as the lower third of the cell holds.
+    QFont small = painter->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    painter->setFont(small);
+    const QFontMetrics metrics(small);
+    const int lines = qMin(count, (rect.height() / 3) / qMax(1, metrics.height()));
+    for (int i = 0; i < lines; ++i) {
+        const CalendarTag& tag = found->at(count - lines + i);
+        const QRect line(rect.left() + 3, top - (lines - i) * metrics.height(), rect.width() - 6, metrics.height());
+        painter->setPen(tag.Color.darker(130));
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(tag.Name, Qt::ElideRight, line.width()));
+    }
     painter->restore();
 }
 

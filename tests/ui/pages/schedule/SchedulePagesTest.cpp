@@ -193,6 +193,7 @@ TEST_F(SchedulePages, ApplyAndDeleteRunTheDialogAndReloadTheTags)
         titles.append(dialog.DialogTitle());
         dialog.TemplatePicker().setCurrentIndex(1);
         dialog.ModeButton(S("Week"))->setChecked(true);
+        TestSupport::saveScreenshot(dialog, S("schedule-dialog"));
         dialog.ViewModel()->CommitCommand().Execute();
         return ContentDialogResult::Primary;
     };
