@@ -274,12 +274,13 @@ void DayBellsView::SetOfflineClock(Clock clock)
 
 QDateTime DayBellsView::EditDate() const
 {
-    return m_editDate.isValid() ? m_editDate : QDateTime(m_clock().date(), QTime(0, 0));
+    return m_editDate.isValid() ? m_editDate : m_clock().date().startOfDay();
 }
 
 void DayBellsView::SetEditDate(const QDateTime& value)
 {
-    m_editDate = value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    // The day's first moment: midnight, or the first hour of a day whose clocks skip it.
+    m_editDate = value.isValid() ? value.date().startOfDay() : QDateTime();
     refresh();
 }
 
@@ -306,7 +307,7 @@ DayBellsView::DayPtr DayBellsView::FindDay(ConfigurationObjects::Morv& root, QDa
         }
     }
     auto detached = std::make_shared<DaySchedule>(&root);
-    detached->SetDate(QDateTime(date, QTime(0, 0)));
+    detached->SetDate(date.startOfDay());
     return detached;
 }
 

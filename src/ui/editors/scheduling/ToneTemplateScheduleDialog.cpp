@@ -68,7 +68,8 @@ ToneTemplateScheduleDialog::ToneTemplateScheduleDialog(Repositories::IMorvContex
         reference = connected->CurrentSystemTime().date();
     else
         reference = (offlineClock ? offlineClock() : QDateTime::currentDateTime()).date();
-    const QDateTime midnight(reference, QTime(0, 0));
+    // The day's first moment: midnight, or the first hour of a day whose clocks skip it.
+    const QDateTime midnight = reference.startOfDay();
     m_viewModel->SetEndDate(midnight);
     m_viewModel->SetStartDate(midnight);
     m_viewModel->SetWeekday(Qt::Sunday, false);

@@ -48,7 +48,8 @@ DayBellsForm::~DayBellsForm() = default;
 
 QString DayBellsForm::DateParameter(QDate date)
 {
-    return QLocale::c().toString(QDateTime(date, QTime(0, 0)), QString::fromLatin1(DateFormat));
+    // In UTC, which no clock change skips: the text of every date is its midnight.
+    return QLocale::c().toString(QDateTime(date, QTime(0, 0), Qt::UTC), QString::fromLatin1(DateFormat));
 }
 
 std::optional<QDate> DayBellsForm::EditDateOf(const QVariant& parameters)
@@ -58,13 +59,15 @@ std::optional<QDate> DayBellsForm::EditDateOf(const QVariant& parameters)
     const QVariantList list = parameters.toList();
     if (list.isEmpty() || list.first().metaType() != QMetaType::fromType<QString>())
         return std::nullopt;
-    const QString text = list.first().toString().trimmed();
-    if (const QDateTime read = QLocale::c().toDateTime(text, QString::fromLatin1(DateFormat)); read.isValid())
-        return read.date();
-    // The invariant date alone names the same day.
-    if (const QDate read = QLocale::c().toDate(text, QStringLiteral("MM/dd/yyyy")); read.isValid())
-        return read;
-    return std::nullopt;
+    // The date and the time are read apart: a local midnight that a clock change skips is still
+    // its day's. The invariant date alone names the same day.
+    const QStringList parts = list.first().toString().split(u' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2)
+        return std::nullopt;
+    const QDate date = QLocale::c().toDate(parts.at(0), QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid() || (parts.size() == 2 && !QLocale::c().toTime(parts.at(1), QStringLiteral("HH:mm:ss")).isValid()))
+        return std::nullopt;
+    return date;
 }
 
 QString DayBellsForm::TitleFor(QDate date, QDate today)
@@ -90,18 +93,18 @@ void DayBellsForm::ApplyContext(ContextPtr context)
     QivPageBase::ApplyContext(std::move(context));
     if (!m_requested)
         return;
-    SetEditDate(QDateTime(*m_requested, QTime(0, 0)));
+    SetEditDate(m_requested->startOfDay());
     m_view->SetContext(Context().get());
 }
 
 QDateTime DayBellsForm::EditDate() const
 {
-    return m_editDate.isValid() ? m_editDate : QDateTime(today(), QTime(0, 0));
+    return m_editDate.isValid() ? m_editDate : today().startOfDay();
 }
 
 void DayBellsForm::SetEditDate(const QDateTime& value)
 {
-    const QDateTime date = value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    const QDateTime date = value.isValid() ? value.date().startOfDay() : QDateTime();
     if (date == m_editDate)
         return;
     m_editDate = date;

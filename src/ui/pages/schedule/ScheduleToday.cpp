@@ -103,7 +103,7 @@ void ScheduleToday::reset(QDate date)
     const auto day = Controls::Scheduling::DayBellsView::FindDay(*root, date);
     if (root->ToneScheduleDays().contains(std::static_pointer_cast<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>(day)))
         day->RebuildToneEvents();
-    m_grid->SetEditDate(QDateTime(date, QTime(0, 0)));
+    m_grid->SetEditDate(date.startOfDay());
 }
 
 void ScheduleToday::LiveDataFeed_ScheduledToneReceived(const QObject*, const LiveFeed::ScheduledToneMessageReceivedEventArgs& e)

@@ -3,6 +3,9 @@
 
 #include "ui/pages/schedule/ToneTemplateScheduleViewModel.h"
 
+#include "ui/editors/scheduling/DayBellsView.h"
+#include "ui/pages/forms/DayBellsForm.h"
+
 #include "config/root/Morv.h"
 #include "config/schedules/DaySchedule.h"
 #include "config/schedules/DayTemplate.h"
@@ -31,12 +34,12 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-/// Local time is New York's while the fixture lives: its clocks go forward on 2026-03-08.
+/// Local time is `zone`'s while the object lives (New York's clocks go forward on 2026-03-08).
 class PinnedZone {
 public:
-    PinnedZone() : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    explicit PinnedZone(const char* zone = "America/New_York") : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
     {
-        qputenv("TZ", "America/New_York");
+        qputenv("TZ", zone);
         tzset();
     }
     ~PinnedZone()
@@ -234,6 +237,37 @@ TEST_F(ScheduleViewModel, QueuedCommitAppliesFromTodayOnAndOutlivesTheDialog)
         EXPECT_EQ(daysWithSchool(), expected);
         EXPECT_EQ(errors, c.Error ? QStringList{*c.Error} : QStringList{});
     }
+}
+
+TEST_F(ScheduleViewModel, ADayWhoseMidnightTheClocksSkipIsStillScheduled)
+{
+    // Sao Paulo's clocks went from 00:00 to 01:00 on 2018-11-04: that local midnight never was.
+    PinnedZone saoPaulo("America/Sao_Paulo");
+    today = QDate(2018, 11, 4);
+    ASSERT_FALSE(QDateTime(today, QTime(0, 0)).isValid()) << "the zone has no gap at midnight here";
+    auto vm = model();
+    ASSERT_TRUE(vm->StartDate() && vm->StartDate()->isValid());
+    EXPECT_EQ(vm->StartDate()->date(), today);
+    vm->SetSelectedToneTemplate(school);
+    vm->SetWeekday(Qt::Sunday, true);
+    ASSERT_TRUE(vm->CommitCommand().CanExecute());
+    vm->Commit();
+    EXPECT_EQ(daysWithSchool(), QStringList{QStringLiteral("11-04")});
+    EXPECT_TRUE(errors.isEmpty());
+
+    // The day form's parameter and the day view name the day as well.
+    const QString parameter = Views::Common::DayBellsForm::DateParameter(today);
+    EXPECT_EQ(parameter, QStringLiteral("11/04/2018 00:00:00"));
+    EXPECT_EQ(Views::Common::DayBellsForm::EditDateOf(QVariantList{parameter}), today);
+    Controls::Scheduling::DayBellsView view(nullptr, [this] { return QDateTime(today, QTime(12, 0)); });
+    view.SetEditDate(today.startOfDay());
+    EXPECT_EQ(view.EditDate().date(), today);
+    view.SetContext(&context);
+    settle();
+    ASSERT_TRUE(view.CurrentSchedule());
+    EXPECT_EQ(view.CurrentSchedule()->Date(), today);
+    EXPECT_TRUE(site.Root->ToneScheduleDays().contains(
+        std::static_pointer_cast<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>(view.CurrentSchedule())));
 }
 
 } // namespace
