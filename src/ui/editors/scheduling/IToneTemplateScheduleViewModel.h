@@ -28,6 +28,9 @@ public:
     Q_ENUM(Mode)
     enum class ScheduleModes { Week = 0, Month = 1, Day = 2, Range = 3 };
     Q_ENUM(ScheduleModes)
+    /// The weekday presets: Saturday and Sunday, Tuesday and Thursday, Monday Wednesday Friday,
+    /// Monday to Friday, every day.
+    enum class Preset { SS, TR, MWF, MThruF, MThruN };
 
     virtual ~IToneTemplateScheduleViewModel() = default;
     virtual void SetEditMode(Mode value) = 0;
@@ -36,6 +39,8 @@ public:
     virtual void SetEndDate(const std::optional<QDateTime>& value) = 0;
     /// The weekday switch of `day` (Qt's numbering, Monday 1 ... Sunday 7).
     virtual void SetWeekday(Qt::DayOfWeek day, std::optional<bool> value) = 0;
+    virtual std::optional<bool> Weekday(Qt::DayOfWeek day) const = 0;
+    virtual GUI::RelayCommand& PresetCommand(Preset preset) = 0;
     virtual GUI::RelayCommand& CommitCommand() = 0;
 
     // What the dialog's picker and date fields show.

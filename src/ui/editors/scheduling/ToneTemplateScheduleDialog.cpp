@@ -13,6 +13,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaEnum>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -25,10 +27,13 @@ namespace {
 
 using ScheduleModes = IToneTemplateScheduleViewModel::ScheduleModes;
 
-const std::array<std::pair<const char*, ScheduleModes>, 4> modeTags{{{"Week", ScheduleModes::Week},
-                                                                      {"Month", ScheduleModes::Month},
-                                                                      {"Day", ScheduleModes::Day},
-                                                                      {"Range", ScheduleModes::Range}}};
+/// The weekday presets beside the switches, in the order shown.
+using Preset = IToneTemplateScheduleViewModel::Preset;
+const std::array<std::pair<const char*, Preset>, 5> presetButtons{{{"Sat/Sun", Preset::SS},
+                                                                   {"Tue/Thu", Preset::TR},
+                                                                   {"Mon/Wed/Fri", Preset::MWF},
+                                                                   {"Mon-Fri", Preset::MThruF},
+                                                                   {"All", Preset::MThruN}}};
 
 /// Qt's numbering, in the order the switches are shown.
 constexpr std::array<Qt::DayOfWeek, 7> shownDays{Qt::Sunday, Qt::Monday, Qt::Tuesday, Qt::Wednesday,
@@ -112,7 +117,11 @@ void ToneTemplateScheduleDialog::buildModes()
     auto* column = new QVBoxLayout(ContentArea());
     auto* row = new QHBoxLayout;
     column->addLayout(row);
-    for (const auto& [tag, mode] : modeTags) {
+    // A radio button per member of the mode enumeration, tagged with the member's name.
+    const QMetaEnum modes = QMetaEnum::fromType<ScheduleModes>();
+    for (int i = 0; i < modes.keyCount(); ++i) {
+        const char* tag = modes.key(i);
+        const auto mode = ScheduleModes(modes.value(i));
         auto* button = new QRadioButton(tr(tag), ContentArea());
         button->setObjectName(QStringLiteral("rb%1").arg(QLatin1String(tag)));
         button->setProperty("Tag", QString::fromLatin1(tag));
@@ -158,6 +167,15 @@ void ToneTemplateScheduleDialog::buildFields()
     }
     days->addStretch();
     column->addLayout(days);
+    auto* presets = new QHBoxLayout;
+    for (const auto& [text, preset] : presetButtons) {
+        auto* button = new QPushButton(tr(text), ContentArea());
+        button->setObjectName(QStringLiteral("btnPreset%1").arg(int(preset)));
+        presets->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, preset = preset] { ApplyPreset(preset); });
+    }
+    presets->addStretch();
+    column->addLayout(presets);
     connect(m_start, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (m_viewModel && m_range)
             m_viewModel->SetStartDate(date.startOfDay());
@@ -181,6 +199,18 @@ void ToneTemplateScheduleDialog::showDates()
         m_start->setDate(start->date());
     if (const auto end = m_viewModel->EndDate())
         m_end->setDate(end->date());
+}
+
+void ToneTemplateScheduleDialog::ApplyPreset(IToneTemplateScheduleViewModel::Preset preset)
+{
+    if (!m_viewModel)
+        return;
+    m_viewModel->PresetCommand(preset).Execute();
+    for (Qt::DayOfWeek day : shownDays) {
+        QCheckBox* box = WeekdayBox(day);
+        const QSignalBlocker blocker(box);
+        box->setChecked(m_viewModel->Weekday(day).value_or(false));
+    }
 }
 
 QCheckBox* ToneTemplateScheduleDialog::WeekdayBox(Qt::DayOfWeek day) const

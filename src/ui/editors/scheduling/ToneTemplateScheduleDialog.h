@@ -47,6 +47,8 @@ public:
     QDateEdit& EndDateEdit() const { return *m_end; }
     /// The switch of `day` (Qt's numbering).
     QCheckBox* WeekdayBox(Qt::DayOfWeek day) const;
+    /// Runs the view model's weekday preset and shows the switches it set.
+    void ApplyPreset(IToneTemplateScheduleViewModel::Preset preset);
 
 protected:
     /// Runs the commit command (queued by the view model) and closes.

@@ -147,6 +147,23 @@ void ToneTemplateScheduleViewModel::SetWeekday(Qt::DayOfWeek day, std::optional<
     changed(QString::fromLatin1(weekdayNames.at(day - 1)));
 }
 
+GUI::RelayCommand& ToneTemplateScheduleViewModel::PresetCommand(Preset preset)
+{
+    switch (preset) {
+    case Preset::SS:
+        return m_ssCommand;
+    case Preset::TR:
+        return m_trCommand;
+    case Preset::MWF:
+        return m_mwfCommand;
+    case Preset::MThruF:
+        return m_mThruFCommand;
+    case Preset::MThruN:
+        break;
+    }
+    return m_mThruNCommand;
+}
+
 void ToneTemplateScheduleViewModel::CheckDowBoxes(const QList<int>& days)
 {
     // Qt's Monday 1 ... Sunday 7 against the list's Sunday 0 ... Saturday 6.

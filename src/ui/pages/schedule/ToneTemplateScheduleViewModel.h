@@ -61,7 +61,7 @@ public:
     bool EndEnabled() const { return StartEnabled(); }
 
     /// Qt's numbering: Monday 1 ... Sunday 7.
-    std::optional<bool> Weekday(Qt::DayOfWeek day) const { return m_weekdays.at(day - 1); }
+    std::optional<bool> Weekday(Qt::DayOfWeek day) const override { return m_weekdays.at(day - 1); }
     void SetWeekday(Qt::DayOfWeek day, std::optional<bool> value) override;
     std::optional<bool> Sunday() const { return Weekday(Qt::Sunday); }
     std::optional<bool> Monday() const { return Weekday(Qt::Monday); }
@@ -79,6 +79,7 @@ public:
     GUI::RelayCommand& MWFCommand() { return m_mwfCommand; }
     GUI::RelayCommand& MThruFCommand() { return m_mThruFCommand; }
     GUI::RelayCommand& MThruNCommand() { return m_mThruNCommand; }
+    GUI::RelayCommand& PresetCommand(Preset preset) override;
     /// Available with a template, at least one weekday and (in Range) an ordered pair of dates;
     /// queues the commit.
     GUI::RelayCommand& CommitCommand() override { return m_commitCommand; }
