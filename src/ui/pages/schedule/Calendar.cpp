@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace Views::Schedule {
 
 Calendar::Calendar(QWidget* parent)
