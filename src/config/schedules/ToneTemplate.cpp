@@ -3,6 +3,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
 
 namespace ConfigurationObjects::ToneSchedules {
 
@@ -17,6 +18,18 @@ const GUI::RecordBinding<ToneTemplate, Model::ToneSchedules::ToneTemplate> ToneT
 };
 
 namespace {
+
+using namespace GUI::DataAnnotations;
+
+// The profile form shows the name and the tag colour; the ID and the derived texts stay hidden.
+const AnnotationRegistration<ToneTemplate> annotations{AnnotationTable{{
+    {"ID", {.Hidden = HiddenAttribute()}},
+    {"Name", {.Display = DisplayAttribute{.Name = QStringLiteral("Name"), .Order = 1}}},
+    {"TagColor", {.Display = DisplayAttribute{.Name = QStringLiteral("Tag Color"), .Order = 2}}},
+    {"TagBrush", {.Hidden = HiddenAttribute()}},
+    {"DisplayString", {.Hidden = HiddenAttribute()}},
+}}};
+
 bool sameColor(const QColor& a, const QColor& b) { return a.rgba() == b.rgba(); }
 } // namespace
 

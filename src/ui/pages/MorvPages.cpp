@@ -17,16 +17,23 @@
 #include "ui/pages/configuration/MicPasswords.h"
 #include "ui/pages/configuration/MicTemplates.h"
 #include "ui/pages/configuration/SkerritedSystem.h"
+#include "ui/pages/configuration/SystemSupervision.h"
 #include "ui/pages/configuration/UserGroups.h"
 #include "ui/pages/configuration/VisualAlerts.h"
 #include "ui/pages/configuration/ZoneGroups.h"
 #include "ui/pages/forms/ActionEditorForm.h"
+#include "ui/pages/forms/DayBellsForm.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
 #include "ui/pages/forms/EqForm.h"
 #include "ui/pages/forms/MicM33ScrollBoxForm.h"
 #include "ui/pages/forms/ZoneForm.h"
 #include "ui/pages/globalactions/GlobalActions.h"
+#include "ui/pages/schedule/Calendar.h"
+#include "ui/pages/schedule/DayNightSchedule.h"
+#include "ui/pages/schedule/ScheduleProfiles.h"
+#include "ui/pages/schedule/ScheduleToday.h"
+#include "ui/pages/schedule/ScheduledActions.h"
 
 #include <array>
 
@@ -54,11 +61,15 @@ const std::array PageRows{
         &make<ActivityMonitor::FaultsView>},
     Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, &ActivityMonitor::PagingConsole::staticMetaObject,
         &make<ActivityMonitor::PagingConsole>},
-    Row{"Schedule.Calendar", &Strings::CalendarView, false, Placeholder, nullptr},
-    Row{"Schedule.DayNightSchedule", &Strings::DayNightSchedule, false, Placeholder, nullptr},
-    Row{"Schedule.ScheduleProfiles", &Strings::ScheduleProfiles, false, Placeholder, nullptr},
-    Row{"Schedule.ScheduleToday", &Strings::Sched_Today, false, Placeholder, nullptr},
-    Row{"Schedule.ScheduledActions", &Strings::ScheduledActions, false, Placeholder, nullptr},
+    Row{"Schedule.Calendar", &Strings::CalendarView, false, &Schedule::Calendar::staticMetaObject, &make<Schedule::Calendar>},
+    Row{"Schedule.DayNightSchedule", &Strings::DayNightSchedule, false, &Schedule::DayNightSchedule::staticMetaObject,
+        &make<Schedule::DayNightSchedule>},
+    Row{"Schedule.ScheduleProfiles", &Strings::ScheduleProfiles, false, &Schedule::ScheduleProfiles::staticMetaObject,
+        &make<Schedule::ScheduleProfiles>},
+    Row{"Schedule.ScheduleToday", &Strings::Sched_Today, false, &Schedule::ScheduleToday::staticMetaObject,
+        &make<Schedule::ScheduleToday>},
+    Row{"Schedule.ScheduledActions", &Strings::ScheduledActions, false, &Schedule::ScheduledActions::staticMetaObject,
+        &make<Schedule::ScheduledActions>},
     Row{"Configuration.AnnouncementClasses", &Strings::AnnouncementClasses, false, &Configuration::AnnouncementClasses::staticMetaObject,
         &make<Configuration::AnnouncementClasses>},
     Row{"Configuration.Chimes", &Strings::Chimes, false, Placeholder, nullptr},
@@ -78,7 +89,8 @@ const std::array PageRows{
     Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, &Configuration::MicTemplates::staticMetaObject,
         &make<Configuration::MicTemplates>},
     Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
-    Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, Placeholder, nullptr},
+    Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, &Configuration::SystemSupervision::staticMetaObject,
+        &make<Configuration::SystemSupervision>},
     Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, &Configuration::UserGroups::staticMetaObject,
         &make<Configuration::UserGroups>},
@@ -98,6 +110,7 @@ const std::array PageRows{
     Row{"Common.DeviceActionsEditor", &Strings::Devices, false, &Common::DeviceActionsEditor::staticMetaObject,
         &make<Common::DeviceActionsEditor>},
     Row{"Common.ActionEditorForm", &Strings::Devices, false, &Common::ActionEditorForm::staticMetaObject, &make<Common::ActionEditorForm>},
+    Row{"Common.DayBellsForm", &Strings::Sched_Today, false, &Common::DayBellsForm::staticMetaObject, &make<Common::DayBellsForm>},
     Row{"Common.MicM33ScrollBoxForm", &Strings::ScrollBox, false, &Common::MicM33ScrollBoxForm::staticMetaObject,
         &make<Common::MicM33ScrollBoxForm>},
 };

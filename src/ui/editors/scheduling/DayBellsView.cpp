@@ -8,6 +8,8 @@
 #include "core/helpers/EnumDataProvider.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
+#include "ui/editors/scheduling/ToneChoiceDelegate.h"
+#include "ui/editors/scheduling/ToneEventColumn.h"
 #include "ui/editors/scheduling/ToneEventTemplateSelector.h"
 #include "ui/editors/scheduling/TonePlayCommand.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -18,6 +20,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,18 +62,84 @@ QVariant rowStyle(ToneEvent& event, int role)
 }
 
 using CellText = QString (*)(ToneEvent&);
+using CellEdit = QVariant (*)(ToneEvent&);
+using CellWrite = bool (*)(ToneEvent&, const QVariant&);
 
-std::unique_ptr<GUI::DataGrid::QivDataGridColumn> textColumn(const QString& header, CellText text)
+/// A column of the day's bells: its text, and where the event takes one, its edit value and write.
+std::unique_ptr<GUI::DataGrid::QivDataGridColumn> bellColumn(const QString& header, CellText text, CellEdit edit = nullptr,
+                                                             CellWrite write = nullptr,
+                                                             ToneEventColumn::Editable editable = {},
+                                                             ToneEventColumn::DelegateFactory delegate = {})
 {
-    return std::make_unique<GUI::DataGrid::QivDataGridTemplateColumn>(
-        header, [text](const SourceItem& item, int role) -> QVariant {
+    ToneEventColumn::CellWrite writer;
+    if (write)
+        writer = [write](const SourceItem& item, const QVariant& value) {
+            ToneEvent* event = eventOf(item);
+            return event && write(*event, value);
+        };
+    return std::make_unique<ToneEventColumn>(
+        header,
+        [text, edit](const SourceItem& item, int role) -> QVariant {
             ToneEvent* event = eventOf(item);
             if (!event)
                 return {};
             if (role == Qt::DisplayRole)
                 return text(*event);
+            if (role == Qt::EditRole)
+                return edit ? edit(*event) : QVariant(text(*event));
             return rowStyle(*event, role);
-        });
+        },
+        std::move(writer), std::move(editable), std::move(delegate));
+}
+
+/// "take:<ID>", "chime:<ID>" or empty: the value of the take-or-chime cell.
+QVariant recordingOf(ToneEvent& event)
+{
+    if (const auto take = event.TakeID())
+        return QStringLiteral("take:%1").arg(*take);
+    if (const auto chime = event.ChimeID())
+        return QStringLiteral("chime:%1").arg(*chime);
+    return QString();
+}
+
+bool writeRecording(ToneEvent& event, const QVariant& value)
+{
+    const QString text = value.toString();
+    const qsizetype colon = text.indexOf(u':');
+    bool ok = false;
+    const qint32 id = colon > 0 ? text.mid(colon + 1).toInt(&ok) : 0;
+    if (text.isEmpty()) {
+        event.SetTakeID(std::nullopt);
+        event.SetChimeID(std::nullopt);
+        return true;
+    }
+    if (!ok)
+        return false;
+    // A bell plays a take or a chime: choosing one clears the other.
+    if (text.startsWith(QLatin1String("take:"))) {
+        event.SetChimeID(std::nullopt);
+        event.SetTakeID(id);
+        return true;
+    }
+    if (text.startsWith(QLatin1String("chime:"))) {
+        event.SetTakeID(std::nullopt);
+        event.SetChimeID(id);
+        return true;
+    }
+    return false;
+}
+
+std::optional<Model::TimeSpan> timeSpanOf(const QVariant& value)
+{
+    const QTime time = value.toTime();
+    if (!time.isValid())
+        return std::nullopt;
+    return Model::TimeSpan(qint64(time.msecsSinceStartOfDay()) * Model::TimeSpan::TicksPerMillisecond);
+}
+
+QTime timeOf(const Model::TimeSpan& span)
+{
+    return QTime::fromMSecsSinceStartOfDay(int((span.Ticks() % Model::TimeSpan::TicksPerDay) / Model::TimeSpan::TicksPerMillisecond));
 }
 
 QString displayOf(const std::shared_ptr<GUI::IQivViewModelBase>& object) { return object ? object->DisplayString() : QString(); }
@@ -95,14 +164,58 @@ DayBellsView::DayBellsView(QWidget* parent, Clock offlineClock)
     m_addTone->setObjectName(QStringLiteral("btnAddTone"));
     m_deleteTone->setObjectName(QStringLiteral("btnDeleteTone"));
 
-    m_grid->AddColumn(textColumn(tr("Time"), [](ToneEvent& e) { return e.TimeDisplayString(); }));
-    m_grid->AddColumn(textColumn(tr("Name"), [](ToneEvent& e) { return e.Name().value_or(QString()); }));
-    m_grid->AddColumn(textColumn(tr("Take / Chime"), [](ToneEvent& e) {
-        const auto take = e.Take();
-        return take ? displayOf(take) : displayOf(e.Chime());
-    }));
-    m_grid->AddColumn(textColumn(tr("Zone Group"), [](ToneEvent& e) { return displayOf(e.ZoneGroup()); }));
-    m_grid->AddColumn(textColumn(tr("Status"), statusText));
+    m_grid->AddColumn(bellColumn(
+        tr("Time"), [](ToneEvent& e) { return e.TimeDisplayString(); },
+        [](ToneEvent& e) -> QVariant {
+            const auto time = e.Time();
+            return time ? QVariant(timeOf(*time)) : QVariant(QTime(0, 0));
+        },
+        [](ToneEvent& e, const QVariant& value) {
+            const auto span = timeSpanOf(value);
+            if (span)
+                e.SetTime(*span);
+            return span.has_value();
+        }));
+    // Only a bell of the date itself takes a name; a template bell keeps its template's.
+    m_grid->AddColumn(bellColumn(
+        tr("Name"), [](ToneEvent& e) { return e.Name().value_or(QString()); }, nullptr,
+        [](ToneEvent& e, const QVariant& value) {
+            const QString name = value.toString();
+            e.SetName(name.isEmpty() ? std::nullopt : std::optional<QString>(name));
+            return true;
+        },
+        [](ToneEvent& e) { return e.IsOwnedByDay(); }));
+    m_grid->AddColumn(bellColumn(
+        tr("Take / Chime"),
+        [](ToneEvent& e) {
+            const auto take = e.Take();
+            return take ? displayOf(take) : displayOf(e.Chime());
+        },
+        recordingOf, writeRecording, {}, [this](QObject* parent) -> QAbstractItemDelegate* {
+            return new ToneChoiceDelegate([this] { return recordingChoices(); }, parent);
+        }));
+    m_grid->AddColumn(bellColumn(
+        tr("Zone Group"), [](ToneEvent& e) { return displayOf(e.ZoneGroup()); },
+        [](ToneEvent& e) -> QVariant {
+            const auto id = e.ZoneGroupID();
+            return id ? QVariant(*id) : QVariant();
+        },
+        [](ToneEvent& e, const QVariant& value) {
+            e.SetZoneGroupID(value.isValid() && !value.isNull() ? std::optional<qint32>(value.toInt()) : std::nullopt);
+            return true;
+        },
+        {}, [this](QObject* parent) -> QAbstractItemDelegate* {
+            return new ToneChoiceDelegate([this] { return zoneGroupChoices(); }, parent);
+        }));
+    // Switching a template bell off skips it on this date only.
+    m_grid->AddColumn(bellColumn(
+        tr("On"), [](ToneEvent& e) { return e.IsEnabled() ? tr("Yes") : tr("No"); },
+        [](ToneEvent& e) -> QVariant { return e.IsEnabled(); },
+        [](ToneEvent& e, const QVariant& value) {
+            e.SetIsEnabled(value.toBool());
+            return true;
+        }));
+    m_grid->AddColumn(bellColumn(tr("Status"), statusText));
     auto play = std::make_unique<GUI::DataGrid::QivRowButtonColumn>(
         QStringLiteral("playButton"), tr("Play"), [this](const SourceItem& item) {
             ToneEvent* event = eventOf(item);
@@ -119,6 +232,16 @@ DayBellsView::DayBellsView(QWidget* parent, Clock offlineClock)
                 Qt::QueuedConnection);
         });
     m_playColumn = static_cast<GUI::DataGrid::QivRowButtonColumn*>(&m_grid->AddColumn(std::move(play)));
+
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_schedule)
+            return;
+        ToneEvent* event = eventOf(m_grid->SelectedItem());
+        m_schedule->SetCurrentlySelectedToneEvent(
+            event ? std::dynamic_pointer_cast<ToneEvent>(event->shared_from_this()) : nullptr);
+    });
 
     auto* commandRow = new QHBoxLayout(m_commands);
     commandRow->setContentsMargins(0, 0, 0, 0);
@@ -144,14 +267,20 @@ DayBellsView::DayBellsView(QWidget* parent, Clock offlineClock)
 
 DayBellsView::~DayBellsView() = default;
 
+void DayBellsView::SetOfflineClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
+}
+
 QDateTime DayBellsView::EditDate() const
 {
-    return m_editDate.isValid() ? m_editDate : QDateTime(m_clock().date(), QTime(0, 0));
+    return m_editDate.isValid() ? m_editDate : m_clock().date().startOfDay();
 }
 
 void DayBellsView::SetEditDate(const QDateTime& value)
 {
-    m_editDate = value.isValid() ? QDateTime(value.date(), QTime(0, 0)) : QDateTime();
+    // The day's first moment: midnight, or the first hour of a day whose clocks skip it.
+    m_editDate = value.isValid() ? value.date().startOfDay() : QDateTime();
     refresh();
 }
 
@@ -178,7 +307,7 @@ DayBellsView::DayPtr DayBellsView::FindDay(ConfigurationObjects::Morv& root, QDa
         }
     }
     auto detached = std::make_shared<DaySchedule>(&root);
-    detached->SetDate(QDateTime(date, QTime(0, 0)));
+    detached->SetDate(date.startOfDay());
     return detached;
 }
 
@@ -275,6 +404,36 @@ void DayBellsView::reloadRows()
             m_grid->SetBaseItemsSource(m_schedule ? GUI::DataGrid::FixedSourceList::Of(m_schedule->ToneEvents()) : nullptr);
         },
         Qt::QueuedConnection);
+}
+
+QList<std::pair<QString, QVariant>> DayBellsView::recordingChoices() const
+{
+    QList<std::pair<QString, QVariant>> choices{{tr("(none)"), QString()}};
+    const auto root = m_context ? m_context->ConfigSystem() : nullptr;
+    if (!root)
+        return choices;
+    for (const auto& take : root->Takes()) {
+        if (take)
+            choices.append({take->DisplayString(), QStringLiteral("take:%1").arg(take->ID())});
+    }
+    for (const auto& chime : root->Chimes()) {
+        if (chime)
+            choices.append({tr("Chime: %1").arg(chime->DisplayString()), QStringLiteral("chime:%1").arg(chime->ID())});
+    }
+    return choices;
+}
+
+QList<std::pair<QString, QVariant>> DayBellsView::zoneGroupChoices() const
+{
+    QList<std::pair<QString, QVariant>> choices{{tr("(none)"), QVariant()}};
+    const auto root = m_context ? m_context->ConfigSystem() : nullptr;
+    if (!root)
+        return choices;
+    for (const auto& group : root->ZoneGroups()) {
+        if (group)
+            choices.append({group->DisplayString(), group->ID()});
+    }
+    return choices;
 }
 
 QDate DayBellsView::referenceDate() const

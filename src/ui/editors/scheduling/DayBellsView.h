@@ -1,7 +1,9 @@
 #pragma once
 // The bells of one date: the date's resolved tone events in a grid, the date's add and delete
-// commands, and (online) a play button per bell. Dates before the reference date (the
-// controller's date online, the console's offline) are read-only.
+// commands, and (online) a play button per bell. From the reference date on (the controller's
+// date online, the console's offline) the grid edits the bells: time, take or chime, zone group
+// and whether a bell rings on the date (a template bell's edits become the date's changes of it),
+// and the name of a bell of the date itself; earlier dates are read-only.
 //
 // Looking at a date never changes the configuration: a date without a day schedule shows a new
 // day of the root that is not yet among its days; it joins them at its first day template or
@@ -46,6 +48,9 @@ public:
     explicit DayBellsView(QWidget* parent = nullptr, Clock offlineClock = {});
     ~DayBellsView() override;
 
+    /// The console's clock from now on (the reference date of an offline context).
+    void SetOfflineClock(Clock clock);
+
     DayPtr CurrentSchedule() const { return m_schedule; }
     /// The date shown, at midnight; the console's current date until set.
     QDateTime EditDate() const;
@@ -75,6 +80,8 @@ private:
     void joinRootIfEdited();
     void reloadRows();
     QDate referenceDate() const;
+    QList<std::pair<QString, QVariant>> recordingChoices() const;
+    QList<std::pair<QString, QVariant>> zoneGroupChoices() const;
     void updatePlayColumn();
 
     Clock m_clock;

@@ -37,7 +37,8 @@ QString TonePlayCommand::Build(const QDateTime& date, std::optional<qint32> temp
 QString TonePlayCommand::Build(ConfigurationObjects::ToneSchedules::Interfaces::IToneEvent& event)
 {
     auto* day = event.Day();
-    const QDateTime date = day ? QDateTime(day->Date(), QTime(0, 0)) : QDateTime();
+    // The date's midnight as the controller writes it; in UTC, which no clock change skips.
+    const QDateTime date = day ? QDateTime(day->Date(), QTime(0, 0), Qt::UTC) : QDateTime();
     return Build(date, event.TemplateID(), event.ToneID(), event.ChangeID());
 }
 

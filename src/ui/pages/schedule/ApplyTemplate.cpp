@@ -55,7 +55,7 @@ std::optional<QString> ApplyTemplate(ConfigurationObjects::Morv& root, const std
         if (mode == VM::Mode::Add) {
             if (!day) {
                 day = std::make_shared<DaySchedule>(&root);
-                day->SetDate(QDateTime(date, QTime(0, 0)));
+                day->SetDate(date.startOfDay());
                 root.AddToneScheduleDay(std::static_pointer_cast<SI::IDaySchedule>(day));
             }
             if (!applied(*day, templateId))

@@ -1,6 +1,8 @@
 // The day bells view over a real root: the read-only reference date, browsing that adds nothing,
 // the play element as the controller receives it, the operator's right, and the row kinds.
 
+#include "config/actions/MorvTake.h"
+#include "config/actions/ZoneGroup.h"
 #include "config/root/Morv.h"
 #include "config/schedules/DaySchedule.h"
 #include "config/schedules/DayTemplate.h"
@@ -18,7 +20,9 @@
 #include "ui/editors/scheduling/TonePlayCommand.h"
 #include "ui/framework/grid/QivDataGrid.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +259,95 @@ TEST_F(DayBells, RowKinds)
     EXPECT_EQ(ToneEventTemplateSelector(events.at(2).get()), ToneRowKind::Owned);
     events.at(0)->SetOverridesTake(true);
     EXPECT_EQ(ToneEventTemplateSelector(events.at(0).get()), ToneRowKind::Changed);
+}
+
+TEST_F(DayBells, FromTheReferenceDateTheGridEditsTheBells)
+{
+    Repositories::InMemoryMorvContext context(site.Root);
+    const auto day = addDay(today);
+    auto adHoc = std::make_shared<Tone>(day.get());
+    adHoc->SetName(QStringLiteral("Assembly"));
+    adHoc->SetTime(TimeSpan::fromHms(11, 0, 0));
+    day->AddTone(adHoc);
+    auto take = std::make_shared<ConfigurationObjects::MorvTake>(site.Root.get(), Types::TakeTypes::Take);
+    take->SetID(12);
+    take->SetDescription(QStringLiteral("Fire drill"));
+    site.Root->AddTake(take);
+    auto group = std::make_shared<ConfigurationObjects::ZoneGroup>(site.Root.get());
+    group->SetID(3);
+    group->SetDescription(QStringLiteral("Halls"));
+    site.Root->AddZoneGroup(group);
+    DayBellsView view(nullptr, clock());
+    view.SetEditDate(QDateTime(today, QTime(0, 0)));
+    view.SetContext(&context);
+    settle();
+    ASSERT_FALSE(view.IsReadOnly());
+    auto& grid = view.GrdBells();
+    enum Column { Time, Name, Recording, Group, On };
+    /// The row of the bell named `name` as the grid shows it now.
+    const auto cell = [&](const QString& name, int column) {
+        QAbstractItemModel* model = grid.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, Name).data().toString() == name)
+                return model->index(row, column);
+        }
+        return QModelIndex();
+    };
+    const auto edit = [&](const QString& name, int column, const QVariant& value) {
+        const QModelIndex index = cell(name, column);
+        EXPECT_TRUE(index.isValid()) << name.toStdString();
+        const bool taken = grid.model()->setData(index, value, Qt::EditRole);
+        settle();
+        return taken;
+    };
+    const auto bell = [&](const QString& name) -> std::shared_ptr<ConfigurationObjects::ToneSchedules::ToneEvent> {
+        for (const auto& event : day->ToneEvents())
+            if (event->Name() == name)
+                return event;
+        return nullptr;
+    };
+
+    EXPECT_FALSE(grid.model()->flags(cell(QStringLiteral("Bell 1"), Name)) & Qt::ItemIsEditable) << "a template bell keeps its name";
+    EXPECT_TRUE(grid.model()->flags(cell(QStringLiteral("Assembly"), Name)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(edit(QStringLiteral("Assembly"), Name, QStringLiteral("Assembly hall")));
+    EXPECT_EQ(adHoc->Name(), QStringLiteral("Assembly hall"));
+
+    // A template bell's edits are this date's changes of it; the template keeps its own values.
+    EXPECT_TRUE(edit(QStringLiteral("Bell 1"), Time, QTime(9, 15)));
+    EXPECT_EQ(bell(QStringLiteral("Bell 1"))->Time(), TimeSpan::fromHms(9, 15, 0));
+    EXPECT_EQ(school->Tones().at(0)->Time(), TimeSpan::fromHms(9, 0, 0));
+    EXPECT_TRUE(edit(QStringLiteral("Bell 1"), Recording, QStringLiteral("take:12")));
+    EXPECT_EQ(bell(QStringLiteral("Bell 1"))->Take(), take);
+    EXPECT_EQ(cell(QStringLiteral("Bell 1"), Recording).data().toString(), take->DisplayString());
+    EXPECT_FALSE(edit(QStringLiteral("Bell 1"), Recording, QStringLiteral("take:x")));
+    EXPECT_TRUE(edit(QStringLiteral("Bell 1"), Group, 3));
+    EXPECT_EQ(bell(QStringLiteral("Bell 1"))->ZoneGroup(), group);
+    EXPECT_EQ(ToneEventTemplateSelector(bell(QStringLiteral("Bell 1")).get()), ToneRowKind::Changed);
+    EXPECT_TRUE(edit(QStringLiteral("Bell 2"), On, false));
+    ASSERT_TRUE(bell(QStringLiteral("Bell 2")));
+    EXPECT_FALSE(bell(QStringLiteral("Bell 2"))->IsEnabled());
+    EXPECT_TRUE(school->Tones().at(1)->IsEnabled()) << "off on this date only";
+    EXPECT_EQ(cell(QStringLiteral("Bell 2"), On).data().toString(), QStringLiteral("No"));
+
+    // The choices of the take-or-chime and zone-group cells.
+    QStyleOptionViewItem option;
+    const QModelIndex recording = cell(QStringLiteral("Bell 1"), Recording);
+    std::unique_ptr<QWidget> editor(grid.itemDelegateForColumn(Recording)->createEditor(&grid, option, recording));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_TRUE(combo);
+    grid.itemDelegateForColumn(Recording)->setEditorData(combo, recording);
+    EXPECT_EQ(combo->currentText(), take->DisplayString());
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("(none)"));
+    combo->setCurrentIndex(0);
+    grid.itemDelegateForColumn(Recording)->setModelData(combo, grid.model(), recording);
+    settle();
+    EXPECT_FALSE(bell(QStringLiteral("Bell 1"))->Take());
+    EXPECT_EQ(site.Root->ToneScheduleDays().size(), 1);
+
+    // Before the reference date nothing opens for editing.
+    view.SetEditDate(QDateTime(today.addDays(-1), QTime(0, 0)));
+    settle();
+    EXPECT_TRUE(view.GrdBells().IsReadOnly());
 }
 
 } // namespace

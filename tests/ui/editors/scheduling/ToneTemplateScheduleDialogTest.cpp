@@ -8,6 +8,7 @@
 #include "ui/editors/scheduling/ToneTemplateScheduleDialog.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,19 @@ struct TestScheduleViewModel : VM {
     }
     void SetWeekday(Qt::DayOfWeek day, std::optional<bool> value) override { Days[day] = value; }
     GUI::RelayCommand& CommitCommand() override { return Commit; }
+    std::optional<bool> Weekday(Qt::DayOfWeek day) const override { return Days.count(day) ? Days.at(day) : std::nullopt; }
+    std::optional<Preset> Ran;
+    GUI::RelayCommand Presets{[] {}};
+    GUI::RelayCommand& PresetCommand(Preset preset) override
+    {
+        Ran = preset;
+        Days = {{Qt::Tuesday, true}, {Qt::Thursday, true}};
+        return Presets;
+    }
+    QList<TemplatePtr> ToneScheduleTemplates() override { return {}; }
+    void SetSelectedToneTemplate(const TemplatePtr&) override {}
+    std::optional<QDateTime> StartDate() const override { return Start; }
+    std::optional<QDateTime> EndDate() const override { return End; }
 };
 
 struct ScheduleDialog : ::testing::Test {
@@ -91,6 +105,12 @@ TEST_F(ScheduleDialog, ModeButtonsAndThePrimaryButtonFollowTheViewModel)
         button->setChecked(true);
         EXPECT_EQ(vm->ScheduleMode, mode);
     }
+    // A preset runs the model's command and the switches show what it set.
+    dialog.ApplyPreset(VM::Preset::TR);
+    EXPECT_EQ(vm->Ran, VM::Preset::TR);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        EXPECT_EQ(dialog.WeekdayBox(Qt::DayOfWeek(day))->isChecked(), day == Qt::Tuesday || day == Qt::Thursday) << day;
+
     ToneTemplateScheduleDialog empty(&context);
     EXPECT_FALSE(empty.ViewModel());
     EXPECT_TRUE(empty.ModeButton(QStringLiteral("Week")));
