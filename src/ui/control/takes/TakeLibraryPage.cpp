@@ -58,7 +58,8 @@ RootListPage::Row listRow(const QString& objectName, const QString& title, const
     row.AddText = addText;
     row.RemoveText = removeText;
     row.Columns = {RootListPage::TextColumn("ID", "ID"), RootListPage::TextColumn("Description", "Description"),
-                   RootListPage::TextColumn("File Name", "FileName")};
+                   RootListPage::TextColumn("File Name", "FileName"),
+                   RootListPage::TextColumn("Volume (dB)", "VolumeAdjustment")};
     row.Items = [list](const RootListPage::RootPtr& root) { return DG::SourceList::Of(root, std::invoke(list, *root)); };
     row.Selected = [selected](Root& root) { return asViewModel(std::invoke(selected, root)); };
     row.Select = [select](Root& root, const GUI::ViewModelPtr& item) {
