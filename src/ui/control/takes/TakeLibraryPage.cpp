@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -171,14 +170,21 @@ TakeLibraryPage::TakePtr TakeLibraryPage::SelectedTake() const
     return std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IMorvTake>(SelectedItem());
 }
 
-bool TakeLibraryPage::beginTransfer()
+void TakeLibraryPage::TransferEnd::operator()(QPointer<TakeLibraryPage>* page) const
+{
+    if (*page)
+        (*page)->m_transferRunning = false;
+    delete page;
+}
+
+TakeLibraryPage::TransferHold TakeLibraryPage::beginTransfer()
 {
     if (m_transferRunning) {
         GUI::Messages::SendError(QStringLiteral("A transfer is already running"));
-        return false;
+        return nullptr;
     }
     m_transferRunning = true;
-    return true;
+    return TransferHold(new QPointer<TakeLibraryPage>(this));
 }
 
 void TakeLibraryPage::btnBrowseForTake_Click(const TakePtr& tag)
@@ -238,12 +244,9 @@ QCoro::Task<> TakeLibraryPage::BrowseForTakeAsync(TakePtr tag)
         // A file that is no WAV never reaches the controller (an empty one is sent as it is).
         if (!bytes.isEmpty())
             (void)Repositories::TakeDuration::Seconds(bytes, *path);
-        if (!beginTransfer())
+        const TransferHold hold = beginTransfer();
+        if (!hold)
             co_return;
-        const auto idle = qScopeGuard([self] {
-            if (self)
-                self->m_transferRunning = false;
-        });
         GUI::Messages::SendStatus(QStringLiteral("Sending WAV file to Morv"));
         auto upload = uploadTakeFileAsync(tag, std::move(bytes));
         co_await std::move(upload);
@@ -305,12 +308,9 @@ QCoro::Task<> TakeLibraryPage::PlayAsync(TakePtr tag)
     const QString fileName = tag->FileName().value_or(QString());
     if (fileName.isEmpty())
         co_return;
-    if (!beginTransfer())
+    const TransferHold hold = beginTransfer();
+    if (!hold)
         co_return;
-    const auto idle = qScopeGuard([self] {
-        if (self)
-            self->m_transferRunning = false;
-    });
     const QString name = tag->DisplayString();
     std::optional<QByteArray> bytes;
     try {
@@ -429,12 +429,9 @@ QCoro::Task<> TakeLibraryPage::ExportTakeLibraryAsync()
     }
     if (!path || !self)
         co_return;
-    if (!beginTransfer())
+    const TransferHold hold = beginTransfer();
+    if (!hold)
         co_return;
-    const auto idle = qScopeGuard([self] {
-        if (self)
-            self->m_transferRunning = false;
-    });
     try {
         using Slot = std::optional<ViewModels::Configuration::TakeLibraryImporterDataContext::TakeList>;
         const auto slot = [&](TakeTypes type) { return m_kind.TakeType == type ? Slot(library) : Slot(); };
@@ -470,12 +467,9 @@ QCoro::Task<> TakeLibraryPage::ImportTakeLibraryAsync()
         const auto host = GUI::Messages::DialogHost();
         if (!host)
             throw std::runtime_error("There is no dialog host");
-        if (!beginTransfer())
+        const TransferHold hold = beginTransfer();
+        if (!hold)
             co_return;
-        const auto idle = qScopeGuard([self] {
-            if (self)
-                self->m_transferRunning = false;
-        });
         Controls::TakeLibraryImporterPopup popup(context);
         popup.SetDataContext(importer);
         auto shown = Helpers::DialogExtensions::ShowSingleAsync(*host, popup);

@@ -15,6 +15,7 @@
 #include "ui/pages/configuration/RootListPage.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -83,8 +84,13 @@ public:
 
 private:
     QCoro::Task<> uploadTakeFileAsync(TakePtr take, QByteArray bytes);
-    /// Claims the page's one transfer; false (the operator told) while another runs.
-    bool beginTransfer();
+    struct TransferEnd {
+        void operator()(QPointer<TakeLibraryPage>* page) const;
+    };
+    /// Held while the page's one transfer runs.
+    using TransferHold = std::unique_ptr<QPointer<TakeLibraryPage>, TransferEnd>;
+    /// Claims the page's one transfer; none (the operator told) while another runs.
+    TransferHold beginTransfer();
 
     Kind m_kind;
     bool m_transferRunning = false;
