@@ -9,6 +9,7 @@
 #include "platform/IMediaPlayer.h"
 #include "services/contexts/ContextShell.h"
 #include "services/contexts/OnlineFixture.h"
+#include "support/LocalControllerRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedShell.h"
 #include "support/Screenshots.h"
@@ -131,7 +132,7 @@ protected:
     }
     qsizetype calls(const char* operation) const { return controller.soapCalls(QLatin1String(operation)).size(); }
 
-    std::shared_ptr<Repositories::ConnectedMorvContext> context{online(true)};
+    std::shared_ptr<Repositories::ConnectedMorvContext> context = TestSupport::OnlineWithLocalController(controller);
     std::shared_ptr<ConfigurationObjects::Morv> root = context->ConfigSystem();
     std::shared_ptr<DialogHost> host = std::make_shared<DialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> keptHost = GUI::Messages::DialogHost();

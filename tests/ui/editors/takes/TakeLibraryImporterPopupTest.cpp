@@ -7,6 +7,7 @@
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
 #include "services/contexts/OnlineFixture.h"
+#include "support/LocalControllerRoot.h"
 #include "support/Screenshots.h"
 #include "ui/editors/takes/TakeLibraryImporterPopup.h"
 
@@ -84,7 +85,7 @@ protected:
     void merge() { awaitTask(popup.PerformMergeAsync(), 30s); }
     qsizetype chunkCalls() const { return controller.soapCalls(QStringLiteral("UploadLargeFileBytes")).size(); }
 
-    std::shared_ptr<Repositories::ConnectedMorvContext> context{online(true)};
+    std::shared_ptr<Repositories::ConnectedMorvContext> context = TestSupport::OnlineWithLocalController(controller);
     std::shared_ptr<ConfigurationObjects::Morv> root = context->ConfigSystem();
     std::shared_ptr<TakeLibraryImporterDataContext> importer = std::make_shared<TakeLibraryImporterDataContext>(context);
     TakeLibraryImporterPopup popup{context};
