@@ -47,6 +47,25 @@ void saveWhole(const QString& path, const QByteArray& bytes)
         throw Repositories::StorageError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
+// Each answers whether the list changed: only a change marks the importer dirty.
+template <class List, class Ptr>
+bool addTo(List& list, const Ptr& entry)
+{
+    if (!entry || list.contains(entry))
+        return false;
+    list.Append(entry);
+    return true;
+}
+
+template <class List>
+bool clear(List& list)
+{
+    if (list.isEmpty())
+        return false;
+    list.Clear();
+    return true;
+}
+
 template <class List, class Ptr>
 bool removeFrom(List& list, const Ptr& entry)
 {
@@ -84,10 +103,8 @@ void TakeLibraryImporterDataContext::checkAll(bool value)
 
 void TakeLibraryImporterDataContext::AddAvailableTake(const TakeEntryPtr& entry)
 {
-    if (!entry || m_availableTakes.contains(entry))
-        return;
-    m_availableTakes.Append(entry);
-    MarkDirty();
+    if (addTo(m_availableTakes, entry))
+        MarkDirty();
 }
 
 void TakeLibraryImporterDataContext::RemoveAvailableTake(const TakeEntryPtr& entry)
@@ -98,18 +115,14 @@ void TakeLibraryImporterDataContext::RemoveAvailableTake(const TakeEntryPtr& ent
 
 void TakeLibraryImporterDataContext::ClearAvailableTakes()
 {
-    if (m_availableTakes.isEmpty())
-        return;
-    m_availableTakes.Clear();
-    MarkDirty();
+    if (clear(m_availableTakes))
+        MarkDirty();
 }
 
 void TakeLibraryImporterDataContext::AddAvailableImage(const ImageEntryPtr& entry)
 {
-    if (!entry || m_availableImages.contains(entry))
-        return;
-    m_availableImages.Append(entry);
-    MarkDirty();
+    if (addTo(m_availableImages, entry))
+        MarkDirty();
 }
 
 void TakeLibraryImporterDataContext::RemoveAvailableImage(const ImageEntryPtr& entry)
@@ -120,10 +133,8 @@ void TakeLibraryImporterDataContext::RemoveAvailableImage(const ImageEntryPtr& e
 
 void TakeLibraryImporterDataContext::ClearAvailableImages()
 {
-    if (m_availableImages.isEmpty())
-        return;
-    m_availableImages.Clear();
-    MarkDirty();
+    if (clear(m_availableImages))
+        MarkDirty();
 }
 
 QCoro::Task<bool> TakeLibraryImporterDataContext::WrapPackage(QString file, std::optional<TakeList> takeList, std::optional<TakeList> chimeList,
