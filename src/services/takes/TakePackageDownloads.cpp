@@ -7,10 +7,7 @@
 
 namespace Repositories {
 
-namespace {
-
-/// The file's bytes, or nothing when a chunk did not come or the file outgrew `maxBytes`.
-QCoro::Task<std::optional<QByteArray>> fetchChunks(IMorvContext& context, qint64 maxBytes)
+QCoro::Task<std::optional<QByteArray>> TakePackageDownloads::FetchFileAsync(IMorvContext& context, qint64 maxBytes)
 {
     QByteArray bytes;
     for (;;) {
@@ -23,8 +20,6 @@ QCoro::Task<std::optional<QByteArray>> fetchChunks(IMorvContext& context, qint64
         bytes += *chunk;
     }
 }
-
-} // namespace
 
 QCoro::Task<TakePackageDownloads::Fetched> TakePackageDownloads::FetchAsync(IMorvContext& context, QList<TakePackage::Take> takes,
                                                                             QList<TakePackage::Image> images, qint64 maxEntryBytes, Report report)
@@ -43,7 +38,7 @@ QCoro::Task<TakePackageDownloads::Fetched> TakePackageDownloads::FetchAsync(IMor
                 report.Status(QStringLiteral("Error downloading <%1>: %2").arg(take.Description, response.Message.value_or(QString())));
                 continue;
             }
-            auto chunks = fetchChunks(context, maxEntryBytes);
+            auto chunks = FetchFileAsync(context, maxEntryBytes);
             std::optional<QByteArray> bytes = co_await std::move(chunks);
             if (!bytes) {
                 report.Error(QStringLiteral("Error downloading ") + take.Description);
@@ -73,7 +68,7 @@ QCoro::Task<TakePackageDownloads::Fetched> TakePackageDownloads::FetchAsync(IMor
                 continue;
             }
             started = true;
-            auto chunks = fetchChunks(context, maxEntryBytes);
+            auto chunks = FetchFileAsync(context, maxEntryBytes);
             std::optional<QByteArray> bytes = co_await std::move(chunks);
             started = false;
             if (!bytes) {

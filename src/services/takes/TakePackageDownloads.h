@@ -32,6 +32,10 @@ public:
         QList<TakePackage::Image> Images;
     };
 
+    /// The chunks of the download the context has begun, by offset to the empty chunk: the file's
+    /// bytes, or none when a chunk did not come or the file outgrew `maxBytes`.
+    static QCoro::Task<std::optional<QByteArray>> FetchFileAsync(IMorvContext& context, qint64 maxBytes);
+
     static QCoro::Task<Fetched> FetchAsync(IMorvContext& context, QList<TakePackage::Take> takes, QList<TakePackage::Image> images,
                                           qint64 maxEntryBytes, Report report);
 };

@@ -3,6 +3,8 @@
 #include "printing/Print.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/control/logs/Logs.h"
+#include "ui/control/takes/Chimes.h"
+#include "ui/control/takes/RecordedMessages.h"
 #include "ui/control/users/Authorization.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
@@ -72,7 +74,7 @@ const std::array PageRows{
         &make<Schedule::ScheduledActions>},
     Row{"Configuration.AnnouncementClasses", &Strings::AnnouncementClasses, false, &Configuration::AnnouncementClasses::staticMetaObject,
         &make<Configuration::AnnouncementClasses>},
-    Row{"Configuration.Chimes", &Strings::Chimes, false, Placeholder, nullptr},
+    Row{"Configuration.Chimes", &Strings::Chimes, false, &Configuration::Chimes::staticMetaObject, &make<Configuration::Chimes>},
     Row{"Configuration.Controllers", &Strings::Controllers, false, &Configuration::Controllers::staticMetaObject,
         &make<Configuration::Controllers>},
     Row{"Configuration.Devices", &Strings::Devices, false, &Configuration::Devices::staticMetaObject, &make<Configuration::Devices>},
@@ -88,7 +90,8 @@ const std::array PageRows{
         &make<Configuration::MicPasswords>},
     Row{"Configuration.MicTemplates", &Strings::MicTemplates, false, &Configuration::MicTemplates::staticMetaObject,
         &make<Configuration::MicTemplates>},
-    Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
+    Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, &Configuration::RecordedMessages::staticMetaObject,
+        &make<Configuration::RecordedMessages>},
     Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, &Configuration::SystemSupervision::staticMetaObject,
         &make<Configuration::SystemSupervision>},
     Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},

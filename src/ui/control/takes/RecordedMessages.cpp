@@ -1,0 +1,7 @@
+#include "ui/control/takes/RecordedMessages.h"
+
+namespace Views::Configuration {
+
+RecordedMessages::RecordedMessages(QWidget* parent) : TakeLibraryPage(RecordedMessagesKind(), parent) {}
+
+} // namespace Views::Configuration
