@@ -8,6 +8,8 @@
 // - DiscoveryMergeNewAnswer: the first answer against an empty list: 500 devices listed.
 // - DiscoveryMergeRepeatedAnswer: the same answer again: every record is found listed or
 //   configured, the configured ones refreshed, and nothing is listed twice.
+// - DiscoveryMergeIntoShownPage: the first answer while the page shows the list (offscreen): the
+//   grid follows every entry added and paints the frame.
 #include "BenchApplication.h"
 #include "LargeSite.h"
 #include "config/devices/Device.h"
@@ -15,6 +17,10 @@
 #include "config/root/Morv.h"
 #include "ui/monitor/devices/DeviceDiscovery.h"
 #include "ui/monitor/devices/DeviceMatching.h"
+#include "ui/monitor/devices/DevicesView.h"
+#include "ui/framework/grid/QivDataGrid.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -48,7 +54,7 @@ struct Site {
 Site& site()
 {
     static Site& made = *new Site([] {
-        ::Bench::prepareApplication();
+        ::Bench::prepareWidgetApplication();
         Site s;
         s.root = std::make_shared<ConfigurationObjects::Morv>();
         s.root->ParseModel(::Bench::largeSite());
@@ -114,24 +120,9 @@ void DiscoveryFillDeviceLookup(benchmark::State& state)
 }
 BENCHMARK(DiscoveryFillDeviceLookup)->Unit(benchmark::kMillisecond);
 
-void DiscoveryMergeNewAnswer(benchmark::State& state)
-{
-    DeviceDiscovery discovery;
-    discovery.SetConfiguration(site().root);
-    for (auto _ : state) {
-        state.PauseTiming();
-        DeviceDiscovery::NewDeviceList().Clear();
-        discovery.FillDeviceLookup(*site().root);
-        state.ResumeTiming();
-        discovery.Merge(site().answer);
-    }
-    state.counters["records"] = double(site().answer.size());
-    state.counters["listed"] = double(DeviceDiscovery::NewDeviceList().size());
-    DeviceDiscovery::NewDeviceList().Clear();
-}
-BENCHMARK(DiscoveryMergeNewAnswer)->Unit(benchmark::kMillisecond);
-
-void DiscoveryMergeRepeatedAnswer(benchmark::State& state)
+/// One merge of the answer per iteration, after the refresh; `repeated`: the list already holds
+/// what the answer lists, as from the second poll on.
+void mergeAnswer(benchmark::State& state, bool repeated)
 {
     DeviceDiscovery discovery;
     discovery.SetConfiguration(site().root);
@@ -139,6 +130,8 @@ void DiscoveryMergeRepeatedAnswer(benchmark::State& state)
     discovery.Merge(site().answer);
     for (auto _ : state) {
         state.PauseTiming();
+        if (!repeated)
+            DeviceDiscovery::NewDeviceList().Clear();
         discovery.FillDeviceLookup(*site().root);
         state.ResumeTiming();
         discovery.Merge(site().answer);
@@ -147,6 +140,35 @@ void DiscoveryMergeRepeatedAnswer(benchmark::State& state)
     state.counters["listed"] = double(DeviceDiscovery::NewDeviceList().size());
     DeviceDiscovery::NewDeviceList().Clear();
 }
+
+void DiscoveryMergeNewAnswer(benchmark::State& state) { mergeAnswer(state, false); }
+BENCHMARK(DiscoveryMergeNewAnswer)->Unit(benchmark::kMillisecond);
+
+void DiscoveryMergeRepeatedAnswer(benchmark::State& state) { mergeAnswer(state, true); }
 BENCHMARK(DiscoveryMergeRepeatedAnswer)->Unit(benchmark::kMillisecond);
+
+void DiscoveryMergeIntoShownPage(benchmark::State& state)
+{
+    site();
+    Views::ActivityMonitor::DevicesView page;
+    page.resize(1200, 800);
+    page.show();
+    QApplication::processEvents();
+    DeviceDiscovery discovery;
+    discovery.SetConfiguration(site().root);
+    for (auto _ : state) {
+        state.PauseTiming();
+        DeviceDiscovery::NewDeviceList().Clear();
+        QApplication::processEvents();
+        discovery.FillDeviceLookup(*site().root);
+        state.ResumeTiming();
+        discovery.Merge(site().answer);
+        QApplication::processEvents();
+        page.repaint();
+    }
+    state.counters["rows"] = double(page.NewDevicesGrid().Model().rowCount());
+    DeviceDiscovery::NewDeviceList().Clear();
+}
+BENCHMARK(DiscoveryMergeIntoShownPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
