@@ -214,6 +214,15 @@ TEST_F(DevicesViewTest, AddingPutsADeviceIntoItsGroup)
     // A CobraNet station, listed when the system had that card.
     DeviceDiscovery::NewDeviceList().Append(
         DeviceDiscovery::CreateNewStubDevice(found(DeviceTypes::StationM19, "001dab0c0003", "10.0.0.3", [](DiscoveredDevice& r) { r.MicNumber = 7; })));
+    // Closed with the secondary button: nothing changes, but output lists are rebuilt.
+    host->OnDialog = [](Platform::IContentDialog&) { return ContentDialogResult::Secondary; };
+    QSignalSpy raised(root.get(), &ConfigurationObjects::Morv::PropertyChanged);
+    finish([&] { page->EditNewDevice(entryFor(QStringLiteral("001dab0c0001"))); });
+    EXPECT_TRUE(root->DeviceList().isEmpty());
+    ASSERT_EQ(raised.size(), 1);
+    EXPECT_EQ(raised[0].at(0).toString(), QStringLiteral("GroupedOutputsList"));
+    EXPECT_EQ(listed().size(), 3);
+
     host->OnDialog = [](Platform::IContentDialog& dialog) {
         dynamic_cast<Controls::Devices::DeviceAddEditSelectorDialog&>(dialog).SetAddNewDevice(true);
         return ContentDialogResult::Primary;
@@ -256,6 +265,24 @@ TEST_F(DevicesViewTest, AddingPutsADeviceIntoItsGroup)
     EXPECT_EQ(speaker->Type(), DeviceTypes::QivIPSpeaker);
     EXPECT_EQ(speaker->OwnerDevice(), second);
 
+    // OK without a group chosen: the speaker stays configured and is listed again.
+    const auto orphan = DeviceDiscovery::CreateNewStubDevice(found(DeviceTypes::NetSpeaker, "001dab0c0005", "10.0.0.5"));
+    DeviceDiscovery::NewDeviceList().Append(orphan);
+    host->OnDialog = [](Platform::IContentDialog& dialog) {
+        if (auto* addOrReplace = dynamic_cast<Controls::Devices::DeviceAddEditSelectorDialog*>(&dialog))
+            addOrReplace->SetAddNewDevice(true);
+        return ContentDialogResult::Primary;
+    };
+    finish([&] { page->EditNewDevice(orphan); });
+    pump(50);
+    EXPECT_EQ(errors, QStringList{"Device must be added to a group."});
+    const auto unowned = root->DeviceList().items().last();
+    EXPECT_EQ(unowned->Type(), DeviceTypes::NetSpeaker);
+    EXPECT_EQ(unowned->OwnerDevice(), nullptr);
+    EXPECT_TRUE(DeviceDiscovery::NewDeviceList().contains(unowned));
+    DeviceDiscovery::NewDeviceList().Remove(unowned);
+    errors.clear();
+
     // A paging station of this kind keeps its mic number and needs no group.
     host->OnDialog = [](Platform::IContentDialog& dialog) {
         dynamic_cast<Controls::Devices::DeviceAddEditSelectorDialog&>(dialog).SetAddNewDevice(true);
@@ -264,7 +291,8 @@ TEST_F(DevicesViewTest, AddingPutsADeviceIntoItsGroup)
     finish([&] { page->EditNewDevice(entryFor(QStringLiteral("001dab0c0003"))); });
     EXPECT_EQ(root->DeviceList().items().last()->MicNumber(), 7);
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(formsOpened(), (QList<qint32>{display->ID(), speaker->ID(), root->DeviceList().items().last()->ID()}));
+    EXPECT_EQ(formsOpened(), (QList<qint32>{display->ID(), speaker->ID(), root->DeviceList().items().last()->ID()}))
+        << "no form for the device left without a group";
     EXPECT_TRUE(errors.isEmpty()) << joined(errors);
 }
 
