@@ -494,7 +494,10 @@ QCoro::Task<> DevicesView::linkDanteBridgeAsync(DeviceClassPtr target, DevicePtr
     try {
         std::optional<qsizetype> position;
         auto primary = GUI::Messages::UserVerifyAsync(QStringLiteral("Add ") + entry->DisplayString() + QStringLiteral(" as primary Dante interface?"));
-        if (co_await std::move(primary)) {
+        const bool asPrimary = co_await std::move(primary);
+        if (!self)
+            co_return;
+        if (asPrimary) {
             position = 0;
         } else {
             auto backup = GUI::Messages::UserVerifyAsync(QStringLiteral("Add ") + entry->DisplayString() + QStringLiteral(" as backup Dante interface?"));
@@ -516,6 +519,9 @@ QCoro::Task<> DevicesView::linkDanteBridgeAsync(DeviceClassPtr target, DevicePtr
     } catch (const std::exception& e) {
         GUI::Messages::SendError(QStringLiteral("Error linking Dante module for ") + target->DisplayString() + QStringLiteral(": ")
                                  + QString::fromUtf8(e.what()));
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error linking Dante module for ") + target->DisplayString()
+                                 + QStringLiteral(": an unexpected failure"));
     }
     if (self)
         emit self->CommandFinished();

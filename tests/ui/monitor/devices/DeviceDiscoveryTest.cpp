@@ -209,6 +209,7 @@ TEST_F(DeviceDiscoveryTest, PollsFindConfiguredDevicesAndRefreshThem)
     auto module = std::dynamic_pointer_cast<DanteModule>(amp->DanteModules().at(0));
     module->SetName(QStringLiteral("amp-first-0a1b2c"));
     auto speaker = configure(DeviceTypes::QivIPSpeaker, "00:1D:AB:0C:00:02", "10.0.0.2");
+    auto bareSpeaker = configure(DeviceTypes::QivIPSpeaker, nullptr, "10.0.0.30");
     root->MarkClean();
 
     const DiscoveredDevice reported = found(DeviceTypes::PelkoAmpB, "00:1D:AB:0C:00:01", "10.0.0.1", [](DiscoveredDevice& r) {
@@ -221,7 +222,8 @@ TEST_F(DeviceDiscoveryTest, PollsFindConfiguredDevicesAndRefreshThem)
     });
     poll({reported, netSpeaker, found(DeviceTypes::NetSpeaker, nullptr, "10.0.0.21")});
 
-    EXPECT_EQ(listed(), QStringList{"NetSpeaker @10.0.0.21"}) << "a speaker without a MAC converts no speaker";
+    EXPECT_EQ(listed(), QStringList{"NetSpeaker @10.0.0.21"});
+    EXPECT_EQ(bareSpeaker->Type(), DeviceTypes::QivIPSpeaker) << "a record without a MAC converts no speaker";
     EXPECT_EQ(amp->Version(), "3.0");
     EXPECT_EQ(amp->DeviceName(), "Amp");
     EXPECT_EQ(module->Name(), "amp-first-ffeedd") << "found by the name without its last six characters";
