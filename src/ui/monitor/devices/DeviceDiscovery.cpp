@@ -61,11 +61,6 @@ std::optional<QString> entryIp(ConfigurationObjects::Devices::Interfaces::IDevic
     return ip.isNull() ? std::nullopt : std::optional<QString>(ip);
 }
 
-QString keyOf(ConfigurationObjects::Devices::Interfaces::IDevice& device)
-{
-    return DeviceMatching::GetDeviceKey(device.MACAddress(), entryIp(device));
-}
-
 bool hasDanteName(ConfigurationObjects::Devices::Interfaces::IDevice& device, const QString& name)
 {
     for (const auto& module : device.DanteModules()) {
@@ -122,7 +117,7 @@ public:
             for (const DevicePtr& device : configuration->DeviceList()) {
                 if (!device)
                     continue;
-                ConfiguredByKey[keyOf(*device)].append(device);
+                ConfiguredByKey[KeyOf(*device)].append(device);
                 for (const auto& module : device->DanteModules())
                     addName(ConfiguredByName, module ? module->Name() : std::nullopt, device);
             }
@@ -135,7 +130,7 @@ public:
     {
         if (!entry)
             return;
-        EntriesByKey[keyOf(*entry)].append(entry);
+        EntriesByKey[KeyOf(*entry)].append(entry);
         if (const auto ip = entryIp(*entry))
             EntriesByIp[ip->toUpper()].append(entry);
         for (const auto& module : entry->DanteModules())
@@ -197,11 +192,16 @@ void DeviceDiscovery::FillDeviceLookup(ConfigurationObjects::Morv& configuration
         try {
             if (!device)
                 throw std::invalid_argument("a device of the list is missing");
-            m_myDeviceLookup.insert(keyOf(*device), device);
+            m_myDeviceLookup.insert(KeyOf(*device), device);
         } catch (const std::exception& e) {
             GUI::Messages::SendError(QStringLiteral("Error filling device lookup: ") + QString::fromUtf8(e.what()));
         }
     }
+}
+
+QString DeviceDiscovery::KeyOf(ConfigurationObjects::Devices::Interfaces::IDevice& device)
+{
+    return DeviceMatching::GetDeviceKey(device.MACAddress(), entryIp(device));
 }
 
 void DeviceDiscovery::RememberConfigured(const QString& key, const DevicePtr& device)
@@ -265,7 +265,7 @@ void DeviceDiscovery::Merge(const QList<DiscoveredDevice>& records)
 
     QList<DevicePtr> gone;
     for (const DevicePtr& entry : NewDeviceList()) {
-        if (!entry || !reportedKeys.contains(keyOf(*entry)))
+        if (!entry || !reportedKeys.contains(KeyOf(*entry)))
             gone.append(entry);
     }
     for (const DevicePtr& entry : gone)
@@ -493,7 +493,7 @@ bool DeviceDiscovery::DeviceIsNew(const std::optional<QString>& ip, DeviceTypes 
         return false;
     // The key holds the MAC in its one form, or the address of a device without a real MAC.
     for (const DevicePtr& device : found.ConfiguredByKey.value(key)) {
-        if (typeIn(device->Type(), types) && keyOf(*device) == key)
+        if (typeIn(device->Type(), types) && KeyOf(*device) == key)
             return false;
     }
     return true;

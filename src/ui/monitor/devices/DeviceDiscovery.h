@@ -93,6 +93,9 @@ public:
     /// ignoring case).
     bool DeviceHasUpdatedValues(const DomainServices::DiscoveredDevice& record);
 
+    /// The key `device` is filed under: its MAC, or its address without a real MAC.
+    static QString KeyOf(ConfigurationObjects::Devices::Interfaces::IDevice& device);
+
     // ---- what adding, linking and resolving do to the lookups ----
     /// Files `device` under `key` among the configured devices unless the key is taken.
     void RememberConfigured(const QString& key, const DevicePtr& device);

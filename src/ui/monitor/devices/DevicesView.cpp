@@ -100,8 +100,6 @@ std::optional<QString> addressOf(IDevice& device)
     return ip.isEmpty() ? std::nullopt : std::optional<QString>(ip);
 }
 
-QString keyOf(IDevice& device) { return DeviceMatching::GetDeviceKey(device.MACAddress(), addressOf(device)); }
-
 // The columns both grids show: heading, width and the text of a cell.
 struct Column {
     const char* Header;
@@ -347,7 +345,7 @@ void DevicesView::deviceSelector_Closed(Controls::Devices::DeviceAddEditSelector
     const DevicePtr entry = dialog.EditDevice();
     if (result != ContentDialogResult::Primary || !entry)
         return;
-    const QString key = keyOf(*entry);
+    const QString key = DeviceDiscovery::KeyOf(*entry);
     if (const DevicePtr replace = dialog.ReplaceDevice()) {
         const qint32 id = replace->ID();
         DevicePtr target;
@@ -478,7 +476,7 @@ QCoro::Task<> DevicesView::EnsureOwnerSelection(Platform::ContentDialog* dialog,
                 // The device stays configured; listing it again lets the installer try once more.
                 GUI::Messages::SendError(QStringLiteral("Device must be added to a group."));
                 DeviceDiscovery::NewDeviceList().Append(added);
-                DeviceDiscovery::NewDeviceLookup().insert(keyOf(*added), added);
+                DeviceDiscovery::NewDeviceLookup().insert(DeviceDiscovery::KeyOf(*added), added);
             }
         }
     } catch (...) {
