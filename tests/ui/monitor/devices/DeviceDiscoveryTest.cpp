@@ -279,3 +279,32 @@ TEST_F(DeviceDiscoveryTest, RecordsOfNoKnownTypeOrWithoutAContextAreIgnored)
 }
 
 } // namespace
+
+namespace {
+
+using namespace DiscoveryTests;
+
+/// A configured device that cannot take what the controller reports of it.
+class RefusingDevice : public Device {
+public:
+    using Device::Device;
+    void SetVersion(const std::optional<QString>&) override { throw std::runtime_error("refused"); }
+};
+
+TEST_F(DeviceDiscoveryTest, ARecordThatCannotBeMergedDoesNotStopTheRest)
+{
+    auto refusing = std::make_shared<RefusingDevice>(root.get(), DeviceTypes::LogicRelayA);
+    refusing->SetMACAddress(QStringLiteral("001dab0c0001"));
+    root->AddDevice(refusing);
+    poll({found(DeviceTypes::LogicRelayA, "001dab0c0009", "10.0.0.9")});
+    ASSERT_EQ(listed().size(), 1);
+
+    // The refused refresh is reported once; the records after it are still listed, the ones no
+    // longer reported still pruned.
+    const DiscoveredDevice refused = found(DeviceTypes::LogicRelayA, "00:1D:AB:0C:00:01", "10.0.0.1");
+    poll({refused, refused, found(DeviceTypes::LogicRelayA, "001dab0c0002", "10.0.0.2")});
+    EXPECT_EQ(errors, QStringList{"Error getting devices"});
+    EXPECT_EQ(listed(), QStringList{"LogicRelayA 001dab0c0002"});
+}
+
+} // namespace
