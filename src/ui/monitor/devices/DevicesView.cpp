@@ -21,6 +21,7 @@
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
 #include "ui/framework/grid/QivRowButtonColumn.h"
 #include "ui/framework/grid/SourceList.h"
+#include "ui/monitor/PageHeading.h"
 #include "ui/monitor/devices/DeviceMatching.h"
 #include "ui/pages/commands/DeviceCommands.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
@@ -146,16 +147,6 @@ QivDataGrid* makeGrid(const char* name, QWidget* parent)
     return grid;
 }
 
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 /// Deletes a dialog made for one showing, however the showing ends.
 template <class Dialog>
 struct DialogOwner {
@@ -187,12 +178,12 @@ DevicesView::DevicesView(QWidget* parent) : QivPageBase(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(heading(QStringLiteral("New Devices"), this));
+    top->addWidget(PageHeading(QStringLiteral("New Devices"), this));
     top->addStretch();
     top->addWidget(m_btnRefresh);
     layout->addLayout(top);
     layout->addWidget(m_newDevicesGrid, 1);
-    layout->addWidget(heading(QStringLiteral("Configured Devices"), this));
+    layout->addWidget(PageHeading(QStringLiteral("Configured Devices"), this));
     layout->addWidget(m_myDataGrid, 2);
 
     connect(m_btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
