@@ -308,8 +308,9 @@ TEST_F(DevicesViewTest, LinkingGivesAConfiguredDeviceTheFoundAddresses)
               r.DanteModules = QList{danteModule("gen-1", {QStringLiteral("t1")})};
           }),
           found(DeviceTypes::GenericDanteDevice, "001dab0c0003", "10.0.0.3", [](DiscoveredDevice& r) { r.DanteModules = QList{danteModule("gen-3")}; }),
-          found(DeviceTypes::LogicRelayA, "001dab0c0004", "10.0.0.4", [](DiscoveredDevice& r) { r.IpAddresses->append(QStringLiteral("10.0.0.5")); })});
-    ASSERT_EQ(listed().size(), 3);
+          found(DeviceTypes::LogicRelayA, "001dab0c0004", "10.0.0.4", [](DiscoveredDevice& r) { r.IpAddresses->append(QStringLiteral("10.0.0.5")); }),
+          found(DeviceTypes::DuskoDante, "001dab0c000a", "10.0.0.10", [](DiscoveredDevice& r) { r.DanteModules = QList{danteModule("dusko-1")}; })});
+    ASSERT_EQ(listed().size(), 4);
     const auto replaceWith = [&](DeviceDiscovery::DevicePtr replaced) {
         host->OnDialog = [replaced](Platform::IContentDialog& dialog) {
             dynamic_cast<Controls::Devices::DeviceAddEditSelectorDialog&>(dialog).SetReplaceDevice(replaced);
@@ -323,14 +324,26 @@ TEST_F(DevicesViewTest, LinkingGivesAConfiguredDeviceTheFoundAddresses)
     EXPECT_EQ(target->DanteModules().at(0)->Name(), "gen-1") << "modules merged by position";
     EXPECT_EQ(target->DanteModules().at(0)->IpAddress(), "10.0.0.2");
     EXPECT_EQ(formsOpened(), QList<qint32>{target->ID()});
-    EXPECT_EQ(listed().size(), 2);
+    EXPECT_EQ(listed().size(), 3);
 
     // A device without modules takes the address list as it stands.
     replaceWith(relay);
     finish([&] { page->EditNewDevice(entryFor(QStringLiteral("001dab0c0004"))); });
     EXPECT_EQ(relay->IPAddresses(), (QStringList{"10.0.0.4", "10.0.0.5"}));
     EXPECT_EQ(relay->MACAddress(), "001dab0c0004");
+    EXPECT_EQ(listed().size(), 2);
+
+    // Fewer modules found than configured: the missing one is reported, the link completes.
+    const auto dusko = configure(DeviceTypes::DuskoDante, "001dab0c000b", "10.0.0.11");
+    ASSERT_EQ(dusko->DanteModules().size(), 2);
+    replaceWith(dusko);
+    finish([&] { page->EditNewDevice(entryFor(QStringLiteral("001dab0c000a"))); });
+    EXPECT_EQ(errors, QStringList{"Error linking Dante Modules.  Double check configuration"});
+    EXPECT_EQ(dusko->DanteModules().at(0)->Name(), "dusko-1");
+    EXPECT_EQ(dusko->MACAddress(), "001dab0c000a");
     EXPECT_EQ(listed().size(), 1);
+    EXPECT_EQ(formsOpened().last(), dusko->ID());
+    errors.clear();
     window.Visits.clear();
 
     // A device no longer configured.
