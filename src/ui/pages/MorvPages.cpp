@@ -8,6 +8,7 @@
 #include "ui/control/users/Authorization.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
+#include "ui/monitor/devices/DevicesView.h"
 #include "ui/monitor/faults/FaultsView.h"
 #include "ui/monitor/paging/PagingConsole.h"
 #include "ui/pages/PlaceholderPage.h"
@@ -58,7 +59,8 @@ constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
 const std::array PageRows{
     Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true,
         &ActivityMonitor::AnnouncementActivity::staticMetaObject, &make<ActivityMonitor::AnnouncementActivity>},
-    Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, Placeholder, nullptr},
+    Row{"ActivityMonitor.DevicesView", &Strings::AM_Header_MyDevices, true, &ActivityMonitor::DevicesView::staticMetaObject,
+        &make<ActivityMonitor::DevicesView>},
     Row{"ActivityMonitor.FaultsView", &Strings::AM_Header_Faults, true, &ActivityMonitor::FaultsView::staticMetaObject,
         &make<ActivityMonitor::FaultsView>},
     Row{"ActivityMonitor.PagingConsole", &Strings::PagingConsole, true, &ActivityMonitor::PagingConsole::staticMetaObject,

@@ -53,7 +53,8 @@ std::optional<QString> DeviceMatching::FormatMac(const std::optional<QString>& m
 
 bool DeviceMatching::IsPlaceholderMac(const std::optional<QString>& mac)
 {
-    return !mac || mac->trimmed().isEmpty() || mac->trimmed().compare(QLatin1String("virtual"), Qt::CaseInsensitive) == 0;
+    // A text of separators alone is no MAC either.
+    return !mac || FormatMac(mac)->isEmpty() || mac->trimmed().compare(QLatin1String("virtual"), Qt::CaseInsensitive) == 0;
 }
 
 QString DeviceMatching::GetDeviceKey(const std::optional<QString>& mac, const std::optional<QString>& ip)

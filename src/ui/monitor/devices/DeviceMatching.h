@@ -26,7 +26,8 @@ public:
 
     /// The MAC without ":", "-" and blanks, in lower case; none stays none.
     static std::optional<QString> FormatMac(const std::optional<QString>& mac);
-    /// The MAC is missing, blank or the placeholder "virtual" (any case).
+    /// The MAC is missing, blank (separators alone count as blank) or the placeholder "virtual"
+    /// (any case).
     static bool IsPlaceholderMac(const std::optional<QString>& mac);
     /// The key of a device: its MAC in the compared form, upper case; for a placeholder MAC its
     /// address in upper case, or "UNKNOWN" without one.

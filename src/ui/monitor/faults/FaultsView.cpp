@@ -15,6 +15,7 @@
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
+#include "ui/monitor/PageHeading.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,16 +94,6 @@ QPushButton* button(const char* name, const QString& text, QWidget* parent)
     return made;
 }
 
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 const QString NoUser = QStringLiteral("There is no user logged in to perform this operation");
 
 } // namespace
@@ -149,14 +140,14 @@ FaultsView::FaultsView(QWidget* parent) : QivPageBase(parent)
     m_btnUnsuppressAllFaults = button("btnUnsuppressAllFaults", Strings::UnsuppressAllFaults(), this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(Strings::AM_Header_Faults(), this));
+    layout->addWidget(PageHeading(Strings::AM_Header_Faults(), this));
     layout->addWidget(m_grdFaults, 3);
     auto* suppressRow = new QHBoxLayout;
     suppressRow->addWidget(m_btnSuppressSingleFault);
     suppressRow->addWidget(m_btnSuppressAll);
     suppressRow->addStretch();
     layout->addLayout(suppressRow);
-    layout->addWidget(heading(Strings::AM_Header_SuppressedFaults(), this));
+    layout->addWidget(PageHeading(Strings::AM_Header_SuppressedFaults(), this));
     layout->addWidget(m_grdFaultExceptions, 2);
     auto* unsuppressRow = new QHBoxLayout;
     unsuppressRow->addWidget(m_btnUnsuppressSingleFault);

@@ -26,6 +26,7 @@ TEST(DeviceMatching, KeysFileADeviceUnderItsMacInOneFormOrUnderItsAddress)
         {"", "fe80::1", "FE80::1"},
         {"   ", "10.0.0.6", "10.0.0.6"},
         {"Virtual", "10.0.0.7", "10.0.0.7"},
+        {": - :", "10.0.0.8", "10.0.0.8"},
         {"VIRTUAL", nullptr, "UNKNOWN"},
         {nullptr, nullptr, "UNKNOWN"},
     };
