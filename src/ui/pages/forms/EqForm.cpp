@@ -10,6 +10,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/interfaces/IAnnouncementClass.h"
+#include "config/interfaces/IMorvTake.h"
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
 #include "core/IModelParser.h"
@@ -19,12 +20,15 @@
 #include "services/contexts/IMorvMainWindow.h"
 #include "ui/editors/eq/EQControl.h"
 #include "ui/editors/eq/Renderer.h"
+#include "ui/framework/dataform/CommandBinding.h"
 #include "ui/framework/dataform/GroupBox.h"
 #include "ui/monitor/paging/PagingConsoleViewModel.h"
 #include "ui/pages/commands/DeviceCommands.h"
 #include "ui/pages/forms/EqSettingsFile.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -108,7 +112,11 @@ EqForm::EqForm(QWidget* parent)
     connect(m_btnLoadFromFile, &QPushButton::clicked, this, [this] { AsyncExtensions::Forget(btnLoadFromFile_Click()); });
 }
 
-EqForm::~EqForm() = default;
+EqForm::~EqForm()
+{
+    // The test controls act on the console: they go first.
+    delete m_testControls;
+}
 
 // ---- Opening ----
 
@@ -201,11 +209,56 @@ void EqForm::eqSet()
                 lowest = c;
         }
         m_console->SetCurrentAnnouncementClass(lowest);
+        buildTestControls();
     } else {
         m_testPanel->setVisible(false);
+        delete m_testControls;
+        m_testControls = nullptr;
         m_console.reset();
     }
     m_EditEQ->BeginEdit();
+}
+
+void EqForm::buildTestControls()
+{
+    delete m_testControls;
+    m_testControls = new QWidget(m_testPanel);
+    m_testControls->setObjectName(QStringLiteral("TestControls"));
+    m_testPanel->Panel()->addWidget(m_testControls);
+    auto* row = new QHBoxLayout(m_testControls);
+    row->setContentsMargins(0, 0, 0, 0);
+    ViewModels::PagingConsoleViewModel* console = m_console.get();
+    const auto zone = console->CurrentZone();
+    const auto announcementClass = console->CurrentAnnouncementClass();
+    // Names are shown as plain text.
+    auto* where = new QLabel(m_testControls);
+    where->setObjectName(QStringLiteral("LblTestZone"));
+    where->setTextFormat(Qt::PlainText);
+    where->setText(QStringLiteral("Zone: ") + (zone ? zone->NumberedDisplayString() : QString()) + QStringLiteral("   Class: ") +
+                   (announcementClass ? announcementClass->DisplayString() : QString()));
+    auto* takes = new QComboBox(m_testControls);
+    takes->setObjectName(QStringLiteral("CmbTestTake"));
+    takes->addItem(QString());
+    QList<ViewModels::PagingConsoleViewModel::TakePtr> offered;
+    if (const auto root = Context()->ConfigSystem()) {
+        for (const auto& take : root->Takes().items()) {
+            if (!take)
+                continue;
+            offered.append(take);
+            takes->addItem(take->DisplayString());
+        }
+    }
+    connect(takes, &QComboBox::currentIndexChanged, m_testControls, [console, offered](int index) {
+        console->SetCurrentTake(index > 0 && index <= offered.size() ? offered.at(index - 1) : nullptr);
+    });
+    auto* play = button("BtnTestPlay", "Play", m_testControls);
+    auto* stop = button("BtnTestStop", "Stop", m_testControls);
+    GUI::DataForm::BindCommand(*play, console->PlayTake());
+    GUI::DataForm::BindCommand(*stop, console->StopTake());
+    row->addWidget(where);
+    row->addWidget(takes, 1);
+    row->addWidget(play);
+    row->addWidget(stop);
 }
 
 std::optional<qint32> EqForm::ownerId()
