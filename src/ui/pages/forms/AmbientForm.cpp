@@ -15,6 +15,7 @@
 #include "ui/editors/ambient/AmbientEditor.h"
 #include "ui/pages/commands/DeviceCommands.h"
 #include "ui/pages/forms/FormNavigation.h"
+#include "ui/pages/forms/FormParts.h"
 #include "ui/pages/forms/SaveAndApply.h"
 
 #include <QHBoxLayout>
@@ -62,12 +63,6 @@ Model::Devices::Ambient recordOf(IAmbient& ambient)
     return record;
 }
 
-QPushButton* button(const char* name, const char* text, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 /// The device's address; none when it has none ("0.0.0.0" is the model's empty address).
 std::optional<QString> addressOf(IDevice* device)
@@ -86,8 +81,8 @@ void sendUnawaited(Repositories::IConnectedMorvContext& connected, const pugi::x
 } // namespace
 
 AmbientForm::AmbientForm(QWidget* parent)
-    : QivPageBase(parent), m_ambientControl(new Controls::Devices::AmbientEditor(this)), m_btnApply(button("btnApply", "Apply", this)),
-      m_btnOk(button("btnOk", "OK", this)), m_btnCancel(button("btnCancel", "Cancel", this))
+    : QivPageBase(parent), m_ambientControl(new Controls::Devices::AmbientEditor(this)), m_btnApply(FormParts::Button("btnApply", "Apply", this)),
+      m_btnOk(FormParts::Button("btnOk", "OK", this)), m_btnCancel(FormParts::Button("btnCancel", "Cancel", this))
 {
     SetRequiresLogin(true);
     m_ambientControl->setObjectName(QStringLiteral("ambientControl"));
@@ -128,11 +123,7 @@ IZone* AmbientForm::zone() const { return m_EditAmbient ? dynamic_cast<IZone*>(m
 
 IDevice* AmbientForm::device() const { return m_EditAmbient ? dynamic_cast<IDevice*>(m_EditAmbient->Owner()) : nullptr; }
 
-Repositories::IConnectedMorvContext* AmbientForm::online() const
-{
-    Repositories::IConnectedMorvContext* connected = ConnectedContext();
-    return connected && Context()->State() == Repositories::ControllerState::Online ? connected : nullptr;
-}
+Repositories::IConnectedMorvContext* AmbientForm::online() const { return FormParts::Online(*this); }
 
 // ---- Opening and leaving ----
 
@@ -148,11 +139,7 @@ void AmbientForm::ambientSet()
 
 void AmbientForm::OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs&)
 {
-    try {
-        open();
-    } catch (const std::exception& error) {
-        GUI::Messages::SendError(QString::fromUtf8(error.what()));
-    }
+    FormParts::Open([this] { open(); });
 }
 
 void AmbientForm::open()

@@ -25,6 +25,7 @@
 #include "ui/monitor/paging/PagingConsoleViewModel.h"
 #include "ui/pages/commands/DeviceCommands.h"
 #include "ui/pages/forms/EqSettingsFile.h"
+#include "ui/pages/forms/FormParts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -75,19 +76,14 @@ template <class R> void parseInto(IEQObject& eq, const R& record)
     parser->ParseModel(record);
 }
 
-QPushButton* button(const char* name, const char* text, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
 EqForm::EqForm(QWidget* parent)
     : QivPageBase(parent), m_eqControl(new Controls::Devices::EQ::EQControl(this)), m_testPanel(new GUI::Controls::GroupBox(this)),
-      m_btnLoadFromFile(button("btnLoadFromFile", "Load From File", this)), m_btnSaveToFile(button("btnSaveToFile", "Save To File", this)),
-      m_btnApply(button("btnApply", "Apply", this)), m_btnOk(button("btnOk", "OK", this)), m_btnCancel(button("btnCancel", "Cancel", this))
+      m_btnLoadFromFile(FormParts::Button("btnLoadFromFile", "Load From File", this)),
+      m_btnSaveToFile(FormParts::Button("btnSaveToFile", "Save To File", this)), m_btnApply(FormParts::Button("btnApply", "Apply", this)),
+      m_btnOk(FormParts::Button("btnOk", "OK", this)), m_btnCancel(FormParts::Button("btnCancel", "Cancel", this))
 {
     SetRequiresLogin(true);
     m_eqControl->setObjectName(QStringLiteral("eqControl"));
@@ -122,11 +118,7 @@ EqForm::~EqForm()
 
 void EqForm::OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs&)
 {
-    try {
-        open();
-    } catch (const std::exception& error) {
-        GUI::Messages::SendError(QString::fromUtf8(error.what()));
-    }
+    FormParts::Open([this] { open(); });
 }
 
 void EqForm::open()
@@ -251,8 +243,8 @@ void EqForm::buildTestControls()
     connect(takes, &QComboBox::currentIndexChanged, m_testControls, [console, offered](int index) {
         console->SetCurrentTake(index > 0 && index <= offered.size() ? offered.at(index - 1) : nullptr);
     });
-    auto* play = button("BtnTestPlay", "Play", m_testControls);
-    auto* stop = button("BtnTestStop", "Stop", m_testControls);
+    auto* play = FormParts::Button("BtnTestPlay", "Play", m_testControls);
+    auto* stop = FormParts::Button("BtnTestStop", "Stop", m_testControls);
     GUI::DataForm::BindCommand(*play, console->PlayTake());
     GUI::DataForm::BindCommand(*stop, console->StopTake());
     row->addWidget(where);

@@ -7,6 +7,7 @@
 #include "services/contexts/IMorvMainWindow.h"
 #include "ui/editors/montest/ExternalTestPointsEditor.h"
 #include "ui/pages/forms/FormNavigation.h"
+#include "ui/pages/forms/FormParts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,11 +19,10 @@ using ConfigurationObjects::Devices::Interfaces::IMonitorTestOwner;
 
 MonTestExternalPointsForm::MonTestExternalPointsForm(QWidget* parent)
     : QivPageBase(parent), m_editor(new Controls::Devices::MonTest::ExternalTestPointsEditor(this)),
-      m_btnOk(new QPushButton(QStringLiteral("OK"), this))
+      m_btnOk(FormParts::Button("btnOK", "OK", this))
 {
     SetRequiresLogin(true);
     m_editor->setObjectName(QStringLiteral("ExternalTestPointsEditor"));
-    m_btnOk->setObjectName(QStringLiteral("btnOK"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_editor, 1);
     auto* buttons = new QHBoxLayout;
@@ -36,11 +36,7 @@ MonTestExternalPointsForm::~MonTestExternalPointsForm() = default;
 
 void MonTestExternalPointsForm::OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs&)
 {
-    try {
-        open();
-    } catch (const std::exception& error) {
-        GUI::Messages::SendError(QString::fromUtf8(error.what()));
-    }
+    FormParts::Open([this] { open(); });
 }
 
 void MonTestExternalPointsForm::open()

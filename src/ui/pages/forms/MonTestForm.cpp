@@ -17,6 +17,7 @@
 #include "ui/pages/commands/DeviceCommands.h"
 #include "ui/pages/forms/FormNavigation.h"
 #include "ui/pages/forms/MonTestExternalPointsForm.h"
+#include "ui/pages/forms/FormParts.h"
 #include "ui/pages/forms/SaveAndApply.h"
 
 #include <QHBoxLayout>
@@ -37,12 +38,6 @@ using ConfigurationObjects::Devices::Interfaces::IMonitorTestSubEntry;
 using ConfigurationObjects::Extensions::AsyncExtensions;
 using Commands::DeviceCommands;
 
-QPushButton* button(const char* name, const char* text, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 std::shared_ptr<IMonitorTestRun> runOf(const IMonitorTest& test, quint8 sequence)
 {
@@ -81,8 +76,8 @@ std::optional<qint32> externalPointOf(const QString& name, bool& external)
 } // namespace
 
 MonTestForm::MonTestForm(QWidget* parent)
-    : QivPageBase(parent), m_monTestCtrl(new Controls::Devices::MonTest::MonTestEditor(this)), m_btnRefresh(button("btnRefresh", "Refresh", this)),
-      m_btnApply(button("btnApply", "Apply", this)), m_btnOk(button("btnOk", "OK", this))
+    : QivPageBase(parent), m_monTestCtrl(new Controls::Devices::MonTest::MonTestEditor(this)), m_btnRefresh(FormParts::Button("btnRefresh", "Refresh", this)),
+      m_btnApply(FormParts::Button("btnApply", "Apply", this)), m_btnOk(FormParts::Button("btnOk", "OK", this))
 {
     SetRequiresLogin(true);
     m_monTestCtrl->setObjectName(QStringLiteral("MonTestCtrl"));
@@ -113,21 +108,13 @@ IDevice* MonTestForm::device() const { return dynamic_cast<IDevice*>(m_MonTestDe
 
 std::shared_ptr<IMonitorTest> MonTestForm::test() const { return m_MonTestDevice ? m_MonTestDevice->MonTest() : nullptr; }
 
-Repositories::IConnectedMorvContext* MonTestForm::online() const
-{
-    Repositories::IConnectedMorvContext* connected = ConnectedContext();
-    return connected && Context()->State() == Repositories::ControllerState::Online ? connected : nullptr;
-}
+Repositories::IConnectedMorvContext* MonTestForm::online() const { return FormParts::Online(*this); }
 
 // ---- Opening ----
 
 void MonTestForm::OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs&)
 {
-    try {
-        open();
-    } catch (const std::exception& error) {
-        GUI::Messages::SendError(QString::fromUtf8(error.what()));
-    }
+    FormParts::Open([this] { open(); });
 }
 
 void MonTestForm::open()

@@ -12,20 +12,15 @@
 #include "config/devices/ambient/interfaces/IBrantisAmbient.h"
 #include "config/root/Morv.h"
 #include "model/json/Json.h"
-#include "services/contexts/OnlineFixture.h"
-#include "support/FakeMorvLookup.h"
 #include "support/TaskWait.h"
 #include "ui/editors/ambient/AmbientEditor.h"
 #include "ui/editors/ambient/CalibrateStartEventArgs.h"
-#include "ui/framework/page/PageNavigator.h"
+#include "ui/pages/forms/FormFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Controls::Page::NavigationEventArgs;
-using Controls::Page::NavigationMode;
-using Controls::Page::QivPageBaseParams;
 using ConfigurationObjects::Devices::Device;
 using TestSupport::waitUntil;
 using Views::Common::AmbientForm;
@@ -33,35 +28,15 @@ namespace AI = ConfigurationObjects::Devices::Ambient::Interfaces;
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-class AmbientFormTest : public TestSupport::OnlineFixture {
+class AmbientFormTest : public PageTests::FormFixture {
 protected:
-    AmbientFormTest()
+    AmbientFormTest() : FormFixture(true)
     {
-        controller.hubs();
-        auto made = online(true);
-        connected = made.get();
-        context = std::shared_ptr<Repositories::IMorvContext>(std::move(made));
-        root = connected->ConfigSystem();
-        root->SetUId(QUuid::createUuid());
-        amp = addDevice(4, "10.0.0.4");
-        other = addDevice(6, "10.0.0.6");
-        repository->Systems = {context};
-        frame.SetRepository(repository);
-        DomainServices::ApplicationUser user;
-        user.Name = S("ops");
-        user.Roles = QStringList{S("WQR Installers")};
-        connected->SetCurrentUser(user);
+        amp = addDevice(4, Types::DeviceTypes::BrantisAmpFrame, "10.0.0.4");
+        other = addDevice(6, Types::DeviceTypes::BrantisAmpFrame, "10.0.0.6");
     }
     ~AmbientFormTest() override { delete page; }
 
-    std::shared_ptr<Device> addDevice(qint32 id, const char* ip)
-    {
-        auto device = std::make_shared<Device>(root.get(), Types::DeviceTypes::BrantisAmpFrame);
-        device->SetID(id);
-        device->SetIP(S(ip));
-        root->AddDevice(device);
-        return device;
-    }
     static std::shared_ptr<AI::IAmbientOwner> zoneOf(const std::shared_ptr<Device>& device, int index)
     {
         return std::dynamic_pointer_cast<AI::IAmbientOwner>(device->Zones().at(index));
@@ -82,21 +57,9 @@ protected:
         delete page;
         page = new AmbientForm;
         page->resize(800, 600);
-        page->OnNavigatedTo(NavigationEventArgs{QVariant::fromValue(QivPageBaseParams(root->UId(), parameters)), NavigationMode::New, &frame});
-        ASSERT_TRUE(waitUntil([&] { return page->IsStartedUp(); }));
-        settle();
-        // The registration is sent without waiting: let it arrive.
-        pump(100);
+        navigate(*page, parameters);
     }
     void openZone(int index = 0) { open(QVariantList{amp->ID(), zoneOf(amp, index)->ID()}); }
-    /// The commands sent to the device-configuration service, as text.
-    QStringList sent() const
-    {
-        QStringList texts;
-        for (const auto& call : controller.soapCalls(S("SendToDeviceConfigService")))
-            texts << QString::fromUtf8(call.Parameter(u"node")->Element.ToText());
-        return texts;
-    }
     static LiveFeed::Messages::AmbientMessage report(const char* ip, qint32 zoneId)
     {
         LiveFeed::Messages::AmbientMessage message;
@@ -105,13 +68,8 @@ protected:
         return message;
     }
 
-    std::shared_ptr<Repositories::IMorvContext> context;
-    Repositories::ConnectedMorvContext* connected = nullptr;
-    std::shared_ptr<ConfigurationObjects::Morv> root;
     std::shared_ptr<Device> amp;
     std::shared_ptr<Device> other;
-    std::shared_ptr<TestSupport::FakeMorvLookup> repository = std::make_shared<TestSupport::FakeMorvLookup>();
-    Controls::Page::PageNavigator frame;
     AmbientForm* page = nullptr;
 };
 

@@ -12,22 +12,17 @@
 #include "config/root/Morv.h"
 #include "model/json/Json.h"
 #include "model/xml/devices/MonitorTestXmlSerializer.h"
-#include "services/contexts/OnlineFixture.h"
-#include "support/FakeMorvLookup.h"
 #include "support/Screenshots.h"
 #include "support/TaskWait.h"
 #include "support/XmlTestText.h"
-#include "ui/framework/page/PageNavigator.h"
 #include "ui/editors/montest/ExternalTestPointsEditor.h"
+#include "ui/pages/forms/FormFixture.h"
 #include "ui/pages/forms/MonTestExternalPointsForm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Controls::Page::NavigationEventArgs;
-using Controls::Page::NavigationMode;
-using Controls::Page::QivPageBaseParams;
 using ConfigurationObjects::Devices::Device;
 using TestSupport::FakeController;
 using TestSupport::waitUntil;
@@ -37,23 +32,12 @@ namespace DI = ConfigurationObjects::Devices::Interfaces;
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-class MonTestFormTest : public TestSupport::OnlineFixture {
+class MonTestFormTest : public PageTests::FormFixture {
 protected:
     MonTestFormTest()
     {
-        auto made = online();
-        connected = made.get();
-        context = std::shared_ptr<Repositories::IMorvContext>(std::move(made));
-        root = connected->ConfigSystem();
-        root->SetUId(QUuid::createUuid());
         amp = addDevice(4, Types::DeviceTypes::BrantisAmpFrame, "10.0.0.4");
         expanded = addDevice(5, Types::DeviceTypes::BrantisAmpFrameMonPointsA, "10.0.0.5");
-        repository->Systems = {context};
-        frame.SetRepository(repository);
-        DomainServices::ApplicationUser user;
-        user.Name = S("ops");
-        user.Roles = QStringList{S("WQR Installers")};
-        connected->SetCurrentUser(user);
     }
     ~MonTestFormTest() override
     {
@@ -61,14 +45,6 @@ protected:
         delete points;
     }
 
-    std::shared_ptr<Device> addDevice(qint32 id, Types::DeviceTypes type, const char* ip)
-    {
-        auto device = std::make_shared<Device>(root.get(), type);
-        device->SetID(id);
-        device->SetIP(S(ip));
-        root->AddDevice(device);
-        return device;
-    }
     static Model::Devices::MonitorTest recordOf(const std::shared_ptr<Device>& device)
     {
         Model::Devices::MonitorTest record;
@@ -91,17 +67,7 @@ protected:
         delete page;
         page = new MonTestForm;
         page->resize(900, 640);
-        page->OnNavigatedTo(NavigationEventArgs{QVariant::fromValue(QivPageBaseParams(root->UId(), parameters)), NavigationMode::New, &frame});
-        ASSERT_TRUE(waitUntil([&] { return page->IsStartedUp(); }));
-        settle();
-        pump(100);
-    }
-    QStringList sent() const
-    {
-        QStringList texts;
-        for (const auto& call : controller.soapCalls(S("SendToDeviceConfigService")))
-            texts << QString::fromUtf8(call.Parameter(u"node")->Element.ToText());
-        return texts;
+        navigate(*page, parameters);
     }
     static DI::IMonitorTest::RunPtr run(const std::shared_ptr<Device>& device, int index) { return device->MonTest()->TestRuns().at(index); }
     /// The first entry of the run with a zone and no point number.
@@ -120,13 +86,8 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<Repositories::IMorvContext> context;
-    Repositories::ConnectedMorvContext* connected = nullptr;
-    std::shared_ptr<ConfigurationObjects::Morv> root;
     std::shared_ptr<Device> amp;
     std::shared_ptr<Device> expanded;
-    std::shared_ptr<TestSupport::FakeMorvLookup> repository = std::make_shared<TestSupport::FakeMorvLookup>();
-    Controls::Page::PageNavigator frame;
     MonTestForm* page = nullptr;
     MonTestExternalPointsForm* points = nullptr;
 };
@@ -349,9 +310,7 @@ TEST_F(MonTestFormTest, TheExternalPointsForm)
         errors.clear();
         delete points;
         points = new MonTestExternalPointsForm;
-        points->OnNavigatedTo(NavigationEventArgs{QVariant::fromValue(QivPageBaseParams(root->UId(), c.Parameters)), NavigationMode::New, &frame});
-        ASSERT_TRUE(waitUntil([&] { return points->IsStartedUp(); }));
-        settle();
+        navigate(*points, c.Parameters);
         if (c.Error) {
             EXPECT_EQ(errors, QStringList{S(c.Error)});
             EXPECT_TRUE(points->ExternalTestPoints().isEmpty());
