@@ -254,6 +254,40 @@ TEST_F(MonTestFormTest, LiveMeasurementsFindTheirEntry)
     }
 }
 
+TEST_F(MonTestFormTest, ShowingTheFormCancelsTheEditAndTakesTheFeedsMeasurements)
+{
+    connected->RefreshLiveDataFeed();
+    open(QVariantList{4});
+    const auto of = run(amp, 0);
+    amp->MonTest()->BeginEdit();
+    ASSERT_TRUE(amp->MonTest()->IsEditing());
+    page->show();
+    settle();
+    EXPECT_FALSE(amp->MonTest()->IsEditing()) << "showing the form cancels the edit in progress";
+
+    ASSERT_TRUE(waitUntil([&] { return controller.hubs().openConnections(S("montest")) == 1; }));
+    const auto entry = zoneEntry(of);
+    ASSERT_TRUE(entry);
+    controller.hubs().publish(S("montest"), QStringLiteral(R"({"DeviceID":4,"Sequence":%1,"ZoneID":%2,"PointName":"%3","TestValue":4.5})")
+                                                .arg(of->Sequence())
+                                                .arg(entry->ZoneId())
+                                                .arg(entry->PointName())
+                                                .toUtf8());
+    ASSERT_TRUE(waitUntil([&] { return entry->TestValue() == std::optional(4.5); }));
+    EXPECT_TRUE(entry->IsLastSelectedEntry());
+
+    // Hidden, the form takes no more.
+    page->hide();
+    settle();
+    controller.hubs().publish(S("montest"), QStringLiteral(R"({"DeviceID":4,"Sequence":%1,"ZoneID":%2,"PointName":"%3","TestValue":9.5})")
+                                                .arg(of->Sequence())
+                                                .arg(entry->ZoneId())
+                                                .arg(entry->PointName())
+                                                .toUtf8());
+    pump(200);
+    EXPECT_EQ(entry->TestValue(), std::optional(4.5));
+}
+
 TEST_F(MonTestFormTest, TestAndSetKeepTheirGuards)
 {
     open(QVariantList{4});
