@@ -174,22 +174,23 @@ TEST_F(AmbientFormTest, ReportsChangeOnlyWhatTheyCarry)
     const auto ambient = page->EditAmbient();
     ASSERT_TRUE(waitUntil([&] { return controller.hubs().openConnections(S("ambient")) == 1; }));
     controller.hubs().publish(S("ambient"),
-                              QStringLiteral(R"({"DeviceID":4,"ZoneID":%1,"IP":"10.0.0.4","AmbientLevel":7,"SensorLevel":60,"ProgramLevel":55,"ChannelLevel":-6})")
+                              QStringLiteral(R"({"DeviceID":4,"ZoneID":%1,"IP":"10.0.0.4","AmbientLevel":7,"SensorLevel":60,"ProgramLevel":55,"ChannelLevel":-6,"CalibrationStatus":2})")
                                   .arg(zoneId)
                                   .toUtf8());
     ASSERT_TRUE(waitUntil([&] { return page->AmbientControl().SensorLevel() == 60; }));
     auto& shown = page->AmbientControl();
     EXPECT_EQ(shown.OverallLevel(), -6);
+    EXPECT_EQ(shown.CalibrationStatus(), S("Program level is below minimum threshold level."));
     EXPECT_EQ(shown.AmbientOutLevel(), 7);
     EXPECT_EQ(shown.SensorLevel(), 60);
     EXPECT_EQ(shown.ProgramLevel(), 55);
 
     // A status of the table shows its text; one outside the table keeps the text and still
     // brings its feedback constant.
-    auto low = report("10.0.0.4", zoneId);
-    low.CalibrationStatus = LiveFeed::Messages::CalibrationStatus::LowPgm;
-    page->liveDataFeed_AmbientReceived(low);
-    EXPECT_EQ(shown.CalibrationStatus(), S("Program level is below minimum threshold level."));
+    auto done = report("10.0.0.4", zoneId);
+    done.CalibrationStatus = LiveFeed::Messages::CalibrationStatus::Valid;
+    page->liveDataFeed_AmbientReceived(done);
+    EXPECT_EQ(shown.CalibrationStatus(), S("Calibration success: Suggested feedback constant is valid."));
     EXPECT_EQ(shown.AmbientOutLevel(), 7) << "a report changes only what it carries";
 
     // A status outside the table keeps the text and still brings its feedback constant.
@@ -197,7 +198,7 @@ TEST_F(AmbientFormTest, ReportsChangeOnlyWhatTheyCarry)
     unknown.CalibrationStatus = LiveFeed::Messages::CalibrationStatus(4);
     unknown.FeedbackConstant = 33;
     page->liveDataFeed_AmbientReceived(unknown);
-    EXPECT_EQ(shown.CalibrationStatus(), S("Program level is below minimum threshold level."));
+    EXPECT_EQ(shown.CalibrationStatus(), S("Calibration success: Suggested feedback constant is valid."));
     EXPECT_EQ(ambient->CalibrationConstant(), 33);
 
     // Another address with this zone's ID: the channel level alone.
