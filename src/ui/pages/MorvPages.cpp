@@ -25,11 +25,14 @@
 #include "ui/pages/configuration/VisualAlerts.h"
 #include "ui/pages/configuration/ZoneGroups.h"
 #include "ui/pages/forms/ActionEditorForm.h"
+#include "ui/pages/forms/AmbientForm.h"
 #include "ui/pages/forms/DayBellsForm.h"
 #include "ui/pages/forms/DeviceActionsEditor.h"
 #include "ui/pages/forms/DeviceEditorForm.h"
 #include "ui/pages/forms/EqForm.h"
 #include "ui/pages/forms/MicM33ScrollBoxForm.h"
+#include "ui/pages/forms/MonTestExternalPointsForm.h"
+#include "ui/pages/forms/MonTestForm.h"
 #include "ui/pages/forms/ZoneForm.h"
 #include "ui/pages/globalactions/GlobalActions.h"
 #include "ui/pages/schedule/Calendar.h"
@@ -105,6 +108,10 @@ const std::array PageRows{
         &make<Configuration::ZoneGroups>},
     Row{"Common.EqForm", &Strings::EQ, false, &Common::EqForm::staticMetaObject, &make<Common::EqForm>},
     Row{"Common.ZoneForm", &Strings::Zone, false, &Common::ZoneForm::staticMetaObject, &make<Common::ZoneForm>},
+    Row{"Common.AmbientForm", &Strings::Ambient, false, &Common::AmbientForm::staticMetaObject, &make<Common::AmbientForm>},
+    Row{"Common.MonTestForm", &Strings::MonitorTest, false, &Common::MonTestForm::staticMetaObject, &make<Common::MonTestForm>},
+    Row{"Common.MonTestExternalPointsForm", &Strings::ExternalMTPoints, false, &Common::MonTestExternalPointsForm::staticMetaObject,
+        &make<Common::MonTestExternalPointsForm>},
     Row{"Control.Authorization", &Strings::Authorization, true, &Control::Authorization::staticMetaObject,
         &make<Control::Authorization>},
     Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},

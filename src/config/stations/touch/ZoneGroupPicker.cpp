@@ -4,10 +4,22 @@
 #include "config/stations/touch/TouchObjectBinding.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
+#include "core/annotations/AnnotationRegistry.h"
 
 #include <stdexcept>
 
 namespace ConfigurationObjects::MicTemplates::Touch {
+
+namespace {
+
+using namespace GUI::DataAnnotations;
+
+// What the object form of the touch tab shows of a picker; its groups are edited beside it.
+const AnnotationRegistration<ZoneGroupPicker> annotations{AnnotationTable({
+    {"HeaderText", {.Display = DisplayAttribute::FromCatalogue("HeaderTextC")}},
+})};
+
+} // namespace
 
 const GUI::RecordBinding<ZoneGroupPicker, ZoneGroupPicker::Record> ZoneGroupPicker::recordBinding =
     ObjectBinding<ZoneGroupPicker, Record>(GUI::Step("ObjectIDs", &ZoneGroupPicker::parseIds, &ZoneGroupPicker::applyIds),

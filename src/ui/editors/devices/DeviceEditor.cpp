@@ -1,6 +1,13 @@
 #include "ui/editors/devices/DeviceEditor.h"
 
+#include "config/devices/BrantisNoiseSensor.h"
+#include "config/devices/CoController.h"
 #include "config/devices/Device.h"
+#include "config/devices/ExtM920Zone.h"
+#include "config/devices/endpoints/CobranetTransmitter.h"
+#include "config/devices/endpoints/GlimsyPlaylistMapping.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
+#include "config/devices/endpoints/VisScreen.h"
 #include "config/devices/ambient/interfaces/IAmbient.h"
 #include "config/devices/ambient/interfaces/IAmbientOwner.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
@@ -29,6 +36,7 @@
 #include "ui/framework/dataform/DataField.h"
 #include "ui/framework/dataform/FieldEditors.h"
 #include "ui/framework/dataform/QivDataForm.h"
+#include "ui/framework/grid/AnnotatedColumns.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
 #include "config/actions/MorvAction.h"
@@ -372,6 +380,41 @@ const PropertyGrid PropertyGrids[]{
     {"DfDanteModules", "GrdDanteModules", {{{"Module", "DisplayString"}, {"IP", "IpAddress"}, {"Transmitters", "TransmitterCount"}, {"Receivers", "ReceiverCount"}}}},
 };
 
+// List rows whose grids take their columns from the item class: row, grid, the items' class and
+// how to read the device's list.
+struct AnnotatedGrid {
+    const char* Row;
+    const char* Grid;
+    const QMetaObject* ItemType;
+    std::shared_ptr<SourceList> (*Items)(const std::shared_ptr<Device>& device);
+};
+const AnnotatedGrid AnnotatedGrids[]{
+    {"StpCoControllers", "GrdCoControllers", &ConfigurationObjects::Devices::CoController::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) { return SourceList::Of(d, d->CoControllers()); }},
+    {"GrdExtM920Zones", "GrdExtM920ZonesGrid", &ConfigurationObjects::Devices::ExtM920Zone::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) { return SourceList::Of(d, d->ExtM920Zones()); }},
+    {"DfButtonActions", "GrdButtonActions", &ConfigurationObjects::Devices::IntercomButtonAction::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) { return SourceList::Of(d, d->ButtonActions()); }},
+    {"StkPlaylistMappings", "GrdPlaylistMappings", &ConfigurationObjects::Devices::GlimsyPlaylistMapping::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) { return SourceList::Of(d, d->AlertImagePlaylistMappings()); }},
+    {"StkVisScreens", "GrdVisScreens", &ConfigurationObjects::Devices::VisScreen::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) { return SourceList::Of(d, d->VisScreens()); }},
+    {"StkNoiseSensorDescriptions", "GrdNoiseSensorDescriptions", &ConfigurationObjects::Devices::BrantisNoiseSensor::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) -> std::shared_ptr<SourceList> {
+         return GUI::DataGrid::FixedSourceList::Of(d->NoiseSensorsDescriptionCollection());
+     }},
+    {"StkDeviceTxList", "GrdDeviceTxList", &ConfigurationObjects::Devices::CobranetTransmitter::staticMetaObject,
+     [](const std::shared_ptr<Device>& d) { return SourceList::Of(d, d->Transmitters()); }},
+};
+
+const AnnotatedGrid* annotatedGridOf(const QString& row)
+{
+    for (const AnnotatedGrid& shape : AnnotatedGrids)
+        if (row == QLatin1String(shape.Row))
+            return &shape;
+    return nullptr;
+}
+
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget* parent)
@@ -641,6 +684,14 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
         for (const auto& [header, property] : shape.Columns)
             if (header)
                 grid->AddColumn(std::make_unique<QivDataGridTextColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
+        grid->setMinimumHeight(120);
+        layout->addWidget(grid);
+        m_propertyGrids.insert(name, grid);
+    }
+    if (const AnnotatedGrid* shape = annotatedGridOf(name)) {
+        auto* grid = new QivDataGrid(widget);
+        grid->setObjectName(QString::fromLatin1(shape->Grid));
+        GUI::DataGrid::AnnotatedColumns::AddTo(*grid, *shape->ItemType);
         grid->setMinimumHeight(120);
         layout->addWidget(grid);
         m_propertyGrids.insert(name, grid);
@@ -1539,7 +1590,9 @@ void DeviceEditor::fillListGrids()
         if (it.value()->parentWidget()->isHidden())
             continue;
         const QString& row = it.key();
-        if (row == QLatin1String("StkAmpSlots"))
+        if (const AnnotatedGrid* shape = annotatedGridOf(row))
+            it.value()->SetBaseItemsSource(shape->Items(m_editDevice));
+        else if (row == QLatin1String("StkAmpSlots"))
             it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.AmpSlots()));
         else if (row == QLatin1String("DfDanteModules"))
             it.value()->SetBaseItemsSource(SourceList::Of(m_editDevice, device.DanteModules()));

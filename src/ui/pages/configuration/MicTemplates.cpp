@@ -31,6 +31,7 @@
 #include "services/contexts/IFilePickers.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "ui/editors/devices/EditorFormPages.h"
+#include "ui/editors/stations/MicColorPicker.h"
 #include "ui/editors/stations/AddTemplatePageDialog.h"
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 #include "ui/editors/stations/MicM33TemplateTextEditor.h"
@@ -186,9 +187,9 @@ QWidget* MicTemplates::buildM33Tab()
         if (m_viewModel)
             btnEditTextTable_Click(m_viewModel->CurrentlySelectedM33Template());
     });
-    m_buttonGrid = new QTableWidget(0, 4, tab);
+    m_buttonGrid = new QTableWidget(0, 6, tab);
     m_buttonGrid->setObjectName(QStringLiteral("GrdButtons"));
-    m_buttonGrid->setHorizontalHeaderLabels({tr("Caption 1"), tr("Caption 2"), tr("Action"), QString()});
+    m_buttonGrid->setHorizontalHeaderLabels({tr("Caption 1"), tr("Caption 2"), tr("Action"), tr("Text Color"), tr("Button Color"), QString()});
     m_buttonGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_buttonGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_buttonGrid->horizontalHeader()->setStretchLastSection(true);
@@ -596,13 +597,52 @@ void MicTemplates::refreshButtons()
             });
             cellLayout->addWidget(pushButton);
         }
-        m_buttonGrid->setCellWidget(row, 3, cell);
+        m_buttonGrid->setCellWidget(row, 5, cell);
+        // The colours: a palette picker each, writing the button and restyling its captions.
+        struct ColorColumn {
+            int Column;
+            const char* Name;
+            MicM33Button::Color (MicM33Button::*Get)();
+            void (MicM33Button::*Set)(const std::optional<MicM33Button::Color>&);
+        };
+        static const ColorColumn colorColumns[] = {
+            {3, "TextColorPicker", &MicM33Button::TextColor, &MicM33Button::SetTextColor},
+            {4, "BackgroundColorPicker", &MicM33Button::BackgroundColor, &MicM33Button::SetBackgroundColor},
+        };
+        for (const auto& column : colorColumns) {
+            auto* picker = new Controls::MicTemplates::MicColorPicker;
+            picker->setObjectName(QString::fromLatin1(column.Name));
+            picker->SetSelectedColorRecord(((*b).*column.Get)());
+            const auto set = column.Set;
+            connect(picker, &Controls::MicTemplates::MicColorPicker::SelectedColorRecordChanged, this, [this, weak, picker, set] {
+                const auto button = weak.lock();
+                if (m_filling || !button || !picker->SelectedColorRecord())
+                    return;
+                ((*button).*set)(picker->SelectedColorRecord());
+                restyleButtonRow(button);
+            });
+            m_buttonGrid->setCellWidget(row, column.Column, picker);
+        }
         if (b == selected)
             selectedRow = row;
     }
     if (selectedRow >= 0)
         m_buttonGrid->selectRow(selectedRow);
-    m_buttonGrid->resizeColumnToContents(3);
+    m_buttonGrid->resizeColumnToContents(5);
+}
+
+void MicTemplates::restyleButtonRow(const ButtonPtr& button)
+{
+    const auto t = m_viewModel ? m_viewModel->CurrentlySelectedM33Template() : nullptr;
+    const qsizetype row = t ? t->ButtonList().indexOf(button) : -1;
+    if (row < 0 || row >= m_buttonGrid->rowCount())
+        return;
+    for (int column : {0, 1}) {
+        if (QTableWidgetItem* item = m_buttonGrid->item(int(row), column)) {
+            item->setBackground(button->BackgroundBrush());
+            item->setForeground(button->TextBrush());
+        }
+    }
 }
 
 void MicTemplates::refreshTouch()

@@ -164,6 +164,8 @@ private:
     void refresh();
     void refreshM33();
     void refreshButtons();
+    /// Paints a button's captions in its colours again.
+    void restyleButtonRow(const ButtonPtr& button);
     void refreshTouch();
     void refreshTouchDetails();
     void followM33Template();

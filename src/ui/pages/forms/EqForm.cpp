@@ -10,6 +10,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/interfaces/IAnnouncementClass.h"
+#include "config/interfaces/IMorvTake.h"
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
 #include "core/IModelParser.h"
@@ -19,12 +20,16 @@
 #include "services/contexts/IMorvMainWindow.h"
 #include "ui/editors/eq/EQControl.h"
 #include "ui/editors/eq/Renderer.h"
+#include "ui/framework/dataform/CommandBinding.h"
 #include "ui/framework/dataform/GroupBox.h"
 #include "ui/monitor/paging/PagingConsoleViewModel.h"
 #include "ui/pages/commands/DeviceCommands.h"
 #include "ui/pages/forms/EqSettingsFile.h"
+#include "ui/pages/forms/FormParts.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,19 +76,14 @@ template <class R> void parseInto(IEQObject& eq, const R& record)
     parser->ParseModel(record);
 }
 
-QPushButton* button(const char* name, const char* text, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
 EqForm::EqForm(QWidget* parent)
     : QivPageBase(parent), m_eqControl(new Controls::Devices::EQ::EQControl(this)), m_testPanel(new GUI::Controls::GroupBox(this)),
-      m_btnLoadFromFile(button("btnLoadFromFile", "Load From File", this)), m_btnSaveToFile(button("btnSaveToFile", "Save To File", this)),
-      m_btnApply(button("btnApply", "Apply", this)), m_btnOk(button("btnOk", "OK", this)), m_btnCancel(button("btnCancel", "Cancel", this))
+      m_btnLoadFromFile(FormParts::Button("btnLoadFromFile", "Load From File", this)),
+      m_btnSaveToFile(FormParts::Button("btnSaveToFile", "Save To File", this)), m_btnApply(FormParts::Button("btnApply", "Apply", this)),
+      m_btnOk(FormParts::Button("btnOk", "OK", this)), m_btnCancel(FormParts::Button("btnCancel", "Cancel", this))
 {
     SetRequiresLogin(true);
     m_eqControl->setObjectName(QStringLiteral("eqControl"));
@@ -108,17 +108,17 @@ EqForm::EqForm(QWidget* parent)
     connect(m_btnLoadFromFile, &QPushButton::clicked, this, [this] { AsyncExtensions::Forget(btnLoadFromFile_Click()); });
 }
 
-EqForm::~EqForm() = default;
+EqForm::~EqForm()
+{
+    // The test controls act on the console: they go first.
+    delete m_testControls;
+}
 
 // ---- Opening ----
 
 void EqForm::OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs&)
 {
-    try {
-        open();
-    } catch (const std::exception& error) {
-        GUI::Messages::SendError(QString::fromUtf8(error.what()));
-    }
+    FormParts::Open([this] { open(); });
 }
 
 void EqForm::open()
@@ -201,11 +201,56 @@ void EqForm::eqSet()
                 lowest = c;
         }
         m_console->SetCurrentAnnouncementClass(lowest);
+        buildTestControls();
     } else {
         m_testPanel->setVisible(false);
+        delete m_testControls;
+        m_testControls = nullptr;
         m_console.reset();
     }
     m_EditEQ->BeginEdit();
+}
+
+void EqForm::buildTestControls()
+{
+    delete m_testControls;
+    m_testControls = new QWidget(m_testPanel);
+    m_testControls->setObjectName(QStringLiteral("TestControls"));
+    m_testPanel->Panel()->addWidget(m_testControls);
+    auto* row = new QHBoxLayout(m_testControls);
+    row->setContentsMargins(0, 0, 0, 0);
+    ViewModels::PagingConsoleViewModel* console = m_console.get();
+    const auto zone = console->CurrentZone();
+    const auto announcementClass = console->CurrentAnnouncementClass();
+    // Names are shown as plain text.
+    auto* where = new QLabel(m_testControls);
+    where->setObjectName(QStringLiteral("LblTestZone"));
+    where->setTextFormat(Qt::PlainText);
+    where->setText(QStringLiteral("Zone: ") + (zone ? zone->NumberedDisplayString() : QString()) + QStringLiteral("   Class: ") +
+                   (announcementClass ? announcementClass->DisplayString() : QString()));
+    auto* takes = new QComboBox(m_testControls);
+    takes->setObjectName(QStringLiteral("CmbTestTake"));
+    takes->addItem(QString());
+    QList<ViewModels::PagingConsoleViewModel::TakePtr> offered;
+    if (const auto root = Context()->ConfigSystem()) {
+        for (const auto& take : root->Takes().items()) {
+            if (!take)
+                continue;
+            offered.append(take);
+            takes->addItem(take->DisplayString());
+        }
+    }
+    connect(takes, &QComboBox::currentIndexChanged, m_testControls, [console, offered](int index) {
+        console->SetCurrentTake(index > 0 && index <= offered.size() ? offered.at(index - 1) : nullptr);
+    });
+    auto* play = FormParts::Button("BtnTestPlay", "Play", m_testControls);
+    auto* stop = FormParts::Button("BtnTestStop", "Stop", m_testControls);
+    GUI::DataForm::BindCommand(*play, console->PlayTake());
+    GUI::DataForm::BindCommand(*stop, console->StopTake());
+    row->addWidget(where);
+    row->addWidget(takes, 1);
+    row->addWidget(play);
+    row->addWidget(stop);
 }
 
 std::optional<qint32> EqForm::ownerId()

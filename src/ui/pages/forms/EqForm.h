@@ -79,6 +79,8 @@ private:
     pugi::xml_document element(bool makePerm);
     bool isSoundMask() const { return m_mode == QLatin1String("soundmask"); }
     std::optional<qint32> ownerId();
+    /// Fills the test panel for the console: the zone and class it plays in, a take, Play, Stop.
+    void buildTestControls();
 
     Controls::Devices::EQ::EQControl* m_eqControl;
     GUI::Controls::GroupBox* m_testPanel;
@@ -88,6 +90,8 @@ private:
     QPushButton* m_btnOk;
     QPushButton* m_btnCancel;
     QString m_mode;
+    /// The test panel's controls; made with the console and dropped with it.
+    QWidget* m_testControls = nullptr;
     std::unique_ptr<ViewModels::PagingConsoleViewModel> m_console;
     std::shared_ptr<Repositories::IFilePickers> m_pickers;
     Clock m_clock = [] { return QDateTime::currentDateTime(); };

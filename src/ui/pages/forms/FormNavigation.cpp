@@ -12,15 +12,27 @@ namespace Views::Common {
 
 std::optional<qint32> FormNavigation::IdParameter(const Controls::Page::QivPageBase& page)
 {
+    const std::optional<QList<qint32>> ids = IdParameters(page, 1);
+    return ids ? std::optional<qint32>(ids->front()) : std::nullopt;
+}
+
+std::optional<QList<qint32>> FormNavigation::IdParameters(const Controls::Page::QivPageBase& page, qsizetype count)
+{
     if (!page.Parameters())
         return std::nullopt;
     const QVariant parameters = page.Parameters()->Parameters();
     if (parameters.metaType() != QMetaType::fromType<QVariantList>())
         return std::nullopt;
     const QVariantList list = parameters.toList();
-    if (list.isEmpty() || list.front().metaType() != QMetaType::fromType<qint32>())
+    if (count < 1 || list.size() < count)
         return std::nullopt;
-    return list.front().value<qint32>();
+    QList<qint32> ids;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (list.at(i).metaType() != QMetaType::fromType<qint32>())
+            return std::nullopt;
+        ids.append(list.at(i).value<qint32>());
+    }
+    return ids;
 }
 
 std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> FormNavigation::FindDevice(const Controls::Page::QivPageBase& page,

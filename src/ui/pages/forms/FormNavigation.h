@@ -1,6 +1,7 @@
 #pragma once
 // What the forms share of navigation: the ID they are opened with and the way back.
 
+#include <QList>
 #include <QtGlobal>
 
 #include <memory>
@@ -22,6 +23,9 @@ public:
     /// The first element of the page's parameter list when it is a 32-bit integer (a text such as
     /// "12" is none); none for a missing or empty list.
     static std::optional<qint32> IdParameter(const Controls::Page::QivPageBase& page);
+    /// The first `count` elements of the page's parameter list when each is a 32-bit integer;
+    /// none when the list is shorter or one of them is anything else.
+    static std::optional<QList<qint32>> IdParameters(const Controls::Page::QivPageBase& page, qsizetype count);
     /// The first device of the page's configuration with that ID (reading an ID numbers a device
     /// that has none); none without a context or such a device.
     static std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> FindDevice(const Controls::Page::QivPageBase& page,

@@ -1,7 +1,9 @@
 // The device editor over real devices of a real root: the rows it shows, the zone and feed columns,
 // the editor-form navigation as the window records it, and its pictures.
 
+#include "config/devices/CoController.h"
 #include "config/devices/Device.h"
+#include "config/devices/endpoints/VisScreen.h"
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/zones/IAudioSource.h"
 #include "core/Messages.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +100,60 @@ TEST_F(DeviceEditorTest, RowsFollowTheTypeAndTheModeSurvivesARefresh)
     // Every row is a named child of the panel.
     for (const auto& row : Controls::Devices::DeviceFormRows::Rows())
         EXPECT_NE(editor.Rows()->findChild<QWidget*>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size()))), nullptr);
+}
+
+TEST(DeviceEditorListRows, ListsWithoutTheirOwnColumnsTakeTheItemClasssColumns)
+{
+    TestSupport::RealSite site = TestSupport::BuildRealRoot({{Types::DeviceTypes::ExtM920, 1, {}},
+                                                             {Types::DeviceTypes::CobraNetGroup, 2, {}},
+                                                             {Types::DeviceTypes::Glimsy, 3, {}},
+                                                             {Types::DeviceTypes::Display, 4, {}},
+                                                             {Types::DeviceTypes::BrantisNoiseFrame, 5, {}},
+                                                             {Types::DeviceTypes::AudioInputA, 6, {}}});
+    auto context = std::make_shared<Repositories::InMemoryMorvContext>(site.Root);
+    DeviceEditor editor;
+    editor.SetContext(context.get());
+    editor.resize(900, 1200);
+    const auto extM920 = site.Devices.at(0);
+    extM920->AddCoController(std::make_shared<ConfigurationObjects::Devices::CoController>());
+    site.Devices.at(3)->AddVisScreen(std::make_shared<ConfigurationObjects::Devices::VisScreen>(site.Devices.at(3).get(), 1, 2, 3));
+    struct Case {
+        const char* Row;
+        const char* Grid;
+        int Index;
+        const char* Header; // one header the class's columns bring
+        std::function<qsizetype(Device&)> Count;
+    };
+    const QList<Case> cases{
+        {"StpCoControllers", "GrdCoControllers", 0, nullptr, [](Device& d) { return d.CoControllers().size(); }},
+        {"GrdExtM920Zones", "GrdExtM920ZonesGrid", 0, nullptr, [](Device& d) { return d.ExtM920Zones().size(); }},
+        {"DfButtonActions", "GrdButtonActions", 1, nullptr, [](Device& d) { return d.ButtonActions().size(); }},
+        {"StkPlaylistMappings", "GrdPlaylistMappings", 2, "Direction", [](Device& d) { return d.AlertImagePlaylistMappings().size(); }},
+        {"StkVisScreens", "GrdVisScreens", 3, nullptr, [](Device& d) { return d.VisScreens().size(); }},
+        {"StkNoiseSensorDescriptions", "GrdNoiseSensorDescriptions", 4, "Description",
+         [](Device& d) { return d.NoiseSensorsDescriptionCollection().size(); }},
+        {"StkDeviceTxList", "GrdDeviceTxList", 5, "Bundle", [](Device& d) { return d.Transmitters().size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        const auto shown = site.Devices.at(c.Index);
+        editor.SetEditDevice(shown);
+        settle();
+        QWidget* row = editor.Row(QString::fromLatin1(c.Row));
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->isHidden());
+        auto* grid = row->findChild<GUI::DataGrid::QivDataGrid*>(QString::fromLatin1(c.Grid));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->model()->columnCount(), 0) << "the item class brings its columns";
+        QStringList headers;
+        for (int i = 0; i < grid->model()->columnCount(); ++i)
+            headers << grid->model()->headerData(i, Qt::Horizontal).toString();
+        if (c.Header) {
+            EXPECT_TRUE(headers.contains(QString::fromLatin1(c.Header))) << headers.join(u',').toStdString();
+        }
+        EXPECT_EQ(grid->model()->rowCount(), c.Count(*shown));
+    }
+    EXPECT_EQ(site.Devices.at(0)->CoControllers().size(), 1);
 }
 
 TEST_F(DeviceEditorTest, TheSameDeviceAgainKeepsTheFieldsAndANewOneRefills)

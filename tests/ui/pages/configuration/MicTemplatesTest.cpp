@@ -9,6 +9,7 @@
 #include "config/controllers/LocalMorvController.h"
 #include "config/root/Morv.h"
 #include "config/stations/MicM33Button.h"
+#include "config/stations/MicM33Colors.h"
 #include "config/stations/MicM33ScrollBox.h"
 #include "config/stations/MicM33Template.h"
 #include "config/stations/MicTemplatesConfiguration.h"
@@ -28,6 +29,7 @@
 #include "support/Screenshots.h"
 #include "support/TaskWait.h"
 #include "ui/editors/stations/AddTemplatePageDialog.h"
+#include "ui/editors/stations/MicColorPicker.h"
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 #include "ui/editors/stations/ZoneGroupSelectorDialog.h"
 #include "ui/framework/dataform/QivDataForm.h"
@@ -40,6 +42,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -204,6 +208,61 @@ TEST_F(MicTemplatesTest, NewTemplatesAndButtonsAreSelectedWithTheTemplatesColour
     EXPECT_EQ(b->ScrollBox(), nullptr);
     settle();
     EXPECT_EQ(page->ButtonGrid()->rowCount(), 1);
+}
+
+TEST_F(MicTemplatesTest, ButtonColoursAreChosenInTheGrid)
+{
+    const auto t = addM33(QStringLiteral("Lobby"));
+    addButton(*t, "Fire");
+    const auto b = addButton(*t, "Page", "All");
+    const auto page = open(context);
+    page->ViewModel()->SetCurrentlySelectedM33Template(t);
+    settle();
+    const auto& palette = ConfigurationObjects::MicTemplates::StationM33::MicM33Colors::QivColorList();
+    ASSERT_GE(palette.size(), 3);
+    struct Case {
+        const char* Picker;
+        std::function<MicM33Button::Color()> Read;
+        std::function<QColor()> Painted;
+    };
+    QTableWidget& grid = *page->ButtonGrid();
+    const QList<Case> cases{
+        {"TextColorPicker", [&] { return b->TextColor(); }, [&] { return grid.item(1, 0)->foreground().color(); }},
+        {"BackgroundColorPicker", [&] { return b->BackgroundColor(); }, [&] { return grid.item(1, 1)->background().color(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Picker);
+        QWidget* cell = grid.cellWidget(1, c.Picker == std::string_view("TextColorPicker") ? 3 : 4);
+        auto* picker = qobject_cast<Controls::MicTemplates::MicColorPicker*>(cell);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->objectName(), QString::fromLatin1(c.Picker));
+        EXPECT_EQ(picker->SelectedColorRecord(), std::optional(c.Read())) << "the picker shows the button's colour";
+        // A colour other than the button's: the button takes it and its captions are painted in it.
+        const auto chosen = palette.at(0) == c.Read() ? palette.at(1) : palette.at(0);
+        picker->SetSelectedColorRecord(chosen);
+        EXPECT_EQ(c.Read(), chosen);
+        EXPECT_EQ(c.Painted(), chosen.RealColor());
+    }
+}
+
+TEST_F(MicTemplatesTest, AZoneGroupPickerShowsItsHeaderInTheObjectForm)
+{
+    const auto t = addTouch(QStringLiteral("Gate"));
+    const auto shown = addPage<Touch::ButtonPage4ZoneGroupPicker>(*t);
+    std::shared_ptr<Touch::ZoneGroupPicker> picker;
+    for (const auto& object : shown->ObjectList())
+        if (auto found = std::dynamic_pointer_cast<Touch::ZoneGroupPicker>(object))
+            picker = found;
+    ASSERT_TRUE(picker);
+    picker->SetHeaderText(QStringLiteral("Choose <b>zones</b>"));
+    const auto page = open(context);
+    page->ViewModel()->SetCurrentlySelectedM61Template(t);
+    t->SetCurrentlySelectedPage(shown);
+    t->SetCurrentlyEditingObject(picker);
+    settle(100);
+    ASSERT_EQ(page->ObjectForm()->CurrentItem(), picker);
+    EXPECT_TRUE(page->ObjectForm()->DataFields().contains(QStringLiteral("HeaderText")))
+        << "fields: " << QStringList(page->ObjectForm()->DataFields().keys()).join(u',').toStdString();
 }
 
 TEST_F(MicTemplatesTest, AMoveStaysInsideTheList)

@@ -3,6 +3,7 @@
 
 #include "ui/pages/forms/EqForm.h"
 
+#include "config/actions/MorvTake.h"
 #include "config/devices/Device.h"
 #include "config/devices/eq/interfaces/IEQOwner.h"
 #include "config/root/Morv.h"
@@ -13,9 +14,13 @@
 #include "support/TaskWait.h"
 #include "ui/framework/dataform/GroupBox.h"
 #include "ui/framework/page/PageNavigator.h"
+#include "ui/monitor/paging/PagingConsoleViewModel.h"
 #include "ui/pages/forms/EqSettingsFile.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -115,10 +120,25 @@ TEST_F(EqFormTest, ModesAndTheirOpeningTexts)
 
 TEST_F(EqFormTest, ApplySavesTheDocumentAndSendsItToTheDevice)
 {
+    auto take = std::make_shared<ConfigurationObjects::MorvTake>(root.get());
+    take->SetID(1);
+    take->SetDescription(S("Test tone <b>"));
+    root->AddTake(take);
     open(QVariantList{S("eq"), 4, zoneId});
     ASSERT_TRUE(page->EditEQ());
     EXPECT_TRUE(page->TestPanel().isVisibleTo(page));
     ASSERT_TRUE(page->TestConsole());
+    // The panel plays a take into the EQ's zone: choosing one enables Play.
+    auto* takes = page->TestPanel().findChild<QComboBox*>(S("CmbTestTake"));
+    auto* play = page->TestPanel().findChild<QPushButton*>(S("BtnTestPlay"));
+    auto* where = page->TestPanel().findChild<QLabel*>(S("LblTestZone"));
+    ASSERT_TRUE(takes && play && where);
+    EXPECT_EQ(page->TestConsole()->CurrentZone(), amp->Zones().at(0));
+    EXPECT_TRUE(where->text().contains(amp->Zones().at(0)->NumberedDisplayString()));
+    EXPECT_EQ(where->textFormat(), Qt::PlainText);
+    ASSERT_EQ(takes->count(), 2);
+    takes->setCurrentIndex(1);
+    EXPECT_EQ(page->TestConsole()->CurrentTake(), take);
     page->EditEQ()->SetGain(-3);
     TestSupport::awaitTask(page->btnApply_Click());
     settle();
