@@ -3,6 +3,7 @@
 #include "printing/Print.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/control/logs/Logs.h"
+#include "ui/control/telephone/PromptEditorForm.h"
 #include "ui/control/users/Authorization.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
@@ -100,6 +101,8 @@ const std::array PageRows{
     Row{"Common.ActionEditorForm", &Strings::Devices, false, &Common::ActionEditorForm::staticMetaObject, &make<Common::ActionEditorForm>},
     Row{"Common.MicM33ScrollBoxForm", &Strings::ScrollBox, false, &Common::MicM33ScrollBoxForm::staticMetaObject,
         &make<Common::MicM33ScrollBoxForm>},
+    Row{"Configuration.PromptEditorForm", &Strings::Prompts, false, &Configuration::PromptEditorForm::staticMetaObject,
+        &make<Configuration::PromptEditorForm>},
 };
 
 } // namespace
