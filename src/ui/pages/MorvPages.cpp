@@ -4,6 +4,7 @@
 #include "strings/ApplicationStrings.h"
 #include "ui/control/logs/Logs.h"
 #include "ui/control/telephone/PromptEditorForm.h"
+#include "ui/control/telephone/Telephone.h"
 #include "ui/control/users/Authorization.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
@@ -80,7 +81,8 @@ const std::array PageRows{
         &make<Configuration::MicTemplates>},
     Row{"Configuration.RecordedMessages", &Strings::RecordedMessages, false, Placeholder, nullptr},
     Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, Placeholder, nullptr},
-    Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
+    Row{"Configuration.Telephone", &Strings::Telephone, false, &Configuration::Telephone::staticMetaObject,
+        &make<Configuration::Telephone>},
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, &Configuration::UserGroups::staticMetaObject,
         &make<Configuration::UserGroups>},
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, &Configuration::VisualAlerts::staticMetaObject,

@@ -2,6 +2,7 @@
 
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "core/IMorv.h"
+#include "core/ObjectHolders.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 namespace ViewModels {
@@ -33,33 +34,12 @@ const AnnotationRegistration<PromptEditorDataContext> annotations{AnnotationTabl
     {"ErrorOccurredPrompt", slotField("ErrorOccurredPrompt", "ttErrorOccurredPrompt")},
 }}};
 
-/// The prompts are held through their interface: the form's lookup reaches them as objects, and
-/// writes the chosen object back as a prompt.
-void registerPromptHolders()
-{
-    using TakePtr = PromptEditorDataContext::TakePtr;
-    using TakeList = QList<TakePtr>;
-    if (QMetaType::hasRegisteredConverterFunction<TakePtr, GUI::ViewModelPtr>())
-        return;
-    QMetaType::registerConverter<TakePtr, GUI::ViewModelPtr>(
-        [](const TakePtr& take) { return std::dynamic_pointer_cast<GUI::QivViewModelBase>(take); });
-    QMetaType::registerConverter<GUI::ViewModelPtr, TakePtr>(
-        [](const GUI::ViewModelPtr& object) { return std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IMorvTake>(object); });
-    if (!QMetaType::hasRegisteredConverterFunction<TakeList, GUI::ViewModelList>())
-        QMetaType::registerConverter<TakeList, GUI::ViewModelList>([](const TakeList& takes) {
-            GUI::ViewModelList objects;
-            for (const TakePtr& take : takes)
-                if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(take))
-                    objects.append(object);
-            return objects;
-        });
-}
-
 } // namespace
 
 PromptEditorDataContext::PromptEditorDataContext(ExtensionPtr extension) : m_extension(std::move(extension))
 {
-    registerPromptHolders();
+    // The prompts are held by their interface: the form reaches them as objects.
+    GUI::ObjectHolders::RegisterInterface<ConfigurationObjects::Interfaces::IMorvTake>();
     auto* owner = m_extension ? m_extension->Owner() : nullptr;
     ConfigurationObjects::IMorv* system = owner ? owner->ParentSystem() : nullptr;
     if (system)
