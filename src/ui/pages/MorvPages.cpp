@@ -5,6 +5,7 @@
 #include "ui/control/logs/Logs.h"
 #include "ui/control/telephone/PromptEditorForm.h"
 #include "ui/control/telephone/Telephone.h"
+#include "ui/control/users/AutoEditForm.h"
 #include "ui/control/users/Authorization.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
@@ -105,6 +106,7 @@ const std::array PageRows{
         &make<Common::MicM33ScrollBoxForm>},
     Row{"Configuration.PromptEditorForm", &Strings::Prompts, false, &Configuration::PromptEditorForm::staticMetaObject,
         &make<Configuration::PromptEditorForm>},
+    Row{"Common.AutoEditForm", &Strings::Username, false, &Common::AutoEditForm::staticMetaObject, &make<Common::AutoEditForm>},
 };
 
 } // namespace
