@@ -8,6 +8,7 @@
 #include "services/contexts/IMorvMainWindow.h"
 #include "ui/control/telephone/PromptEditorDataContext.h"
 #include "ui/framework/dataform/QivDataForm.h"
+#include "ui/pages/forms/FormNavigation.h"
 
 #include <QVBoxLayout>
 
@@ -26,7 +27,8 @@ PromptEditorForm::PromptEditorForm(QWidget* parent) : QivPageBase(parent), m_dat
     m_dataForm->setObjectName(QStringLiteral("DataForm"));
     m_dataForm->SetAutoGenerateFields(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_dataForm);
+    layout->addWidget(m_dataForm, 1);
+    layout->addLayout(Common::FormNavigation::CommitButtons(*this, *m_dataForm));
     connect(m_dataForm, &GUI::DataForm::QivDataForm::EditEnded, this, &PromptEditorForm::DataForm_OnEditEnded);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/control/users/EditUserViewModel.h"
 #include "ui/control/users/NewUserViewModel.h"
 #include "ui/framework/dataform/QivDataForm.h"
+#include "ui/pages/forms/FormNavigation.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -45,7 +46,8 @@ AutoEditForm::AutoEditForm(QWidget* parent) : QivPageBase(parent), m_dataForm(ne
     m_dataForm->setObjectName(QStringLiteral("DataForm"));
     m_dataForm->SetAutoGenerateFields(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_dataForm);
+    layout->addWidget(m_dataForm, 1);
+    layout->addLayout(FormNavigation::CommitButtons(*this, *m_dataForm));
     connect(m_dataForm, &GUI::DataForm::QivDataForm::EditEnded, this, &AutoEditForm::DataForm_OnEditEnded);
 }
 
@@ -121,7 +123,9 @@ QCoro::Task<> AutoEditForm::openAsync(QVariantList parameters)
     } catch (const OpeningFailure& failure) {
         GUI::Messages::SendError(QString::fromUtf8(failure.what()));
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error editing user"));
+        // A form that was left while it opened has nothing to report.
+        if (self)
+            GUI::Messages::SendError(QStringLiteral("Error editing user"));
     }
     if (self)
         emit self->CommandFinished();

@@ -310,4 +310,5 @@ TEST_F(UserFormsTest, ThePermissionPageDeletesOnlyAfterYesAndEditsOnlyKnownUsers
     ASSERT_TRUE(finished(*page, [&] { page->EditButton().click(); }));
     auto* form = startedPage<AutoEditForm>();
     ASSERT_TRUE(form);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return form->DataContext() != nullptr; }));
 }
