@@ -181,8 +181,7 @@ Telephone::~Telephone()
 {
     disconnect(m_sipConnection);
     disconnect(m_templateConnection);
-    m_templatesSubscription.Disconnect();
-    m_nodesSubscription.Disconnect();
+    disconnect(m_rootConnection);
     // The grids show objects of the configuration: they let go before the page does.
     m_nodeGrid->SetBaseItemsSource(nullptr);
     for (const auto& grid : m_extensionGrids)
@@ -401,6 +400,7 @@ void Telephone::ApplyContext(ContextPtr context)
 {
     QivPageBase::ApplyContext(std::move(context));
     disconnect(m_sipConnection);
+    disconnect(m_rootConnection);
     const auto root = Context() ? Context()->ConfigSystem() : nullptr;
     if (!root)
         return;
@@ -415,18 +415,17 @@ void Telephone::ApplyContext(ContextPtr context)
 
     m_templatesList->SetBaseItemsSource(GUI::DataGrid::SourceList::Of(root, root->TelephoneTemplates()));
     m_nodePrompt->SetItemsSource(GUI::DataGrid::SourceList::Of(root, root->TelephonePrompts()));
-    const std::weak_ptr<ConfigurationObjects::Morv> weakRoot = root;
     QMetaObject::invokeMethod(
         this,
-        [self = QPointer<Telephone>(this), weakRoot] {
-            const auto held = weakRoot.lock();
-            if (!self || !held)
-                return;
-            const TemplatePtr selected = held->CurrentlySelectedTelephoneTemplate();
-            self->m_templatesList->SetSelectedItem(selected ? GUI::DataGrid::SourceList::itemOf(selected) : SourceItem{});
-            self->TemplateList_SelectionChanged();
+        [self = QPointer<Telephone>(this)] {
+            if (self)
+                self->showRootSelection();
         },
         Qt::QueuedConnection);
+    m_rootConnection = connect(root.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
+        if (name == QLatin1String("CurrentlySelectedTelephoneTemplate"))
+            showRootSelection();
+    });
 
     if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(sip.get()))
         m_sipConnection = connect(object, &GUI::QivViewModelBase::PropertyChanged, this, &Telephone::SipConfiguration_PropertyChanged);
@@ -495,6 +494,15 @@ const GUI::DataGrid::ItemFilter& Telephone::TelephoneTemplatesFilter()
         return !candidate || candidate->ID() != PasswordTemplateID;
     };
     return filter;
+}
+
+void Telephone::showRootSelection()
+{
+    const auto root = Context() ? Context()->ConfigSystem() : nullptr;
+    const TemplatePtr selected = root ? root->CurrentlySelectedTelephoneTemplate() : nullptr;
+    if (selectedTemplate() != selected)
+        m_templatesList->SetSelectedItem(selected ? GUI::DataGrid::SourceList::itemOf(selected) : SourceItem{});
+    TemplateList_SelectionChanged();
 }
 
 Telephone::TemplatePtr Telephone::selectedTemplate() const

@@ -13,7 +13,6 @@
 #include "config/devices/interfaces/ISipExtension.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/ITelephoneTemplateNode.h"
-#include "core/ObservableList.h"
 #include "ui/framework/grid/RowDerivation.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -115,11 +114,10 @@ private:
     /// The editor of one extension list: a grid over the telephone interface's extensions of one
     /// kind with its add and remove buttons.
     QWidget* makeExtensionList(int kind);
-    void refreshExtensionLists();
-    void refreshTemplates();
     void showTemplate(const TemplatePtr& telephoneTemplate);
-    void refreshNodes();
     void showSelectedNode();
+    /// The list's selection as the root's: an added template is selected by the root.
+    void showRootSelection();
     void raiseLoneNode(const TemplatePtr& telephoneTemplate);
     void commitNodeEditor();
     void runQueued(std::function<QCoro::Task<>()> work);
@@ -153,9 +151,7 @@ private:
     TemplatePtr m_shownTemplate;
     QMetaObject::Connection m_sipConnection;
     QMetaObject::Connection m_templateConnection;
-    GUI::ListSubscription m_templatesSubscription;
-    GUI::ListSubscription m_nodesSubscription;
-    GUI::ListSubscription m_extensionsSubscription;
+    QMetaObject::Connection m_rootConnection;
 };
 
 } // namespace Views::Configuration

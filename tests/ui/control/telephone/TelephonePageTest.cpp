@@ -190,6 +190,19 @@ TEST_F(TelephonePageTest, TheBuiltInPasswordTemplateIsNeverListed)
     EXPECT_TRUE(ids.contains(5));
     // Anything that is not a template passes the filter.
     EXPECT_TRUE(Telephone::TelephoneTemplatesFilter()(GUI::DataGrid::SourceItem{QVariant(7), nullptr}));
+
+    // The list, its form and the node grid follow the root's selection.
+    addNode(QStringLiteral("Fire"));
+    addNode(QStringLiteral("Evacuate"));
+    site.Root->SetCurrentlySelectedTelephoneTemplate(menu);
+    QApplication::processEvents();
+    EXPECT_EQ(page.FrmTelTemplates().CurrentItem().get(), menu.get());
+    EXPECT_EQ(page.NodeGrid().model()->rowCount(), 2);
+    page.PvtMain().setCurrentIndex(page.PvtMain().indexOf(page.TemplatesList().parentWidget()));
+    page.resize(1100, 700);
+    page.show();
+    QApplication::processEvents();
+    TestSupport::saveScreenshot(page, QStringLiteral("telephone-menus"));
 }
 
 TEST_F(TelephonePageTest, AddingNumbersNodesByCountAndRemovingSelectsItsNeighbour)
