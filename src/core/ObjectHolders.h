@@ -50,6 +50,30 @@ public:
         addHolder(QMetaType::fromType<std::weak_ptr<T>>(), T::staticMetaObject);
     }
 
+    /// Makes std::shared_ptr<I> and QList<std::shared_ptr<I>> of an interface I of configuration
+    /// objects convert to ViewModelPtr and ViewModelList, and a ViewModelPtr convert back to the
+    /// interface (none when the object lacks it): lookups and forms then reach objects that a
+    /// property holds by their interface. Call it where such a property is shown.
+    template <class I>
+        requires std::is_polymorphic_v<I>
+    static void RegisterInterface()
+    {
+        using Ptr = std::shared_ptr<I>;
+        using List = QList<Ptr>;
+        if (!QMetaType::hasRegisteredConverterFunction<Ptr, ViewModelPtr>())
+            QMetaType::registerConverter<Ptr, ViewModelPtr>([](const Ptr& object) { return std::dynamic_pointer_cast<QivViewModelBase>(object); });
+        if (!QMetaType::hasRegisteredConverterFunction<ViewModelPtr, Ptr>())
+            QMetaType::registerConverter<ViewModelPtr, Ptr>([](const ViewModelPtr& object) { return std::dynamic_pointer_cast<I>(object); });
+        if (!QMetaType::hasRegisteredConverterFunction<List, ViewModelList>())
+            QMetaType::registerConverter<List, ViewModelList>([](const List& objects) {
+                ViewModelList converted;
+                for (const Ptr& object : objects)
+                    if (auto held = std::dynamic_pointer_cast<QivViewModelBase>(object))
+                        converted.append(std::move(held));
+                return converted;
+            });
+    }
+
     /// The class of the object a value of `type` refers to: T for a registered std::shared_ptr<T> or
     /// std::weak_ptr<T>, and for a pointer to a QObject class T; nullptr for any other type.
     static const QMetaObject* HeldClass(QMetaType type);

@@ -5,7 +5,10 @@
 #include "ui/control/logs/Logs.h"
 #include "ui/control/takes/Chimes.h"
 #include "ui/control/takes/RecordedMessages.h"
+#include "ui/control/telephone/PromptEditorForm.h"
+#include "ui/control/telephone/Telephone.h"
 #include "ui/control/users/Authorization.h"
+#include "ui/control/users/AutoEditForm.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/monitor/announcements/AnnouncementActivity.h"
 #include "ui/monitor/devices/DevicesView.h"
@@ -99,7 +102,8 @@ const std::array PageRows{
         &make<Configuration::RecordedMessages>},
     Row{"Configuration.SystemSupervision", &Strings::Cfg_Header_Faults, false, &Configuration::SystemSupervision::staticMetaObject,
         &make<Configuration::SystemSupervision>},
-    Row{"Configuration.Telephone", &Strings::Telephone, false, Placeholder, nullptr},
+    Row{"Configuration.Telephone", &Strings::Telephone, false, &Configuration::Telephone::staticMetaObject,
+        &make<Configuration::Telephone>},
     Row{"Configuration.UserGroups", &Strings::Cfg_Header_Groups, false, &Configuration::UserGroups::staticMetaObject,
         &make<Configuration::UserGroups>},
     Row{"Configuration.VisualAlerts", &Strings::Cfg_Header_AlertImages, false, &Configuration::VisualAlerts::staticMetaObject,
@@ -125,6 +129,9 @@ const std::array PageRows{
     Row{"Common.DayBellsForm", &Strings::Sched_Today, false, &Common::DayBellsForm::staticMetaObject, &make<Common::DayBellsForm>},
     Row{"Common.MicM33ScrollBoxForm", &Strings::ScrollBox, false, &Common::MicM33ScrollBoxForm::staticMetaObject,
         &make<Common::MicM33ScrollBoxForm>},
+    Row{"Configuration.PromptEditorForm", &Strings::Prompts, false, &Configuration::PromptEditorForm::staticMetaObject,
+        &make<Configuration::PromptEditorForm>},
+    Row{"Common.AutoEditForm", &Strings::Username, false, &Common::AutoEditForm::staticMetaObject, &make<Common::AutoEditForm>},
 };
 
 } // namespace

@@ -30,6 +30,9 @@ namespace PagesTest {
 /// The window as the contexts reach it: a context's Navigate lands in the frame.
 struct FrameWindow : Repositories::IMorvMainWindow {
     Controls::Page::PageNavigator* Frame = nullptr;
+    /// Counted only: the frame stays on the page, so that a test can still look at it.
+    int GoBacks = 0;
+    void GoBack() override { ++GoBacks; }
     void NavigateToPage(const QMetaObject& type, const QUuid& systemId, const QVariantList& parameters) override
     {
         Frame->NavigateToType(type, QVariant::fromValue(Controls::Page::QivPageBaseParams(systemId, parameters)));

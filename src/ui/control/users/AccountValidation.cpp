@@ -40,6 +40,15 @@ std::optional<AccountValidation::Failure> AccountValidation::ValidateLength(cons
                    member};
 }
 
+GUI::DataAnnotations::CustomValidationAttribute AccountValidation::LengthRule(const char* member, const char* label)
+{
+    using namespace GUI::DataAnnotations;
+    return CustomValidationAttribute([member, label](const QVariant& value, const ValidationContext&) -> ValidationResultPtr {
+        const auto failure = ValidateLength(QString::fromLatin1(member), QString::fromLatin1(label), value.toString());
+        return failure ? std::make_shared<ValidationResult>(failure->Message, QStringList{failure->Member}) : nullptr;
+    });
+}
+
 bool AccountValidation::IsEmailAddress(const QString& value)
 {
     // One "@" with text on both sides, as the form's e-mail rule accepts.

@@ -2,6 +2,8 @@
 // The checks of the account forms that span fields: the password rules of a new account and of
 // an edited one. Each answers the first failure with the member it belongs to, or nothing.
 
+#include "core/annotations/CustomValidationAttribute.h"
+
 #include <QString>
 
 #include <optional>
@@ -36,6 +38,8 @@ public:
     /// for a text outside the bounds; an empty text is left to the required check.
     static std::optional<Failure> ValidateLength(const QString& member, const QString& label, const QString& value);
     static bool IsEmailAddress(const QString& value);
+    /// ValidateLength as a field rule of the account forms.
+    static GUI::DataAnnotations::CustomValidationAttribute LengthRule(const char* member, const char* label);
 };
 
 } // namespace ViewModels::Control

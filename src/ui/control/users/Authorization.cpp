@@ -22,7 +22,9 @@ using ViewModels::Control::PermissionTable;
 using ViewModels::Control::UserPermissionViewModel;
 
 Authorization::Authorization(QWidget* parent)
-    : QivPageBase(parent), m_grid(new GUI::DataGrid::QivDataGrid(this)), m_save(new QPushButton(QStringLiteral("Save"), this))
+    : QivPageBase(parent), m_grid(new GUI::DataGrid::QivDataGrid(this)), m_save(new QPushButton(QStringLiteral("Save"), this)),
+      m_add(new QPushButton(QStringLiteral("Add User"), this)), m_edit(new QPushButton(QStringLiteral("Edit User"), this)),
+      m_delete(new QPushButton(QStringLiteral("Delete User"), this))
 {
     SetTitle(QStringLiteral("User/Group Permissions"));
     m_grid->AddColumn(std::make_unique<GUI::DataGrid::QivDataGridTextColumn>(QStringLiteral("User/Group"), QStringLiteral("RoleName")));
@@ -30,7 +32,13 @@ Authorization::Authorization(QWidget* parent)
     for (std::size_t i = 0; i < PermissionTable::Roles.size(); ++i)
         m_grid->AddColumn(std::make_unique<GUI::DataGrid::QivDataGridCheckBoxColumn>(QString::fromLatin1(labels[i]),
                                                                                       QString::fromLatin1(PermissionTable::Roles[i].Property)));
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* buttons = new QHBoxLayout;
+    for (QPushButton* command : {m_add, m_edit, m_delete}) {
+        buttons->addWidget(command);
+        command->setEnabled(false);
+    }
     buttons->addStretch();
     buttons->addWidget(m_save);
     auto* layout = new QVBoxLayout(this);
@@ -41,6 +49,19 @@ Authorization::Authorization(QWidget* parent)
         QMetaObject::invokeMethod(
             this, [this] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(saveAsync()); }, Qt::QueuedConnection);
     });
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        if (m_model)
+            m_model->AddUser();
+    });
+    connect(m_edit, &QPushButton::clicked, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(editAsync()); }, Qt::QueuedConnection);
+    });
+    connect(m_delete, &QPushButton::clicked, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(removeAsync()); }, Qt::QueuedConnection);
+    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
 }
 
 Authorization::~Authorization()
@@ -70,16 +91,66 @@ void Authorization::RefreshPermissions()
 {
     if (!m_model)
         return;
+    m_model->RefreshPermissions();
+    showRows();
+}
+
+void Authorization::showRows()
+{
     m_grid->SetBaseItemsSource(nullptr);
     m_rows.clear();
-    m_model->RefreshPermissions();
     QList<QObject*> shown;
     for (qsizetype i = 0; i < m_model->Permissions().size(); ++i) {
         m_rows.push_back(std::make_unique<UserPermissionViewModel>(*m_model, i));
         shown.append(m_rows.back().get());
     }
     m_grid->SetBaseItemsSource(GUI::DataGrid::FixedSourceList::Of(shown));
-    m_save->setEnabled(m_model->CanSave());
+    m_model->CurrentlySelectedUser.reset();
+    updateCommands();
+}
+
+void Authorization::selectionChanged()
+{
+    if (!m_model)
+        return;
+    auto* row = qobject_cast<UserPermissionViewModel*>(m_grid->SelectedItem().Object);
+    m_model->CurrentlySelectedUser.reset();
+    for (std::size_t i = 0; row && i < m_rows.size(); ++i)
+        if (m_rows[i].get() == row)
+            m_model->CurrentlySelectedUser = qsizetype(i);
+    updateCommands();
+}
+
+void Authorization::updateCommands()
+{
+    m_save->setEnabled(m_model && m_model->CanSave());
+    m_add->setEnabled(m_model && m_model->CanAdd());
+    m_edit->setEnabled(m_model && m_model->CanEditSelected());
+    m_delete->setEnabled(m_model && m_model->CanRemove());
+}
+
+QCoro::Task<> Authorization::removeAsync()
+{
+    const QPointer<Authorization> self(this);
+    if (m_model) {
+        QCoro::Task<bool> removing = m_model->RemoveUserAsync();
+        const bool removed = co_await std::move(removing);
+        if (self && removed)
+            self->showRows();
+    }
+    if (self)
+        emit self->CommandFinished();
+}
+
+QCoro::Task<> Authorization::editAsync()
+{
+    const QPointer<Authorization> self(this);
+    if (m_model) {
+        QCoro::Task<> editing = m_model->EditUserAsync();
+        co_await std::move(editing);
+    }
+    if (self)
+        emit self->CommandFinished();
 }
 
 QCoro::Task<> Authorization::saveAsync()

@@ -34,17 +34,31 @@ public:
     ViewModels::Control::UserPermissionsViewModel* DataContext() const { return m_model.get(); }
     GUI::DataGrid::QivDataGrid& Grid() const { return *m_grid; }
     QPushButton& SaveButton() const { return *m_save; }
+    QPushButton& AddButton() const { return *m_add; }
+    QPushButton& EditButton() const { return *m_edit; }
+    QPushButton& DeleteButton() const { return *m_delete; }
 
 signals:
     void Saved(bool success);
+    /// A queued add, edit or delete has run to its end.
+    void CommandFinished();
 
 private:
     QCoro::Task<> saveAsync();
+    QCoro::Task<> removeAsync();
+    QCoro::Task<> editAsync();
+    /// The grid over the table as it stands, and the buttons as the selection allows.
+    void showRows();
+    void selectionChanged();
+    void updateCommands();
 
     std::unique_ptr<ViewModels::Control::UserPermissionsViewModel> m_model;
     std::vector<std::unique_ptr<ViewModels::Control::UserPermissionViewModel>> m_rows;
     GUI::DataGrid::QivDataGrid* m_grid;
     QPushButton* m_save;
+    QPushButton* m_add;
+    QPushButton* m_edit;
+    QPushButton* m_delete;
 };
 
 } // namespace Views::Control

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
+#include "ui/control/users/AutoEditForm.h"
 #include "ui/framework/grid/InvalidOperationError.h"
 
 namespace ViewModels::Control {
@@ -95,6 +96,63 @@ QCoro::Task<bool> UserPermissionsViewModel::SavePermissionsAsync()
         GUI::Messages::SendError(QStringLiteral("Error saving permissions"));
         co_return false;
     }
+}
+
+QCoro::Task<bool> UserPermissionsViewModel::RemoveUserAsync()
+{
+    if (!CanRemove())
+        co_return false;
+    const QString name = m_rows[*CurrentlySelectedUser].Table.RoleName;
+    try {
+        QCoro::Task<bool> asked =
+            GUI::Messages::UserVerifyAsync(QStringLiteral("Are you sure you wish to delete user: ") + name, Platform::ContentDialogButton::Primary);
+        if (!co_await std::move(asked))
+            co_return false;
+        GUI::Messages::SendStatus(QStringLiteral("Removing user"));
+        QCoro::Task<DomainServices::GenericResponse> call = m_context.DeleteUserAsync(name);
+        const DomainServices::GenericResponse answer = co_await std::move(call);
+        if (!answer.Success) {
+            GUI::Messages::SendError(QStringLiteral("Error deleting user: ") + answer.Message.value_or(QString()));
+            co_return false;
+        }
+        m_context.Auth().RemoveUser(name);
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (m_rows[i].Table.RoleName == name) {
+                m_rows.removeAt(i);
+                break;
+            }
+        CurrentlySelectedUser.reset();
+        GUI::Messages::SendStatus(QStringLiteral("Success"));
+        co_return true;
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error deleting user"));
+        co_return false;
+    }
+}
+
+QCoro::Task<> UserPermissionsViewModel::EditUserAsync()
+{
+    if (!CanEditSelected())
+        co_return;
+    const QString name = m_rows[*CurrentlySelectedUser].Table.RoleName;
+    try {
+        QCoro::Task<std::optional<DomainServices::User>> call = m_context.GetUserAsync(name);
+        const std::optional<DomainServices::User> user = co_await std::move(call);
+        // An answer that names no user is no user.
+        if (!user || user->UserName.value_or(QString()).isEmpty()) {
+            GUI::Messages::SendError(QStringLiteral("Could not find user"));
+            co_return;
+        }
+        m_system.Navigate(Views::Common::AutoEditForm::staticMetaObject, {QStringLiteral("edituser"), name});
+    } catch (...) {
+        GUI::Messages::SendError(QStringLiteral("Error editing user"));
+    }
+}
+
+void UserPermissionsViewModel::AddUser()
+{
+    if (CanAdd())
+        m_system.Navigate(Views::Common::AutoEditForm::staticMetaObject, {QStringLiteral("newuser")});
 }
 
 } // namespace ViewModels::Control

@@ -42,6 +42,13 @@ public:
     DomainServices::UserPermissions GenerateModel() const;
     /// Sends the table; on success the context's model becomes the table sent.
     QCoro::Task<bool> SavePermissionsAsync();
+    /// Asks, then deletes the selected user on the controller and drops its row; true when the
+    /// row went.
+    QCoro::Task<bool> RemoveUserAsync();
+    /// Opens the account form for the selected user once the controller knows the user.
+    QCoro::Task<> EditUserAsync();
+    /// Opens the account form for a new user.
+    void AddUser();
 
 private:
     QString signedInName() const;

@@ -5,7 +5,11 @@
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/framework/page/QivPageBase.h"
 
+#include "ui/framework/dataform/QivDataForm.h"
+
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QVariantList>
 
 namespace Views::Common {
@@ -62,6 +66,21 @@ void FormNavigation::GoBack(Controls::Page::QivPageBase& page)
             return;
         }
     }
+}
+
+QLayout* FormNavigation::CommitButtons(QWidget& page, GUI::DataForm::QivDataForm& form)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &page);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &page);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    QObject::connect(ok, &QPushButton::clicked, &form, [&form] { form.CommitCommand().Execute(); });
+    QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.CancelCommand().Execute(); });
+    return buttons;
 }
 
 } // namespace Views::Common

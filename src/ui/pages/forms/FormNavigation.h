@@ -7,8 +7,14 @@
 #include <memory>
 #include <optional>
 
+class QLayout;
+class QWidget;
+
 namespace Controls::Page {
 class QivPageBase;
+}
+namespace GUI::DataForm {
+class QivDataForm;
 }
 namespace ConfigurationObjects::Devices::Interfaces {
 class IDevice;
@@ -32,6 +38,9 @@ public:
                                                                                           qint32 id);
     /// Queues the frame's back navigation for the page; nothing when the page is in no frame.
     static void GoBack(Controls::Page::QivPageBase& page);
+    /// The OK and Cancel buttons ("btnOk", "btnCancel") of a form page, right-aligned: they run the
+    /// data form's commit and cancel commands.
+    static QLayout* CommitButtons(QWidget& page, GUI::DataForm::QivDataForm& form);
 };
 
 } // namespace Views::Common
