@@ -23,6 +23,7 @@
 #include "services/contexts/IMorvMainWindow.h"
 #include "services/soap/XElement.h"
 #include "ui/control/telephone/PromptEditorForm.h"
+#include "ui/control/takes/TakeLibraryPage.h"
 #include "ui/framework/controls/NullableComboBox.h"
 #include "ui/framework/controls/QivListBox.h"
 #include "ui/framework/dataform/QivDataForm.h"
@@ -318,8 +319,9 @@ QWidget* Telephone::buildPromptsTab()
 
 QWidget* Telephone::makePromptLibrary(QWidget* parent)
 {
-    // The take library of the recordings page, with the telephone-prompt settings, goes here.
-    return new QWidget(parent);
+    // The recordings page's take library, set for the telephone prompts.
+    m_promptLibrary = new TakeLibraryPage(TakeLibraryPage::TelephonePromptsKind(), parent);
+    return m_promptLibrary;
 }
 
 QWidget* Telephone::makeExtensionList(int kind)
@@ -399,6 +401,7 @@ QWidget* Telephone::makeExtensionList(int kind)
 void Telephone::ApplyContext(ContextPtr context)
 {
     QivPageBase::ApplyContext(std::move(context));
+    m_promptLibrary->ApplyContext(Context());
     disconnect(m_sipConnection);
     disconnect(m_rootConnection);
     const auto root = Context() ? Context()->ConfigSystem() : nullptr;

@@ -43,6 +43,8 @@ class QivDataGrid;
 
 namespace Views::Configuration {
 
+class TakeLibraryPage;
+
 class Telephone : public Controls::Page::QivPageBase {
     Q_OBJECT
 
@@ -97,6 +99,8 @@ public:
     QGroupBox& ControllerCommands() const { return *m_controllerCommands; }
     /// Where the telephone-prompt library sits on the prompts tab.
     QWidget& PromptLibrarySlot() const { return *m_promptLibrarySlot; }
+    /// The take library of the telephone prompts, on the Prompts tab.
+    TakeLibraryPage& PromptLibrary() const { return *m_promptLibrary; }
     bool Skipped() const { return m_skipped; }
 
 signals:
@@ -143,6 +147,7 @@ private:
     QPushButton* m_removeNode = nullptr;
     QGroupBox* m_controllerCommands = nullptr;
     QWidget* m_promptLibrarySlot = nullptr;
+    TakeLibraryPage* m_promptLibrary = nullptr;
     QList<QPointer<GUI::DataGrid::QivDataGrid>> m_extensionGrids;
 
     bool m_skipped = false;

@@ -17,6 +17,7 @@
 #include "support/Screenshots.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
+#include "ui/control/takes/TakeLibraryPage.h"
 #include "ui/framework/controls/QivListBox.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -203,6 +204,29 @@ TEST_F(TelephonePageTest, TheBuiltInPasswordTemplateIsNeverListed)
     page.show();
     QApplication::processEvents();
     TestSupport::saveScreenshot(page, QStringLiteral("telephone-menus"));
+}
+
+TEST_F(TelephonePageTest, ThePromptsTabHostsTheTelephonePromptLibrary)
+{
+    Telephone page;
+    page.ApplyContext(offline());
+    auto& library = page.PromptLibrary();
+    EXPECT_EQ(library.LibraryKind().TakeType, Types::TakeTypes::TelephonePrompt);
+    EXPECT_EQ(library.LibraryKind().PushTag, QStringLiteral("Tel"));
+    EXPECT_EQ(library.Context(), page.Context());
+    const auto* tab = page.findChild<QWidget*>(QStringLiteral("pvtPrompts"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isAncestorOf(&library));
+
+    // A second context reaches the library too.
+    const auto next = offline();
+    page.ApplyContext(next);
+    EXPECT_EQ(library.Context(), next);
+    page.PvtMain().setCurrentIndex(page.PvtMain().indexOf(const_cast<QWidget*>(tab)));
+    page.resize(1100, 700);
+    page.show();
+    QApplication::processEvents();
+    TestSupport::saveScreenshot(page, QStringLiteral("telephone-prompts"));
 }
 
 TEST_F(TelephonePageTest, AddingNumbersNodesByCountAndRemovingSelectsItsNeighbour)
