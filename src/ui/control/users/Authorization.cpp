@@ -79,7 +79,7 @@ void Authorization::ApplyContext(ContextPtr context)
     if (!context)
         return;
     try {
-        m_model = std::make_unique<ViewModels::Control::UserPermissionsViewModel>(*context);
+        m_model = std::make_shared<ViewModels::Control::UserPermissionsViewModel>(*context);
     } catch (const GUI::InvalidOperationError& e) {
         GUI::Messages::SendError(e.message());
         return;
@@ -131,11 +131,15 @@ void Authorization::updateCommands()
 
 QCoro::Task<> Authorization::removeAsync()
 {
+    // The table and its system stay alive until the command ends, whatever the page is handed
+    // meanwhile; the rows are shown again only when the page still shows that table.
     const QPointer<Authorization> self(this);
-    if (m_model) {
-        QCoro::Task<bool> removing = m_model->RemoveUserAsync();
+    const std::shared_ptr<ViewModels::Control::UserPermissionsViewModel> model = m_model;
+    const ContextPtr context = Context();
+    if (model) {
+        QCoro::Task<bool> removing = model->RemoveUserAsync();
         const bool removed = co_await std::move(removing);
-        if (self && removed)
+        if (self && removed && self->m_model == model)
             self->showRows();
     }
     if (self)
@@ -145,8 +149,10 @@ QCoro::Task<> Authorization::removeAsync()
 QCoro::Task<> Authorization::editAsync()
 {
     const QPointer<Authorization> self(this);
-    if (m_model) {
-        QCoro::Task<> editing = m_model->EditUserAsync();
+    const std::shared_ptr<ViewModels::Control::UserPermissionsViewModel> model = m_model;
+    const ContextPtr context = Context();
+    if (model) {
+        QCoro::Task<> editing = model->EditUserAsync();
         co_await std::move(editing);
     }
     if (self)
@@ -156,9 +162,11 @@ QCoro::Task<> Authorization::editAsync()
 QCoro::Task<> Authorization::saveAsync()
 {
     const QPointer<Authorization> self(this);
-    if (!m_model)
+    const std::shared_ptr<ViewModels::Control::UserPermissionsViewModel> model = m_model;
+    const ContextPtr context = Context();
+    if (!model)
         co_return;
-    QCoro::Task<bool> saving = m_model->SavePermissionsAsync();
+    QCoro::Task<bool> saving = model->SavePermissionsAsync();
     const bool saved = co_await std::move(saving);
     if (self)
         emit self->Saved(saved);

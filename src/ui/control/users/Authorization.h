@@ -52,7 +52,9 @@ private:
     void selectionChanged();
     void updateCommands();
 
-    std::unique_ptr<ViewModels::Control::UserPermissionsViewModel> m_model;
+    // Shared with the commands still waiting for the controller: a new context drops the page's
+    // table, not theirs.
+    std::shared_ptr<ViewModels::Control::UserPermissionsViewModel> m_model;
     std::vector<std::unique_ptr<ViewModels::Control::UserPermissionViewModel>> m_rows;
     GUI::DataGrid::QivDataGrid* m_grid;
     QPushButton* m_save;

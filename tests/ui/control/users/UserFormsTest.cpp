@@ -312,3 +312,42 @@ TEST_F(UserFormsTest, ThePermissionPageDeletesOnlyAfterYesAndEditsOnlyKnownUsers
     ASSERT_TRUE(form);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return form->DataContext() != nullptr; }));
 }
+
+TEST_F(UserFormsTest, ANewContextWhileTheControllerDecidesLeavesTheCommandsSafe)
+{
+    // The page drops its table when it is handed another system; a delete, an edit or a save
+    // still waiting for the controller must end quietly instead of writing into the old table.
+    auto* page = open<Views::Control::Authorization>(QStringLiteral("Control.Authorization"), *online);
+    ASSERT_TRUE(page && page->DataContext());
+    controller.setSoapResult(QStringLiteral("DeleteUser"), FakeController::genericResponse(true));
+    controller.setSoapResult(QStringLiteral("GetUser"), userRecord("ops", false));
+    struct Case {
+        const char* name;
+        const char* operation;
+        std::function<void()> start;
+    };
+    const std::vector<Case> cases{
+        {"edit", "GetUser", [&] { page->EditButton().click(); }},
+        {"save", "SetUserPermissions", [&] { page->SaveButton().click(); }},
+        // Last: the controller still deletes the user, and the system's table drops it.
+        {"delete", "DeleteUser", [&] { page->DeleteButton().click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->ApplyContext(online);
+        page->Grid().selectRow(1);
+        QApplication::processEvents();
+        dialogs->Answers.assign({ContentDialogResult::Primary});
+        const auto sentBefore = controller.soapCalls(QString::fromLatin1(c.operation)).size();
+        controller.failCall(QString::fromLatin1(c.operation), FakeController::Failure::Delayed(200));
+        c.start();
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return controller.soapCalls(QString::fromLatin1(c.operation)).size() > sentBefore; }, std::chrono::seconds(3)));
+        page->ApplyContext(nullptr);
+        EXPECT_EQ(page->DataContext(), nullptr);
+        // Past the answer: the waiting command resumes into a page without a table.
+        TestSupport::waitUntil([] { return false; }, std::chrono::milliseconds(400));
+        EXPECT_EQ(page->Grid().model() ? page->Grid().model()->rowCount() : 0, 0);
+    }
+    EXPECT_EQ(online->Auth().Permissions->RoleMembership->size(), 1);
+}
