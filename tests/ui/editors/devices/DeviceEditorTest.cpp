@@ -9,6 +9,7 @@
 #include "support/RealRoot.h"
 #include "support/RecordingWindow.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/devices/DeviceEditor.h"
 #include "ui/framework/grid/QivDataGrid.h"
 
@@ -25,12 +26,7 @@ using Command = DeviceEditor::Command;
 using ConfigurationObjects::Devices::Device;
 namespace DI = ConfigurationObjects::Devices::Interfaces;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { TestSupport::deliverPostedAndDeletes(); }
 
 struct DeviceEditorTest : ::testing::Test {
     TestSupport::RealSite site = TestSupport::BuildRealRoot({{Types::DeviceTypes::CardAmpFrame, 1, {}},
