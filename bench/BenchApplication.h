@@ -6,13 +6,15 @@
 // system the iteration before.
 //   Bench::prepareApplication();
 // A benchmark of widgets calls Bench::prepareWidgetApplication() instead: the same, with a
-// QApplication on the offscreen platform unless the caller chose another.
+// QApplication on the offscreen platform unless the caller chose another, and shows the widget
+// it times with Bench::showAt(widget, width, height).
 
 #include "core/IContentDialogHost.h"
 #include "core/Messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -59,6 +61,14 @@ inline void prepareWidgetApplication()
     }();
     benchmark::DoNotOptimize(ready);
     prepareApplication();
+}
+
+/// Shows `widget` (offscreen) at the given size and lets it lay out once.
+inline void showAt(QWidget& widget, int width, int height)
+{
+    widget.resize(width, height);
+    widget.show();
+    QApplication::processEvents();
 }
 
 } // namespace Bench

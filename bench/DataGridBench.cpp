@@ -39,8 +39,7 @@ Bench& bench()
     static Bench& made = *new Bench([] {
         ::Bench::prepareWidgetApplication();
         Bench b;
-        b.root = std::make_shared<ConfigurationObjects::Morv>();
-        b.root->ParseModel(::Bench::largeSite());
+        b.root = ::Bench::largeSiteRoot();
         b.devices = std::make_shared<DeviceList>(b.root->DeviceList().items());
         b.grid = std::make_unique<QivDataGrid>();
         QivDataGrid& grid = *b.grid;
@@ -54,9 +53,7 @@ Bench& bench()
         // The devices page hides the disabled ones.
         grid.SetFilter(FilterOf<DevicePtr>([](const DevicePtr& device) { return !device->Disabled(); }));
         grid.SetBaseItemsSource(SourceList::Of(std::shared_ptr<const DeviceList>(b.devices)));
-        grid.resize(1200, 800);
-        grid.show();
-        QApplication::processEvents();
+        ::Bench::showAt(grid, 1200, 800);
         return b;
     }());
     return made;

@@ -37,8 +37,7 @@ Bench& bench()
     static Bench& made = *new Bench([] {
         ::Bench::prepareWidgetApplication();
         Bench b;
-        b.root = std::make_shared<ConfigurationObjects::Morv>();
-        b.root->ParseModel(::Bench::largeSite());
+        b.root = ::Bench::largeSiteRoot();
         b.context = std::make_shared<Repositories::InMemoryMorvContext>(b.root);
         const auto all = b.root->DeviceList().items();
         // 100 devices spread over the site: the fixture cycles through the device types.
@@ -53,9 +52,7 @@ Bench& bench()
             }
         b.editor = std::make_unique<Controls::Devices::DeviceEditor>();
         b.editor->SetContext(b.context.get());
-        b.editor->resize(1200, 1600);
-        b.editor->show();
-        QApplication::processEvents();
+        ::Bench::showAt(*b.editor, 1200, 1600);
         return b;
     }());
     return made;

@@ -43,14 +43,11 @@ Site& site()
     static Site& made = *new Site([] {
         ::Bench::prepareWidgetApplication();
         Site s;
-        s.root = std::make_shared<ConfigurationObjects::Morv>();
-        s.root->ParseModel(::Bench::largeSite());
+        s.root = ::Bench::largeSiteRoot();
         s.context = std::make_shared<Repositories::InMemoryMorvContext>(s.root);
         s.page = std::make_unique<Views::Configuration::Devices>();
         s.page->ApplyContext(s.context);
-        s.page->resize(1400, 900);
-        s.page->show();
-        QApplication::processEvents();
+        ::Bench::showAt(*s.page, 1400, 900);
         // Two words the way an operator types them: the first two of a listed device's name, so
         // that the last keystroke still leaves rows to show.
         for (const auto& listed : s.root->DeviceList())

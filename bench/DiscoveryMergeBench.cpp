@@ -56,8 +56,7 @@ Site& site()
     static Site& made = *new Site([] {
         ::Bench::prepareWidgetApplication();
         Site s;
-        s.root = std::make_shared<ConfigurationObjects::Morv>();
-        s.root->ParseModel(::Bench::largeSite());
+        s.root = ::Bench::largeSiteRoot();
         s.root->SetSoundcardType(Types::SoundcardTypes::DanteSoundcard16Channel);
         int n = 0;
         for (const auto& device : s.root->DeviceList().items())
@@ -151,9 +150,7 @@ void DiscoveryMergeIntoShownPage(benchmark::State& state)
 {
     site();
     Views::ActivityMonitor::DevicesView page;
-    page.resize(1200, 800);
-    page.show();
-    QApplication::processEvents();
+    ::Bench::showAt(page, 1200, 800);
     DeviceDiscovery discovery;
     discovery.SetConfiguration(site().root);
     for (auto _ : state) {

@@ -39,8 +39,7 @@ Site& site()
     static Site& made = *new Site([] {
         ::Bench::prepareWidgetApplication();
         Site s;
-        s.root = std::make_shared<ConfigurationObjects::Morv>();
-        s.root->ParseModel(::Bench::largeSite());
+        s.root = ::Bench::largeSiteRoot();
         auto* catalogue = dynamic_cast<ConfigurationObjects::Faults::FaultDescriptionManager*>(s.root->FaultManager());
         quint32 id = 1;
         for (const auto& device : s.root->DeviceList().items()) {
@@ -67,9 +66,7 @@ std::unique_ptr<FaultsView> shownPage()
     site(); // the application first
     auto page = std::make_unique<FaultsView>();
     page->ApplyContext(site().context);
-    page->resize(1200, 800);
-    page->show();
-    QApplication::processEvents();
+    ::Bench::showAt(*page, 1200, 800);
     QApplication::processEvents();
     return page;
 }

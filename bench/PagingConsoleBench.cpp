@@ -32,8 +32,7 @@ Site& site()
     static Site& made = *new Site([] {
         ::Bench::prepareWidgetApplication();
         Site s;
-        s.root = std::make_shared<ConfigurationObjects::Morv>();
-        s.root->ParseModel(::Bench::largeSite());
+        s.root = ::Bench::largeSiteRoot();
         for (qsizetype i = 0; i < s.root->EventList().size(); i += 10)
             s.root->EventList().at(i)->SetShowOnPagingConsole(true);
         s.context = std::make_shared<Repositories::ConnectedMorvContext>(s.root);
@@ -47,9 +46,7 @@ std::unique_ptr<PagingConsole> shownPage()
     site();
     auto page = std::make_unique<PagingConsole>();
     page->ApplyContext(site().context);
-    page->resize(1000, 700);
-    page->show();
-    QApplication::processEvents();
+    ::Bench::showAt(*page, 1000, 700);
     return page;
 }
 

@@ -25,8 +25,7 @@ namespace {
 std::shared_ptr<ConfigurationObjects::Morv> loadedRoot()
 {
     static const std::shared_ptr<ConfigurationObjects::Morv> root = [] {
-        auto made = std::make_shared<ConfigurationObjects::Morv>();
-        made->ParseModel(Bench::largeSite());
+        auto made = Bench::largeSiteRoot();
         made->SetUId(QUuid::createUuid());
         // The first report numbers what has no number yet; the timed runs print what is kept.
         benchmark::DoNotOptimize(Views::Print::BuildReport(*made).size());

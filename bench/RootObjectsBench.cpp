@@ -169,11 +169,7 @@ BENCHMARK(JsonWrite)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fa
 void DeviceTexts(benchmark::State& state)
 {
     prepare();
-    static const std::unique_ptr<ConfigurationObjects::Morv> root = [] {
-        auto made = std::make_unique<ConfigurationObjects::Morv>();
-        made->ParseModel(Bench::largeSite());
-        return made;
-    }();
+    static const std::shared_ptr<ConfigurationObjects::Morv> root = Bench::largeSiteRoot();
     const auto devices = root->DeviceList().items();
     for (auto _ : state) {
         qint64 sum = 0;

@@ -55,8 +55,7 @@ Site& site()
     static Site& made = *new Site([] {
         ::Bench::prepareWidgetApplication();
         Site s;
-        s.root = std::make_shared<ConfigurationObjects::Morv>();
-        s.root->ParseModel(::Bench::largeSite());
+        s.root = ::Bench::largeSiteRoot();
         s.context = std::make_shared<Repositories::InMemoryMorvContext>(s.root);
         QList<qint32> numbers;
         for (const auto& device : s.root->DeviceList().items())
@@ -68,9 +67,7 @@ Site& site()
         s.second = groupOf(s, numbers.mid(1000, 1000), QStringLiteral("Second thousand"));
         s.page = std::make_unique<ZoneGroups>();
         s.page->ApplyContext(s.context);
-        s.page->resize(1400, 900);
-        s.page->show();
-        QApplication::processEvents();
+        ::Bench::showAt(*s.page, 1400, 900);
         return s;
     }());
     return made;

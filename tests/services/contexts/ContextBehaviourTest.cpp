@@ -12,6 +12,7 @@
 #include "services/contexts/StorageError.h"
 #include "support/PngBytes.h"
 #include "support/RealRoot.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 
 #include <QBuffer>
@@ -28,20 +29,6 @@ using Types::DeviceTypes;
 namespace {
 
 QByteArray png(Qt::GlobalColor colour) { return TestSupport::PngBytes(colour); }
-
-class RecordingWindow : public Repositories::IMorvMainWindow {
-public:
-    void NavigateToPage(const QMetaObject& pageType, const QUuid& systemId, const QVariantList& parameters) override
-    {
-        shown.append({pageType.className(), systemId, parameters});
-    }
-    struct Shown {
-        QString page;
-        QUuid system;
-        QVariantList parameters;
-    };
-    QList<Shown> shown;
-};
 
 /// An online context's answer to the role question, without the online context.
 class RoleContext : public InMemoryMorvContext {
@@ -73,7 +60,7 @@ TEST_F(ContextBehaviourTest, ObservablePropertiesTellOnlyRealChanges)
     auto context = contextFor();
     QStringList changed;
     QObject::connect(context.get(), &Repositories::IMorvContext::PropertyChanged, [&](const QString& name) { changed.append(name); });
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     auto partner = std::make_shared<ConfigurationObjects::RemoteMorvSystem>();
     context->SetDisplayString(QStringLiteral("Hall"));
     context->SetDisplayString(QStringLiteral("Hall"));
@@ -94,13 +81,13 @@ TEST_F(ContextBehaviourTest, NavigationNeedsTheWindow)
     auto context = contextFor();
     // Before a window exists nothing happens.
     context->Navigate(QObject::staticMetaObject, {1});
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     context->SetMainWindow(&window);
     context->Navigate(QObject::staticMetaObject, {QStringLiteral("a"), 2});
-    ASSERT_EQ(window.shown.size(), 1);
-    EXPECT_EQ(window.shown[0].page, QStringLiteral("QObject"));
-    EXPECT_EQ(window.shown[0].system, SiteId);
-    EXPECT_EQ(window.shown[0].parameters, (QVariantList{QStringLiteral("a"), 2}));
+    ASSERT_EQ(window.Visits.size(), 1);
+    EXPECT_EQ(window.Visits[0].Page, QStringLiteral("QObject"));
+    EXPECT_EQ(window.Visits[0].System, SiteId);
+    EXPECT_EQ(window.Visits[0].Parameters, (QVariantList{QStringLiteral("a"), 2}));
 
     EXPECT_THROW(context->CreateWindow(), std::logic_error);
     struct Factory : Repositories::IMorvWindowFactory {
@@ -108,7 +95,7 @@ TEST_F(ContextBehaviourTest, NavigationNeedsTheWindow)
         std::unique_ptr<Repositories::IMorvMainWindow> CreateWindow(Repositories::IMorvContext& context) override
         {
             over = &context;
-            return std::make_unique<RecordingWindow>();
+            return std::make_unique<TestSupport::RecordingWindow>();
         }
     };
     auto factory = std::make_shared<Factory>();
@@ -162,7 +149,7 @@ TEST_F(ContextBehaviourTest, TheCloseCheck)
             root->LocalSystem()->SetDescription(QStringLiteral("Edited"));
         context.SetState(row.state);
         context.SetCurrentMode(row.mode);
-        RecordingWindow window;
+        TestSupport::RecordingWindow window;
         if (row.window)
             context.SetMainWindow(&window);
         context.SetDisplayString(QStringLiteral("while open"));
@@ -184,7 +171,7 @@ TEST_F(ContextBehaviourTest, TheCloseCheck)
 TEST_F(ContextBehaviourTest, ALocalSaveThatFailsKeepsTheWindowOpen)
 {
     auto context = loaded();
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     context->SetMainWindow(&window);
     writeRaw(localData() + QStringLiteral("/systems"), "not a folder");
     EXPECT_TRUE(awaitTask(context->CheckForUnsavedChanges()));

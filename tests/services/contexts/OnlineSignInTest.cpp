@@ -5,7 +5,7 @@
 #include "core/helpers/DialogExtensions.h"
 #include "logging/LogCapture.h"
 #include "logging/Logger.h"
-#include "services/contexts/IMorvMainWindow.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,6 @@ using TestSupport::awaitTask;
 using TestSupport::waitUntil;
 
 namespace {
-
-class Window : public Repositories::IMorvMainWindow {
-public:
-    void NavigateToPage(const QMetaObject&, const QUuid&, const QVariantList&) override {}
-};
 
 /// The Login answer for a user holding `roles`; none: an answer without users.
 QByteArray loginAnswer(const std::optional<QStringList>& roles)
@@ -70,7 +65,7 @@ protected:
 
     std::shared_ptr<TestSupport::ScriptedDialogHost> host;
     QStringList events;
-    Window window;
+    TestSupport::RecordingWindow window;
 };
 
 } // namespace

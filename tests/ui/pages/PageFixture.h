@@ -12,6 +12,7 @@
 #include "services/contexts/InMemoryMorvContext.h"
 #include "support/FakeMorvLookup.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/Settle.h"
 #include "support/TaskWait.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/framework/page/QivPageBase.h"
@@ -123,11 +124,7 @@ protected:
         QObject::disconnect(connection);
         return ok;
     }
-    static void settle(int rounds = 5)
-    {
-        for (int i = 0; i < rounds; ++i)
-            QApplication::processEvents();
-    }
+    static void settle(int rounds = 5) { TestSupport::turnEventLoop(rounds); }
 
     Controls::Page::PageNavigator frame;
     std::shared_ptr<TestSupport::FakeMorvLookup> lookup = std::make_shared<TestSupport::FakeMorvLookup>();

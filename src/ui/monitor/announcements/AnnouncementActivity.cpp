@@ -14,6 +14,7 @@
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
 #include "ui/framework/grid/SourceList.h"
 #include "ui/mainwindow/MorvMainWindow.h"
+#include "ui/monitor/PageHeading.h"
 #include "ui/monitor/tiles/DeviceObjectPanel.h"
 #include "ui/monitor/tiles/ExtensionMonitorDataContext.h"
 #include "ui/monitor/tiles/ExtensionsMonitorControlDataContext.h"
@@ -89,13 +90,7 @@ QWidget* titled(const QString& title, QLayout* content, QWidget* parent)
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title, box);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    font.setBold(true);
-    label->setFont(font);
-    layout->addWidget(label);
+    layout->addWidget(PageHeading(title, box, 1.2));
     layout->addLayout(content);
     return box;
 }

@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "support/RealRoot.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "support/TaskWait.h"
 #include "ui/editors/actions/ActionDestinationEditor.h"
 #include "ui/editors/actions/GlobalActionInputEditorDialog.h"
@@ -30,11 +31,7 @@ using ConfigurationObjects::MorvAction;
 using A = Types::ActionTypes;
 using Dest = Types::ActionDestinationTypes;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-}
+void settle() { TestSupport::deliverPosted(); }
 
 struct ActionDialogsTest : ::testing::Test {
     TestSupport::RealSite site = TestSupport::BuildRealRoot({{Types::DeviceTypes::StationM33, 5, {}}});

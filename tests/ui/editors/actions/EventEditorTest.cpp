@@ -4,9 +4,9 @@
 
 #include "config/actions/Event.h"
 #include "config/actions/MorvAction.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/OnlineFixture.h"
 #include "support/PngBytes.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedShell.h"
 #include "support/Screenshots.h"
@@ -29,14 +29,6 @@ using ConfigurationObjects::MorvAction;
 using Controls::EventEditor;
 using TestSupport::FakeController;
 using TestSupport::waitUntil;
-
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    QList<QPair<QString, QVariantList>> Visits;
-    void NavigateToPage(const QMetaObject& type, const QUuid&, const QVariantList& parameters) override
-    {
-        Visits.append({QString::fromLatin1(type.className()), parameters});
-    }
-};
 
 class EventEditorTest : public TestSupport::OnlineFixture {
 protected:
@@ -77,7 +69,7 @@ protected:
     std::shared_ptr<TestSupport::ScriptedPickers> pickers = std::make_shared<TestSupport::ScriptedPickers>();
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> previousHost = GUI::Messages::DialogHost();
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     QTemporaryDir folder;
     EventEditor editor;
 };
@@ -103,8 +95,8 @@ TEST_F(EventEditorTest, ActionsAndTheirPreview)
     // Edit opens the action form with the action's number.
     editor.BtnEditAction_Click();
     ASSERT_EQ(window.Visits.size(), 1);
-    EXPECT_EQ(window.Visits.first().first, QStringLiteral("Views::Common::ActionEditorForm"));
-    EXPECT_EQ(window.Visits.first().second, QVariantList{first->ID()});
+    EXPECT_EQ(window.Visits.first().Page, QStringLiteral("Views::Common::ActionEditorForm"));
+    EXPECT_EQ(window.Visits.first().Parameters, QVariantList{first->ID()});
     EXPECT_NE(first->ID(), 0);
 
     // Removing asks first; a no keeps the action.

@@ -10,11 +10,11 @@
 #include "config/devices/endpoints/SipExtension.h"
 #include "core/Messages.h"
 #include "services/contexts/ConnectedMorvContext.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "support/FakeController.h"
 #include "support/FakeSettings.h"
 #include "support/RealRoot.h"
+#include "support/RecordingWindow.h"
 #include "support/Screenshots.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
@@ -40,17 +40,6 @@ using Platform::ContentDialogResult;
 using TestSupport::FakeController;
 using Types::DeviceTypes;
 
-struct ScriptedWindow : Repositories::IMorvMainWindow {
-    bool Saves = true;
-    int SaveCalls = 0;
-    void NavigateToPage(const QMetaObject&, const QUuid&, const QVariantList&) override {}
-    QCoro::Task<bool> SaveAsync() override
-    {
-        ++SaveCalls;
-        co_return Saves;
-    }
-};
-
 struct DeviceControllerCommandsTest : ::testing::Test {
     TestSupport::FakeSettings settings{400};
     FakeController controller;
@@ -62,7 +51,7 @@ struct DeviceControllerCommandsTest : ::testing::Test {
     std::unique_ptr<Repositories::ConnectedMorvContext> context;
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> previousHost = GUI::Messages::DialogHost();
-    ScriptedWindow window;
+    TestSupport::RecordingWindow window;
     DeviceEditor editor;
     QStringList errors;
     QStringList statuses;
@@ -77,6 +66,7 @@ struct DeviceControllerCommandsTest : ::testing::Test {
         site.Root->MarkClean();
         context = std::make_unique<Repositories::ConnectedMorvContext>(site.Root);
         context->SetIpAddress(QStringLiteral("127.0.0.1:%1").arg(controller.port()));
+        window.Saves = true;
         context->SetMainWindow(&window);
         GUI::Messages::SetDialogHost(host);
         GUI::Messages::RegisterErrorHandler(&receiver, [this](const QString& text) { errors.append(text); });

@@ -8,9 +8,9 @@
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/zones/IAudioSource.h"
 #include "core/Messages.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/RealRoot.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
 #include "ui/editors/ambient/ZoneTriggerDialog.h"
@@ -32,14 +32,6 @@ using GUI::DataGrid::QivDataGrid;
 using Types::DeviceTypes;
 namespace DI = ConfigurationObjects::Devices::Interfaces;
 
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    QList<QPair<QString, QVariantList>> Visits;
-    void NavigateToPage(const QMetaObject& type, const QUuid&, const QVariantList& parameters) override
-    {
-        Visits.append({QString::fromLatin1(type.className()), parameters});
-    }
-};
-
 // Clicks the cell of `row` in the grid's last column, where the row buttons are.
 void clickRowButton(QivDataGrid& grid, int row)
 {
@@ -58,7 +50,7 @@ struct DeviceEditorRowsTest : ::testing::Test {
     std::shared_ptr<TestSupport::FakeConnectedMorvContext> context = std::make_shared<TestSupport::FakeConnectedMorvContext>(site.Root);
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> previousHost = GUI::Messages::DialogHost();
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     DeviceEditor editor;
 
     void SetUp() override
@@ -118,8 +110,8 @@ TEST_F(DeviceEditorRowsTest, ExtensionGridsSelectAndOpenTheirActions)
     const auto extension = phone->CurrentlySelectedDirectActionSIPExtension();
     clickRowButton(*direct, 0);
     ASSERT_EQ(window.Visits.size(), 1);
-    EXPECT_EQ(window.Visits[0].first, "Views::Common::ActionEditorForm");
-    EXPECT_EQ(window.Visits[0].second, QVariantList{*extension->DefinedActionID()});
+    EXPECT_EQ(window.Visits[0].Page, "Views::Common::ActionEditorForm");
+    EXPECT_EQ(window.Visits[0].Parameters, QVariantList{*extension->DefinedActionID()});
 }
 
 TEST_F(DeviceEditorRowsTest, PalloGridsFollowThePortType)
@@ -151,8 +143,8 @@ TEST_F(DeviceEditorRowsTest, PalloGridsFollowThePortType)
     ASSERT_GE(row, 0) << "the port's action is listed";
     clickRowButton(*grid, row);
     ASSERT_EQ(window.Visits.size(), 1);
-    EXPECT_EQ(window.Visits[0].first, "Views::Common::ActionEditorForm");
-    EXPECT_EQ(window.Visits[0].second, QVariantList{port->ID()});
+    EXPECT_EQ(window.Visits[0].Page, "Views::Common::ActionEditorForm");
+    EXPECT_EQ(window.Visits[0].Parameters, QVariantList{port->ID()});
 }
 
 TEST_F(DeviceEditorRowsTest, PickersFollowTheSystemAndWriteTheDevice)

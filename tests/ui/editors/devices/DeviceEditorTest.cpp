@@ -7,10 +7,11 @@
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/zones/IAudioSource.h"
 #include "core/Messages.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "support/RealRoot.h"
+#include "support/RecordingWindow.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/devices/DeviceEditor.h"
 #include "ui/framework/grid/QivDataGrid.h"
 
@@ -28,24 +29,7 @@ using Command = DeviceEditor::Command;
 using ConfigurationObjects::Devices::Device;
 namespace DI = ConfigurationObjects::Devices::Interfaces;
 
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    struct Visit {
-        QString Page;
-        QVariantList Parameters;
-    };
-    QList<Visit> Visits;
-    void NavigateToPage(const QMetaObject& type, const QUuid&, const QVariantList& parameters) override
-    {
-        Visits.append({QString::fromLatin1(type.className()), parameters});
-    }
-};
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { TestSupport::deliverPostedAndDeletes(); }
 
 struct DeviceEditorTest : ::testing::Test {
     TestSupport::RealSite site = TestSupport::BuildRealRoot({{Types::DeviceTypes::CardAmpFrame, 1, {}},
@@ -53,7 +37,7 @@ struct DeviceEditorTest : ::testing::Test {
                                                              {Types::DeviceTypes::BrantisAmpFrame, 2, {}},
                                                              {Types::DeviceTypes::TEBRO, 3, {}}});
     std::shared_ptr<Repositories::InMemoryMorvContext> context = std::make_shared<Repositories::InMemoryMorvContext>(site.Root);
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     DeviceEditor editor;
     QStringList errors;
     QObject receiver;

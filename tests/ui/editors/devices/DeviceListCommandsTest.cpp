@@ -10,9 +10,9 @@
 #include "config/devices/zones/IAmpSlot.h"
 #include "config/faults/FaultTriggerKey.h"
 #include "core/Messages.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/RealRoot.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
 #include "ui/editors/devices/DeviceEditor.h"
@@ -197,14 +197,6 @@ TEST(DeviceListEditsTest, OneToOneBgmSlotsAndLatches)
         EXPECT_EQ(dynamic_cast<ConfigurationObjects::Devices::LogicInput*>(input.get())->LatchSeconds(), 2.5);
 }
 
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    QList<QPair<QString, QVariantList>> Visits;
-    void NavigateToPage(const QMetaObject& type, const QUuid&, const QVariantList& parameters) override
-    {
-        Visits.append({QString::fromLatin1(type.className()), parameters});
-    }
-};
-
 template <class D>
 D* openDialog(const QString& name)
 {
@@ -226,7 +218,7 @@ struct DeviceListCommandsTest : ::testing::Test {
     std::shared_ptr<TestSupport::FakeConnectedMorvContext> context = std::make_shared<TestSupport::FakeConnectedMorvContext>(site.Root);
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> previousHost = GUI::Messages::DialogHost();
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
     DeviceEditor editor;
     QStringList errors;
     QObject receiver;
@@ -335,8 +327,8 @@ TEST_F(DeviceListCommandsTest, MembersOfGroupDevices)
     auto* member = dynamic_cast<Device*>(added[0].get());
     EXPECT_EQ(member->OwnerDeviceID(), group->ID());
     ASSERT_EQ(window.Visits.size(), 1);
-    EXPECT_EQ(window.Visits[0].first, "Views::Common::DeviceEditorForm");
-    EXPECT_EQ(window.Visits[0].second, QVariantList{member->ID()});
+    EXPECT_EQ(window.Visits[0].Page, "Views::Common::DeviceEditorForm");
+    EXPECT_EQ(window.Visits[0].Parameters, QVariantList{member->ID()});
 
     // Sign group: a display at once.
     auto signs = site.Devices[2];
@@ -357,7 +349,7 @@ TEST_F(DeviceListCommandsTest, MembersOfGroupDevices)
     EXPECT_EQ(signs->CurrentlySelectedDevice(), shown.last());
     editor.findChild<QPushButton*>("BtnEditDevice")->click();
     ASSERT_EQ(window.Visits.size(), 3);
-    EXPECT_EQ(window.Visits[2].second, QVariantList{shown.last()->ID()});
+    EXPECT_EQ(window.Visits[2].Parameters, QVariantList{shown.last()->ID()});
 
     // Delete: declined keeps the member, Yes removes it.
     signs->SetCurrentlySelectedDevice(shown.last());

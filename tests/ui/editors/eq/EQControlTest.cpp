@@ -10,6 +10,7 @@
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "support/TaskWait.h"
 #include "ui/editors/eq/CurveOwner.h"
 #include "ui/editors/eq/EQBandStrip.h"
@@ -40,11 +41,7 @@ using ConfigurationObjects::Devices::EQ::Interfaces::IEQObject;
 using ConfigurationObjects::Devices::EQ::Interfaces::ISoundMaskEQObject;
 using Platform::ContentDialogResult;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-}
+void settle() { TestSupport::deliverPosted(); }
 
 struct EQControls : ::testing::Test {
     TestSupport::RealSite site = TestSupport::BuildRealRoot({{DeviceTypes::PelkoAmpA, std::nullopt, std::nullopt},

@@ -9,6 +9,7 @@
 #include "config/devices/monitor/MonitorTestSubEntry.h"
 #include "support/RealRoot.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/montest/ExternalTestPointsEditor.h"
 #include "ui/editors/montest/MonTestEditor.h"
 #include "ui/editors/montest/MonTestRunEditor.h"
@@ -45,11 +46,7 @@ struct MonTestSite {
         const auto test = device->MonTest();
         return test && !test->TestRuns().isEmpty() ? test->TestRuns().at(0) : nullptr;
     }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void settle() { TestSupport::turnEventLoop(); }
 };
 
 struct MonTestEditors : ::testing::Test, MonTestSite {

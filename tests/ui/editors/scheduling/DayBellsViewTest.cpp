@@ -15,6 +15,7 @@
 #include "support/FakeConnectedMorvContext.h"
 #include "support/RealRoot.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/scheduling/DayBellsView.h"
 #include "ui/editors/scheduling/ToneEventTemplateSelector.h"
 #include "ui/editors/scheduling/TonePlayCommand.h"
@@ -36,11 +37,7 @@ using ConfigurationObjects::ToneSchedules::ToneChange;
 using ConfigurationObjects::ToneSchedules::ToneTemplate;
 using Model::TimeSpan;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+void settle() { TestSupport::turnEventLoop(); }
 
 /// An online context that keeps every special command it is asked to send.
 class RecordingContext : public TestSupport::FakeConnectedMorvContext {

@@ -4,8 +4,8 @@
 
 #include "config/root/Morv.h"
 #include "config/stations/MicM33TextTableEntry.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/InMemoryMorvContext.h"
+#include "support/RecordingWindow.h"
 #include "support/Screenshots.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TaskWait.h"
@@ -25,18 +25,10 @@ using Controls::MicTemplates::MicM33ScrollBoxEditor;
 using Controls::MicTemplates::MicM33TemplateTextEditor;
 using Platform::ContentDialogResult;
 
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    QList<std::pair<QString, QVariantList>> Visits;
-    void NavigateToPage(const QMetaObject& type, const QUuid&, const QVariantList& parameters) override
-    {
-        Visits.append({QString::fromLatin1(type.className()), parameters});
-    }
-};
-
 struct MicM33ScrollBoxEditorTest : StationFixture {
     std::shared_ptr<Repositories::InMemoryMorvContext> context =
         std::make_shared<Repositories::InMemoryMorvContext>(std::make_shared<ConfigurationObjects::Morv>());
-    RecordingWindow navigation;
+    TestSupport::RecordingWindow navigation;
     std::shared_ptr<TestSupport::ScriptedDialogHost> host = std::make_shared<TestSupport::ScriptedDialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> keptHost = GUI::Messages::DialogHost();
     std::shared_ptr<MicM33Button> button = addButton("Zones");
@@ -96,8 +88,8 @@ TEST_F(MicM33ScrollBoxEditorTest, AddActionMakesAStationActionAndOpensIt)
     EXPECT_EQ(action->Description(), "Lobby");
     EXPECT_EQ(item(0)->ItemActionID(), action->ID());
     ASSERT_EQ(navigation.Visits.size(), 1);
-    EXPECT_EQ(navigation.Visits[0].first, "Views::Common::ActionEditorForm");
-    EXPECT_EQ(navigation.Visits[0].second, QVariantList{action->ID()});
+    EXPECT_EQ(navigation.Visits[0].Page, "Views::Common::ActionEditorForm");
+    EXPECT_EQ(navigation.Visits[0].Parameters, QVariantList{action->ID()});
 
     editor.RemoveAction_Click(item(0));
     EXPECT_EQ(item(0)->ItemActionID(), std::nullopt);
@@ -110,7 +102,7 @@ TEST_F(MicM33ScrollBoxEditorTest, AddActionMakesAStationActionAndOpensIt)
     item(1)->SetItemActionID(action->ID());
     editor.EditAction_Click(item(1));
     ASSERT_EQ(navigation.Visits.size(), 2);
-    EXPECT_EQ(navigation.Visits[1].second, QVariantList{action->ID()});
+    EXPECT_EQ(navigation.Visits[1].Parameters, QVariantList{action->ID()});
 }
 
 TEST_F(MicM33ScrollBoxEditorTest, MissingBoxItemOrDeviceDoNothing)

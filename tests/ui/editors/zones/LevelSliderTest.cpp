@@ -2,6 +2,7 @@
 // the inner slider in hundredths, and the two-way binding to a level.
 
 #include "config/devices/Level.h"
+#include "support/Settle.h"
 #include "support/TestViewModel.h"
 #include "ui/editors/zones/LevelSlider.h"
 #include "ui/framework/controls/TickBar.h"
@@ -19,11 +20,7 @@ namespace {
 using Controls::Devices::LevelSlider;
 using Controls::Devices::SnapLevel;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-}
+void settle() { TestSupport::deliverPosted(); }
 
 TEST(SnapLevel, ClampsThenSnapsHalvesToEven)
 {

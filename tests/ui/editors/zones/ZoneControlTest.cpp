@@ -6,6 +6,7 @@
 #include "model/records/Device.h"
 #include "support/RealRoot.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/zones/LevelSlider.h"
 #include "ui/editors/zones/VUMeter.h"
 #include "ui/editors/zones/ZoneControl.h"
@@ -29,12 +30,7 @@ using ConfigurationObjects::Devices::Device;
 using ConfigurationObjects::Devices::Interfaces::IAudioZone;
 using ConfigurationObjects::Devices::Interfaces::IDevice;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { TestSupport::deliverPostedAndDeletes(); }
 
 std::shared_ptr<IAudioZone> zoneOf(const std::shared_ptr<Device>& device, qsizetype index = 0)
 {

@@ -5,9 +5,9 @@
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
 #include "core/AnnouncementColors.h"
 #include "core/DisplayFault.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "support/RealRoot.h"
+#include "support/RecordingWindow.h"
 #include "support/Screenshots.h"
 #include "ui/editors/devices/EditorFormPages.h"
 #include "ui/editors/zones/ZoneMonitorDataContext.h"
@@ -26,20 +26,12 @@ using LiveFeed::Messages::AnnouncementStatus;
 using Types::DeviceTypes;
 using ViewModels::Devices::MonitorTileLook;
 
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    QList<std::pair<QString, QVariantList>> Pages;
-    void NavigateToPage(const QMetaObject& pageType, const QUuid&, const QVariantList& parameters) override
-    {
-        Pages.append({QString::fromLatin1(pageType.className()), parameters});
-    }
-};
-
 struct ZoneTile : ::testing::Test {
     // 1 amplifier (audio zones), 2 relay unit (relay zones).
     TestSupport::RealSite site = TestSupport::BuildRealRoot({{DeviceTypes::PelkoAmpA, std::nullopt, std::nullopt},
                                                              {DeviceTypes::BrantisRelayB, std::nullopt, std::nullopt}});
     std::shared_ptr<Repositories::InMemoryMorvContext> context = std::make_shared<Repositories::InMemoryMorvContext>(site.Root);
-    RecordingWindow window;
+    TestSupport::RecordingWindow window;
 
     ZoneTile() { context->SetMainWindow(&window); }
     ~ZoneTile() override { context->SetMainWindow(nullptr); }
@@ -137,11 +129,11 @@ TEST_F(ZoneTile, AttachingTheSameRowAgainNotifiesTwice)
 TEST_F(ZoneTile, ATapOpensTheFormOfAnAudioZoneOnly)
 {
     tile(0)->ClickCommand().Execute();
-    ASSERT_EQ(window.Pages.size(), 1);
-    EXPECT_EQ(window.Pages.at(0).first, QString::fromLatin1(Views::Common::ZoneForm::staticMetaObject.className()));
-    EXPECT_EQ(window.Pages.at(0).second, (QVariantList{site.Devices[0]->ID(), site.Devices[0]->Zones().at(0)->ID()}));
+    ASSERT_EQ(window.Visits.size(), 1);
+    EXPECT_EQ(window.Visits.at(0).Page, QString::fromLatin1(Views::Common::ZoneForm::staticMetaObject.className()));
+    EXPECT_EQ(window.Visits.at(0).Parameters, (QVariantList{site.Devices[0]->ID(), site.Devices[0]->Zones().at(0)->ID()}));
     tile(1)->ClickCommand().Execute();
-    EXPECT_EQ(window.Pages.size(), 1);
+    EXPECT_EQ(window.Visits.size(), 1);
 }
 
 TEST_F(ZoneTile, Picture)

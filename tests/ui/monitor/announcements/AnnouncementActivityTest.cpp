@@ -12,6 +12,7 @@
 #include "support/Screenshots.h"
 #include "platform/ContentDialog.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/Settle.h"
 #include "ui/editors/actions/AnnouncementDetails.h"
 #include "ui/editors/zones/ZoneMonitorDataContext.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -39,11 +40,7 @@ using LiveFeed::Messages::AnnouncementStatus;
 using Types::DeviceTypes;
 using Views::ActivityMonitor::AnnouncementActivity;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-}
+void settle() { TestSupport::deliverPosted(); }
 
 struct Page : ::testing::Test {
     // 1 amplifier, 2 router, 3 station with outputs, 4 disabled amplifier, 5 telephone interface.

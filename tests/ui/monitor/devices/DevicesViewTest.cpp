@@ -5,6 +5,7 @@
 
 #include "config/devices/StubDevice.h"
 #include "platform/ContentDialog.h"
+#include "support/RecordingWindow.h"
 #include "support/Screenshots.h"
 #include "ui/editors/devices/DeviceAddEditSelectorDialog.h"
 #include "ui/editors/devices/DeviceTypeCounter.h"
@@ -107,15 +108,15 @@ protected:
     {
         QList<qint32> ids;
         for (const auto& visit : window.Visits) {
-            EXPECT_EQ(visit.first, QStringLiteral("Views::Common::DeviceEditorForm"));
-            ids << visit.second.value(0).toInt();
+            EXPECT_EQ(visit.Page, QStringLiteral("Views::Common::DeviceEditorForm"));
+            ids << visit.Parameters.value(0).toInt();
         }
         return ids;
     }
 
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::shared_ptr<Platform::IContentDialogHost> keptHost = GUI::Messages::DialogHost();
-    PageTests::RecordingWindow window;
+    TestSupport::RecordingWindow window;
     std::unique_ptr<DevicesView> page;
 };
 

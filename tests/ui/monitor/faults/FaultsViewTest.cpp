@@ -6,8 +6,8 @@
 #include "config/faults/FaultDescription.h"
 #include "config/faults/FaultDescriptionManager.h"
 #include "core/DisplayFault.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/OnlineFixture.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -23,13 +23,6 @@ using TestSupport::waitUntil;
 using Views::ActivityMonitor::FaultsView;
 
 namespace {
-
-class CountingWindow : public Repositories::IMorvMainWindow {
-public:
-    void NavigateToPage(const QMetaObject&, const QUuid&, const QVariantList&) override {}
-    void SetFaultIconsVisibility() override { ++IconRefreshes; }
-    int IconRefreshes = 0;
-};
 
 class FaultsViewTest : public TestSupport::OnlineFixture {
 protected:
@@ -267,7 +260,7 @@ TEST_F(FaultsViewTest, WithoutAUserOrACatalogueNothingIsAskedOrSent)
 
 TEST_F(FaultsViewTest, ASuppressedChangeMovesTheFaultAndEveryChangeRefreshesTheIcons)
 {
-    CountingWindow window;
+    TestSupport::RecordingWindow window;
     connected->SetMainWindow(&window);
     EXPECT_EQ(shownFaults(), (QList<FaultPtr>{mains, amp, line}));
     // Texts as the controller gave them, markup included.

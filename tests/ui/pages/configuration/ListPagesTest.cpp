@@ -12,6 +12,7 @@
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/actions/EventsConfigurationEditor.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/pages/configuration/AnnouncementClasses.h"
@@ -32,12 +33,7 @@ using ConfigurationObjects::MicPassword;
 using Result = Platform::ContentDialogResult;
 using namespace Views::Configuration;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { TestSupport::deliverPostedAndDeletes(); }
 
 struct ListPagesTest : ::testing::Test {
     TestSupport::RealSite site = TestSupport::BuildRealRoot();

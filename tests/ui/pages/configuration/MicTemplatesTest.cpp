@@ -340,13 +340,13 @@ TEST_F(MicTemplatesTest, AButtonActionIsNamedAfterTheCaptionsAndOpensInTheAction
         ASSERT_TRUE(action);
         EXPECT_EQ(action->Description().value_or(QString()), row.Description);
         ASSERT_EQ(navigation.Visits.size(), 1);
-        EXPECT_EQ(navigation.Visits[0].first, "Views::Common::ActionEditorForm");
-        EXPECT_EQ(navigation.Visits[0].second, QVariantList{action->ID()});
+        EXPECT_EQ(navigation.Visits[0].Page, "Views::Common::ActionEditorForm");
+        EXPECT_EQ(navigation.Visits[0].Parameters, QVariantList{action->ID()});
 
         navigation.Visits.clear();
         page->btnEditButtonAction_Click(b);
         ASSERT_EQ(navigation.Visits.size(), 1);
-        EXPECT_EQ(navigation.Visits[0].second, QVariantList{action->ID()});
+        EXPECT_EQ(navigation.Visits[0].Parameters, QVariantList{action->ID()});
         page->btnRemoveButtonAction_Click(b);
         EXPECT_EQ(b->ButtonAction(), nullptr);
         navigation.Visits.clear();
@@ -377,8 +377,8 @@ TEST_F(MicTemplatesTest, AScrollBoxIsMadeWhenMissingAndOpenedByTemplateAndButton
     ASSERT_TRUE(b->ScrollBox());
     EXPECT_EQ(b->ScrollBox()->ParentButton(), b.get());
     ASSERT_EQ(navigation.Visits.size(), 1);
-    EXPECT_EQ(navigation.Visits[0].first, "Views::Common::MicM33ScrollBoxForm");
-    EXPECT_EQ(navigation.Visits[0].second, (QVariantList{t->ID(), b->ID()}));
+    EXPECT_EQ(navigation.Visits[0].Page, "Views::Common::MicM33ScrollBoxForm");
+    EXPECT_EQ(navigation.Visits[0].Parameters, (QVariantList{t->ID(), b->ID()}));
     const auto box = b->ScrollBox();
     page->btnOpenScrollEditor_Click(b);
     EXPECT_EQ(b->ScrollBox(), box) << "an existing box is kept";

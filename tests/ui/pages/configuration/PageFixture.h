@@ -5,8 +5,8 @@
 
 #include "core/Messages.h"
 #include "services/contexts/ContextShell.h"
-#include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/InMemoryMorvContext.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedShell.h"
 
@@ -28,14 +28,6 @@ public:
     {
         Dialogs.append(dialog.DialogTitle());
         co_return OnDialog ? OnDialog(dialog) : Platform::ContentDialogResult::None;
-    }
-};
-
-struct RecordingWindow : Repositories::IMorvMainWindow {
-    QList<std::pair<QString, QVariantList>> Visits;
-    void NavigateToPage(const QMetaObject& type, const QUuid&, const QVariantList& parameters) override
-    {
-        Visits.append({QString::fromLatin1(type.className()), parameters});
     }
 };
 
@@ -70,7 +62,7 @@ protected:
     std::shared_ptr<DialogHost> host = std::make_shared<DialogHost>();
     std::shared_ptr<Platform::IContentDialogHost> keptHost = GUI::Messages::DialogHost();
     std::shared_ptr<TestSupport::ScriptedPickers> pickers = std::make_shared<TestSupport::ScriptedPickers>();
-    RecordingWindow navigation;
+    TestSupport::RecordingWindow navigation;
     QObject receiver;
     QStringList errors;
     QStringList statuses;

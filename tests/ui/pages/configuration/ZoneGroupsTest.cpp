@@ -10,6 +10,7 @@
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/editors/actions/RemoteZoneGroupEditorDialog.h"
 #include "ui/framework/dataform/QivDataForm.h"
 #include "ui/framework/grid/QivDataGrid.h"
@@ -30,12 +31,7 @@ using Views::Configuration::ZoneGroups;
 using Views::Configuration::ZonePickerModel;
 using Result = Platform::ContentDialogResult;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { TestSupport::deliverPostedAndDeletes(); }
 
 struct ZoneGroupsTest : ::testing::Test {
     TestSupport::RealSite site = TestSupport::BuildRealRoot(

@@ -91,8 +91,11 @@ protected:
     {
         open(QVariantList{amp->ID(), zone->ID()});
         ASSERT_EQ(page->EditZone(), zone);
-        // The change handlers are attached after the delay.
+        // The change handlers are attached when the delay's timer is served. A wait may end in
+        // its sleep, past the timer's time but before the loop served it (on a loaded machine,
+        // the whole wait): one more turn of the loop serves it.
         pump(60);
+        QCoreApplication::processEvents();
     }
     QList<FakeController::Request> calls(const char* operation) const { return controller.soapCalls(QLatin1String(operation)); }
     static QString parameter(const FakeController::Request& call, const char16_t* name)

@@ -18,6 +18,7 @@
 #include "ui/pages/globalactions/GlobalActions.h"
 #include "ui/pages/globalactions/GlobalActionsConfigurationViewModel.h"
 #include "support/Screenshots.h"
+#include "support/Settle.h"
 #include "ui/framework/dataform/QivDataForm.h"
 
 #include <QTreeWidget>
@@ -36,12 +37,7 @@ using A = Types::ActionTypes;
 using S = GlobalActionInputState;
 using Result = Platform::ContentDialogResult;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void settle() { TestSupport::deliverPostedAndDeletes(); }
 
 struct GlobalActionsTest : ::testing::Test {
     TestSupport::RealSite site =

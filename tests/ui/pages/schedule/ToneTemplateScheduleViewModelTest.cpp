@@ -14,6 +14,7 @@
 #include "services/contexts/InMemoryMorvContext.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/RealRoot.h"
+#include "support/Settle.h"
 
 #include <QCoreApplication>
 
@@ -28,11 +29,7 @@ using ConfigurationObjects::ToneSchedules::ToneTemplate;
 using Modes = ToneTemplateScheduleViewModel::ScheduleModes;
 using Mode = ToneTemplateScheduleViewModel::Mode;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+void settle() { TestSupport::turnEventLoop(); }
 
 /// Local time is `zone`'s while the object lives (New York's clocks go forward on 2026-03-08).
 class PinnedZone {
