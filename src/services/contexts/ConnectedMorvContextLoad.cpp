@@ -420,9 +420,8 @@ QCoro::Task<> ConnectedMorvContext::loadConfigurationAsync(SecondaryLoad::Genera
         GUI::Messages::SendStatus(QStringLiteral("Using Default Morv Configuration"));
     }
     m_mayPostConfiguration = true;
-    const auto local = root->LocalSystem();
-    const QString name = local ? local->DisplayString() : QString();
-    SetDisplayString(!name.isNull() ? name : QLatin1String(NewControllerName));
+    // As the offline load names it: an unnamed controller's own text would be its bare number.
+    SetDisplayString(localControllerName());
     loadImages(load, starts);
 }
 
@@ -842,8 +841,8 @@ QCoro::Task<> ConnectedMorvContext::LoadBaseDataAsync()
         }
     }
     const auto local = root->LocalSystem();
-    if (local && !local->DisplayString().isNull())
-        SetDisplayString(local->DisplayString());
+    if (local)
+        SetDisplayString(localControllerName());
     if (m_ipAddress.isEmpty() && local)
         SetIpAddress(local->IP().value_or(QString()));
     // Nothing is posted here: the operator uploads a system to a controller that has none.

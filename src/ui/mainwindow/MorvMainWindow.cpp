@@ -12,6 +12,7 @@
 #include "platform/Launcher.h"
 #include "platform/QtMediaPlayer.h"
 #include "services/contexts/IConnectedMorvContext.h"
+#include "services/contexts/InMemoryMorvContext.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/framework/ErrorBar.h"
 #include "ui/framework/StatusFadeBox.h"
@@ -133,6 +134,18 @@ QAction* addCommand(QMenu& menu, const QString& text, GUI::RelayCommand& command
                      [action, &command] { action->setEnabled(command.CanExecute()); });
     QObject::connect(action, &QAction::triggered, &command, [&command] { command.Execute(); });
     return action;
+}
+
+/// The name a system goes by, as the start page lists it: its local controller's name, else
+/// "New Morv Controller" (an unnamed controller's own text would be its bare number); the root's
+/// text without a local controller.
+QString systemNameOf(ConfigurationObjects::Morv& root)
+{
+    const auto local = root.LocalSystem();
+    if (!local)
+        return root.DisplayString();
+    const std::optional<QString> name = local->Description();
+    return name && !name->isEmpty() ? *name : QString::fromLatin1(Repositories::InMemoryMorvContext::NewControllerName);
 }
 
 } // namespace
@@ -537,9 +550,9 @@ void MorvMainWindow::SetSystemType()
         if (const auto texts = SystemModeTables::LoadedModeHeader(m_context->CurrentMode()))
             m_header->ShowTexts(*texts);
         else if (root)
-            m_header->ShowTexts({QStringLiteral("(Unknown)"), Colour::Red, root->DisplayString()});
+            m_header->ShowTexts({QStringLiteral("(Unknown)"), Colour::Red, systemNameOf(*root)});
     } else if (root) {
-        m_header->ShowTexts({QStringLiteral("(Disconnected)"), Colour::Grey, root->DisplayString()});
+        m_header->ShowTexts({QStringLiteral("(Disconnected)"), Colour::Grey, systemNameOf(*root)});
     }
 }
 
@@ -554,8 +567,7 @@ void MorvMainWindow::SetBrowserTitle()
     switch (m_context->CurrentMode()) {
     case MorvSystemMode::smMORV: {
         const auto root = m_context->ConfigSystem();
-        const auto local = root ? root->LocalSystem() : nullptr;
-        const QString name = local ? local->DisplayString() : QString();
+        const QString name = root && root->LocalSystem() ? systemNameOf(*root) : QString();
         SetTitle(QStringLiteral("WQR: ") + (name.isEmpty() ? ApplicationStrings::Unknown() : name));
         break;
     }

@@ -1,7 +1,10 @@
 #pragma once
 // A local data folder of the test's own, offline contexts over new roots, and the error texts the
-// contexts send while a test runs.
+// contexts send while a test runs. A load switches the process's action-list refresh on (as it
+// stays in the console once a system is open); the fixture gives the switch back as the test found
+// it, so the tests after it that build roots by hand start from the same process state.
 
+#include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "core/Messages.h"
 #include "services/contexts/InMemoryMorvContext.h"
@@ -25,6 +28,7 @@ protected:
     {
         GUI::Messages::RegisterErrorHandler(&m_receiver, [this](const QString& text) { errors.append(text); });
     }
+    ~ContextFixture() override { ConfigurationObjects::Devices::Device::SetRefreshActionList(m_refreshBefore); }
 
     /// A context over a new, empty root of the system `uid`.
     static std::unique_ptr<Repositories::InMemoryMorvContext> contextFor(const QUuid& uid = SiteId)
@@ -51,6 +55,7 @@ protected:
     QStringList errors;
 
 private:
+    bool m_refreshBefore = ConfigurationObjects::Devices::Device::RefreshActionList();
     QObject m_receiver;
 };
 

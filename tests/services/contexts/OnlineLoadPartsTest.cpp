@@ -96,6 +96,21 @@ TEST_F(OnlineLoadPartsTest, AnotherSystemOnTheControllerKeepsTheLocalFolder)
     EXPECT_TRUE(context->MayPostConfiguration());
 }
 
+TEST_F(OnlineLoadPartsTest, AnUnnamedControllerGoesByTheNewControllerName)
+{
+    // Its own text is its bare system number: the system is listed as an offline one would be.
+    for (const std::optional<QString>& name : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        SCOPED_TRACE(name ? "empty name" : "no name");
+        Model::Morv site = smallSite();
+        (*site.Controllers)[0].Description = name;
+        serve(site);
+        auto context = online();
+        awaitTask(context->LoadBaseDataAsync(), 30s);
+        ASSERT_TRUE(context->ConfigSystem()->LocalSystem());
+        EXPECT_EQ(context->DisplayString(), QStringLiteral("New Morv Controller"));
+    }
+}
+
 TEST_F(OnlineLoadPartsTest, AControllerWithoutConfigurationIsGivenNothing)
 {
     for (const QByteArray& held : {QByteArray("null"), QByteArray("{}"), QByteArray()}) {

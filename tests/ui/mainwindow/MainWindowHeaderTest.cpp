@@ -2,6 +2,8 @@
 // the version lines, the error bar, the read-me and the manual.
 #include "ui/mainwindow/WindowFixture.h"
 
+#include "support/Screenshots.h"
+
 #include "config/faults/FaultDescription.h"
 #include "config/faults/FaultDescriptionManager.h"
 #include "core/DisplayFault.h"
@@ -69,6 +71,25 @@ TEST_F(Header, NameAndStatusFollowTheirLastWriter)
         EXPECT_EQ(colour(), row.Colour);
         EXPECT_EQ(name(), row.SystemName);
     }
+}
+
+TEST_F(Header, ASystemWithoutANameGoesByTheNameTheStartPageGivesIt)
+{
+    // An unnamed local controller's own text is its number ("1"): neither the header nor the title
+    // shows that.
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        repository->Systems.clear();
+        std::shared_ptr<Repositories::IMorvContext> system;
+        if (online)
+            system = onlineSystem(MorvSystemMode::smMORV, QString());
+        else
+            system = offlineSystem(QString());
+        open(*system);
+        EXPECT_EQ(name(), QStringLiteral("New Morv Controller"));
+        EXPECT_EQ(window->Title(), QStringLiteral("WQR: New Morv Controller"));
+    }
+    EXPECT_FALSE(TestSupport::saveScreenshot(*window->Header(), QStringLiteral("header-unnamed-system")).isEmpty());
 }
 
 TEST_F(Header, TheOnlineStatusRewritesTheStatusAndKeepsTheName)

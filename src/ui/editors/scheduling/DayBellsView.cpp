@@ -16,6 +16,7 @@
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
 #include "ui/framework/grid/QivRowButtonColumn.h"
 #include "ui/framework/grid/SourceList.h"
+#include "ui/editors/scheduling/SystemToday.h"
 
 #include <QBrush>
 #include <QFont>
@@ -436,12 +437,7 @@ QList<std::pair<QString, QVariant>> DayBellsView::zoneGroupChoices() const
     return choices;
 }
 
-QDate DayBellsView::referenceDate() const
-{
-    if (auto* connected = m_context ? m_context->Connected() : nullptr)
-        return connected->CurrentSystemTime().date();
-    return m_clock().date();
-}
+QDate DayBellsView::referenceDate() const { return SystemToday(m_context, m_clock); }
 
 void DayBellsView::updatePlayColumn()
 {

@@ -6,6 +6,7 @@
 
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "core/IQivViewModelBase.h"
+#include "ui/editors/scheduling/SystemToday.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,11 +69,7 @@ ToneTemplateScheduleDialog::ToneTemplateScheduleDialog(Repositories::IMorvContex
                                                                : tr("Remove Template from Calendar"));
     SetPrimaryButtonText(mode == IToneTemplateScheduleViewModel::Mode::Add ? tr("Apply") : tr("Remove"));
     SetCloseButtonText(tr("Cancel"));
-    QDate reference;
-    if (auto* connected = m_context ? m_context->Connected() : nullptr)
-        reference = connected->CurrentSystemTime().date();
-    else
-        reference = (offlineClock ? offlineClock() : QDateTime::currentDateTime()).date();
+    const QDate reference = SystemToday(m_context, offlineClock);
     // The day's first moment: midnight, or the first hour of a day whose clocks skip it.
     const QDateTime midnight = reference.startOfDay();
     m_viewModel->SetEndDate(midnight);

@@ -5,6 +5,7 @@
 #include "services/contexts/IConnectedMorvContext.h"
 #include "ui/editors/scheduling/DayBellsView.h"
 #include "ui/framework/page/PageNavigator.h"
+#include "ui/editors/scheduling/SystemToday.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -119,12 +120,7 @@ void DayBellsForm::SetClock(Clock clock)
     editDateChanged();
 }
 
-QDate DayBellsForm::today() const
-{
-    if (auto* connected = ConnectedContext())
-        return connected->CurrentSystemTime().date();
-    return m_clock().date();
-}
+QDate DayBellsForm::today() const { return Controls::Scheduling::SystemToday(Context().get(), m_clock); }
 
 void DayBellsForm::editDateChanged() { SetTitle(TitleFor(EditDate().date(), today())); }
 

@@ -6,6 +6,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/QivViewModelBase.h"
+#include "logging/Logger.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvMainWindow.h"
 #include "ui/editors/zones/ZoneControl.h"
@@ -108,6 +109,7 @@ ZoneForm::ZoneForm(QWidget* parent)
 
 ZoneForm::~ZoneForm()
 {
+    m_visit.End();
     detachHandlers();
     for (const auto& connection : m_signInConnections)
         disconnect(connection);
@@ -142,6 +144,9 @@ bool ZoneForm::ComparePoint(const std::optional<QString>& a, const std::optional
 
 void ZoneForm::OnNavigatedToCompleted(const Controls::Page::NavigationEventArgs&)
 {
+    m_visit.Begin();
+    m_levelRunning = false;
+    m_waitingLevel = nullptr;
     try {
         open();
     } catch (const std::exception& error) {
@@ -199,6 +204,9 @@ void ZoneForm::open()
 void ZoneForm::OnNavigatedFrom(const Controls::Page::NavigationEventArgs& e)
 {
     QivPageBase::OnNavigatedFrom(e);
+    m_visit.End();
+    if (m_saveTimer)
+        m_saveTimer->stop();
     for (const auto& connection : m_signInConnections)
         disconnect(connection);
     m_signInConnections.clear();
@@ -273,7 +281,7 @@ void ZoneForm::detachHandlers()
 
 QCoro::Task<> ZoneForm::readLevelsAsync(AudioZonePtr zone)
 {
-    const QPointer<ZoneForm> self(this);
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
     const auto context = Context();
     Repositories::IConnectedMorvContext* connected = online();
     IDevice* device = zone->AudioOwner();
@@ -285,7 +293,7 @@ QCoro::Task<> ZoneForm::readLevelsAsync(AudioZonePtr zone)
     try {
         auto call = connected->GetLevelsAsync(ip, *device->Type(), deviceNames, zoneNumber, zoneNames);
         const DomainServices::QueryResultOfDeviceLevel result = co_await std::move(call);
-        if (!self)
+        if (!visit.Lasts())
             co_return;
         for (const DomainServices::DeviceLevel& record : result.RootResults.value_or(QList<DomainServices::DeviceLevel>())) {
             const ConfigurationObjects::Devices::Interfaces::LevelDictionary* levels = nullptr;
@@ -303,7 +311,8 @@ QCoro::Task<> ZoneForm::readLevelsAsync(AudioZonePtr zone)
             level->SetCurrentValue(qint32(value));
         }
     } catch (...) {
-        GUI::Messages::SendError(levelsFailure(ip));
+        if (visit.Lasts())
+            GUI::Messages::SendError(levelsFailure(ip));
     }
 }
 
@@ -330,6 +339,7 @@ void ZoneForm::SendLevel(const LevelPtr& level)
 
 QCoro::Task<> ZoneForm::levelSendAsync(LevelPtr level)
 {
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
     const QPointer<ZoneForm> self(this);
     const auto context = Context();
     const AudioZonePtr zone = m_EditZone;
@@ -356,9 +366,10 @@ QCoro::Task<> ZoneForm::levelSendAsync(LevelPtr level)
                                              zone->NightTimeOffset());
         reply = co_await std::move(call);
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error sending level"));
+        if (visit.Lasts())
+            GUI::Messages::SendError(QStringLiteral("Error sending level"));
     }
-    if (self)
+    if (self && visit.Lasts())
         self->levelSendEnded(reply);
 }
 
@@ -403,6 +414,7 @@ void ZoneForm::SendDevice(bool bgmChanged)
 
 QCoro::Task<> ZoneForm::deviceSendAsync(AudioZonePtr zone, bool bgmChanged)
 {
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
     const auto context = Context();
     try {
         Repositories::IConnectedMorvContext* connected = online();
@@ -414,7 +426,8 @@ QCoro::Task<> ZoneForm::deviceSendAsync(AudioZonePtr zone, bool bgmChanged)
         // The reply of a zone-setting send is not shown, and never completes a level send.
         co_await std::move(call);
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error sending device"));
+        if (visit.Lasts())
+            GUI::Messages::SendError(QStringLiteral("Error sending device"));
     }
 }
 
@@ -430,11 +443,13 @@ void ZoneForm::armSaveTimer()
 
 QCoro::Task<> ZoneForm::TimerCallback()
 {
-    const QPointer<ZoneForm> self(this);
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
+    if (m_saveTimer && !m_saveTimer->isActive())
+        m_saveTimer.release()->deleteLater();
     const auto context = Context();
     Repositories::IConnectedMorvContext* connected = online();
     const AudioZonePtr zone = m_EditZone;
-    if (!connected || !zone || !zone->AudioOwner())
+    if (!visit.Lasts() || !connected || !zone || !zone->AudioOwner())
         co_return;
     try {
         IDevice* device = zone->AudioOwner();
@@ -446,19 +461,24 @@ QCoro::Task<> ZoneForm::TimerCallback()
         if (!held)
             throw std::runtime_error("the zone's device is no longer configured");
         GUI::Messages::SendStatus(QStringLiteral("Saving System XML"));
-        const QString text = DeviceCommands::CommandText(DeviceCommands::UpdateData(DeviceCommands::DeviceRecord(*device)));
-        auto update = connected->RunSpecialCommandAsync(text);
-        co_await std::move(update);
-        if (self && self->m_saveTimer && !self->m_saveTimer->isActive())
-            self->m_saveTimer.release()->deleteLater();
-        Repositories::IConnectedMorvContext::DeviceConfigCallback callback = [](const GenericResponse& reply, const QVariant&) {
-            if (!reply.Success)
+        // The device-config send saves the device ("UpdateData") before its message, except for a
+        // disabled device, which it skips altogether: only that one is saved here.
+        if (device->Disabled()) {
+            const QString text = DeviceCommands::CommandText(DeviceCommands::UpdateData(DeviceCommands::DeviceRecord(*device)));
+            auto update = connected->RunSpecialCommandAsync(text);
+            co_await std::move(update);
+            if (!visit.Lasts())
+                co_return;
+        }
+        Repositories::IConnectedMorvContext::DeviceConfigCallback callback = [visit](const GenericResponse& reply, const QVariant&) {
+            if (!reply.Success && visit.Lasts())
                 GUI::Messages::SendError(QStringLiteral("Error sending to device config: ") + reply.Message.value_or(QString()));
         };
         auto forced = connected->SendDeviceConfigMessageAsync(held, false, true, std::move(callback), QVariant());
         co_await std::move(forced);
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error sending zone information to device discovery"));
+        if (visit.Lasts())
+            GUI::Messages::SendError(QStringLiteral("Error sending zone information to device discovery"));
     }
 }
 
@@ -481,6 +501,7 @@ void ZoneForm::zoneControl_MonitorMicChanged(const Controls::Devices::MonitorMic
 
 QCoro::Task<> ZoneForm::RegisterMeter(AudioZonePtr zone, std::optional<QString> point)
 {
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
     const auto context = Context();
     Repositories::IConnectedMorvContext* connected = online();
     if (!zone || !zone->AudioOwner() || zone->AudioOwner()->Disabled() || !connected)
@@ -506,6 +527,8 @@ QCoro::Task<> ZoneForm::RegisterMeter(AudioZonePtr zone, std::optional<QString> 
                 auto stop = connected->RunSpecialCommandAsync(DeviceCommands::CommandText(DeviceCommands::StopDanteMonitorRoute(
                     DeviceCommands::Meter(*state.CurrentZone, state.Registered.Point, state.Registered.Station))));
                 co_await std::move(stop);
+                if (!visit.Lasts())
+                    co_return;
             }
             state.CurrentZone = zone;
             state.Registered = next;
@@ -513,7 +536,8 @@ QCoro::Task<> ZoneForm::RegisterMeter(AudioZonePtr zone, std::optional<QString> 
             co_await std::move(call);
         }
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error registering meter"));
+        if (visit.Lasts())
+            GUI::Messages::SendError(QStringLiteral("Error registering meter"));
     }
 }
 
@@ -539,7 +563,8 @@ QCoro::Task<> ZoneForm::UnRegisterMeter()
         state.CurrentZone.reset();
         state.Registered = {};
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error unregistering meter"));
+        // Leaving started this: the form is gone from view, so the failure goes to the log.
+        Logging::Logger::Warning(std::current_exception(), "Releasing the zone meter failed");
     }
 }
 

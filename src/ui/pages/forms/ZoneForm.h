@@ -10,12 +10,17 @@
 // change is kept. Every send ends at its own reply or failure and then starts the waiting one, so a
 // failed send never stops later ones; replies to zone-setting sends never touch the level sends.
 //
+// Everything the form starts belongs to one visit: once the form is left or destroyed, its timers
+// stop, and replies still on their way show nothing and start nothing (leaving only releases the
+// meter it registered).
+//
 // Parameters: the device ID and the zone ID, both integers. Lives on the UI thread.
 
 #include "config/devices/interfaces/IAudioZone.h"
 #include "LiveFeed/LiveDataFeed.h"
 #include "services/soap/contracts/GenericResponse.h"
 #include "ui/framework/controls/ControlProperty.h"
+#include "ui/framework/page/PageVisit.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -97,6 +102,7 @@ private:
 
     Controls::Devices::ZoneControl* m_zoneControl;
     QPushButton* m_btnOk;
+    Controls::Page::PageVisit m_visit;
     QTimer m_attachDelay;
     std::chrono::milliseconds m_saveDelay{2000};
     std::unique_ptr<QTimer> m_saveTimer;

@@ -4,6 +4,7 @@
 #include "config/schedules/DaySchedule.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "ui/editors/scheduling/DayBellsView.h"
+#include "ui/editors/scheduling/SystemToday.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -42,12 +43,7 @@ void ScheduleToday::SetClock(Clock clock)
     m_grid->SetOfflineClock(m_clock);
 }
 
-QDate ScheduleToday::Today() const
-{
-    if (auto* connected = ConnectedContext())
-        return connected->CurrentSystemTime().date();
-    return m_clock().date();
-}
+QDate ScheduleToday::Today() const { return Controls::Scheduling::SystemToday(Context().get(), m_clock); }
 
 QString ScheduleToday::HeaderFor(QDate date, QDate today)
 {

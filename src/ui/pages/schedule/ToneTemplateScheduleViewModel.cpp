@@ -7,6 +7,7 @@
 #include "strings/ApplicationStrings.h"
 #include "ui/pages/schedule/ApplyTemplate.h"
 #include "ui/pages/schedule/ScheduleSpan.h"
+#include "ui/editors/scheduling/SystemToday.h"
 
 #include <QSet>
 
@@ -171,12 +172,7 @@ void ToneTemplateScheduleViewModel::CheckDowBoxes(const QList<int>& days)
         SetWeekday(Qt::DayOfWeek(day), days.contains(day % 7));
 }
 
-QDate ToneTemplateScheduleViewModel::Today() const
-{
-    if (auto* connected = ConnectedContext())
-        return connected->CurrentSystemTime().date();
-    return m_clock().date();
-}
+QDate ToneTemplateScheduleViewModel::Today() const { return Controls::Scheduling::SystemToday(m_context.data(), m_clock); }
 
 bool ToneTemplateScheduleViewModel::canCommit() const
 {

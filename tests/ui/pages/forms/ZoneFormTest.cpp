@@ -286,15 +286,49 @@ TEST_F(ZoneFormTest, ZoneSettingsSendTheirElementAndOnePushFollows)
         page->zone_PropertyChanged(S("DelayMS"));
         pump(30);
     }
-    ASSERT_TRUE(waitUntil([&] { return calls("RunSpecialCommand").size() == 2; }, 2s));
+    ASSERT_TRUE(waitUntil([&] { return calls("SendToDeviceConfigService").size() == 6; }, 2s));
     pump(200);
     const auto commands = calls("RunSpecialCommand");
-    ASSERT_EQ(commands.size(), 2) << "the push, then the forced update's own";
+    ASSERT_EQ(commands.size(), 1) << "one push saves the device once";
     EXPECT_TRUE(parameter(commands[0], u"command").startsWith(S("<UpdateData>\n  <device"))) << parameter(commands[0], u"command").toStdString();
     EXPECT_TRUE(statuses.contains(S("Saving System XML")));
     const auto forced = calls("SendToDeviceConfigService");
     ASSERT_EQ(forced.size(), 6);
     EXPECT_TRUE(element(forced[5], u"node").contains(S("ForcedUpdate=\"false\"")));
+}
+
+TEST_F(ZoneFormTest, NothingIsShownOrSentOnceTheFormIsLeftOrGone)
+{
+    // A level read and a level send whose late replies would each end in an error, and a pending
+    // push, all cut off by leaving or by the form's end: nothing of them may show or be sent.
+    controller.setSoapResult(S("GetLevels"), "<d:RootResults><a:DeviceLevel><a:Level>-1</a:Level><a:Name>Nowhere</a:Name>"
+                                             "<a:Zone i:nil=\"true\"/></a:DeviceLevel></d:RootResults>");
+    controller.setSoapResult(S("SetLevel"), FakeController::genericResponse(false, S("Out of range")));
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "left");
+        controller.failCall(S("GetLevels"), FakeController::Failure::Delayed(250));
+        controller.failCall(S("SetLevel"), FakeController::Failure::Delayed(250));
+        openZone();
+        setLevel(0, destroyed ? -11 : -10);
+        page->zone_PropertyChanged(S("DelayMS"));
+        ASSERT_TRUE(waitUntil([&] { return calls("SetLevel").size() == 1 && calls("SendToDeviceConfigService").size() == 1; }));
+        if (destroyed) {
+            delete page;
+            page = nullptr;
+        } else {
+            page->OnNavigatedFrom({});
+        }
+        controller.clearRequests();
+        errors.clear();
+        statuses.clear();
+        pump(500); // past the replies and the save delay
+        EXPECT_TRUE(errors.isEmpty()) << joined(errors);
+        EXPECT_TRUE(statuses.isEmpty()) << joined(statuses);
+        EXPECT_TRUE(controller.requests().isEmpty());
+        controller.clearFailures();
+        delete page;
+        page = nullptr;
+    }
 }
 
 TEST_F(ZoneFormTest, ADisabledDeviceStillGetsItsPush)
