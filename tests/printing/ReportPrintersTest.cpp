@@ -239,4 +239,17 @@ TEST_F(ReportPrintersTest, AnEventWithoutActionsHasNoActionList)
     EXPECT_FALSE(valueOf(text, QStringLiteral("Action List")));
 }
 
+// A global action whose own action is unused prints its pairs and the effect heading only.
+TEST_F(ReportPrintersTest, AGlobalActionWhoseActionIsUnusedPrintsOnlyItsPairsAndHeading)
+{
+    auto global = std::make_shared<ConfigurationObjects::GlobalAction>(root.get());
+    global->SetID(9);
+    global->SetDescription(hostile);
+    auto owned = action(ActionTypes::Unused);
+
+    global->SetOwnedAction(owned);
+    expectFragment({print<GlobalActionPrinter>(global),
+                    pairsTable({{"ID", "9"}, {"Description", escaped}}) + heading(3, "Global Action Effect:", false)});
+}
+
 } // namespace
