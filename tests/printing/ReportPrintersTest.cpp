@@ -180,7 +180,7 @@ TEST_F(ReportPrintersTest, AReportPathIsOnlyEverInsideItsFolder)
 namespace {
 
 // Where a person would look: the report of a small site as the desktop's HTML renderer shows it,
-// written to report.png in the temporary folder.
+// written to report-station.png in the temporary folder.
 TEST(ReportPicture, TheReportOfASmallSiteRenders)
 {
     ConfigurationObjects::Morv site;
@@ -199,7 +199,7 @@ TEST(ReportPicture, TheReportOfASmallSiteRenders)
     document.drawContents(&painter);
     painter.end();
     EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Lobby & <Hall>")));
-    EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("report.png"))));
+    EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("report-station.png"))));
 }
 
 } // namespace
