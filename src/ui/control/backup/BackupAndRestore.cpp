@@ -70,6 +70,14 @@ std::shared_ptr<IFilePickers> pickersOf(const std::shared_ptr<Repositories::IMor
 
 QString what(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
+std::shared_ptr<ITakesBackup> takeLibrary()
+{
+    auto takes = Platform::ServiceContainer::Application().Resolve<ITakesBackup>();
+    if (!takes)
+        throw std::runtime_error("there is no take library");
+    return takes;
+}
+
 /// The backup file's one XML element; a text that is none names pugixml's reason and where it
 /// stopped.
 DomainServices::XElement parseBackup(const QByteArray& text)
@@ -382,18 +390,9 @@ QCoro::Task<> BackupAndRestore::restoreFromFileAsync()
         co_return;
     }
     try {
-        QCoro::Task<DomainServices::GenericResponse> restore = connected->RestoreConfigBackupXmlAsync(parseBackup(text));
-        const DomainServices::GenericResponse restored = co_await std::move(restore);
-        if (!restored.Success) {
-            GUI::Messages::SendError(QStringLiteral("Error restoring backup"));
-            co_return;
-        }
-        // Said before the reboot request: the answer to it may never come.
-        GUI::Messages::SendStatus(QStringLiteral("Successfully restored backup.  Rebooting device."));
-        QCoro::Task<DomainServices::GenericResponse> reboot = connected->RebootSystemAsync();
-        const DomainServices::GenericResponse answer = co_await std::move(reboot);
-        if (self)
-            self->RebootCallback(answer);
+        QCoro::Task<> restore = restoreThenRebootAsync(self, *connected, connected->RestoreConfigBackupXmlAsync(parseBackup(text)),
+                                                       QStringLiteral("Successfully restored backup.  Rebooting device."));
+        co_await std::move(restore);
     } catch (const std::exception& e) {
         GUI::Messages::SendError(QStringLiteral("Error loading backup file: ") + what(e));
     }
@@ -413,21 +412,29 @@ QCoro::Task<> BackupAndRestore::restoreFromPathAsync(QString path)
         QCoro::Task<bool> ask = GUI::Messages::UserVerifyAsync(question, ContentDialogButton::Secondary);
         if (!co_await std::move(ask))
             co_return;
-        QCoro::Task<DomainServices::GenericResponse> restore = connected->RestoreConfigAsync(path);
-        const DomainServices::GenericResponse restored = co_await std::move(restore);
-        // A refused restore leaves the controller as it was: no reboot.
-        if (!restored.Success) {
-            GUI::Messages::SendError(QStringLiteral("Error restoring backup"));
-            co_return;
-        }
-        GUI::Messages::SendStatus(QStringLiteral("Files restored.  Sending reboot request."));
-        QCoro::Task<DomainServices::GenericResponse> reboot = connected->RebootSystemAsync();
-        const DomainServices::GenericResponse answer = co_await std::move(reboot);
-        if (self)
-            self->RebootCallback(answer);
+        QCoro::Task<> restore = restoreThenRebootAsync(self, *connected, connected->RestoreConfigAsync(path),
+                                                       QStringLiteral("Files restored.  Sending reboot request."));
+        co_await std::move(restore);
     } catch (...) {
         GUI::Messages::SendError(QStringLiteral("Error restoring backup"));
     }
+}
+
+QCoro::Task<> BackupAndRestore::restoreThenRebootAsync(QPointer<BackupAndRestore> self, Repositories::IConnectedMorvContext& connected,
+                                                       QCoro::Task<DomainServices::GenericResponse> restore, QString restoredText)
+{
+    const DomainServices::GenericResponse restored = co_await std::move(restore);
+    // A refused restore leaves the controller as it was: no reboot.
+    if (!restored.Success) {
+        GUI::Messages::SendError(QStringLiteral("Error restoring backup"));
+        co_return;
+    }
+    // Told before the reboot request: its answer may never come.
+    GUI::Messages::SendStatus(restoredText);
+    QCoro::Task<DomainServices::GenericResponse> reboot = connected.RebootSystemAsync();
+    const DomainServices::GenericResponse answer = co_await std::move(reboot);
+    if (self)
+        self->RebootCallback(answer);
 }
 
 void BackupAndRestore::RebootCallback(const DomainServices::GenericResponse& answer)
@@ -492,9 +499,7 @@ QCoro::Task<> BackupAndRestore::backupTakesAsync()
         const std::optional<QString> file = co_await std::move(pick);
         if (!file)
             co_return;
-        const auto takes = Platform::ServiceContainer::Application().Resolve<ITakesBackup>();
-        if (!takes)
-            throw std::runtime_error("no take library");
+        const std::shared_ptr<ITakesBackup> takes = takeLibrary();
         QCoro::Task<> wrap = takes->WrapPackageAsync(context, *file, std::move(images));
         co_await std::move(wrap);
     } catch (...) {
@@ -517,9 +522,7 @@ QCoro::Task<> BackupAndRestore::restoreTakesAsync()
         const std::optional<QString> file = co_await std::move(pick);
         if (!file)
             co_return;
-        const auto takes = Platform::ServiceContainer::Application().Resolve<ITakesBackup>();
-        if (!takes)
-            throw std::runtime_error("no take library");
+        const std::shared_ptr<ITakesBackup> takes = takeLibrary();
         QCoro::Task<> restore = takes->RestorePackageAsync(context, *file);
         co_await std::move(restore);
     } catch (const std::exception& e) {

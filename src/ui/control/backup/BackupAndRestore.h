@@ -28,6 +28,9 @@ class QPushButton;
 namespace ConfigurationObjects {
 class IMorv;
 }
+namespace Repositories {
+class IConnectedMorvContext;
+}
 
 namespace Views::Control {
 
@@ -76,6 +79,8 @@ signals:
 
 private:
     void queue(const QString& handler, std::function<QCoro::Task<>()> work);
+    static QCoro::Task<> restoreThenRebootAsync(QPointer<BackupAndRestore> self, Repositories::IConnectedMorvContext& connected,
+                                                QCoro::Task<DomainServices::GenericResponse> restore, QString restoredText);
     static QCoro::Task<> runAsync(QPointer<BackupAndRestore> self, QString handler, std::function<QCoro::Task<>()> work);
     QCoro::Task<> listAsync(QString failure);
     QCoro::Task<> backupAsync();
