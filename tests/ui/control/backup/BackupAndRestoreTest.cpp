@@ -8,12 +8,11 @@
 #include "services/contexts/ConnectedMorvContext.h"
 #include "services/contexts/ContextShell.h"
 #include "strings/ApplicationStrings.h"
-#include "support/ConfigurationFixture.h"
+#include "config/actions/AlertImageCategory.h"
 #include "support/FakeController.h"
 #include "support/RealRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedShell.h"
-#include "support/SiteLoad.h"
 #include "support/TaskWait.h"
 
 #include <QDir>
@@ -419,37 +418,56 @@ TEST_F(BackupAndRestoreTest, TakesAndImagesGoThroughTheTakeLibrary)
 // the templates' backgrounds that hold bytes.
 TEST(BackupImagesTest, AreTheEventAndAlertImagesAndTheTemplateBackgrounds)
 {
-    Model::Morv record = ConfigurationFixture::build({.events = 2, .templates = 2});
-    (*record.Events)[1].FileName.reset();
-    const auto root = TestSupport::LoadSite(record);
-    QList<std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>> touch;
-    for (const auto& t : root->TouchMicTemplates())
-        if (auto typed = std::dynamic_pointer_cast<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplate>(t))
-            touch.append(typed);
-    ASSERT_GE(touch.size(), 2);
-    touch[0]->SetVerticalBackgroundImageBytes(QByteArray("vertical"));
-    touch[1]->SetHorizontalBackgroundImageBytes(QByteArray("horizontal"));
-    touch[1]->SetVerticalBackgroundImageBytes(QByteArray());
+    using namespace ConfigurationObjects;
+    const TestSupport::RealSite site = TestSupport::BuildRealRoot();
+    auto& root = *site.Root;
+    auto withImage = std::make_shared<Event>(&root);
+    withImage->SetID(1);
+    withImage->SetDescription(QStringLiteral("Fire"));
+    withImage->SetFileName(QStringLiteral("fire.png"));
+    auto without = std::make_shared<Event>(&root);
+    without->SetID(2);
+    without->SetDescription(QStringLiteral("Drill"));
+    root.AddEvent(withImage);
+    root.AddEvent(without);
+    auto category = std::make_shared<AlertImageCategory>(&root);
+    category->SetID(2);
+    category->SetName(QStringLiteral("Evacuation"));
+    root.AddAlertImageCategory(category);
+    auto exit = std::make_shared<AlertImage>(&root);
+    exit->SetID(1);
+    exit->SetDescription(QStringLiteral("Exit"));
+    exit->SetFileName(QStringLiteral("exit.png"));
+    exit->SetCategory(category);
+    auto plain = std::make_shared<AlertImage>(&root);
+    plain->SetID(2);
+    plain->SetFileName(QStringLiteral("plain.png"));
+    root.AddAlertImage(exit);
+    root.AddAlertImage(plain);
+    auto first = std::make_shared<MicTemplates::Touch::TouchMicTemplate>(&root);
+    first->SetID(1);
+    first->SetVerticalBackgroundImageBytes(QByteArray("vertical"));
+    auto second = std::make_shared<MicTemplates::Touch::TouchMicTemplate>(&root);
+    second->SetID(2);
+    second->SetHorizontalBackgroundImageBytes(QByteArray("horizontal"));
+    root.AddTouchMicTemplate(first);
+    root.AddTouchMicTemplate(second);
 
-    QList<TakesBackupImage> expected;
-    expected.append({QStringLiteral("Event Image: ") + *(*record.Events)[0].Description, *(*record.Events)[0].FileName, std::nullopt, {}, false});
-    for (const auto& image : root->AlertImages()) {
-        auto* alert = dynamic_cast<ConfigurationObjects::AlertImage*>(image.get());
-        ASSERT_TRUE(alert);
-        const auto category = alert->Category();
-        expected.append({alert->Description().value_or(QString()), alert->FileName().value_or(QString()),
-                         category ? category->Name() : std::nullopt, {}, false});
-    }
-    // The first template keeps the fixture's horizontal picture and gets a vertical one; the second
-    // has a horizontal one only.
-    ASSERT_FALSE(touch[0]->HorizontalBackgroundImageBytes().isEmpty());
-    expected.append({touch[0]->DisplayString(), QString::number(touch[0]->ID()) + ".png", std::nullopt, touch[0]->HorizontalBackgroundImageBytes(), true});
-    expected.append({touch[0]->DisplayString(), QString::number(touch[0]->ID()) + "_vertical.png", std::nullopt, "vertical", true});
-    expected.append({touch[1]->DisplayString(), QString::number(touch[1]->ID()) + ".png", std::nullopt, "horizontal", true});
-    const QList<TakesBackupImage> images = BackupAndRestore::BackupImages(*root);
+    ASSERT_TRUE(exit->Category() && exit->Category()->Name());
+    const QList<TakesBackupImage> expected{
+        {QStringLiteral("Event Image: Fire"), QStringLiteral("fire.png"), std::nullopt, {}, false},
+        {QStringLiteral("Exit"), QStringLiteral("exit.png"), exit->Category()->Name(), {}, false},
+        {QString(), QStringLiteral("plain.png"), std::nullopt, {}, false},
+        // A template keeps one picture, which it gives for both orientations.
+        {first->DisplayString(), QStringLiteral("1.png"), std::nullopt, "vertical", true},
+        {first->DisplayString(), QStringLiteral("1_vertical.png"), std::nullopt, "vertical", true},
+        {second->DisplayString(), QStringLiteral("2.png"), std::nullopt, "horizontal", true},
+        {second->DisplayString(), QStringLiteral("2_vertical.png"), std::nullopt, "horizontal", true},
+    };
+    const QList<TakesBackupImage> images = BackupAndRestore::BackupImages(root);
     ASSERT_EQ(images.size(), expected.size());
     for (qsizetype i = 0; i < images.size(); ++i)
-        EXPECT_TRUE(images[i] == expected[i]) << i << " " << images[i].FilePath.toStdString();
+        EXPECT_TRUE(images[i] == expected[i]) << i << " " << images[i].FilePath.toStdString() << " " << images[i].Description.toStdString();
 }
 
 // Where a person would look: the page with the controller's backups, in backup-and-restore.png.
