@@ -68,6 +68,15 @@ std::shared_ptr<IFilePickers> pickersOf(const std::shared_ptr<Repositories::IMor
     return (*shell)->Pickers;
 }
 
+/// A file of `type` to write (`save`) or to read, picked by the operator; none when cancelled.
+QCoro::Task<std::optional<QString>> pickAsync(std::shared_ptr<Repositories::IMorvContext> context, IFilePickers::FileType type, bool save)
+{
+    const std::shared_ptr<IFilePickers> pickers = pickersOf(context);
+    QCoro::Task<std::optional<QString>> pick =
+        save ? pickers->PickSaveFileAsync(std::move(type)) : pickers->PickOpenFileAsync({std::move(type)}, IFilePickers::StartFolder::Default);
+    co_return co_await std::move(pick);
+}
+
 QString what(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 std::shared_ptr<ITakesBackup> takeLibrary()
@@ -355,8 +364,7 @@ QCoro::Task<> BackupAndRestore::downloadAsync(QString path)
         QCoro::Task<Helpers::HttpResponse> get = Helpers::HttpTransfer::SendAsync(*m_network, QNetworkRequest(address), "GET");
         const Helpers::HttpResponse answer = co_await std::move(get);
         answer.EnsureSuccess();
-        const std::shared_ptr<IFilePickers> pickers = pickersOf(context);
-        QCoro::Task<std::optional<QString>> pick = pickers->PickSaveFileAsync(configurationBackup);
+        QCoro::Task<std::optional<QString>> pick = pickAsync(context, configurationBackup, true);
         const std::optional<QString> file = co_await std::move(pick);
         if (!file)
             co_return;
@@ -379,8 +387,7 @@ QCoro::Task<> BackupAndRestore::restoreFromFileAsync()
         QCoro::Task<bool> ask = GUI::Messages::UserVerifyAsync(Strings::Ctrl_OverwriteXMLVerify(), ContentDialogButton::Secondary);
         if (!co_await std::move(ask))
             co_return;
-        const std::shared_ptr<IFilePickers> pickers = pickersOf(context);
-        QCoro::Task<std::optional<QString>> pick = pickers->PickOpenFileAsync({configurationBackup}, IFilePickers::StartFolder::Default);
+        QCoro::Task<std::optional<QString>> pick = pickAsync(context, configurationBackup, false);
         const std::optional<QString> file = co_await std::move(pick);
         if (!file)
             co_return;
@@ -494,8 +501,7 @@ QCoro::Task<> BackupAndRestore::backupTakesAsync()
         co_return;
     }
     try {
-        const std::shared_ptr<IFilePickers> pickers = pickersOf(context);
-        QCoro::Task<std::optional<QString>> pick = pickers->PickSaveFileAsync(takesBackup);
+        QCoro::Task<std::optional<QString>> pick = pickAsync(context, takesBackup, true);
         const std::optional<QString> file = co_await std::move(pick);
         if (!file)
             co_return;
@@ -517,8 +523,7 @@ QCoro::Task<> BackupAndRestore::restoreTakesAsync()
         QCoro::Task<bool> ask = GUI::Messages::UserVerifyAsync(Strings::Ctrl_OverwriteTakesVerify(), ContentDialogButton::Secondary);
         if (!co_await std::move(ask))
             co_return;
-        const std::shared_ptr<IFilePickers> pickers = pickersOf(context);
-        QCoro::Task<std::optional<QString>> pick = pickers->PickOpenFileAsync({takesBackup}, IFilePickers::StartFolder::Default);
+        QCoro::Task<std::optional<QString>> pick = pickAsync(context, takesBackup, false);
         const std::optional<QString> file = co_await std::move(pick);
         if (!file)
             co_return;
