@@ -64,6 +64,13 @@ void Report(benchmark::State& state)
     }
     state.counters["devices"] = double(Bench::largeSiteSize.devices);
     state.counters["report_chars"] = double(size);
+    // MORV_REPORT_DUMP=<file> keeps the last text, to compare the reports of two builds byte for
+    // byte after a change meant to make printing faster, not different.
+    if (const QString dump = qEnvironmentVariable("MORV_REPORT_DUMP"); !dump.isEmpty()) {
+        QFile file(dump);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(Views::Print::BuildReport(*root).toUtf8());
+    }
 }
 BENCHMARK(Report)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 

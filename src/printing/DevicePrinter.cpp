@@ -22,6 +22,7 @@
 #include <QList>
 
 #include <array>
+#include <vector>
 #include <utility>
 
 namespace Printing {
@@ -254,21 +255,28 @@ constexpr Column<DI::IVisScreen> screenColumns[] = {
     {u"Vis Messages", [](QString& sb, DI::IVisScreen& s) { Values::appendText(sb, Html::Text(s.VisScreenMessageString())); }},
 };
 
-void levelCell(QString& sb, DI::IAudioZone& zone, const QString& key)
+/// An audio zone with its level dictionary, read once for the zone's three level cells: reading it
+/// fits the levels to the zone again each time.
+struct AudioZoneRow {
+    DI::IAudioZone& zone;
+    const DI::LevelDictionary& levels;
+};
+
+void levelCell(QString& sb, const AudioZoneRow& row, const QString& key)
 {
-    if (const auto level = zone.LevelsDictionary().value(key))
+    if (const auto level = row.levels.value(key))
         Values::appendWhole(sb, level->CurrentValue());
 }
 
-constexpr Column<DI::IAudioZone> audioZoneColumns[] = {
-    {u"Number", [](QString& sb, DI::IAudioZone& z) { Values::appendWhole(sb, z.ZoneNumber()); }},
-    {u"Description", [](QString& sb, DI::IAudioZone& z) { appendDisplayStringOf(sb, &z); }},
-    {u"BGM Channel", [](QString& sb, DI::IAudioZone& z) { appendDisplayStringOf(sb, z.BGMChannel()); }},
-    {u"BGM Enable", [](QString& sb, DI::IAudioZone& z) { Values::appendOptional(sb, z.BGMEnable(), Values::appendBool); }},
-    {u"BGM Lvl", [](QString& sb, DI::IAudioZone& z) { levelCell(sb, z, QStringLiteral("BGMLevel")); }},
-    {u"Duck Lvl", [](QString& sb, DI::IAudioZone& z) { levelCell(sb, z, QStringLiteral("DuckLevel")); }},
-    {u"Overall Lvl", [](QString& sb, DI::IAudioZone& z) { levelCell(sb, z, QStringLiteral("OverallLevel")); }},
-    {u"Delay", [](QString& sb, DI::IAudioZone& z) { optionalWhole(sb, z.DelayMS()); }},
+constexpr Column<AudioZoneRow> audioZoneColumns[] = {
+    {u"Number", [](QString& sb, AudioZoneRow& r) { Values::appendWhole(sb, r.zone.ZoneNumber()); }},
+    {u"Description", [](QString& sb, AudioZoneRow& r) { appendDisplayStringOf(sb, &r.zone); }},
+    {u"BGM Channel", [](QString& sb, AudioZoneRow& r) { appendDisplayStringOf(sb, r.zone.BGMChannel()); }},
+    {u"BGM Enable", [](QString& sb, AudioZoneRow& r) { Values::appendOptional(sb, r.zone.BGMEnable(), Values::appendBool); }},
+    {u"BGM Lvl", [](QString& sb, AudioZoneRow& r) { levelCell(sb, r, QStringLiteral("BGMLevel")); }},
+    {u"Duck Lvl", [](QString& sb, AudioZoneRow& r) { levelCell(sb, r, QStringLiteral("DuckLevel")); }},
+    {u"Overall Lvl", [](QString& sb, AudioZoneRow& r) { levelCell(sb, r, QStringLiteral("OverallLevel")); }},
+    {u"Delay", [](QString& sb, AudioZoneRow& r) { optionalWhole(sb, r.zone.DelayMS()); }},
 };
 constexpr Column<DI::IRelayZone> relayZoneColumns[] = {
     {u"Number", [](QString& sb, DI::IRelayZone& z) { Values::appendWhole(sb, z.ZoneNumber()); }},
@@ -283,17 +291,6 @@ constexpr Column<DI::IDisplayZone> displayZoneColumns[] = {
     {u"Number", [](QString& sb, DI::IDisplayZone& z) { Values::appendWhole(sb, z.ZoneNumber()); }},
     {u"Description", [](QString& sb, DI::IDisplayZone& z) { appendDisplayStringOf(sb, &z); }},
 };
-
-/// The zones of kind Z, in order.
-template <class Z>
-QList<std::shared_ptr<Z>> zonesOf(D& d)
-{
-    QList<std::shared_ptr<Z>> zones;
-    for (const auto& zone : d.Zones())
-        if (auto typed = std::dynamic_pointer_cast<Z>(zone))
-            zones.append(std::move(typed));
-    return zones;
-}
 
 template <class T, class Range>
 void table(QString& sb, Html::Markup title, const Range& objects, std::span<const Column<T>> columns)
@@ -327,10 +324,35 @@ constexpr SubTable subTables[] = {
     },
     [](QString& sb, D& d) { table<DI::IBrantisNoiseSensor>(sb, u"Noise Sensors", d.NoiseSensorsDescriptionCollection(), sensorColumns); },
     [](QString& sb, D& d) { table<DI::IVisScreen>(sb, u"Vis Screens", d.VisScreens(), screenColumns); },
-    [](QString& sb, D& d) { table<DI::IAudioZone>(sb, u"Audio Zones", zonesOf<DI::IAudioZone>(d), audioZoneColumns); },
-    [](QString& sb, D& d) { table<DI::IRelayZone>(sb, u"Relay Zones", zonesOf<DI::IRelayZone>(d), relayZoneColumns); },
-    [](QString& sb, D& d) { table<DI::IDisplayZone>(sb, u"Display Zones", zonesOf<DI::IDisplayZone>(d), displayZoneColumns); },
 };
+
+/// The three zone tables, after the other sub-tables: the zones sorted by kind in one pass, each
+/// kind in list order.
+void zoneTables(QString& sb, D& d)
+{
+    const QList<D::ZonePtr> zones = d.Zones();
+    std::vector<std::shared_ptr<DI::IAudioZone>> audio;
+    std::vector<std::shared_ptr<DI::IRelayZone>> relay;
+    std::vector<std::shared_ptr<DI::IDisplayZone>> display;
+    for (const auto& zone : zones) {
+        if (auto typed = std::dynamic_pointer_cast<DI::IAudioZone>(zone))
+            audio.push_back(std::move(typed));
+        else if (auto typed = std::dynamic_pointer_cast<DI::IRelayZone>(zone))
+            relay.push_back(std::move(typed));
+        else if (auto typed = std::dynamic_pointer_cast<DI::IDisplayZone>(zone))
+            display.push_back(std::move(typed));
+    }
+    std::vector<AudioZoneRow> audioRows;
+    audioRows.reserve(audio.size());
+    for (const auto& zone : audio)
+        audioRows.push_back({*zone, zone->LevelsDictionary()});
+    std::vector<AudioZoneRow*> audioRowPointers;
+    for (AudioZoneRow& row : audioRows)
+        audioRowPointers.push_back(&row);
+    table<AudioZoneRow>(sb, u"Audio Zones", audioRowPointers, audioZoneColumns);
+    table<DI::IRelayZone>(sb, u"Relay Zones", relay, relayZoneColumns);
+    table<DI::IDisplayZone>(sb, u"Display Zones", display, displayZoneColumns);
+}
 
 } // namespace
 
@@ -349,6 +371,7 @@ void DevicePrinter::PrintHtmlString(QString& sb)
     }
     for (const SubTable write : subTables)
         write(sb, device);
+    zoneTables(sb, device);
 }
 
 } // namespace Printing

@@ -85,8 +85,8 @@ constexpr Column<IMicPassword> loginColumns[] = {
 
 using Printers = std::vector<std::shared_ptr<ICalderixPrinter>>;
 
-/// The per-zone and per-device documents, device by device and zone by zone; devices and zones
-/// of other kinds are passed over.
+/// The per-zone and per-device documents, device by device and zone by zone, gathered in one pass
+/// over the devices and their zones; devices and zones of other kinds are passed over.
 void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
 {
     Printers ambient, tests, eqs;
@@ -96,6 +96,9 @@ void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
                 if (auto* ambientOwner = dynamic_cast<IAmbientOwner*>(zone.get()))
                     if (auto setting = ambientOwner->Ambient())
                         ambient.push_back(std::make_shared<AmbientPrinter>(std::move(setting)));
+                if (auto* eqOwner = dynamic_cast<IEQOwner*>(zone.get()))
+                    if (auto eq = eqOwner->EQ())
+                        eqs.push_back(std::make_shared<EqObjectPrinter>(std::move(eq)));
             }
         }
         if (auto* owner = dynamic_cast<DI::IMonitorTestOwner*>(device.get()))
@@ -104,15 +107,6 @@ void printDocuments(QString& sb, ConfigurationObjects::IMorv& root)
     }
     PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"Ambient Objects"), &ambient);
     PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"Monitor Test Objects"), &tests);
-    for (const auto& device : root.DeviceList()) {
-        if (auto* owner = dynamic_cast<DI::IZoneOwner*>(device.get())) {
-            for (const auto& zone : owner->Zones()) {
-                if (auto* eqOwner = dynamic_cast<IEQOwner*>(zone.get()))
-                    if (auto eq = eqOwner->EQ())
-                        eqs.push_back(std::make_shared<EqObjectPrinter>(std::move(eq)));
-            }
-        }
-    }
     PrintableHtmlExtensions::ListObjects(sb, Html::Markup(u"EQ Objects"), &eqs);
 }
 
@@ -157,7 +151,8 @@ void Print::ApplyContext(ContextPtr context)
 QString Print::BuildReport(ConfigurationObjects::IMorv& root)
 {
     QString sb;
-    // About 1.2 kB of report per device on the large site.
+    // About 7,100 characters of report per device on the large site: reserved at once, the text
+    // is not copied again as it grows.
     PrintableHtmlExtensions::BuildDocument(
         sb,
         [&] {
@@ -173,7 +168,7 @@ QString Print::BuildReport(ConfigurationObjects::IMorv& root)
                     std::shared_ptr<ConfigurationObjects::Faults::IFaultDescriptionManager>(std::shared_ptr<void>(), faults))
                     .PrintHtmlString(sb);
         },
-        qsizetype(root.DeviceList().size()) * 1200);
+        qsizetype(root.DeviceList().size()) * 7200);
     return sb;
 }
 

@@ -88,8 +88,11 @@ void appendTimeOfDay(QString& sb, QTime value)
 
 void appendMemberName(QString& sb, const QMetaEnum& meta, qint32 value)
 {
-    if (const auto name = Types::EnumNames::memberName(meta, value))
-        appendText(sb, Html::Text(*name));
+    // The meta-object's own look-up names the first declared member of a value, as the enumeration
+    // tables do, without building a table per cell: a large site's report asks this about a
+    // hundred thousand times. Member names are identifiers, with nothing to escape.
+    if (const char* name = meta.valueToKey(value))
+        sb.append(QLatin1StringView(name));
     else
         appendWhole(sb, value);
 }

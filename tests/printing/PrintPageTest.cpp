@@ -1,3 +1,6 @@
+#include "config/devices/Device.h"
+#include "config/devices/monitor/MonitorTest.h"
+#include "config/root/Morv.h"
 #include "platform/ILauncher.h"
 #include "platform/ServiceContainer.h"
 #include "printing/Print.h"
@@ -154,6 +157,36 @@ TEST_F(PrintPageTest, AFolderThatCannotBeMadeOrAFailingLauncherFailsWithoutGoing
     EXPECT_EQ(print(), false);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
     EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
+}
+
+// A printer that fails ends the print with "Error printing" and no navigation, and the report of
+// an earlier print stays as it was.
+TEST_F(PrintPageTest, AFailingPrinterKeepsTheEarlierReportWhole)
+{
+    system->SetDisplayString(QStringLiteral("Site"));
+    ASSERT_EQ(print(), true);
+    const QString path = systemFolder() + QStringLiteral("/Site.html");
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray earlier = before.readAll();
+    before.close();
+
+    // A monitor test cut from its device cannot be headed.
+    auto device = std::make_shared<ConfigurationObjects::Devices::Device>(root.get());
+    device->SetID(40);
+    device->SetType(Types::DeviceTypes::CardAmpFrame);
+    root->AddDevice(device);
+    device->SetMonTest(std::make_shared<ConfigurationObjects::Devices::MonitorTest>(
+        static_cast<ConfigurationObjects::Devices::Interfaces::IDevice*>(nullptr)));
+    ASSERT_TRUE(device->MonTest() && device->MonTest()->Owner() == nullptr);
+    errors.clear();
+    EXPECT_EQ(print(), false);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error printing")});
+    EXPECT_EQ(frame.CurrentTag(), QStringLiteral("Print"));
+    EXPECT_EQ(launcher->Opened.size(), 1);
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), earlier);
 }
 
 } // namespace

@@ -41,6 +41,10 @@ void walk(xmlNode* node, ParsedReport& report)
     for (; node != nullptr; node = node->next) {
         if (node->type == XML_TEXT_NODE) {
             report.texts.append(QString::fromUtf8(reinterpret_cast<const char*>(node->content)));
+        } else if (named(node, "h1") || named(node, "h2")) {
+            xmlChar* content = xmlNodeGetContent(node);
+            report.headings.append(QString::fromUtf8(reinterpret_cast<const char*>(content)));
+            xmlFree(content);
         } else if (named(node, "table")) {
             ++report.tables;
         } else if (named(node, "tr")) {
@@ -63,9 +67,14 @@ void walk(xmlNode* node, ParsedReport& report)
 
 ParsedReport parseReport(const QString& fragment)
 {
-    ParsedReport report;
     QString document;
     Printing::PrintableHtmlExtensions::BuildDocument(document, [&] { document.append(fragment); });
+    return parseDocument(document);
+}
+
+ParsedReport parseDocument(const QString& document)
+{
+    ParsedReport report;
     const QByteArray bytes = document.toUtf8();
     xmlSetStructuredErrorFunc(&report.errors, collectError);
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(

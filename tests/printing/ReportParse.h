@@ -45,9 +45,12 @@ struct ParsedReport {
     int tables = 0;
     QList<int> pairRowCells; ///< the cell count of every row of a property-pairs table
     QStringList texts;       ///< every text node, in document order
+    QStringList headings;    ///< the whole text of every h1 and h2 element, in document order
 };
 
 ParsedReport parseReport(const QString& fragment);
+/// The same for a whole document as the print page writes it.
+ParsedReport parseDocument(const QString& document);
 
 /// The expected texts of a fragment, built independently of the printers.
 QString heading(int level, const QString& text, bool separated);

@@ -180,7 +180,7 @@ TEST_F(ReportPrintersTest, AReportPathIsOnlyEverInsideItsFolder)
 namespace {
 
 // Where a person would look: the report of a small site as the desktop's HTML renderer shows it,
-// written to report.png in the temporary folder.
+// written to report-station.png in the temporary folder.
 TEST(ReportPicture, TheReportOfASmallSiteRenders)
 {
     ConfigurationObjects::Morv site;
@@ -199,7 +199,7 @@ TEST(ReportPicture, TheReportOfASmallSiteRenders)
     document.drawContents(&painter);
     painter.end();
     EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("Lobby & <Hall>")));
-    EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("report.png"))));
+    EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("report-station.png"))));
 }
 
 } // namespace
@@ -237,6 +237,19 @@ TEST_F(ReportPrintersTest, AnEventWithoutActionsHasNoActionList)
     const QString text = print<EventPrinter>(event);
     EXPECT_EQ(valueOf(text, QStringLiteral("Requires Ack")), QStringLiteral("False"));
     EXPECT_FALSE(valueOf(text, QStringLiteral("Action List")));
+}
+
+// A global action whose own action is unused prints its pairs and the effect heading only.
+TEST_F(ReportPrintersTest, AGlobalActionWhoseActionIsUnusedPrintsOnlyItsPairsAndHeading)
+{
+    auto global = std::make_shared<ConfigurationObjects::GlobalAction>(root.get());
+    global->SetID(9);
+    global->SetDescription(hostile);
+    auto owned = action(ActionTypes::Unused);
+
+    global->SetOwnedAction(owned);
+    expectFragment({print<GlobalActionPrinter>(global),
+                    pairsTable({{"ID", "9"}, {"Description", escaped}}) + heading(3, "Global Action Effect:", false)});
 }
 
 } // namespace

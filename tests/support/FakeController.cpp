@@ -347,10 +347,15 @@ void FakeController::takeWebSockets()
     }
 }
 
+void FakeController::setWebFile(const QString& path, QByteArray content) { m_webFiles.insert(path, std::move(content)); }
+
 FakeController::Answer FakeController::dataService(const Request& request)
 {
     if (request.Path.startsWith(QLatin1String("/livefeed/")))
         return {200, {}};
+    if (request.Method == "GET")
+        if (const auto file = m_webFiles.constFind(request.Path); file != m_webFiles.cend())
+            return {200, *file, "application/octet-stream"};
     if (!request.Path.startsWith(QLatin1String("/data/")))
         return {404, {}};
     const QString relative = request.Path.mid(int(qstrlen("/data/")));

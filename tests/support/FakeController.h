@@ -114,6 +114,10 @@ public:
     std::optional<QByteArray> document(const QString& relativePath) const;
     void setDocument(const QString& relativePath, QByteArray json);
 
+    /// A file of the web server, by its decoded path ("/Orn/Backups/2021/cfg.jol"), answered to a
+    /// GET as it stands.
+    void setWebFile(const QString& path, QByteArray content);
+
     // ---- SOAP answers ----
     /// The content of `operation`'s result element, as XML text; the element itself carries the
     /// prefixes "i" (schema instance), "a" (entities), "b" (arrays), "x" (XML lists) and "d"
@@ -186,6 +190,7 @@ private:
     QHash<QString, QByteArray> m_soapReplies;
     QHash<QString, QList<std::optional<QByteArray>>> m_queuedSoapResults;
     QHash<QString, Failure> m_failures;
+    QHash<QString, QByteArray> m_webFiles;
     QHash<QString, QList<QPair<QByteArray, QByteArray>>> m_answerHeaders;
     QList<Request> m_requests;
     QList<QPointer<QTcpSocket>> m_held;

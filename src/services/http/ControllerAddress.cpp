@@ -50,12 +50,15 @@ QUrl ControllerAddress::DataService(QStringView relative, bool secure) const
     return Url(QStringLiteral("/data/") + relative.toString(), secure);
 }
 
-QUrl ControllerAddress::DataServiceDocument(const QStringList& segments) const
+QUrl ControllerAddress::DataServiceDocument(const QStringList& segments) const { return documentBelow("/data", segments); }
+
+QUrl ControllerAddress::WebServerFile(const QStringList& segments) const { return documentBelow("/Orn", segments); }
+
+QUrl ControllerAddress::documentBelow(QByteArray path, const QStringList& segments) const
 {
-    QByteArray path("/data");
     for (const QString& segment : segments) {
         if (segment.isEmpty() || segment.count(u'.') == segment.size())
-            throw std::invalid_argument(QStringLiteral("'%1' cannot be a segment of a data-service path").arg(segment).toStdString());
+            throw std::invalid_argument(QStringLiteral("'%1' cannot be a segment of a controller path").arg(segment).toStdString());
         path += '/' + QUrl::toPercentEncoding(segment);
     }
     QUrl url = Url(u"/");

@@ -37,6 +37,9 @@ public:
     /// std::invalid_argument for an empty segment or one of dots only (".", ".."), which would
     /// name another document.
     QUrl DataServiceDocument(const QStringList& segments) const;
+    /// A file of the controller's web server below "/Orn/" (a configuration backup), each of
+    /// `segments` one path segment encoded and checked as DataServiceDocument does.
+    QUrl WebServerFile(const QStringList& segments) const;
     /// A live-feed hub: "/livefeed/signalr/" + kind + "hub".
     QUrl Hub(QStringView kind) const;
     /// The live-feed post of one message kind: "/livefeed/" + kind.
@@ -48,6 +51,8 @@ public:
     friend bool operator==(const ControllerAddress&, const ControllerAddress&) = default;
 
 private:
+    QUrl documentBelow(QByteArray root, const QStringList& segments) const;
+
     QString m_host;
     std::optional<quint16> m_port;
 };

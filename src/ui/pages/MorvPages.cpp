@@ -2,6 +2,7 @@
 
 #include "printing/Print.h"
 #include "strings/ApplicationStrings.h"
+#include "ui/control/backup/BackupAndRestore.h"
 #include "ui/control/logs/Logs.h"
 #include "ui/control/takes/Chimes.h"
 #include "ui/control/takes/RecordedMessages.h"
@@ -118,7 +119,7 @@ const std::array PageRows{
         &make<Common::MonTestExternalPointsForm>},
     Row{"Control.Authorization", &Strings::Authorization, true, &Control::Authorization::staticMetaObject,
         &make<Control::Authorization>},
-    Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, Placeholder, nullptr},
+    Row{"Control.BackupAndRestore", &Strings::Ctrl_Header_BackupRestore, true, &Control::BackupAndRestore::staticMetaObject, &make<Control::BackupAndRestore>},
     Row{"Control.Logs", &Strings::Logs, false, &Control::Logs::staticMetaObject, &make<Control::Logs>},
     Row{"Print", &Strings::Print, false, &Views::Print::staticMetaObject, &make<Views::Print>},
     // Forms: reached by type from other pages, never from the navigation tree.
