@@ -15,6 +15,8 @@
 #include "services/contexts/IMorvContext.h"
 #include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/IMorvRepository.h"
+#include "ui/control/backup/ITakesBackup.h"
+#include "ui/control/takes/TakesBackup.h"
 
 #include <QFile>
 
@@ -76,6 +78,8 @@ Platform::ServiceContainer& App::Container() { return Platform::ServiceContainer
 void App::ConfigureDependencyInjection(std::shared_ptr<Repositories::IMorvRepository> repository)
 {
     Container().Register<Repositories::IMorvRepository>(std::move(repository));
+    // The backup page's takes-and-images backup goes through the take library.
+    Container().Register<Views::Control::ITakesBackup>(std::make_shared<ViewModels::Configuration::TakesBackup>());
 }
 
 Views::MainWindow* App::StartPage() const { return qobject_cast<Views::MainWindow*>(m_window->Content()); }
