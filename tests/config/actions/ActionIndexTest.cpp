@@ -78,6 +78,33 @@ TEST_F(ActionIndexTest, FollowsAnActionChangingItsOwner)
     expectSameAsScan();
 }
 
+// The actions of an owner, as a device's removal takes them: by Parent, in list order, following
+// a parent that changes and an action that leaves; a list holding an action twice is left to a walk.
+TEST_F(ActionIndexTest, FindsTheActionsOfAParentThroughItsChanges)
+{
+    using ConfigurationObjects::Interfaces::IActionOwner;
+    const auto other = TestSupport::FakeMorv::Create();
+    IActionOwner* const mine = root.get();
+    IActionOwner* const theirs = other.get();
+    const auto a = action(1), b = action(2), c = action(1);
+    a->SetParent(mine);
+    b->SetParent(theirs);
+    c->SetParent(mine);
+    for (const auto& each : {a, b, c})
+        root->ActionStore.Append(each);
+    using Actions = QList<std::shared_ptr<MorvAction>>;
+    EXPECT_EQ(index.OfParent(mine), (Actions{a, c}));
+    EXPECT_EQ(index.OfParent(theirs), Actions{b});
+
+    a->SetParent(theirs);
+    EXPECT_EQ(index.OfParent(mine), Actions{c});
+    EXPECT_EQ(index.OfParent(theirs), (Actions{a, b})) << "list order";
+    root->ActionStore.Remove(c);
+    EXPECT_EQ(index.OfParent(mine), Actions{});
+    root->ActionStore.Append(b);
+    EXPECT_EQ(index.OfParent(theirs), std::nullopt) << "an action listed twice";
+}
+
 TEST_F(ActionIndexTest, AnActionListedTwiceStaysListedWhenOneCopyGoes)
 {
     const auto a = action(1);
