@@ -1,6 +1,8 @@
 #include "config/actions/ActionIndex.h"
 
 #include "config/actions/MorvAction.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/interfaces/IActionOwner.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +10,14 @@
 namespace ConfigurationObjects {
 
 namespace {
+
+// The parent an action is filed under: only devices ask for their actions by parent. The root
+// and the schedules own thousands each, and a bucket of them would cost a shift per removal.
+const void* deviceParentOf(const MorvAction& action)
+{
+    auto* parent = action.Parent();
+    return dynamic_cast<const Devices::Interfaces::IDevice*>(parent) ? static_cast<const void*>(parent) : nullptr;
+}
 
 bool names(MorvAction& action, std::optional<qint32> deviceID, std::optional<Types::DeviceTypes> inputType)
 {
@@ -159,7 +169,7 @@ void ActionIndex::add(const ActionPtr& action, qint64 position)
     entry.Action = action;
     entry.DeviceID = action->DeviceID();
     entry.InputType = action->InputType();
-    entry.Parent = action->Parent();
+    entry.Parent = deviceParentOf(*action);
     const MorvAction* key = action.get();
     entry.Watch = QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_context, [this, key](const QString& name) {
         if (name == QLatin1String("DeviceID") || name == QLatin1String("InputType") || name == QLatin1String("Parent"))
@@ -189,7 +199,7 @@ void ActionIndex::ownerChanged(const MorvAction* action)
     unfile(*it, action);
     it->DeviceID = it->Action->DeviceID();
     it->InputType = it->Action->InputType();
-    it->Parent = it->Action->Parent();
+    it->Parent = deviceParentOf(*it->Action);
     file(*it, it->Action);
 }
 

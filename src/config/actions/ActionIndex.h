@@ -45,8 +45,8 @@ public:
     /// Whether the list holds `action`, without walking it.
     bool Contains(const MorvAction* action);
 
-    /// The actions whose Parent is `owner`, in list order, each once; none while the list holds an
-    /// action twice (the caller then walks the list itself).
+    /// The actions whose Parent is the device `owner` (its IActionOwner), in list order, each once;
+    /// none while the list holds an action twice (the caller then walks the list itself).
     std::optional<QList<ActionPtr>> OfParent(const void* owner);
 
     /// The same answer by walking `actions`: what a root without an index does.
