@@ -127,10 +127,28 @@ public:
     virtual DevicePtr DeviceByID(qint32 id) = 0;
     /// The devices of DeviceList whose OwnerDeviceID is `owner` (0 for none), in list order.
     virtual QList<DevicePtr> DevicesOfOwner(qint32 owner) = 0;
+    /// The same devices by type (a device without one first), then by ID, as the root keeps them
+    /// between changes of the list and of its devices' types, IDs and owners; none where a root
+    /// keeps none (ControllerRules::DevicesOwnedBy then sorts them itself).
+    virtual std::optional<QList<DevicePtr>> DevicesOfOwnerByType(qint32 /*owner*/) { return std::nullopt; }
+    /// Where a listed group stands among the groups that share its zone blocks (sign groups
+    /// apart, CobraNet and IP-endpoint groups together), counted in DeviceList order from 0, with
+    /// the type it was counted as; a device listed twice stands where it comes first.
+    struct GroupPosition {
+        Types::DeviceTypes Type;
+        qint64 Position = 0;
+    };
+    /// The positions of every such group, as the root keeps them between changes of the list and
+    /// of its devices' types, IDs and owners; none where a root keeps none (the group then walks
+    /// the list).
+    virtual const QHash<const Devices::Interfaces::IDevice*, GroupPosition>* GroupPositions() { return nullptr; }
     /// Numbers that devices hold, gathered from DeviceList up to its `Indexed` first entries.
     struct DeviceNumbersInUse {
         QSet<qint64> Numbers;
         qsizetype Indexed = 0;
+        /// Where a search for the lowest free number may start: Numbers only grows, and the
+        /// search leaves here the number it found, every step below which is taken.
+        qint64 SearchFrom = 0;
     };
     /// The node-ID offsets of the site's groups as the root keeps them between changes of the
     /// device list (the numbering brings them up to date with devices appended since); none where

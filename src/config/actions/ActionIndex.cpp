@@ -1,6 +1,8 @@
 #include "config/actions/ActionIndex.h"
 
 #include "config/actions/MorvAction.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/interfaces/IActionOwner.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +10,14 @@
 namespace ConfigurationObjects {
 
 namespace {
+
+// The parent an action is filed under: only devices ask for their actions by parent. The root
+// and the schedules own thousands each, and a bucket of them would cost a shift per removal.
+const void* deviceParentOf(const MorvAction& action)
+{
+    auto* parent = action.Parent();
+    return dynamic_cast<const Devices::Interfaces::IDevice*>(parent) ? static_cast<const void*>(parent) : nullptr;
+}
 
 bool names(MorvAction& action, std::optional<qint32> deviceID, std::optional<Types::DeviceTypes> inputType)
 {
@@ -58,6 +68,16 @@ bool ActionIndex::Contains(const MorvAction* action)
     if (m_stale)
         rebuild();
     return action && m_entries.contains(action);
+}
+
+std::optional<QList<ActionIndex::ActionPtr>> ActionIndex::OfParent(const void* owner)
+{
+    if (m_stale)
+        rebuild();
+    if (m_duplicates)
+        return std::nullopt;
+    const auto it = m_byParent.find(owner);
+    return answer(it == m_byParent.end() ? nullptr : &*it);
 }
 
 QList<ActionIndex::ActionPtr> ActionIndex::answer(Bucket* bucket)
@@ -122,6 +142,7 @@ void ActionIndex::clear()
     m_entries.clear();
     m_byDevice.clear();
     m_byInputType.clear();
+    m_byParent.clear();
 }
 
 void ActionIndex::rebuild()
@@ -148,9 +169,10 @@ void ActionIndex::add(const ActionPtr& action, qint64 position)
     entry.Action = action;
     entry.DeviceID = action->DeviceID();
     entry.InputType = action->InputType();
+    entry.Parent = deviceParentOf(*action);
     const MorvAction* key = action.get();
     entry.Watch = QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_context, [this, key](const QString& name) {
-        if (name == QLatin1String("DeviceID") || name == QLatin1String("InputType"))
+        if (name == QLatin1String("DeviceID") || name == QLatin1String("InputType") || name == QLatin1String("Parent"))
             ownerChanged(key);
     });
     file(entry, action);
@@ -177,6 +199,7 @@ void ActionIndex::ownerChanged(const MorvAction* action)
     unfile(*it, action);
     it->DeviceID = it->Action->DeviceID();
     it->InputType = it->Action->InputType();
+    it->Parent = deviceParentOf(*it->Action);
     file(*it, it->Action);
 }
 
@@ -193,11 +216,13 @@ void ActionIndex::file(const Entry& entry, const ActionPtr& action)
         insertInto(m_byDevice[*entry.DeviceID]);
     if (entry.InputType)
         insertInto(m_byInputType[qint32(*entry.InputType)]);
+    if (entry.Parent)
+        insertInto(m_byParent[entry.Parent]);
 }
 
 void ActionIndex::unfile(const Entry& entry, const MorvAction* action)
 {
-    const auto takeFrom = [&](QHash<qint32, Bucket>& buckets, qint32 key) {
+    const auto takeFrom = [&](auto& buckets, const auto& key) {
         const auto it = buckets.find(key);
         if (it == buckets.end())
             return;
@@ -215,6 +240,8 @@ void ActionIndex::unfile(const Entry& entry, const MorvAction* action)
         takeFrom(m_byDevice, *entry.DeviceID);
     if (entry.InputType)
         takeFrom(m_byInputType, qint32(*entry.InputType));
+    if (entry.Parent)
+        takeFrom(m_byParent, entry.Parent);
 }
 
 } // namespace ConfigurationObjects

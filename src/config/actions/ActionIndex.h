@@ -4,8 +4,8 @@
 // build, every effective-action rebuild); the index answers in time proportional to the device's
 // actions instead of the whole list.
 //
-// The index follows the list's change notifications and the actions' `DeviceID` and `InputType`
-// notifications, so it never drifts from the list. Appends and removals are applied in place; any
+// The index follows the list's change notifications and the actions' `DeviceID`, `InputType` and
+// `Parent` notifications, so it never drifts from the list. Appends and removals are applied in place; any
 // other change (an insert before the end, a move, a reset) makes it rebuild on the next question.
 // Answers keep the order of the list. Each bucket keeps its last answer until it changes, so asking
 // again (every device of a type asks for its default device's actions) copies no list.
@@ -45,6 +45,10 @@ public:
     /// Whether the list holds `action`, without walking it.
     bool Contains(const MorvAction* action);
 
+    /// The actions whose Parent is the device `owner` (its IActionOwner), in list order, each once;
+    /// none while the list holds an action twice (the caller then walks the list itself).
+    std::optional<QList<ActionPtr>> OfParent(const void* owner);
+
     /// The same answer by walking `actions`: what a root without an index does.
     static QList<ActionPtr> Scan(const QList<ActionPtr>& actions, std::optional<qint32> deviceID,
                                  std::optional<Types::DeviceTypes> inputType);
@@ -64,6 +68,7 @@ private:
         ActionPtr Action;
         std::optional<qint32> DeviceID;
         std::optional<Types::DeviceTypes> InputType;
+        const void* Parent = nullptr;
         QMetaObject::Connection Watch;
     };
 
@@ -85,6 +90,7 @@ private:
     QHash<const MorvAction*, Entry> m_entries;
     QHash<qint32, Bucket> m_byDevice;
     QHash<qint32, Bucket> m_byInputType;
+    QHash<const void*, Bucket> m_byParent;
 };
 
 } // namespace ConfigurationObjects

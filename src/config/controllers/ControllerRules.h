@@ -91,14 +91,10 @@ inline std::optional<QString> AddressOf(Devices::Interfaces::IDevice& device)
     return addresses.isEmpty() ? std::nullopt : std::optional<QString>(addresses.first());
 }
 
-/// The root's devices of an owner (the local controller -1, its stand-by system -2) by type (a
-/// device without one first), then by ID.
-inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> DevicesOwnedBy(IMorv* system, qint32 owner)
+/// Devices by type (a device without one first), then by ID; equal ones keep their order.
+inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> SortedByType(QList<std::shared_ptr<Devices::Interfaces::IDevice>> devices)
 {
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
-    if (!system)
-        return {};
-    QList<DevicePtr> devices = system->DevicesOfOwner(owner);
     std::stable_sort(devices.begin(), devices.end(), [](const DevicePtr& a, const DevicePtr& b) {
         const auto typeA = a->Type();
         const auto typeB = b->Type();
@@ -107,6 +103,17 @@ inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> DevicesOwnedBy(IMorv
         return a->ID() < b->ID();
     });
     return devices;
+}
+
+/// The root's devices of an owner (the local controller -1, its stand-by system -2) by type (a
+/// device without one first), then by ID: as the root keeps them, or sorted here.
+inline QList<std::shared_ptr<Devices::Interfaces::IDevice>> DevicesOwnedBy(IMorv* system, qint32 owner)
+{
+    if (!system)
+        return {};
+    if (auto kept = system->DevicesOfOwnerByType(owner))
+        return std::move(*kept);
+    return SortedByType(system->DevicesOfOwner(owner));
 }
 
 /// The sound cards (PCI_1, USB_1) among an owner's devices, by ID.

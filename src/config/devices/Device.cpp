@@ -1282,6 +1282,13 @@ std::optional<qint64> Device::positionAmong(std::initializer_list<Types::DeviceT
     if (!m_parentSystem)
         return std::nullopt;
     const auto* self = static_cast<Interfaces::IDevice*>(this);
+    // Every group asks once: the root's positions save a walk of the list per group.
+    if (const auto* positions = m_parentSystem->GroupPositions()) {
+        const auto found = positions->constFind(self);
+        if (found == positions->constEnd() || !isOneOf(found->Type, types))
+            return std::nullopt;
+        return found->Position;
+    }
     qint64 position = 0;
     for (const auto& device : m_parentSystem->DeviceList()) {
         if (!device || !isOneOf(device->Type(), types))

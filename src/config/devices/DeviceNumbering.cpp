@@ -140,6 +140,8 @@ std::optional<qint32> DeviceNumbering::NextNodeIDOffset(Device& device)
         return std::nullopt;
     QSet<qint64> walked;
     const QSet<qint64>* taken = &walked;
+    qint64 offset = 0;
+    IMorv::DeviceNumbersInUse* kept = nullptr;
     if (IMorv* root = device.m_parentSystem) {
         const auto holds = [](const std::shared_ptr<Interfaces::IDevice>& other, QSet<qint64>& into) {
             if (auto* real = dynamic_cast<Device*>(other.get()); real && real->m_NodeIDOffset)
@@ -152,14 +154,19 @@ std::optional<qint32> DeviceNumbering::NextNodeIDOffset(Device& device)
             for (; inUse->Indexed < devices.size(); ++inUse->Indexed)
                 holds(devices.at(inUse->Indexed), inUse->Numbers);
             taken = &inUse->Numbers;
+            // The offsets below the last one found are all taken still: each group of a load
+            // does not step over those of the groups before it again.
+            offset = inUse->SearchFrom;
+            kept = inUse;
         } else {
             for (const auto& other : devices)
                 holds(other, walked);
         }
     }
-    qint64 offset = 0;
     while (taken->contains(offset))
         offset += 256;
+    if (kept)
+        kept->SearchFrom = offset;
     if (offset > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return qint32(offset);

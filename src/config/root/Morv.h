@@ -206,6 +206,10 @@ public:
     DevicePtr DeviceByID(qint32 id) override;
     /// Answered from an index by owner, kept while devices are only appended.
     QList<DevicePtr> DevicesOfOwner(qint32 owner) override;
+    /// Each owner's sorted devices, kept until the list or a listed device's type, ID or owner changes.
+    std::optional<QList<DevicePtr>> DevicesOfOwnerByType(qint32 owner) override;
+    /// Made in one walk, kept until the list or a listed device's type, ID or owner changes.
+    const QHash<const IDevice*, GroupPosition>* GroupPositions() override;
     /// Kept while devices are only appended and no listed device's offset changes.
     DeviceNumbersInUse* NodeIDOffsetsInUse() override { return &m_nodeIdOffsets; }
     const View<IEmailList>& EmailLists() override { return m_emailListsView; }
@@ -598,6 +602,14 @@ private:
     // Set for good once a listed device cannot tell of its changes: the lookups then walk.
     bool m_unwatchedDevices = false;
     void dropDevicesByOwner();
+    // What a walk of the list with the devices' types gave (the sorted devices of each owner asked
+    // for, the group positions); dropped on any change of the list and when a listed device's
+    // type, ID or owner changes.
+    QHash<qint32, QList<DevicePtr>> m_devicesByOwnerByType;
+    QHash<const IDevice*, GroupPosition> m_groupPositions;
+    bool m_groupPositionsCurrent = false;
+    quint64 m_typedDeviceViewsGeneration = 0;
+    void dropTypedDeviceViews();
     // The node-ID offsets the listed devices hold (the numbering fills it); emptied like the index
     // by owner, and when a listed device's offset changes.
     DeviceNumbersInUse m_nodeIdOffsets;

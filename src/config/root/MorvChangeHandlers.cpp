@@ -4,6 +4,7 @@
 #include "config/root/Morv.h"
 #include "config/root/SaveIndex.h"
 
+#include "config/controllers/ControllerRules.h"
 #include "config/devices/Device.h"
 #include "config/interfaces/IMorvTake.h"
 #include "config/interfaces/IScheduledAction.h"
@@ -186,6 +187,8 @@ void Morv::onDeviceListChanged(const GUI::ListChange<DevicePtr>& change)
         dropDevicesByOwner();
         m_nodeIdOffsets = {};
     }
+    // An appended member may change the type of a group listed before it.
+    dropTypedDeviceViews();
     m_numbersInUse.reset();
     switch (change.Action) {
     case GUI::ListChangeAction::Insert:
@@ -309,6 +312,58 @@ void Morv::dropDevicesByOwner()
     m_devicesByOwnerCurrent = false;
 }
 
+std::optional<QList<Morv::DevicePtr>> Morv::DevicesOfOwnerByType(qint32 owner)
+{
+    if (m_unwatchedDevices)
+        return std::nullopt;
+    if (const auto kept = m_devicesByOwnerByType.constFind(owner); kept != m_devicesByOwnerByType.constEnd())
+        return *kept;
+    // Sorting asks the devices' types: an answer made while a change came is not kept.
+    const quint64 generation = m_typedDeviceViewsGeneration;
+    QList<DevicePtr> sorted = Controllers::ControllerRules::SortedByType(DevicesOfOwner(owner));
+    if (generation == m_typedDeviceViewsGeneration && !m_unwatchedDevices)
+        m_devicesByOwnerByType.insert(owner, sorted);
+    return sorted;
+}
+
+const QHash<const Morv::IDevice*, Morv::GroupPosition>* Morv::GroupPositions()
+{
+    if (m_unwatchedDevices)
+        return nullptr;
+    if (m_groupPositionsCurrent)
+        return &m_groupPositions;
+    const quint64 generation = m_typedDeviceViewsGeneration;
+    QHash<const IDevice*, GroupPosition> positions;
+    qint64 signGroups = 0;
+    qint64 intercomGroups = 0;
+    const QList<DevicePtr> devices = m_deviceList.items();
+    for (const auto& device : devices) {
+        if (!device)
+            continue;
+        const auto type = device->Type();
+        qint64* count = type == Types::DeviceTypes::SignGroup ? &signGroups
+                        : type == Types::DeviceTypes::CobraNetGroup || type == Types::DeviceTypes::IPEndpointGroup ? &intercomGroups
+                                                                                                                  : nullptr;
+        if (!count)
+            continue;
+        if (!positions.contains(device.get()))
+            positions.insert(device.get(), GroupPosition{*type, *count});
+        ++*count;
+    }
+    m_groupPositions = std::move(positions);
+    // Made while a change came, the positions answer this question only.
+    m_groupPositionsCurrent = generation == m_typedDeviceViewsGeneration && !m_unwatchedDevices;
+    return &m_groupPositions;
+}
+
+void Morv::dropTypedDeviceViews()
+{
+    ++m_typedDeviceViewsGeneration;
+    m_devicesByOwnerByType.clear();
+    m_groupPositions.clear();
+    m_groupPositionsCurrent = false;
+}
+
 void Morv::watchDevice(const DevicePtr& device)
 {
     // A device that changes its type or becomes an output device moves within GroupedOutputsList.
@@ -326,6 +381,8 @@ void Morv::watchDevice(const DevicePtr& device)
         }
         if (name == QLatin1String("OwnerDeviceID"))
             dropDevicesByOwner();
+        if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("OwnerDeviceID"))
+            dropTypedDeviceViews();
         if (name == QLatin1String("NodeIDOffset"))
             m_nodeIdOffsets = {};
         // The numbers in use name their holders by ID and count frames by kind.

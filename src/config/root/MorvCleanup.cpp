@@ -28,7 +28,10 @@ void Morv::removeDeviceTree(const DevicePtr& device, QSet<const IDevice*>& remov
     removing.insert(device.get());
 
     if (const auto* owner = dynamic_cast<const Interfaces::IActionOwner*>(device.get())) {
-        const QList<Ptr<MorvAction>> actions = m_actionList.items();
+        // The index answers with the device's own actions: a card removed with its interface
+        // does not walk every action of the site.
+        auto kept = m_actionIndex.OfParent(owner);
+        const QList<Ptr<MorvAction>> actions = kept ? std::move(*kept) : m_actionList.items();
         for (const auto& action : actions) {
             if (action && action->Parent() == owner)
                 RemoveAction(action);

@@ -3,6 +3,7 @@
 
 #include "config/actions/ActionIndex.h"
 #include "config/actions/MorvAction.h"
+#include "support/FakeDevice.h"
 #include "support/FakeMorv.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,37 @@ TEST_F(ActionIndexTest, FollowsAnActionChangingItsOwner)
     root->ActionStore.Remove(c);
     c->SetDeviceID(1);
     expectSameAsScan();
+}
+
+// The actions of a device, as its removal takes them: by Parent, in list order, following a
+// parent that changes and an action that leaves; a list holding an action twice is left to a walk.
+// Other owners (the root, the schedules) are not asked for: their actions are not filed.
+TEST_F(ActionIndexTest, FindsTheActionsOfAParentDeviceThroughItsChanges)
+{
+    using ConfigurationObjects::Interfaces::IActionOwner;
+    TestSupport::FakeDevice first(root.get(), DeviceTypes::StationM33, 1), second(root.get(), DeviceTypes::StationM33, 2);
+    IActionOwner* const mine = &first;
+    IActionOwner* const theirs = &second;
+    const auto a = action(1), b = action(2), c = action(1), rooted = action(3);
+    rooted->SetParent(root.get());
+    root->ActionStore.Append(rooted);
+    EXPECT_EQ(index.OfParent(static_cast<IActionOwner*>(root.get())), QList<std::shared_ptr<MorvAction>>{});
+    a->SetParent(mine);
+    b->SetParent(theirs);
+    c->SetParent(mine);
+    for (const auto& each : {a, b, c})
+        root->ActionStore.Append(each);
+    using Actions = QList<std::shared_ptr<MorvAction>>;
+    EXPECT_EQ(index.OfParent(mine), (Actions{a, c}));
+    EXPECT_EQ(index.OfParent(theirs), Actions{b});
+
+    a->SetParent(theirs);
+    EXPECT_EQ(index.OfParent(mine), Actions{c});
+    EXPECT_EQ(index.OfParent(theirs), (Actions{a, b})) << "list order";
+    root->ActionStore.Remove(c);
+    EXPECT_EQ(index.OfParent(mine), Actions{});
+    root->ActionStore.Append(b);
+    EXPECT_EQ(index.OfParent(theirs), std::nullopt) << "an action listed twice";
 }
 
 TEST_F(ActionIndexTest, AnActionListedTwiceStaysListedWhenOneCopyGoes)

@@ -27,6 +27,16 @@ std::shared_ptr<Device> deviceOf(Morv& root, qint32 id, std::optional<qint32> ow
     return device;
 }
 
+// A device of that type appended to the root's list.
+std::shared_ptr<Device> listedDevice(Morv& root, qint32 id, DeviceTypes type, std::optional<qint32> owner = std::nullopt)
+{
+    auto device = std::make_shared<Device>(&root, type);
+    device->SetID(id);
+    device->SetOwnerDeviceID(owner);
+    root.AddDevice(device);
+    return device;
+}
+
 QList<qint32> idsOf(const QList<Morv::DevicePtr>& devices)
 {
     QList<qint32> ids;
@@ -197,6 +207,53 @@ TEST(RootIndexesTest, NodeIdOffsetsOfGroupsFollowAppendsAndChanges)
     EXPECT_EQ(groupOf(13)->NodeIDOffset(), 768);
     root.RemoveDevice(second);
     EXPECT_EQ(groupOf(14)->NodeIDOffset(), 256) << "the offset of a removed group is free";
+}
+
+// A CobraNet or endpoint group takes the zone block of its place among those groups in the list:
+// the root counts the places once, and counts again after the list or a device's type changes.
+TEST(RootIndexesTest, GroupPlacesFollowTheListAndTheTypes)
+{
+    auto site = TestSupport::BuildRealRoot({{DeviceTypes::NetAmpA, std::nullopt, std::nullopt}});
+    Morv& root = *site.Root;
+    const auto deviceOfType = [&root](qint32 id, DeviceTypes type) { return listedDevice(root, id, type); };
+    const auto first = deviceOfType(10, DeviceTypes::IPEndpointGroup);
+    const auto amplifier = deviceOfType(11, DeviceTypes::NetAmpA);
+    deviceOfType(12, DeviceTypes::SignGroup);
+    EXPECT_EQ(first->Start(), 1000);
+    EXPECT_EQ(deviceOfType(13, DeviceTypes::CobraNetGroup)->Start(), 2000) << "both kinds count together";
+    EXPECT_EQ(deviceOfType(14, DeviceTypes::SignGroup)->Start(), 1500) << "sign groups count apart";
+    amplifier->SetType(DeviceTypes::IPEndpointGroup);
+    EXPECT_EQ(deviceOfType(15, DeviceTypes::IPEndpointGroup)->Start(), 4000) << "a device that became a group counts";
+    root.RemoveDevice(first);
+    EXPECT_EQ(deviceOfType(16, DeviceTypes::IPEndpointGroup)->Start(), 4000) << "a removed group no longer counts";
+}
+
+// The local controller's devices by type, then by ID, kept by the root until a type, an ID, an owner
+// or the list changes.
+TEST(RootIndexesTest, DevicesOfAnOwnerByTypeFollowTypesIdsAndOwners)
+{
+    auto site = TestSupport::BuildRealRoot({{DeviceTypes::NetAmpA, std::nullopt, std::nullopt}});
+    Morv& root = *site.Root;
+    const auto ownedOfType = [&root](qint32 id, DeviceTypes type) { return listedDevice(root, id, type, -1); };
+    const auto card = ownedOfType(30, DeviceTypes::USB_1);
+    const auto other = ownedOfType(20, DeviceTypes::USB_1);
+    ownedOfType(40, DeviceTypes::PCI_1);
+    const auto expected = [&root](QList<qint32> ids) {
+        QList<Morv::DevicePtr> devices = root.DevicesOfOwner(-1);
+        std::stable_sort(devices.begin(), devices.end(), [](const Morv::DevicePtr& a, const Morv::DevicePtr& b) {
+            return a->Type() != b->Type() ? a->Type() < b->Type() : a->ID() < b->ID();
+        });
+        EXPECT_EQ(idsOf(devices), ids) << "the walk itself";
+        return ids;
+    };
+    EXPECT_EQ(idsOf(site.Local->DeviceList()), expected({40, 20, 30}));
+    other->SetID(35);
+    EXPECT_EQ(idsOf(site.Local->DeviceList()), expected({40, 30, 35}));
+    card->SetType(DeviceTypes::PCI_1);
+    EXPECT_EQ(idsOf(site.Local->DeviceList()), expected({30, 40, 35}));
+    card->SetOwnerDeviceID(std::nullopt);
+    ownedOfType(10, DeviceTypes::USB_1);
+    EXPECT_EQ(idsOf(site.Local->DeviceList()), expected({40, 10, 35}));
 }
 
 } // namespace

@@ -20,6 +20,16 @@ namespace {
                            .arg(QString::fromUtf8(element.name()), QString::fromUtf8(name)));
 }
 
+// Whether two names are the same, compared in line: the names of a large document are compared
+// millions of times, nearly all short, and a call to strcmp costs more than the comparison.
+bool sameName(const char* a, const char* b)
+{
+    for (; *a == *b; ++a, ++b)
+        if (*a == '\0')
+            return true;
+    return false;
+}
+
 // Beyond this many attributes no row reads, they are told apart by the document's own check
 // rather than pair by pair.
 constexpr qsizetype FewOthers = 16;
@@ -38,9 +48,7 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
         qsizetype next = 0; // the attribute row after the last one matched
-        const auto same = [](const char* rowName, const char* name) {
-            return rowName[0] == name[0] && std::strcmp(rowName, name) == 0;
-        };
+        const auto same = [](const char* rowName, const char* name) { return sameName(rowName, name); };
         // Under a repeat check, a name that comes twice is found on the way: a row's name by its
         // slot being taken, another among the others afterwards.
         XmlRepeatCheck* const check = XmlRepeatCheck::current();
@@ -92,12 +100,12 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
             continue;
         const char* name = Steps::nameOf(child);
         // Children of one name usually stand together: the first of them is the one rows read.
-        if (last && std::strcmp(name, last) == 0)
+        if (last && sameName(name, last))
             continue;
         last = nullptr;
         for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
             const char* rowName = rowNames[at];
-            if (rowName[0] != name[0] || std::strcmp(rowName, name) != 0)
+            if (!sameName(rowName, name))
                 continue;
             pugi::xml_node_struct*& slot = m_found[names.slotIndexes[at]];
             if (!slot)

@@ -102,6 +102,33 @@ bool endsWith5(std::string_view name, const char (&suffix)[6])
     return name.size() >= 5 && name.back() == suffix[4] && std::memcmp(name.data() + name.size() - 5, suffix, 5) == 0;
 }
 
+// What the check below asks of a level name, answered in one pass over a name of ASCII letters,
+// digits and "_:-." (every name the controller uses); none for any other name.
+struct PlainLevelName {
+    bool hasLevel = false;
+    bool hasBoost = false;
+};
+std::optional<PlainLevelName> plainLevelName(QStringView key)
+{
+    const auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (key.isEmpty() || !(letter(key[0].unicode()) || key[0] == u'_' || key[0] == u':'))
+        return std::nullopt;
+    PlainLevelName plain;
+    const char16_t* const text = key.utf16();
+    const qsizetype size = key.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        if (!(letter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u':' || c == u'-' || c == u'.'))
+            return std::nullopt;
+        if (i + 5 <= size && (c == u'L' || c == u'B')) {
+            const QStringView word = key.sliced(i, 5);
+            plain.hasLevel = plain.hasLevel || word == u"Level";
+            plain.hasBoost = plain.hasBoost || word == u"Boost";
+        }
+    }
+    return plain;
+}
+
 // The level names become attribute names, and each level's boost is named after it with every
 // "Level" made "Boost": a name that is no attribute name, or whose boost would be the same
 // attribute as itself or as another level's boost, must not reach the document.
@@ -109,8 +136,20 @@ void checkLevelNames(const Zone& zone)
 {
     if (!zone.LevelsDictionary)
         return;
-    const QString owner = QStringLiteral("LevelsDictionary");
     bool anyBoostWord = false;
+    bool allPlain = true;
+    for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+        const auto plain = plainLevelName(key);
+        if (!plain || !plain->hasLevel) {
+            allPlain = false;
+            break;
+        }
+        anyBoostWord = anyBoostWord || plain->hasBoost;
+    }
+    if (allPlain && !anyBoostWord)
+        return; // the boosts' names then differ as the levels' names do
+    const QString owner = QStringLiteral("LevelsDictionary");
+    anyBoostWord = false;
     for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
         if (!A::IsXmlName(key))
             throw ArgumentError(QStringLiteral("the level name '%1' of zone %2 is not an attribute name").arg(key).arg(zone.ID), owner);

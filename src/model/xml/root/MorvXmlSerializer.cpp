@@ -36,8 +36,8 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 namespace Model::Serialization {
@@ -127,26 +127,16 @@ template <class Serializer> auto readItem(pugi::xml_node element)
     return std::move(reader.model());
 }
 
-bool isDevicePart(pugi::xml_node node);
-
 // Reads every element with its serializer, each into a new record; a refusal names the element it
-// came from. Long lists are read on several threads (the document is only read meanwhile). With
-// `partsLookedAt`, each is read under a repeat check, which counts the device parts looked at.
-template <class Serializer>
-auto readItems(const std::vector<pugi::xml_node>& elements, std::atomic<size_t>* partsLookedAt = nullptr)
+// came from. Long lists are read on several threads (the document is only read meanwhile).
+template <class Serializer> auto readItems(const std::vector<pugi::xml_node>& elements)
 {
     using Item = std::remove_cvref_t<decltype(std::declval<Serializer&>().model())>;
     QList<Item> items(qsizetype(elements.size()));
     Item* const records = items.data(); // detached once here, not per thread
     ParallelRead::forEachIndex(elements.size(), [&](size_t i) {
         try {
-            if (partsLookedAt) {
-                const XmlRepeatCheck check(isDevicePart);
-                Serializer(records[i]).LoadXml(elements[i]);
-                partsLookedAt->fetch_add(check.count(), std::memory_order_relaxed);
-            } else {
-                Serializer(records[i]).LoadXml(elements[i]);
-            }
+            Serializer(records[i]).LoadXml(elements[i]);
         } catch (const XmlReadError& error) {
             throw XmlReadError(placeOf(elements[i], qsizetype(i)) + QStringLiteral(": ") + error.message());
         }
@@ -202,9 +192,20 @@ constexpr std::array<bool, 256> gatheredFirstLetters = [] {
     return letters;
 }();
 
+// The devices read as the walk goes, each right after the walk over it, while its nodes are
+// still in the cache: read after the whole walk, a large site's devices are fetched from memory
+// twice. A refusal is kept for the place the devices have among the readers.
+struct DeviceReads {
+    bool wanted = false;
+    QList<Device> records;        // of the devices found, from the first, in order
+    std::exception_ptr failure;   // what reading the next one threw; no further one is read
+    size_t partsLookedAt = 0;     // the device parts the readers checked (XmlRepeatCheck)
+};
+
 struct GatheredElements {
     std::array<std::vector<pugi::xml_node>, GatheredCount> found;
     size_t leftToReaders = 0; // elements whose attributes the walk left to the device readers
+    DeviceReads devices;
     std::vector<pugi::xml_node>& operator[](size_t i) { return found[i]; }
     const std::vector<pugi::xml_node>& operator[](size_t i) const { return found[i]; }
 };
@@ -290,6 +291,39 @@ PartOf gatherNode(Steps::Node* node, GatheredElements& gathered, Check check, Pa
     return part;
 }
 
+// Reads the devices found since the last call, each under a repeat check, until one is refused.
+void readNewDevices(GatheredElements& gathered)
+{
+    DeviceReads& reads = gathered.devices;
+    const std::vector<pugi::xml_node>& found = gathered[FoundDevices];
+    if (!reads.wanted || reads.failure || size_t(reads.records.size()) >= found.size())
+        return;
+    if (reads.records.capacity() < qsizetype(found.size()))
+        reads.records.reserve(std::max(qsizetype(found.size()), 2 * reads.records.capacity()));
+    while (size_t(reads.records.size()) < found.size()) {
+        try {
+            const XmlRepeatCheck check(isDevicePart);
+            Devices::DeviceXmlSerializer(reads.records.emplace_back()).LoadXml(found[size_t(reads.records.size()) - 1]);
+            reads.partsLookedAt += check.count();
+        } catch (...) {
+            reads.records.removeLast();
+            reads.failure = std::current_exception();
+            return;
+        }
+    }
+}
+
+// Takes over a part's devices after the devices of `gathered` (all read).
+void appendDevices(GatheredElements& gathered, GatheredElements& part)
+{
+    DeviceReads& reads = gathered.devices;
+    if (!reads.wanted || reads.failure)
+        return;
+    reads.records.append(std::move(part.devices.records));
+    reads.failure = part.devices.failure;
+    reads.partsLookedAt += part.devices.partsLookedAt;
+}
+
 [[noreturn]] void tooDeep()
 {
     throw XmlReadError(
@@ -322,6 +356,10 @@ void gatherBelow(Steps::Node* root, int childDepth, GatheredElements& gathered, 
     std::array<PartOf, MaxDepth + 1> parts{}; // by depth, what the node there is to its children
     parts[depth - 1] = part;
     while (node) {
+        // The walk waits on memory, node after node: the next sibling is fetched while the
+        // children are walked.
+        if (node->nextSibling)
+            __builtin_prefetch(node->nextSibling);
         parts[depth] = gatherNode(node, gathered, check, parts[depth - 1]);
         if (node->firstChild) {
             if (depth + 1 > MaxDepth)
@@ -355,22 +393,37 @@ void gatherChildren(Steps::Node* parent, int childDepth, GatheredElements& gathe
     ParallelRead::forEachIndex(
         parts.size(),
         [&](size_t at) {
+            parts[at].devices.wanted = gathered.devices.wanted;
             const size_t end = std::min(children.size(), (at + 1) * ChildrenPerPart);
-            for (size_t i = at * ChildrenPerPart; i < end; ++i)
+            if (gathered.devices.wanted)
+                parts[at].devices.records.reserve(qsizetype(end - at * ChildrenPerPart));
+            for (size_t i = at * ChildrenPerPart; i < end; ++i) {
                 gatherBelow(children[i], childDepth + 1, parts[at], check, gatherNode(children[i], parts[at], check, part));
+                readNewDevices(parts[at]);
+            }
         },
         1);
-    for (const GatheredElements& found : parts) {
+    // The devices found before the section come first.
+    readNewDevices(gathered);
+    qsizetype devices = gathered.devices.records.size();
+    for (const GatheredElements& found : parts)
+        devices += found.devices.records.size();
+    gathered.devices.records.reserve(devices);
+    for (GatheredElements& found : parts) {
         for (size_t i = 0; i < GatheredCount; ++i)
             gathered[i].insert(gathered[i].end(), found[i].begin(), found[i].end());
         gathered.leftToReaders += found.leftToReaders;
+        appendDevices(gathered, found);
     }
 }
 
-GatheredElements gatherItems(pugi::xml_node root, Check check)
+// With `readDevices`, the devices found are read too (GatheredElements::devices).
+GatheredElements gatherItems(pugi::xml_node root, Check check, bool readDevices = false)
 {
     GatheredElements gathered;
+    gathered.devices.wanted = readDevices;
     gatherBelow(Steps::of(root), 1, gathered, check, PartOf::Nothing);
+    readNewDevices(gathered);
     return gathered;
 }
 
@@ -518,8 +571,13 @@ QByteArray MorvXmlSerializer::ToXmlText() const
             const size_t end = std::min(devices.size(), (part + 1) * DevicesPerPart);
             for (size_t i = part * DevicesPerPart; i < end; ++i)
                 Devices::DeviceXmlSerializer(*devices[i]).AppendXml(document);
-            for (pugi::xml_node device = document.first_child(); device; device = device.next_sibling())
-                X::AppendXmlText(device, parts[part]);
+            std::string& text = parts[part];
+            for (pugi::xml_node device = document.first_child(); device; device = device.next_sibling()) {
+                X::AppendXmlText(device, text);
+                // Room for the others at the size of the first, so that the text is not copied as it grows.
+                if (device == document.first_child())
+                    text.reserve(text.size() * (end - part * DevicesPerPart) * 5 / 4);
+            }
         },
         1);
 
@@ -650,9 +708,8 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
     // The walk over the document leaves the attributes of the devices' zones and triggers to the
     // device readers. Whatever fails first, the document's first attribute given twice (or its
     // first level too deep) is what a failed read reports, as when the walk checked everything.
-    std::atomic<size_t> partsLookedAt{0};
     try {
-        const GatheredElements gathered = gatherItems(element, Check::LeavingDeviceParts);
+        GatheredElements gathered = gatherItems(element, Check::LeavingDeviceParts, true);
         auto dayNight = readItems<DayNightEntryXmlSerializer>(gathered[FoundDayNightEntries]);
         sortBy(dayNight, [](const DayNightEntry& entry) { return int(entry.WeekDay); });
         auto telephoneTemplates = readItems<TelephoneTemplateXmlSerializer>(gathered[FoundTelephoneTemplates]);
@@ -676,7 +733,16 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
         auto actions = readItems<MorvActionXmlSerializer>(gathered[FoundActions]);
         actions.removeIf([](const MorvAction& action) { return !keepsReadAction(action); });
         sortBy(actions);
-        auto devices = readItems<Devices::DeviceXmlSerializer>(gathered[FoundDevices], &partsLookedAt);
+        // Read during the walk; a refusal counts here, after the readers before.
+        if (const std::exception_ptr failure = gathered.devices.failure) {
+            const qsizetype index = gathered.devices.records.size();
+            try {
+                std::rethrow_exception(failure);
+            } catch (const XmlReadError& error) {
+                throw XmlReadError(placeOf(gathered[FoundDevices][size_t(index)], index) + QStringLiteral(": ") + error.message());
+            }
+        }
+        QList<Device> devices = std::move(gathered.devices.records);
         sortBy(devices);
         auto scheduledActions = readItems<ScheduledActionXmlSerializer>(gathered[FoundScheduledActions]);
         sortBy(scheduledActions);
@@ -698,7 +764,7 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
 
         // Parts the device readers did not look at (none in a document they read whole) are
         // checked here, as the walk would have.
-        if (partsLookedAt.load() != gathered.leftToReaders)
+        if (gathered.devices.partsLookedAt != gathered.leftToReaders)
             gatherItems(element, Check::Everything);
 
         if (uid)
