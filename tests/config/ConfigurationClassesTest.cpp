@@ -162,6 +162,20 @@ TEST(ConfigurationClasses, EveryAnnotationRowNamesAProperty)
     }
 }
 
+// A label key the catalogue lacks makes every form over the class fail to build.
+TEST(ConfigurationClasses, EveryDisplayKeyIsInTheCatalogue)
+{
+    for (const QMetaObject* type : GUI::DataAnnotations::AnnotationRegistry::AnnotatedClasses()) {
+        for (const auto& [name, annotations] : GUI::DataAnnotations::AnnotationRegistry::TableOf(*type)->Properties()) {
+            if (!annotations.Display || !annotations.Display->ResourceType)
+                continue;
+            const auto where = std::string(type->className()) + "." + name.toStdString();
+            EXPECT_NO_THROW((void)annotations.Display->GetName()) << where;
+            EXPECT_NO_THROW((void)annotations.Display->GetDescription()) << where;
+        }
+    }
+}
+
 // ---- Every object of a loaded site ----
 // A new object of a test double lacks what a load gives (children built from the record,
 // references resolved against a real root, values repaired on first read), so every object of the

@@ -442,19 +442,49 @@ FakeController::Answer FakeController::soap(Request& request)
     const QString& operation = request.SoapOperation;
     bool handled = false;
     const QByteArray builtIn = soapBuiltIn(request, handled);
-    if (const auto reply = m_soapReplies.constFind(operation); reply != m_soapReplies.cend())
+    // An upload's file is the controller's only once its end call is answered with success.
+    const auto keepUpload = [this, file = uploadedFileOf(request)](const QByteArray& answer) {
+        if (!file.isEmpty() && answer.contains("Success>true</"))
+            m_uploaded.insert(file, m_upload);
+    };
+    if (const auto reply = m_soapReplies.constFind(operation); reply != m_soapReplies.cend()) {
+        keepUpload(*reply);
         return {200, *reply, "text/xml; charset=utf-8"};
+    }
     std::optional<QByteArray> content = handled ? std::optional<QByteArray>(builtIn) : genericResponse(true);
     if (const auto set = m_soapResults.constFind(operation); set != m_soapResults.cend())
         content = *set;
     if (auto queued = m_queuedSoapResults.find(operation); queued != m_queuedSoapResults.end() && !queued->isEmpty())
         content = queued->takeFirst();
+    keepUpload(content.value_or(QByteArray()));
     const QByteArray name = operation.toUtf8();
     QByteArray body = QByteArray(R"(<s:Envelope xmlns:s=")") + kEnvelopeNamespace + R"("><s:Body><)" + name + R"(Response xmlns="http://tempuri.org/">)";
     if (content)
         body += "<" + name + "Result" + kResultNamespaces + ">" + *content + "</" + name + "Result>";
     body += "</" + name + "Response></s:Body></s:Envelope>";
     return {200, body, "text/xml; charset=utf-8"};
+}
+
+QString FakeController::uploadedFileOf(const Request& request)
+{
+    struct EndCall {
+        QLatin1StringView Operation;
+        QLatin1StringView Prefix;
+        QStringView Parameter;
+    };
+    static const EndCall calls[] = {
+        {QLatin1StringView("EndTakeFileUpload"), QLatin1StringView("take:"), u"fileName"},
+        {QLatin1StringView("EndAlertImageUpload"), QLatin1StringView("alert:"), u"fileName"},
+        {QLatin1StringView("EndMicTemplateImageUpload"), QLatin1StringView("template:"), u"micTemplateId"},
+        {QLatin1StringView("EndMicTemplateVerticalImageUpload"), QLatin1StringView("template-vertical:"), u"micTemplateId"},
+    };
+    for (const EndCall& call : calls) {
+        if (request.SoapOperation == call.Operation) {
+            const SoapParameter* parameter = request.Parameter(call.Parameter);
+            return QString(call.Prefix) + (parameter ? parameter->Text().value_or(QString()) : QString());
+        }
+    }
+    return {};
 }
 
 // The operations whose effect the fake keeps: the chunked transfers and the update package.
@@ -472,14 +502,8 @@ QByteArray FakeController::soapBuiltIn(const Request& request, bool& handled)
         const SoapParameter* bytes = request.Parameter(u"bytes");
         if (bytes)
             m_upload += QByteArray::fromBase64(QByteArray(bytes->Element.Root().text().get())).left(text(u"count").toInt());
-    } else if (operation == QLatin1String("EndTakeFileUpload")) {
-        m_uploaded.insert(QStringLiteral("take:") + text(u"fileName"), m_upload);
-    } else if (operation == QLatin1String("EndAlertImageUpload")) {
-        m_uploaded.insert(QStringLiteral("alert:") + text(u"fileName"), m_upload);
-    } else if (operation == QLatin1String("EndMicTemplateImageUpload")) {
-        m_uploaded.insert(QStringLiteral("template:") + text(u"micTemplateId"), m_upload);
-    } else if (operation == QLatin1String("EndMicTemplateVerticalImageUpload")) {
-        m_uploaded.insert(QStringLiteral("template-vertical:") + text(u"micTemplateId"), m_upload);
+    } else if (!uploadedFileOf(request).isEmpty()) {
+        // Kept by soap() once the answer is known.
     } else if (operation == QLatin1String("BeginTakeFileDownload") || operation == QLatin1String("BeginImageFileDownload")) {
         m_download = m_downloadable.value(text(u"fileName"));
     } else if (operation == QLatin1String("DownloadLargeFile")) {

@@ -149,7 +149,7 @@ public:
 
     // ---- chunked transfers ----
     /// The files uploaded so far, by their name ("take:<name>", "alert:<name>", "template:<id>",
-    /// "template-vertical:<id>").
+    /// "template-vertical:<id>"); a file counts once its end call was answered with success.
     QMap<QString, QByteArray> uploadedFiles() const;
     /// What a download of `fileName` gives.
     void setDownloadableFile(const QString& fileName, QByteArray content);
@@ -180,6 +180,8 @@ private:
     Answer dataService(const Request& request);
     Answer soap(Request& request);
     QByteArray soapBuiltIn(const Request& request, bool& handled);
+    /// The file an end call of an upload names ("take:<name>", ...); the empty text for other calls.
+    static QString uploadedFileOf(const Request& request);
     static QByteArray faultEnvelope(const Failure& failure);
     static bool parseSoap(Request& request);
 

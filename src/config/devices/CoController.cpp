@@ -18,7 +18,7 @@ const QString kEmptyIP = QStringLiteral("0.0.0.0");
 
 // "0.0.0.0" is no address here: a new co-controller fails until one is entered.
 const AnnotationRegistration<CoController> annotations{AnnotationTable{{
-    {"IpAddress", {.Display = DisplayAttribute::FromCatalogue("IpAddress"), .Rules = Rules(IpAddressAttribute(), RequiredAttribute())}},
+    {"IpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .Rules = Rules(IpAddressAttribute(), RequiredAttribute())}},
     {"DisplayString", {.Hidden = HiddenAttribute()}},
 }}};
 

@@ -309,6 +309,7 @@ void Morv::AddTelephoneTemplate(const Ptr<ITelephoneTemplate>& value) { append(m
 void Morv::RemoveTelephoneTemplate(const Ptr<ITelephoneTemplate>& value) { removeAndRecord(m_telephoneTemplates, value); }
 void Morv::ClearTelephoneTemplates() { clearAndRecord(m_telephoneTemplates); }
 void Morv::AddToneScheduleDay(const Ptr<IDaySchedule>& day) { append(m_toneScheduleDays, day); }
+void Morv::RemoveToneScheduleDay(const Ptr<IDaySchedule>& day) { removeAndRecord(m_toneScheduleDays, day); }
 void Morv::ClearToneScheduleDays() { clearAndRecord(m_toneScheduleDays); }
 void Morv::AddToneTemplate(const Ptr<IToneTemplate>& value) { append(m_toneScheduleTemplates, value); }
 void Morv::RemoveToneTemplate(const Ptr<IToneTemplate>& value) { removeAndRecord(m_toneScheduleTemplates, value); }

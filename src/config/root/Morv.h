@@ -322,6 +322,7 @@ public:
     void RemoveTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
     void ClearTelephoneTemplates();
     void AddToneScheduleDay(const Ptr<IDaySchedule>& day) override;
+    void RemoveToneScheduleDay(const Ptr<IDaySchedule>& day);
     void ClearToneScheduleDays();
     void AddToneTemplate(const Ptr<IToneTemplate>& value) override;
     void RemoveToneTemplate(const Ptr<IToneTemplate>& value) override;

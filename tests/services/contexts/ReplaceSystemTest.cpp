@@ -114,5 +114,6 @@ TEST_F(ReplaceSystemTest, ARefusedUploadStopsBeforeTheConfiguration)
         EXPECT_EQ(error.message(), QStringLiteral("The controller refused the recorded message \"chime.wav\": disk full"));
     }
     EXPECT_EQ(sent().last(), QStringLiteral("EndTakeFileUpload chime.wav"));
+    EXPECT_FALSE(controller.uploadedFiles().contains(QStringLiteral("take:chime.wav")));
     EXPECT_EQ(target->ConfigSystem(), before);
 }

@@ -78,6 +78,26 @@ TEST_F(FakeControllerTest, EachClientHasItsOwnCookieJar)
     EXPECT_FALSE(controller.soapCalls(QStringLiteral("RunSpecialCommand")).first().Header("Cookie").has_value());
 }
 
+// An upload whose end call the controller refuses left no file there; the next one that succeeds does.
+TEST_F(FakeControllerTest, AnUploadCountsOnlyOnceItsEndCallSucceeds)
+{
+    const QString end = QStringLiteral("EndTakeFileUpload");
+    const auto upload = [this](const QByteArray& bytes) {
+        TestSupport::awaitTask(client.BeginLargeFileUploadAsync());
+        TestSupport::awaitTask(client.UploadLargeFileBytesAsync(bytes, qint32(bytes.size())));
+        return TestSupport::awaitTask(client.EndTakeFileUploadAsync(1, QStringLiteral("chime.wav"), Types::TakeTypes::Chime));
+    };
+    controller.queueSoapResults(end, {FakeController::genericResponse(false, QStringLiteral("disk full"))});
+    EXPECT_FALSE(upload("ding").Success);
+    EXPECT_TRUE(controller.uploadedFiles().isEmpty());
+    EXPECT_TRUE(upload("dong").Success);
+    EXPECT_EQ(controller.uploadedFiles().value(QStringLiteral("take:chime.wav")), "dong");
+    controller.setSoapReply(end, R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body>)"
+                                 R"(<EndTakeFileUploadResponse xmlns="http://tempuri.org/"/></s:Body></s:Envelope>)");
+    EXPECT_ANY_THROW(upload("clang"));
+    EXPECT_EQ(controller.uploadedFiles().value(QStringLiteral("take:chime.wav")), "dong") << "an answer without success";
+}
+
 // Chunks up and down, and the update package, give back the same bytes.
 TEST_F(FakeControllerTest, ChunkedTransfersKeepTheBytes)
 {

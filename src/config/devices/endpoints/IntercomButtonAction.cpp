@@ -21,17 +21,17 @@ namespace {
 
 const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
     {"ButtonNumber", {.Hidden = HiddenAttribute()}},
-    {"ActionType", {.Display = DisplayAttribute::FromCatalogue("ActionType")}},
-    {"NumbersToDial", {.Display = DisplayAttribute::FromCatalogue("NumbersToDial", "ttNumbersToDial"),
+    {"ActionType", {.Display = DisplayAttribute::FromCatalogue("Action")}},
+    {"NumbersToDial", {.Display = DisplayAttribute::FromCatalogue("DialNumber", "ttNumbersToDial"),
                        .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("ActionType")}}},
     {"EventIDToStart", {.Hidden = HiddenAttribute()}},
-    {"EventToStart", {.Display = DisplayAttribute::FromCatalogue("EventToStart"),
+    {"EventToStart", {.Display = DisplayAttribute::FromCatalogue("StartEvent"),
                       .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("ParentDevice.ParentSystem.Events"),
                                                                   .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
                                                                   .SortMemberPath = QStringLiteral("DisplayString")}}},
     {"GlobalActionID", {.Hidden = HiddenAttribute()}},
-    {"GlobalAction", {.Display = DisplayAttribute::FromCatalogue("GlobalAction")}},
-    {"ActiveState", {.Display = DisplayAttribute::FromCatalogue("ActiveState")}},
+    {"GlobalAction", {.Display = DisplayAttribute::FromCatalogue("GlobalActionC")}},
+    {"ActiveState", {.Display = DisplayAttribute::FromCatalogue("LogicStateC")}},
     {"DisplayString", {.Hidden = HiddenAttribute()}},
 }}};
 

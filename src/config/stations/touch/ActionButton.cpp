@@ -9,6 +9,7 @@
 #include "config/stations/touch/TouchStationActions.h"
 #include "config/tools/ColorSerializer.h"
 #include "core/IMorv.h"
+#include "core/annotations/AnnotationRegistry.h"
 #include "core/types/EnumNames.h"
 
 namespace ConfigurationObjects::MicTemplates::Touch {
@@ -19,6 +20,17 @@ const QString kButtonAction = QStringLiteral("ButtonAction");
 const QString kCaption = QStringLiteral("Caption");
 const QString kPreviewCaption = QStringLiteral("PreviewCaption");
 const QString kDisplayString = QStringLiteral("DisplayString");
+
+using namespace GUI::DataAnnotations;
+
+// What the object form of the touch tab shows of a button (the fixed button's too); its action is
+// edited beside it.
+const AnnotationRegistration<ActionButton> annotations{AnnotationTable({
+    {"Caption", {.Display = DisplayAttribute::FromCatalogue("CaptionC")}},
+    {"Confirm", {.Display = DisplayAttribute::FromCatalogue("Confirm")}},
+    {"BackgroundColor", {.Display = DisplayAttribute::FromCatalogue("ButtonBackgroundC")}},
+    {"TextColor", {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
+})};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "config/tools/ColorSerializer.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
 
 #include <algorithm>
 
@@ -21,6 +22,17 @@ static void registerTouchIcons()
 namespace ConfigurationObjects::MicTemplates::Touch {
 
 namespace {
+
+using namespace GUI::DataAnnotations;
+
+// What the object form of the touch tab shows of an icon.
+const AnnotationRegistration<ActionIcon> annotations{AnnotationTable({
+    {"Caption", {.Display = DisplayAttribute::FromCatalogue("CaptionC")}},
+    {"IconType", {.Display = DisplayAttribute::FromCatalogue("IconTypeC")}},
+    {"IconTextColor", {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
+    {"TargetUrl", {.Display = DisplayAttribute::FromCatalogue("TargetUrlC")}},
+    {"RefreshMs", {.Display = DisplayAttribute::FromCatalogue("RefreshRate")}},
+})};
 
 const QString kIconImage = QStringLiteral("IconImage");
 

@@ -5,6 +5,7 @@
 #include "config/stations/touch/PickerText.h"
 #include "config/stations/touch/TouchObjectBinding.h"
 #include "core/IMorv.h"
+#include "core/annotations/AnnotationRegistry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,6 +25,13 @@ QString zoneText(const std::shared_ptr<Devices::Interfaces::IZone>& zone)
     auto* object = dynamic_cast<GUI::IQivViewModelBase*>(zone.get());
     return object ? object->DisplayString() : QString();
 }
+
+using namespace GUI::DataAnnotations;
+
+// What the object form of the touch tab shows of a picker; its codes follow the stations.
+const AnnotationRegistration<AllZoneAccessCodePicker> annotations{AnnotationTable({
+    {"HeaderText", {.Display = DisplayAttribute::FromCatalogue("HeaderTextC")}},
+})};
 
 } // namespace
 

@@ -13,7 +13,14 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const AnnotationRegistration<FasWidget> annotations{AnnotationTable{{}, Rules(ObjectValidator<FasWidget, &FasWidget::ValidateWidget>())}};
+const AnnotationRegistration<FasWidget> annotations{AnnotationTable{
+    {
+        {"FlightServiceIpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddressC")}},
+        {"ShowArrivals", {.Display = DisplayAttribute::FromCatalogue("Arrivals")}},
+        {"ShowDepartures", {.Display = DisplayAttribute::FromCatalogue("Departures")}},
+        {"ShowAllFlightsAtGate", {.Display = DisplayAttribute::FromCatalogue("ShowAllFlightsAtGate")}},
+    },
+    Rules(ObjectValidator<FasWidget, &FasWidget::ValidateWidget>())}};
 
 } // namespace
 

@@ -1,8 +1,21 @@
 #include "config/stations/touch/TouchMicTemplateDataEntry.h"
 
 #include "config/stations/touch/TouchObjectBinding.h"
+#include "core/annotations/AnnotationRegistry.h"
 
 namespace ConfigurationObjects::MicTemplates::Touch {
+
+namespace {
+
+using namespace GUI::DataAnnotations;
+
+// What the object form of the touch tab shows of an entry field.
+const AnnotationRegistration<TouchMicTemplateDataEntry> annotations{AnnotationTable({
+    {"Prompt", {.Display = DisplayAttribute::FromCatalogue("PromptC")}},
+    {"IsNumeric", {.Display = DisplayAttribute::FromCatalogue("Numeric")}},
+})};
+
+} // namespace
 
 const GUI::RecordBinding<TouchMicTemplateDataEntry, TouchMicTemplateDataEntry::Record> TouchMicTemplateDataEntry::recordBinding =
     ObjectBinding<TouchMicTemplateDataEntry, Record>(GUI::Bind("Prompt", &Record::Prompt),

@@ -3,10 +3,22 @@
 #include "config/stations/touch/ColorText.h"
 #include "config/stations/touch/TouchObjectBinding.h"
 #include "config/tools/ColorSerializer.h"
+#include "core/annotations/AnnotationRegistry.h"
 
 #include <QLocale>
 
 namespace ConfigurationObjects::MicTemplates::Touch {
+
+namespace {
+
+using namespace GUI::DataAnnotations;
+
+// What the object form of the touch tab shows of a panel; its icons are edited one by one.
+const AnnotationRegistration<TouchMicTemplateIconPanel> annotations{AnnotationTable({
+    {"IconTextColor", {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
+})};
+
+} // namespace
 
 const QColor TouchMicTemplateIconPanel::DefaultIconTextColor = QColor(26, 26, 26, 255);
 

@@ -1,5 +1,6 @@
 #include "ui/pages/forms/DayBellsForm.h"
 
+#include "config/root/Morv.h"
 #include "config/schedules/DaySchedule.h"
 #include "core/Messages.h"
 #include "services/contexts/IConnectedMorvContext.h"
@@ -35,6 +36,8 @@ DayBellsForm::DayBellsForm(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     connect(m_view, &Controls::Scheduling::DayBellsView::CurrentScheduleChanged, this, [this] {
         m_schedule = m_view->CurrentSchedule();
+        const auto root = Context() ? Context()->ConfigSystem() : nullptr;
+        m_madeDay = m_schedule && root && !root->ToneScheduleDays().contains(m_schedule);
         if (m_schedule && isAncestorOf(QApplication::focusWidget()))
             Window_GotFocus();
     });
@@ -140,10 +143,22 @@ void DayBellsForm::OKButton_Click()
 
 void DayBellsForm::CancelButton_Click()
 {
-    if (m_schedule)
+    if (m_schedule) {
         m_schedule->CancelEdit();
+        dropMadeDay();
+    }
     m_dialogResult = false;
     goBack();
+}
+
+void DayBellsForm::dropMadeDay()
+{
+    const auto root = Context() ? Context()->ConfigSystem() : nullptr;
+    if (!m_madeDay || !root || !root->ToneScheduleDays().contains(m_schedule))
+        return;
+    root->RemoveToneScheduleDay(m_schedule);
+    // It was never saved, so the controller has nothing to delete.
+    root->RemoveDeletedObject(m_schedule);
 }
 
 void DayBellsForm::goBack()

@@ -2,7 +2,8 @@
 // The bells of one date, opened with one parameter: the date as invariant text
 // ("MM/dd/yyyy HH:mm:ss", or the date alone). The day's schedule is edited inside BeginEdit (when the form gets the
 // focus) and EndEdit (OK) or CancelEdit (Cancel); both go back. Opening a date changes nothing:
-// a date without a day schedule shows a detached day that joins the root at its first edit.
+// a date without a day schedule shows a detached day that joins the root at its first edit, and
+// Cancel takes such a day out of the root again.
 //
 // A missing parameter, one that is no text or text that is no such date is reported as "Must
 // provide edit date" and leaves the form empty; nothing thrown leaves the navigation. UI thread.
@@ -72,11 +73,15 @@ private:
     QDate today() const;
     void editDateChanged();
     void goBack();
+    /// Takes the day this form showed detached out of the root, if it joined it.
+    void dropMadeDay();
 
     Clock m_clock;
     QDateTime m_editDate;
     std::optional<QDate> m_requested;
     DayPtr m_schedule;
+    /// The shown day was not the root's when the form got it.
+    bool m_madeDay = false;
     std::optional<bool> m_dialogResult;
     QPointer<Controls::Page::PageNavigator> m_frame;
     Controls::Scheduling::DayBellsView* m_view;

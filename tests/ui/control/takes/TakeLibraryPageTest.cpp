@@ -200,9 +200,7 @@ TEST_F(TakeLibraryPageTest, ARefusedUploadSendsNothingOrKeepsTheTakesOldName)
         upload(page, file("picked.wav", row.Bytes));
         EXPECT_EQ(joined(errors), row.Errors);
         EXPECT_EQ(calls("BeginLargeFileUpload"), row.Begins);
-        if (row.Begins == 0) {
-            EXPECT_TRUE(controller.uploadedFiles().isEmpty());
-        }
+        EXPECT_TRUE(controller.uploadedFiles().isEmpty()) << "the controller keeps no refused file";
         EXPECT_EQ(take->FileName(), QStringLiteral("old.wav")) << "the take keeps its file until the controller has the new one";
         signIn({QStringLiteral("WQR Installers")});
     }

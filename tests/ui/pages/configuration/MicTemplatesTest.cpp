@@ -21,6 +21,7 @@
 #include "config/stations/touch/ButtonPageFasWidget.h"
 #include "config/stations/touch/ButtonPageIntercomMonitor.h"
 #include "config/stations/touch/IconPanelPage.h"
+#include "config/stations/touch/TouchMicTemplateIconPanel.h"
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
 #include "support/FakeConnectedMorvContext.h"
@@ -39,6 +40,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QMap>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -263,6 +266,51 @@ TEST_F(MicTemplatesTest, AZoneGroupPickerShowsItsHeaderInTheObjectForm)
     ASSERT_EQ(page->ObjectForm()->CurrentItem(), picker);
     EXPECT_TRUE(page->ObjectForm()->DataFields().contains(QStringLiteral("HeaderText")))
         << "fields: " << QStringList(page->ObjectForm()->DataFields().keys()).join(u',').toStdString();
+}
+
+// Every object a touch page holds (and every icon of a panel) opens in the object form with the
+// fields a person edits on it.
+TEST_F(MicTemplatesTest, EachTouchObjectShowsItsFieldsInTheObjectForm)
+{
+    const auto t = addTouch(QStringLiteral("Gate"));
+    const QList<std::shared_ptr<Touch::TouchMicTemplatePage>> pages{
+        addPage<Touch::ButtonPage4>(*t), addPage<Touch::IconPanelPage>(*t), addPage<Touch::ButtonPageFasWidget>(*t),
+        addPage<Touch::ButtonPageIntercomMonitor>(*t)};
+    // A field each class must show, by class.
+    const QMap<QString, QString> expected{
+        {"ConfigurationObjects::MicTemplates::Touch::ActionButton", "Caption"},
+        {"ConfigurationObjects::MicTemplates::Touch::FixedActionButton", "Caption"},
+        {"ConfigurationObjects::MicTemplates::Touch::TouchMicTemplateIconPanel", "IconTextColor"},
+        {"ConfigurationObjects::MicTemplates::Touch::ActionIcon", "IconType"},
+        {"ConfigurationObjects::MicTemplates::Touch::FasWidget", "ShowArrivals"},
+        {"ConfigurationObjects::MicTemplates::Touch::TouchMicTemplateDataEntry", "Prompt"},
+        {"ConfigurationObjects::MicTemplates::Touch::AllZoneAccessCodePicker", "HeaderText"},
+    };
+    const auto page = open(context);
+    page->ViewModel()->SetCurrentlySelectedM61Template(t);
+    QSet<QString> seen;
+    for (const auto& shown : pages) {
+        t->SetCurrentlySelectedPage(shown);
+        GUI::ViewModelList objects;
+        for (const auto& object : shown->ObjectList()) {
+            objects.append(object);
+            if (const auto panel = std::dynamic_pointer_cast<Touch::TouchMicTemplateIconPanel>(object))
+                for (const auto& icon : panel->Icons())
+                    objects.append(std::dynamic_pointer_cast<GUI::QivViewModelBase>(icon));
+        }
+        for (const auto& object : objects) {
+            ASSERT_TRUE(object);
+            const QString kind = QString::fromLatin1(object->metaObject()->className());
+            SCOPED_TRACE(kind.toStdString());
+            t->SetCurrentlyEditingObject(object);
+            settle(20);
+            ASSERT_EQ(page->ObjectForm()->CurrentItem(), object);
+            const QStringList fields = page->ObjectForm()->DataFields().keys();
+            EXPECT_TRUE(fields.contains(expected.value(kind, QStringLiteral("(a class of its own)")))) << fields.join(u',').toStdString();
+            seen.insert(kind);
+        }
+    }
+    EXPECT_EQ(seen, QSet<QString>(expected.keyBegin(), expected.keyEnd()));
 }
 
 TEST_F(MicTemplatesTest, AMoveStaysInsideTheList)

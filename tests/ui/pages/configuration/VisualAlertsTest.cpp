@@ -186,6 +186,7 @@ TEST_F(VisualAlertsTest, AFailedUploadLeavesTheImageAsItWas)
     EXPECT_EQ(errors, (QStringList{"Error: Error in final image upload"}));
     EXPECT_FALSE(statuses.contains("Upload complete"));
     EXPECT_EQ(image->FileName(), "old.png") << "no file the controller lacks is named";
+    EXPECT_FALSE(controller.uploadedFiles().contains(QStringLiteral("alert:exit.png")));
     EXPECT_EQ(image->ImageSource().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_FALSE(image->IsLoading());
     EXPECT_FALSE(image->IsDirty());

@@ -265,17 +265,20 @@ TEST_F(SchedulePages, DayBellsFormOpensOnlyAnInvariantDate)
     EXPECT_EQ(root->ToneScheduleDays().size(), 1);
 }
 
+/// The two ways out of the day-bells form, and whether the day's edit is kept.
+struct FormClose {
+    const char* Name;
+    void (Views::Common::DayBellsForm::*Click)();
+    bool Kept;
+};
+const FormClose formCloses[] = {{"Cancel", &Views::Common::DayBellsForm::CancelButton_Click, false},
+                                {"OK", &Views::Common::DayBellsForm::OKButton_Click, true}};
+
 TEST_F(SchedulePages, DayBellsFormEditsInsideFocusAndOkOrCancel)
 {
     const auto day = addDay(today, {school});
     open<Views::Schedule::Calendar>(S("Schedule.Calendar"), *context);
-    struct Case {
-        const char* Name;
-        void (Views::Common::DayBellsForm::*Click)();
-        bool Kept;
-    };
-    for (const Case& c : {Case{"Cancel", &Views::Common::DayBellsForm::CancelButton_Click, false},
-                          Case{"OK", &Views::Common::DayBellsForm::OKButton_Click, true}}) {
+    for (const FormClose& c : formCloses) {
         SCOPED_TRACE(c.Name);
         auto* form = open<Views::Common::DayBellsForm>(S("Common.DayBellsForm"), *context,
                                                        QVariantList{Views::Common::DayBellsForm::DateParameter(today)});
@@ -293,6 +296,37 @@ TEST_F(SchedulePages, DayBellsFormEditsInsideFocusAndOkOrCancel)
         EXPECT_FALSE(day->IsEditing());
         EXPECT_EQ(day->Tones().contains(tone), c.Kept);
         EXPECT_TRUE(startedPage<Views::Schedule::Calendar>()) << "back where it came from";
+    }
+}
+
+// A date without a day shows a detached one that joins the root at its first tone: Cancel takes it
+// out again, leaving the root as it was and clean; OK keeps it.
+TEST_F(SchedulePages, DayBellsFormCancelDropsTheDayItMade)
+{
+    const QDate date = today.addDays(2);
+    const auto before = root->ToneScheduleDays().items();
+    open<Views::Schedule::Calendar>(S("Schedule.Calendar"), *context);
+    for (const FormClose& c : formCloses) {
+        SCOPED_TRACE(c.Name);
+        root->MarkClean();
+        auto* form = open<Views::Common::DayBellsForm>(S("Common.DayBellsForm"), *context,
+                                                       QVariantList{Views::Common::DayBellsForm::DateParameter(date)});
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return form->CurrentSchedule() != nullptr; }));
+        const auto day = form->CurrentSchedule();
+        EXPECT_EQ(root->ToneScheduleDays().items(), before) << "opening a date changes nothing";
+        form->Window_GotFocus();
+        auto tone = std::make_shared<Tone>(day.get());
+        tone->SetTime(Model::TimeSpan::fromHms(12, 0, 0));
+        day->AddTone(tone);
+        ASSERT_TRUE(root->ToneScheduleDays().contains(std::static_pointer_cast<IDay>(day))) << "the first tone joins the root";
+        (form->*c.Click)();
+        settle();
+        EXPECT_EQ(root->ToneScheduleDays().contains(std::static_pointer_cast<IDay>(day)), c.Kept);
+        EXPECT_EQ(root->GetIsDirty(), c.Kept);
+        if (!c.Kept) {
+            EXPECT_EQ(root->ToneScheduleDays().items(), before);
+        }
     }
 }
 
