@@ -169,14 +169,23 @@ void EQObject::parseBandRecords(const std::optional<QList<Model::EQBand>>& recor
 {
     if (!records)
         return;
+    // A kind that gives no band count (TEBRO, YAVIK) keeps the bands its record carries.
+    const bool keepsRecordBands = m_eqOwner->EQBandCount() <= 0;
     const auto& bands = Bands();
     for (const auto& record : *records) {
+        bool matched = false;
         for (const auto& band : bands) {
             if (band->ID() == record.ID) {
                 if (auto* typed = dynamic_cast<EQBand*>(band.get()))
                     typed->ParseModel(record);
+                matched = true;
                 break;
             }
+        }
+        if (!matched && keepsRecordBands) {
+            auto band = std::make_shared<EQBand>(this, record.ID, record.Type);
+            band->ParseModel(record);
+            m_bands.Append(band);
         }
     }
 }
