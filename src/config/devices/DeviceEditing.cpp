@@ -10,6 +10,7 @@
 #include "config/devices/endpoints/CobranetReceiver.h"
 #include "config/devices/endpoints/CobranetTransmitter.h"
 #include "config/devices/endpoints/DanteModule.h"
+#include "config/devices/endpoints/SipExtension.h"
 #include "core/IModelParser.h"
 #include "core/Messages.h"
 #include "model/records/AudioFeed.h"
@@ -172,10 +173,13 @@ struct ChildSnapshot {
     QList<std::shared_ptr<Interfaces::IExtM920Zone>> ExtM920Zones;
     QList<std::shared_ptr<CoController>> CoControllers;
     QList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>> NoiseSensorGroups;
-    QList<std::shared_ptr<Interfaces::ISipExtension>> SipExtensions;
+    /// The extensions as records: a record carries all an extension holds, a copy does not.
+    QList<Model::SipExtension> SipExtensions;
     QList<SlotSnapshot> AmpSlots;
     QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> ButtonActions;
     QString IP;
+    /// The name a device of one zone was known by, which it shares with the zone a cancel rebuilds.
+    std::optional<QString> Description;
 };
 
 } // namespace
@@ -210,7 +214,11 @@ struct DeviceEditingParts {
         for (const auto& group : d.m_noiseSensorGroups.items())
             s.NoiseSensorGroups.append(groupFor(d, group));
         for (const auto& extension : d.m_sipExtensions.items())
-            s.SipExtensions.append(extension ? extension->Clone(&d) : extension);
+            if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SipExtension>*>(extension.get())) {
+                Model::SipExtension record;
+                parser->ApplyToModel(record);
+                s.SipExtensions.append(std::move(record));
+            }
         for (const auto& slot : d.m_ampSlots.items()) {
             if (slot)
                 s.AmpSlots.append({slot->SlotNumber(), slot->AmpType(), slot->BackupEnabled()});
@@ -218,6 +226,12 @@ struct DeviceEditingParts {
         for (const auto& button : d.m_buttonActions.items())
             s.ButtonActions.append(button ? button->Clone(&d) : button);
         s.IP = d.IP();
+        // The name the device is known by: a device of one zone by its zone's (read here, as the
+        // device's getter would store a value on the way).
+        if (d.m_zones.size() == 1 && d.m_zones.first())
+            s.Description = d.m_zones.first()->Description();
+        else
+            s.Description = d.m_Description;
         return s;
     }
 
@@ -251,7 +265,16 @@ struct DeviceEditingParts {
                 d.AddAudioFeed(feed ? feed->Clone(&d) : feed);
             d.InvalidateCache(QStringLiteral("AudioFeeds"));
         }
-        restoreZones(d, s.Zones);
+        restoreZones(d, s.Zones, s.Description);
+        // The device's own description, restored above, passes to its one zone; the zone's name
+        // at the start comes back after it.
+        if (d.m_zones.size() == 1 && d.m_zones.first()) {
+            if (s.Description && d.m_zones.first()->Description() != s.Description)
+                d.m_zones.first()->SetDescription(s.Description);
+        } else if (d.m_Description != s.Description) {
+            // Zones rebuilt one by one pass through a single zone, which names the device.
+            d.SetDescription(s.Description);
+        }
         if (!sameRecords<Model::Devices::SubUnit>(d.m_danteModules.items(), s.DanteModules)) {
             d.m_danteModules.Clear();
             for (const auto& module : s.DanteModules)
@@ -273,10 +296,13 @@ struct DeviceEditingParts {
             for (const auto& group : s.NoiseSensorGroups)
                 d.m_noiseSensorGroups.Append(group);
         }
-        if (!sameRecords<Model::SipExtension>(d.m_sipExtensions.items(), s.SipExtensions)) {
+        if (!extensionsAsKept(d, s.SipExtensions)) {
             d.ClearSipExtensions();
-            for (const auto& extension : s.SipExtensions)
-                d.AddSipExtension(extension ? extension->Clone(&d) : extension);
+            for (const auto& record : s.SipExtensions) {
+                auto extension = std::make_shared<SipExtension>(&d);
+                extension->ParseModel(record);
+                d.AddSipExtension(extension);
+            }
         }
         if (!slotsAsKept(d, s.AmpSlots)) {
             d.m_ampSlots.Clear();
@@ -298,6 +324,23 @@ struct DeviceEditingParts {
             d.SetIP(s.IP);
     }
 
+    static bool extensionsAsKept(Device& d, const QList<Model::SipExtension>& kept)
+    {
+        const auto current = d.m_sipExtensions.items();
+        if (current.size() != kept.size())
+            return false;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SipExtension>*>(current.at(i).get());
+            if (!parser)
+                return false;
+            Model::SipExtension now;
+            parser->ApplyToModel(now);
+            if (!Model::FieldsEqual(now, kept.at(i)))
+                return false;
+        }
+        return true;
+    }
+
     static bool slotsAsKept(Device& d, const QList<SlotSnapshot>& kept)
     {
         const auto current = d.m_ampSlots.items();
@@ -315,7 +358,7 @@ struct DeviceEditingParts {
     /// Zones come back through their records, each as a new zone of the device's kind. Zones that
     /// still write the kept records stay: new ones would be changed objects, and a device of one
     /// zone would take its zone's name for its own.
-    static void restoreZones(Device& d, const QList<ZoneSnapshot>& zones)
+    static void restoreZones(Device& d, const QList<ZoneSnapshot>& zones, const std::optional<QString>& description)
     {
         if (zonesAsKept(d, zones))
             return;
@@ -330,7 +373,7 @@ struct DeviceEditingParts {
                 concrete->ParseModel(kept.Record);
         }
         if (d.m_zones.size() == 1)
-            d.SetDescription(d.m_zones.at(0)->Description());
+            d.SetDescription(description ? description : d.m_zones.at(0)->Description());
     }
 
     static bool zonesAsKept(Device& d, const QList<ZoneSnapshot>& zones)

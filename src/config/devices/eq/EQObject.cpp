@@ -102,8 +102,10 @@ QString EQObject::DisplayString() { return m_eqOwner->DisplayString() + QStringL
 
 GUI::ViewModelList EQObject::OwnedObjects()
 {
+    // The bands the owner's count asks for, made here if they are not yet: a mark of the tree as
+    // clean then reaches them too.
     GUI::ViewModelList owned;
-    for (const auto& band : m_bands) {
+    for (const auto& band : Bands()) {
         if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(band))
             owned.append(object);
     }
