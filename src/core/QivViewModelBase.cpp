@@ -202,6 +202,20 @@ void QivViewModelBase::CancelEdit()
             restored = true;
         }
     }
+    // A setter may change another value as it goes (a source flag sets the channel count): what
+    // such a write moved again is written back once more, until nothing differs or a few rounds
+    // have not settled it. The parts come after: what they bring back is theirs.
+    for (int round = 0; restored && round < 3; ++round) {
+        bool rewritten = false;
+        for (qsizetype i = 0; i < properties.size() && i < snapshot.Properties.size(); ++i) {
+            if (!(readStored(properties[i]) == snapshot.Properties.at(i))) {
+                writeStored(properties[i], snapshot.Properties.at(i));
+                rewritten = true;
+            }
+        }
+        if (!rewritten)
+            break;
+    }
     const QList<EditedPart>& parts = EditedParts();
     for (qsizetype i = 0; i < parts.size() && i < snapshot.Parts.size(); ++i)
         parts[i].Write(*this, snapshot.Parts.at(i));

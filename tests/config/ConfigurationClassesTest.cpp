@@ -268,16 +268,8 @@ TEST_F(LoadedSite, ACancelWithNothingEditedChangesNoObject)
     EXPECT_TRUE(elsewhere.isEmpty()) << "after every cancel, objects differ:\n" << counted(elsewhere);
 }
 
-// Open losses: these two sweeps run when MORV_KNOWN_LOSSES is set and are skipped, with what they
-// still find, otherwise.
-bool knownLossesAsked() { return qEnvironmentVariableIsSet("MORV_KNOWN_LOSSES"); }
-
 TEST_F(LoadedSite, CancelsThatEditedNothingLeaveTheSiteClean)
 {
-    if (!knownLossesAsked())
-        GTEST_SKIP() << "open loss (MORV_KNOWN_LOSSES=1 runs it): a zone group's cancel writes a value back and stays "
-                        "changed; the device's cancel rebuilds its inputs, levels, slots, extensions and equaliser bands "
-                        "as new, changed objects";
     const GUI::ViewModelList objects = everyObject(root);
     for (const auto& object : objects)
         editedValues(*object);
@@ -300,13 +292,12 @@ TEST_F(LoadedSite, CancelsThatEditedNothingLeaveTheSiteClean)
 
 TEST_F(LoadedSite, ACancelAfterEditingEveryPropertyRestoresEachObject)
 {
-    if (!knownLossesAsked())
-        GTEST_SKIP() << "open loss (MORV_KNOWN_LOSSES=1 runs it): a device's description (one-zone devices), address "
-                        "list and channel count, and an action's query code, are not restored by a cancel after every "
-                        "property was edited";
     const GUI::ViewModelList objects = everyObject(root);
     QStringList unrestored;
     QStringList noRule;
+    // The first read of every value settles what a getter repairs.
+    for (const auto& object : objects)
+        editedValues(*object);
     for (const auto& object : objects) {
         const auto before = editedValues(*object);
         object->BeginEdit();

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 namespace TestSupport {
 
@@ -78,12 +79,19 @@ public:
     int InvalidateInputsCalls = 0;
     // Device validation: a system whose free bundles are all taken.
     bool BundlesExhausted = false;
+    /// Looking up the actions fails, as a root does whose list is being replaced.
+    bool ActionLookupFails = false;
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
     GUI::ViewModelList Events() override { return EventList; }
     GUI::ViewModelList IPv4Devices() override { return IPv4DeviceList; }
 
-    const View<ConfigurationObjects::MorvAction>& ActionList() override { return m_actionView; }
+    const View<ConfigurationObjects::MorvAction>& ActionList() override
+    {
+        if (ActionLookupFails)
+            throw std::runtime_error("the action list is not available");
+        return m_actionView;
+    }
     const View<ConfigurationObjects::Interfaces::IEmailList>& EmailLists() override { return m_emailListView; }
     const View<ConfigurationObjects::Interfaces::IZoneGroup>& ZoneGroups() override { return m_zoneGroupView; }
     std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroupByID(qint32 id) override;

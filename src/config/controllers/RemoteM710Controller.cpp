@@ -87,7 +87,12 @@ AudioTransportType RemoteM710Controller::AudioTransport()
 {
     if (ReadingStoredValues())
         return m_audioTransport;
-    return TransportRules::Reported(AvailableAudioTransportList(), m_audioTransport, m_transportFromRecord, ParentSystem());
+    // A transport the controller sent is how the remote system links, offered or not: a save
+    // writes it back rather than moving the link to the first offer.
+    const auto& offered = AvailableAudioTransportList();
+    if (m_transportFromRecord)
+        return m_audioTransport;
+    return TransportRules::Reported(offered, m_audioTransport, false, ParentSystem());
 }
 
 void RemoteM710Controller::transportRead(const Record&) { m_transportFromRecord = true; }

@@ -528,9 +528,18 @@ std::shared_ptr<Zone> AudioZone::Clone()
     copy->m_emergencyOffset = m_emergencyOffset;
     copy->m_nightTimeOffset = m_nightTimeOffset;
     copy->m_levels = {};
+    // The copy's levels belong to the copy.
     for (const auto& [key, level] : m_levels.entries()) {
         auto* typed = dynamic_cast<Level*>(level.get());
-        copy->m_levels.insert(key, typed ? typed->Clone() : level);
+        if (!typed) {
+            copy->m_levels.insert(key, level);
+            continue;
+        }
+        auto own = std::make_shared<Level>(copy.get(), typed->Name(), typed->Minimum(), typed->Maximum());
+        own->SetCurrentBoost(typed->CurrentBoost());
+        own->SetCurrentValue(typed->CurrentValue());
+        own->SetIsEnabled(typed->IsEnabled());
+        copy->m_levels.insert(key, own);
     }
     copy->SetIsEnabled(storedIsEnabled());
     return copy;

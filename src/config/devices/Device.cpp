@@ -3002,11 +3002,13 @@ std::optional<bool> Device::IsBGMSource()
     return DeviceAudioInputs::IsBGMSource(*this, m_isBGMSource);
 }
 
-void Device::SetIsBGMSource(const std::optional<bool>& value)
+void Device::SetIsBGMSource(const std::optional<bool>& value) { setIsBGMSource(value, true); }
+
+void Device::setIsBGMSource(const std::optional<bool>& value, bool releaseListeners)
 {
     if (value == m_isBGMSource)
         return;
-    if (value != true && m_parentSystem) {
+    if (releaseListeners && value != true && m_parentSystem) {
         // The listeners lose this device as their BGM device, and their zones its channels.
         const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
         const qint32 id = ID();

@@ -839,6 +839,9 @@ public:
 
 private:
     std::optional<QString> m_admissionFailure;
+    /// SetIsBGMSource; `releaseListeners`: a device that stops being a source takes itself off the
+    /// devices that listen to it (an edit does, a load does not, so it keeps what each device read).
+    void setIsBGMSource(const std::optional<bool>& value, bool releaseListeners);
     // The record's steps fill the child lists directly, without the list operations' side effects.
     friend class DeviceRecordSteps;
     friend class DeviceSubUnits;

@@ -10,8 +10,18 @@
 #include "config/devices/endpoints/CobranetReceiver.h"
 #include "config/devices/endpoints/CobranetTransmitter.h"
 #include "config/devices/endpoints/DanteModule.h"
+#include "config/devices/endpoints/SipExtension.h"
+#include "core/IModelParser.h"
 #include "core/Messages.h"
+#include "model/records/AudioFeed.h"
+#include "model/records/ExternalM920Zone.h"
+#include "model/records/IntercomButtonAction.h"
+#include "model/records/Receiver.h"
 #include "model/records/Record.h"
+#include "model/records/SipExtension.h"
+#include "model/records/SubUnit.h"
+#include "model/records/Transmitter.h"
+#include "model/records/VisScreen.h"
 #include "model/records/Zone.h"
 
 #include <QLatin1String>
@@ -65,10 +75,11 @@ std::shared_ptr<Interfaces::IVisScreen> screenFor(Device& owner, const std::shar
     return copy ? copy : source;
 }
 
-std::shared_ptr<Interfaces::IExtM920Zone> extZoneCopy(const std::shared_ptr<Interfaces::IExtM920Zone>& source)
+/// An external zone like `source`, of `owner` (none: of the source's device).
+std::shared_ptr<Interfaces::IExtM920Zone> extZoneCopy(const std::shared_ptr<Interfaces::IExtM920Zone>& source, Device* owner = nullptr)
 {
     auto* concrete = dynamic_cast<ExtM920Zone*>(source.get());
-    return concrete ? std::shared_ptr<Interfaces::IExtM920Zone>(concrete->Clone()) : source;
+    return concrete ? std::shared_ptr<Interfaces::IExtM920Zone>(concrete->Clone(owner)) : source;
 }
 
 std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup> groupFor(Device& owner, const std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>& source)
@@ -100,6 +111,28 @@ Interfaces::LevelPtr levelFor(GUI::IQivViewModelBase* owner, const Interfaces::L
     copy->SetIsEnabled(concrete->IsEnabled());
     copy->SetAvailableBoosts(concrete->AvailableBoosts());
     return copy;
+}
+
+/// Whether the children `now` write the records that `kept` write, one by one: a list that does
+/// is left as it is by a cancel, where copies would be new objects, changed ones.
+template <class RecordT, class T>
+bool sameRecords(const QList<std::shared_ptr<T>>& now, const QList<std::shared_ptr<T>>& kept)
+{
+    if (now.size() != kept.size())
+        return false;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        auto* mine = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<RecordT>*>(now.at(i).get());
+        auto* theirs = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<RecordT>*>(kept.at(i).get());
+        if (!mine || !theirs)
+            return false;
+        RecordT a{};
+        RecordT b{};
+        mine->ApplyToModel(a);
+        theirs->ApplyToModel(b);
+        if (!Model::FieldsEqual(a, b))
+            return false;
+    }
+    return true;
 }
 
 template <class T>
@@ -140,10 +173,13 @@ struct ChildSnapshot {
     QList<std::shared_ptr<Interfaces::IExtM920Zone>> ExtM920Zones;
     QList<std::shared_ptr<CoController>> CoControllers;
     QList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>> NoiseSensorGroups;
-    QList<std::shared_ptr<Interfaces::ISipExtension>> SipExtensions;
+    /// The extensions as records: a record carries all an extension holds, a copy does not.
+    QList<Model::SipExtension> SipExtensions;
     QList<SlotSnapshot> AmpSlots;
     QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> ButtonActions;
     QString IP;
+    /// The name a device of one zone was known by, which it shares with the zone a cancel rebuilds.
+    std::optional<QString> Description;
 };
 
 } // namespace
@@ -178,7 +214,11 @@ struct DeviceEditingParts {
         for (const auto& group : d.m_noiseSensorGroups.items())
             s.NoiseSensorGroups.append(groupFor(d, group));
         for (const auto& extension : d.m_sipExtensions.items())
-            s.SipExtensions.append(extension ? extension->Clone(&d) : extension);
+            if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SipExtension>*>(extension.get())) {
+                Model::SipExtension record;
+                parser->ApplyToModel(record);
+                s.SipExtensions.append(std::move(record));
+            }
         for (const auto& slot : d.m_ampSlots.items()) {
             if (slot)
                 s.AmpSlots.append({slot->SlotNumber(), slot->AmpType(), slot->BackupEnabled()});
@@ -186,6 +226,12 @@ struct DeviceEditingParts {
         for (const auto& button : d.m_buttonActions.items())
             s.ButtonActions.append(button ? button->Clone(&d) : button);
         s.IP = d.IP();
+        // The name the device is known by: a device of one zone by its zone's (read here, as the
+        // device's getter would store a value on the way).
+        if (d.m_zones.size() == 1 && d.m_zones.first())
+            s.Description = d.m_zones.first()->Description();
+        else
+            s.Description = d.m_Description;
         return s;
     }
 
@@ -197,56 +243,122 @@ struct DeviceEditingParts {
             if (d.m_micNumbers[std::size_t(i - 1)] != s.MicNumbers[std::size_t(i - 1)])
                 d.SetMicNumber(i, s.MicNumbers[std::size_t(i - 1)]);
         }
-        d.ClearTransmitters();
-        for (const auto& t : s.Transmitters)
-            d.AddTransmitter(t);
-        d.ClearReceivers();
-        for (const auto& r : s.Receivers)
-            d.AddReceiver(r);
-        d.ClearVisScreens();
-        for (const auto& screen : s.Screens)
-            d.AddVisScreen(screen);
-        d.ClearAudioFeeds();
-        for (const auto& feed : s.Feeds)
-            d.AddAudioFeed(feed ? feed->Clone(&d) : feed);
-        d.InvalidateCache(QStringLiteral("AudioFeeds"));
-        restoreZones(d, s.Zones);
-        d.m_danteModules.Clear();
-        for (const auto& module : s.DanteModules)
-            d.m_danteModules.Append(moduleFor(d, module));
-        d.InvalidateCache(QStringLiteral("DanteModules"));
-        d.m_extM920Zones.Clear();
-        for (const auto& zone : s.ExtM920Zones)
-            d.m_extM920Zones.Append(extZoneCopy(zone));
-        d.ClearCoControllers();
-        for (const auto& coController : s.CoControllers)
-            d.AddCoController(coController);
-        d.m_noiseSensorGroups.Clear();
-        for (const auto& group : s.NoiseSensorGroups)
-            d.m_noiseSensorGroups.Append(group);
-        d.ClearSipExtensions();
-        for (const auto& extension : s.SipExtensions)
-            d.AddSipExtension(extension ? extension->Clone(&d) : extension);
-        d.m_ampSlots.Clear();
-        for (const auto& slot : s.AmpSlots)
-            d.m_ampSlots.Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
-        d.InvalidateCache(QStringLiteral("AmpSlots"));
-        d.m_buttonActions.Clear();
-        for (const auto& button : s.ButtonActions) {
-            if (!button)
-                continue;
-            button->SetParent(&d);
-            d.m_buttonActions.Append(button);
+        // A list whose children still write what the kept ones write stays as it is.
+        if (!sameRecords<Model::Transmitter>(d.m_transmitters.items(), s.Transmitters)) {
+            d.ClearTransmitters();
+            for (const auto& t : s.Transmitters)
+                d.AddTransmitter(t);
+        }
+        if (!sameRecords<Model::Receiver>(d.m_receivers.items(), s.Receivers)) {
+            d.ClearReceivers();
+            for (const auto& r : s.Receivers)
+                d.AddReceiver(r);
+        }
+        if (!sameRecords<Model::VisScreen>(d.m_visScreens.items(), s.Screens)) {
+            d.ClearVisScreens();
+            for (const auto& screen : s.Screens)
+                d.AddVisScreen(screen);
+        }
+        if (!sameRecords<Model::AudioFeed>(d.m_audioFeeds.items(), s.Feeds)) {
+            d.ClearAudioFeeds();
+            for (const auto& feed : s.Feeds)
+                d.AddAudioFeed(feed ? feed->Clone(&d) : feed);
+            d.InvalidateCache(QStringLiteral("AudioFeeds"));
+        }
+        restoreZones(d, s.Zones, s.Description);
+        // The device's own description, restored above, passes to its one zone; the zone's name
+        // at the start comes back after it.
+        if (d.m_zones.size() == 1 && d.m_zones.first()) {
+            if (s.Description && d.m_zones.first()->Description() != s.Description)
+                d.m_zones.first()->SetDescription(s.Description);
+        } else if (d.m_Description != s.Description) {
+            // Zones rebuilt one by one pass through a single zone, which names the device.
+            d.SetDescription(s.Description);
+        }
+        if (!sameRecords<Model::Devices::SubUnit>(d.m_danteModules.items(), s.DanteModules)) {
+            d.m_danteModules.Clear();
+            for (const auto& module : s.DanteModules)
+                d.m_danteModules.Append(moduleFor(d, module));
+            d.InvalidateCache(QStringLiteral("DanteModules"));
+        }
+        if (!sameRecords<Model::ExternalM920Zone>(d.m_extM920Zones.items(), s.ExtM920Zones)) {
+            d.m_extM920Zones.Clear();
+            for (const auto& zone : s.ExtM920Zones)
+                d.m_extM920Zones.Append(extZoneCopy(zone));
+        }
+        if (d.m_coControllers.items() != s.CoControllers) {
+            d.ClearCoControllers();
+            for (const auto& coController : s.CoControllers)
+                d.AddCoController(coController);
+        }
+        if (d.m_noiseSensorGroups.items() != s.NoiseSensorGroups) {
+            d.m_noiseSensorGroups.Clear();
+            for (const auto& group : s.NoiseSensorGroups)
+                d.m_noiseSensorGroups.Append(group);
+        }
+        if (!extensionsAsKept(d, s.SipExtensions)) {
+            d.ClearSipExtensions();
+            for (const auto& record : s.SipExtensions) {
+                auto extension = std::make_shared<SipExtension>(&d);
+                extension->ParseModel(record);
+                d.AddSipExtension(extension);
+            }
+        }
+        if (!slotsAsKept(d, s.AmpSlots)) {
+            d.m_ampSlots.Clear();
+            for (const auto& slot : s.AmpSlots)
+                d.m_ampSlots.Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
+            d.InvalidateCache(QStringLiteral("AmpSlots"));
+        }
+        if (!sameRecords<Model::IntercomButtonAction>(d.m_buttonActions.items(), s.ButtonActions)) {
+            d.m_buttonActions.Clear();
+            for (const auto& button : s.ButtonActions) {
+                if (!button)
+                    continue;
+                button->SetParent(&d);
+                d.m_buttonActions.Append(button);
+            }
         }
         // The first address once more: the lists above may have moved it.
         if (d.IP() != s.IP)
             d.SetIP(s.IP);
     }
 
+    static bool extensionsAsKept(Device& d, const QList<Model::SipExtension>& kept)
+    {
+        const auto current = d.m_sipExtensions.items();
+        if (current.size() != kept.size())
+            return false;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SipExtension>*>(current.at(i).get());
+            if (!parser)
+                return false;
+            Model::SipExtension now;
+            parser->ApplyToModel(now);
+            if (!Model::FieldsEqual(now, kept.at(i)))
+                return false;
+        }
+        return true;
+    }
+
+    static bool slotsAsKept(Device& d, const QList<SlotSnapshot>& kept)
+    {
+        const auto current = d.m_ampSlots.items();
+        if (current.size() != kept.size())
+            return false;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const auto& slot = current.at(i);
+            if (!slot || slot->SlotNumber() != kept.at(i).SlotNumber || slot->AmpType() != kept.at(i).AmpType
+                || slot->BackupEnabled() != kept.at(i).BackupEnabled)
+                return false;
+        }
+        return true;
+    }
+
     /// Zones come back through their records, each as a new zone of the device's kind. Zones that
     /// still write the kept records stay: new ones would be changed objects, and a device of one
     /// zone would take its zone's name for its own.
-    static void restoreZones(Device& d, const QList<ZoneSnapshot>& zones)
+    static void restoreZones(Device& d, const QList<ZoneSnapshot>& zones, const std::optional<QString>& description)
     {
         if (zonesAsKept(d, zones))
             return;
@@ -261,7 +373,7 @@ struct DeviceEditingParts {
                 concrete->ParseModel(kept.Record);
         }
         if (d.m_zones.size() == 1)
-            d.SetDescription(d.m_zones.at(0)->Description());
+            d.SetDescription(description ? description : d.m_zones.at(0)->Description());
     }
 
     static bool zonesAsKept(Device& d, const QList<ZoneSnapshot>& zones)
@@ -416,7 +528,7 @@ struct DeviceEditingParts {
         }
         c.ClearExtM920Zones();
         for (const auto& zone : d.m_extM920Zones.items())
-            c.AddExtM920Zone(extZoneCopy(zone));
+            c.AddExtM920Zone(extZoneCopy(zone, &c));
         c.ClearCoControllers();
         for (const auto& coController : d.m_coControllers.items())
             c.AddCoController(coController);

@@ -217,6 +217,11 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
 {
     using GUI::Bind;
     using R = Record;
+    // IsBGMSource as a load sets it: the devices read before this one keep the BGM device they read.
+    auto bgmSource = Bind("IsBGMSource", &R::IsBGMSource);
+    bgmSource.Parse = [](QObject& object, const Record& record, const QMetaProperty&) {
+        deviceOf(object).setIsBGMSource(record.IsBGMSource, false);
+    };
     return {
         // Identity and type come first: the later setters and steps follow the type.
         Bind("ID", &R::ID),
@@ -272,7 +277,7 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
         Bind("IntercomRequestPromptID", &R::IntercomRequestPromptID),
         Bind("IntercomToneID", &R::IntercomToneID),
         Bind("IsOutputDevice", &R::IsOutputDevice),
-        Bind("IsBGMSource", &R::IsBGMSource),
+        std::move(bgmSource),
         step("channel count again", &parseChannelCountAgain, nullptr),
         step("dynamic address", &parseDynamicAddress, nullptr),
         Bind("IsHorizontal", &R::IsHorizontal),

@@ -94,10 +94,10 @@ ValidationResultPtr ExtM920Zone::ValidateExtM920Zone(ExtM920Zone& zone)
     return nullptr;
 }
 
-std::shared_ptr<ExtM920Zone> ExtM920Zone::Clone()
+std::shared_ptr<ExtM920Zone> ExtM920Zone::Clone(Interfaces::IDevice* device)
 {
     // The stored values: an unset code stays unset in the copy.
-    auto copy = std::make_shared<ExtM920Zone>(m_device);
+    auto copy = std::make_shared<ExtM920Zone>(device ? device : m_device);
     copy->SetID(m_id);
     copy->SetDescription(m_Description);
     copy->SetNodeID(m_nodeID);

@@ -53,7 +53,8 @@ public:
 
     /// A node ID and an entry code must have been given (0 counts once set or read from a record).
     static GUI::DataAnnotations::ValidationResultPtr ValidateExtM920Zone(ExtM920Zone& zone);
-    std::shared_ptr<ExtM920Zone> Clone();
+    /// A copy for `device` (none: this zone's device).
+    std::shared_ptr<ExtM920Zone> Clone(Interfaces::IDevice* device = nullptr);
     /// The largest ID among `zones` (at least 0) plus 1, for the device's allocator.
     static qint32 NextIdAmong(const QList<std::shared_ptr<Interfaces::IExtM920Zone>>& zones);
 

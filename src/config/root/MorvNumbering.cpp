@@ -34,6 +34,10 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/telephone/ISipConfiguration.h"
 #include "config/telephone/ITelephoneTemplate.h"
+#include "config/stations/ITouchMicTemplatePage.h"
+#include "config/stations/touch/ActionButton.h"
+#include "config/telephone/ITelephoneTemplateNode.h"
+#include "config/telephone/ITelephoneTemplateNodeOwner.h"
 #include "config/telephone/TelephoneTemplate.h"
 #include "config/tools/IPAddressExtensions.h"
 #include "config/tools/IPv4Address.h"
@@ -200,6 +204,52 @@ qint32 MorvNumbering::NextID(IMorv& root, Kind kind)
     return 0;
 }
 
+QSet<qint32> MorvNumbering::ActionIDsNamedElsewhere(IMorv& root)
+{
+    QSet<qint32> named;
+    for (const auto& action : root.ActionList()) {
+        if (const auto stop = action ? action->StopActionID() : std::nullopt)
+            named.insert(*stop);
+    }
+    using NodePtr = Telephone::Templates::ITelephoneTemplateNodeOwner::NodePtr;
+    QList<NodePtr> pending;
+    for (const auto& phoneTemplate : root.TelephoneTemplates()) {
+        if (auto* owner = dynamic_cast<Telephone::Templates::ITelephoneTemplateNodeOwner*>(phoneTemplate.get()))
+            pending.append(owner->TemplateNodes().items());
+    }
+    QSet<const void*> visited;
+    while (!pending.isEmpty()) {
+        const NodePtr node = pending.takeLast();
+        if (!node || visited.contains(node.get()))
+            continue;
+        visited.insert(node.get());
+        if (const auto id = node->ActionID())
+            named.insert(*id);
+        pending.append(node->TemplateNodes().items());
+    }
+    for (const auto& touchTemplate : root.TouchMicTemplates()) {
+        if (!touchTemplate)
+            continue;
+        for (const auto& page : touchTemplate->Pages()) {
+            for (const auto& object : page ? page->Objects() : QList<std::shared_ptr<MicTemplates::ITouchMicTemplateObject>>{}) {
+                auto* button = dynamic_cast<MicTemplates::Touch::ActionButton*>(object.get());
+                if (button && button->ButtonActionId() != 0)
+                    named.insert(button->ButtonActionId());
+            }
+        }
+    }
+    for (const auto& device : root.DeviceList()) {
+        auto* owner = dynamic_cast<Devices::Interfaces::ISipExtensionOwner*>(device.get());
+        if (!owner)
+            continue;
+        for (const auto& extension : owner->SIPExtensions()) {
+            if (const auto id = extension ? extension->DefinedActionID() : std::nullopt)
+                named.insert(*id);
+        }
+    }
+    return named;
+}
+
 qint32 MorvNumbering::NextActionID(IMorv& root)
 {
     // Reading an unnumbered action's ID numbers it, so the IDs in use include those of the
@@ -230,6 +280,10 @@ qint32 MorvNumbering::NextActionID(IMorv& root)
         if (global && global->ActionID() != 0)
             used.insert(global->ActionID());
     }
+    // So may a telephone menu node, a touch button, an action's stop and a SIP extension's own
+    // action: each takes the action of its ID on the next load, wherever that action came from.
+    for (const qint32 id : ActionIDsNamedElsewhere(root))
+        used.insert(id);
     // Every schedule made numbers its starter action, so a load of schedules asks once per
     // schedule: the root counts what they name.
     const QHash<qint32, qsizetype>* scheduledIDs = root.ScheduledActionIDsInUse();

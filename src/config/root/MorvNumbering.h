@@ -113,6 +113,9 @@ public:
     /// The lowest positive ID that no action uses and no event, global action or scheduled action
     /// names; 0 when none is left.
     static qint32 NextActionID(IMorv& root);
+    /// The action IDs that telephone menu nodes, touch buttons, actions' stops and SIP extensions
+    /// name, whether or not an action of the root has them.
+    static QSet<qint32> ActionIDsNamedElsewhere(IMorv& root);
     /// The lowest value from 1 to 254 no class other than `asking` uses; 0 (reported) when all are
     /// used. A class reading a placeholder outside 1 to 254 (one that is asking itself) uses none.
     static qint32 NextAnnouncementClassID(IMorv& root, const Interfaces::IAnnouncementClass* asking);

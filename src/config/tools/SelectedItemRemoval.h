@@ -37,7 +37,11 @@ struct SelectedItemRemoval {
             const bool yes = co_await GUI::Messages::UserVerifyDeletionAsync(question);
             if (!yes)
                 co_return;
+            // A second run that waited on its question while the first removed the item finds it
+            // gone, and removes nothing.
             const qsizetype position = self.Items().indexOf(asked);
+            if (position < 0)
+                co_return;
             self.Remove(asked);
             const QList<ItemPtr> left = self.Items();
             self.Select(left.isEmpty() ? nullptr : left.at(std::clamp<qsizetype>(position, 0, left.size() - 1)));

@@ -112,13 +112,17 @@ TEST_F(RemoteTest, OffersOnlyGrowAndEachKindTreatsAStaleTransportItsOwnWay)
     soundCard(true, false);
     EXPECT_EQ(remote->AudioTransport(), T::CNet) << "the stored transport came back into the offers";
 
-    // With the sound card known, the older series reports the first offer for a stale transport.
+    // With the sound card known, the older series still keeps the transport it was sent; a new
+    // one reports the first offer.
     Model::MorvController old;
     old.Type = Kind::SeriesM710;
     old.AudioTransport = T::CNet;
     m710->ParseModel(old);
     m710->ApplyToModel(old);
-    EXPECT_EQ(old.AudioTransport, T::RTP);
+    EXPECT_EQ(old.AudioTransport, T::CNet);
+    RemoteM710Controller fresh(root.get());
+    fresh.SetAudioTransport(T::CNet);
+    EXPECT_EQ(fresh.AudioTransport(), T::RTP);
 
     soundCard(true, false);
     EXPECT_EQ(ozd->AvailableAudioTransportTypes(), QList<T>{T::CNet});

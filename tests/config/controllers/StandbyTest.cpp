@@ -145,6 +145,20 @@ TEST_F(SkerritConfigTest, RemovingSelectsTheSystemAtItsPlaceOrTheNewLast)
     EXPECT_EQ(config.CurrentlySelectedRemoteSystem(), first);
 }
 
+TEST_F(SkerritConfigTest, AFailedQuestionIsReportedAndRemovesNothing)
+{
+    const auto only = system(1);
+    config.SetCurrentlySelectedRemoteSystem(only);
+    config.MarkClean();
+    GUI::Messages::SetDialogHost(nullptr);
+    ControllerFixtures::ErrorLog log;
+    TestSupport::awaitTask(config.RemoveRemoteSystemAsync());
+    EXPECT_EQ(log.Errors, QStringList{QStringLiteral("Error removing remote system")});
+    EXPECT_EQ(config.RemoteSystems().size(), 1);
+    EXPECT_EQ(config.CurrentlySelectedRemoteSystem(), only);
+    EXPECT_FALSE(config.GetIsDirty());
+}
+
 TEST_F(SkerritConfigTest, AnAbsentListLeavesTheSystemsAnEmptyOneEmptiesThem)
 {
     system(4);

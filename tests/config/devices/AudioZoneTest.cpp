@@ -172,6 +172,24 @@ TEST_F(ZoneFixture, LevelsFollowTheOwnerTypeAndKeepTheToneHandsetAndLineOutLevel
     EXPECT_EQ(zone->DuckLevel()->Name(), "Duck");
 }
 
+TEST_F(ZoneFixture, ACloneOwnsCopiesOfTheLevels)
+{
+    auto owner = frame(DeviceTypes::TEBRO);
+    auto zone = owner->addZone(1);
+    zone->ToneLevel()->SetCurrentValue(3);
+    const auto copy = std::dynamic_pointer_cast<AudioZone>(zone->Clone());
+    ASSERT_NE(copy, nullptr);
+    const GUI::IQivViewModelBase* copyObject = copy.get();
+    ASSERT_EQ(keysOf(*copy), keysOf(*zone));
+    for (const auto& key : keysOf(*copy)) {
+        const auto level = copy->LevelsDictionary().value(key);
+        ASSERT_NE(level, nullptr) << key.toStdString();
+        EXPECT_EQ(level->Owner(), copyObject) << key.toStdString();
+        EXPECT_NE(level, zone->LevelsDictionary().value(key)) << key.toStdString();
+    }
+    EXPECT_EQ(copy->ToneLevel()->CurrentValue(), 3);
+}
+
 TEST_F(ZoneFixture, AGroupDeviceShareItsLevelsBetweenZonesOfOneId)
 {
     auto group = std::make_shared<Device>(root.get());

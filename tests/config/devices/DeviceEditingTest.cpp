@@ -3,6 +3,7 @@
 
 #include "DeviceFixture.h"
 #include "config/devices/AudioZone.h"
+#include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/endpoints/CobranetTransmitter.h"
 #include "config/devices/endpoints/SipExtension.h"
@@ -260,6 +261,15 @@ TEST_F(DeviceEditingTest, ACopyHasItsOwnListsAndSharesTheCoControllers)
     const auto gatewayCopy = gateway->Clone();
     ASSERT_EQ(gatewayCopy->CoControllers().size(), 1);
     EXPECT_EQ(gatewayCopy->CoControllers().at(0), gateway->CoControllers().at(0));
+
+    // The copy's external zones are copies of the copy's own.
+    const auto& zones = gatewayCopy->ExtM920Zones();
+    ASSERT_FALSE(zones.isEmpty());
+    ASSERT_EQ(zones.size(), gateway->ExtM920Zones().size());
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        EXPECT_NE(zones.at(i), gateway->ExtM920Zones().at(i));
+        EXPECT_EQ(zones.at(i)->ParentDevice(), static_cast<ConfigurationObjects::Devices::Interfaces::IDevice*>(gatewayCopy.get()));
+    }
 }
 
 TEST_F(DeviceEditingTest, MergeTakesTheAddressListOnlyWhenItHasAnEmptySlot)

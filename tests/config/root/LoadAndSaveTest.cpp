@@ -88,6 +88,98 @@ TEST_F(LoadAndSaveTest, OlderControllersKeepTheTransportTheyWereSent)
             EXPECT_EQ(written->AudioTransport, row.transport) << "controller " << row.id;
         }
     });
+    // A sound card that does not offer the transport, told once the site is loaded, changes
+    // nothing either: the remote system still links that way.
+    for (const auto card : {Types::SoundcardTypes::CobranetSoundcard8Channel, Types::SoundcardTypes::DanteSoundcard16Channel}) {
+        auto root = TestSupport::LoadSite(site);
+        root->SetSoundcardType(card);
+        const Model::Morv back = TestSupport::WrittenSite(*root);
+        for (const auto& row : rows) {
+            const auto* written = controller(back, row.id);
+            ASSERT_NE(written, nullptr) << row.id;
+            EXPECT_EQ(written->AudioTransport, row.transport) << "controller " << row.id << ", sound card " << qint32(card);
+        }
+    }
+}
+
+// Whether a device that is no BGM source comes before or after a device that listens to it, the
+// listener keeps the BGM device it was sent: a load does not depend on the order of the devices.
+TEST_F(LoadAndSaveTest, ABgmListenerKeepsItsSourceWhateverTheDeviceOrder)
+{
+    Model::Morv site = ConfigurationFixture::build();
+    ASSERT_TRUE(site.Devices && site.Devices->size() >= 2);
+    qint32 free = 1;
+    for (const auto& device : *site.Devices)
+        free = std::max(free, device.ID + 1);
+    Model::Devices::Device listener;
+    listener.ID = free;
+    listener.Type = Types::DeviceTypes::NetAmpA;
+    listener.Description = QStringLiteral("Listener");
+    listener.BGMDeviceID = free + 1;
+    Model::Devices::Device source;
+    source.ID = free + 1;
+    source.Type = Types::DeviceTypes::GenericDanteDevice;
+    source.Description = QStringLiteral("Former source");
+    source.IsBGMSource = false;
+    for (const bool listenerFirst : {true, false}) {
+        SCOPED_TRACE(listenerFirst ? "listener first" : "source first");
+        Model::Morv ordered = site;
+        ordered.Devices->append(listenerFirst ? listener : source);
+        ordered.Devices->append(listenerFirst ? source : listener);
+        throughBothForms(ordered, [&](const Model::Morv&, const Model::Morv& back) {
+            const auto* written = device(back, listener.ID);
+            ASSERT_NE(written, nullptr);
+            EXPECT_EQ(written->BGMDeviceID, listener.BGMDeviceID);
+        });
+    }
+}
+
+// An action ID that a telephone menu node, a touch button or another action's stop names is taken
+// by the action of that ID when it is read again: a new action never gets one, even when the
+// action it names is not among those sent.
+TEST_F(LoadAndSaveTest, IdsThatMenusButtonsAndStopsNameAreNotGivenToNewActions)
+{
+    Model::Morv site = ConfigurationFixture::build();
+    ASSERT_TRUE(site.Actions && site.TelephoneTemplates && site.TouchMicTemplates && site.Devices);
+    QSet<qint32> named;
+    for (const auto& action : *site.Actions)
+        named.insert(action.ID);
+    for (const auto& event : site.Events.value_or(QList<Model::Event>{}))
+        for (const qint32 id : event.ActionIDs.value_or(QList<qint32>{}))
+            named.insert(id);
+    for (const auto& global : site.GlobalActions.value_or(QList<Model::GlobalAction>{}))
+        named.insert(global.ActionID);
+    for (const auto& scheduled : site.ScheduledActions.value_or(QList<Model::ScheduledAction>{}))
+        if (scheduled.ActionID)
+            named.insert(*scheduled.ActionID);
+    QList<qint32> lowestFree;
+    for (qint32 id = 1; lowestFree.size() < 3; ++id)
+        if (!named.contains(id))
+            lowestFree.append(id);
+    const qint32 menuNode = lowestFree[0], button = lowestFree[1], stop = lowestFree[2];
+
+    auto& leaf = (*(*site.TelephoneTemplates)[0].TemplateNodes)[0].TemplateNodes->first();
+    leaf.ActionID = menuNode;
+    Model::MicTemplates::TouchMicTemplateActionButton touchButton;
+    touchButton.ActionID = button;
+    touchButton.Caption = QStringLiteral("Gone");
+    touchButton.ID = 1;
+    touchButton.Width = touchButton.Height = 100;
+    (*site.TouchMicTemplates)[0].Pages->first().Buttons = QList<Model::MicTemplates::TouchMicTemplateActionButton>{touchButton};
+    auto& stopping = (*site.Actions)[0];
+    stopping.Type = Types::ActionTypes::StopAnnc;
+    stopping.StopActionID = stop;
+
+    for (const auto& [form, carried] : {std::pair{"JSON", TransferForms::throughJson(site)}, std::pair{"XML", TransferForms::throughXml(site)}}) {
+        SCOPED_TRACE(form);
+        ASSERT_TRUE(carried.record.has_value()) << carried.refusedOnWrite.toStdString() << carried.refusedOnRead.toStdString();
+        auto root = TestSupport::LoadSite(*carried.record);
+        const qint32 next = root->NextActionID();
+        EXPECT_GT(next, 0);
+        EXPECT_NE(next, menuNode) << "named by a telephone menu node";
+        EXPECT_NE(next, button) << "named by a touch button";
+        EXPECT_NE(next, stop) << "named as an action's stop";
+    }
 }
 
 // A chime that is gone is cleared from every tone that names it before a save: the template

@@ -78,6 +78,27 @@ TEST_F(TelephoneTemplateNodeTest, AnActionReplacesTheSubmenu)
     EXPECT_EQ(changes.count(), 0);
 }
 
+// A failed look-up of the node's action is reported as the node's, with the cause inside.
+TEST_F(TelephoneTemplateNodeTest, AFailedActionLookUpIsReportedAsTheSlotActionsWithItsCause)
+{
+    auto node = addNode(*menu, 1, QStringLiteral("Page"), std::nullopt, telephoneAction(100)->ID());
+    ASSERT_NE(node->SlotAction(), nullptr);
+    root->ActionLookupFails = true;
+    try {
+        node->SlotAction();
+        ADD_FAILURE() << "the failure was not passed on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Slot Action broke");
+        try {
+            std::rethrow_if_nested(error);
+            ADD_FAILURE() << "the cause is not nested";
+        } catch (const std::runtime_error& cause) {
+            EXPECT_STREQ(cause.what(), "the action list is not available");
+        }
+    }
+    root->ActionLookupFails = false;
+}
+
 TEST_F(TelephoneTemplateNodeTest, KeyPressStringIsTheKeyCharacterItself)
 {
     addNode(*menu, 1, QStringLiteral("First"));

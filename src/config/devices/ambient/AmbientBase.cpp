@@ -13,13 +13,26 @@ namespace {
 
 using Record = Model::Devices::Ambient;
 
-// A tuning value of the record is read only when the record has it.
-GUI::FieldRow<Record, std::optional<qint32>> tuningRow(const char* name, std::optional<qint32> Record::*field)
+// The record carries the control's own values: a slaved control answers its slave's through its
+// getters, which a save would otherwise write in place of its own.
+template <class Row, class Field, class Value>
+Row writtenOwn(Row row, Field Record::*field, Value (AmbientBase::*own)())
 {
-    return GUI::Bind<qint32>(
-               name, field, [](const std::optional<qint32>& value) { return value.value_or(0); },
-               [](qint32 value) { return std::optional<qint32>(value); })
-        .WhenSet();
+    row.Apply = [field, own](QObject& object, Record& record, const QMetaProperty&) {
+        record.*field = (dynamic_cast<AmbientBase&>(object).*own)();
+    };
+    return row;
+}
+
+// A tuning value of the record is read only when the record has it.
+GUI::FieldRow<Record, std::optional<qint32>> tuningRow(const char* name, std::optional<qint32> Record::*field,
+                                                       qint32 (AmbientBase::*own)())
+{
+    return writtenOwn(GUI::Bind<qint32>(
+                          name, field, [](const std::optional<qint32>& value) { return value.value_or(0); },
+                          [](qint32 value) { return std::optional<qint32>(value); })
+                          .WhenSet(),
+                      field, own);
 }
 
 } // namespace
@@ -32,15 +45,16 @@ std::vector<GUI::BindingRow<Record>> AmbientBase::BaseRows()
 {
     // The record's SensorThreshold and LimitGainRange come back clamped, so the samples stay in range.
     return {
-        tuningRow("AttackSeconds", &Record::AttackSeconds),
-        tuningRow("CalibrationConstant", &Record::CalibrationConstant),
-        tuningRow("LimitGainRange", &Record::LimitGainRange).WithSample(15),
+        tuningRow("AttackSeconds", &Record::AttackSeconds, &AmbientBase::ownAttackSeconds),
+        tuningRow("CalibrationConstant", &Record::CalibrationConstant, &AmbientBase::ownCalibrationConstant),
+        tuningRow("LimitGainRange", &Record::LimitGainRange, &AmbientBase::ownLimitGainRange).WithSample(15),
         GUI::Bind("Mode", &Record::Mode),
         GUI::ApplyStep("zone and device", &AmbientBase::applyIdentity),
-        tuningRow("ReleaseSeconds", &Record::ReleaseSeconds),
+        tuningRow("ReleaseSeconds", &Record::ReleaseSeconds, &AmbientBase::ownReleaseSeconds),
         // An absent scaling constant is read too: the control goes back to its default.
-        GUI::Bind("ScalingConstant", &Record::ScalingConstant).WithSample(2.5),
-        tuningRow("SensorThreshold", &Record::SensorThreshold).WithSample(70),
+        writtenOwn(GUI::Bind("ScalingConstant", &Record::ScalingConstant).WithSample(2.5), &Record::ScalingConstant,
+                   &AmbientBase::ownScalingConstant),
+        tuningRow("SensorThreshold", &Record::SensorThreshold, &AmbientBase::ownSensorThreshold).WithSample(70),
     };
 }
 

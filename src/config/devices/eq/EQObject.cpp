@@ -102,8 +102,10 @@ QString EQObject::DisplayString() { return m_eqOwner->DisplayString() + QStringL
 
 GUI::ViewModelList EQObject::OwnedObjects()
 {
+    // The bands the owner's count asks for, made here if they are not yet: a mark of the tree as
+    // clean then reaches them too.
     GUI::ViewModelList owned;
-    for (const auto& band : m_bands) {
+    for (const auto& band : Bands()) {
         if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(band))
             owned.append(object);
     }
@@ -169,14 +171,23 @@ void EQObject::parseBandRecords(const std::optional<QList<Model::EQBand>>& recor
 {
     if (!records)
         return;
+    // A kind that gives no band count (TEBRO, YAVIK) keeps the bands its record carries.
+    const bool keepsRecordBands = m_eqOwner->EQBandCount() <= 0;
     const auto& bands = Bands();
     for (const auto& record : *records) {
+        bool matched = false;
         for (const auto& band : bands) {
             if (band->ID() == record.ID) {
                 if (auto* typed = dynamic_cast<EQBand*>(band.get()))
                     typed->ParseModel(record);
+                matched = true;
                 break;
             }
+        }
+        if (!matched && keepsRecordBands) {
+            auto band = std::make_shared<EQBand>(this, record.ID, record.Type);
+            band->ParseModel(record);
+            m_bands.Append(band);
         }
     }
 }

@@ -207,6 +207,18 @@ TEST_F(AmbientFixture, ASlavedBrantisControlReadsThroughItsSlaveZone)
     EXPECT_EQ(a->ScalingConstant(), 2.5);
     a->SetAttackSeconds(8);
     EXPECT_EQ(a->AttackSeconds(), 11) << "setters write the own values";
+    {
+        // The record carries the control's own values, not those it shows from its slave.
+        Model::Devices::Ambient record;
+        a->ApplyToModel(record);
+        EXPECT_EQ(record.AttackSeconds, 8);
+        EXPECT_EQ(record.SensorThreshold, 80);
+        EXPECT_EQ(record.ScalingConstant, 2.0);
+        auto copy = ambient<BrantisAmbient>(*own, 3);
+        copy->ParseModel(record);
+        copy->SetMode(AmbientMode::Automatic);
+        EXPECT_EQ(copy->AttackSeconds(), 8);
+    }
 
     // A slave zone without a control: the own values, but no scaling constant to lend.
     a->SetSlaveDeviceID(3);

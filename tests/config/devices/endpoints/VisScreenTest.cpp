@@ -251,6 +251,32 @@ TEST_F(VisScreens, AddAndRemoveMessageCommands)
     EXPECT_EQ(screen->CurrentlySelectedMessage(), second);
     EXPECT_FALSE(screen->RemoveMessageCommand().CanExecute());
     GUI::Messages::SetDialogHost(nullptr);
+
+    // A question that cannot be asked is reported and removes nothing.
+    screen->AddMessageCommand().Execute();
+    QStringList errors;
+    QObject window;
+    GUI::Messages::RegisterErrorHandler(&window, [&errors](const QString& text) { errors.append(text); });
+    TestSupport::awaitTask(screen->RemoveSelectedMessageAsync());
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error removing message")});
+    EXPECT_EQ(screen->VisScreenMessages().size(), 2);
+
+    // A removal that waits on its question while another removes the same message removes
+    // nothing more.
+    screen->AddMessageCommand().Execute();
+    ASSERT_EQ(screen->VisScreenMessages().size(), 3);
+    auto held = std::make_shared<TestSupport::ScriptedDialogHost>();
+    held->HoldOpen = true;
+    GUI::Messages::SetDialogHost(held);
+    auto firstRun = screen->RemoveSelectedMessageAsync();
+    auto secondRun = screen->RemoveSelectedMessageAsync();
+    EXPECT_EQ(held->Open, 2);
+    held->Answer(Platform::ContentDialogResult::Primary);
+    TestSupport::awaitTask(std::move(firstRun));
+    TestSupport::awaitTask(std::move(secondRun));
+    EXPECT_EQ(screen->VisScreenMessages().size(), 2);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error removing message")}) << "the second run reports nothing";
+    GUI::Messages::SetDialogHost(nullptr);
     Helpers::ConsoleSettings::SetCurrent(nullptr);
 }
 

@@ -449,6 +449,34 @@ TEST_F(EQFixture, RecordBandsAreMatchedByNumber)
     EXPECT_EQ(e->Gain(), 1.0);
 }
 
+// The kinds without a band count of their own keep what their record carries.
+TEST_F(EQFixture, AKindWithoutABandCountKeepsTheBandsItsRecordCarries)
+{
+    for (const auto type : {DeviceTypes::TEBRO, DeviceTypes::YAVIK}) {
+        auto e = eq(type);
+        ASSERT_TRUE(e->Bands().isEmpty()) << "no band of its own";
+        Model::EQ record;
+        Model::EQBand one;
+        one.ID = 1;
+        one.Type = EQType::Peaking;
+        one.Gain = -2.0;
+        one.CenterFrequency = 250;
+        one.Bandwidth = 1.0;
+        Model::EQBand two = one;
+        two.ID = 2;
+        two.Gain = 4.0;
+        record.Bands = QList<Model::EQBand>{one, two};
+        e->ParseModel(record);
+        Model::EQ written;
+        e->ApplyToModel(written);
+        ASSERT_TRUE(written.Bands) << qint32(type);
+        ASSERT_EQ(written.Bands->size(), 2) << qint32(type);
+        EXPECT_EQ(written.Bands->at(1).Gain, 4.0) << qint32(type);
+        e->ParseModel(written);
+        EXPECT_EQ(e->Bands().size(), 2) << "a second read matches the bands it made";
+    }
+}
+
 TEST_F(EQFixture, TheRecordCarriesTheDeviceAndTheResolvedBands)
 {
     auto e = eq(DeviceTypes::CardAmpFrame);
