@@ -174,6 +174,7 @@ void EqForm::open()
         throw std::invalid_argument(QStringLiteral("Could not find zone %1:%2 ").arg(wantedDevice).arg(wantedZone).toStdString());
     m_mode = mode;
     SetEditEQ(found);
+    m_visit.Begin();
     AsyncExtensions::Forget(loadAsync());
 }
 
@@ -262,6 +263,7 @@ std::optional<qint32> EqForm::ownerId()
 QCoro::Task<> EqForm::loadAsync()
 {
     const QPointer<EqForm> self(this);
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
     const auto context = Context();
     const EqPtr eq = m_EditEQ;
     IDevice* device = eq ? eq->EQDevice() : nullptr;
@@ -273,7 +275,7 @@ QCoro::Task<> EqForm::loadAsync()
         if (isSoundMask()) {
             auto load = context->LoadSoundMaskAsync(deviceId, zoneId);
             const std::optional<Model::SoundMaskEQ> record = co_await std::move(load);
-            if (!self || !record)
+            if (!self || !visit.Lasts() || !record)
                 co_return;
             auto* renderer = m_eqControl->Renderer();
             try {
@@ -289,13 +291,14 @@ QCoro::Task<> EqForm::loadAsync()
         } else {
             auto load = context->LoadEqAsync(deviceId, eq->Tag().value_or(QString()), zoneId);
             const std::optional<Model::EQ> record = co_await std::move(load);
-            if (!self || !record)
+            if (!self || !visit.Lasts() || !record)
                 co_return;
             parseInto(*eq, *record);
             eq->MarkClean();
         }
     } catch (...) {
-        GUI::Messages::SendError(QStringLiteral("Error loading EQ data"));
+        if (self && visit.Lasts())
+            GUI::Messages::SendError(QStringLiteral("Error loading EQ data"));
     }
 }
 
@@ -333,6 +336,7 @@ QCoro::Task<> EqForm::btnOk_Click()
 QCoro::Task<> EqForm::saveAsync(SaveAndApply::Trigger trigger)
 {
     const QPointer<EqForm> self(this);
+    const Controls::Page::PageVisit::Token visit = m_visit.Current();
     const auto context = Context();
     const EqPtr eq = m_EditEQ;
     IDevice* device = eq->EQDevice();
@@ -433,6 +437,7 @@ QCoro::Task<> EqForm::btnLoadFromFile_Click()
 void EqForm::OnNavigatedFrom(const Controls::Page::NavigationEventArgs& e)
 {
     QivPageBase::OnNavigatedFrom(e);
+    m_visit.End();
     m_eqControl->StopRenderer();
 }
 

@@ -11,6 +11,7 @@
 
 #include "config/devices/eq/interfaces/IEQObject.h"
 #include "ui/framework/controls/ControlProperty.h"
+#include "ui/framework/page/PageVisit.h"
 #include "ui/framework/page/QivPageBase.h"
 #include "ui/pages/forms/SaveAndApply.h"
 
@@ -90,6 +91,8 @@ private:
     QPushButton* m_btnOk;
     QPushButton* m_btnCancel;
     QString m_mode;
+    // A controller document that answers after the form was left is not read into the EQ.
+    Controls::Page::PageVisit m_visit;
     /// The test panel's controls; made with the console and dropped with it.
     QWidget* m_testControls = nullptr;
     std::unique_ptr<ViewModels::PagingConsoleViewModel> m_console;

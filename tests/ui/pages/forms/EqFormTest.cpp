@@ -7,6 +7,7 @@
 #include "config/devices/Device.h"
 #include "config/devices/eq/interfaces/IEQOwner.h"
 #include "config/root/Morv.h"
+#include "model/json/Json.h"
 #include "services/contexts/OnlineFixture.h"
 #include "support/FakeMorvLookup.h"
 #include "support/Screenshots.h"
@@ -178,3 +179,27 @@ TEST_F(EqFormTest, ASettingsFileReadLeavesTheEqChanged)
 }
 
 } // namespace
+
+TEST_F(EqFormTest, ADocumentThatAnswersAfterTheFormWasLeftIsNotRead)
+{
+    // The operator leaves before the controller answers: the late document neither replaces the
+    // EQ's values nor marks it clean.
+    Model::EQ stored;
+    stored.Gain = -9;
+    controller.setDocument(QStringLiteral("devices/4/zones/%1/eq").arg(zoneId), Model::Json::Write(stored));
+    controller.failCall(QStringLiteral("/data/devices/4/zones/%1/eq").arg(zoneId), TestSupport::FakeController::Failure::Delayed(300));
+    open(QVariantList{S("eq"), 4, zoneId});
+    ASSERT_TRUE(page->EditEQ());
+    const auto eq = page->EditEQ();
+    page->OnNavigatedFrom(NavigationEventArgs{QVariant(), NavigationMode::Back, &frame});
+    eq->SetGain(-3);
+    waitUntil([] { return false; }, std::chrono::milliseconds(600));
+    EXPECT_EQ(eq->Gain(), -3);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GUI::IQivViewModelBase>(eq)->GetIsDirty());
+    EXPECT_TRUE(errors.isEmpty()) << joined(errors);
+
+    // Staying on the form, the same answer is read.
+    controller.failCall(QStringLiteral("/data/devices/4/zones/%1/eq").arg(zoneId), TestSupport::FakeController::Failure::Delayed(100));
+    open(QVariantList{S("eq"), 4, zoneId});
+    EXPECT_TRUE(waitUntil([&] { return page->EditEQ()->Gain() == -9; }));
+}
