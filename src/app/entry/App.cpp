@@ -15,6 +15,7 @@
 #include "services/contexts/IMorvContext.h"
 #include "services/contexts/IMorvMainWindow.h"
 #include "services/contexts/IMorvRepository.h"
+#include "services/contexts/InMemoryMorvContext.h"
 #include "ui/control/backup/ITakesBackup.h"
 #include "ui/control/takes/TakesBackup.h"
 
@@ -47,14 +48,6 @@ std::shared_ptr<Repositories::IMorvRepository> repository(const char* missing)
     if (!found)
         throw std::logic_error(missing);
     return found;
-}
-
-/// The name a system without one is listed by.
-QString localName(ConfigurationObjects::Morv& root)
-{
-    const auto local = root.LocalSystem();
-    const QString name = local ? local->DisplayString() : QString();
-    return name.isEmpty() ? QString::fromLatin1(Repositories::InMemoryMorvContext::NewControllerName) : name;
 }
 
 } // namespace
@@ -266,7 +259,7 @@ QCoro::Task<> App::importFileAsync(QString path)
             throw std::runtime_error(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()).toStdString());
         auto root = m_services.Contexts->UnpackBackup(file.readAll());
         auto context = m_services.Contexts->MakeOffline(root);
-        context->SetDisplayString(localName(*root));
+        context->SetDisplayString(Repositories::InMemoryMorvContext::LocalControllerName(*root));
         auto repo = repository("Could not find repository");
         co_await repo->AddMorvAsync(context);
         if (!self)

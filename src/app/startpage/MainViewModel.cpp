@@ -45,9 +45,9 @@ QCoro::Task<ContentDialogResult> ask(Platform::IContentDialogHost& host, Content
 
 QString systemName(Repositories::IMorvContext& context)
 {
-    const auto local = context.ConfigSystem() ? context.ConfigSystem()->LocalSystem() : nullptr;
-    const QString name = local ? local->DisplayString() : QString();
-    return name.isEmpty() ? QString::fromLatin1(Repositories::InMemoryMorvContext::NewControllerName) : name;
+    const auto root = context.ConfigSystem();
+    return root ? Repositories::InMemoryMorvContext::LocalControllerName(*root)
+                : QString::fromLatin1(Repositories::InMemoryMorvContext::NewControllerName);
 }
 
 } // namespace

@@ -199,9 +199,11 @@ QUuid InMemoryMorvContext::Uid() { return m_configSystem->UId(); }
 
 SystemFolder InMemoryMorvContext::systemFolder() { return SystemFolder(Uid()); }
 
-QString InMemoryMorvContext::localControllerName()
+QString InMemoryMorvContext::localControllerName() { return LocalControllerName(*m_configSystem); }
+
+QString InMemoryMorvContext::LocalControllerName(ConfigurationObjects::Morv& root)
 {
-    const auto local = m_configSystem->LocalSystem();
+    const auto local = root.LocalSystem();
     const auto name = local ? local->Description() : std::nullopt;
     return name && !name->isEmpty() ? *name : QLatin1String(NewControllerName);
 }

@@ -185,6 +185,11 @@ protected:
     SystemFolder systemFolder();
     /// The local controller's name, or "New Morv Controller" without one.
     QString localControllerName();
+
+public:
+    /// The name a system goes by: its local controller's description, or "New Morv Controller"
+    /// when it has none (a controller's own display text would be its bare number).
+    static QString LocalControllerName(ConfigurationObjects::Morv& root);
     static GenericResponse response(bool success, const QString& message = QString());
 
 private:

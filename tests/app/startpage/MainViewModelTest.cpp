@@ -305,6 +305,16 @@ TEST_F(MainViewModelTest, ANewBackupBecomesAnOfflineSystemWithItsFolder)
     EXPECT_TRUE(QFile::exists(QDir(data.path()).filePath(QStringLiteral("systems/%1/morv.json").arg(id.toString(QUuid::WithoutBraces)))));
 }
 
+TEST_F(MainViewModelTest, ABackupWithoutANameIsListedAsANewController)
+{
+    // The controller's own display text would be its bare number.
+    MainViewModel& vm = start();
+    contexts->Unpack = [](const QByteArray&) { return ShellTest::namedRoot(QString()); };
+    const auto loaded = awaitTask(vm.LoadFileAsync(writeFile(QStringLiteral("unnamed.jol"), "<backup/>")));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->DisplayString(), QStringLiteral("New Morv Controller"));
+}
+
 TEST_F(MainViewModelTest, OtherFilesAreNotLoadedAndBrokenBackupsAreReported)
 {
     MainViewModel& vm = start();
