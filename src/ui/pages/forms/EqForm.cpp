@@ -1,4 +1,5 @@
 #include "ui/pages/forms/EqForm.h"
+#include "ui/pages/forms/FormNavigation.h"
 
 #include "config/devices/eq/EQObject.h"
 #include "config/devices/eq/SoundMaskEQObject.h"
@@ -50,13 +51,6 @@ using ConfigurationObjects::Devices::Interfaces::IZone;
 using ConfigurationObjects::Devices::Interfaces::IZoneOwner;
 using ConfigurationObjects::Extensions::AsyncExtensions;
 using Commands::DeviceCommands;
-
-std::optional<qint32> integerOf(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Short || value.typeId() == QMetaType::UShort)
-        return value.toInt();
-    return std::nullopt;
-}
 
 template <class R> R recordOf(IEQObject& eq)
 {
@@ -128,8 +122,8 @@ void EqForm::open()
     if (list.isEmpty() || list.at(0).typeId() != QMetaType::QString)
         throw std::invalid_argument("EQ type must be provided");
     const QString mode = list.at(0).toString();
-    const std::optional<qint32> deviceId = list.size() >= 3 ? integerOf(list.at(1)) : std::nullopt;
-    const std::optional<qint32> zoneId = list.size() >= 3 ? integerOf(list.at(2)) : std::nullopt;
+    const std::optional<qint32> deviceId = list.size() >= 3 ? FormNavigation::IntegerParameter(list.at(1)) : std::nullopt;
+    const std::optional<qint32> zoneId = list.size() >= 3 ? FormNavigation::IntegerParameter(list.at(2)) : std::nullopt;
     if (mode != QLatin1String("eq") && mode != QLatin1String("soundmask") && mode != QLatin1String("lineout"))
         throw std::invalid_argument("Unknown eq mode");
     if (!deviceId || !zoneId) {

@@ -12,7 +12,36 @@
 #include <QPushButton>
 #include <QVariantList>
 
+#include <limits>
+
 namespace Views::Common {
+
+std::optional<qint32> FormNavigation::IntegerParameter(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint32>::max()))
+            return std::nullopt;
+        return qint32(value.toULongLong());
+    default:
+        return std::nullopt;
+    }
+    const qlonglong number = value.toLongLong();
+    if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(number);
+}
 
 std::optional<qint32> FormNavigation::IdParameter(const Controls::Page::QivPageBase& page)
 {
@@ -32,9 +61,10 @@ std::optional<QList<qint32>> FormNavigation::IdParameters(const Controls::Page::
         return std::nullopt;
     QList<qint32> ids;
     for (qsizetype i = 0; i < count; ++i) {
-        if (list.at(i).metaType() != QMetaType::fromType<qint32>())
+        const std::optional<qint32> id = IntegerParameter(list.at(i));
+        if (!id)
             return std::nullopt;
-        ids.append(list.at(i).value<qint32>());
+        ids.append(*id);
     }
     return ids;
 }

@@ -26,10 +26,13 @@ class FormNavigation {
 public:
     FormNavigation() = delete;
 
-    /// The first element of the page's parameter list when it is a 32-bit integer (a text such as
-    /// "12" is none); none for a missing or empty list.
+    /// A parameter that is an integer of any width whose value fits in 32 bits; none for anything
+    /// else (a text such as "12", a real, a bool, nothing). Every form reads its IDs by this rule.
+    static std::optional<qint32> IntegerParameter(const QVariant& value);
+    /// The first element of the page's parameter list when it is an integer parameter (above);
+    /// none for a missing or empty list.
     static std::optional<qint32> IdParameter(const Controls::Page::QivPageBase& page);
-    /// The first `count` elements of the page's parameter list when each is a 32-bit integer;
+    /// The first `count` elements of the page's parameter list when each is an integer parameter;
     /// none when the list is shorter or one of them is anything else.
     static std::optional<QList<qint32>> IdParameters(const Controls::Page::QivPageBase& page, qsizetype count);
     /// The first device of the page's configuration with that ID (reading an ID numbers a device

@@ -1,4 +1,5 @@
 #include "ui/pages/forms/MicM33ScrollBoxForm.h"
+#include "ui/pages/forms/FormNavigation.h"
 
 #include "config/root/Morv.h"
 #include "config/stations/IMicM33Template.h"
@@ -13,39 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace Views::Common {
 
 using ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollBox;
-
-namespace {
-
-std::optional<qint32> asId(const QVariant& value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong: {
-        bool ok = false;
-        const qlonglong id = value.toLongLong(&ok);
-        if (!ok || id < std::numeric_limits<qint32>::min() || id > std::numeric_limits<qint32>::max())
-            return std::nullopt;
-        if (value.metaType().id() == QMetaType::ULongLong && value.toULongLong() > quint64(std::numeric_limits<qint32>::max()))
-            return std::nullopt;
-        return qint32(id);
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 MicM33ScrollBoxForm::MicM33ScrollBoxForm(QWidget* parent) : QivPageBase(parent)
 {
@@ -75,8 +47,8 @@ std::optional<std::pair<qint32, qint32>> MicM33ScrollBoxForm::TemplateAndButtonI
     const QVariantList list = parameters.toList();
     if (parameters.metaType() != QMetaType::fromType<QVariantList>() || list.size() < 2)
         return std::nullopt;
-    const auto templateId = asId(list.at(0));
-    const auto buttonId = asId(list.at(1));
+    const auto templateId = FormNavigation::IntegerParameter(list.at(0));
+    const auto buttonId = FormNavigation::IntegerParameter(list.at(1));
     if (!templateId || !buttonId)
         return std::nullopt;
     return std::pair{*templateId, *buttonId};

@@ -1,4 +1,5 @@
 #include "ui/pages/forms/ZoneForm.h"
+#include "ui/pages/forms/FormNavigation.h"
 
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/ILevelOwner.h"
@@ -33,31 +34,6 @@ using ConfigurationObjects::Extensions::AsyncExtensions;
 using Commands::DeviceCommands;
 
 constexpr auto UsersRole = "WQR Users";
-
-/// An integer parameter; none for anything else (a text, a real, nothing).
-std::optional<qint32> integerOf(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return value.toInt();
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        bool ok = false;
-        const qlonglong number = value.toLongLong(&ok);
-        if (ok && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max())
-            return qint32(number);
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
 
 template <class T> GUI::QivViewModelBase* objectOf(T* object) { return dynamic_cast<GUI::QivViewModelBase*>(object); }
 
@@ -158,8 +134,8 @@ void ZoneForm::open()
 {
     const QVariant parameter = Parameters() ? Parameters()->Parameters() : QVariant();
     const QVariantList list = parameter.typeId() == QMetaType::QVariantList ? parameter.toList() : QVariantList();
-    const std::optional<qint32> deviceId = list.size() >= 2 ? integerOf(list.at(0)) : std::nullopt;
-    const std::optional<qint32> zoneId = list.size() >= 2 ? integerOf(list.at(1)) : std::nullopt;
+    const std::optional<qint32> deviceId = list.size() >= 2 ? FormNavigation::IntegerParameter(list.at(0)) : std::nullopt;
+    const std::optional<qint32> zoneId = list.size() >= 2 ? FormNavigation::IntegerParameter(list.at(1)) : std::nullopt;
     if (!deviceId || !zoneId) {
         GUI::Messages::SendError(QStringLiteral("Must provide device id and zone id"));
         return;

@@ -94,7 +94,9 @@ TEST_F(DeviceFormsTest, EachFormOpensItsObjectByIdOrSaysWhyNot)
         {"Common.DeviceActionsEditor", none, {QStringLiteral("Must provide device id")}, false},
         {"Common.DeviceActionsEditor", QVariantList{deviceId + 100}, {QStringLiteral("Could not find device")}, false},
         {"Common.ActionEditorForm", QVariantList{actionId}, {}, true},
-        {"Common.ActionEditorForm", QVariantList{qint64(actionId)}, {QStringLiteral("Action ID not provided")}, false},
+        {"Common.ActionEditorForm", QVariantList{qint64(actionId)}, {}, true},
+        {"Common.ActionEditorForm", QVariantList{qint64(1) << 40}, {QStringLiteral("Action ID not provided")}, false},
+        {"Common.ActionEditorForm", QVariantList{1.0}, {QStringLiteral("Action ID not provided")}, false},
         {"Common.ActionEditorForm", QVariant(), {QStringLiteral("Action ID not provided")}, false},
         {"Common.ActionEditorForm", QVariantList{actionId + 100}, {QStringLiteral("Could not find action")}, false},
     };
