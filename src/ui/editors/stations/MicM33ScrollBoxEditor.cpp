@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "services/contexts/IMorvContext.h"
 #include "ui/editors/devices/EditorFormPages.h"
+#include "ui/editors/stations/M33StationAction.h"
 #include "ui/framework/grid/QivDataGrid.h"
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
 #include "ui/framework/grid/QivDataGridTextColumn.h"
@@ -197,23 +198,11 @@ void MicM33ScrollBoxEditor::AddAction_Click(const ItemPtr& row)
     ConfigurationObjects::IMorv* root = owningTemplate ? owningTemplate->ParentSystem() : nullptr;
     if (!root)
         return;
-    ConfigurationObjects::Interfaces::IActionOwner* owner = nullptr;
-    for (const auto& device : root->DefaultDeviceList()) {
-        if (device && device->Type() == Types::DeviceTypes::StationM33) {
-            owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(device.get());
-            if (owner)
-                break;
-        }
-    }
-    if (!owner) {
+    const auto action = M33StationAction::Add(*root, item->Text().value_or(QString()));
+    if (!action) {
         GUI::Messages::SendError(QString::fromLatin1(NoStationDeviceText));
         return;
     }
-    auto action = std::make_shared<ConfigurationObjects::MorvAction>(root, owner);
-    action->SetDescription(item->Text().value_or(QString()).trimmed());
-    owner->AddAction(action);
-    if (auto* tracked = dynamic_cast<GUI::IQivViewModelBase*>(root))
-        tracked->TrackPropertyChanged(false, QStringLiteral("ActionListM33"));
     item->SetItemAction(action);
     if (m_context)
         m_context->Navigate(Views::Common::ActionEditorForm::staticMetaObject, {action->ID()});

@@ -33,6 +33,7 @@
 #include "ui/editors/devices/EditorFormPages.h"
 #include "ui/editors/stations/MicColorPicker.h"
 #include "ui/editors/stations/AddTemplatePageDialog.h"
+#include "ui/editors/stations/M33StationAction.h"
 #include "ui/editors/stations/MicM33PreviewWindow.h"
 #include "ui/editors/stations/MicM33TemplateTextEditor.h"
 #include "ui/editors/stations/ZoneGroupSelectorDialog.h"
@@ -880,26 +881,12 @@ void MicTemplates::btnAddButtonAction_Click(const ButtonPtr& button)
     if (!t || !button)
         return;
     ConfigurationObjects::IMorv* root = t->ParentSystem();
-    ConfigurationObjects::Interfaces::IActionOwner* owner = nullptr;
-    if (root) {
-        for (const auto& device : root->DefaultDeviceList()) {
-            if (device && device->Type() == Types::DeviceTypes::StationM33) {
-                owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(device.get());
-                if (owner)
-                    break;
-            }
-        }
-    }
-    if (!owner) {
+    const QString description = button->Caption1().value_or(QString()) + QLatin1Char(' ') + button->Caption2().value_or(QString());
+    const auto action = root ? Controls::MicTemplates::M33StationAction::Add(*root, description) : nullptr;
+    if (!action) {
         GUI::Messages::SendError(QString::fromLatin1(NoDefaultStationText));
         return;
     }
-    auto action = std::make_shared<ConfigurationObjects::MorvAction>(owner->ParentSystem(), owner);
-    const QString description = button->Caption1().value_or(QString()) + QLatin1Char(' ') + button->Caption2().value_or(QString());
-    action->SetDescription(description.trimmed());
-    owner->AddAction(action);
-    if (auto* tracked = dynamic_cast<GUI::IQivViewModelBase*>(root))
-        tracked->TrackPropertyChanged(false, QStringLiteral("ActionListM33"));
     button->SetButtonAction(action);
     if (Context())
         Context()->Navigate(Views::Common::ActionEditorForm::staticMetaObject, {action->ID()});
