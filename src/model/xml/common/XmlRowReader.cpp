@@ -6,6 +6,7 @@
 #include "model/xml/common/XmlValues.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Model::Serialization {
 
@@ -20,14 +21,12 @@ namespace {
                            .arg(QString::fromUtf8(element.name()), QString::fromUtf8(name)));
 }
 
-// Whether two names are the same, compared in line: the names of a large document are compared
-// millions of times, nearly all short, and a call to strcmp costs more than the comparison.
+// Whether two names are the same. The names of a large document are compared millions of times:
+// most comparisons that fail do at the first letter, told here in line; the rest of a name is
+// compared by strcmp, which takes many letters at a time.
 bool sameName(const char* a, const char* b)
 {
-    for (; *a == *b; ++a, ++b)
-        if (*a == '\0')
-            return true;
-    return false;
+    return a[0] == b[0] && (a[0] == '\0' || std::strcmp(a + 1, b + 1) == 0);
 }
 
 // Beyond this many attributes no row reads, they are told apart by the document's own check

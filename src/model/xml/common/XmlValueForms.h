@@ -16,6 +16,7 @@
 // The forms of a value element's text are the same: the element's "value" attribute holds it.
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlUtf8Text.h"
 #include "model/xml/common/XmlValues.h"
 
 #include <QString>
@@ -93,7 +94,7 @@ struct Text {
     {
         XmlValues::SetAttribute(node, name, value);
     }
-    static std::optional<QString> read(const char* text) { return QString::fromUtf8(text); }
+    static std::optional<QString> read(const char* text) { return XmlUtf8Text::Read(text); }
     static QString refusal(const QString& text) { return text; }
 };
 

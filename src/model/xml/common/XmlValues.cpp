@@ -6,6 +6,7 @@
 #include "model/xml/common/InvariantDateText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlTreeSteps.h"
+#include "model/xml/common/XmlUtf8Text.h"
 #include "model/xml/common/XmlWriteError.h"
 
 #include <QVarLengthArray>
@@ -266,7 +267,7 @@ std::optional<QString> XmlValues::ReadAttributeValue(pugi::xml_node element, con
     const pugi::xml_attribute found = element.attribute(attribute);
     if (!found)
         return std::nullopt;
-    return QString::fromUtf8(found.value());
+    return XmlUtf8Text::Read(found.value());
 }
 
 std::optional<QString> XmlValues::ReadInstanceValueString(pugi::xml_node element, const char* child,

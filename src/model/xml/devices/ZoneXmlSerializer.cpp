@@ -256,11 +256,11 @@ void readLevels(XmlRowReader& reader, Zone& zone)
                 level.boost = boost;
     }
     if (!levels.isEmpty()) {
-        OrderedMap<QString, ::Model::Level> map;
+        // Made in place: the names are distinct already.
+        OrderedMap<QString, ::Model::Level>& map = zone.LevelsDictionary.emplace();
         map.reserve(levels.size());
         for (const ReadLevel& level : levels)
             map.add(ZoneXmlSerializer::LevelKey(level.name), {level.value, level.boost});
-        zone.LevelsDictionary = std::move(map);
     }
 }
 
