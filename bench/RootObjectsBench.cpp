@@ -2,12 +2,15 @@
 // site: a fresh root parsing the record (its owner links and the devices' action rebuild included)
 // against reading the site's JSON text into a record, and a loaded root writing itself into a
 // fresh record against printing that record as JSON. Both pairs run on one thread; the ratios
-// ParseModel/JsonRead and ApplyToModel/JsonWrite are what to watch, on the 5,000-device site.
+// ParseModel/JsonRead and ApplyToModel/JsonWrite are what to watch, on the 5,000-device site, and
+// DeviceTexts/ApplyToModel for the reads the devices page and the report make. The program prints
+// the ratios of the minimum times (run it with --benchmark_repetitions=5).
 // ParseModel and ApplyToModel also run on sites of 500 and 20,000 devices, every list scaled with
 // the devices: a load that is linear in the site takes about four times as long per four times
 // the devices.
 #include "BenchApplication.h"
 #include "LargeSite.h"
+#include "MinimumRatioReporter.h"
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
 #include "core/IContentDialogHost.h"
@@ -188,3 +191,11 @@ void DeviceTexts(benchmark::State& state)
 BENCHMARK(DeviceTexts)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench::MinimumRatioReporter::run(argc, argv,
+                                            {{"ParseModel/5000", "JsonRead"},
+                                             {"ApplyToModel/5000", "JsonWrite"},
+                                             {"DeviceTexts", "ApplyToModel/5000"}});
+}

@@ -91,6 +91,19 @@ bool isAmpFrame(std::optional<DeviceTypes> type)
 
 bool isGroup(std::optional<DeviceTypes> type) { return isOneOf(type, {DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup}); }
 
+/// The root counts a number it hands out as taken from then on; only the devices it lists take
+/// numbers, so when a device it does not list (a default device, a copy, one not added yet) got
+/// one, the root counts again.
+const std::optional<qint32>& handedOut(Device& device, IMorv& root, qint32 storedId, const std::optional<qint32>& number)
+{
+    if (!number || *number == 0)
+        return number;
+    const auto listed = storedId > 0 ? root.DeviceByID(storedId) : nullptr;
+    if (listed.get() != static_cast<Interfaces::IDevice*>(&device))
+        root.InvalidateInputs();
+    return number;
+}
+
 } // namespace
 
 std::span<const MicNumberRule> DeviceNumbering::MicNumberRules() { return micNumberRules; }
@@ -232,6 +245,7 @@ std::optional<qint32> DeviceNumbering::FrameNumber(Device& device)
         device.m_FrameNumber = 0;
         const qint32 id = device.ID();
         device.m_FrameNumber = bridge ? root->NextBrantisBridgeFrameNumber(id) : root->NextBrantisAmpFrameNumber(id);
+        handedOut(device, *root, id, device.m_FrameNumber);
     }
     return device.m_FrameNumber;
 }
@@ -339,8 +353,8 @@ std::optional<qint32> DeviceNumbering::allocate(Device& device, qint32 index)
         return std::nullopt;
     const auto type = device.Type();
     const bool bgm = device.numberingSeesBgmSource();
-    const auto real = [&] { return slot = root->NextMicNumber(); };
-    const auto virtualNumber = [&] { return slot = root->NextVirtualMicNumber(); };
+    const auto real = [&] { return handedOut(device, *root, device.m_ID, slot = root->NextMicNumber()); };
+    const auto virtualNumber = [&] { return handedOut(device, *root, device.m_ID, slot = root->NextVirtualMicNumber()); };
 
     if (type == DeviceTypes::DuskoCobranet && index == 1 && bgm)
         return real();
@@ -371,7 +385,7 @@ std::optional<qint32> DeviceNumbering::allocate(Device& device, qint32 index)
     case A::Virtual:
         return virtualNumber();
     case A::VirtualOrZero:
-        return slot = root->NextVirtualMicNumber().value_or(0);
+        return handedOut(device, *root, device.m_ID, slot = root->NextVirtualMicNumber().value_or(0));
     case A::ZeroForBgmElseReal:
         if (bgm)
             return slot = 0;

@@ -710,8 +710,9 @@ private:
 private:
     std::unique_ptr<SaveIndex> m_saveIndex;
     // Outside a save the same index stands for the numbers in use, dropped whenever a number may
-    // have come free (a device's mic or frame number, ID or type changed, the list changed):
-    // reading an unnumbered device once every number is taken no longer searches the site.
+    // have come free (a device's mic or frame number, ID or type changed, the list changed) or
+    // went to a device the list does not hold: reading an unnumbered device once every number is
+    // taken no longer searches the site.
     std::shared_ptr<SaveIndex> m_numbersInUse;
     /// The save's index, else the standing one, held by the caller while it asks (a read may
     /// drop the standing one).

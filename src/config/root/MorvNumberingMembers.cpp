@@ -34,12 +34,12 @@ qint32 Morv::GetNextToneTemplateID() { return Rules::NextID(*this, Kind::ToneTem
 qint32 Morv::NextBundleNumber(IDevice& device) { return Rules::NextBundleNumber(*this, device); }
 bool Morv::BundleExists(qint32 bundle, qint32 systemNumber) { return Rules::BundleExists(*this, bundle, systemNumber); }
 // While a save writes, the numbers in use come from its index (SaveIndex.h says why); otherwise
-// from the standing one.
+// from the standing one, unless a listed device cannot tell of its changes: then from a new one.
 std::shared_ptr<SaveIndex> Morv::numbersInUse()
 {
     if (m_saveIndex)
         return std::shared_ptr<SaveIndex>(m_saveIndex.get(), [](SaveIndex*) {});
-    if (!m_numbersInUse)
+    if (!m_numbersInUse || m_unwatchedDevices)
         m_numbersInUse = std::make_shared<SaveIndex>();
     return m_numbersInUse;
 }

@@ -401,8 +401,11 @@ const IMorv::View<Devices::Interfaces::IDevice>& Morv::AlternateSources()
 
 void Morv::InvalidateInputs()
 {
-    // A device's mic numbers changed (or its inputs): a number may have come free.
+    // A device's mic numbers changed (or its inputs), or a device the root does not list took a
+    // number: a number may have come free.
     m_numbersInUse.reset();
+    if (m_saveIndex)
+        m_saveIndex->Forget();
     InvalidateCache(QStringLiteral("AlternateSources"));
     InvalidateCache(QStringLiteral("ActionSources"));
 }

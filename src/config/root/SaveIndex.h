@@ -36,6 +36,9 @@ public:
     std::optional<qint32> NextMicNumber(IMorv& root);
     std::optional<qint32> NextVirtualMicNumber(IMorv& root);
     std::optional<qint32> NextFrameNumber(IMorv& root, qint32 id, bool bridgeFrames);
+    /// Gathers the numbers in use again at the next read: one may have come free, or a number it
+    /// counted as taken went to a device the root does not list.
+    void Forget() { *this = SaveIndex(); }
 
 private:
     std::optional<qint32> nextMic(IMorv& root, qint32 first, qint32 last, qint32& from);
