@@ -60,16 +60,6 @@ IntercomButtonAction::~IntercomButtonAction() = default;
 
 IMorv* IntercomButtonAction::root() const { return m_parentDevice ? m_parentDevice->ParentSystem() : nullptr; }
 
-void IntercomButtonAction::SetGlobalActionID(const std::optional<qint32>& value)
-{
-    SetProperty(m_globalActionID, value, QStringLiteral("GlobalActionID"), {QStringLiteral("GlobalAction")});
-}
-
-void IntercomButtonAction::SetActiveState(const std::optional<Types::LogicStates>& value)
-{
-    SetProperty(m_activeState, value, QStringLiteral("ActiveState"));
-}
-
 void IntercomButtonAction::SetNumbersToDial(const std::optional<QString>& value)
 {
     // Compared before filtering: a text that filters to the stored one still counts as an edit.
@@ -169,5 +159,9 @@ std::optional<QString> IntercomButtonAction::ValidateDialNumbers(Interfaces::IIn
     }
     return std::nullopt;
 }
+
+std::optional<qint32> IntercomButtonAction::GlobalActionID() { return shown(m_GlobalActionID); }
+
+std::optional<Types::LogicStates> IntercomButtonAction::ActiveState() { return shown(m_ActiveState); }
 
 } // namespace ConfigurationObjects::Devices
