@@ -94,14 +94,9 @@ void MicM33Template::SetID(qint32 value) { SetProperty(m_id, value, QStringLiter
 
 std::optional<qint32> MicM33Template::LockTimeout()
 {
-    if (!m_lockTimeout)
-        m_lockTimeout = DefaultLockTimeout;
-    return m_lockTimeout;
-}
-
-void MicM33Template::SetLockTimeout(const std::optional<qint32>& value)
-{
-    SetProperty(m_lockTimeout, value, QStringLiteral("LockTimeout"));
+    if (!m_LockTimeout)
+        m_LockTimeout = DefaultLockTimeout;
+    return m_LockTimeout;
 }
 
 qint32 MicM33Template::ButtonWidth()

@@ -37,7 +37,8 @@ class MicM33Template : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_SELECTION_OVERRIDE(bool, IsSelected)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<qint32> LockTimeout READ LockTimeout WRITE SetLockTimeout)
+    /// Stores 900 on the first read while unset (no change notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, LockTimeout)
     QIV_PROPERTY_OVERRIDE(bool, IsLoaded)
     QIV_PROPERTY_OVERRIDE(bool, EnableKeypad)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
@@ -69,9 +70,6 @@ public:
     /// (no change notice).
     qint32 ID() override;
     void SetID(qint32 value);
-    /// Stores 900 on the first read while unset (no change notice).
-    std::optional<qint32> LockTimeout() override;
-    void SetLockTimeout(const std::optional<qint32>& value) override;
     /// A stored width of 24 or less is replaced by 96 on read (no change notice).
     qint32 ButtonWidth() override;
     void SetButtonWidth(qint32 value) override;
@@ -122,7 +120,6 @@ private:
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    std::optional<qint32> m_lockTimeout;
     qint32 m_buttonWidth = DefaultButtonWidth;
     GUI::ObservableList<ButtonPtr> m_buttonList;
     GUI::ReadOnlyObservableList<ButtonPtr> m_buttonListView{m_buttonList};
