@@ -243,15 +243,10 @@ SipConfiguration::LocationPtr SipConfiguration::StunServer()
 std::optional<QString> SipConfiguration::UserDomain()
 {
     if (ReadingStoredValues())
-        return m_userDomain;
+        return m_UserDomain;
     if (m_sipConfigurationMode != SipConfigurationModes::ExternalViaExtensions)
         return std::nullopt;
-    return m_userDomain.value_or(QString());
-}
-
-void SipConfiguration::SetUserDomain(const std::optional<QString>& value)
-{
-    SetProperty(m_userDomain, value, QStringLiteral("UserDomain"));
+    return m_UserDomain.value_or(QString());
 }
 
 Types::DtmfTypes SipConfiguration::DtmfType()
