@@ -56,6 +56,7 @@ const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
 
 MicM33Template::MicM33Template(IMorv* system) : m_parentSystem(system)
 {
+    m_ButtonWidth = DefaultButtonWidth;
     m_Description = QStringLiteral("New Template");
     m_EnableKeypad = true;
     BuildTextTable();
@@ -101,12 +102,10 @@ std::optional<qint32> MicM33Template::LockTimeout()
 
 qint32 MicM33Template::ButtonWidth()
 {
-    if (m_buttonWidth <= SmallestKeptButtonWidth)
-        m_buttonWidth = DefaultButtonWidth;
-    return m_buttonWidth;
+    if (m_ButtonWidth <= SmallestKeptButtonWidth)
+        m_ButtonWidth = DefaultButtonWidth;
+    return m_ButtonWidth;
 }
-
-void MicM33Template::SetButtonWidth(qint32 value) { SetProperty(m_buttonWidth, value, QStringLiteral("ButtonWidth")); }
 
 qint32 MicM33Template::NextMicButtonID()
 {
