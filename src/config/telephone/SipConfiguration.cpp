@@ -159,6 +159,8 @@ SipConfiguration::SipConfiguration(IMorv* system)
       m_removeLocalCommand([this] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(RemoveSelectedExtensionAsync(ExtensionKind::Local)); },
                            [this] { return bool(m_selectedLocal); })
 {
+    m_SipTransportType = Types::SipTransportTypes::Udp;
+    m_DtmfType = Types::DtmfTypes::Rfc2833;
     m_RegistrationTimeoutSeconds = 240;
     // An extension's IsBackup reads the backup proxy.
     connect(m_backupPbx.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this] { raiseOnExtensions({"IsBackup"}); });
@@ -251,19 +253,12 @@ std::optional<QString> SipConfiguration::UserDomain()
 
 Types::DtmfTypes SipConfiguration::DtmfType()
 {
-    return trunking() && !ReadingStoredValues() ? Types::DtmfTypes::Rfc2833 : m_dtmfType;
+    return trunking() && !ReadingStoredValues() ? Types::DtmfTypes::Rfc2833 : m_DtmfType;
 }
-
-void SipConfiguration::SetDtmfType(Types::DtmfTypes value) { SetProperty(m_dtmfType, value, QStringLiteral("DtmfType")); }
 
 Types::SipTransportTypes SipConfiguration::SipTransportType()
 {
-    return trunking() && !ReadingStoredValues() ? Types::SipTransportTypes::Udp : m_sipTransportType;
-}
-
-void SipConfiguration::SetSipTransportType(Types::SipTransportTypes value)
-{
-    SetProperty(m_sipTransportType, value, QStringLiteral("SipTransportType"));
+    return trunking() && !ReadingStoredValues() ? Types::SipTransportTypes::Udp : m_SipTransportType;
 }
 
 // ---- Telephone interface and local SIP address ----
