@@ -36,7 +36,6 @@ public:
     void SetIsEnabled(bool) override {}
     void SetDescription(const std::optional<QString>& value) override;
 
-
     const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() override { return m_keysView; }
     QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> Triggers() override;
     void AddTriggerKey(const KeyPtr& key) override;

@@ -31,7 +31,8 @@ class IntercomButtonAction : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(qint32, ButtonNumber)
     QIV_PROPERTY_OVERRIDE(Types::IntercomButtonActionType, ActionType, "GlobalActionID", "GlobalAction", "ActiveState")
     Q_PROPERTY(std::optional<QString> NumbersToDial READ NumbersToDial WRITE SetNumbersToDial)
-    Q_PROPERTY(std::optional<qint32> EventIDToStart READ EventIDToStart WRITE SetEventIDToStart)
+    /// A changed event is a change of the button: it must reach the next save.
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, EventIDToStart, "EventToStart")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart READ EventToStart WRITE SetEventToStart)
     /// The global action and its state count only while the button switches a global action; they
     /// are kept while it does something else.
@@ -56,8 +57,6 @@ public:
     std::optional<QString> NumbersToDial() override { return m_numbersToDial; }
     /// Keeps only the dial characters, in order.
     void SetNumbersToDial(const std::optional<QString>& value) override;
-    std::optional<qint32> EventIDToStart() override { return m_eventIDToStart; }
-    void SetEventIDToStart(const std::optional<qint32>& value) override;
     /// None for event 0 or an event the root does not hold.
     std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart() override;
     /// None stores 0.
@@ -90,7 +89,6 @@ private:
 
     Interfaces::IDevice* m_parentDevice;
     std::optional<QString> m_numbersToDial;
-    std::optional<qint32> m_eventIDToStart;
 };
 
 } // namespace ConfigurationObjects::Devices
