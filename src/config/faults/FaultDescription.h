@@ -44,7 +44,6 @@ public:
 
     FaultDescriptionManager* ParentManager() override { return m_manager; }
 
-
     /// The device of the manager's device list with `FaultDeviceID`; none when it is gone.
     DevicePtr FaultDevice() override;
     void SetFaultDevice(const DevicePtr& value) override;
