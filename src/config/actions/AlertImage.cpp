@@ -62,19 +62,20 @@ const GUI::RecordBinding<AlertImage, Model::AlertImage> AlertImage::recordBindin
     GUI::Bind("FileName", &Model::AlertImage::ImageUri).WhenSet(),
 };
 
-AlertImage::AlertImage(IMorv* system) : m_parentSystem(system) {}
+AlertImage::AlertImage(IMorv* system) : m_parentSystem(system)
+{
+    m_ID = -1;
+}
 
 qint32 AlertImage::ID()
 {
-    if (m_id == -1) {
+    if (m_ID == -1) {
         // -2 while the root scans keeps this image out of its count.
-        m_id = -2;
-        m_id = m_parentSystem ? m_parentSystem->NextImageID() : 0;
+        m_ID = -2;
+        m_ID = m_parentSystem ? m_parentSystem->NextImageID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void AlertImage::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 AlertImage::CategoryPtr AlertImage::Category()
 {

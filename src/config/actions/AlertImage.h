@@ -33,7 +33,8 @@ class AlertImage : public GUI::QivViewModelBase,
                    public Interfaces::IModelParser<Model::AlertImage> {
     Q_OBJECT
     QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocates the next free image ID on the first read while unset.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, CategoryID, "Category")
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
@@ -60,9 +61,6 @@ public:
     /// `system` is a non-owning back-link: the root owns its images.
     explicit AlertImage(IMorv* system);
 
-    /// Allocates the next free image ID on the first read while unset.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
     CategoryPtr Category() override;
     void SetCategory(const CategoryPtr& category) override;
     /// Never absent: an absent description reads as the empty text.
@@ -100,7 +98,6 @@ private:
     QString host() const;
 
     IMorv* m_parentSystem;
-    qint32 m_id = -1;
     QString m_description;
     QString m_fileName;
     QImage m_imageSource;

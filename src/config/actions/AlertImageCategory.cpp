@@ -22,21 +22,19 @@ const GUI::RecordBinding<AlertImageCategory, Model::AlertImageCategory> AlertIma
     GUI::Bind("Name", &Model::AlertImageCategory::Name),
 };
 
-AlertImageCategory::AlertImageCategory(IMorv* system) : m_parentSystem(system) {}
+AlertImageCategory::AlertImageCategory(IMorv* system) : m_parentSystem(system)
+{
+    m_ID = -1;
+}
 
 qint32 AlertImageCategory::ID()
 {
-    if (m_id == -1) {
+    if (m_ID == -1) {
         // -2 while the root scans keeps this category out of its count.
-        m_id = -2;
-        m_id = m_parentSystem ? m_parentSystem->NextAlertImageCategoryID() : 0;
+        m_ID = -2;
+        m_ID = m_parentSystem ? m_parentSystem->NextAlertImageCategoryID() : 0;
     }
-    return m_id;
-}
-
-void AlertImageCategory::SetID(qint32 value)
-{
-    SetProperty(m_id, value, QStringLiteral("ID"), {kDisplayString, QStringLiteral("CanHaveAlertImages")});
+    return m_ID;
 }
 
 QString AlertImageCategory::DisplayString()

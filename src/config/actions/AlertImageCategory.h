@@ -22,7 +22,8 @@ class AlertImageCategory : public GUI::QivViewModelBase,
                            public Interfaces::IModelParser<Model::AlertImageCategory> {
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocates the next free category ID on the first read while unset.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "CanHaveAlertImages")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
     QIV_DERIVED_OVERRIDE_AS(bool, CanHaveAlertImages, ID() <= 8)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
@@ -35,9 +36,6 @@ public:
     explicit AlertImageCategory(IMorv* system);
 
     void SetParentSystem(IMorv* system) { m_parentSystem = system; }
-    /// Allocates the next free category ID on the first read while unset.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -48,7 +46,6 @@ private:
     static const GUI::RecordBinding<AlertImageCategory, Model::AlertImageCategory> recordBinding;
 
     IMorv* m_parentSystem;
-    qint32 m_id = -1;
 };
 
 } // namespace ConfigurationObjects

@@ -15,8 +15,6 @@ using Tools::ColorSerializer;
 
 namespace {
 
-const QString kID = QStringLiteral("ID");
-const QString kDisplayString = QStringLiteral("DisplayString");
 const QString kStrobeColor = QStringLiteral("StrobeColor");
 const QString kHasStrobe = QStringLiteral("HasStrobe");
 
@@ -106,16 +104,15 @@ QString AnnouncementClass::DisplayString()
 
 qint32 AnnouncementClass::ID()
 {
-    if (m_id == 0 && m_parentSystem) {
+    if (m_ID == 0 && m_parentSystem) {
         // Held while the root asks: another unnumbered class the scan numbers meanwhile reads this
         // one as using no ID, so the two end with distinct IDs instead of asking each other forever.
-        m_id = kNumberingPlaceholder;
-        m_id = m_parentSystem->NextAnnouncementClassID(this);
+        m_ID = kNumberingPlaceholder;
+        m_ID = m_parentSystem->NextAnnouncementClassID(this);
     }
-    return m_id;
+    return m_ID;
 }
 
-void AnnouncementClass::SetID(qint32 value) { SetProperty(m_id, value, kID, {kDisplayString}); }
 QColor AnnouncementClass::StrobeColor()
 {
     if (m_strobeColor == ColorSerializer::Transparent() && m_EmergencyFlag.value_or(false) && !ReadingStoredValues())

@@ -28,7 +28,8 @@ class AnnouncementClass : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocates the lowest free class number on the first read while unset.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Priority)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ReadyTime)
@@ -53,9 +54,6 @@ public:
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
-    /// Allocates the lowest free class number on the first read while unset.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
     /// An emergency class without a colour of its own flashes white (the stored colour while the
     /// base reads stored values).
     QColor StrobeColor() override;
@@ -76,7 +74,6 @@ private:
     QString priorityText() const;
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     /// The ID while the root is asked for one; outside 1 to 254, so no scan counts it.
     static constexpr qint32 kNumberingPlaceholder = -1;
     QColor m_strobeColor;

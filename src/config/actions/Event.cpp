@@ -21,11 +21,8 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const QString kDisplayString = QStringLiteral("DisplayString");
 const QString kActions = QStringLiteral("Actions");
 const QString kImageSource = QStringLiteral("ImageSource");
-const QString kShortIdentifier = QStringLiteral("DefaultShortIdentifier");
-const QString kShortIdentifierColor = QStringLiteral("DefaultShortIdentifierColor");
 
 QStringList wordsOf(const QString& text)
 {
@@ -81,29 +78,19 @@ QString Event::HostAbsoluteAddress()
 
 qint32 Event::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root scans keeps this event from allocating twice.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextEventID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextEventID() : 0;
     }
-    return m_id;
-}
-
-void Event::SetID(qint32 value)
-{
-    SetProperty(m_id, value, QStringLiteral("ID"), {kShortIdentifierColor, kDisplayString});
+    return m_ID;
 }
 
 std::optional<QString> Event::Description()
 {
-    if (!m_description)
-        m_description = QString();
-    return m_description;
-}
-
-void Event::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {kShortIdentifierColor, kShortIdentifier, kDisplayString});
+    if (!m_Description)
+        m_Description = QString();
+    return m_Description;
 }
 
 const GUI::ReadOnlyObservableList<Event::ActionPtr>& Event::Actions()

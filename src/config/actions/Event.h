@@ -36,8 +36,10 @@ class Event : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// The local controller's address; 127.0.0.1 without one.
     QIV_DERIVED_OVERRIDE(QString, HostAbsoluteAddress)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    /// Allocates the next event number on the first read while unset.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DefaultShortIdentifierColor", "DisplayString")
+    /// Never absent: an absent description is stored as the empty text when read.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Description, "DefaultShortIdentifierColor", "DefaultShortIdentifier", "DisplayString")
     QIV_PROPERTY_OVERRIDE(bool, ShowOnPagingConsole)
     QIV_PROPERTY_OVERRIDE(bool, RequiresAcknowledgement)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, CurrentlySelectedAction)
@@ -60,12 +62,6 @@ public:
     explicit Event(IMorv* system);
 
     const GUI::ReadOnlyObservableList<qint32>& ActionIDs() override { return m_actionIDsView; }
-    /// Allocates the next event number on the first read while unset.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
-    /// Never absent: an absent description is stored as the empty text when read.
-    std::optional<QString> Description() override;
-    void SetDescription(const std::optional<QString>& value) override;
     /// The event's actions that the root knows, in running order; brought in line with the IDs
     /// on every read.
     const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
@@ -102,8 +98,6 @@ private:
     Interfaces::IActionOwner* rootOwner() const;
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
-    std::optional<QString> m_description;
     std::optional<QString> m_fileName;
     QImage m_imageSource;
     GUI::ObservableList<qint32> m_actionIDs;

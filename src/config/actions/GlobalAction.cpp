@@ -31,15 +31,13 @@ GlobalAction::GlobalAction(IMorv* system) : m_parentSystem(system)
 
 qint32 GlobalAction::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root scans keeps this global action from allocating twice.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextGlobalActionID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextGlobalActionID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void GlobalAction::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 GlobalAction::ActionPtr GlobalAction::OwnedAction()
 {

@@ -28,7 +28,8 @@ class GlobalAction : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocates the next global-action number on the first read while unset.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(qint32, ActionID, "OwnedAction")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> OwnedAction READ OwnedAction WRITE SetOwnedAction)
@@ -40,9 +41,6 @@ public:
     /// starts with an unused action of its own in the root's action list.
     explicit GlobalAction(IMorv* system);
 
-    /// Allocates the next global-action number on the first read while unset.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
     /// The root's action with ActionID; none when nothing matches.
     ActionPtr OwnedAction() override;
     void SetOwnedAction(const ActionPtr& action);
@@ -62,7 +60,6 @@ private:
     static const GUI::RecordBinding<GlobalAction, Model::GlobalAction> recordBinding;
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
 };

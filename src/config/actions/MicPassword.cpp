@@ -73,12 +73,10 @@ MicPassword::MicPassword(qint32 id, IMorv* system) : MicPassword(system)
 
 std::optional<QString> MicPassword::Password()
 {
-    if (!m_password)
-        m_password = Helpers::ConsoleSettings::Current().DefaultLoginPassword();
-    return m_password;
+    if (!m_Password)
+        m_Password = Helpers::ConsoleSettings::Current().DefaultLoginPassword();
+    return m_Password;
 }
-
-void MicPassword::SetPassword(const std::optional<QString>& value) { SetProperty(m_password, value, QStringLiteral("Password")); }
 
 MicPassword::UserGroupPtr MicPassword::UserGroup()
 {
@@ -96,11 +94,7 @@ void MicPassword::SetUserGroup(const UserGroupPtr& group)
 
 std::optional<qint32> MicPassword::MicTemplateIDM33()
 {
-    return templateID(m_micTemplateIDM33, m_parentSystem ? &m_parentSystem->MicTemplatesM33() : nullptr);
-}
-void MicPassword::SetMicTemplateIDM33(const std::optional<qint32>& value)
-{
-    SetProperty(m_micTemplateIDM33, value, QStringLiteral("MicTemplateIDM33"), {QStringLiteral("MicTemplateM33")});
+    return templateID(m_MicTemplateIDM33, m_parentSystem ? &m_parentSystem->MicTemplatesM33() : nullptr);
 }
 MicPassword::M33TemplatePtr MicPassword::MicTemplateM33()
 {
@@ -114,11 +108,7 @@ void MicPassword::SetMicTemplateM33(const M33TemplatePtr& value)
 
 std::optional<qint32> MicPassword::TouchMicTemplateID()
 {
-    return templateID(m_touchMicTemplateID, m_parentSystem ? &m_parentSystem->TouchMicTemplates() : nullptr);
-}
-void MicPassword::SetTouchMicTemplateID(const std::optional<qint32>& value)
-{
-    SetProperty(m_touchMicTemplateID, value, QStringLiteral("TouchMicTemplateID"), {QStringLiteral("TouchMicTemplate")});
+    return templateID(m_TouchMicTemplateID, m_parentSystem ? &m_parentSystem->TouchMicTemplates() : nullptr);
 }
 MicPassword::TouchTemplatePtr MicPassword::TouchMicTemplate()
 {
@@ -132,11 +122,7 @@ void MicPassword::SetTouchMicTemplate(const TouchTemplatePtr& value)
 
 std::optional<qint32> MicPassword::PhoneTemplateID()
 {
-    return templateID(m_phoneTemplateID, m_parentSystem ? &m_parentSystem->TelephoneTemplates() : nullptr);
-}
-void MicPassword::SetPhoneTemplateID(const std::optional<qint32>& value)
-{
-    SetProperty(m_phoneTemplateID, value, QStringLiteral("PhoneTemplateID"), {QStringLiteral("PhoneTemplate")});
+    return templateID(m_PhoneTemplateID, m_parentSystem ? &m_parentSystem->TelephoneTemplates() : nullptr);
 }
 MicPassword::PhoneTemplatePtr MicPassword::PhoneTemplate()
 {

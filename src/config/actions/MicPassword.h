@@ -32,16 +32,19 @@ class MicPassword : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    Q_PROPERTY(std::optional<QString> Password READ Password WRITE SetPassword)
+    /// The stored password; while none is stored, the installation's default login password,
+    /// which is then kept. Never absent.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Password)
     Q_PROPERTY(QStringList PhoneNumbers READ PhoneNumberTexts)
     QIV_PROPERTY_OVERRIDE(bool, AcceptPhoneLogin)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, UserGroupID, "UserGroup")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> UserGroup READ UserGroup WRITE SetUserGroup)
-    Q_PROPERTY(std::optional<qint32> MicTemplateIDM33 READ MicTemplateIDM33 WRITE SetMicTemplateIDM33)
+    /// The template IDs fall back to the first template of the root's list, which is then kept.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, MicTemplateIDM33, "MicTemplateM33")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template> MicTemplateM33 READ MicTemplateM33 WRITE SetMicTemplateM33)
-    Q_PROPERTY(std::optional<qint32> TouchMicTemplateID READ TouchMicTemplateID WRITE SetTouchMicTemplateID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, TouchMicTemplateID, "TouchMicTemplate")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate> TouchMicTemplate READ TouchMicTemplate WRITE SetTouchMicTemplate)
-    Q_PROPERTY(std::optional<qint32> PhoneTemplateID READ PhoneTemplateID WRITE SetPhoneTemplateID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, PhoneTemplateID, "PhoneTemplate")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate> PhoneTemplate READ PhoneTemplate WRITE SetPhoneTemplate)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
@@ -55,26 +58,15 @@ public:
     explicit MicPassword(IMorv* system);
     MicPassword(qint32 id, IMorv* system);
 
-    /// The stored password; while none is stored, the installation's default login password,
-    /// which is then kept. Never absent.
-    std::optional<QString> Password() override;
-    void SetPassword(const std::optional<QString>& value) override;
     const GUI::ReadOnlyObservableList<QString>& PhoneNumbers() override { return m_phoneNumbersView; }
     QStringList PhoneNumberTexts() const { return m_phoneNumbers.items(); }
 
     UserGroupPtr UserGroup() override;
     void SetUserGroup(const UserGroupPtr& group) override;
-    /// The template IDs fall back to the first template of the root's list, which is then kept.
-    std::optional<qint32> MicTemplateIDM33() override;
-    void SetMicTemplateIDM33(const std::optional<qint32>& value) override;
     M33TemplatePtr MicTemplateM33() override;
     void SetMicTemplateM33(const M33TemplatePtr& value) override;
-    std::optional<qint32> TouchMicTemplateID() override;
-    void SetTouchMicTemplateID(const std::optional<qint32>& value) override;
     TouchTemplatePtr TouchMicTemplate() override;
     void SetTouchMicTemplate(const TouchTemplatePtr& value) override;
-    std::optional<qint32> PhoneTemplateID() override;
-    void SetPhoneTemplateID(const std::optional<qint32>& value) override;
     PhoneTemplatePtr PhoneTemplate() override;
     void SetPhoneTemplate(const PhoneTemplatePtr& value) override;
 
@@ -107,12 +99,8 @@ private:
     void replacePhoneNumbers(const QStringList& numbers);
 
     IMorv* m_parentSystem;
-    std::optional<QString> m_password;
     GUI::ObservableList<QString> m_phoneNumbers;
     GUI::ReadOnlyObservableList<QString> m_phoneNumbersView{m_phoneNumbers};
-    std::optional<qint32> m_micTemplateIDM33;
-    std::optional<qint32> m_touchMicTemplateID;
-    std::optional<qint32> m_phoneTemplateID;
 };
 
 } // namespace ConfigurationObjects

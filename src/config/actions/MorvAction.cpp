@@ -1280,12 +1280,58 @@ QString MorvAction::VisualTextPreview()
 
 // ---- Validation ----
 
+/// The steps of ValidateAction, each the first rule of its subject the action breaks; the per-type
+/// rules are rows.
+struct MorvAction::Validation {
+    using Step = ValidationResultPtr (*)(MorvAction&);
+    struct TypeRule {
+        std::initializer_list<ActionTypes> Types;
+        /// Whether the type needs an announcement class, checked before `Check`.
+        bool NeedsClass;
+        Step Check;
+    };
+
+    static ValidationResultPtr repetition(MorvAction& action);
+    static ValidationResultPtr blanking(MorvAction& action);
+    static ValidationResultPtr entryCodes(MorvAction& action);
+    static ValidationResultPtr typeSettings(MorvAction& action);
+    static ValidationResultPtr destination(MorvAction& action);
+
+    static ValidationResultPtr delayedClass(MorvAction& action);
+    static ValidationResultPtr alternateSource(MorvAction& action);
+    static ValidationResultPtr prerecordedTakes(MorvAction& action);
+    static ValidationResultPtr customTakes(MorvAction& action);
+    static ValidationResultPtr recordTake(MorvAction& action);
+    static ValidationResultPtr stopAnnouncement(MorvAction& action);
+    static ValidationResultPtr tts(MorvAction& action);
+    static ValidationResultPtr sms(MorvAction& action);
+    static ValidationResultPtr event(MorvAction& action);
+    static ValidationResultPtr visualAlert(MorvAction& action);
+    static ValidationResultPtr fault(MorvAction& action);
+
+    static bool noContent(MorvAction& action, bool noTakes)
+    {
+        return noTakes && isEmpty(action.SignText()) && !action.AlertCategoryID() && isEmpty(action.EmailBody());
+    }
+};
+
 ValidationResultPtr MorvAction::ValidateAction(MorvAction& action)
 {
-    using S = Types::ApplicationStrings;
-    const auto type = action.Type();
-    if (type == A::Unused)
+    if (action.Type() == A::Unused)
         return nullptr;
+    // In the order of their messages: the first that fails is the one reported.
+    static constexpr Validation::Step steps[]{&Validation::repetition, &Validation::blanking, &Validation::entryCodes,
+                                              &Validation::typeSettings, &Validation::destination};
+    for (const Validation::Step step : steps) {
+        if (auto result = step(action))
+            return result;
+    }
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::repetition(MorvAction& action)
+{
+    using S = Types::ApplicationStrings;
     auto* device = action.ownerDevice();
     const auto playCount = action.PlayCount();
     const auto repeat = action.RepeatInterval();
@@ -1300,12 +1346,24 @@ ValidationResultPtr MorvAction::ValidateAction(MorvAction& action)
         return fail(S::ttNoLogicState(), QStringLiteral("LogicState"));
     if (playCount && *playCount != 1 && !repeat)
         return fail(S::ttNoRepeatInterval(), QStringLiteral("RepeatInterval"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::blanking(MorvAction& action)
+{
     if (const auto blanking = action.BlankingZG()) {
         for (const auto& slot : action.m_zoneGroups->TypedSlots()) {
             if (slot->TypedSelectedItem() == blanking)
-                return fail(S::ttBlankingZoneGroupCannotBePresent(), QStringLiteral("BlankingZG"));
+                return fail(Types::ApplicationStrings::ttBlankingZoneGroupCannotBePresent(), QStringLiteral("BlankingZG"));
         }
     }
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::entryCodes(MorvAction& action)
+{
+    using S = Types::ApplicationStrings;
+    auto* device = action.ownerDevice();
     if (device && !device->IsLogicDevice()) {
         const qint32 id = action.ID();
         for (const auto& other : action.m_parent->Actions()) {
@@ -1327,117 +1385,134 @@ ValidationResultPtr MorvAction::ValidateAction(MorvAction& action)
     }
     if (code && action.EndEntryCode() && *code >= *action.EndEntryCode())
         return fail(S::errBadEntryCodeRange(), QStringLiteral("EntryCode"));
+    return nullptr;
+}
 
-    const auto needsClass = [&]() -> ValidationResultPtr {
-        return action.AnncClass() ? nullptr : fail(S::ttNoAnnouncementClass(), QStringLiteral("AnncClass"));
+ValidationResultPtr MorvAction::Validation::typeSettings(MorvAction& action)
+{
+    static const std::initializer_list<TypeRule> rules{
+        {{A::Delayed}, false, &delayedClass},
+        {{A::Intercom, A::Live, A::LiveOrDelayed, A::Monitor, A::Mute, A::MuteAll}, true, nullptr},
+        {{A::LiveFromAlternateSource, A::LiveOrDelayedFromAlternateSource, A::DelayedFromAlternateSource}, true, &alternateSource},
+        {{A::Prerecorded}, true, &prerecordedTakes},
+        {{A::PrerecordedCustom}, true, &customTakes},
+        {{A::RecordTake}, true, &recordTake},
+        {{A::StopAnnc}, false, &stopAnnouncement},
+        {{A::TTS}, true, &tts},
+        {{A::SMS}, false, &sms},
+        {{A::Event}, false, &event},
+        {{A::VisualAlert}, false, &visualAlert},
+        {{A::FaultSet, A::FaultClear}, false, &fault},
     };
-    const auto noContent = [&](bool noTakes) {
-        return noTakes && isEmpty(action.SignText()) && !action.AlertCategoryID() && isEmpty(action.EmailBody());
-    };
+    const auto type = action.Type();
+    const auto rule = std::find_if(rules.begin(), rules.end(), [&](const TypeRule& row) { return contains(row.Types, type); });
+    if (rule == rules.end())
+        return nullptr;
+    if (rule->NeedsClass && !action.AnncClass())
+        return fail(Types::ApplicationStrings::ttNoAnnouncementClass(), QStringLiteral("AnncClass"));
+    return rule->Check ? rule->Check(action) : nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::delayedClass(MorvAction& action)
+{
+    return action.AnncClass() ? nullptr : fail(Types::ApplicationStrings::ttNoAnnouncementClass());
+}
+
+ValidationResultPtr MorvAction::Validation::alternateSource(MorvAction& action)
+{
+    if (!action.AlternateMicNumber())
+        return fail(QStringLiteral("Must provide an alternate source."), QStringLiteral("AlternateMicNumber"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::prerecordedTakes(MorvAction& action)
+{
     const auto takeIds = action.m_takeIds.items();
-    switch (type) {
-    case A::Delayed:
-        if (!action.AnncClass())
-            return fail(S::ttNoAnnouncementClass());
-        break;
-    case A::Intercom:
-    case A::Live:
-    case A::LiveOrDelayed:
-    case A::Monitor:
-    case A::Mute:
-    case A::MuteAll:
-        if (auto result = needsClass())
-            return result;
-        break;
-    case A::LiveFromAlternateSource:
-    case A::LiveOrDelayedFromAlternateSource:
-    case A::DelayedFromAlternateSource:
-        if (auto result = needsClass())
-            return result;
-        if (!action.AlternateMicNumber())
-            return fail(QStringLiteral("Must provide an alternate source."), QStringLiteral("AlternateMicNumber"));
-        break;
-    case A::Prerecorded:
-        if (auto result = needsClass())
-            return result;
-        if (noContent(std::all_of(takeIds.begin(), takeIds.end(), [](qint32 id) { return id == 0; })))
-            return fail(S::ttNoTakeList(), QStringLiteral("Takes"));
-        break;
-    case A::PrerecordedCustom:
-        if (auto result = needsClass())
-            return result;
-        if (noContent(isEmpty(action.TakesText())))
-            return fail(S::ttNoTakeList(), QStringLiteral("Takes"));
-        break;
-    case A::RecordTake:
-        if (auto result = needsClass())
-            return result;
-        if (!action.RecordTakeID())
-            return fail(S::ttNoTake(), QStringLiteral("RecordTake"));
-        break;
-    case A::StopAnnc:
-        if (!action.StopActionID() && !action.StopMic())
-            return fail(S::ttNoStopEntryCode(), QStringLiteral("StopAction"));
-        break;
-    case A::TTS: {
-        if (auto result = needsClass())
-            return result;
-        if (isEmpty(action.TTSText()))
-            return fail(S::ttNoTTSText(), QStringLiteral("TTSText"));
-        const auto gender = action.TTSGender();
-        const auto language = action.TTSLanguageCode();
-        if (!gender || !language)
-            return fail(S::ttNoTTSVoice(), QStringLiteral("TtsLanguageAndGender"));
-        const auto local = action.m_system->LocalSystem();
-        bool found = false;
-        if (local) {
-            for (const auto& voice : local->TtsVoices())
-                found = found || (voice && voice->Gender() == gender && voice->LanguageCode() == *language);
-        }
-        if (!found)
-            return fail(S::ttNoTTSVoice());
-        break;
+    if (noContent(action, std::all_of(takeIds.begin(), takeIds.end(), [](qint32 id) { return id == 0; })))
+        return fail(Types::ApplicationStrings::ttNoTakeList(), QStringLiteral("Takes"));
+    for (const qint32 id : takeIds) {
+        if (id != 0 && !byId(action.m_system->Takes(), id))
+            return fail(QStringLiteral("Invalid takes in list.  Please add valid takes from the take library before proceeding."),
+                        QStringLiteral("Takes"));
     }
-    case A::SMS:
-        if (isEmpty(action.EmailBody()))
-            return fail(S::ttNoEmailBody());
-        if (action.m_emailListIds.isEmpty())
-            return fail(S::ttNoEmailList(), QStringLiteral("EmailLists"));
-        break;
-    case A::Event:
-        if (!action.Event() && !action.PromptForEvent())
-            return fail(S::ttNoEvent(), QStringLiteral("Event"));
-        break;
-    case A::VisualAlert:
-        if (!action.AlertCategory())
-            return fail(S::ttNoVisualAlert(), QStringLiteral("AlertCategory"));
-        break;
-    case A::FaultSet:
-    case A::FaultClear:
-        if (!action.FaultNumber())
-            return fail(QStringLiteral("Must provide a fault number"), QStringLiteral("FaultNumber"));
-        if (!action.FaultType())
-            return fail(QStringLiteral("Must provide a fault type"), QStringLiteral("FaultType"));
-        break;
-    default:
-        break;
-    }
+    return nullptr;
+}
 
-    if (type == A::Prerecorded) {
-        for (const qint32 id : takeIds) {
-            if (id != 0 && !byId(action.m_system->Takes(), id))
-                return fail(QStringLiteral("Invalid takes in list.  Please add valid takes from the take library before proceeding."),
-                            QStringLiteral("Takes"));
-        }
+ValidationResultPtr MorvAction::Validation::customTakes(MorvAction& action)
+{
+    if (noContent(action, isEmpty(action.TakesText())))
+        return fail(Types::ApplicationStrings::ttNoTakeList(), QStringLiteral("Takes"));
+    // An absent text is checked as the empty text, which the format does not allow.
+    static const QRegularExpression takesFormat(QStringLiteral("^\\d+(,\\d+)*$"));
+    if (!takesFormat.match(action.TakesText().value_or(QString())).hasMatch())
+        return fail(QStringLiteral("Invalid takes list formatting.  Please define takes using language numbers and take "
+                                   "numbers separated by commas i.e. 49152,1,2,3,4 before proceeding."),
+                    QStringLiteral("TakesText"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::recordTake(MorvAction& action)
+{
+    return action.RecordTakeID() ? nullptr : fail(Types::ApplicationStrings::ttNoTake(), QStringLiteral("RecordTake"));
+}
+
+ValidationResultPtr MorvAction::Validation::stopAnnouncement(MorvAction& action)
+{
+    if (!action.StopActionID() && !action.StopMic())
+        return fail(Types::ApplicationStrings::ttNoStopEntryCode(), QStringLiteral("StopAction"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::tts(MorvAction& action)
+{
+    using S = Types::ApplicationStrings;
+    if (isEmpty(action.TTSText()))
+        return fail(S::ttNoTTSText(), QStringLiteral("TTSText"));
+    const auto gender = action.TTSGender();
+    const auto language = action.TTSLanguageCode();
+    if (!gender || !language)
+        return fail(S::ttNoTTSVoice(), QStringLiteral("TtsLanguageAndGender"));
+    const auto local = action.m_system->LocalSystem();
+    bool found = false;
+    if (local) {
+        for (const auto& voice : local->TtsVoices())
+            found = found || (voice && voice->Gender() == gender && voice->LanguageCode() == *language);
     }
-    if (type == A::PrerecordedCustom) {
-        // An absent text is checked as the empty text, which the format does not allow.
-        static const QRegularExpression takesFormat(QStringLiteral("^\\d+(,\\d+)*$"));
-        if (!takesFormat.match(action.TakesText().value_or(QString())).hasMatch())
-            return fail(QStringLiteral("Invalid takes list formatting.  Please define takes using language numbers and take "
-                                       "numbers separated by commas i.e. 49152,1,2,3,4 before proceeding."),
-                        QStringLiteral("TakesText"));
-    }
+    return found ? nullptr : fail(S::ttNoTTSVoice());
+}
+
+ValidationResultPtr MorvAction::Validation::sms(MorvAction& action)
+{
+    if (isEmpty(action.EmailBody()))
+        return fail(Types::ApplicationStrings::ttNoEmailBody());
+    if (action.m_emailListIds.isEmpty())
+        return fail(Types::ApplicationStrings::ttNoEmailList(), QStringLiteral("EmailLists"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::event(MorvAction& action)
+{
+    if (!action.Event() && !action.PromptForEvent())
+        return fail(Types::ApplicationStrings::ttNoEvent(), QStringLiteral("Event"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::visualAlert(MorvAction& action)
+{
+    return action.AlertCategory() ? nullptr : fail(Types::ApplicationStrings::ttNoVisualAlert(), QStringLiteral("AlertCategory"));
+}
+
+ValidationResultPtr MorvAction::Validation::fault(MorvAction& action)
+{
+    if (!action.FaultNumber())
+        return fail(QStringLiteral("Must provide a fault number"), QStringLiteral("FaultNumber"));
+    if (!action.FaultType())
+        return fail(QStringLiteral("Must provide a fault type"), QStringLiteral("FaultType"));
+    return nullptr;
+}
+
+ValidationResultPtr MorvAction::Validation::destination(MorvAction& action)
+{
     const auto destination = action.DestinationType();
     if (!action.AvailableDestinationTypes().isEmpty() && !destination)
         return fail(QStringLiteral("Must provide Destination Type"), QStringLiteral("DestinationType"));

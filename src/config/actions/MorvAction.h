@@ -303,6 +303,8 @@ private:
     enum class Gate { Fault, Play, SingleZone, AlternateSource, ActivateEntryCode, Event, TTS, Blanking, Visual,
                       StopAnnouncement, Email, CustomTakes, RecordTake, GlobalAction };
     bool gateOpen(Gate gate) const;
+    /// The steps and per-type rows of ValidateAction.
+    struct Validation;
     static const GUI::RecordBinding<MorvAction, Model::MorvAction> recordBinding;
     /// A list the record holds replaces the action's, through `clear` and `add`.
     template <std::optional<QList<qint32>> Model::MorvAction::*Field, void (MorvAction::*Clear)(), void (MorvAction::*Add)(qint32)>

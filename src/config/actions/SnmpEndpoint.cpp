@@ -98,11 +98,6 @@ void SnmpEndpoint::SetPortString(const QString& text)
     SetPort(ok ? std::optional<qint32>(port) : std::nullopt);
 }
 
-void SnmpEndpoint::SetCommunity(const std::optional<QString>& value)
-{
-    SetProperty(m_community, value, QStringLiteral("Community"), {kDisplayString});
-}
-
 QString SnmpEndpoint::DisplayString()
 {
     return Types::StringFormat::Format(u"{0}:{1} {2}", IPAddressString(), PortString(), Community().value_or(QString()));
@@ -116,11 +111,13 @@ ValidationResultPtr SnmpEndpoint::ValidateEndpoint(SnmpEndpoint& endpoint)
 {
     if (!endpoint.m_Port)
         return Failure(Types::ApplicationStrings::errNoPort());
-    if (endpoint.m_community.value_or(QString()).isEmpty())
+    if (endpoint.m_Community.value_or(QString()).isEmpty())
         return Failure(Types::ApplicationStrings::errNoCommunity());
     if (!endpoint.m_ip)
         return Failure(Types::ApplicationStrings::ttNoIP());
     return nullptr;
 }
+
+std::optional<QString> SnmpEndpoint::Community() { return m_Community.value_or(QString()); }
 
 } // namespace ConfigurationObjects

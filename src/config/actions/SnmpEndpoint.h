@@ -28,7 +28,8 @@ class SnmpEndpoint : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Port, "PortString", "DisplayString")
     Q_PROPERTY(QString PortString READ PortString WRITE SetPortString)
-    Q_PROPERTY(std::optional<QString> Community READ Community WRITE SetCommunity)
+    /// Never absent: an absent community reads as the empty text.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Community, "DisplayString")
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
@@ -52,9 +53,6 @@ public:
     QString PortString() override;
     /// A text that is no 32-bit number clears the port.
     void SetPortString(const QString& text) override;
-    /// Never absent: an absent community reads as the empty text.
-    std::optional<QString> Community() override { return m_community.value_or(QString()); }
-    void SetCommunity(const std::optional<QString>& value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -68,7 +66,6 @@ private:
     static const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> recordBinding;
 
     Address m_ip;
-    std::optional<QString> m_community;
 };
 
 } // namespace ConfigurationObjects

@@ -22,7 +22,6 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const QString kID = QStringLiteral("ID");
-const QString kDescription = QStringLiteral("Description");
 const QString kDisplayString = QStringLiteral("DisplayString");
 
 std::optional<QString> builtInName(qint32 id)
@@ -132,15 +131,10 @@ void ZoneGroup::storeID(qint32 value)
 std::optional<QString> ZoneGroup::Description()
 {
     if (ReadingStoredValues())
-        return m_description;
+        return m_Description;
     if (auto name = builtInName(ID()))
         return name;
-    return m_description;
-}
-
-void ZoneGroup::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, kDescription, {kDisplayString});
+    return m_Description;
 }
 
 QList<qint32> ZoneGroup::currentOutputZones()
@@ -271,9 +265,9 @@ QString ZoneGroup::DisplayString()
     const qint32 id = ID();
     if (auto name = builtInName(id))
         return *name;
-    if (!m_description || m_description->isEmpty())
+    if (!m_Description || m_Description->isEmpty())
         return QStringLiteral("Zone Group ") + QString::number(id);
-    return *m_description + QStringLiteral(" (") + QString::number(id) + u')';
+    return *m_Description + QStringLiteral(" (") + QString::number(id) + u')';
 }
 
 void ZoneGroup::ParseModel(const Model::ZoneGroup& m) { recordBinding.Parse(*this, m); }

@@ -31,7 +31,9 @@ class ZoneGroup : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    /// Built-in groups answer their fixed names (the stored description while the base reads
+    /// stored values).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumberItems)
     QIV_DERIVED_NONCONST(qint32, ZoneCount)
     QIV_DERIVED_NONCONST(QString, ZoneString)
@@ -60,10 +62,6 @@ public:
     /// Throws std::logic_error "Cannot use Special IDs" when a group that has an ID is given a
     /// built-in one; a group without an ID takes any.
     void SetID(qint32 value);
-    /// Built-in groups answer their fixed names (the stored description while the base reads
-    /// stored values).
-    std::optional<QString> Description() override;
-    void SetDescription(const std::optional<QString>& value) override;
 
     /// The group's zone numbers. The all-call group's list follows the output zones the system
     /// has now: a read brings it in line with them (when they differ) and marks nothing changed.
@@ -110,7 +108,6 @@ private:
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    std::optional<QString> m_description;
     GUI::ObservableList<qint32> m_zoneNumbers;
     GUI::ReadOnlyObservableList<qint32> m_zoneNumbersView{m_zoneNumbers};
     GUI::ObservableList<RemotePtr> m_remoteZoneGroups;

@@ -40,7 +40,6 @@ const QString kSystemNumber = QStringLiteral("SystemNumber");
 const QString kLCDPassword = QStringLiteral("LCDPassword");
 const QString kDhcpLowRange = QStringLiteral("DhcpLowRange");
 const QString kDhcpHighRange = QStringLiteral("DhcpHighRange");
-const QString kToneSchedulePriorityID = QStringLiteral("ToneSchedulePriorityID");
 const QString kTelephoneMicNumber = QStringLiteral("TelephoneMicNumber");
 const QString kDiscoveredIpAddresses = QStringLiteral("DiscoveredIpAddresses");
 const QString kAllAddresses = QStringLiteral("255.255.255.255");
@@ -283,14 +282,9 @@ void LocalMorvController::SetIpAddress(const std::optional<QString>& text)
 
 std::optional<QString> LocalMorvController::Netmask()
 {
-    if (!m_netmask)
-        m_netmask = EmptyIP;
-    return m_netmask;
-}
-
-void LocalMorvController::SetNetmask(const std::optional<QString>& value)
-{
-    SetProperty(m_netmask, value, kNetmask, {kBroadcast});
+    if (!m_Netmask)
+        m_Netmask = EmptyIP;
+    return m_Netmask;
 }
 
 QString LocalMorvController::Broadcast()
@@ -370,32 +364,22 @@ std::optional<QString> LocalMorvController::DhcpLowRange()
 {
     if (!m_EnableDhcpServer)
         return std::nullopt;
-    if (IsBlank(m_dhcpLowRange)) {
+    if (IsBlank(m_DhcpLowRange)) {
         if (const auto range = defaultDhcpRange())
-            m_dhcpLowRange = range->Low;
+            m_DhcpLowRange = range->Low;
     }
-    return m_dhcpLowRange;
-}
-
-void LocalMorvController::SetDhcpLowRange(const std::optional<QString>& value)
-{
-    SetProperty(m_dhcpLowRange, value, kDhcpLowRange);
+    return m_DhcpLowRange;
 }
 
 std::optional<QString> LocalMorvController::DhcpHighRange()
 {
     if (!m_EnableDhcpServer)
         return std::nullopt;
-    if (IsBlank(m_dhcpHighRange)) {
+    if (IsBlank(m_DhcpHighRange)) {
         if (const auto range = defaultDhcpRange())
-            m_dhcpHighRange = range->High;
+            m_DhcpHighRange = range->High;
     }
-    return m_dhcpHighRange;
-}
-
-void LocalMorvController::SetDhcpHighRange(const std::optional<QString>& value)
-{
-    SetProperty(m_dhcpHighRange, value, kDhcpHighRange);
+    return m_DhcpHighRange;
 }
 
 bool LocalMorvController::BusRouterFilter(QObject* candidate)
@@ -469,20 +453,15 @@ LocalMorvController::ClassPtr LocalMorvController::announcementClass(const std::
 
 std::optional<qint32> LocalMorvController::ToneSchedulePriorityID()
 {
-    if (m_toneSchedulePriorityID)
-        return m_toneSchedulePriorityID;
+    if (m_ToneSchedulePriorityID)
+        return m_ToneSchedulePriorityID;
     QList<ClassPtr> classes = AnnouncementClasses();
     if (classes.isEmpty())
         return std::nullopt;
     // The median class by priority, fixed once found; equal priorities keep list order.
     std::stable_sort(classes.begin(), classes.end(), [](const ClassPtr& a, const ClassPtr& b) { return a->Priority() < b->Priority(); });
-    m_toneSchedulePriorityID = classes[(classes.size() - 1) / 2]->ID();
-    return m_toneSchedulePriorityID;
-}
-
-void LocalMorvController::SetToneSchedulePriorityID(const std::optional<qint32>& value)
-{
-    SetProperty(m_toneSchedulePriorityID, value, kToneSchedulePriorityID, {QStringLiteral("ToneSchedulePriority")});
+    m_ToneSchedulePriorityID = classes[(classes.size() - 1) / 2]->ID();
+    return m_ToneSchedulePriorityID;
 }
 
 QList<std::shared_ptr<Interfaces::ILanguageEntry>> LocalMorvController::Languages()

@@ -42,13 +42,17 @@ class LocalMorvController : public Controller,
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SmtpUserName)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SmtpPassword)
     QIV_PROPERTY_OVERRIDE(qint32, SmtpPort)
-    Q_PROPERTY(std::optional<QString> Netmask READ Netmask WRITE SetNetmask)
+    /// Stored without a change notice: the controller's own test recording, not a setting the
+    /// operator edits.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Netmask, "Broadcast")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Gateway)
     QIV_DERIVED_OVERRIDE(QString, Broadcast)
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     Q_PROPERTY(std::optional<QString> LCDPassword READ LCDPassword WRITE SetLCDPassword)
-    Q_PROPERTY(std::optional<QString> DhcpLowRange READ DhcpLowRange WRITE SetDhcpLowRange)
-    Q_PROPERTY(std::optional<QString> DhcpHighRange READ DhcpHighRange WRITE SetDhcpHighRange)
+    /// None while the DHCP server is off; a blank end reads (and stores, once) the default of the
+    /// network while `IP` and `Netmask` are usable addresses.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, DhcpLowRange)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, DhcpHighRange)
     QIV_PROPERTY_OVERRIDE(bool, KillSkerrit)
     QIV_PROPERTY_OVERRIDE(bool, IgnoreBrantisMonitorTest)
     QIV_PROPERTY_OVERRIDE(qint32, WCFPort)
@@ -67,7 +71,7 @@ class LocalMorvController : public Controller,
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, LocalBusPriorityID, "LocalBusPriority")
     QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>>, AnnouncementClasses)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, RemoteBusPriorityID, "RemoteBusPriority")
-    Q_PROPERTY(std::optional<qint32> ToneSchedulePriorityID READ ToneSchedulePriorityID WRITE SetToneSchedulePriorityID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ToneSchedulePriorityID, "ToneSchedulePriority")
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, CurrentlySelectedDevice)
     QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>>, Languages)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem READ SkerritSystem WRITE SetSkerritSystem)
@@ -112,10 +116,6 @@ public:
     void SetIpAddress(const std::optional<QString>& text) override;
 
     // Settings.
-    /// Stored without a change notice: the controller's own test recording, not a setting the
-    /// operator edits.
-    std::optional<QString> Netmask() override;
-    void SetNetmask(const std::optional<QString>& value) override;
     /// 1 while unset (stored on the first read).
     qint32 SystemNumber() override;
     /// Also tells every transmitter that its default group and port moved.
@@ -126,12 +126,6 @@ public:
     void SetLCDPassword(const std::optional<QString>& value) override;
     /// The refused text, while the password beside it has not been set again.
     const std::optional<QString>& RefusedLcdPassword() const { return m_refusedLcdPassword; }
-    /// None while the DHCP server is off; a blank end reads (and stores, once) the default of the
-    /// network while `IP` and `Netmask` are usable addresses.
-    std::optional<QString> DhcpLowRange() override;
-    void SetDhcpLowRange(const std::optional<QString>& value) override;
-    std::optional<QString> DhcpHighRange() override;
-    void SetDhcpHighRange(const std::optional<QString>& value) override;
 
     // Links.
     /// Whether the object is a device of a router type (the router lookup's filter).
@@ -139,8 +133,6 @@ public:
     /// Whether the object is a stand-by controller that no remote controller of the system names
     /// (the stand-by lookup's filter).
     Q_INVOKABLE bool SkerritFilter(QObject* candidate);
-    std::optional<qint32> ToneSchedulePriorityID() override;
-    void SetToneSchedulePriorityID(const std::optional<qint32>& value) override;
     TtsVoiceDefaults VoiceDefaults() override;
     std::shared_ptr<IController> SkerritSystem() override;
     /// Also asks the root to fill out the devices the stand-by system implies.
@@ -225,14 +217,9 @@ private:
     void parseTtsVoices(const Record& m);
     void applyTtsVoices(Record& m);
     void applyComputed(Record& m);
-
-    std::optional<QString> m_netmask;
     qint32 m_systemNumber = 0;
     std::optional<QString> m_lcdPassword;
     std::optional<QString> m_refusedLcdPassword;
-    std::optional<QString> m_dhcpLowRange;
-    std::optional<QString> m_dhcpHighRange;
-    std::optional<qint32> m_toneSchedulePriorityID;
     /// The last address set that was an IPv4 address: an address change is a move from it.
     std::optional<Tools::IPv4Address> m_lastValidAddress;
     bool m_loading = false;

@@ -93,6 +93,7 @@ const GUI::RecordBinding<RemoteMorvController, Record> RemoteMorvController::rec
 RemoteMorvController::RemoteMorvController(IMorv* system)
     : Controller(system), m_transmitters(*this, this, 1, DefaultRtpTransmitters)
 {
+    m_RemoteTx = 1;
 }
 
 bool RemoteMorvController::IsCobranet()
@@ -124,15 +125,13 @@ void RemoteMorvController::SetSystemNumber(qint32 value)
 std::optional<qint32> RemoteMorvController::RemoteTx()
 {
     if (ReadingStoredValues())
-        return m_remoteTx;
+        return m_RemoteTx;
     if (!IsCobranet())
         return std::nullopt;
-    if (!m_remoteTx)
-        m_remoteTx = 1;
-    return m_remoteTx;
+    if (!m_RemoteTx)
+        m_RemoteTx = 1;
+    return m_RemoteTx;
 }
-
-void RemoteMorvController::SetRemoteTx(const std::optional<qint32>& value) { SetProperty(m_remoteTx, value, QStringLiteral("RemoteTx")); }
 
 std::shared_ptr<IController> RemoteMorvController::SkerritSystem() { return ControllerRules::ControllerById(ParentSystem(), m_SkerritID); }
 

@@ -34,7 +34,8 @@ class RemoteMorvController : public Controller,
     QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry> AudioBus READ AudioBus WRITE SetAudioBus)
-    Q_PROPERTY(std::optional<qint32> RemoteTx READ RemoteTx WRITE SetRemoteTx)
+    /// The stored number while CobraNet applies (1, stored, when none is); none otherwise.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, RemoteTx)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, SkerritID, "SkerritSystem")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem READ SkerritSystem WRITE SetSkerritSystem)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
@@ -70,9 +71,6 @@ public:
     qint32 SystemNumber() override { return m_systemNumber; }
     /// Also tells every transmitter that its default group and port moved.
     void SetSystemNumber(qint32 value) override;
-    /// The stored number while CobraNet applies (1, stored, when none is); none otherwise.
-    std::optional<qint32> RemoteTx() override;
-    void SetRemoteTx(const std::optional<qint32>& value) override;
     std::shared_ptr<IController> SkerritSystem() override;
     void SetSkerritSystem(const std::shared_ptr<IController>& value) override;
     QList<DevicePtr> SystemDeviceList() override { return Controller::SystemDeviceList(); }
@@ -126,8 +124,6 @@ private:
     void parseRtpTransmitters(const Record& m);
     void applyRtpTransmitters(Record& m);
     void transportRead(const Record& m);
-
-    std::optional<qint32> m_remoteTx = 1;
     Types::AudioTransportType m_audioTransport = Types::AudioTransportType::CNet;
     /// The transport came from the controller's record (not the default of a new controller).
     bool m_transportFromRecord = false;

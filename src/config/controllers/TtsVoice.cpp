@@ -119,40 +119,29 @@ void TtsVoice::SetGender(const std::optional<Types::Genders>& value)
 
 std::optional<qint32> TtsVoice::Speed()
 {
-    m_speed = std::clamp(m_speed.value_or(defaults().Speed), MinimumSpeed, MaximumSpeed);
-    return m_speed;
+    m_Speed = std::clamp(m_Speed.value_or(defaults().Speed), MinimumSpeed, MaximumSpeed);
+    return m_Speed;
 }
-
-void TtsVoice::SetSpeed(const std::optional<qint32>& value) { SetProperty(m_speed, value, QStringLiteral("Speed")); }
 
 std::optional<qint32> TtsVoice::Volume()
 {
-    m_volume = std::clamp(m_volume.value_or(defaults().Volume), MinimumVolume, MaximumVolume);
-    return m_volume;
+    m_Volume = std::clamp(m_Volume.value_or(defaults().Volume), MinimumVolume, MaximumVolume);
+    return m_Volume;
 }
-
-void TtsVoice::SetVolume(const std::optional<qint32>& value) { SetProperty(m_volume, value, QStringLiteral("Volume")); }
 
 std::optional<qint32> TtsVoice::SampleRate()
 {
-    if (m_sampleRate.value_or(0) == 0)
-        m_sampleRate = defaults().SampleRate;
-    return m_sampleRate;
-}
-
-void TtsVoice::SetSampleRate(const std::optional<qint32>& value)
-{
-    SetProperty(m_sampleRate, value, QStringLiteral("SampleRate"));
+    if (m_SampleRate.value_or(0) == 0)
+        m_SampleRate = defaults().SampleRate;
+    return m_SampleRate;
 }
 
 std::optional<qint32> TtsVoice::BitRate()
 {
-    if (m_bitRate.value_or(0) == 0)
-        m_bitRate = defaults().BitRate;
-    return m_bitRate;
+    if (m_BitRate.value_or(0) == 0)
+        m_BitRate = defaults().BitRate;
+    return m_BitRate;
 }
-
-void TtsVoice::SetBitRate(const std::optional<qint32>& value) { SetProperty(m_bitRate, value, QStringLiteral("BitRate")); }
 
 void TtsVoice::takeCombinationFromOthers(const std::optional<QString>& code, Types::Genders gender)
 {

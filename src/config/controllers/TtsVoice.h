@@ -29,11 +29,15 @@ class TtsVoice : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<QString> LanguageCode READ StoredLanguageCode WRITE SetLanguageCode)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry> Language READ Language WRITE SetLanguage)
     Q_PROPERTY(std::optional<Types::Genders> Gender READ Gender WRITE SetGender)
-    Q_PROPERTY(std::optional<qint32> Speed READ Speed WRITE SetSpeed)
-    Q_PROPERTY(std::optional<qint32> Volume READ Volume WRITE SetVolume)
-    Q_PROPERTY(std::optional<qint32> SampleRate READ SampleRate WRITE SetSampleRate)
+    /// Kept within -10 to 10.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Speed)
+    /// Kept within 0 to 100.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Volume)
+    /// The default while unset or 0.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, SampleRate)
     QIV_DERIVED_OVERRIDE_AS(QList<qint32>, AvailableSampleRates, {16000, 22000})
-    Q_PROPERTY(std::optional<qint32> BitRate READ BitRate WRITE SetBitRate)
+    /// The default while unset or 0.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BitRate)
     QIV_DERIVED_OVERRIDE_AS(QList<qint32>, AvailableBitRates, {8, 16})
     /// The name; unnamed, "<language> <gender>", or "Unknown" while the language does not resolve.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
@@ -63,18 +67,6 @@ public:
     /// A gender set while the voice has a language code takes the combination away from the
     /// owner's other voices.
     void SetGender(const std::optional<Types::Genders>& value) override;
-    /// Kept within -10 to 10.
-    std::optional<qint32> Speed() override;
-    void SetSpeed(const std::optional<qint32>& value) override;
-    /// Kept within 0 to 100.
-    std::optional<qint32> Volume() override;
-    void SetVolume(const std::optional<qint32>& value) override;
-    /// The default while unset or 0.
-    std::optional<qint32> SampleRate() override;
-    void SetSampleRate(const std::optional<qint32>& value) override;
-    /// The default while unset or 0.
-    std::optional<qint32> BitRate() override;
-    void SetBitRate(const std::optional<qint32>& value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -99,10 +91,6 @@ private:
     Controllers::ITtsVoiceOwner* m_owner;
     std::optional<QString> m_languageCode;
     std::optional<Types::Genders> m_gender;
-    std::optional<qint32> m_speed;
-    std::optional<qint32> m_volume;
-    std::optional<qint32> m_sampleRate;
-    std::optional<qint32> m_bitRate;
     /// While a record is read or the voice is being copied.
     bool m_keepOtherVoices = false;
 };

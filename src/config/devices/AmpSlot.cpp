@@ -81,11 +81,9 @@ bool AmpSlot::CanBeBackedUp() { return m_ampType != AmpTypes::None && m_owner &&
 bool AmpSlot::BackupEnabled()
 {
     if (ReadingStoredValues())
-        return m_backupEnabled;
-    return CanBeBackedUp() && m_backupEnabled;
+        return m_BackupEnabled;
+    return CanBeBackedUp() && m_BackupEnabled;
 }
-
-void AmpSlot::SetBackupEnabled(bool value) { SetProperty(m_backupEnabled, value, QStringLiteral("BackupEnabled")); }
 
 void AmpSlot::storeAmpType(Types::AmpTypes value)
 {

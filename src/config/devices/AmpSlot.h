@@ -32,7 +32,8 @@ class AmpSlot : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_DERIVED_CONST_OVERRIDE_AS(qint32, SlotNumber, m_slotNumber)
     Q_PROPERTY(Types::AmpTypes AmpType READ AmpType WRITE SetAmpType)
-    Q_PROPERTY(bool BackupEnabled READ BackupEnabled WRITE SetBackupEnabled)
+    /// The stored flag while a card is fitted and the frame's backup amplifier is installed, else off.
+    QIV_PROPERTY_SHOWN_OVERRIDE(bool, BackupEnabled)
     QIV_DERIVED_CONST_OVERRIDE(qint32, CardNumChannels)
     QIV_DERIVED_CONST_OVERRIDE(bool, IsLineDriver)
     QIV_DERIVED_NONCONST(bool, CanBeBackedUp)
@@ -52,9 +53,6 @@ public:
     ~AmpSlot() override;
 
     Interfaces::IAmpSlotOwner* Owner() const override { return m_owner; }
-    /// The stored flag while a card is fitted and the frame's backup amplifier is installed, else off.
-    bool BackupEnabled() override;
-    void SetBackupEnabled(bool value) override;
     Types::AmpTypes AmpType() const override { return m_ampType; }
     /// A new card kind takes the zones that went out of use out of every zone group and action
     /// (their references are not given back when the zones come back into use).
@@ -90,7 +88,6 @@ private:
     GUI::ObservableList<Types::AmpTypes> m_availableAmpTypes;
     GUI::ReadOnlyObservableList<Types::AmpTypes> m_availableAmpTypesView{m_availableAmpTypes};
     Types::AmpTypes m_ampType = Types::AmpTypes::None;
-    bool m_backupEnabled = false;
     Interfaces::IAmpSlotOwner* m_owner;
     qint32 m_slotNumber = 0;
 };

@@ -369,15 +369,10 @@ void AudioSource::SetMicNumber(const std::optional<qint32>& value)
 std::optional<qint32> AudioSource::BGMInputIndex()
 {
     if (ReadingStoredValues())
-        return m_bgmInputIndex;
+        return m_BGMInputIndex;
     if (deviceType() != DeviceTypes::DuskoDante)
         return std::nullopt;
-    return m_bgmInputIndex ? m_bgmInputIndex : std::optional<qint32>(m_deviceIndex + 3);
-}
-
-void AudioSource::SetBGMInputIndex(const std::optional<qint32>& value)
-{
-    SetProperty(m_bgmInputIndex, value, QStringLiteral("BGMInputIndex"), {QStringLiteral("BGMInputName")});
+    return m_BGMInputIndex ? m_BGMInputIndex : std::optional<qint32>(m_deviceIndex + 3);
 }
 
 QList<AudioSource::DuskoDanteInputs> AudioSource::DuskoDanteBGMInputTypes() const
@@ -559,7 +554,7 @@ void AudioSource::applyBgmInputIndex(Model::AudioFeed& record)
 {
     // Every record carries an index, also on devices without BGM inputs.
     const auto index = BGMInputIndex();
-    record.BGMInputIndex = index ? *index : m_bgmInputIndex.value_or(m_deviceIndex + 3);
+    record.BGMInputIndex = index ? *index : m_BGMInputIndex.value_or(m_deviceIndex + 3);
 }
 
 void AudioSource::parseLevelAndEq(const Model::AudioFeed& record)
@@ -602,7 +597,7 @@ std::shared_ptr<Interfaces::IAudioSource> AudioSource::Clone(Interfaces::IAudioS
         copy->restoreLevelState(state);
     }
     copy->SetEnablePhantomPower(m_enablePhantomPower);
-    copy->SetBGMInputIndex(m_bgmInputIndex ? m_bgmInputIndex : std::optional<qint32>(m_deviceIndex + 3));
+    copy->SetBGMInputIndex(m_BGMInputIndex ? m_BGMInputIndex : std::optional<qint32>(m_deviceIndex + 3));
     copy->restoreEqState(eqState());
     return copy;
 }

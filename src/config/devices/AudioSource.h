@@ -44,7 +44,8 @@ class AudioSource : public GUI::QivViewModelBase,
     Q_PROPERTY(qint32 DeviceIndex READ DeviceIndex WRITE SetDeviceIndex)
     Q_PROPERTY(Types::AudioFeedTypes FeedType READ FeedType WRITE SetFeedType)
     Q_PROPERTY(std::optional<bool> EnablePhantomPower READ EnablePhantomPower WRITE SetEnablePhantomPower)
-    Q_PROPERTY(std::optional<qint32> BGMInputIndex READ BGMInputIndex WRITE SetBGMInputIndex)
+    /// DuskoDante only: the stored index, else DeviceIndex + 3 (the analog input of the same number).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BGMInputIndex, "BGMInputName")
     Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
     /// A DuskoCobranet channel whose zone output the monitor test supervises carries no input.
     QIV_DERIVED_OVERRIDE(bool, IsEnabled)
@@ -137,9 +138,6 @@ public:
     void SetMicNumber(const std::optional<qint32>& value) override;
 
     // ---- BGM inputs ----
-    /// DuskoDante only: the stored index, else DeviceIndex + 3 (the analog input of the same number).
-    std::optional<qint32> BGMInputIndex() override;
-    void SetBGMInputIndex(const std::optional<qint32>& value) override;
     QList<DuskoDanteInputs> DuskoDanteBGMInputTypes() const;
     static QString DuskoDanteInputName(DuskoDanteInputs input);
 
@@ -202,7 +200,6 @@ private:
     Interfaces::IAudioSourceDevice* m_device = nullptr;
     qint32 m_deviceIndex = 0;
     std::optional<bool> m_enablePhantomPower;
-    std::optional<qint32> m_bgmInputIndex;
     std::optional<QStringList> m_frameBGMInputs;
     std::shared_ptr<EQ::Interfaces::IEQObject> m_eq;
     Types::AudioFeedTypes m_feedType;

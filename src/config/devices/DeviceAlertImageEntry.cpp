@@ -7,18 +7,8 @@
 namespace ConfigurationObjects::Devices {
 
 DeviceAlertImageEntry::DeviceAlertImageEntry(IMorv* parentSystem, qint32 categoryID, std::optional<qint32> alertImageID)
-    : m_parentSystem(parentSystem), m_categoryID(categoryID), m_alertImageID(alertImageID)
+    : m_CategoryID(categoryID), m_AlertImageID(alertImageID), m_parentSystem(parentSystem)
 {
-}
-
-void DeviceAlertImageEntry::SetCategoryID(qint32 value)
-{
-    SetProperty(m_categoryID, value, QStringLiteral("CategoryID"), {QStringLiteral("Category"), QStringLiteral("PotentialImages")});
-}
-
-void DeviceAlertImageEntry::SetAlertImageID(const std::optional<qint32>& value)
-{
-    SetProperty(m_alertImageID, value, QStringLiteral("AlertImageID"), {QStringLiteral("Image")});
 }
 
 DeviceAlertImageEntry::CategoryPtr DeviceAlertImageEntry::Category()
@@ -26,7 +16,7 @@ DeviceAlertImageEntry::CategoryPtr DeviceAlertImageEntry::Category()
     if (!m_parentSystem)
         return nullptr;
     for (const auto& category : m_parentSystem->AlertImageCategories()) {
-        if (category && category->ID() == m_categoryID)
+        if (category && category->ID() == m_CategoryID)
             return category;
     }
     return nullptr;
@@ -36,10 +26,10 @@ void DeviceAlertImageEntry::SetCategory(const CategoryPtr& value) { SetCategoryI
 
 DeviceAlertImageEntry::ImagePtr DeviceAlertImageEntry::Image()
 {
-    if (!m_parentSystem || !m_alertImageID)
+    if (!m_parentSystem || !m_AlertImageID)
         return nullptr;
     for (const auto& image : m_parentSystem->AlertImages()) {
-        if (image && image->ID() == *m_alertImageID)
+        if (image && image->ID() == *m_AlertImageID)
             return image;
     }
     return nullptr;
@@ -53,18 +43,18 @@ QList<DeviceAlertImageEntry::ImagePtr> DeviceAlertImageEntry::PotentialImages()
     if (!m_parentSystem)
         return images;
     for (const auto& image : m_parentSystem->AlertImages()) {
-        if (image && image->CategoryID() == m_categoryID)
+        if (image && image->CategoryID() == m_CategoryID)
             images.append(image);
     }
     return images;
 }
 
-QString DeviceAlertImageEntry::DisplayString() { return QStringLiteral("Alert Image Entry: %1").arg(m_categoryID); }
+QString DeviceAlertImageEntry::DisplayString() { return QStringLiteral("Alert Image Entry: %1").arg(m_CategoryID); }
 
 std::shared_ptr<DeviceAlertImageEntry> DeviceAlertImageEntry::Clone()
 {
     return DeepCopy<DeviceAlertImageEntry>(
-        [this] { return std::make_shared<DeviceAlertImageEntry>(m_parentSystem, m_categoryID, m_alertImageID); });
+        [this] { return std::make_shared<DeviceAlertImageEntry>(m_parentSystem, m_CategoryID, m_AlertImageID); });
 }
 
 } // namespace ConfigurationObjects::Devices

@@ -13,8 +13,8 @@ namespace ConfigurationObjects::Devices {
 
 class DeviceAlertImageEntry : public GUI::QivViewModelBase, public virtual Interfaces::IDeviceAlertImageEntry {
     Q_OBJECT
-    Q_PROPERTY(qint32 CategoryID READ CategoryID WRITE SetCategoryID)
-    Q_PROPERTY(std::optional<qint32> AlertImageID READ AlertImageID WRITE SetAlertImageID)
+    QIV_PROPERTY_OVERRIDE(qint32, CategoryID, "Category", "PotentialImages")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, AlertImageID, "Image")
     /// "Alert Image Entry: 3".
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
@@ -23,14 +23,10 @@ public:
     DeviceAlertImageEntry(IMorv* parentSystem, qint32 categoryID, std::optional<qint32> alertImageID);
 
     IMorv* ParentSystem() override { return m_parentSystem; }
-    qint32 CategoryID() override { return m_categoryID; }
-    void SetCategoryID(qint32 value) override;
     /// None when no category of the root has the ID.
     CategoryPtr Category() override;
     /// Stores the category's ID; 0 for none.
     void SetCategory(const CategoryPtr& value) override;
-    std::optional<qint32> AlertImageID() override { return m_alertImageID; }
-    void SetAlertImageID(const std::optional<qint32>& value) override;
     ImagePtr Image() override;
     /// Stores the image's ID; none for none.
     void SetImage(const ImagePtr& value) override;
@@ -41,8 +37,6 @@ public:
 
 private:
     IMorv* m_parentSystem;
-    qint32 m_categoryID;
-    std::optional<qint32> m_alertImageID;
 };
 
 } // namespace ConfigurationObjects::Devices

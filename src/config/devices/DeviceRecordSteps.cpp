@@ -215,6 +215,16 @@ QList<SaveRow> saveRows(const std::vector<Row>& rows)
 
 std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
 {
+    auto all = leadingRows();
+    for (auto* part : {&trailingRows, &savedOnlyRows}) {
+        for (auto& row : part())
+            all.push_back(std::move(row));
+    }
+    return all;
+}
+
+std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
+{
     using GUI::Bind;
     using R = Record;
     // IsBGMSource as a load sets it: the devices read before this one keep the BGM device they read.
@@ -293,6 +303,14 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
         step("logic inputs", &parseLogicInputs, &applyLogicInputs),
         Bind("LoginTimeout", &R::LoginTimeout),
         step("MAC address", &parseMacAddress, nullptr),
+    };
+}
+
+std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::trailingRows()
+{
+    using GUI::Bind;
+    using R = Record;
+    return {
         Bind("MasterDeviceID", &R::MasterDeviceID),
         Bind("MicLocal1ID", &R::MicLocal1ID),
         Bind("MicLocal2ID", &R::MicLocal2ID),
@@ -338,7 +356,13 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
         // After the zones: a device with one zone may take its name from it.
         step("description from the zone", &parseDescriptionAgain, nullptr),
         step("address list", &parseAddressList, nullptr),
+    };
+}
 
+std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::savedOnlyRows()
+{
+    using R = Record;
+    return {
         // Written for the controller, never read back.
         derived("backup Pelko address", &R::BackupPelkoIPAddress, [](Device& d) { return d.BackupPelkoIPAddress(); }),
         derived("Tovek address", &R::TovekIPAddress, [](Device& d) { return d.TovekIPAddress(); }),

@@ -46,6 +46,12 @@ public:
 private:
     /// The rows in load order: the plain fields of the device, and the steps among them.
     static std::vector<GUI::BindingRow<Record>> rows();
+    /// Identity and type, then the fields and steps up to the MAC address.
+    static std::vector<GUI::BindingRow<Record>> leadingRows();
+    /// From the master device to the zones, the description and the address list.
+    static std::vector<GUI::BindingRow<Record>> trailingRows();
+    /// Written for the controller, never read back.
+    static std::vector<GUI::BindingRow<Record>> savedOnlyRows();
     /// What the generic round trip of bound classes needs to bring the type-gated fields back.
     static GUI::RoundTrip<Record> roundTrip();
     static const GUI::RecordBinding<Device, Record> binding;

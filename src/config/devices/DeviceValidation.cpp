@@ -218,6 +218,31 @@ ValidationResultPtr phantomPowerRule(Run& run)
     return nullptr;
 }
 
+/// An audio input that is no BGM source carries a microphone, which needs its number.
+ValidationResultPtr audioInputMicRule(Run& run)
+{
+    if (!isNoBgmSource(run.device))
+        return nullptr;
+    run.micFlag = true;
+    // The input that carries the microphone is the second one.
+    const auto feeds = run.device.AudioFeeds().items();
+    const bool numbered = feeds.size() > 1 && feeds.at(1) && feeds.at(1)->MicNumber();
+    return numbered ? nullptr : failure(Strings::ttNoMicNum());
+}
+
+/// The sound card's channels limit what the transmitters of a PC interface carry together.
+ValidationResultPtr transmitterChannelsRule(Run& run)
+{
+    IMorv* root = run.device.ParentSystem();
+    const qint32 limit = root && root->SoundcardType() == Types::SoundcardTypes::CobranetSoundcard16Channel ? 16 : 8;
+    qint64 channels = 0;
+    for (const auto& transmitter : run.device.Transmitters().items())
+        channels += transmitter ? transmitter->NumberOfChannels() : 0;
+    if (channels <= limit)
+        return nullptr;
+    return failure(Types::StringFormat::Format(Strings::ttTooManyTransmitterChannelsLimit(), limit));
+}
+
 // ---- The type rules, in order ----
 
 struct TypeRules {
@@ -247,16 +272,7 @@ const std::vector<TypeRules>& typeRules()
         {{DeviceTypes::ExtBrantisSource}, {unset(&Device::InputOutputChannel, [] { return QStringLiteral("Must provide Input channel."); })}},
         {{DeviceTypes::ExtBrantisZone}, {unset(&Device::InputOutputChannel, [] { return QStringLiteral("Must provide Output channel."); })}},
         {{DeviceTypes::AudioInputA},
-         {[](Run& run) -> ValidationResultPtr {
-              if (!isNoBgmSource(run.device))
-                  return nullptr;
-              run.micFlag = true;
-              // The input that carries the microphone is the second one.
-              const auto feeds = run.device.AudioFeeds().items();
-              const bool numbered = feeds.size() > 1 && feeds.at(1) && feeds.at(1)->MicNumber();
-              return numbered ? nullptr : failure(Strings::ttNoMicNum());
-          },
-          noIP()}},
+         {&audioInputMicRule, noIP()}},
         {{DeviceTypes::BrantisRouterA, DeviceTypes::BrantisRouterB, DeviceTypes::BrantisRouterC, DeviceTypes::BrantisRouterD, DeviceTypes::Barionet50,
           DeviceTypes::Annuncicom100},
          {noIP()}},
@@ -305,16 +321,7 @@ const std::vector<TypeRules>& typeRules()
         {{DeviceTypes::PelkoAmpA, DeviceTypes::PelkoAmpB}, {noIP(), tooManyZones(4), unset(&Device::Start, &Strings::ttNoStartZone)}},
         {{DeviceTypes::PCI_1},
          {failsWhen([](Device& d) { return d.Receivers().isEmpty(); }, &Strings::ttNoReceivers),
-          failsWhen([](Device& d) { return d.Transmitters().isEmpty(); }, &Strings::ttNoTransmitters), [](Run& run) -> ValidationResultPtr {
-              IMorv* root = run.device.ParentSystem();
-              const qint32 limit = root && root->SoundcardType() == Types::SoundcardTypes::CobranetSoundcard16Channel ? 16 : 8;
-              qint64 channels = 0;
-              for (const auto& transmitter : run.device.Transmitters().items())
-                  channels += transmitter ? transmitter->NumberOfChannels() : 0;
-              if (channels <= limit)
-                  return nullptr;
-              return failure(Types::StringFormat::Format(Strings::ttTooManyTransmitterChannelsLimit(), limit));
-          }}},
+          failsWhen([](Device& d) { return d.Transmitters().isEmpty(); }, &Strings::ttNoTransmitters), &transmitterChannelsRule}},
         {{DeviceTypes::SignGroup},
          {unset(&Device::Start, &Strings::ttNoStartSign), unset(&Device::Total, &Strings::ttNoTotalSigns), noIP()}},
         {{DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::QivIPSpeaker, DeviceTypes::NetSpeaker},

@@ -44,30 +44,18 @@ ExtM920Zone::ExtM920Zone(Interfaces::IDevice* device, qint32 id, const std::opti
 
 qint32 ExtM920Zone::ID()
 {
-    if (m_id == 0 && !ReadingStoredValues()) {
+    if (m_ID == 0 && !ReadingStoredValues()) {
         // -1 while the device scans keeps this zone out of its count.
-        m_id = -1;
+        m_ID = -1;
         auto* owner = dynamic_cast<Interfaces::IExtM920ZoneOwner*>(m_device);
-        m_id = owner ? owner->NextExtM920ZoneID() : 0;
+        m_ID = owner ? owner->NextExtM920ZoneID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
 
-void ExtM920Zone::SetID(qint32 value)
-{
-    SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString"), QStringLiteral("Number")});
-}
+std::optional<qint32> ExtM920Zone::NodeID() { return ReadingStoredValues() ? m_NodeID : m_NodeID.value_or(0); }
 
-std::optional<qint32> ExtM920Zone::NodeID() { return ReadingStoredValues() ? m_nodeID : m_nodeID.value_or(0); }
-
-void ExtM920Zone::SetNodeID(const std::optional<qint32>& value) { SetProperty(m_nodeID, value, QStringLiteral("NodeID")); }
-
-std::optional<qint32> ExtM920Zone::EntryCode() { return ReadingStoredValues() ? m_entryCode : m_entryCode.value_or(0); }
-
-void ExtM920Zone::SetEntryCode(const std::optional<qint32>& value)
-{
-    SetProperty(m_entryCode, value, QStringLiteral("EntryCode"));
-}
+std::optional<qint32> ExtM920Zone::EntryCode() { return ReadingStoredValues() ? m_EntryCode : m_EntryCode.value_or(0); }
 
 qint32 ExtM920Zone::Number()
 {
@@ -87,9 +75,9 @@ QString ExtM920Zone::ZoneDisplayString()
 
 ValidationResultPtr ExtM920Zone::ValidateExtM920Zone(ExtM920Zone& zone)
 {
-    if (!zone.m_nodeID)
+    if (!zone.m_NodeID)
         return Failure(QStringLiteral("Must provide a Node ID"));
-    if (!zone.m_entryCode)
+    if (!zone.m_EntryCode)
         return Failure(QStringLiteral("Must provide an Entry Code"));
     return nullptr;
 }
@@ -98,10 +86,10 @@ std::shared_ptr<ExtM920Zone> ExtM920Zone::Clone(Interfaces::IDevice* device)
 {
     // The stored values: an unset code stays unset in the copy.
     auto copy = std::make_shared<ExtM920Zone>(device ? device : m_device);
-    copy->SetID(m_id);
+    copy->SetID(m_ID);
     copy->SetDescription(m_Description);
-    copy->SetNodeID(m_nodeID);
-    copy->SetEntryCode(m_entryCode);
+    copy->SetNodeID(m_NodeID);
+    copy->SetEntryCode(m_EntryCode);
     return copy;
 }
 

@@ -25,10 +25,12 @@ class ExtM920Zone : public GUI::QivViewModelBase,
                     public Interfaces::IExtM920Zone,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ExternalM920Zone> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// While 0, asks the device for its next external zone ID (reading -1 meanwhile).
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "Number")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", "ZoneDisplayString")
-    Q_PROPERTY(std::optional<qint32> NodeID READ NodeID WRITE SetNodeID)
-    Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
+    /// 0 while unset; the unset value is kept, so validation can tell it from a 0 that was set.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, EntryCode)
     QIV_DERIVED_OVERRIDE(qint32, Number)
     /// The name whenever one is set (also an empty one), else "Zone " and the ID.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
@@ -37,15 +39,6 @@ public:
     /// `device` is non-owning: the gateway device holds its external zones.
     explicit ExtM920Zone(Interfaces::IDevice* device = nullptr);
     ExtM920Zone(Interfaces::IDevice* device, qint32 id, const std::optional<QString>& description);
-
-    /// While 0, asks the device for its next external zone ID (reading -1 meanwhile).
-    qint32 ID() override;
-    void SetID(qint32 value) override;
-    /// 0 while unset; the unset value is kept, so validation can tell it from a 0 that was set.
-    std::optional<qint32> NodeID() override;
-    void SetNodeID(const std::optional<qint32>& value) override;
-    std::optional<qint32> EntryCode() override;
-    void SetEntryCode(const std::optional<qint32>& value) override;
 
     Interfaces::IDevice* ParentDevice() override { return m_device; }
     QString ZoneDisplayString() override;
@@ -66,9 +59,6 @@ private:
     static const GUI::RecordBinding<ExtM920Zone, Model::ExternalM920Zone> recordBinding;
 
     Interfaces::IDevice* m_device;
-    qint32 m_id = 0;
-    std::optional<qint32> m_nodeID;
-    std::optional<qint32> m_entryCode;
 };
 
 } // namespace ConfigurationObjects::Devices

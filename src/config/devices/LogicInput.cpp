@@ -14,12 +14,10 @@ std::optional<bool> LogicInput::IsSupervised()
 {
     if (!m_canBeSupervised)
         return std::nullopt;
-    if (!m_isSupervised)
-        m_isSupervised = false;
-    return m_isSupervised;
+    if (!m_IsSupervised)
+        m_IsSupervised = false;
+    return m_IsSupervised;
 }
-
-void LogicInput::SetIsSupervised(const std::optional<bool>& value) { SetProperty(m_isSupervised, value, QStringLiteral("IsSupervised")); }
 
 std::optional<double> LogicInput::LatchSeconds()
 {

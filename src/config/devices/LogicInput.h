@@ -29,7 +29,8 @@ class LogicInput : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_PROPERTY(qint32, ID, "DisplayString")
     QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
-    Q_PROPERTY(std::optional<bool> IsSupervised READ IsSupervised WRITE SetIsSupervised)
+    /// None when the input cannot be supervised; otherwise false until set (stored on first read).
+    QIV_PROPERTY_SHOWN(std::optional<bool>, IsSupervised)
     Q_PROPERTY(std::optional<double> LatchSeconds READ LatchSeconds WRITE SetLatchSeconds)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
@@ -39,9 +40,6 @@ public:
     ~LogicInput() override;
 
     Interfaces::ILogicInputOwner* Owner() const { return m_owner; }
-    /// None when the input cannot be supervised; otherwise false until set (stored on first read).
-    std::optional<bool> IsSupervised();
-    void SetIsSupervised(const std::optional<bool>& value);
     /// Never negative; unset reads 0 (stored on first read).
     std::optional<double> LatchSeconds();
     void SetLatchSeconds(const std::optional<double>& value);
@@ -63,7 +61,6 @@ private:
 
     Interfaces::ILogicInputOwner* m_owner;
     bool m_canBeSupervised;
-    std::optional<bool> m_isSupervised;
     std::optional<double> m_latchSeconds;
 };
 

@@ -58,17 +58,12 @@ void RelayZone::SetDescription(const std::optional<QString>& value)
 std::optional<Types::RelayTypes> RelayZone::ActivationType()
 {
     if (ReadingStoredValues())
-        return m_activationType;
+        return m_ActivationType;
     if (m_keys.isEmpty())
         return std::nullopt;
-    if (!m_activationType)
-        m_activationType = Types::RelayTypes::Solid;
-    return m_activationType;
-}
-
-void RelayZone::SetActivationType(const std::optional<Types::RelayTypes>& value)
-{
-    SetProperty(m_activationType, value, QStringLiteral("ActivationType"));
+    if (!m_ActivationType)
+        m_ActivationType = Types::RelayTypes::Solid;
+    return m_ActivationType;
 }
 
 QString RelayZone::TriggerString()
@@ -173,7 +168,7 @@ void RelayZone::applyKeys(Model::Zone& record)
 std::shared_ptr<Zone> RelayZone::Clone()
 {
     auto copy = std::make_shared<RelayZone>(Owner(), ID(), Description());
-    copy->m_activationType = m_activationType;
+    copy->m_ActivationType = m_ActivationType;
     copy->m_IsReversedPolarity = m_IsReversedPolarity;
     for (const auto& key : m_keys) {
         copy->AddTriggerKey(std::make_shared<Faults::FaultTriggerKey>(copy.get(), key->FaultType(), key->FaultNumber(),

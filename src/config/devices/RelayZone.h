@@ -19,7 +19,8 @@ namespace ConfigurationObjects::Devices {
 
 class RelayZone : public Zone, public virtual Interfaces::IRelayZone {
     Q_OBJECT
-    Q_PROPERTY(std::optional<Types::RelayTypes> ActivationType READ ActivationType WRITE SetActivationType)
+    /// None without keys; with keys the stored type, an unset one becoming `Solid`.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::RelayTypes>, ActivationType)
     QIV_PROPERTY_OVERRIDE(bool, IsReversedPolarity)
     QIV_DERIVED_OVERRIDE(QString, TriggerString)
 
@@ -34,10 +35,6 @@ public:
     bool IsEnabled() override { return m_keys.isEmpty(); }
     void SetIsEnabled(bool) override {}
     void SetDescription(const std::optional<QString>& value) override;
-
-    /// None without keys; with keys the stored type, an unset one becoming `Solid`.
-    std::optional<Types::RelayTypes> ActivationType() override;
-    void SetActivationType(const std::optional<Types::RelayTypes>& value) override;
 
     const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() override { return m_keysView; }
     QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> Triggers() override;
@@ -63,8 +60,6 @@ private:
     QList<KeyPtr> keys() const { return m_keys.items(); }
     void replaceKeys(const QList<KeyPtr>& keys);
     bool holdsEqual(const KeyPtr& key) const;
-
-    std::optional<Types::RelayTypes> m_activationType;
     GUI::ObservableList<KeyPtr> m_keys;
     GUI::ReadOnlyObservableList<KeyPtr> m_keysView{m_keys};
 };

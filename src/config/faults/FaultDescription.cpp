@@ -52,14 +52,9 @@ FaultDescription::FaultDescription(FaultDescriptionManager* manager, Types::Faul
 
 std::optional<QString> FaultDescription::Description()
 {
-    if (!m_description && !ReadingStoredValues())
-        m_description = QString();
-    return m_description;
-}
-
-void FaultDescription::SetDescription(const std::optional<QString>& value)
-{
-    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+    if (!m_Description && !ReadingStoredValues())
+        m_Description = QString();
+    return m_Description;
 }
 
 QString FaultDescription::DeviceTypeName()
@@ -127,7 +122,7 @@ QString FaultDescription::ConvertToStar(const std::optional<qint32>& value)
 
 QString FaultDescription::DisplayString()
 {
-    const QString text = m_description.value_or(QString());
+    const QString text = m_Description.value_or(QString());
     const QString codes = ConvertToStar(m_FaultType) + QLatin1Char('/') + ConvertToStar(m_FaultNumber);
     if (!m_DeviceFaultType)
         return QLatin1Char('(') + codes + QStringLiteral("): ") + text;
@@ -137,7 +132,7 @@ QString FaultDescription::DisplayString()
 
 ValidationResultPtr FaultDescription::ValidateFaultDescription(FaultDescription& d)
 {
-    if (d.m_description.value_or(QString()).isEmpty())
+    if (d.m_Description.value_or(QString()).isEmpty())
         return Failure(Types::ApplicationStrings::errNoDescription());
     const auto needCodes = [&d]() -> ValidationResultPtr {
         if (!d.m_FaultType)

@@ -28,7 +28,8 @@ class FaultDescription : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultNumber, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<Types::DeviceTypes>, DeviceFaultType, "DeviceTypeName", "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultDeviceID, "FaultDevice", "FaultDeviceName")
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    /// Never absent: an absent text reads (and is kept) as the empty text.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     /// The member name of the device type (its number when it has no member), "None..." without one.
     QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
     /// The device's display text, "None..." when it does not resolve.
@@ -42,10 +43,6 @@ public:
                               Types::FaultDescriptionType type = Types::FaultDescriptionType::Generic);
 
     FaultDescriptionManager* ParentManager() override { return m_manager; }
-
-    /// Never absent: an absent text reads (and is kept) as the empty text.
-    std::optional<QString> Description() override;
-    void SetDescription(const std::optional<QString>& value) override;
 
     /// The device of the manager's device list with `FaultDeviceID`; none when it is gone.
     DevicePtr FaultDevice() override;
@@ -74,7 +71,6 @@ private:
     static const GUI::RecordBinding<FaultDescription, Model::FaultDescription> recordBinding;
 
     FaultDescriptionManager* m_manager;
-    std::optional<QString> m_description;
 };
 
 } // namespace ConfigurationObjects::Faults

@@ -129,23 +129,7 @@ void MorvRecordReader::readParts(const Model::Morv& r)
                 root.AddController(controller);
         });
     }
-    if (r.DayNightSchedule) {
-        root.m_dayNightSchedule.Clear();
-        // Taken by weekday, equal weekdays in record order; a failure names the record's own position.
-        const auto& entries = *r.DayNightSchedule;
-        QList<qsizetype> order(entries.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            return static_cast<int>(entries[a].WeekDay) < static_cast<int>(entries[b].WeekDay);
-        });
-        for (const qsizetype index : order) {
-            RecordParts::within(QStringLiteral("DayNightSchedule[%1]").arg(index), [&] {
-                auto entry = std::make_shared<DayNightEntry>();
-                entry->ParseModel(entries[index]);
-                root.m_dayNightSchedule.Append(entry);
-            });
-        }
-    }
+    readDayNightSchedule(r);
     // The voices' defaults belong to this system: another record read later must not change them.
     root.m_voiceDefaults = {.Speed = r.DefaultTTSSpeed,
                             .Volume = r.DefaultTTSVolume,
@@ -221,6 +205,27 @@ void MorvRecordReader::readParts(const Model::Morv& r)
         root.ClearScheduledActions();
         readEach("ScheduledActions", *r.ScheduledActions, [&] { return std::make_shared<ScheduledAction>(system); },
                  [&](const auto& action) { root.AddScheduledAction(action); });
+    }
+}
+
+void MorvRecordReader::readDayNightSchedule(const Model::Morv& r)
+{
+    if (!r.DayNightSchedule)
+        return;
+    m_root.m_dayNightSchedule.Clear();
+    // Taken by weekday, equal weekdays in record order; a failure names the record's own position.
+    const auto& entries = *r.DayNightSchedule;
+    QList<qsizetype> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return static_cast<int>(entries[a].WeekDay) < static_cast<int>(entries[b].WeekDay);
+    });
+    for (const qsizetype index : order) {
+        RecordParts::within(QStringLiteral("DayNightSchedule[%1]").arg(index), [&] {
+            auto entry = std::make_shared<DayNightEntry>();
+            entry->ParseModel(entries[index]);
+            m_root.m_dayNightSchedule.Append(entry);
+        });
     }
 }
 

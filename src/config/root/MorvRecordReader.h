@@ -31,6 +31,8 @@ public:
 private:
     void readParts(const Model::Morv& record);
     void readAnnouncementClasses(const Model::Morv& record);
+    /// The day and night entries, taken by weekday.
+    void readDayNightSchedule(const Model::Morv& record);
     void readZoneGroups(const Model::Morv& record);
     void readDevices(const Model::Morv& record);
     /// Actions naming a device get it as owner; those naming a default-device type get that device.

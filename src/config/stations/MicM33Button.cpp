@@ -52,15 +52,13 @@ MicM33Button::~MicM33Button() = default;
 
 qint32 MicM33Button::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the template counts keeps this button out of the maximum.
-        m_id = -1;
-        m_id = m_parentTemplate ? m_parentTemplate->NextMicButtonID() : 0;
+        m_ID = -1;
+        m_ID = m_parentTemplate ? m_parentTemplate->NextMicButtonID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void MicM33Button::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString")}); }
 
 std::shared_ptr<MorvAction> MicM33Button::ButtonAction() { return FindTemplateAction(m_parentTemplate, m_ButtonActionID); }
 

@@ -30,7 +30,9 @@ class MicM33Button : public GUI::QivViewModelBase,
                      public IMicM33Button,
                      public Interfaces::IModelParser<Model::MicTemplates::MicM33Button> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// The first read of an unset ID stores -1 while it asks the template for the next button ID
+    /// (no change notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString")
     /// The ID and the trimmed captions: "3: Page All".
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ButtonActionID, "ButtonAction")
@@ -58,10 +60,6 @@ public:
     ~MicM33Button() override;
 
     IMicM33Template* ParentTemplate() override { return m_parentTemplate; }
-    /// The first read of an unset ID stores -1 while it asks the template for the next button ID
-    /// (no change notice).
-    qint32 ID() override;
-    void SetID(qint32 value) override;
     void SetButtonAction(const std::shared_ptr<MorvAction>& action) override;
     void ClearButtonAction() override { SetButtonActionID(std::nullopt); }
     std::optional<qint32> EntryCode() override { return m_entryCode; }
@@ -93,7 +91,6 @@ private:
     void applyScrollBox(Model::MicTemplates::MicM33Button& m);
 
     IMicM33Template* m_parentTemplate;
-    qint32 m_id = 0;
     std::optional<qint32> m_entryCode;
     ScrollBoxPtr m_scrollBox;
     bool m_isLogout = false;

@@ -37,8 +37,9 @@ const GUI::RecordBinding<MicM33ScrollBox, Record> MicM33ScrollBox::recordBinding
     GUI::Bind("Width", &Record::Width),
 };
 
-MicM33ScrollBox::MicM33ScrollBox(IMicM33Button* button) : m_parentButton(button), m_title(QString())
+MicM33ScrollBox::MicM33ScrollBox(IMicM33Button* button) : m_parentButton(button)
 {
+    m_Title = QString();
     m_scrollItems.Subscribe(this, [this](const GUI::ListChange<ItemPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             TrackPropertyChanged(false, QStringLiteral("ScrollItemText"));
@@ -49,24 +50,17 @@ MicM33ScrollBox::~MicM33ScrollBox() = default;
 
 std::optional<QString> MicM33ScrollBox::Title()
 {
-    if (IsBlank(m_title))
-        m_title = defaultTitle;
-    return m_title;
-}
-
-void MicM33ScrollBox::SetTitle(const std::optional<QString>& value)
-{
-    SetProperty(m_title, value, QStringLiteral("Title"), {QStringLiteral("DisplayString")});
+    if (IsBlank(m_Title))
+        m_Title = defaultTitle;
+    return m_Title;
 }
 
 std::optional<qint32> MicM33ScrollBox::Width()
 {
-    if (!m_width)
-        m_width = defaultWidth;
-    return m_width;
+    if (!m_Width)
+        m_Width = defaultWidth;
+    return m_Width;
 }
-
-void MicM33ScrollBox::SetWidth(const std::optional<qint32>& value) { SetProperty(m_width, value, QStringLiteral("Width")); }
 
 QString MicM33ScrollBox::ScrollItemText()
 {
@@ -159,7 +153,7 @@ void MicM33ScrollBox::EndEdit()
 ValidationResultPtr MicM33ScrollBox::ValidateMicScrollBox(MicM33ScrollBox& box)
 {
     // The stored width, not the repaired read: a width cleared in an editor is reported.
-    if (!box.m_width)
+    if (!box.m_Width)
         return Failure(QStringLiteral("Must provide a width."));
     if (box.m_scrollItems.isEmpty())
         return Failure(QStringLiteral("Must provide at least one scroll item."));

@@ -33,8 +33,10 @@ class MicM33ScrollBox : public GUI::QivViewModelBase,
                            CurrentlySelectedScrollItem)
     /// The title as read.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    Q_PROPERTY(std::optional<QString> Title READ Title WRITE SetTitle)
-    Q_PROPERTY(std::optional<qint32> Width READ Width WRITE SetWidth)
+    /// A blank title is repaired to "Scroll Box" on read (stored, no change notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Title, "DisplayString")
+    /// 250 while unset (stored on read, no change notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Width)
     MICM33_COLOR_PROPERTY(TitleBackgroundColor, 208, "TitleBackgroundBrush")
     QIV_DERIVED_OVERRIDE_AS(QBrush, TitleBackgroundBrush, QBrush(TitleBackgroundColor().RealColor()))
     MICM33_COLOR_PROPERTY(ItemBackgroundColor, 15, "ItemBackgroundBrush")
@@ -58,12 +60,6 @@ public:
     ~MicM33ScrollBox() override;
 
     IMicM33Button* ParentButton() override { return m_parentButton; }
-    /// A blank title is repaired to "Scroll Box" on read (stored, no change notice).
-    std::optional<QString> Title() override;
-    void SetTitle(const std::optional<QString>& value) override;
-    /// 250 while unset (stored on read, no change notice).
-    std::optional<qint32> Width() override;
-    void SetWidth(const std::optional<qint32>& value) override;
 
 
     const GUI::ReadOnlyObservableList<ItemPtr>& ScrollItems() override { return m_scrollItemsView; }
@@ -95,8 +91,6 @@ private:
     void applyItems(Model::MicTemplates::MicM33ScrollBox& m);
 
     IMicM33Button* m_parentButton;
-    std::optional<QString> m_title;
-    std::optional<qint32> m_width;
     GUI::ObservableList<ItemPtr> m_scrollItems;
     GUI::ReadOnlyObservableList<ItemPtr> m_scrollItemsView{m_scrollItems};
     GUI::ChildListEdit<MicM33ScrollItem> m_itemsAtEdit;

@@ -56,6 +56,7 @@ const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
 
 MicM33Template::MicM33Template(IMorv* system) : m_parentSystem(system)
 {
+    m_ButtonWidth = DefaultButtonWidth;
     m_Description = QStringLiteral("New Template");
     m_EnableKeypad = true;
     BuildTextTable();
@@ -94,24 +95,17 @@ void MicM33Template::SetID(qint32 value) { SetProperty(m_id, value, QStringLiter
 
 std::optional<qint32> MicM33Template::LockTimeout()
 {
-    if (!m_lockTimeout)
-        m_lockTimeout = DefaultLockTimeout;
-    return m_lockTimeout;
-}
-
-void MicM33Template::SetLockTimeout(const std::optional<qint32>& value)
-{
-    SetProperty(m_lockTimeout, value, QStringLiteral("LockTimeout"));
+    if (!m_LockTimeout)
+        m_LockTimeout = DefaultLockTimeout;
+    return m_LockTimeout;
 }
 
 qint32 MicM33Template::ButtonWidth()
 {
-    if (m_buttonWidth <= SmallestKeptButtonWidth)
-        m_buttonWidth = DefaultButtonWidth;
-    return m_buttonWidth;
+    if (m_ButtonWidth <= SmallestKeptButtonWidth)
+        m_ButtonWidth = DefaultButtonWidth;
+    return m_ButtonWidth;
 }
-
-void MicM33Template::SetButtonWidth(qint32 value) { SetProperty(m_buttonWidth, value, QStringLiteral("ButtonWidth")); }
 
 qint32 MicM33Template::NextMicButtonID()
 {

@@ -37,13 +37,15 @@ class MicM33Template : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_SELECTION_OVERRIDE(bool, IsSelected)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<qint32> LockTimeout READ LockTimeout WRITE SetLockTimeout)
+    /// Stores 900 on the first read while unset (no change notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, LockTimeout)
     QIV_PROPERTY_OVERRIDE(bool, IsLoaded)
     QIV_PROPERTY_OVERRIDE(bool, EnableKeypad)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     /// The description, or "Unknown Template" when it is absent or empty.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    Q_PROPERTY(qint32 ButtonWidth READ ButtonWidth WRITE SetButtonWidth)
+    /// A stored width of 24 or less is replaced by 96 on read (no change notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ButtonWidth)
     MICM33_COLOR_PROPERTY(DefaultTextColor, 15)
     MICM33_COLOR_PROPERTY(DefaultButtonColor, 208)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33Button>,
@@ -69,12 +71,6 @@ public:
     /// (no change notice).
     qint32 ID() override;
     void SetID(qint32 value);
-    /// Stores 900 on the first read while unset (no change notice).
-    std::optional<qint32> LockTimeout() override;
-    void SetLockTimeout(const std::optional<qint32>& value) override;
-    /// A stored width of 24 or less is replaced by 96 on read (no change notice).
-    qint32 ButtonWidth() override;
-    void SetButtonWidth(qint32 value) override;
 
     const GUI::ReadOnlyObservableList<ButtonPtr>& ButtonList() override { return m_buttonListView; }
     const GUI::ReadOnlyObservableList<EntryPtr>& TextTableEntries() override { return m_textTableEntriesView; }
@@ -122,8 +118,6 @@ private:
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    std::optional<qint32> m_lockTimeout;
-    qint32 m_buttonWidth = DefaultButtonWidth;
     GUI::ObservableList<ButtonPtr> m_buttonList;
     GUI::ReadOnlyObservableList<ButtonPtr> m_buttonListView{m_buttonList};
     GUI::ObservableList<EntryPtr> m_textTableEntries;

@@ -159,6 +159,8 @@ SipConfiguration::SipConfiguration(IMorv* system)
       m_removeLocalCommand([this] { ConfigurationObjects::Extensions::AsyncExtensions::Forget(RemoveSelectedExtensionAsync(ExtensionKind::Local)); },
                            [this] { return bool(m_selectedLocal); })
 {
+    m_SipTransportType = Types::SipTransportTypes::Udp;
+    m_DtmfType = Types::DtmfTypes::Rfc2833;
     m_RegistrationTimeoutSeconds = 240;
     // An extension's IsBackup reads the backup proxy.
     connect(m_backupPbx.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this] { raiseOnExtensions({"IsBackup"}); });
@@ -243,32 +245,20 @@ SipConfiguration::LocationPtr SipConfiguration::StunServer()
 std::optional<QString> SipConfiguration::UserDomain()
 {
     if (ReadingStoredValues())
-        return m_userDomain;
+        return m_UserDomain;
     if (m_sipConfigurationMode != SipConfigurationModes::ExternalViaExtensions)
         return std::nullopt;
-    return m_userDomain.value_or(QString());
-}
-
-void SipConfiguration::SetUserDomain(const std::optional<QString>& value)
-{
-    SetProperty(m_userDomain, value, QStringLiteral("UserDomain"));
+    return m_UserDomain.value_or(QString());
 }
 
 Types::DtmfTypes SipConfiguration::DtmfType()
 {
-    return trunking() && !ReadingStoredValues() ? Types::DtmfTypes::Rfc2833 : m_dtmfType;
+    return trunking() && !ReadingStoredValues() ? Types::DtmfTypes::Rfc2833 : m_DtmfType;
 }
-
-void SipConfiguration::SetDtmfType(Types::DtmfTypes value) { SetProperty(m_dtmfType, value, QStringLiteral("DtmfType")); }
 
 Types::SipTransportTypes SipConfiguration::SipTransportType()
 {
-    return trunking() && !ReadingStoredValues() ? Types::SipTransportTypes::Udp : m_sipTransportType;
-}
-
-void SipConfiguration::SetSipTransportType(Types::SipTransportTypes value)
-{
-    SetProperty(m_sipTransportType, value, QStringLiteral("SipTransportType"));
+    return trunking() && !ReadingStoredValues() ? Types::SipTransportTypes::Udp : m_SipTransportType;
 }
 
 // ---- Telephone interface and local SIP address ----

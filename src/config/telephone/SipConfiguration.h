@@ -59,10 +59,11 @@ private:
     QIV_PROPERTY_OVERRIDE(qint32, RegistrationTimeoutSeconds)
     QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, StunServer)
     QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, OutboundProxy)
-    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
+    /// None unless extensions register at a PBX; then the empty text for none.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, UserDomain)
     Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
-    Q_PROPERTY(Types::DtmfTypes DtmfType READ DtmfType WRITE SetDtmfType)
-    Q_PROPERTY(Types::SipTransportTypes SipTransportType READ SipTransportType WRITE SetSipTransportType)
+    QIV_PROPERTY_SHOWN_OVERRIDE(Types::DtmfTypes, DtmfType)
+    QIV_PROPERTY_SHOWN_OVERRIDE(Types::SipTransportTypes, SipTransportType)
     /// The local controller's discovered addresses, then its own (or "0.0.0.0"), each once; empty
     /// without a local controller.
     QIV_DERIVED_NONCONST(QStringList, DiscoveredIpAddresses)
@@ -94,14 +95,6 @@ public:
     Types::SipConfigurationModes SipConfigurationMode() override { return m_sipConfigurationMode; }
     /// Tells every extension that its authorization ID may have changed.
     void SetSipConfigurationMode(Types::SipConfigurationModes value) override;
-
-    /// None unless extensions register at a PBX; then the empty text for none.
-    std::optional<QString> UserDomain() override;
-    void SetUserDomain(const std::optional<QString>& value) override;
-    Types::DtmfTypes DtmfType() override;
-    void SetDtmfType(Types::DtmfTypes value) override;
-    Types::SipTransportTypes SipTransportType() override;
-    void SetSipTransportType(Types::SipTransportTypes value) override;
 
     // The telephone interface and its local SIP address.
     std::shared_ptr<Devices::Interfaces::IDevice> LocalTelDevice() override;
@@ -199,9 +192,6 @@ private:
     LocationPtr m_backupPbx;
     LocationPtr m_outboundProxy;
     LocationPtr m_stunServer;
-    std::optional<QString> m_userDomain;
-    Types::DtmfTypes m_dtmfType = Types::DtmfTypes::Rfc2833;
-    Types::SipTransportTypes m_sipTransportType = Types::SipTransportTypes::Udp;
     std::shared_ptr<Trunks::TrunkConfiguration> m_trunkConfiguration;
     std::optional<qint32> m_extensionLimit;
     ExtensionPtr m_selectedPrompting;

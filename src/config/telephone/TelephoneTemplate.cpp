@@ -137,7 +137,7 @@ TelephoneTemplate::TelephoneTemplate(IMorv* system)
 
 TelephoneTemplate::TelephoneTemplate(IMorv* system, qint32 id) : TelephoneTemplate(system)
 {
-    m_id = id;
+    m_ID = id;
 }
 
 QList<qint32> TelephoneTemplate::DefaultTelephoneTemplateIds()
@@ -152,18 +152,12 @@ QList<TelephoneTemplate::TakePtr> TelephoneTemplate::AvailablePrompts() const
 
 qint32 TelephoneTemplate::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root scans keeps this template out of its count.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextTelephoneTemplateID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextTelephoneTemplateID() : 0;
     }
-    return m_id;
-}
-
-void TelephoneTemplate::SetID(qint32 value)
-{
-    SetProperty(m_id, value, QStringLiteral("ID"),
-                {QStringLiteral("DisplayString"), QStringLiteral("CanEdit"), QStringLiteral("CanRemoveNode")});
+    return m_ID;
 }
 
 TelephoneTemplate::TakePtr TelephoneTemplate::takeWithID(const std::optional<qint32>& id) const

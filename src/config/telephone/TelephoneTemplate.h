@@ -71,7 +71,8 @@ private:
     Q_PROPERTY(QList<qint32> DefaultTelephoneTemplateIds READ DefaultTelephoneTemplateIds)
     QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocated from the root on the first read while 0.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "CanEdit", "CanRemoveNode")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     Q_PROPERTY(GUI::ViewModelList TemplateNodes READ TemplateNodeObjects)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Telephone::Templates::ITelephoneTemplateNode>,
@@ -136,9 +137,6 @@ public:
 
     /// 999, 990, 991, 992: the built-in templates, in that order.
     static QList<qint32> DefaultTelephoneTemplateIds();
-    /// Allocated from the root on the first read while 0.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
 
     // As the owner of the top-level nodes.
     /// A template has no owner.
@@ -191,7 +189,6 @@ private:
     using UnlistedPromptFiles = std::array<std::optional<QString>, 14>;
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     TemplateNodeList m_nodes;
     UnlistedPromptFiles m_unlistedPromptFiles;
     std::optional<UnlistedPromptFiles> m_unlistedAtBeginEdit;

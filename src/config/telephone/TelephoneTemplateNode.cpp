@@ -139,12 +139,7 @@ QList<TelephoneTemplateNode::TakePtr> TelephoneTemplateNode::AvailablePrompts() 
 
 std::optional<QChar> TelephoneTemplateNode::KeyPress()
 {
-    return IsLoneNode() ? std::nullopt : m_keyPress;
-}
-
-void TelephoneTemplateNode::SetKeyPress(const std::optional<QChar>& value)
-{
-    SetProperty(m_keyPress, value, kKeyPress, {QStringLiteral("KeyPressString"), QStringLiteral("DisplayString")});
+    return IsLoneNode() ? std::nullopt : m_KeyPress;
 }
 
 QString TelephoneTemplateNode::KeyPressString()
@@ -358,7 +353,7 @@ QList<QMetaProperty> TelephoneTemplateNode::EditedProperties() const
 void TelephoneTemplateNode::BeginEdit()
 {
     if (!m_keyAtEdit)
-        m_keyAtEdit = m_keyPress;
+        m_keyAtEdit = m_KeyPress;
     QivViewModelBase::BeginEdit();
     m_nodes.BeginEdit();
 }
@@ -383,7 +378,7 @@ void TelephoneTemplateNode::MergeFrom(GUI::QivViewModelBase& other)
 {
     QivViewModelBase::MergeFrom(other);
     if (auto* node = qobject_cast<TelephoneTemplateNode*>(&other)) {
-        SetKeyPress(node->m_keyPress);
+        SetKeyPress(node->m_KeyPress);
         m_nodes.CopyFrom(node->m_nodes);
     }
 }

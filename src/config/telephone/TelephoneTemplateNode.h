@@ -37,7 +37,7 @@ class TelephoneTemplateNode : public GUI::QivViewModelBase, public ITelephoneTem
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(QObject* Owner READ OwnerObject)
-    Q_PROPERTY(std::optional<QChar> KeyPress READ KeyPress WRITE SetKeyPress)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QChar>, KeyPress, "KeyPressString", "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, PromptId, "Prompt")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Prompt READ Prompt WRITE SetPrompt)
@@ -70,10 +70,6 @@ public:
     void RemoveTemplateNode(const NodePtr& node) override { m_nodes.Remove(node); }
     void InsertTemplateNode(qsizetype index, const NodePtr& node) override { m_nodes.Insert(index, node); }
     void ClearTemplateNodes() { m_nodes.Clear(); }
-
-
-    std::optional<QChar> KeyPress() override;
-    void SetKeyPress(const std::optional<QChar>& value) override;
     /// The key character itself as a one-character text; empty without a key. Any text but exactly
     /// one character that is not white space clears the key.
     QString KeyPressString();
@@ -133,7 +129,6 @@ private:
     bool m_ownerTracked;
     TemplateNodeList m_nodes;
     std::optional<qint32> m_actionID;
-    std::optional<QChar> m_keyPress;
     /// A prompt file the record named that no take of the library carries, with the prompt ID read
     /// with it: written back while that ID stands, since the controller plays prompts by file name.
     struct UnlistedTake {

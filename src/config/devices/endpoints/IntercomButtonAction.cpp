@@ -42,7 +42,7 @@ const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
 const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> IntercomButtonAction::recordBinding{
     GUI::Bind("ActionType", &Record::ActionType),
     GUI::Bind("ButtonNumber", &Record::ButtonNumber),
-    GUI::BindStored("EventIDToStart", &Record::EventIDToStart, &IntercomButtonAction::m_eventIDToStart),
+    GUI::BindStored("EventIDToStart", &Record::EventIDToStart, &IntercomButtonAction::m_EventIDToStart),
     GUI::Bind("NumbersToDial", &Record::NumbersToDial),
     GUI::Bind("ActiveState", &Record::ActiveState),
     GUI::Bind("GlobalActionID", &Record::GlobalActionID),
@@ -60,16 +60,6 @@ IntercomButtonAction::~IntercomButtonAction() = default;
 
 IMorv* IntercomButtonAction::root() const { return m_parentDevice ? m_parentDevice->ParentSystem() : nullptr; }
 
-void IntercomButtonAction::SetGlobalActionID(const std::optional<qint32>& value)
-{
-    SetProperty(m_globalActionID, value, QStringLiteral("GlobalActionID"), {QStringLiteral("GlobalAction")});
-}
-
-void IntercomButtonAction::SetActiveState(const std::optional<Types::LogicStates>& value)
-{
-    SetProperty(m_activeState, value, QStringLiteral("ActiveState"));
-}
-
 void IntercomButtonAction::SetNumbersToDial(const std::optional<QString>& value)
 {
     // Compared before filtering: a text that filters to the stored one still counts as an edit.
@@ -84,19 +74,13 @@ void IntercomButtonAction::SetNumbersToDial(const std::optional<QString>& value)
     TrackPropertyChanged(true, QStringLiteral("NumbersToDial"));
 }
 
-void IntercomButtonAction::SetEventIDToStart(const std::optional<qint32>& value)
-{
-    // A changed event is a change of the button: it must reach the next save.
-    SetProperty(m_eventIDToStart, value, QStringLiteral("EventIDToStart"), {QStringLiteral("EventToStart")});
-}
-
 std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> IntercomButtonAction::EventToStart()
 {
-    if (m_eventIDToStart == 0 || !m_eventIDToStart || !root())
+    if (m_EventIDToStart == 0 || !m_EventIDToStart || !root())
         return nullptr;
     for (const auto& event : root()->Events()) {
         auto* candidate = dynamic_cast<ConfigurationObjects::Interfaces::IEvent*>(event.get());
-        if (candidate && candidate->ID() == *m_eventIDToStart)
+        if (candidate && candidate->ID() == *m_EventIDToStart)
             return std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IEvent>(event);
     }
     return nullptr;
@@ -169,5 +153,9 @@ std::optional<QString> IntercomButtonAction::ValidateDialNumbers(Interfaces::IIn
     }
     return std::nullopt;
 }
+
+std::optional<qint32> IntercomButtonAction::GlobalActionID() { return shown(m_GlobalActionID); }
+
+std::optional<Types::LogicStates> IntercomButtonAction::ActiveState() { return shown(m_ActiveState); }
 
 } // namespace ConfigurationObjects::Devices

@@ -31,11 +31,14 @@ class IntercomButtonAction : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(qint32, ButtonNumber)
     QIV_PROPERTY_OVERRIDE(Types::IntercomButtonActionType, ActionType, "GlobalActionID", "GlobalAction", "ActiveState")
     Q_PROPERTY(std::optional<QString> NumbersToDial READ NumbersToDial WRITE SetNumbersToDial)
-    Q_PROPERTY(std::optional<qint32> EventIDToStart READ EventIDToStart WRITE SetEventIDToStart)
+    /// A changed event is a change of the button: it must reach the next save.
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, EventIDToStart, "EventToStart")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart READ EventToStart WRITE SetEventToStart)
-    Q_PROPERTY(std::optional<qint32> GlobalActionID READ GlobalActionID WRITE SetGlobalActionID)
+    /// The global action and its state count only while the button switches a global action; they
+    /// are kept while it does something else.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, GlobalActionID, "GlobalAction")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction> GlobalAction READ GlobalAction WRITE SetGlobalAction)
-    Q_PROPERTY(std::optional<Types::LogicStates> ActiveState READ ActiveState WRITE SetActiveState)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::LogicStates>, ActiveState)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
@@ -51,18 +54,9 @@ public:
     Interfaces::IDevice* ParentDevice() override { return m_parentDevice; }
     void SetParent(Interfaces::IDevice* device) override { m_parentDevice = device; }
 
-    /// The global action and its state count only while the button switches a global action; they
-    /// are kept while it does something else.
-    std::optional<qint32> GlobalActionID() override { return shown(m_globalActionID); }
-    std::optional<Types::LogicStates> ActiveState() override { return shown(m_activeState); }
-    void SetGlobalActionID(const std::optional<qint32>& value) override;
-    void SetActiveState(const std::optional<Types::LogicStates>& value) override;
-
     std::optional<QString> NumbersToDial() override { return m_numbersToDial; }
     /// Keeps only the dial characters, in order.
     void SetNumbersToDial(const std::optional<QString>& value) override;
-    std::optional<qint32> EventIDToStart() override { return m_eventIDToStart; }
-    void SetEventIDToStart(const std::optional<qint32>& value) override;
     /// None for event 0 or an event the root does not hold.
     std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart() override;
     /// None stores 0.
@@ -95,9 +89,6 @@ private:
 
     Interfaces::IDevice* m_parentDevice;
     std::optional<QString> m_numbersToDial;
-    std::optional<qint32> m_eventIDToStart;
-    std::optional<qint32> m_globalActionID;
-    std::optional<Types::LogicStates> m_activeState;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -194,15 +194,13 @@ Telephone::ISipConfiguration* SipExtension::sipConfiguration() const
 
 std::optional<qint32> SipExtension::ID()
 {
-    if (!m_id && !ReadingStoredValues()) {
+    if (!m_ID && !ReadingStoredValues()) {
         // 0 while the root scans every extension's ID, so that this one does not count itself.
-        m_id = 0;
-        m_id = root() ? root()->NextSIPExtensionID() : 1;
+        m_ID = 0;
+        m_ID = root() ? root()->NextSIPExtensionID() : 1;
     }
-    return m_id;
+    return m_ID;
 }
-
-void SipExtension::SetID(const std::optional<qint32>& value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 QString SipExtension::ExtensionString() { return extensionText(m_Extension); }
 
@@ -253,13 +251,11 @@ QString SipExtension::AuthIdString()
 bool SipExtension::IsBackup()
 {
     if (ReadingStoredValues())
-        return m_isBackup;
+        return m_IsBackup;
     auto* sip = sipConfiguration();
     const auto host = sip ? hostOf(sip->BackupProxy()) : std::nullopt;
-    return host && !host->trimmed().isEmpty() && m_isBackup;
+    return host && !host->trimmed().isEmpty() && m_IsBackup;
 }
-
-void SipExtension::SetIsBackup(bool value) { SetProperty(m_isBackup, value, QStringLiteral("IsBackup")); }
 
 bool SipExtension::AllowOutgoingCalls() { return m_allowOutgoingCalls; }
 
@@ -381,39 +377,29 @@ bool SipExtension::IsValidRtpPort(quint32 port)
 std::optional<quint32> SipExtension::LocalSIPPort()
 {
     if (ReadingStoredValues() || m_choosingSipPort)
-        return m_localSIPPort;
-    if (!m_localSIPPort || IsForbiddenPort(*m_localSIPPort)) {
+        return m_LocalSIPPort;
+    if (!m_LocalSIPPort || IsForbiddenPort(*m_LocalSIPPort)) {
         m_choosingSipPort = true;
-        m_localSIPPort = 0;
-        m_localSIPPort = m_owner ? m_owner->NextSIPPort() : FirstSipPort;
+        m_LocalSIPPort = 0;
+        m_LocalSIPPort = m_owner ? m_owner->NextSIPPort() : FirstSipPort;
         m_choosingSipPort = false;
     }
-    return m_localSIPPort;
-}
-
-void SipExtension::SetLocalSIPPort(const std::optional<quint32>& value)
-{
-    SetProperty(m_localSIPPort, value, QStringLiteral("LocalSIPPort"));
+    return m_LocalSIPPort;
 }
 
 std::optional<quint32> SipExtension::LocalRTPPort()
 {
     if (ReadingStoredValues() || m_choosingRtpPort)
-        return m_localRTPPort;
+        return m_LocalRTPPort;
     // 0 is the placeholder while the device scans; it is never a port of its own.
-    if (!m_localRTPPort || !IsValidRtpPort(*m_localRTPPort)) {
+    if (!m_LocalRTPPort || !IsValidRtpPort(*m_LocalRTPPort)) {
         m_choosingRtpPort = true;
-        m_localRTPPort = 0;
-        m_localRTPPort = m_owner ? m_owner->NextRTPPort() : RtpPortBase + RtpPortStep;
+        m_LocalRTPPort = 0;
+        m_LocalRTPPort = m_owner ? m_owner->NextRTPPort() : RtpPortBase + RtpPortStep;
         m_choosingRtpPort = false;
         scheduleRtpDeduplication();
     }
-    return m_localRTPPort;
-}
-
-void SipExtension::SetLocalRTPPort(const std::optional<quint32>& value)
-{
-    SetProperty(m_localRTPPort, value, QStringLiteral("LocalRTPPort"));
+    return m_LocalRTPPort;
 }
 
 void SipExtension::scheduleRtpDeduplication()
@@ -432,7 +418,7 @@ void SipExtension::scheduleRtpDeduplication()
             auto other = weak.lock();
             if (!other || !current.contains(other))
                 continue;
-            if (other->LocalRTPPort() == m_localRTPPort)
+            if (other->LocalRTPPort() == m_LocalRTPPort)
                 other->SetLocalRTPPort(std::nullopt);
         }
     });

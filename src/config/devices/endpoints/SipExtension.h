@@ -52,12 +52,15 @@ public:
 
 private:
     // Declared in the order a cancelled edit restores them.
-    Q_PROPERTY(std::optional<qint32> ID READ ID WRITE SetID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ID)
     Q_PROPERTY(bool HasAction READ HasAction WRITE SetHasAction)
     QIV_PROPERTY_OVERRIDE(std::optional<quint64>, Extension, "ExtensionString")
     QIV_PROPERTY_OVERRIDE(bool, IsLocked, "DisplayTemplateString")
-    Q_PROPERTY(std::optional<quint32> LocalSIPPort READ LocalSIPPort WRITE SetLocalSIPPort)
-    Q_PROPERTY(std::optional<quint32> LocalRTPPort READ LocalRTPPort WRITE SetLocalRTPPort)
+    /// Chosen from the device when unset or unusable.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, LocalSIPPort)
+    /// Chosen from the device when unset or off the device's steps; choosing one clears the same port
+    /// on the device's other extensions, in a pass that runs once the read has returned.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, LocalRTPPort)
     Q_PROPERTY(QString SIPPassword READ SIPPassword WRITE SetSIPPassword)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SIPUser)
     Q_PROPERTY(std::optional<qint32> TemplateID READ TemplateID WRITE SetTemplateID)
@@ -72,7 +75,9 @@ private:
     QIV_SIP_PROMPT(ErrorOccurred)
     Q_PROPERTY(bool AllowOutgoingCalls READ AllowOutgoingCalls WRITE SetAllowOutgoingCalls)
     Q_PROPERTY(std::optional<QString> AuthorizationId READ AuthorizationId WRITE SetAuthorizationId)
-    Q_PROPERTY(bool IsBackup READ IsBackup WRITE SetIsBackup)
+    /// Stored silently: the kind is fixed when the extension is made or read.
+    /// False while the system has no backup proxy.
+    QIV_PROPERTY_SHOWN_OVERRIDE(bool, IsBackup)
     QIV_QUIET_OVERRIDE(std::optional<qint32>, DefinedActionID)
     Q_PROPERTY(QString ExtensionString READ ExtensionString WRITE SetExtensionString)
     QIV_QUIET_GET_OVERRIDE(bool, IsLocal)
@@ -119,8 +124,6 @@ public:
     ~SipExtension() override;
 
     Interfaces::ISipExtensionOwner* Owner() override { return m_owner; }
-    std::optional<qint32> ID() override;
-    void SetID(const std::optional<qint32>& value) override;
     QString ExtensionString() override;
     /// An unsigned decimal number (blanks around it allowed) sets the number; any other text clears it.
     void SetExtensionString(const QString& value) override;
@@ -130,10 +133,6 @@ public:
     std::optional<QString> AuthorizationId() override;
     /// Empty or blank text is stored as none.
     void SetAuthorizationId(const std::optional<QString>& value) override;
-    /// Stored silently: the kind is fixed when the extension is made or read.
-    /// False while the system has no backup proxy.
-    bool IsBackup() override;
-    void SetIsBackup(bool value) override;
     bool AllowOutgoingCalls() override;
     /// Turning dial-out off asks the root first; while some button dials out and this would leave no
     /// extension that may call out, the flag stays on. A cancel or merge writes it back unasked.
@@ -149,13 +148,6 @@ public:
     void SetTemplate(const TemplatePtr& value) override;
     /// A direct extension always has one: a missing action is made and added to the device.
     std::shared_ptr<MorvAction> DefinedAction() override;
-    /// Chosen from the device when unset or unusable.
-    std::optional<quint32> LocalSIPPort() override;
-    void SetLocalSIPPort(const std::optional<quint32>& value) override;
-    /// Chosen from the device when unset or off the device's steps; choosing one clears the same port
-    /// on the device's other extensions, in a pass that runs once the read has returned.
-    std::optional<quint32> LocalRTPPort() override;
-    void SetLocalRTPPort(const std::optional<quint32>& value) override;
 
     /// A prompt of a direct extension; an unset one takes its default take when the library has it,
     /// unless it keeps an unlisted file name.
@@ -203,10 +195,7 @@ private:
     std::shared_ptr<SipExtension> copyFor(Interfaces::ISipExtensionOwner* owner);
 
     Interfaces::ISipExtensionOwner* m_owner;
-    std::optional<qint32> m_id;
     bool m_hasAction = false;
-    std::optional<quint32> m_localSIPPort;
-    std::optional<quint32> m_localRTPPort;
     /// A prompt's file name the library does not list, with the ID it was read with.
     struct UnlistedPrompt {
         QString FileName;
@@ -217,7 +206,6 @@ private:
     std::optional<qint32> m_templateID;
     bool m_allowOutgoingCalls = true;
     std::optional<QString> m_authorizationId;
-    bool m_isBackup = false;
     /// While the device scans its extensions to choose a port for this one.
     bool m_choosingSipPort = false;
     bool m_choosingRtpPort = false;

@@ -84,30 +84,24 @@ VisScreen::VisScreen(Interfaces::IVisScreenOwner* owner, qint32 signID, qint32 z
 
 std::optional<qint32> VisScreen::SignID()
 {
-    if (!m_signID && !ReadingStoredValues())
-        m_signID = GetScreenIndex();
-    return m_signID;
+    if (!m_SignID && !ReadingStoredValues())
+        m_SignID = GetScreenIndex();
+    return m_SignID;
 }
-
-void VisScreen::SetSignID(const std::optional<qint32>& value) { SetProperty(m_signID, value, QStringLiteral("SignID")); }
 
 std::optional<qint32> VisScreen::ZoneID()
 {
-    if (!m_zoneID && !ReadingStoredValues())
-        m_zoneID = GetScreenIndex();
-    return m_zoneID;
+    if (!m_ZoneID && !ReadingStoredValues())
+        m_ZoneID = GetScreenIndex();
+    return m_ZoneID;
 }
-
-void VisScreen::SetZoneID(const std::optional<qint32>& value) { SetProperty(m_zoneID, value, QStringLiteral("ZoneID")); }
 
 std::optional<qint32> VisScreen::DisplayID()
 {
-    if (!m_displayID && !ReadingStoredValues())
-        m_displayID = GetDisplayIndex();
-    return m_displayID;
+    if (!m_DisplayID && !ReadingStoredValues())
+        m_DisplayID = GetDisplayIndex();
+    return m_DisplayID;
 }
-
-void VisScreen::SetDisplayID(const std::optional<qint32>& value) { SetProperty(m_displayID, value, QStringLiteral("DisplayID")); }
 
 namespace {
 

@@ -33,9 +33,11 @@ class VisScreen : public GUI::QivViewModelBase,
                   public Interfaces::IVisScreen,
                   public ConfigurationObjects::Interfaces::IModelParser<Model::VisScreen> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<qint32> SignID READ SignID WRITE SetSignID)
-    Q_PROPERTY(std::optional<qint32> ZoneID READ ZoneID WRITE SetZoneID)
-    Q_PROPERTY(std::optional<qint32> DisplayID READ DisplayID WRITE SetDisplayID)
+    /// The screen's place among the screens of the displays of its sign group; 1 without a group.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, SignID)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ZoneID)
+    /// The screen's place among its own device's screens.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, DisplayID)
     QIV_PROPERTY_OVERRIDE(qint32, Top)
     QIV_PROPERTY_OVERRIDE(qint32, Left)
     QIV_PROPERTY_OVERRIDE(quint32, Width)
@@ -59,15 +61,6 @@ public:
     VisScreen(Interfaces::IVisScreenOwner* owner, qint32 signID, qint32 zoneID, qint32 displayID);
 
     Interfaces::IVisScreenOwner* Owner() override { return m_owner; }
-
-    /// The screen's place among the screens of the displays of its sign group; 1 without a group.
-    std::optional<qint32> SignID() override;
-    void SetSignID(const std::optional<qint32>& value) override;
-    std::optional<qint32> ZoneID() override;
-    void SetZoneID(const std::optional<qint32>& value) override;
-    /// The screen's place among its own device's screens.
-    std::optional<qint32> DisplayID() override;
-    void SetDisplayID(const std::optional<qint32>& value) override;
     qint32 GetScreenIndex();
     qint32 GetDisplayIndex();
 
@@ -124,9 +117,6 @@ private:
     GUI::ObservableList<MessagePtr> m_messages;
     GUI::ReadOnlyObservableList<MessagePtr> m_messagesView{m_messages};
     MessagePtr m_currentlySelectedMessage;
-    std::optional<qint32> m_displayID;
-    std::optional<qint32> m_signID;
-    std::optional<qint32> m_zoneID;
     GUI::ObservableList<AlertImageEntryPtr> m_alertImageEntries;
     GUI::ReadOnlyObservableList<AlertImageEntryPtr> m_alertImageEntriesView{m_alertImageEntries};
     std::unique_ptr<GUI::RelayCommand> m_addMessageCommand;

@@ -42,15 +42,13 @@ const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> VisScreenMes
 
 qint32 VisScreenMessage::ID()
 {
-    if (m_id == 0 && !ReadingStoredValues()) {
+    if (m_ID == 0 && !ReadingStoredValues()) {
         // -1 while the screen scans keeps this message out of its count.
-        m_id = -1;
-        m_id = m_parentScreen ? m_parentScreen->NextMessageID() : 1;
+        m_ID = -1;
+        m_ID = m_parentScreen ? m_parentScreen->NextMessageID() : 1;
     }
-    return m_id;
+    return m_ID;
 }
-
-void VisScreenMessage::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 QString VisScreenMessage::blankPage()
 {
@@ -80,12 +78,10 @@ void VisScreenMessage::SetMessageURL(const std::optional<QString>& value)
 
 std::optional<QString> VisScreenMessage::Format()
 {
-    if (!m_format && !ReadingStoredValues())
-        m_format = QStringLiteral("HTML");
-    return m_format;
+    if (!m_Format && !ReadingStoredValues())
+        m_Format = QStringLiteral("HTML");
+    return m_Format;
 }
-
-void VisScreenMessage::SetFormat(const std::optional<QString>& value) { SetProperty(m_format, value, QStringLiteral("Format")); }
 
 std::optional<qint32> VisScreenMessage::stored(std::optional<qint32>& field, qint32 fallback)
 {
@@ -107,8 +103,16 @@ void VisScreenMessage::ApplyToModel(Model::VisScreenMessage& record) { recordBin
 std::shared_ptr<VisScreenMessage> VisScreenMessage::Clone()
 {
     auto copy = DeepCopy<VisScreenMessage>([this] { return std::make_shared<VisScreenMessage>(m_parentScreen); });
-    copy->m_id = m_id;
+    copy->m_ID = m_ID;
     return copy;
 }
+
+std::optional<qint32> VisScreenMessage::Count() { return stored(m_Count, 0); }
+
+std::optional<qint32> VisScreenMessage::Priority() { return stored(m_Priority, 6); }
+
+std::optional<qint32> VisScreenMessage::HoldTime() { return stored(m_HoldTime, 0); }
+
+std::optional<qint32> VisScreenMessage::RefreshRate() { return stored(m_RefreshRate, 3); }
 
 } // namespace ConfigurationObjects::Devices

@@ -4,6 +4,7 @@
 
 #include "config/devices/endpoints/IVisScreenMessage.h"
 #include "core/IModelParser.h"
+#include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/VisScreenMessage.h"
 
@@ -21,13 +22,15 @@ class VisScreenMessage : public GUI::QivViewModelBase,
                          public Interfaces::IVisScreenMessage,
                          public ConfigurationObjects::Interfaces::IModelParser<Model::VisScreenMessage> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// The parent screen's next ID on the first read while none is stored.
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
     Q_PROPERTY(std::optional<QString> MessageURL READ MessageURL WRITE SetMessageURL)
-    Q_PROPERTY(std::optional<QString> Format READ Format WRITE SetFormat)
-    Q_PROPERTY(std::optional<qint32> Count READ Count WRITE SetCount)
-    Q_PROPERTY(std::optional<qint32> Priority READ Priority WRITE SetPriority)
-    Q_PROPERTY(std::optional<qint32> HoldTime READ HoldTime WRITE SetHoldTime)
-    Q_PROPERTY(std::optional<qint32> RefreshRate READ RefreshRate WRITE SetRefreshRate)
+    /// "HTML" while none is set.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Format)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Count)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Priority)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, HoldTime)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, RefreshRate)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:
@@ -35,25 +38,11 @@ public:
     explicit VisScreenMessage(Interfaces::IVisScreen* parent = nullptr) : m_parentScreen(parent) {}
 
     Interfaces::IVisScreen* ParentScreen() override { return m_parentScreen; }
-    /// The parent screen's next ID on the first read while none is stored.
-    qint32 ID() override;
-    void SetID(qint32 value) override;
-    qint32 StoredID() override { return m_id; }
+    qint32 StoredID() override { return m_ID; }
     /// While empty: "http://" + the local controller's address + "/Orn/blank.html".
     std::optional<QString> MessageURL() override;
     /// Announces the display text first, then the address.
     void SetMessageURL(const std::optional<QString>& value) override;
-    /// "HTML" while none is set.
-    std::optional<QString> Format() override;
-    void SetFormat(const std::optional<QString>& value) override;
-    std::optional<qint32> Count() override { return stored(m_count, 0); }
-    void SetCount(const std::optional<qint32>& value) override { SetProperty(m_count, value, QStringLiteral("Count")); }
-    std::optional<qint32> Priority() override { return stored(m_priority, 6); }
-    void SetPriority(const std::optional<qint32>& value) override { SetProperty(m_priority, value, QStringLiteral("Priority")); }
-    std::optional<qint32> HoldTime() override { return stored(m_holdTime, 0); }
-    void SetHoldTime(const std::optional<qint32>& value) override { SetProperty(m_holdTime, value, QStringLiteral("HoldTime")); }
-    std::optional<qint32> RefreshRate() override { return stored(m_refreshRate, 3); }
-    void SetRefreshRate(const std::optional<qint32>& value) override { SetProperty(m_refreshRate, value, QStringLiteral("RefreshRate")); }
 
     /// The address, or "Empty message" without one.
     QString DisplayString() override;
@@ -68,18 +57,12 @@ private:
     static const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> recordBinding;
     /// The stored value; `fallback` is stored first while none is (not while an edit reads what is stored).
     std::optional<qint32> stored(std::optional<qint32>& field, qint32 fallback);
-    void parseID(const Model::VisScreenMessage& record) { m_id = record.ID; }
+    void parseID(const Model::VisScreenMessage& record) { m_ID = record.ID; }
     void applyID(Model::VisScreenMessage& record) { record.ID = ID(); }
     QString blankPage();
 
     Interfaces::IVisScreen* m_parentScreen;
-    qint32 m_id = 0;
     std::optional<QString> m_messageURL;
-    std::optional<QString> m_format;
-    std::optional<qint32> m_count;
-    std::optional<qint32> m_priority;
-    std::optional<qint32> m_holdTime;
-    std::optional<qint32> m_refreshRate;
 };
 
 } // namespace ConfigurationObjects::Devices

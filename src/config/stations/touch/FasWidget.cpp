@@ -37,17 +37,12 @@ FasWidget::~FasWidget() = default;
 
 std::optional<QString> FasWidget::FlightServiceIpAddress()
 {
-    if (!m_flightServiceIpAddress) {
+    if (!m_FlightServiceIpAddress) {
         auto* system = ParentSystem();
         if (const auto local = system ? system->LocalSystem() : nullptr)
-            m_flightServiceIpAddress = local->IP();
+            m_FlightServiceIpAddress = local->IP();
     }
-    return m_flightServiceIpAddress;
-}
-
-void FasWidget::SetFlightServiceIpAddress(const std::optional<QString>& value)
-{
-    SetProperty(m_flightServiceIpAddress, value, QStringLiteral("FlightServiceIpAddress"));
+    return m_FlightServiceIpAddress;
 }
 
 void FasWidget::ParseModel(const Record& record) { recordBinding.Parse(*this, record); }

@@ -17,7 +17,9 @@ class FasWidget : public TouchMicTemplateObject,
                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateFasWidget> {
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Fas Widget"))
-    Q_PROPERTY(std::optional<QString> FlightServiceIpAddress READ FlightServiceIpAddress WRITE SetFlightServiceIpAddress)
+    /// The stored address; while none is stored, the local controller's address is stored and
+    /// returned (none without local controller, tried again on the next read).
+    QIV_PROPERTY_SHOWN(std::optional<QString>, FlightServiceIpAddress)
     QIV_PROPERTY(bool, ShowAllFlightsAtGate)
     QIV_PROPERTY(bool, ShowArrivals)
     QIV_PROPERTY(bool, ShowDepartures)
@@ -29,10 +31,6 @@ public:
     explicit FasWidget(ITouchMicTemplatePage* page = nullptr);
     ~FasWidget() override;
 
-    /// The stored address; while none is stored, the local controller's address is stored and
-    /// returned (none without local controller, tried again on the next read).
-    std::optional<QString> FlightServiceIpAddress();
-    void SetFlightServiceIpAddress(const std::optional<QString>& value);
     QString ActionDescription() override { return QStringLiteral("Fas Widget"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -52,8 +50,6 @@ private:
     static const GUI::RecordBinding<FasWidget, Record> recordBinding;
     void parseFlags(const Record& record);
     void applyFlags(Record& record);
-
-    std::optional<QString> m_flightServiceIpAddress;
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

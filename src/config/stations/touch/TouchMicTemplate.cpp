@@ -169,8 +169,6 @@ void TouchMicTemplate::SetIsHorizontal(bool value)
     TrackPropertyChanged(false, kBackgroundBrush);
 }
 
-void TouchMicTemplate::SetIsSelected(bool value) { SetViewState(m_isSelected, value, QStringLiteral("IsSelected")); }
-
 QString TouchMicTemplate::Name()
 {
     if (ReadingStoredValues())
@@ -378,11 +376,6 @@ void TouchMicTemplate::SetCurrentlyEditingObject(const GUI::ViewModelPtr& value)
     select(value, true);
     m_currentlyEditingObject = value;
     TrackPropertyChanged(false, QStringLiteral("CurrentlyEditingObject"));
-}
-
-void TouchMicTemplate::SetCurrentlySelectedPage(const PagePtr& value)
-{
-    SetViewState(m_currentlySelectedPage, value, QStringLiteral("CurrentlySelectedPage"));
 }
 
 // Pages.

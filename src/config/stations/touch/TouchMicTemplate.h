@@ -45,7 +45,7 @@ class TouchMicTemplate : public GUI::QivViewModelBase,
     Q_OBJECT
     Q_PROPERTY(QString LanguageCode READ LanguageCode WRITE SetLanguageCode)
     Q_PROPERTY(bool IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
-    Q_PROPERTY(bool IsSelected READ IsSelected WRITE SetIsSelected)
+    QIV_SELECTION(bool, IsSelected)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(bool HorizontalImageAltered READ HorizontalImageAltered WRITE SetHorizontalImageAltered)
     Q_PROPERTY(bool VerticalImageAltered READ VerticalImageAltered WRITE SetVerticalImageAltered)
@@ -58,8 +58,7 @@ class TouchMicTemplate : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE_AS(qint32, Height, m_isHorizontal ? ShortScreenDimension : LongScreenDimension)
     QIV_DERIVED_OVERRIDE_AS(qint32, ButtonMargins, DefaultButtonMargins)
     Q_PROPERTY(GUI::ViewModelPtr CurrentlyEditingObject READ CurrentlyEditingObject WRITE SetCurrentlyEditingObject)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage> CurrentlySelectedPage READ
-                   CurrentlySelectedPage WRITE SetCurrentlySelectedPage)
+    QIV_SELECTION(std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage>, CurrentlySelectedPage)
     Q_PROPERTY(QColor BackgroundColor READ BackgroundColor WRITE SetBackgroundColor)
     /// The current orientation's image, else the background colour.
     QIV_DERIVED_NONCONST(QBrush, BackgroundBrush)
@@ -118,8 +117,6 @@ public:
     /// Turns every page, whose objects are laid out again; the template becomes dirty, since the
     /// record carries the orientation.
     void SetIsHorizontal(bool value);
-    bool IsSelected() const { return m_isSelected; }
-    void SetIsSelected(bool value);
     /// The stored name, or " " while it is blank.
     QString Name();
     /// Every write checks the name: a blank one gets the error "Must provide Name".
@@ -173,8 +170,6 @@ public:
     /// The page object or icon being edited; the previous one is deselected, the new one selected.
     GUI::ViewModelPtr CurrentlyEditingObject() const { return m_currentlyEditingObject; }
     void SetCurrentlyEditingObject(const GUI::ViewModelPtr& value);
-    PagePtr CurrentlySelectedPage() const { return m_currentlySelectedPage; }
-    void SetCurrentlySelectedPage(const PagePtr& value);
 
     // Pages.
     QList<std::shared_ptr<ITouchMicTemplatePage>> Pages() override;
@@ -253,14 +248,12 @@ private:
     GUI::ReadOnlyObservableList<qint32> m_alternateView{m_alternateTemplateIds};
     std::optional<QColor> m_backgroundColor;
     GUI::ViewModelPtr m_currentlyEditingObject;
-    PagePtr m_currentlySelectedPage;
     std::optional<QColor> m_headerBackgroundColor;
     std::optional<QColor> m_headerTextColor;
     Background m_horizontal;
     Background m_vertical;
     std::optional<qint32> m_id;
     bool m_isHorizontal = true;
-    bool m_isSelected = false;
     QString m_languageCode;
     QString m_name;
     GUI::ObservableList<PagePtr> m_pages;

@@ -132,24 +132,14 @@ std::optional<qint64> InboundTrunkConfiguration::Extension()
 {
     if (m_ExtensionAutoToUser && !ReadingStoredValues())
         return std::nullopt;
-    return m_extension;
-}
-
-void InboundTrunkConfiguration::SetExtension(const std::optional<qint64>& value)
-{
-    SetProperty(m_extension, value, QStringLiteral("Extension"));
+    return m_Extension;
 }
 
 bool InboundTrunkConfiguration::CanSetChallengeRealm() { return m_ChallengeRealmType == TrunkAuthenticationChallengeRealmTypes::Custom; }
 
 std::optional<QString> InboundTrunkConfiguration::ChallengeRealm()
 {
-    return ReadingStoredValues() || CanSetChallengeRealm() ? m_challengeRealm : std::nullopt;
-}
-
-void InboundTrunkConfiguration::SetChallengeRealm(const std::optional<QString>& value)
-{
-    SetProperty(m_challengeRealm, value, QStringLiteral("ChallengeRealm"));
+    return ReadingStoredValues() || CanSetChallengeRealm() ? m_ChallengeRealm : std::nullopt;
 }
 
 std::shared_ptr<GUI::Tools::IpLocation> InboundTrunkConfiguration::Sip()
@@ -220,7 +210,7 @@ void InboundTrunkConfiguration::applyExtension(Model::Trunk& m)
     if (m_ExtensionAutoToUser)
         m.InboundExtension = QString::fromLatin1(AutoToUser);
     else
-        m.InboundExtension = m_extension ? QString::number(*m_extension) : QString();
+        m.InboundExtension = m_Extension ? QString::number(*m_Extension) : QString();
 }
 
 void InboundTrunkConfiguration::parseSip(const Model::Trunk& m)
@@ -260,7 +250,7 @@ ValidationResultPtr InboundTrunkConfiguration::ValidateUserAndPassword(InboundTr
 
 ValidationResultPtr InboundTrunkConfiguration::ValidateChallengeRealm(InboundTrunkConfiguration& settings)
 {
-    if (settings.CanSetChallengeRealm() && IsEmptyText(settings.m_challengeRealm))
+    if (settings.CanSetChallengeRealm() && IsEmptyText(settings.m_ChallengeRealm))
         return MemberFailure(Types::ApplicationStrings::Error_MustProvideChallengeRealm(), "ChallengeRealm");
     return nullptr;
 }

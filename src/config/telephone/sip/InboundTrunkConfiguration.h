@@ -38,12 +38,12 @@ class InboundTrunkConfiguration : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Inbound"))
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
-    Q_PROPERTY(std::optional<qint64> Extension READ Extension WRITE SetExtension)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint64>, Extension)
     QIV_PROPERTY_OVERRIDE(bool, ExtensionAutoToUser, "Extension")
     QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
                           "CanSetChallengeRealm", "ChallengeRealm")
     QIV_DERIVED_OVERRIDE(bool, CanSetChallengeRealm)
-    Q_PROPERTY(std::optional<QString> ChallengeRealm READ ChallengeRealm WRITE SetChallengeRealm)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, ChallengeRealm)
     QIV_PROPERTY_OVERRIDE(bool, AuthenticateAllPackets)
     QIV_PROPERTY_OVERRIDE(bool, AuthenticateCalls)
     /// Ports below 1024, 5060 and above 65535 read as 5080; no host reads as the controller's address.
@@ -68,11 +68,6 @@ public:
 
     ITrunkConfiguration* Owner() override { return m_owner; }
     GUI::ViewModelList OwnedObjects() override { return {m_sip}; }
-
-    std::optional<qint64> Extension() override;
-    void SetExtension(const std::optional<qint64>& value) override;
-    std::optional<QString> ChallengeRealm() override;
-    void SetChallengeRealm(const std::optional<QString>& value) override;
     /// None reads as the controller's address.
     std::optional<QString> RtpIpAddress() override;
     /// The controller's own address is kept as none.
@@ -106,8 +101,6 @@ private:
     std::optional<QString> controllerAddress();
 
     ITrunkConfiguration* m_owner;
-    std::optional<qint64> m_extension;
-    std::optional<QString> m_challengeRealm;
     std::optional<QString> m_rtpIpAddress;
     std::shared_ptr<GUI::Tools::IpLocation> m_sip;
 };

@@ -106,26 +106,11 @@ std::optional<QString> OutboundTrunkConfiguration::withFallback(const std::optio
     return ReadingStoredValues() || !IsEmptyText(stored) ? stored : fallback;
 }
 
-std::optional<QString> OutboundTrunkConfiguration::AuthenticationUsername() { return withFallback(m_authenticationUsername, m_Username); }
+std::optional<QString> OutboundTrunkConfiguration::AuthenticationUsername() { return withFallback(m_AuthenticationUsername, m_Username); }
 
-void OutboundTrunkConfiguration::SetAuthenticationUsername(const std::optional<QString>& value)
-{
-    SetProperty(m_authenticationUsername, value, QStringLiteral("AuthenticationUsername"));
-}
+std::optional<QString> OutboundTrunkConfiguration::FromUsername() { return withFallback(m_FromUsername, m_Username); }
 
-std::optional<QString> OutboundTrunkConfiguration::FromUsername() { return withFallback(m_fromUsername, m_Username); }
-
-void OutboundTrunkConfiguration::SetFromUsername(const std::optional<QString>& value)
-{
-    SetProperty(m_fromUsername, value, QStringLiteral("FromUsername"));
-}
-
-std::optional<QString> OutboundTrunkConfiguration::FromDomain() { return withFallback(m_fromDomain, m_Realm); }
-
-void OutboundTrunkConfiguration::SetFromDomain(const std::optional<QString>& value)
-{
-    SetProperty(m_fromDomain, value, QStringLiteral("FromDomain"));
-}
+std::optional<QString> OutboundTrunkConfiguration::FromDomain() { return withFallback(m_FromDomain, m_Realm); }
 
 std::shared_ptr<GUI::Tools::IpLocation> OutboundTrunkConfiguration::ParseProxyText(const QString& text, bool required,
                                                                                    std::optional<qint32> defaultPort,

@@ -33,7 +33,7 @@ class OutboundTrunkConfiguration : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationSchema>, Schema)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Realm, "FromDomain")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username, "AuthenticationUsername", "FromUsername")
-    Q_PROPERTY(std::optional<QString> AuthenticationUsername READ AuthenticationUsername WRITE SetAuthenticationUsername)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, AuthenticationUsername)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, DistinctTo)
     QIV_PROPERTY_OVERRIDE(std::optional<bool>, CallerIdInFrom)
@@ -42,8 +42,8 @@ class OutboundTrunkConfiguration : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Proxy)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ExpireSeconds)
     QIV_PROPERTY_OVERRIDE(qint32, RetrySeconds)
-    Q_PROPERTY(std::optional<QString> FromUsername READ FromUsername WRITE SetFromUsername)
-    Q_PROPERTY(std::optional<QString> FromDomain READ FromDomain WRITE SetFromDomain)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, FromUsername)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, FromDomain)
     QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationRegisterTransports>, RegisterTransport)
     QIV_PROPERTY_OVERRIDE(Types::CallerIdTypes, CallerIdType)
     QIV_PROPERTY_OVERRIDE(bool, PassCalleeId)
@@ -57,13 +57,6 @@ public:
 
     ITrunkConfiguration* Parent() { return m_parent; }
     GUI::ViewModelList OwnedObjects() override;
-
-    std::optional<QString> AuthenticationUsername() override;
-    void SetAuthenticationUsername(const std::optional<QString>& value) override;
-    std::optional<QString> FromUsername() override;
-    void SetFromUsername(const std::optional<QString>& value) override;
-    std::optional<QString> FromDomain() override;
-    void SetFromDomain(const std::optional<QString>& value) override;
 
     void ParseModel(const Model::Trunk& m) override;
     void ApplyToModel(Model::Trunk& m) override;
@@ -92,9 +85,6 @@ private:
     std::optional<QString> withFallback(const std::optional<QString>& stored, const std::optional<QString>& fallback) const;
 
     ITrunkConfiguration* m_parent;
-    std::optional<QString> m_authenticationUsername;
-    std::optional<QString> m_fromUsername;
-    std::optional<QString> m_fromDomain;
 };
 
 } // namespace ConfigurationObjects::Telephone::Trunks
