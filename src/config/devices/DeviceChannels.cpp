@@ -52,10 +52,7 @@ bool isCobranetSystem(Device& device) { return device.ParentSystem() && device.P
 
 bool isDanteSystem(Device& device) { return device.ParentSystem() && device.ParentSystem()->IsDante(); }
 
-bool soundcardUnknown(Device& device)
-{
-    return device.ParentSystem() && device.ParentSystem()->SoundcardType() == Types::SoundcardTypes::None;
-}
+bool soundcardUnknown(Device& device) { return device.ParentSystem() && !device.ParentSystem()->SoundcardTypeKnown(); }
 
 QList<DevicePtr> systemDevices(Device& device)
 {

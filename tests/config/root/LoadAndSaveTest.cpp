@@ -245,7 +245,8 @@ TEST_F(LoadAndSaveTest, AOneZoneKindReadWithMoreZonesKeepsItsOwnDescription)
 }
 
 // A load reads the devices before anything tells the root its sound card: their Dante modules are
-// kept as read, channels and all, and the address each device was sent stays its address.
+// kept as read, channels and all, and the address each device was sent stays its address. A
+// sound card told first (none among them) shapes them as before.
 TEST_F(LoadAndSaveTest, DanteModulesAreKeptWhileTheSoundCardIsUnknown)
 {
     Model::Morv site = ConfigurationFixture::build();
@@ -280,17 +281,21 @@ TEST_F(LoadAndSaveTest, DanteModulesAreKeptWhileTheSoundCardIsUnknown)
         return TestSupport::WrittenSite(*root);
     };
     const Model::Morv onDante = loadOn(Types::SoundcardTypes::DanteSoundcard16Channel);
-    const Model::Morv onCobraNet = loadOn(Types::SoundcardTypes::CobranetSoundcard16Channel);
+    for (const auto card : {Types::SoundcardTypes::CobranetSoundcard16Channel, Types::SoundcardTypes::None}) {
+        const Model::Morv elsewhere = loadOn(card);
+        for (const qint32 id : dante) {
+            const auto* cleared = device(elsewhere, id);
+            ASSERT_NE(cleared, nullptr) << id;
+            EXPECT_FALSE(cleared->SubUnits && std::any_of(cleared->SubUnits->begin(), cleared->SubUnits->end(), [](const auto& unit) {
+                return unit.SubUnitType == QStringLiteral("dante");
+            })) << id << ", sound card " << qint32(card);
+        }
+    }
     for (const qint32 id : dante) {
         const auto* shaped = device(onDante, id);
         ASSERT_TRUE(shaped && shaped->SubUnits && !shaped->SubUnits->isEmpty()) << id;
         const auto& shapedReceivers = shaped->SubUnits->first().Receivers.value_or(QList<Model::Devices::DanteReceiver>{});
         EXPECT_FALSE(std::any_of(shapedReceivers.begin(), shapedReceivers.end(), [](const auto& receiver) { return receiver.Number == 7; })) << id;
-        const auto* cleared = device(onCobraNet, id);
-        ASSERT_NE(cleared, nullptr) << id;
-        EXPECT_FALSE(cleared->SubUnits && std::any_of(cleared->SubUnits->begin(), cleared->SubUnits->end(), [](const auto& unit) {
-            return unit.SubUnitType == QStringLiteral("dante");
-        })) << id;
     }
 }
 
@@ -464,11 +469,13 @@ QStringList differencesOf(const QMap<qint32, Interfaces>& expected, const QMap<q
 // written the same, and a second pass through a form reads the same as the first.
 TEST_F(LoadAndSaveTest, InterfacesAreAFixpointOfBothForms)
 {
-    for (const auto card : {Types::SoundcardTypes::None, Types::SoundcardTypes::DanteSoundcard16Channel}) {
-        SCOPED_TRACE(QStringLiteral("sound card %1").arg(qint32(card)).toStdString());
+    // Unknown while the devices are read, as a load has it, or told first.
+    for (const auto card : {std::optional<Types::SoundcardTypes>(), std::optional(Types::SoundcardTypes::DanteSoundcard16Channel)}) {
+        SCOPED_TRACE(QStringLiteral("sound card %1").arg(card ? qint32(*card) : -1).toStdString());
         const auto loadOn = [card](const Model::Morv& record) {
             auto root = std::make_shared<ConfigurationObjects::Morv>();
-            root->SetSoundcardType(card);
+            if (card)
+                root->SetSoundcardType(*card);
             root->ParseModel(record);
             root->MarkClean();
             return root;
