@@ -237,6 +237,8 @@ public:
     /// device, and answers its ID (a new device gets one on that read); 0 when there is no device.
     virtual qint32 AddDevice(const DevicePtr& device) = 0;
     virtual Types::SoundcardTypes SoundcardType() = 0;
+    /// Whether a context has told the root its sound card yet: a load reads the devices first.
+    virtual bool SoundcardTypeKnown() { return true; }
     /// The sound card is one of the Dante cards.
     virtual bool IsDante() = 0;
     /// The sound cards of the local controller, by device ID: its PCI_1 devices with a CobraNet

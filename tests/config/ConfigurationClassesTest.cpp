@@ -310,3 +310,55 @@ TEST_F(LoadedSite, ACancelAfterEditingEveryPropertyRestoresEachObject)
 }
 
 } // namespace
+
+namespace {
+
+// A device found on the network is merged into the configured one it matches: every object under
+// the devices of a second load of the site, each property changed, merges into its counterpart of
+// the first, which must then read as the source does for every property its class merges. A
+// reference to another object resolves against the object's own root, so only the ID it stores
+// is compared.
+TEST_F(LoadedSite, AMergeOfEveryDeviceObjectTakesWhatItsClassMerges)
+{
+    const auto discovered = loadFixture();
+    const auto under = [](ConfigurationObjects::Morv& site) {
+        GUI::ViewModelList objects;
+        for (const auto& device : site.DeviceList())
+            if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(device))
+                objects.append(everyObject(object));
+        return objects;
+    };
+    const GUI::ViewModelList targets = under(*root);
+    const GUI::ViewModelList sources = under(*discovered);
+    ASSERT_EQ(targets.size(), sources.size());
+    ASSERT_GT(targets.size(), 100);
+    for (const auto& object : targets)
+        editedValues(*object);
+    for (const auto& object : sources)
+        editedValues(*object);
+    QStringList unlike;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        auto& target = *targets[i];
+        auto& source = *sources[i];
+        ASSERT_STREQ(target.metaObject()->className(), source.metaObject()->className()) << i;
+        changeEveryProperty(source);
+        QList<QByteArray> merged;
+        for (const QMetaProperty& property : target.MergedProperties())
+            merged.append(property.name());
+        for (const auto& [name, value] : editedValues(source))
+            if (!merged.contains(name))
+                target.setProperty(name.constData(), value);
+        target.MergeFrom(source);
+        const auto expected = editedValues(source);
+        const auto after = editedValues(target);
+        for (qsizetype k = 0; k < expected.size() && k < after.size(); ++k) {
+            if (!merged.contains(expected[k].first) || TestSupport::IsObjectReference(expected[k].second.metaType()))
+                continue;
+            if (!(after[k].second == expected[k].second))
+                unlike.append(QString::fromLatin1(target.metaObject()->className()) + u'.' + QString::fromLatin1(expected[k].first));
+        }
+    }
+    EXPECT_TRUE(unlike.isEmpty()) << "unlike the source after a merge:\n" << counted(unlike);
+}
+
+} // namespace

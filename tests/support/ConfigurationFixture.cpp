@@ -62,8 +62,13 @@ Devices::Device makeDevice(int index, const Size& size)
                                             QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.254"),
                                             QStringLiteral("00:1d:c1:01:%1:%2").arg(index / 256, 2, 16, QLatin1Char('0')).arg(index % 256, 2, 16, QLatin1Char('0')),
                                             false};
-    if (d.Type == DeviceTypes::AudioIoDante || d.Type == DeviceTypes::NetAmpBDante)
-        d.SubUnits = QList<Devices::SubUnit>{ZoneFamilyFixtures::danteModule()};
+    if (d.Type == DeviceTypes::AudioIoDante || d.Type == DeviceTypes::NetAmpBDante) {
+        // A kind of one Dante module is reached at its module's address: the controller holds the
+        // same address in both places.
+        Devices::SubUnit module = ZoneFamilyFixtures::danteModule();
+        module.Network->IpAddress = d.Network->IpAddress;
+        d.SubUnits = QList<Devices::SubUnit>{module};
+    }
     if (d.Type == DeviceTypes::TouchStationM61)
         d.SipExtensions = QList<SipExtension>{ZoneFamilyFixtures::sipExtension()};
     return d;

@@ -141,6 +141,21 @@ const NotSent notSent[] = {
      },
      "A device's network name is not a setting of the device; its system number, netmask and gateway are its system's."},
     {{}, nullptr,
+     [](Device& d, const Site& site) {
+         for (auto* units : {&d.SubUnits, &d.BackupSubUnits}) {
+             if (!*units)
+                 continue;
+             for (auto& unit : **units) {
+                 if (unit.SubUnitType != QStringLiteral("dante") || !unit.Network)
+                     continue;
+                 unit.Network->Gateway = site.Local ? site.Local->Gateway : std::nullopt;
+                 unit.Network->SubnetMask = site.Local ? site.Local->Netmask : std::nullopt;
+                 unit.Network->IsDynamicIp = false;
+             }
+         }
+     },
+     "A Dante module is on its system's subnet, behind its system's gateway, and never takes its address by DHCP."},
+    {{}, nullptr,
      [](Device& d, const Site&) {
          if (!d.Network)
              return;
@@ -173,14 +188,6 @@ const NotSent notSent[] = {
          }
      },
      "A slot's line-driver flag is its card's, and its backup shows only while the frame has a backup amplifier."},
-    {{}, nullptr,
-     [](Device& d, const Site&) {
-         if (!d.SubUnits || d.Type == DeviceTypes::AudioBridgeCobranetDante)
-             return;
-         d.SubUnits->removeIf([](const Model::Devices::SubUnit& unit) { return unit.SubUnitType == QStringLiteral("dante"); });
-     },
-     "A site whose system card is not a Dante card (the site record does not name one) keeps Dante modules only on the "
-     "CobraNet-Dante bridge."},
     {{}, nullptr,
      [](Device& d, const Site&) {
          if (!d.AudioFeeds)

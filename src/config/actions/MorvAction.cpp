@@ -253,7 +253,7 @@ bool MorvAction::typeIn(std::initializer_list<ActionTypes> types) const
 
 Devices::Interfaces::IDevice* MorvAction::ownerDevice() const
 {
-    return dynamic_cast<IDevice*>(m_parent);
+    return dynamic_cast<IDevice*>(Parent());
 }
 
 std::optional<DeviceTypes> MorvAction::ownerDeviceType() const
@@ -275,19 +275,27 @@ bool MorvAction::ownerIsTouchStation() const
 
 bool MorvAction::ownerIsGlobalAction() const
 {
-    return dynamic_cast<Interfaces::IGlobalAction*>(m_parent) != nullptr;
+    return dynamic_cast<Interfaces::IGlobalAction*>(Parent()) != nullptr;
 }
 
 bool MorvAction::ownerIsScheduledOrEvent() const
 {
-    return dynamic_cast<Interfaces::IScheduledAction*>(m_parent) || dynamic_cast<Interfaces::IEvent*>(m_parent);
+    return dynamic_cast<Interfaces::IScheduledAction*>(Parent()) || dynamic_cast<Interfaces::IEvent*>(Parent());
+}
+
+MorvAction::IActionOwner* MorvAction::Parent() const
+{
+    // An owner that has gone reads as none, never as the object it was.
+    return !m_parentGuarded || m_parentObject ? m_parent : nullptr;
 }
 
 void MorvAction::SetParent(IActionOwner* owner)
 {
-    if (m_parent == owner)
+    if (Parent() == owner)
         return;
     m_parent = owner;
+    m_parentObject = dynamic_cast<QObject*>(owner);
+    m_parentGuarded = m_parentObject != nullptr;
     TrackPropertyChanged(false, QStringLiteral("Parent"));
 }
 
@@ -315,7 +323,7 @@ void MorvAction::SetID(qint32 value)
 
 void MorvAction::SetDescription(const std::optional<QString>& value)
 {
-    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(m_parent); scheduled && !isBlank(value))
+    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(Parent()); scheduled && !isBlank(value))
         scheduled->SetDescription(value);
     SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
 }
@@ -740,7 +748,7 @@ std::shared_ptr<Interfaces::IActionOwner> MorvAction::findDefaultOwner(IDevice*&
     for (const auto& candidate : m_system->DefaultDeviceList()) {
         if (candidate && candidate->Type() == device->Type()) {
             auto owner = std::dynamic_pointer_cast<IActionOwner>(candidate);
-            if (!owner || owner.get() == m_parent)
+            if (!owner || owner.get() == Parent())
                 return nullptr;
             defaultDevice = candidate.get();
             return owner;
@@ -956,7 +964,7 @@ bool MorvAction::telephoneExclusion()
 {
     if (!ownerIs(DeviceTypes::TelephoneInterface))
         return false;
-    auto* extensions = dynamic_cast<Devices::Interfaces::ISipExtensionOwner*>(m_parent);
+    auto* extensions = dynamic_cast<Devices::Interfaces::ISipExtensionOwner*>(Parent());
     if (!extensions)
         return false;
     const qint32 id = ID();
@@ -1221,7 +1229,7 @@ QString MorvAction::ToString()
 {
     if (m_InputType)
         return QString::number(ID()) + QStringLiteral(": Default Action for ") + Types::EnumNames::toName(*m_InputType);
-    auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(m_parent);
+    auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(Parent());
     if (!owner)
         return QString::number(ID());
     return QString::number(ID()) + QStringLiteral(": Owned by ") + owner->DisplayString();
@@ -1236,9 +1244,9 @@ QString MorvAction::ActionSlotString()
             return QStringLiteral("Action specific to device: ") + device->DisplayString();
         return QString(QLatin1String(""));
     }
-    if (auto* event = dynamic_cast<Interfaces::IEvent*>(m_parent))
+    if (auto* event = dynamic_cast<Interfaces::IEvent*>(Parent()))
         return QStringLiteral("Action belonging to event: ") + event->DisplayString();
-    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(m_parent))
+    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(Parent()))
         return QStringLiteral("Action for scheduled action: ") + scheduled->DisplayString();
     return QString(QLatin1String(""));
 }
@@ -1336,7 +1344,7 @@ ValidationResultPtr MorvAction::Validation::repetition(MorvAction& action)
     const auto playCount = action.PlayCount();
     const auto repeat = action.RepeatInterval();
 
-    if (dynamic_cast<Interfaces::IScheduledAction*>(action.m_parent) && playCount && *playCount != 1) {
+    if (dynamic_cast<Interfaces::IScheduledAction*>(action.Parent()) && playCount && *playCount != 1) {
         if (!repeat)
             return fail(S::ttNoRepeatInterval(), QStringLiteral("RepeatInterval"));
         if (*repeat <= 0)
@@ -1364,9 +1372,9 @@ ValidationResultPtr MorvAction::Validation::entryCodes(MorvAction& action)
 {
     using S = Types::ApplicationStrings;
     auto* device = action.ownerDevice();
-    if (device && !device->IsLogicDevice()) {
+    if (auto* parent = action.Parent(); device && parent && !device->IsLogicDevice()) {
         const qint32 id = action.ID();
-        for (const auto& other : action.m_parent->Actions()) {
+        for (const auto& other : parent->Actions()) {
             if (other && other.get() != &action && other->ID() != id && other->EntryCode() == action.EntryCode())
                 return fail(Types::ApplicationStrings::GetString(QStringLiteral("errDuplicateEntryCodes")), QStringLiteral("EntryCode"));
         }
@@ -1686,7 +1694,7 @@ void MorvAction::applyStopEntryCode(Model::MorvAction& record)
 
 std::shared_ptr<MorvAction> MorvAction::Clone()
 {
-    auto copy = DeepCopy<MorvAction>([this] { return std::make_shared<MorvAction>(m_system, m_parent, m_EntryCode); });
+    auto copy = DeepCopy<MorvAction>([this] { return std::make_shared<MorvAction>(m_system, Parent(), m_EntryCode); });
     copy->SetID(0);
     copy->SetEntryCode(std::nullopt);
     copy->SetEndEntryCode(std::nullopt);

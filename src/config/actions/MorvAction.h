@@ -25,6 +25,8 @@
 #include "core/types/Enumerations.h"
 #include "model/records/MorvAction.h"
 
+#include <QPointer>
+
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -136,7 +138,8 @@ public:
         if (m_id == 0)
             m_id = id;
     }
-    IActionOwner* Parent() const { return m_parent; }
+    /// The owner, or none once the owner has been destroyed.
+    IActionOwner* Parent() const;
     void SetParent(IActionOwner* owner);
     bool IsDefaultAction();
 
@@ -356,6 +359,9 @@ private:
 
     IMorv* m_system;
     IActionOwner* m_parent = nullptr;
+    // Every owner is an object of the tree: the guard tells when it has gone.
+    QPointer<QObject> m_parentObject;
+    bool m_parentGuarded = false;
 
     GUI::ObservableList<qint32> m_zoneNumbers;
     GUI::ObservableList<qint32> m_emailListIds;

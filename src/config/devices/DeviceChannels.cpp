@@ -52,6 +52,8 @@ bool isCobranetSystem(Device& device) { return device.ParentSystem() && device.P
 
 bool isDanteSystem(Device& device) { return device.ParentSystem() && device.ParentSystem()->IsDante(); }
 
+bool soundcardUnknown(Device& device) { return device.ParentSystem() && !device.ParentSystem()->SoundcardTypeKnown(); }
+
 QList<DevicePtr> systemDevices(Device& device)
 {
     return device.ParentSystem() ? device.ParentSystem()->DeviceList().items() : QList<DevicePtr>();
@@ -871,6 +873,10 @@ const DeviceChannels::ModuleView& DeviceChannels::DanteModules(Device& device)
     const auto type = device.Type();
     auto& modules = device.m_danteModules;
     // Outside a Dante system only the CobraNet-Dante bridge keeps modules; a switcher never has any.
+    // Until the system's sound card is known (a load reads the devices first) the modules stay as
+    // read, unfitted, so that the first read decides nothing.
+    if (type != DeviceTypes::TovekSwitcher && type != DeviceTypes::AudioBridgeCobranetDante && soundcardUnknown(device))
+        return device.m_danteModulesView;
     if (type == DeviceTypes::TovekSwitcher || (!isDanteSystem(device) && type != DeviceTypes::AudioBridgeCobranetDante)) {
         if (!modules.isEmpty())
             modules.Clear();

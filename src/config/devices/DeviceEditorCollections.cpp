@@ -75,7 +75,8 @@ struct Removal {
 
 /// Asks, removes `asked` and selects the item at its place (or the new last one; none when the
 /// list is empty). A selection that has gone from a list that still has items is reported with
-/// the command's error text and removes nothing.
+/// the command's error text and removes nothing; one that was listed when the question opened
+/// and has gone while it was open (another run of the command took it) removes nothing either.
 template <class T>
 QCoro::Task<> removeAfterAsking(std::shared_ptr<GUI::QivViewModelBase> keepAlive, std::shared_ptr<T> asked, QString question,
                                 bool asDeletion, Removal<T> removal)
@@ -83,11 +84,14 @@ QCoro::Task<> removeAfterAsking(std::shared_ptr<GUI::QivViewModelBase> keepAlive
     // The device and the item stay alive while the question is open.
     Q_UNUSED(keepAlive);
     try {
+        const bool listedWhenAsked = removal.List.contains(asked);
         const bool yes = asDeletion ? co_await GUI::Messages::UserVerifyDeletionAsync(question)
                                     : co_await GUI::Messages::UserVerifyAsync(question, Platform::ContentDialogButton::Primary);
         if (!yes)
             co_return;
         const qsizetype position = removal.List.indexOf(asked);
+        if (position < 0 && listedWhenAsked)
+            co_return;
         if (position < 0 && !removal.List.isEmpty())
             throw std::logic_error("the selected item is not in the list");
         removal.Remove(asked);

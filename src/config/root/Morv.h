@@ -75,11 +75,20 @@ class Morv : public GUI::QivViewModelBase,
     // Scalars: the record's values, stored as given (the ID starts at 1, the uniqueness check on).
     QIV_QUIET(qint32, ID)
     QIV_QUIET_GET_OVERRIDE(bool, RequireSystemNumberUniqueness)
-    QIV_QUIET_GET_OVERRIDE(Types::SoundcardTypes, SoundcardType)
+    // The sound card: a context tells it, after or before a load reads the devices.
+    Q_PROPERTY(Types::SoundcardTypes SoundcardType READ SoundcardType WRITE SetSoundcardType)
     QIV_PROPERTY(bool, EnterpriseControlled)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
+    Types::SoundcardTypes SoundcardType() override { return m_SoundcardType; }
+    void SetSoundcardType(Types::SoundcardTypes value)
+    {
+        m_SoundcardType = value;
+        m_soundcardTypeKnown = true;
+    }
+    bool SoundcardTypeKnown() override { return m_soundcardTypeKnown; }
+
     // ---- Root record: load and save ----
     /// Replaces every part the record holds (an absent list keeps the root's; the tone schedules
     /// are left to ParseToneScheduleModel), then attaches the actions to their owners and rebuilds
@@ -96,6 +105,8 @@ public:
 private:
     friend class MorvRecordReader;
     friend class MorvRecordWriter;
+    Types::SoundcardTypes m_SoundcardType{};
+    bool m_soundcardTypeKnown = false;
 
 public:
     // ---- end of root record ----

@@ -209,3 +209,42 @@ TEST_F(ReferencesTest, AddCommandsOfferANewSlotOnlyWhenEverySlotIsFilled)
 
 } // namespace
 } // namespace ActionTests
+
+namespace ActionTests {
+namespace {
+
+// An owner that goes (a device taken out of the site and dropped, an event deleted) leaves its
+// actions without a parent rather than pointing at what it was; what the action shows from its
+// owner falls back to having none.
+TEST_F(ReferencesTest, AnOwnerThatHasGoneLeavesNoParent)
+{
+    auto owner = device(DeviceTypes::TelephoneInterface);
+    const auto action = owner->NewAction(5);
+    action->SetType(A::Live);
+    ASSERT_EQ(action->Parent(), owner.get());
+    root->DeviceStore.Remove(owner);
+    const std::weak_ptr<TestSupport::FakeDevice> watched = owner;
+    owner.reset();
+    ASSERT_TRUE(watched.expired());
+    EXPECT_EQ(action->Parent(), nullptr);
+    // Each of these asks the owner what it is.
+    EXPECT_FALSE(action->CanPromptForAccessCode());
+    (void)action->AvailableDestinationTypes();
+    (void)action->DisplayString();
+    (void)MorvAction::ValidateAction(*action);
+
+    auto event = std::make_shared<TestSupport::FakeEvent>(root.get(), 7, QStringLiteral("Evacuate"));
+    action->SetParent(event.get());
+    ASSERT_EQ(action->Parent(), event.get());
+    event.reset();
+    EXPECT_EQ(action->Parent(), nullptr);
+    EXPECT_TRUE(action->CanHaveZones()) << "a live action of no owner takes zones";
+
+    // A new owner is followed again.
+    auto again = device(DeviceTypes::StationM33);
+    action->SetParent(again.get());
+    EXPECT_EQ(action->Parent(), again.get());
+}
+
+} // namespace
+} // namespace ActionTests

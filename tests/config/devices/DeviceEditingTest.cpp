@@ -8,7 +8,14 @@
 #include "config/devices/endpoints/CobranetTransmitter.h"
 #include "config/devices/endpoints/SipExtension.h"
 #include "config/devices/interfaces/IAudioZone.h"
+#include "config/devices/interfaces/IMonitorTestRun.h"
 #include "core/Messages.h"
+#include "support/ConfigurationFixture.h"
+#include "support/RecordDifference.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/SiteLoad.h"
+
+#include <QRegularExpression>
 
 #include <stdexcept>
 #include <typeinfo>
@@ -395,6 +402,79 @@ TEST_F(DeviceEditingTest, MergeFromSomethingElseChangesNothing)
     EXPECT_THROW(station->MergeFrom(static_cast<GUI::QivViewModelBase&>(other)), std::bad_cast);
     EXPECT_FALSE(station->IsDirty());
     EXPECT_EQ(station->Location(), QStringLiteral("Lobby"));
+}
+
+// What a merge of a device found on the network leaves as the configured device has it, each with
+// its reason. A found device carries what the network reports of it (its kind, addresses, MAC
+// address, Dante modules) and, for everything else, the defaults of its kind: taking those would
+// put the defaults in place of what the site configured.
+struct NotMergedFromAFoundDevice {
+    const char* where; // a path pattern of the written site
+    const char* why;
+};
+
+const NotMergedFromAFoundDevice notMergedFromAFoundDevice[] = {
+    {R"(^Devices\[\d+\]\.Zones\[\d+\]\.Eq\.Bands\[\d+\]\.Type$)",
+     "A zone takes only its background-music channel, levels and description from the found device's zone; its EQ "
+     "bands (a type of Disabled or Peaking among them) stay as configured."},
+    {"(the monitor tests' runs, read from the objects)",
+     "The monitor test is the configured device's own: a found device's test tones are its kind's defaults."},
+    {R"(^Actions\[\d+\]\.DestinationType$)",
+     "Actions belong to the site's action list, not to the device: where a device's action sends its call stays as "
+     "configured."},
+};
+
+TEST(FoundDeviceMerge, TheConfiguredEqTestTonesAndActionsStay)
+{
+    GUI::Messages::SetDialogHost(std::make_shared<TestSupport::ScriptedDialogHost>());
+    const bool refreshBefore = Device::RefreshActionList();
+    auto root = TestSupport::LoadSite(ConfigurationFixture::build());
+    // The test tones travel in a document of their own: read from the objects, each set apart
+    // from its kind's default.
+    const auto tones = [&root] {
+        QList<std::optional<quint32>> found;
+        for (const auto& device : root->DeviceList())
+            if (const auto test = dynamic_cast<Device&>(*device).MonTest())
+                for (const auto& run : test->TestRuns())
+                    found.append(run->Frequency());
+        return found;
+    };
+    for (const auto& device : root->DeviceList())
+        if (const auto test = dynamic_cast<Device&>(*device).MonTest())
+            for (const auto& run : test->TestRuns())
+                run->SetFrequency(run->Frequency().value_or(1000) - 1);
+    const QList<std::optional<quint32>> tonesBefore = tones();
+    ASSERT_FALSE(tonesBefore.isEmpty()) << "the site has monitor tests";
+    const Model::Morv before = TestSupport::WrittenSite(*root);
+    for (const auto& configured : root->DeviceList()) {
+        auto* device = dynamic_cast<Device*>(configured.get());
+        ASSERT_NE(device, nullptr);
+        // Found on the network: a device of the same kind, matched to the configured one.
+        auto found = std::make_shared<Device>(root.get());
+        found->SetType(device->Type());
+        found->SetID(device->ID());
+        device->MergeFrom(*found);
+    }
+    const Model::Morv after = TestSupport::WrittenSite(*root);
+    QStringList changed;
+    for (const auto& difference : TestSupport::allDifferences(before, after))
+        for (const auto& row : notMergedFromAFoundDevice)
+            if (QRegularExpression(QString::fromLatin1(row.where)).match(difference.path).hasMatch())
+                changed.append(difference.path + QStringLiteral(": ") + difference.expected + QStringLiteral(" -> ") + difference.actual);
+    EXPECT_TRUE(changed.isEmpty()) << changed.mid(0, 12).join(u'\n').toStdString();
+    EXPECT_EQ(tones(), tonesBefore) << notMergedFromAFoundDevice[1].why;
+    // The site holds what the rows name.
+    bool bands = false, destinations = false;
+    for (const auto& device : before.Devices.value_or(QList<Model::Devices::Device>{})) {
+        for (const auto& zone : device.Zones.value_or(QList<Model::Zone>{}))
+            bands = bands || (zone.Eq && zone.Eq->Bands && !zone.Eq->Bands->isEmpty());
+    }
+    for (const auto& action : before.Actions.value_or(QList<Model::MorvAction>{}))
+        destinations = destinations || (action.DeviceID && action.DestinationType);
+    EXPECT_TRUE(bands);
+    EXPECT_TRUE(destinations);
+    Device::SetRefreshActionList(refreshBefore);
+    GUI::Messages::SetDialogHost(nullptr);
 }
 
 } // namespace

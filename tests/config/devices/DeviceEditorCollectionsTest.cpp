@@ -115,6 +115,30 @@ TEST_F(DeviceEditorCollections, RemovingACoControllerAsksAndSelectsItsNeighbour)
     EXPECT_EQ(errors, QStringList({"Error removing Co Controller"}));
 }
 
+// The remove command asked twice for the same item while the first question is open removes it
+// once: the run that answers last finds it gone and neither removes another item nor reports.
+TEST_F(DeviceEditorCollections, ARemovalThatWaitedWhileAnotherTookItsItemRemovesNothing)
+{
+    const auto external = add(DeviceTypes::ExtM920);
+    coController(*external, QStringLiteral("10.0.0.1"));
+    const auto asked = coController(*external, QStringLiteral("10.0.0.2"));
+    coController(*external, QStringLiteral("10.0.0.3"));
+    external->SetCurrentlySelectedCoController(asked);
+    host->HoldOpen = true;
+    auto first = external->RemoveSelectedCoControllerAsync();
+    auto second = external->RemoveSelectedCoControllerAsync();
+    ASSERT_EQ(host->Open, 2);
+    host->Answer(ContentDialogResult::Primary);
+    TestSupport::awaitTask(std::move(first));
+    TestSupport::awaitTask(std::move(second));
+    ASSERT_EQ(external->CoControllers().size(), 2);
+    EXPECT_FALSE(external->CoControllers().contains(asked));
+    EXPECT_EQ(external->CoControllers().at(1)->IpAddress(), QStringLiteral("10.0.0.3")) << "only the asked one went";
+    EXPECT_EQ(external->CurrentlySelectedCoController(), external->CoControllers().at(1)) << "its neighbour stays selected";
+    EXPECT_EQ(external->MyDeletedObjects().count(asked), 1);
+    EXPECT_EQ(errors, QStringList());
+}
+
 TEST_F(DeviceEditorCollections, TheLastScreenCannotBeRemoved)
 {
     const auto sign = add(DeviceTypes::Display);

@@ -5,6 +5,7 @@
 #include "model/records/Morv.h"
 #include "support/ConfigurationFixture.h"
 #include "support/RecordCompare.h"
+#include "support/RecordDifference.h"
 #include "support/RecordLookup.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SiteLoad.h"
@@ -243,6 +244,61 @@ TEST_F(LoadAndSaveTest, AOneZoneKindReadWithMoreZonesKeepsItsOwnDescription)
     });
 }
 
+// A load reads the devices before anything tells the root its sound card: their Dante modules are
+// kept as read, channels and all, and the address each device was sent stays its address. A
+// sound card told first (none among them) shapes them as before.
+TEST_F(LoadAndSaveTest, DanteModulesAreKeptWhileTheSoundCardIsUnknown)
+{
+    Model::Morv site = ConfigurationFixture::build();
+    ASSERT_TRUE(site.Devices);
+    QList<qint32> dante;
+    for (auto& device : *site.Devices)
+        if (device.SubUnits && !device.SubUnits->isEmpty() && device.SubUnits->first().SubUnitType == QStringLiteral("dante")) {
+            // More channels than the kind shapes, under names of their own.
+            device.SubUnits->first().Receivers->append({7, QStringLiteral("Spare")});
+            dante.append(device.ID);
+        }
+    ASSERT_FALSE(dante.isEmpty()) << "the fixture holds Dante devices";
+    throughBothForms(site, [&](const Model::Morv& read, const Model::Morv& back) {
+        for (const qint32 id : dante) {
+            const auto* before = device(read, id);
+            const auto* after = device(back, id);
+            ASSERT_TRUE(before && after) << id;
+            ASSERT_TRUE(after->SubUnits && after->SubUnits->size() == before->SubUnits->size()) << "device " << id;
+            const auto& module = after->SubUnits->first();
+            EXPECT_EQ(module.Network->IpAddress, before->SubUnits->first().Network->IpAddress) << "device " << id;
+            EXPECT_EQ(module.Network->Name, before->SubUnits->first().Network->Name) << "device " << id;
+            EXPECT_EQ(TestSupport::detail::jsonOf(module.Receivers), TestSupport::detail::jsonOf(before->SubUnits->first().Receivers)) << "device " << id;
+            EXPECT_EQ(TestSupport::detail::jsonOf(module.Transmitters), TestSupport::detail::jsonOf(before->SubUnits->first().Transmitters)) << "device " << id;
+            EXPECT_EQ(after->Network->IpAddress, before->Network->IpAddress) << "device " << id;
+        }
+    });
+    // Told first, the sound card shapes the modules as the kinds have them, or takes them away.
+    const auto loadOn = [&](Types::SoundcardTypes card) {
+        auto root = std::make_shared<ConfigurationObjects::Morv>();
+        root->SetSoundcardType(card);
+        root->ParseModel(site);
+        return TestSupport::WrittenSite(*root);
+    };
+    const Model::Morv onDante = loadOn(Types::SoundcardTypes::DanteSoundcard16Channel);
+    for (const auto card : {Types::SoundcardTypes::CobranetSoundcard16Channel, Types::SoundcardTypes::None}) {
+        const Model::Morv elsewhere = loadOn(card);
+        for (const qint32 id : dante) {
+            const auto* cleared = device(elsewhere, id);
+            ASSERT_NE(cleared, nullptr) << id;
+            EXPECT_FALSE(cleared->SubUnits && std::any_of(cleared->SubUnits->begin(), cleared->SubUnits->end(), [](const auto& unit) {
+                return unit.SubUnitType == QStringLiteral("dante");
+            })) << id << ", sound card " << qint32(card);
+        }
+    }
+    for (const qint32 id : dante) {
+        const auto* shaped = device(onDante, id);
+        ASSERT_TRUE(shaped && shaped->SubUnits && !shaped->SubUnits->isEmpty()) << id;
+        const auto& shapedReceivers = shaped->SubUnits->first().Receivers.value_or(QList<Model::Devices::DanteReceiver>{});
+        EXPECT_FALSE(std::any_of(shapedReceivers.begin(), shapedReceivers.end(), [](const auto& receiver) { return receiver.Number == 7; })) << id;
+    }
+}
+
 // The root may not know every category a device maps (the record names one it lacks, or lists the
 // categories after the devices): what the device was sent for it is written back.
 TEST_F(LoadAndSaveTest, PlaylistMappingsOfCategoriesTheRootLacksAreKept)
@@ -266,3 +322,187 @@ TEST_F(LoadAndSaveTest, PlaylistMappingsOfCategoriesTheRootLacksAreKept)
 }
 
 } // namespace
+
+namespace {
+
+using Model::Devices::SubUnit;
+using Types::DeviceTypes;
+
+SubUnit interfaceAt(const char* kind, const QString& address, bool withChannels)
+{
+    SubUnit unit;
+    unit.SubUnitType = QString::fromLatin1(kind);
+    unit.Network = Model::Devices::NetworkInformation{QStringLiteral("if-%1").arg(address), address, QStringLiteral("255.255.255.0"),
+                                                      QStringLiteral("10.0.0.254"), QStringLiteral("001dc10000%1").arg(address.section(u'.', 3)), false};
+    if (withChannels) {
+        unit.Transmitters = QList<Model::Devices::DanteTransmitter>{{1, QStringLiteral("Tx %1").arg(address)}};
+        unit.Receivers = QList<Model::Devices::DanteReceiver>{{1, QStringLiteral("Rx %1").arg(address)}, {2, std::nullopt}};
+    }
+    return unit;
+}
+
+// A device of every way of holding interfaces: further CobraNet addresses, one module, two
+// modules beside its own address, modules instead of one, the two bridges, and a line whose
+// further addresses follow from its first.
+Model::Morv interfacesSite()
+{
+    const auto ip = [](int last) { return QStringLiteral("10.0.0.%1").arg(last); };
+    const auto device = [&](qint32 id, DeviceTypes type, std::optional<int> own, QList<SubUnit> units) {
+        Model::Devices::Device d;
+        d.ID = id;
+        d.Type = type;
+        d.Description = QStringLiteral("Interfaces %1").arg(id);
+        if (own)
+            d.Network = Model::Devices::NetworkInformation{std::nullopt, ip(*own), std::nullopt, std::nullopt, std::nullopt, false};
+        d.SubUnits = std::move(units);
+        return d;
+    };
+    QList<Model::Devices::Device> devices{
+        device(1, DeviceTypes::NetAmpA, 10, {interfaceAt("cobranet", ip(11), false), interfaceAt("cobranet", ip(12), false)}),
+        device(2, DeviceTypes::NetAmpBDante, 20, {interfaceAt("dante", ip(20), true)}),
+        device(3, DeviceTypes::PelkoAmpB, 30, {interfaceAt("dante", ip(31), true), interfaceAt("dante", ip(32), true)}),
+        device(4, DeviceTypes::AudioBridgeDante, std::nullopt, {interfaceAt("dante", ip(41), true), interfaceAt("dante", ip(43), true)}),
+        device(5, DeviceTypes::AudioBridgeCobranetDante, std::nullopt,
+               {interfaceAt("cobranet", ip(50), false), interfaceAt("dante", ip(51), true), interfaceAt("cobranet", ip(52), false),
+                interfaceAt("dante", ip(53), true)}),
+        device(6, DeviceTypes::AudioBridgeCobranet, std::nullopt,
+               {interfaceAt("cobranet", ip(60), false), interfaceAt("cobranet", ip(61), false), interfaceAt("cobranet", ip(62), false),
+                interfaceAt("cobranet", ip(63), false)}),
+        device(7, DeviceTypes::WEMBO, 70, {interfaceAt("dante", ip(75), true)}),
+    };
+    devices[4].BackupSubUnits = QList<SubUnit>{devices[4].SubUnits->at(3)};
+    devices[6].WEMBOType = Types::WEMBOType::WemboD;
+    Model::Morv site;
+    site.Devices = devices;
+    return site;
+}
+
+Model::Devices::NetworkInformation addressOnly(const std::optional<QString>& address)
+{
+    Model::Devices::NetworkInformation network;
+    network.IpAddress = address;
+    return network;
+}
+
+// What the root document does not carry of a device's interfaces, each with its reason: applied
+// to what the objects wrote, it gives what the document reads back.
+struct NotCarried {
+    const char* why;
+    void (*apply)(Model::Devices::Device&);
+};
+
+const NotCarried notCarriedByTheDocument[] = {
+    {"A CobraNet interface is written as its address alone: its name, mask, gateway, MAC address, DHCP flag and "
+     "channels have no place in the device element.",
+     [](Model::Devices::Device& d) {
+         if (!d.SubUnits)
+             return;
+         for (auto& unit : *d.SubUnits)
+             if (unit.SubUnitType != QStringLiteral("dante") && unit.Network)
+                 unit = SubUnit{unit.SubUnitType, addressOnly(unit.Network->IpAddress), {}, {}};
+     }},
+    {"An interface without an address is written as 0.0.0.0, and a sub-unit without a network writes no address at all.",
+     [](Model::Devices::Device& d) {
+         if (!d.SubUnits)
+             return;
+         d.SubUnits->removeIf([](const SubUnit& unit) { return !unit.Network; });
+         for (auto& unit : *d.SubUnits)
+             if (!unit.Network->IpAddress)
+                 unit.Network->IpAddress = QStringLiteral("0.0.0.0");
+     }},
+    {"Every address carries the device's network name, \"primary\" when it has none; a device without a network of its "
+     "own (the bridges) reads back at its first interface's address.",
+     [](Model::Devices::Device& d) {
+         if (!d.Network && d.SubUnits && !d.SubUnits->isEmpty())
+             d.Network = addressOnly(d.SubUnits->first().Network->IpAddress);
+         if (d.Network && !d.Network->Name)
+             d.Network->Name = QStringLiteral("primary");
+     }},
+    {"A device's own mask, MAC address and gateway are written only when not blank.",
+     [](Model::Devices::Device& d) {
+         if (!d.Network)
+             return;
+         for (auto* text : {&d.Network->SubnetMask, &d.Network->MacAddress, &d.Network->Gateway})
+             if (*text && text->value().trimmed().isEmpty())
+                 text->reset();
+     }},
+};
+
+struct Interfaces {
+    std::optional<Model::Devices::NetworkInformation> network;
+    std::optional<QList<SubUnit>> subUnits;
+    std::optional<QList<SubUnit>> backupSubUnits;
+
+    template <class V> void Fields(V& v)
+    {
+        v("Network", network);
+        v("SubUnits", subUnits);
+        v("BackupSubUnits", backupSubUnits);
+    }
+};
+
+QMap<qint32, Interfaces> interfacesOf(const Model::Morv& site)
+{
+    QMap<qint32, Interfaces> found;
+    for (const auto& d : site.Devices.value_or(QList<Model::Devices::Device>{}))
+        if (d.ID >= 1 && d.ID <= 7)
+            found.insert(d.ID, Interfaces{d.Network ? std::optional(*d.Network) : std::nullopt, d.SubUnits, d.BackupSubUnits});
+    return found;
+}
+
+QStringList differencesOf(const QMap<qint32, Interfaces>& expected, const QMap<qint32, Interfaces>& actual)
+{
+    QStringList found;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        Interfaces want = it.value();
+        Interfaces got = actual.value(it.key());
+        for (const auto& difference : TestSupport::allDifferences(want, got))
+            found.append(QStringLiteral("device %1: %2: %3 -> %4").arg(it.key()).arg(difference.path, difference.expected, difference.actual));
+    }
+    return found;
+}
+
+} // namespace
+
+// The interfaces the objects write come back from either transfer form as written, but for what
+// the root document has no place for (the table above); read into the objects again they are
+// written the same, and a second pass through a form reads the same as the first.
+TEST_F(LoadAndSaveTest, InterfacesAreAFixpointOfBothForms)
+{
+    // Unknown while the devices are read, as a load has it, or told first.
+    for (const auto card : {std::optional<Types::SoundcardTypes>(), std::optional(Types::SoundcardTypes::DanteSoundcard16Channel)}) {
+        SCOPED_TRACE(QStringLiteral("sound card %1").arg(card ? qint32(*card) : -1).toStdString());
+        const auto loadOn = [card](const Model::Morv& record) {
+            auto root = std::make_shared<ConfigurationObjects::Morv>();
+            if (card)
+                root->SetSoundcardType(*card);
+            root->ParseModel(record);
+            root->MarkClean();
+            return root;
+        };
+        const Model::Morv once = TestSupport::WrittenSite(*loadOn(interfacesSite()));
+        ASSERT_EQ(interfacesOf(once).size(), 7);
+        for (const bool document : {false, true}) {
+            SCOPED_TRACE(document ? "document" : "JSON");
+            const auto carry = [document](const Model::Morv& site) {
+                return document ? TransferForms::throughXml(site) : TransferForms::throughJson(site);
+            };
+            const auto first = carry(once);
+            ASSERT_TRUE(first.record.has_value()) << first.refusedOnWrite.toStdString() << first.refusedOnRead.toStdString();
+            Model::Morv expected = once;
+            if (document)
+                for (auto& d : *expected.Devices)
+                    for (const auto& row : notCarriedByTheDocument)
+                        row.apply(d);
+            EXPECT_EQ(differencesOf(interfacesOf(expected), interfacesOf(*first.record)).join(u'\n').toStdString(), "") << "as carried";
+
+            const Model::Morv again = TestSupport::WrittenSite(*loadOn(*first.record));
+            EXPECT_EQ(differencesOf(interfacesOf(once), interfacesOf(again)).join(u'\n').toStdString(), "") << "as the objects write it";
+
+            const auto second = carry(again);
+            ASSERT_TRUE(second.record.has_value()) << second.refusedOnWrite.toStdString() << second.refusedOnRead.toStdString();
+            EXPECT_EQ(differencesOf(interfacesOf(*first.record), interfacesOf(*second.record)).join(u'\n').toStdString(), "")
+                << "a second pass";
+        }
+    }
+}

@@ -499,5 +499,11 @@ TEST_F(OnlineLargeSiteTest, TheLargeSiteComesBackAsTheControllerHoldsIt)
     Model::Morv back;
     context->ConfigSystem()->ApplyToModel(back);
     TestSupport::StripFirstReadAdditions(back, held);
-    EXPECT_TRUE(TestSupport::RecordsEqual(held, back));
+    // The controller's settings name no sound card: outside a Dante system only the CobraNet-Dante
+    // bridge keeps Dante modules.
+    Model::Morv expected = held;
+    for (auto& device : *expected.Devices)
+        if (device.SubUnits && device.Type != Types::DeviceTypes::AudioBridgeCobranetDante)
+            device.SubUnits->removeIf([](const Model::Devices::SubUnit& unit) { return unit.SubUnitType == QStringLiteral("dante"); });
+    EXPECT_TRUE(TestSupport::RecordsEqual(expected, back));
 }

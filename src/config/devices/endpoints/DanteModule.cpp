@@ -233,7 +233,13 @@ void DanteModule::MergeFrom(Interfaces::IDanteModule& source)
 std::shared_ptr<DanteModule> DanteModule::Clone(Interfaces::IDanteModuleOwner* owner)
 {
     auto* ownOwner = m_owner;
-    auto copy = DeepCopy<DanteModule>([ownOwner] { return std::make_shared<DanteModule>(ownOwner); });
+    std::shared_ptr<DanteModule> copy;
+    try {
+        copy = DeepCopy<DanteModule>([ownOwner] { return std::make_shared<DanteModule>(ownOwner); });
+    } catch (const std::exception&) {
+        // A setting that cannot be copied (its owner refuses it) leaves no half copy behind.
+        copy.reset();
+    }
     if (!copy)
         throw std::runtime_error("Failure cloning dante module");
     copy->SetOwner(owner);

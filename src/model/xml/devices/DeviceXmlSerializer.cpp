@@ -395,6 +395,19 @@ QList<::Model::Devices::SubUnit> readDanteModules(pugi::xml_node modules)
     return readEach<DanteModuleXmlSerializer, ::Model::Devices::SubUnit>(childrenNamed(modules, "DanteModule"));
 }
 
+// Interface `toIndex` of the bridge becomes module `fromIndex` (its network, with the address the
+// "IP" instance gave, and its channels), when both exist.
+void takeModule(QList<::Model::Devices::SubUnit>& to, qsizetype toIndex, const QList<::Model::Devices::SubUnit>& from, qsizetype fromIndex)
+{
+    if (toIndex >= to.size() || fromIndex >= from.size())
+        return;
+    auto& target = to[toIndex];
+    const std::optional<QString> address = target.Network ? target.Network->IpAddress : std::nullopt;
+    target = from[fromIndex];
+    if (address)
+        (target.Network ? *target.Network : target.Network.emplace()).IpAddress = address;
+}
+
 // The network name of `to[toIndex]` becomes that of `from[fromIndex]`, when both exist.
 void takeNetworkName(QList<::Model::Devices::SubUnit>& to, qsizetype toIndex, const QList<::Model::Devices::SubUnit>& from,
                      qsizetype fromIndex)
@@ -413,31 +426,48 @@ void readDanteSubUnits(XmlRowReader& reader, Device& device)
     if (const pugi::xml_node modules = reader.first("DanteModules")) {
         QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
         if (!bridge) {
-            device.SubUnits = std::move(read);
+            // Every sub-unit wrote an address, the modules last: the addresses before the modules'
+            // are the CobraNet interfaces (a line's run of further addresses).
+            QList<::Model::Devices::SubUnit> units;
+            if (device.SubUnits)
+                units = device.SubUnits->mid(0, std::max<qsizetype>(0, device.SubUnits->size() - read.size()));
+            units.append(std::move(read));
+            device.SubUnits = std::move(units);
         } else if (device.SubUnits) {
             // The bridge keeps the sub-units its addresses made; its Dante interfaces (the second
-            // and the fourth) take the names of the modules.
-            takeNetworkName(*device.SubUnits, 1, read, 0);
-            takeNetworkName(*device.SubUnits, 3, read, 1);
+            // and the fourth) are the modules.
+            takeModule(*device.SubUnits, 1, read, 0);
+            takeModule(*device.SubUnits, 3, read, 1);
         }
     }
     if (const pugi::xml_node modules = reader.first("BackupDanteModules")) {
         QList<::Model::Devices::SubUnit> read = readDanteModules(modules);
-        if (device.SubUnits)
+        if (device.SubUnits && bridge)
+            takeModule(*device.SubUnits, 3, read, 0);
+        else if (device.SubUnits)
             takeNetworkName(*device.SubUnits, 3, read, 0);
         device.BackupSubUnits = std::move(read);
     }
 }
 
+bool readsOwnAddressFromFirstInterface(const Device& device)
+{
+    return device.Type == DeviceTypes::AudioBridgeCobranetDante || device.Type == DeviceTypes::AudioBridgeCobranet;
+}
+
 void writeAddresses(pugi::xml_node element, const Device& device, bool)
 {
-    QList<const NetworkInformation*> networks;
-    if (device.Network)
-        networks.append(&*device.Network);
+    QList<const NetworkInformation*> interfaces;
     if (device.SubUnits)
         for (const auto& subUnit : *device.SubUnits)
             if (subUnit.Network)
-                networks.append(&*subUnit.Network);
+                interfaces.append(&*subUnit.Network);
+    // A bridge is reached at its first interface, which the reader takes as its own address too:
+    // its own network is written only when it has no interface.
+    QList<const NetworkInformation*> networks;
+    if (device.Network && (!readsOwnAddressFromFirstInterface(device) || interfaces.isEmpty()))
+        networks.append(&*device.Network);
+    networks.append(interfaces);
     // Every address carries the name of the device's own interface.
     const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
     for (qsizetype i = 0; i < networks.size(); ++i) {
@@ -480,7 +510,10 @@ void readAddresses(XmlRowReader& reader, Device& device)
         const QString& address = addresses[i];
         if (i == 0)
             device.Network->IpAddress = address;
-        if (bridge) {
+        if (device.Type == DeviceTypes::AudioBridgeCobranet) {
+            // Every address is one of the CobraNet bridge's interfaces; the first is also its own.
+            subUnitNetwork(device, i + 1, i).IpAddress = address;
+        } else if (bridge) {
             // The bridge's four interfaces alternate CobraNet and Dante; the first is also the
             // device's own address.
             subUnitNetwork(device, 4, 0);

@@ -152,6 +152,36 @@ TEST_F(DanteModules, RecordRoundTrip)
     EXPECT_NE(copy->DanteTransmitters().items().first(), module->DanteTransmitters().items().first());
 }
 
+// The copy's settings go through its setters, which tell the owner; an owner that refuses fails the
+// copy as a whole, with the one message, and the module keeps what it had.
+TEST_F(DanteModules, ACopyThatCannotBeMadeFailsWithItsMessage)
+{
+    class RefusingDevice : public DanteDevice {
+    public:
+        using DanteDevice::DanteDevice;
+        void TrackPropertyChanged(bool makeDirty, const QString& propertyName) override
+        {
+            if (Refuse && propertyName == QLatin1String("IP"))
+                throw std::runtime_error("the owner refuses the address");
+            DanteDevice::TrackPropertyChanged(makeDirty, propertyName);
+        }
+        bool Refuse = false;
+    };
+    const auto owner = std::make_shared<RefusingDevice>(root.get(), DeviceTypes::GenericDanteDevice);
+    auto module = std::make_shared<DanteModule>(owner.get());
+    module->SetIpAddress(QStringLiteral("10.0.0.7"));
+    module->SetTransmitterCount(2);
+    owner->Refuse = true;
+    try {
+        (void)module->Clone(owner.get());
+        ADD_FAILURE() << "the copy was made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Failure cloning dante module");
+    }
+    EXPECT_EQ(module->IpAddress(), QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(names(*module, true), QStringList({"1:Tx1", "2:Tx2"}));
+}
+
 TEST_F(DanteModules, MergeAndMatch)
 {
     auto module = moduleOf(DeviceTypes::GenericDanteDevice);

@@ -456,7 +456,7 @@ TEST(DeviceXmlSerializer, AddressesOfOtherTypes)
 {
     Device d;
     d.ID = 7;
-    d.Type = DeviceTypes::AudioBridgeCobranet;
+    d.Type = DeviceTypes::NetAmpA;
     d.Network.emplace().IpAddress = QStringLiteral("10.0.0.5");
     Model::Devices::SubUnit first;
     first.Network.emplace().IpAddress = QStringLiteral("10.0.0.6");
@@ -465,7 +465,7 @@ TEST(DeviceXmlSerializer, AddressesOfOtherTypes)
     third.Network.emplace(); // no address yet
     d.SubUnits = QList<Model::Devices::SubUnit>{first, withoutNetwork, third};
     EXPECT_EQ(build<DeviceXmlSerializer>(d),
-              R"(<device id="7" disabled="False"><Type value="AudioBridgeCobranet"/><GroupNumber value="0"/>)"
+              R"(<device id="7" disabled="False"><Type value="NetAmpA"/><GroupNumber value="0"/>)"
               R"(<IP instance="1" value="10.0.0.5" name="primary"/><IP instance="2" value="10.0.0.6" name="primary"/>)"
               R"(<IP instance="3" value="0.0.0.0" name="primary"/><IsDynamicIP value="False"/></device>)");
 
@@ -482,8 +482,39 @@ TEST(DeviceXmlSerializer, AddressesOfOtherTypes)
     // A device without a network of its own still names every address "primary".
     d.Network.reset();
     EXPECT_EQ(build<DeviceXmlSerializer>(d),
-              R"(<device id="7" disabled="False"><Type value="AudioBridgeCobranet"/><GroupNumber value="0"/>)"
+              R"(<device id="7" disabled="False"><Type value="NetAmpA"/><GroupNumber value="0"/>)"
               R"(<IP instance="1" value="10.0.0.6" name="primary"/><IP instance="2" value="0.0.0.0" name="primary"/></device>)");
+}
+
+// A bridge is reached at its first interface: its addresses are its interfaces', and reading them
+// gives back the same interfaces, however often the element is written and read.
+TEST(DeviceXmlSerializer, BridgeAddressesAreItsInterfacesOnEveryPass)
+{
+    for (const auto type : {DeviceTypes::AudioBridgeCobranet, DeviceTypes::AudioBridgeCobranetDante}) {
+        SCOPED_TRACE(Types::enumToString(type).toStdString());
+        Device d;
+        d.ID = 7;
+        d.Type = type;
+        d.Network.emplace().IpAddress = QStringLiteral("10.0.0.42");
+        QList<Model::Devices::SubUnit> units;
+        for (int i = 0; i < 4; ++i) {
+            Model::Devices::SubUnit& unit = units.emplace_back();
+            unit.Network.emplace().IpAddress = QStringLiteral("10.0.0.%1").arg(43 + i);
+            // The Dante bridge's second and fourth interfaces are its modules.
+            if (type == DeviceTypes::AudioBridgeCobranetDante && i % 2 == 1)
+                unit.SubUnitType = QStringLiteral("dante");
+        }
+        d.SubUnits = units;
+        const std::string once = build<DeviceXmlSerializer>(d);
+        EXPECT_NE(once.find(R"(<IP instance="1" value="10.0.0.43")"), std::string::npos) << once;
+        EXPECT_EQ(once.find("10.0.0.42"), std::string::npos) << once;
+        const Device read = load<DeviceXmlSerializer>(once.c_str());
+        ASSERT_TRUE(read.SubUnits && read.SubUnits->size() == 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(read.SubUnits->at(i).Network->IpAddress, QStringLiteral("10.0.0.%1").arg(43 + i)) << i;
+        EXPECT_EQ(read.Network->IpAddress, QStringLiteral("10.0.0.43"));
+        EXPECT_EQ(build<DeviceXmlSerializer>(read), once) << "a second pass";
+    }
 }
 
 TEST(DeviceXmlSerializer, AddressesMakeOrDropTheNetwork)
@@ -754,15 +785,24 @@ TEST(DeviceXmlSerializer, DanteModulesAndSubUnits)
     ASSERT_EQ(dante.Transmitters->size(), 1);
     EXPECT_EQ(dante.Transmitters->at(0).ID, 4);
 
-    // The bridge keeps its four interfaces; the Dante ones take the modules' names.
+    // The bridge keeps its four interfaces; the Dante ones are the modules, at the addresses the
+    // interfaces were given.
     const Device bridge = load<DeviceXmlSerializer>(
         R"(<device><Type value="AudioBridgeCobranetDante"/><IP value="10.0.0.1" name="net"/><IP instance="2" value="10.0.0.2"/>)"
-        R"(<DanteModules><DanteModule Name="first"/><DanteModule Name="second"/></DanteModules>)"
+        R"(<DanteModules><DanteModule Name="first" Ip="10.0.0.9" Mac="001dc1000001" Subnet="255.255.255.0" Gateway="10.0.0.254">)"
+        R"(<Receiver Number="1" Name="r"/><Transmitter Number="2" Name="t"/></DanteModule><DanteModule Name="second"/></DanteModules>)"
         R"(<BackupDanteModules><DanteModule Name="backup"/></BackupDanteModules></device>)");
     ASSERT_TRUE(bridge.SubUnits);
     ASSERT_EQ(bridge.SubUnits->size(), 4);
     EXPECT_EQ(bridge.SubUnits->at(1).Network->Name, QStringLiteral("first"));
     EXPECT_EQ(bridge.SubUnits->at(1).Network->IpAddress, QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(bridge.SubUnits->at(1).SubUnitType, QStringLiteral("dante"));
+    EXPECT_EQ(bridge.SubUnits->at(1).Network->MacAddress, QStringLiteral("001dc1000001"));
+    EXPECT_EQ(bridge.SubUnits->at(1).Network->SubnetMask, QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(bridge.SubUnits->at(1).Network->Gateway, QStringLiteral("10.0.0.254"));
+    ASSERT_TRUE(bridge.SubUnits->at(1).Receivers && bridge.SubUnits->at(1).Transmitters);
+    EXPECT_EQ(bridge.SubUnits->at(1).Receivers->at(0).Name, QStringLiteral("r"));
+    EXPECT_EQ(bridge.SubUnits->at(1).Transmitters->at(0).Number, 2);
     // The backup module names the fourth interface after the second module did.
     EXPECT_EQ(bridge.SubUnits->at(3).Network->Name, QStringLiteral("backup"));
     EXPECT_EQ(bridge.SubUnits->at(0).Network->Name, std::nullopt);
