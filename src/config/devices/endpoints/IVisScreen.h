@@ -16,6 +16,7 @@ class RelayCommand;
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
+class IDeviceAlertImageEntry;
 class IVisScreenMessage;
 class IVisScreenOwner;
 
@@ -30,6 +31,10 @@ public:
     virtual IVisScreenOwner* Owner() { return nullptr; }
     /// The address of every message, one a line.
     virtual QString VisScreenMessageString() { return {}; }
+    /// The pages the screen shows in turn, in order.
+    virtual const GUI::ReadOnlyObservableList<std::shared_ptr<IVisScreenMessage>>& VisScreenMessages() = 0;
+    /// One entry per alert-image category of the system, completed on every read.
+    virtual const GUI::ReadOnlyObservableList<std::shared_ptr<IDeviceAlertImageEntry>>& AlertImageEntries() = 0;
     virtual void SetZoneID(const std::optional<qint32>&) {}
     virtual std::optional<qint32> SignID() { return std::nullopt; }
     virtual void SetSignID(const std::optional<qint32>&) {}
