@@ -5,9 +5,15 @@
 // loss. Called from AsTheControllerSendsIt and StripFirstReadAdditions.
 #include "model/records/Morv.h"
 
+#include <QStringList>
+
 namespace TestSupport {
 
 void ClearDeviceFieldsNotSent(Model::Morv& site);
 void StripDeviceAdditions(Model::Morv& written, const Model::Morv& read);
+
+/// The device record fields the stripping rows take out where the read record had none: what a
+/// first read writes of its own (for a test that some kind really does).
+QStringList DeviceFieldsAddedOnFirstRead();
 
 } // namespace TestSupport
