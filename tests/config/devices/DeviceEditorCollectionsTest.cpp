@@ -26,6 +26,10 @@ public:
     GUI::ViewModelList OwnedObjects() override { return {}; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreenMessage>>& VisScreenMessages() override { return messagesView; }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IDeviceAlertImageEntry>>& AlertImageEntries() override { return entriesView; }
+    GUI::RelayCommand& AddMessageCommand() override { return noCommand; }
+    GUI::RelayCommand& RemoveMessageCommand() override { return noCommand; }
+    std::shared_ptr<Interfaces::IVisScreenMessage> CurrentlySelectedMessage() override { return nullptr; }
+    void SetCurrentlySelectedMessage(const std::shared_ptr<Interfaces::IVisScreenMessage>&) override {}
 
     std::optional<qint32> Zone;
     std::optional<qint32> Display;
@@ -33,6 +37,7 @@ public:
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreenMessage>> messagesView{messages};
     GUI::ObservableList<std::shared_ptr<Interfaces::IDeviceAlertImageEntry>> entries;
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IDeviceAlertImageEntry>> entriesView{entries};
+    GUI::RelayCommand noCommand{[] {}};
 };
 
 class DeviceEditorCollections : public DeviceFixture {

@@ -48,6 +48,12 @@ public:
     virtual void SetWidth(quint32) {}
     virtual quint32 Height() { return 0; }
     virtual void SetHeight(quint32) {}
+    /// Adds a message showing the installation's default page and selects it.
+    virtual GUI::RelayCommand& AddMessageCommand() = 0;
+    /// Offered while a message is selected and the screen has more than one.
+    virtual GUI::RelayCommand& RemoveMessageCommand() = 0;
+    virtual std::shared_ptr<IVisScreenMessage> CurrentlySelectedMessage() = 0;
+    virtual void SetCurrentlySelectedMessage(const std::shared_ptr<IVisScreenMessage>& value) = 0;
     /// One more than the largest message ID, 1 for the first.
     virtual qint32 NextMessageID() { return 1; }
     /// A copy of the screen and its messages for `owner`.

@@ -77,13 +77,11 @@ public:
     void ClearVisScreenMessages();
     qint32 NextMessageID() override;
 
-    MessagePtr CurrentlySelectedMessage() const { return m_currentlySelectedMessage; }
+    MessagePtr CurrentlySelectedMessage() override { return m_currentlySelectedMessage; }
     /// View state: raised, never makes the screen dirty.
-    void SetCurrentlySelectedMessage(const MessagePtr& value);
-    /// Adds a message showing the installation's default page and selects it.
-    GUI::RelayCommand& AddMessageCommand();
-    /// Offered while a message is selected and the screen has more than one.
-    GUI::RelayCommand& RemoveMessageCommand();
+    void SetCurrentlySelectedMessage(const MessagePtr& value) override;
+    GUI::RelayCommand& AddMessageCommand() override;
+    GUI::RelayCommand& RemoveMessageCommand() override;
     /// Asks the operator, removes the selected message and selects the one now in its place.
     QCoro::Task<> RemoveSelectedMessageAsync();
 
