@@ -5,7 +5,7 @@
 #include "config/devices/CoController.h"
 #include "config/devices/endpoints/ICobranetReceiver.h"
 #include "config/devices/endpoints/ICobranetTransmitter.h"
-#include "config/devices/endpoints/VisScreen.h"
+#include "config/devices/endpoints/IVisScreen.h"
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/interfaces/IDeviceAlertImageEntry.h"
 #include "config/devices/interfaces/IDisplayZone.h"
@@ -243,10 +243,7 @@ constexpr Column<DI::IVisScreen> screenColumns[] = {
     {u"Display ID", [](QString& sb, DI::IVisScreen& s) { optionalWhole(sb, s.DisplayID()); }},
     {u"Alert Images",
      [](QString& sb, DI::IVisScreen& s) {
-         auto* screen = dynamic_cast<ConfigurationObjects::Devices::VisScreen*>(&s);
-         if (screen == nullptr)
-             return;
-         appendJoined(sb, screen->AlertImageEntries(), [](QString& out, DI::IDeviceAlertImageEntry& e) {
+         appendJoined(sb, s.AlertImageEntries(), [](QString& out, DI::IDeviceAlertImageEntry& e) {
              Values::appendWhole(out, e.CategoryID());
              out.append(u':');
              optionalWhole(out, e.AlertImageID());

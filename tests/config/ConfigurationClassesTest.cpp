@@ -157,8 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Registered, BoundClass, ::testing::ValuesIn(boundClasse
 TEST(ConfigurationClasses, EveryAnnotationRowNamesAProperty)
 {
     for (const QMetaObject* type : GUI::DataAnnotations::AnnotationRegistry::AnnotatedClasses()) {
-        for (const auto& [name, annotations] : GUI::DataAnnotations::AnnotationRegistry::TableOf(*type)->Properties())
+        for (const auto& [name, annotations] : GUI::DataAnnotations::AnnotationRegistry::TableOf(*type)->Properties()) {
             EXPECT_GE(type->indexOfProperty(name.toLatin1().constData()), 0) << type->className() << "." << name.toStdString();
+            // A relation names a property of the same object.
+            if (annotations.RelatedProperty) {
+                EXPECT_GE(type->indexOfProperty(annotations.RelatedProperty->PropertyName.toLatin1().constData()), 0)
+                    << type->className() << "." << name.toStdString() << " relates to " << annotations.RelatedProperty->PropertyName.toStdString();
+            }
+        }
     }
 }
 

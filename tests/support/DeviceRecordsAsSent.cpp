@@ -320,4 +320,13 @@ void StripDeviceAdditions(Model::Morv& written, const Model::Morv& read)
     });
 }
 
+QStringList DeviceFieldsAddedOnFirstRead()
+{
+    QStringList fields;
+    for (const auto& row : added)
+        for (const char* field : row.Fields)
+            fields.append(QString::fromLatin1(field));
+    return fields;
+}
+
 } // namespace TestSupport

@@ -158,6 +158,9 @@ public:
     bool HasFaults() override { return false; }
     bool IsDefault() override { return m_isDefault; }
     std::optional<QString> DeviceCategory() override { return std::nullopt; }
+    // No record of its own: nothing is read or written.
+    void ParseModel(const Model::Devices::Device&) override {}
+    void ApplyToModel(Model::Devices::Device&) override {}
     void MergeFrom(IDevice&) override {}
     using GUI::QivViewModelBase::MergeFrom;
     void InvalidateZones() override {}

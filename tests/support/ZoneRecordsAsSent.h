@@ -4,6 +4,7 @@
 // would send it, and what the objects add to them on a first read, taken out of the written record.
 // Each row names why; none hides a loss. Called from AsTheControllerSendsIt and
 // StripFirstReadAdditions.
+// tests/config/root/WholeSiteRowsTest holds every clearing row against real devices of each kind.
 #include "model/records/Morv.h"
 
 namespace TestSupport {

@@ -107,9 +107,7 @@ class Device : public GUI::QivViewModelBase,
                public virtual Ambient::Interfaces::ICrovelNoiseSensorOwner,
                public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner,
                // External-system zones: the gateway's own list of them.
-               public virtual Interfaces::IExtM920ZoneOwner,
-               // The device record: read on load, written on save.
-               public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device> {
+               public virtual Interfaces::IExtM920ZoneOwner {
     Q_OBJECT
 
     // Identity, type and catalogue.

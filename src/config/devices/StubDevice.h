@@ -194,6 +194,9 @@ public:
     QStringList AllIpAddresses() override { return {}; }
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return {}; }
     bool HasFaults() override { return false; }
+    // No record of its own: nothing is read or written.
+    void ParseModel(const Model::Devices::Device&) override {}
+    void ApplyToModel(Model::Devices::Device&) override {}
     void MergeFrom(IDevice&) override {}
     void InvalidateZones() override {}
 

@@ -55,6 +55,12 @@ PropertyAnnotations extensionList(const char* label, std::optional<VisibilityCon
             .VisibilityControlled = std::move(visibility)};
 }
 
+/// A list's selection: never a field of its own, and it belongs with the extensions.
+PropertyAnnotations selectedExtension()
+{
+    return {.Hidden = HiddenAttribute(), .RelatedProperty = RelatedPropertyAttribute{QStringLiteral("Extensions")}};
+}
+
 const AnnotationRegistration<SipConfiguration> annotations{AnnotationTable{
     {
         {"SipConfigurationMode", {.Display = DisplayAttribute::FromCatalogue("SipConfigurationMode"), .FieldSize = MediumFieldAttribute()}},
@@ -97,6 +103,9 @@ const AnnotationRegistration<SipConfiguration> annotations{AnnotationTable{
         {"PromptingSipExtensions", extensionList("PromptingExtensions")},
         {"DirectSipExtensions", extensionList("DirectExtensions")},
         {"LocalSipExtensions", extensionList("LocalExtensions", VisibilityControlledAttribute{QStringLiteral("CanConfigureLocalExtensions")})},
+        {"CurrentlySelectedPromptingSipExtension", selectedExtension()},
+        {"CurrentlySelectedDirectSipExtension", selectedExtension()},
+        {"CurrentlySelectedLocalSipExtension", selectedExtension()},
     },
     Rules(ObjectRule<SipConfiguration, &SipConfiguration::ValidateExternalProxy>(),
           ObjectRule<SipConfiguration, &SipConfiguration::ValidateExtensionLimit>())}};

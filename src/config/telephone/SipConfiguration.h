@@ -79,6 +79,13 @@ private:
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> PromptingSipExtensions READ Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> DirectSipExtensions READ Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> LocalSipExtensions READ Extensions)
+    // The selection in each list: view state, so read-only here (an edit neither copies nor restores it).
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension> CurrentlySelectedPromptingSipExtension READ
+                   CurrentlySelectedPromptingSipExtension)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension> CurrentlySelectedDirectSipExtension READ
+                   CurrentlySelectedDirectSipExtension)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension> CurrentlySelectedLocalSipExtension READ
+                   CurrentlySelectedLocalSipExtension)
 
 public:
     static constexpr qint32 DefaultPbxPort = 5060;

@@ -585,11 +585,10 @@ QCoro::Task<DomainServices::GenericResponse> ConnectedMorvContext::sendDeviceCon
                                                                                         DeviceConfigCallback callback,
                                                                                         QVariant userState)
 {
-    auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device>*>(device.get());
-    if (!parser)
-        throw std::invalid_argument("the device cannot be written as a device record");
+    if (!device)
+        throw std::invalid_argument("no device to send");
     Model::Devices::Device record;
-    parser->ApplyToModel(record);
+    device->ApplyToModel(record);
     pugi::xml_document built = Model::Serialization::Devices::DeviceXmlSerializer(record).BuildXml(true);
     pugi::xml_node element = built.document_element();
 

@@ -13,6 +13,7 @@ namespace DeviceTests {
 namespace {
 
 using ConfigurationObjects::Devices::CoController;
+namespace Interfaces = ConfigurationObjects::Devices::Interfaces;
 using Platform::ContentDialogResult;
 
 class FakeScreen : public GUI::QivViewModelBase, public ConfigurationObjects::Devices::Interfaces::IVisScreen {
@@ -23,9 +24,20 @@ public:
     std::optional<qint32> DisplayID() override { return Display; }
     QString DisplayString() override { return QStringLiteral("Screen"); }
     GUI::ViewModelList OwnedObjects() override { return {}; }
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreenMessage>>& VisScreenMessages() override { return messagesView; }
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IDeviceAlertImageEntry>>& AlertImageEntries() override { return entriesView; }
+    GUI::RelayCommand& AddMessageCommand() override { return noCommand; }
+    GUI::RelayCommand& RemoveMessageCommand() override { return noCommand; }
+    std::shared_ptr<Interfaces::IVisScreenMessage> CurrentlySelectedMessage() override { return nullptr; }
+    void SetCurrentlySelectedMessage(const std::shared_ptr<Interfaces::IVisScreenMessage>&) override {}
 
     std::optional<qint32> Zone;
     std::optional<qint32> Display;
+    GUI::ObservableList<std::shared_ptr<Interfaces::IVisScreenMessage>> messages;
+    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreenMessage>> messagesView{messages};
+    GUI::ObservableList<std::shared_ptr<Interfaces::IDeviceAlertImageEntry>> entries;
+    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IDeviceAlertImageEntry>> entriesView{entries};
+    GUI::RelayCommand noCommand{[] {}};
 };
 
 class DeviceEditorCollections : public DeviceFixture {

@@ -4,7 +4,9 @@
 #include "config/actions/DayNightEntry.h"
 #include "config/actions/MorvAction.h"
 #include "config/controllers/TtsVoice.h"
+#include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/StubDevice.h"
+#include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "config/devices/zones/IAudioSource.h"
 #include "config/root/LanguageEntry.h"
@@ -179,6 +181,65 @@ TEST(MorvQueriesTest, ActionSourcesListDevicesByMicNumberAndForgetRemovedOnes)
     root.ClearDeviceList();
     EXPECT_TRUE(root.ActionSources().isEmpty()) << "a device change refreshes the cached list";
     EXPECT_EQ(root.AlternateSources().size(), 1);
+}
+
+// The three sequences over the devices, asked as the pages ask them: each follows the device list as
+// it is at the moment, and hands out the devices' own objects.
+TEST(MorvQueriesTest, SequencesListTheInputsSensorOwnersAndMaskingChannelsOfTheDevicesNow)
+{
+    auto site = TestSupport::BuildRealRoot({{DeviceTypes::AudioInputA, std::nullopt, std::nullopt},
+                                            {DeviceTypes::BrantisNoiseFrame, std::nullopt, std::nullopt},
+                                            {DeviceTypes::NetAmpA, std::nullopt, std::nullopt},
+                                            {DeviceTypes::PelkoAmpA, std::nullopt, std::nullopt},
+                                            {DeviceTypes::AudioInputA, std::nullopt, std::nullopt}});
+    Morv& root = *site.Root;
+    ConfigurationObjects::IMorv& asked = root;
+    const auto& devices = site.Devices;
+
+    // Inputs: every device's own, device after device; the input unit's two analog inputs first.
+    QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource>> expected;
+    for (const auto& device : devices)
+        expected += device->AudioFeeds().items();
+    const auto inputs = asked.AllAudioSources();
+    EXPECT_EQ(inputs, expected);
+    QList<qint32> firstUnit;
+    for (const auto& input : inputs)
+        if (input->SourceDevice() == devices[0].get() && input->DeviceIndex() >= 1)
+            firstUnit.append(input->DeviceIndex());
+    EXPECT_EQ(firstUnit, (QList<qint32>{1, 2}));
+
+    // Noise-sensor owners: the sensor frame has its groups from the start; another device once it
+    // holds a group; in device order either way.
+    const auto ids = [](const QList<Morv::DevicePtr>& owners) {
+        QList<qint32> found;
+        for (const auto& owner : owners)
+            found.append(owner->ID());
+        return found;
+    };
+    EXPECT_EQ(ids(asked.BrantisNoiseSensorDeviceList()), QList<qint32>{devices[1]->ID()});
+    devices[4]->AddNoiseSensorGroup(std::make_shared<ConfigurationObjects::Devices::BrantisNoiseSensorGroup>(devices[4].get(), 1));
+    EXPECT_EQ(ids(asked.BrantisNoiseSensorDeviceList()), (QList<qint32>{devices[1]->ID(), devices[4]->ID()}));
+
+    // Masking channels: only the masking amplifier's zones have one, each its own, the same object
+    // on every walk; the plain network amplifier's zones and the inputs have none.
+    const auto channels = root.AllSoundMaskingChannels();
+    const auto maskedZones = devices[3]->Zones();
+    ASSERT_FALSE(maskedZones.isEmpty());
+    ASSERT_EQ(channels.size(), maskedZones.size());
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        auto* zone = dynamic_cast<ConfigurationObjects::Devices::EQ::Interfaces::ISoundMaskEQOwner*>(maskedZones.at(i).get());
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(channels.at(i), zone->SoundMaskingEQ()) << "zone " << i + 1;
+    }
+    EXPECT_EQ(root.AllSoundMaskingChannels(), channels);
+
+    // A removed device takes its inputs, groups and channels with it.
+    root.RemoveDevice(devices[3]);
+    root.RemoveDevice(devices[4]);
+    EXPECT_TRUE(root.AllSoundMaskingChannels().isEmpty());
+    EXPECT_EQ(ids(asked.BrantisNoiseSensorDeviceList()), QList<qint32>{devices[1]->ID()});
+    for (const auto& input : asked.AllAudioSources())
+        EXPECT_NE(input->SourceDevice(), devices[4].get());
 }
 
 bool isStub(const Morv::DevicePtr& entry) { return bool(std::dynamic_pointer_cast<ConfigurationObjects::Devices::StubDevice>(entry)); }

@@ -21,7 +21,7 @@ namespace {
 class OnlineCommandsTest : public TestSupport::OnlineFixture {};
 
 /// A device whose record the context can write.
-class RecordDevice : public TestSupport::FakeDevice, public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device> {
+class RecordDevice : public TestSupport::FakeDevice {
 public:
     RecordDevice(Types::DeviceTypes type, bool disabled) : FakeDevice(nullptr, type, 9), m_disabled(disabled) {}
     bool Disabled() override { return m_disabled; }

@@ -16,6 +16,7 @@ class RelayCommand;
 
 namespace ConfigurationObjects::Devices::Interfaces {
 
+class IDeviceAlertImageEntry;
 class IVisScreenMessage;
 class IVisScreenOwner;
 
@@ -30,6 +31,10 @@ public:
     virtual IVisScreenOwner* Owner() { return nullptr; }
     /// The address of every message, one a line.
     virtual QString VisScreenMessageString() { return {}; }
+    /// The pages the screen shows in turn, in order.
+    virtual const GUI::ReadOnlyObservableList<std::shared_ptr<IVisScreenMessage>>& VisScreenMessages() = 0;
+    /// One entry per alert-image category of the system, completed on every read.
+    virtual const GUI::ReadOnlyObservableList<std::shared_ptr<IDeviceAlertImageEntry>>& AlertImageEntries() = 0;
     virtual void SetZoneID(const std::optional<qint32>&) {}
     virtual std::optional<qint32> SignID() { return std::nullopt; }
     virtual void SetSignID(const std::optional<qint32>&) {}
@@ -43,6 +48,12 @@ public:
     virtual void SetWidth(quint32) {}
     virtual quint32 Height() { return 0; }
     virtual void SetHeight(quint32) {}
+    /// Adds a message showing the installation's default page and selects it.
+    virtual GUI::RelayCommand& AddMessageCommand() = 0;
+    /// Offered while a message is selected and the screen has more than one.
+    virtual GUI::RelayCommand& RemoveMessageCommand() = 0;
+    virtual std::shared_ptr<IVisScreenMessage> CurrentlySelectedMessage() = 0;
+    virtual void SetCurrentlySelectedMessage(const std::shared_ptr<IVisScreenMessage>& value) = 0;
     /// One more than the largest message ID, 1 for the first.
     virtual qint32 NextMessageID() { return 1; }
     /// A copy of the screen and its messages for `owner`.

@@ -216,15 +216,15 @@ GUI::RelayCommand& VisScreen::RemoveMessageCommand()
 
 QCoro::Task<> VisScreen::RemoveSelectedMessageAsync()
 {
-    const Tools::SelectedItemRemoval<VisScreenMessage> removal{
+    const Tools::SelectedItemRemoval<Interfaces::IVisScreenMessage> removal{
         [this] { return m_messages.items(); },
         [this](const MessagePtr& message) { RemoveVisScreenMessage(message); },
         [this](const MessagePtr& message) { SetCurrentlySelectedMessage(message); },
         QStringLiteral("Error removing message"),
     };
     const MessagePtr asked = m_currentlySelectedMessage;
-    return Tools::SelectedItemRemoval<VisScreenMessage>::RunAsync(removal, weak_from_this().lock(), asked,
-                                                                  asked ? asked->DisplayString() : QString());
+    return Tools::SelectedItemRemoval<Interfaces::IVisScreenMessage>::RunAsync(removal, weak_from_this().lock(), asked,
+                                                                               asked ? asked->DisplayString() : QString());
 }
 
 QString VisScreen::DisplayString()
@@ -301,9 +301,12 @@ void VisScreen::applyMessages(Model::VisScreen& record)
         return;
     QList<Model::VisScreenMessage> records;
     for (const auto& message : m_messages) {
-        Model::VisScreenMessage fields;
-        message->ApplyToModel(fields);
-        records.append(fields);
+        // Every message the screen holds writes its record; one that cannot is no message of ours.
+        if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::VisScreenMessage>*>(message.get())) {
+            Model::VisScreenMessage fields;
+            parser->ApplyToModel(fields);
+            records.append(fields);
+        }
     }
     record.Messages = records;
 }
@@ -374,14 +377,17 @@ void VisScreen::CancelEdit()
 std::shared_ptr<VisScreen> VisScreen::cloneFor(Interfaces::IVisScreenOwner* owner)
 {
     auto copy = DeepCopy<VisScreen>([owner] { return std::make_shared<VisScreen>(owner); });
+    // The copies belong to the copy: they number themselves and find their controller through it.
     QList<MessagePtr> messages;
     for (const auto& message : m_messages)
-        messages.append(message->Clone());
+        if (auto* own = dynamic_cast<VisScreenMessage*>(message.get()))
+            messages.append(own->Clone(copy.get()));
     copy->replaceMessages(messages);
     // The entries as stored, not completed first: the copy completes its own on reading.
     QList<AlertImageEntryPtr> entries;
     for (const auto& entry : m_alertImageEntries)
-        entries.append(entry->Clone());
+        if (auto* own = dynamic_cast<DeviceAlertImageEntry*>(entry.get()))
+            entries.append(own->Clone());
     copy->m_alertImageEntries.Reset(entries);
     return copy;
 }

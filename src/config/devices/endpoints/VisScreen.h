@@ -42,8 +42,8 @@ class VisScreen : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(qint32, Left)
     QIV_PROPERTY_OVERRIDE(quint32, Width)
     QIV_PROPERTY_OVERRIDE(quint32, Height)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::VisScreenMessage> CurrentlySelectedMessage READ CurrentlySelectedMessage WRITE
-                   SetCurrentlySelectedMessage)
+    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IVisScreenMessage> CurrentlySelectedMessage READ
+                   CurrentlySelectedMessage WRITE SetCurrentlySelectedMessage)
     // The messages and the alert-image entries as the validator reads them.
     QIV_DERIVED_ITEMS(VisScreenMessages)
     QIV_DERIVED_ITEMS(AlertImageEntries)
@@ -52,7 +52,7 @@ class VisScreen : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
-    using MessagePtr = std::shared_ptr<VisScreenMessage>;
+    using MessagePtr = std::shared_ptr<Interfaces::IVisScreenMessage>;
     using AlertImageIDs = Model::OrderedMap<qint32, qint32>;
     using AlertImageUris = Model::OrderedMap<qint32, std::optional<QString>>;
 
@@ -64,26 +64,24 @@ public:
     qint32 GetScreenIndex();
     qint32 GetDisplayIndex();
 
-    const GUI::ReadOnlyObservableList<MessagePtr>& VisScreenMessages() const { return m_messagesView; }
+    const GUI::ReadOnlyObservableList<MessagePtr>& VisScreenMessages() override { return m_messagesView; }
     void AddVisScreenMessage(const MessagePtr& message);
     void RemoveVisScreenMessage(const MessagePtr& message);
     void ClearVisScreenMessages();
     qint32 NextMessageID() override;
 
-    MessagePtr CurrentlySelectedMessage() const { return m_currentlySelectedMessage; }
+    MessagePtr CurrentlySelectedMessage() override { return m_currentlySelectedMessage; }
     /// View state: raised, never makes the screen dirty.
-    void SetCurrentlySelectedMessage(const MessagePtr& value);
-    /// Adds a message showing the installation's default page and selects it.
-    GUI::RelayCommand& AddMessageCommand();
-    /// Offered while a message is selected and the screen has more than one.
-    GUI::RelayCommand& RemoveMessageCommand();
+    void SetCurrentlySelectedMessage(const MessagePtr& value) override;
+    GUI::RelayCommand& AddMessageCommand() override;
+    GUI::RelayCommand& RemoveMessageCommand() override;
     /// Asks the operator, removes the selected message and selects the one now in its place.
     QCoro::Task<> RemoveSelectedMessageAsync();
 
-    using AlertImageEntryPtr = std::shared_ptr<DeviceAlertImageEntry>;
+    using AlertImageEntryPtr = std::shared_ptr<Interfaces::IDeviceAlertImageEntry>;
     /// One entry per alert-image category of the system, completed on every read (new entries show
     /// no image); entries of categories that have gone stay.
-    const GUI::ReadOnlyObservableList<AlertImageEntryPtr>& AlertImageEntries();
+    const GUI::ReadOnlyObservableList<AlertImageEntryPtr>& AlertImageEntries() override;
     /// Sets the image of the first entry for `categoryID`; nothing when there is none.
     void SetAlertImageEntry(qint32 categoryID, std::optional<qint32> imageID);
 

@@ -100,9 +100,9 @@ void VisScreenMessage::ParseModel(const Model::VisScreenMessage& record) { recor
 
 void VisScreenMessage::ApplyToModel(Model::VisScreenMessage& record) { recordBinding.Apply(*this, record); }
 
-std::shared_ptr<VisScreenMessage> VisScreenMessage::Clone()
+std::shared_ptr<VisScreenMessage> VisScreenMessage::Clone(Interfaces::IVisScreen* parent)
 {
-    auto copy = DeepCopy<VisScreenMessage>([this] { return std::make_shared<VisScreenMessage>(m_parentScreen); });
+    auto copy = DeepCopy<VisScreenMessage>([parent] { return std::make_shared<VisScreenMessage>(parent); });
     copy->m_ID = m_ID;
     return copy;
 }

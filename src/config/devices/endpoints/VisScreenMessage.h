@@ -51,7 +51,9 @@ public:
     void ParseModel(const Model::VisScreenMessage& record) override;
     void ApplyToModel(Model::VisScreenMessage& record) override;
     /// A copy on the same parent screen, ID included.
-    std::shared_ptr<VisScreenMessage> Clone();
+    std::shared_ptr<VisScreenMessage> Clone() { return Clone(m_parentScreen); }
+    /// A copy shown on `parent` (non-owning), as a copied screen holds it.
+    std::shared_ptr<VisScreenMessage> Clone(Interfaces::IVisScreen* parent);
 
 private:
     static const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> recordBinding;

@@ -5,6 +5,7 @@
 #include "config/devices/endpoints/IDanteModule.h"
 #include "config/devices/endpoints/IIntercomButtonAction.h"
 #include "config/interfaces/IIPv4Device.h"
+#include "core/IModelParser.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/types/Enumerations.h"
@@ -15,6 +16,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+
+namespace Model::Devices {
+struct Device;
+}
 
 namespace ConfigurationObjects {
 class IMorv;
@@ -32,7 +37,11 @@ inline constexpr std::array<qint32, 4> Pallo1EntryCodes{32756, 32757, 32758, 327
 inline constexpr std::array<qint32, 4> Pallo2EntryCodes{32760, 32761, 32762, 32763};
 inline constexpr std::array<qint32, 4> Pallo3EntryCodes{32764, 32765, 32766, 32767};
 
-class IDevice : public virtual GUI::IQivViewModelBase, public virtual ConfigurationObjects::Interfaces::IIPv4Device {
+/// A device copies itself from and to its record: on load, on save and wherever a device is sent
+/// or taken over whole.
+class IDevice : public virtual GUI::IQivViewModelBase,
+                public virtual ConfigurationObjects::Interfaces::IIPv4Device,
+                public virtual ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device> {
 public:
     template <class T>
     using View = GUI::ReadOnlyObservableList<std::shared_ptr<T>>;

@@ -212,11 +212,8 @@ pugi::xml_document DeviceCommands::SetLevels(const LevelValues& values)
 
 Model::Devices::Device DeviceCommands::DeviceRecord(IDevice& device)
 {
-    auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device>*>(&device);
-    if (!parser)
-        throw DeviceCommandError("device: the device has no device record");
     Model::Devices::Device record;
-    parser->ApplyToModel(record);
+    device.ApplyToModel(record);
     return record;
 }
 

@@ -317,14 +317,19 @@ TEST_F(VisScreens, CloneCopiesMessagesForTheNewOwner)
     message(*screen, 3)->SetMessageURL(QStringLiteral("http://b"));
     screen->SetLeft(40);
     auto other = addDisplay();
-    auto copy = std::dynamic_pointer_cast<VisScreen>(screen->CloneFor(other.get()));
+    // Through the interface, as the device copies its screens.
+    const ScreenPtr copy = screen->CloneFor(other.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Owner(), other.get());
     EXPECT_EQ(copy->Left(), 40);
     ASSERT_EQ(copy->VisScreenMessages().size(), 1);
-    EXPECT_NE(copy->VisScreenMessages().at(0), screen->VisScreenMessages().at(0));
-    EXPECT_EQ(copy->VisScreenMessages().at(0)->ID(), 3);
-    EXPECT_EQ(copy->VisScreenMessages().at(0)->MessageURL(), QStringLiteral("http://b"));
+    const auto copied = copy->VisScreenMessages().at(0);
+    EXPECT_NE(copied, screen->VisScreenMessages().at(0));
+    EXPECT_EQ(copied->ID(), 3);
+    EXPECT_EQ(copied->MessageURL(), QStringLiteral("http://b"));
+    // The copied message lives on the copy: it must not point back at a screen that may be gone.
+    EXPECT_EQ(copied->ParentScreen(), copy.get());
+    EXPECT_EQ(copy->AlertImageEntries().size(), screen->AlertImageEntries().size());
 }
 
 } // namespace
