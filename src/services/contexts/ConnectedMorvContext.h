@@ -188,70 +188,42 @@ public:
     bool IsConfirmTimerArmed() const { return m_confirmTimer && m_confirmTimer->isActive(); }
 
     // ---- Controller commands ----
-    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) override { return callMorv(&MorvClient::SendQivNetResetAsync, std::move(ip)); }
-    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId) override
-    {
-        return callMorv(&MorvClient::KillAnnouncementAsync, std::move(ipAddress), anncId);
-    }
-    QCoro::Task<QStringList> GetBackupPathsAsync() override { return callMorv(&MorvClient::GetBackupPathsAsync); }
+    // (ConnectedMorvContextCommands.cpp: GCC 12 compiles every coroutine a header instantiates in
+    // each source that includes it.)
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip) override;
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ipAddress, qint32 anncId) override;
+    QCoro::Task<QStringList> GetBackupPathsAsync() override;
     /// Backs up under the current mode's member name ("smMORV", "smSkerritMonitoring", ...).
     QCoro::Task<QString> BackupConfigAsync() override;
-    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl) override
-    {
-        return callMorv(&MorvClient::RestoreConfigBackupXmlAsync, std::move(configEl));
-    }
-    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) override { return callMorv(&MorvClient::RestoreConfigAsync, std::move(path)); }
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement configEl) override;
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString path) override;
     /// Changes the controller's address and reports the outcome (SetNetworkPropertiesCallback).
     QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIp, QString netmask, QString gateway, QString oldIp) override;
     QCoro::Task<QString> GetSystemTimeAsync() override;
-    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) override { return callMorv(&MorvClient::SetSystemTimeAsync, std::move(time)); }
-    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse) override
-    {
-        return callMorv(&MorvClient::SendToDeviceConfigServiceAsync, std::move(msgEl), waitForResponse);
-    }
-    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse) override
-    {
-        return callMorv(&MorvClient::SendToDeviceConfigServiceMultipleAsync, std::move(arr), waitOnResponse);
-    }
-    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) override { return callMorv(&MorvClient::StartEventAsync, eventId); }
-    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) override { return callMorv(&MorvClient::StopEventAsync, eventId); }
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString time) override;
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement msgEl, bool waitForResponse) override;
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement arr, bool waitOnResponse) override;
+    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventId) override;
+    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventId) override;
     QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool suppressed, std::optional<qint32> deviceId, std::optional<qint32> faultType,
-                                                          std::optional<qint32> faultNumber, QString description) override
-    {
-        return callMorv(&MorvClient::LogFaultSuppressionAsync, suppressed, deviceId, faultType, faultNumber, std::move(description));
-    }
-    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass) override
-    {
-        return callMorv(&MorvClient::PlayVoskelsAsync, std::move(takeIds), std::move(zoneGroupIds), std::move(zoneIds), qint32(anncClass));
-    }
-    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override { return callMorv(&MorvClient::DeleteFreeswitchConfigurationAsync); }
-    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm) override
-    {
-        return callMorv(&MorvClient::SetUserPermissionsAsync, std::move(perm));
-    }
+                                                          std::optional<qint32> faultNumber, QString description) override;
+    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> takeIds, QList<qint32> zoneGroupIds, QList<qint32> zoneIds, quint8 anncClass) override;
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override;
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions perm) override;
     /// `roleName` is the user's name.
-    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) override { return callMorv(&MorvClient::DeleteUserAsync, std::move(roleName)); }
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString roleName) override;
     QCoro::Task<std::optional<DomainServices::User>> GetUserAsync(QString userName) override;
-    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) override { return callMorv(&MorvClient::EditUserAsync, std::move(user)); }
-    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) override { return callMorv(&MorvClient::AddUserAsync, std::move(user)); }
+    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User user) override;
+    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User user) override;
     QCoro::Task<GenericResponse> SetLevelAsync(QString ip, qint32 id, Types::DeviceTypes deviceType, QString levelName, qint32 zoneId,
-                                               qint32 value, std::optional<qint32> nightTimeOffset) override
-    {
-        return callMorv(&MorvClient::SetLevelAsync, std::move(ip), id, deviceType, std::move(levelName), zoneId, value, nightTimeOffset);
-    }
+                                               qint32 value, std::optional<qint32> nightTimeOffset) override;
     QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString ip, Types::DeviceTypes deviceType, QStringList deviceLevels,
-                                                                         qint32 zoneNumber, QStringList zoneLevels) override
-    {
-        return callMorv(&MorvClient::GetLevelsAsync, std::move(ip), deviceType, std::move(deviceLevels), zoneNumber, std::move(zoneLevels));
-    }
+                                                                         qint32 zoneNumber, QStringList zoneLevels) override;
     QCoro::Task<std::optional<QList<DomainServices::NetworkDescription>>> GetNetworkPropertiesAsync() override;
     QCoro::Task<std::optional<QList<DomainServices::LogEntry>>> GetLogAsync(QString logName) override;
-    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) override { return callMorv(&MorvClient::IdentifyDisplayAsync, std::move(ip)); }
-    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command) override
-    {
-        return callMorv(&MorvClient::RunSpecialCommandAsync, std::move(command));
-    }
-    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override { return callMorv(&MorvClient::GetOnlineDevicesAsync); }
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip) override;
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command) override;
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override;
     /// The stand-by controller takes over; the answer is dropped.
     QCoro::Task<> ForceSkerritAsync(qint32 systemNumber) override;
 

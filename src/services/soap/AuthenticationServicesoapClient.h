@@ -2,6 +2,8 @@
 // The console's client of the `AuthenticationServicesoap` contract: one ...Async per operation it calls,
 // forwarded to the SOAP channel (see AuthenticationOperations.h for the rows and SoapClient.h for the
 // failures).
+// The bodies are in the source: GCC 12 compiles every coroutine a header instantiates in each
+// source that includes it, and each operation's call is one.
 //
 //   AuthenticationServicesoapClient client(AuthenticationServicesoapClient::EndpointConfiguration::BasicHttpBinding_AuthenticationServicesoap, controller);
 #include "services/soap/AuthenticationOperations.h"
@@ -25,12 +27,9 @@ class AuthenticationServicesoapClient : public DomainServices::SoapServiceClient
 public:
     using SoapServiceClient::SoapServiceClient;
 
-    QCoro::Task<QueryResultOfApplicationUser> GetUserAsync() { return m_channel.CallAsync(Operations::GetUser); }
-    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData)
-    {
-        return m_channel.CallAsync(Operations::Login, std::move(userName), std::move(password), isPersistent, std::move(customData));
-    }
-    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync() { return m_channel.CallAsync(Operations::Logout); }
+    QCoro::Task<QueryResultOfApplicationUser> GetUserAsync();
+    QCoro::Task<QueryResultOfApplicationUser> LoginAsync(QString userName, QString password, bool isPersistent, QString customData);
+    QCoro::Task<QueryResultOfApplicationUser> LogoutAsync();
 };
 
 } // namespace DomainServices::Authentication

@@ -2,6 +2,8 @@
 // The console's client of the `LurmetServicesoap` contract: one ...Async per operation it calls,
 // forwarded to the SOAP channel (see LurmetOperations.h for the rows and SoapClient.h for the
 // failures).
+// The bodies are in the source: GCC 12 compiles every coroutine a header instantiates in each
+// source that includes it, and each operation's call is one.
 //
 //   LurmetServicesoapClient client(LurmetServicesoapClient::EndpointConfiguration::BasicHttpBinding_LurmetServicesoap, controller);
 #include "services/soap/LurmetOperations.h"
@@ -27,10 +29,7 @@ class LurmetServicesoapClient : public DomainServices::SoapServiceClient<LurmetS
 public:
     using SoapServiceClient::SoapServiceClient;
 
-    QCoro::Task<QList<LurmetPlaylist>> GetPlaylistsAsync(QString ipAddress, qint32 port)
-    {
-        return m_channel.CallAsync(Operations::GetPlaylists, std::move(ipAddress), port);
-    }
+    QCoro::Task<QList<LurmetPlaylist>> GetPlaylistsAsync(QString ipAddress, qint32 port);
 };
 
 } // namespace DomainService::Lurmet

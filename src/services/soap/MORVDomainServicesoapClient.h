@@ -2,6 +2,8 @@
 // The console's client of the `MORVDomainServicesoap` contract: one ...Async per operation it calls,
 // forwarded to the SOAP channel (see MorvDomainOperations.h for the rows and SoapClient.h for the
 // failures).
+// The bodies are in the source: GCC 12 compiles every coroutine a header instantiates in each
+// source that includes it, and each operation's call is one.
 //
 //   MORVDomainServicesoapClient client(MORVDomainServicesoapClient::EndpointConfiguration::BasicHttpBinding_MORVDomainServicesoap, controller);
 #include "services/soap/MorvDomainOperations.h"
@@ -25,253 +27,90 @@ class MORVDomainServicesoapClient : public DomainServices::SoapServiceClient<Mor
 public:
     using SoapServiceClient::SoapServiceClient;
 
-    QCoro::Task<std::optional<XElement>> GetSkerritXmlAsync() { return m_channel.CallAsync(Operations::GetSkerritXml); }
-    QCoro::Task<GenericResponse> SaveSkerritXmlAsync(XElement skerritDoc)
-    {
-        return m_channel.CallAsync(Operations::SaveSkerritXml, std::move(skerritDoc));
-    }
-    QCoro::Task<QList<QString>> GetBackupPathsAsync() { return m_channel.CallAsync(Operations::GetBackupPaths); }
-    QCoro::Task<std::optional<QString>> BackupConfigAsync(QString sysType)
-    {
-        return m_channel.CallAsync(Operations::BackupConfig, std::move(sysType));
-    }
-    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(XElement configEl)
-    {
-        return m_channel.CallAsync(Operations::RestoreConfigBackupXml, std::move(configEl));
-    }
-    QCoro::Task<GenericResponse> RestoreConfigAsync(QString filePath)
-    {
-        return m_channel.CallAsync(Operations::RestoreConfig, std::move(filePath));
-    }
-    QCoro::Task<GenericResponse> ResetUpdateFileAsync() { return m_channel.CallAsync(Operations::ResetUpdateFile); }
-    QCoro::Task<GenericResponse> BuildUpdateFileAsync(QList<QByteArray> bytes)
-    {
-        return m_channel.CallAsync(Operations::BuildUpdateFile, std::move(bytes));
-    }
-    QCoro::Task<GenericResponse> SaveUpdateFileAsync() { return m_channel.CallAsync(Operations::SaveUpdateFile); }
-    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString relPath)
-    {
-        return m_channel.CallAsync(Operations::DeleteFileRelative, std::move(relPath));
-    }
-    QCoro::Task<QList<NetworkDescription>> GetNetworkPropertiesAsync() { return m_channel.CallAsync(Operations::GetNetworkProperties); }
-    QCoro::Task<LocalSoundCard> GetLocalSoundcardsAsync() { return m_channel.CallAsync(Operations::GetLocalSoundcards); }
-    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip)
-    {
-        return m_channel.CallAsync(Operations::IdentifyDisplay, std::move(ip));
-    }
-    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ip, qint32 announcementID)
-    {
-        return m_channel.CallAsync(Operations::KillAnnouncement, std::move(ip), announcementID);
-    }
-    QCoro::Task<GenericResponse> ForceSkerritAsync(qint32 systemNumber)
-    {
-        return m_channel.CallAsync(Operations::ForceSkerrit, systemNumber);
-    }
-    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip)
-    {
-        return m_channel.CallAsync(Operations::SendQivNetReset, std::move(ip));
-    }
-    QCoro::Task<GenericResponse> EnableLIRServiceAsync(bool isEnabled)
-    {
-        return m_channel.CallAsync(Operations::EnableLIRService, isEnabled);
-    }
-    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventID) { return m_channel.CallAsync(Operations::StartEvent, eventID); }
-    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventID) { return m_channel.CallAsync(Operations::StopEvent, eventID); }
-    QCoro::Task<GenericResponse> StopAllServicesAsync() { return m_channel.CallAsync(Operations::StopAllServices); }
-    QCoro::Task<GenericResponse> StartAllServicesAsync() { return m_channel.CallAsync(Operations::StartAllServices); }
+    QCoro::Task<std::optional<XElement>> GetSkerritXmlAsync();
+    QCoro::Task<GenericResponse> SaveSkerritXmlAsync(XElement skerritDoc);
+    QCoro::Task<QList<QString>> GetBackupPathsAsync();
+    QCoro::Task<std::optional<QString>> BackupConfigAsync(QString sysType);
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(XElement configEl);
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString filePath);
+    QCoro::Task<GenericResponse> ResetUpdateFileAsync();
+    QCoro::Task<GenericResponse> BuildUpdateFileAsync(QList<QByteArray> bytes);
+    QCoro::Task<GenericResponse> SaveUpdateFileAsync();
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString relPath);
+    QCoro::Task<QList<NetworkDescription>> GetNetworkPropertiesAsync();
+    QCoro::Task<LocalSoundCard> GetLocalSoundcardsAsync();
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString ip);
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString ip, qint32 announcementID);
+    QCoro::Task<GenericResponse> ForceSkerritAsync(qint32 systemNumber);
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString ip);
+    QCoro::Task<GenericResponse> EnableLIRServiceAsync(bool isEnabled);
+    QCoro::Task<GenericResponse> StartEventAsync(qint32 eventID);
+    QCoro::Task<GenericResponse> StopEventAsync(qint32 eventID);
+    QCoro::Task<GenericResponse> StopAllServicesAsync();
+    QCoro::Task<GenericResponse> StartAllServicesAsync();
     QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32> voskelIDs, QList<qint32> zoneGroupIDs, QList<qint32> zoneIDs,
-                                                  qint32 announcementClassID)
-    {
-        return m_channel.CallAsync(Operations::PlayVoskels, std::move(voskelIDs), std::move(zoneGroupIDs), std::move(zoneIDs),
-                                   announcementClassID);
-    }
-    QCoro::Task<GenericResponse> SetSystemTypeAsync(QString systemType)
-    {
-        return m_channel.CallAsync(Operations::SetSystemType, std::move(systemType));
-    }
-    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() { return m_channel.CallAsync(Operations::DeleteConfigFiles); }
-    QCoro::Task<GenericResponse> EnableDanteAsync(bool enabled) { return m_channel.CallAsync(Operations::EnableDante, enabled); }
+                                                  qint32 announcementClassID);
+    QCoro::Task<GenericResponse> SetSystemTypeAsync(QString systemType);
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync();
+    QCoro::Task<GenericResponse> EnableDanteAsync(bool enabled);
     QCoro::Task<QueryResultOfDeviceLevel> GetLevelsAsync(QString ip, Types::DeviceTypes deviceType, QList<QString> deviceLevels,
-                                                         qint32 zoneNumber, QList<QString> zoneLevels)
-    {
-        return m_channel.CallAsync(Operations::GetLevels, std::move(ip), deviceType, std::move(deviceLevels), zoneNumber,
-                                   std::move(zoneLevels));
-    }
+                                                         qint32 zoneNumber, QList<QString> zoneLevels);
     QCoro::Task<GenericResponse> SetLevelAsync(QString ip, qint32 deviceID, Types::DeviceTypes deviceType, QString name, qint32 zoneId,
-                                               qint32 level, std::optional<qint32> nightTimeOffset)
-    {
-        return m_channel.CallAsync(Operations::SetLevel, std::move(ip), deviceID, deviceType, std::move(name), zoneId, level,
-                                   std::move(nightTimeOffset));
-    }
-    QCoro::Task<GenericResponse> SetUserPermissionsAsync(UserPermissions permissions)
-    {
-        return m_channel.CallAsync(Operations::SetUserPermissions, std::move(permissions));
-    }
-    QCoro::Task<GenericResponse> AddUserAsync(User newUser) { return m_channel.CallAsync(Operations::AddUser, std::move(newUser)); }
-    QCoro::Task<User> GetUserAsync(QString userName) { return m_channel.CallAsync(Operations::GetUser, std::move(userName)); }
-    QCoro::Task<GenericResponse> EditUserAsync(User user) { return m_channel.CallAsync(Operations::EditUser, std::move(user)); }
-    QCoro::Task<GenericResponse> DeleteUserAsync(QString userName)
-    {
-        return m_channel.CallAsync(Operations::DeleteUser, std::move(userName));
-    }
-    QCoro::Task<std::optional<QString>> GetSystemTimeAsync() { return m_channel.CallAsync(Operations::GetSystemTime); }
-    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString invariantTime)
-    {
-        return m_channel.CallAsync(Operations::SetSystemTime, std::move(invariantTime));
-    }
-    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command)
-    {
-        return m_channel.CallAsync(Operations::RunSpecialCommand, std::move(command));
-    }
-    QCoro::Task<GenericResponse> SaveComparedFilesAsync(XElement current, XElement loaded)
-    {
-        return m_channel.CallAsync(Operations::SaveComparedFiles, std::move(current), std::move(loaded));
-    }
-    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString user, QString message)
-    {
-        return m_channel.CallAsync(Operations::SaveUserLogAction, std::move(user), std::move(message));
-    }
+                                               qint32 level, std::optional<qint32> nightTimeOffset);
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(UserPermissions permissions);
+    QCoro::Task<GenericResponse> AddUserAsync(User newUser);
+    QCoro::Task<User> GetUserAsync(QString userName);
+    QCoro::Task<GenericResponse> EditUserAsync(User user);
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString userName);
+    QCoro::Task<std::optional<QString>> GetSystemTimeAsync();
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString invariantTime);
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString command);
+    QCoro::Task<GenericResponse> SaveComparedFilesAsync(XElement current, XElement loaded);
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString user, QString message);
     QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool isSuppressed, std::optional<qint32> deviceId,
                                                           std::optional<qint32> faultType, std::optional<qint32> faultNumber,
-                                                          QString description)
-    {
-        return m_channel.CallAsync(Operations::LogFaultSuppression, isSuppressed, std::move(deviceId), std::move(faultType),
-                                   std::move(faultNumber), std::move(description));
-    }
-    QCoro::Task<QList<LogEntry>> GetLogAsync(QString logName) { return m_channel.CallAsync(Operations::GetLog, std::move(logName)); }
-    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIpAddress, QString netMask, QString gateway, QString oldIpAddress)
-    {
-        return m_channel.CallAsync(Operations::SetNetworkProperties, std::move(newIpAddress), std::move(netMask), std::move(gateway),
-                                   std::move(oldIpAddress));
-    }
-    QCoro::Task<GenericResponse> RebootSystemAsync() { return m_channel.CallAsync(Operations::RebootSystem); }
-    QCoro::Task<ApplicationSettings> GetApplicationSettingsAsync() { return m_channel.CallAsync(Operations::GetApplicationSettings); }
-    QCoro::Task<std::optional<XElement>> GetGroupsAsync() { return m_channel.CallAsync(Operations::GetGroups); }
-    QCoro::Task<std::optional<XElement>> GetMicPasswordsAsync() { return m_channel.CallAsync(Operations::GetMicPasswords); }
-    QCoro::Task<GenericResponse> BeginLargeFileUploadAsync() { return m_channel.CallAsync(Operations::BeginLargeFileUpload); }
-    QCoro::Task<GenericResponse> UploadLargeFileBytesAsync(QByteArray bytes, qint32 count)
-    {
-        return m_channel.CallAsync(Operations::UploadLargeFileBytes, std::move(bytes), count);
-    }
+                                                          QString description);
+    QCoro::Task<QList<LogEntry>> GetLogAsync(QString logName);
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString newIpAddress, QString netMask, QString gateway, QString oldIpAddress);
+    QCoro::Task<GenericResponse> RebootSystemAsync();
+    QCoro::Task<ApplicationSettings> GetApplicationSettingsAsync();
+    QCoro::Task<std::optional<XElement>> GetGroupsAsync();
+    QCoro::Task<std::optional<XElement>> GetMicPasswordsAsync();
+    QCoro::Task<GenericResponse> BeginLargeFileUploadAsync();
+    QCoro::Task<GenericResponse> UploadLargeFileBytesAsync(QByteArray bytes, qint32 count);
     QCoro::Task<GenericResponse> PackageTouchMicFilesAsync(QList<qint32> templateIds, ArrayOfXElement templateXml,
-                                                           ArrayOfXElement verticalXml)
-    {
-        return m_channel.CallAsync(Operations::PackageTouchMicFiles, std::move(templateIds), std::move(templateXml),
-                                   std::move(verticalXml));
-    }
-    QCoro::Task<GenericResponse> EndMicTemplateImageUploadAsync(qint32 micTemplateId)
-    {
-        return m_channel.CallAsync(Operations::EndMicTemplateImageUpload, micTemplateId);
-    }
-    QCoro::Task<GenericResponse> EndMicTemplateVerticalImageUploadAsync(qint32 micTemplateId)
-    {
-        return m_channel.CallAsync(Operations::EndMicTemplateVerticalImageUpload, micTemplateId);
-    }
-    QCoro::Task<QByteArray> GetMicTemplateImageAsync(qint32 micTemplateId)
-    {
-        return m_channel.CallAsync(Operations::GetMicTemplateImage, micTemplateId);
-    }
-    QCoro::Task<QByteArray> GetMicTemplateVerticalImageAsync(qint32 micTemplateId)
-    {
-        return m_channel.CallAsync(Operations::GetMicTemplateVerticalImage, micTemplateId);
-    }
-    QCoro::Task<QByteArray> GetHostedImageAsync(QString fileName)
-    {
-        return m_channel.CallAsync(Operations::GetHostedImage, std::move(fileName));
-    }
-    QCoro::Task<GenericResponse> EndTakeFileUploadAsync(qint32 systemNumber, QString fileName, Types::TakeTypes takeType)
-    {
-        return m_channel.CallAsync(Operations::EndTakeFileUpload, systemNumber, std::move(fileName), takeType);
-    }
-    QCoro::Task<double> GetTakeFileDurationAsync(QString fileName)
-    {
-        return m_channel.CallAsync(Operations::GetTakeFileDuration, std::move(fileName));
-    }
-    QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString fileName, Types::TakeTypes takeType)
-    {
-        return m_channel.CallAsync(Operations::BeginTakeFileDownload, std::move(fileName), takeType);
-    }
-    QCoro::Task<GenericResponse> BeginImageFileDownloadAsync(QString fileName)
-    {
-        return m_channel.CallAsync(Operations::BeginImageFileDownload, std::move(fileName));
-    }
-    QCoro::Task<QByteArray> DownloadLargeFileAsync(qint32 offset) { return m_channel.CallAsync(Operations::DownloadLargeFile, offset); }
-    QCoro::Task<GenericResponse> RestartServiceAsync(QString serviceName)
-    {
-        return m_channel.CallAsync(Operations::RestartService, std::move(serviceName));
-    }
-    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString fileName, float scaleFactor)
-    {
-        return m_channel.CallAsync(Operations::AdjustTakeFileVolume, std::move(fileName), scaleFactor);
-    }
-    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 systemNumber)
-    {
-        return m_channel.CallAsync(Operations::PushAllTakes, systemNumber);
-    }
-    QCoro::Task<GenericResponse> EndAlertImageUploadAsync(QString fileName)
-    {
-        return m_channel.CallAsync(Operations::EndAlertImageUpload, std::move(fileName));
-    }
+                                                           ArrayOfXElement verticalXml);
+    QCoro::Task<GenericResponse> EndMicTemplateImageUploadAsync(qint32 micTemplateId);
+    QCoro::Task<GenericResponse> EndMicTemplateVerticalImageUploadAsync(qint32 micTemplateId);
+    QCoro::Task<QByteArray> GetMicTemplateImageAsync(qint32 micTemplateId);
+    QCoro::Task<QByteArray> GetMicTemplateVerticalImageAsync(qint32 micTemplateId);
+    QCoro::Task<QByteArray> GetHostedImageAsync(QString fileName);
+    QCoro::Task<GenericResponse> EndTakeFileUploadAsync(qint32 systemNumber, QString fileName, Types::TakeTypes takeType);
+    QCoro::Task<double> GetTakeFileDurationAsync(QString fileName);
+    QCoro::Task<GenericResponse> BeginTakeFileDownloadAsync(QString fileName, Types::TakeTypes takeType);
+    QCoro::Task<GenericResponse> BeginImageFileDownloadAsync(QString fileName);
+    QCoro::Task<QByteArray> DownloadLargeFileAsync(qint32 offset);
+    QCoro::Task<GenericResponse> RestartServiceAsync(QString serviceName);
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString fileName, float scaleFactor);
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32 systemNumber);
+    QCoro::Task<GenericResponse> EndAlertImageUploadAsync(QString fileName);
     QCoro::Task<GenericResponse> ClearOrphanedSecondaryXmlAsync(QList<qint32> monTestDevices, QList<qint32> eqDevices,
-                                                                QList<qint32> ambientDevices)
-    {
-        return m_channel.CallAsync(Operations::ClearOrphanedSecondaryXml, std::move(monTestDevices), std::move(eqDevices),
-                                   std::move(ambientDevices));
-    }
-    QCoro::Task<GenericResponse> SaveMonTestXmlAsync(qint32 devID, XElement xml)
-    {
-        return m_channel.CallAsync(Operations::SaveMonTestXml, devID, std::move(xml));
-    }
-    QCoro::Task<GenericResponse> SaveEqXmlAsync(qint32 devID, qint32 zoneID, XElement xml)
-    {
-        return m_channel.CallAsync(Operations::SaveEqXml, devID, zoneID, std::move(xml));
-    }
-    QCoro::Task<GenericResponse> SaveSoundMaskXmlAsync(qint32 devID, qint32 zoneID, XElement xml)
-    {
-        return m_channel.CallAsync(Operations::SaveSoundMaskXml, devID, zoneID, std::move(xml));
-    }
-    QCoro::Task<GenericResponse> SaveAmbientXmlAsync(qint32 devID, qint32 zoneID, XElement xml)
-    {
-        return m_channel.CallAsync(Operations::SaveAmbientXml, devID, zoneID, std::move(xml));
-    }
-    QCoro::Task<GenericResponse> SaveMicTemplateXmlAsync(qint32 templateID, XElement el)
-    {
-        return m_channel.CallAsync(Operations::SaveMicTemplateXml, templateID, std::move(el));
-    }
-    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(ArrayOfXElement nodes, bool waitForResponse)
-    {
-        return m_channel.CallAsync(Operations::SendToDeviceConfigServiceMultiple, std::move(nodes), waitForResponse);
-    }
-    QCoro::Task<QList<DiscoveredDevice>> GetOnlineDevicesAsync() { return m_channel.CallAsync(Operations::GetOnlineDevices); }
-    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(XElement node, bool waitForResponse)
-    {
-        return m_channel.CallAsync(Operations::SendToDeviceConfigService, std::move(node), waitForResponse);
-    }
-    QCoro::Task<GenericResponse> SaveEqIfEmptyAsync(qint32 deviceID, qint32 zoneID, QString defaultXml)
-    {
-        return m_channel.CallAsync(Operations::SaveEqIfEmpty, deviceID, zoneID, std::move(defaultXml));
-    }
-    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync()
-    {
-        return m_channel.CallAsync(Operations::DeleteFreeswitchConfiguration);
-    }
-    QCoro::Task<GenericResponse> UpdateFreeswitchAsync(XElement systemXml, QString localIpv4)
-    {
-        return m_channel.CallAsync(Operations::UpdateFreeswitch, std::move(systemXml), std::move(localIpv4));
-    }
-    QCoro::Task<std::optional<XElement>> GetSystemSupervisionConfigXmlAsync()
-    {
-        return m_channel.CallAsync(Operations::GetSystemSupervisionConfigXml);
-    }
-    QCoro::Task<std::optional<XElement>> GetToneScheduleXmlAsync() { return m_channel.CallAsync(Operations::GetToneScheduleXml); }
-    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(XElement el)
-    {
-        return m_channel.CallAsync(Operations::SaveSystemSupervisionConfigXml, std::move(el));
-    }
-    QCoro::Task<GenericResponse> SaveLookupTableXmlAsync(qint32 tableNumber, XElement el)
-    {
-        return m_channel.CallAsync(Operations::SaveLookupTableXml, tableNumber, std::move(el));
-    }
+                                                                QList<qint32> ambientDevices);
+    QCoro::Task<GenericResponse> SaveMonTestXmlAsync(qint32 devID, XElement xml);
+    QCoro::Task<GenericResponse> SaveEqXmlAsync(qint32 devID, qint32 zoneID, XElement xml);
+    QCoro::Task<GenericResponse> SaveSoundMaskXmlAsync(qint32 devID, qint32 zoneID, XElement xml);
+    QCoro::Task<GenericResponse> SaveAmbientXmlAsync(qint32 devID, qint32 zoneID, XElement xml);
+    QCoro::Task<GenericResponse> SaveMicTemplateXmlAsync(qint32 templateID, XElement el);
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(ArrayOfXElement nodes, bool waitForResponse);
+    QCoro::Task<QList<DiscoveredDevice>> GetOnlineDevicesAsync();
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(XElement node, bool waitForResponse);
+    QCoro::Task<GenericResponse> SaveEqIfEmptyAsync(qint32 deviceID, qint32 zoneID, QString defaultXml);
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync();
+    QCoro::Task<GenericResponse> UpdateFreeswitchAsync(XElement systemXml, QString localIpv4);
+    QCoro::Task<std::optional<XElement>> GetSystemSupervisionConfigXmlAsync();
+    QCoro::Task<std::optional<XElement>> GetToneScheduleXmlAsync();
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(XElement el);
+    QCoro::Task<GenericResponse> SaveLookupTableXmlAsync(qint32 tableNumber, XElement el);
 };
 
 } // namespace DomainServices::Morv
