@@ -196,11 +196,27 @@ void ActionIndex::ownerChanged(const MorvAction* action)
     const auto it = m_entries.find(action);
     if (it == m_entries.end())
         return;
-    unfile(*it, action);
-    it->DeviceID = it->Action->DeviceID();
-    it->InputType = it->Action->InputType();
-    it->Parent = deviceParentOf(*it->Action);
-    file(*it, it->Action);
+    Entry& entry = *it;
+    // Only the buckets of the keys that changed: taken out of a long bucket and put back in its
+    // place, the action would shift every action after it twice (every action of a type's default
+    // device, once per action, while a site's actions are given their owners).
+    Entry gone;
+    Entry come;
+    gone.Position = come.Position = entry.Position;
+    if (const auto deviceID = entry.Action->DeviceID(); deviceID != entry.DeviceID) {
+        gone.DeviceID = entry.DeviceID;
+        come.DeviceID = entry.DeviceID = deviceID;
+    }
+    if (const auto inputType = entry.Action->InputType(); inputType != entry.InputType) {
+        gone.InputType = entry.InputType;
+        come.InputType = entry.InputType = inputType;
+    }
+    if (const void* parent = deviceParentOf(*entry.Action); parent != entry.Parent) {
+        gone.Parent = entry.Parent;
+        come.Parent = entry.Parent = parent;
+    }
+    unfile(gone, action);
+    file(come, entry.Action);
 }
 
 void ActionIndex::file(const Entry& entry, const ActionPtr& action)

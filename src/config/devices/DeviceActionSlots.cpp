@@ -524,10 +524,13 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         // An inherited action whose code nothing in the list holds and no other inherited action
         // carries meets an empty bucket that nothing asks again: it only needs appending. The others
         // go through their code's bucket; so does push-to-talk, which is weighed once more below.
-        QSet<qint64> held;
-        held.reserve(byCode.size());
+        // The codes held are few (a station's slots and own actions) and asked once per inherited
+        // action: a sorted array answers faster than a hash of them.
+        std::vector<qint64> held;
+        held.reserve(std::size_t(byCode.size()));
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
-            held.insert(it.key());
+            held.push_back(it.key());
+        std::sort(held.begin(), held.end());
         const InheritancePlan& plan = inheritancePlan(*defaults, inherited, m33);
         for (qsizetype index = 0; index < inherited.size(); ++index) {
             const auto& candidate = inherited.at(index);
@@ -540,7 +543,7 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
                 continue;
             const auto code = step.Code;
             const qint64 key = codeKey(code);
-            if (!step.Repeated && key != 0 && !held.contains(key)) {
+            if (!step.Repeated && key != 0 && !std::binary_search(held.begin(), held.end(), key)) {
                 if (!pushToTalkOnly)
                     effective.append(candidate);
                 continue;

@@ -92,6 +92,7 @@ JsonStreamReader::Next JsonStreamReader::next()
     Frame& top = m_frames.back();
     switch (top.kind) {
     case Frame::Kind::List:
+        ++top.items;
         return {top.sink->item, top.sink->append(top.target)};
     case Frame::Kind::Record:
     case Frame::Kind::Map:
@@ -160,9 +161,13 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
         m_found.resize(m_found.size() + (fields.list.size() + 63) / 64, 0);
         return true;
     }
-    case Sink::Holder::List:
-        m_frames.push_back({Frame::Kind::List, sink.open(where.target), &sink, nullptr, 0, 0, 0, 0});
+    case Sink::Holder::List: {
+        void* list = sink.open(where.target);
+        if (const qsizetype last = m_lastListSize.value(&sink); last > 0)
+            sink.reserve(list, last);
+        m_frames.push_back({Frame::Kind::List, list, &sink, nullptr, 0, 0, 0, 0});
         return true;
+    }
     case Sink::Holder::Map:
         m_frames.push_back({Frame::Kind::Map, sink.open(where.target), &sink, nullptr, 0, 0, 0, 0});
         return true;
@@ -183,8 +188,10 @@ bool JsonStreamReader::close()
         m_found.resize(top.found);
         m_patterns[m_frames.size() - 1][top.pattern].named.resize(top.named);
     }
-    else if (top.kind == Frame::Kind::List)
+    else if (top.kind == Frame::Kind::List) {
+        m_lastListSize[top.sink] = top.items;
         top.sink->close(top.target);
+    }
     m_frames.pop_back();
     return true;
 }

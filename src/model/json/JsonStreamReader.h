@@ -20,6 +20,7 @@
 #include "model/json/JsonReader.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -110,6 +111,7 @@ public:
         const Fields& (*fields)() = nullptr;          // a record's
         void* (*append)(void* list) = nullptr;         // a list's: a new item at its end
         void (*close)(void* list) = nullptr;           // a list's, once its last item is read
+        void (*reserve)(void* list, qsizetype size) = nullptr; // a list's: room for `size` items
         const Sink* item = nullptr;                    // a list's items, a map's values
         // A map's entry for a key; null for a key given twice, or one that is no number of the map's.
         void* (*entry)(JsonStreamReader& reader, void* map, const char* key, rapidjson::SizeType length) = nullptr;
@@ -131,6 +133,8 @@ public:
     bool EndArray(rapidjson::SizeType count);
 
     template <class T> static const Sink& sinkOf();
+    // A list of up to this many bytes of items is given room ahead and gives back what it leaves unused.
+    static constexpr size_t SmallListBytes = 16 * 1024;
 
     // The text of a JSON string, as QString::fromUtf8 makes it. A site repeats most of its short
     // texts (addresses, names of kinds) thousands of times: those share one string, as copies of
@@ -150,6 +154,7 @@ private:
         size_t skipped = 0;   // a skipped value's: the objects and arrays open in it
         quint32 named = 0;    // a record's: the members that named a field so far
         quint32 pattern = 0;  // a record's: its way in m_patterns at its depth
+        qsizetype items = 0;  // a list's: the items read so far
     };
     // The fields that the members of the last record of a type named, in their order, by the
     // depth it stood at: the next record of the type there (the next zone, the next band) names
@@ -161,6 +166,10 @@ private:
     static constexpr size_t PatternWays = 4; // record types read at one depth in turn
     std::vector<std::array<Pattern, PatternWays>> m_patterns; // by depth
     std::vector<quint8> m_nextPatternWay;                     // by depth: the way a new type takes
+    // The items of the last list read of each list type. The lists of a type mostly hold as many
+    // items as the last one (the bands of every zone): a list is given that room when it opens,
+    // instead of growing an item at a time through several copies and leaving room unused.
+    QHash<const Sink*, qsizetype> m_lastListSize;
     // Where the next value goes: its sink and target, or nowhere (a member no field takes).
     struct Next {
         const Sink* sink = nullptr;
@@ -277,10 +286,17 @@ template <class T> const JsonStreamReader::Sink& JsonStreamReader::sinkOf()
             // Grown an item at a time, a list takes up to twice the room its items need. A small
             // list read whole gives back what a few items would not fill (its room shares pages
             // with other records); a large one keeps it, as pages never written take no memory.
+            // Room made ahead for a small list only: the size of the last list of a type says
+            // nothing certain about the next, and a text must not make every list hold the room of
+            // its largest.
+            made.reserve = [](void* target, qsizetype size) {
+                if (size_t(size) * sizeof(typename Inner::value_type) <= SmallListBytes)
+                    static_cast<Inner*>(target)->reserve(size);
+            };
             made.close = [](void* target) {
                 Inner& list = *static_cast<Inner*>(target);
                 constexpr size_t item = sizeof(typename Inner::value_type);
-                if (size_t(list.capacity() - list.size()) * item >= 256 && size_t(list.capacity()) * item <= 16 * 1024)
+                if (size_t(list.capacity() - list.size()) * item >= 256 && size_t(list.capacity()) * item <= SmallListBytes)
                     list.squeeze();
             };
             made.item = &sinkOf<typename Inner::value_type>();

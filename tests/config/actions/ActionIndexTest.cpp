@@ -79,6 +79,36 @@ TEST_F(ActionIndexTest, FollowsAnActionChangingItsOwner)
     expectSameAsScan();
 }
 
+// An action filed under a device, a type and a parent at once: a change of one key leaves it in
+// place under the others (the actions of a loaded site are given their parents one by one).
+TEST_F(ActionIndexTest, AChangeOfOneKeyKeepsTheOthers)
+{
+    using ConfigurationObjects::Interfaces::IActionOwner;
+    TestSupport::FakeDevice first(root.get(), DeviceTypes::StationM33, 1), second(root.get(), DeviceTypes::StationM33, 2);
+    IActionOwner* const mine = &first;
+    IActionOwner* const theirs = &second;
+    const auto a = action(1, DeviceTypes::StationM33), b = action(2, DeviceTypes::StationM33), c = action(1, DeviceTypes::StationM33);
+    for (const auto& each : {a, b, c})
+        root->ActionStore.Append(each);
+    using Actions = QList<std::shared_ptr<MorvAction>>;
+    EXPECT_EQ(index.Find(std::nullopt, DeviceTypes::StationM33), (Actions{a, b, c}));
+
+    b->SetParent(mine);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(std::nullopt, DeviceTypes::StationM33), (Actions{a, b, c})) << "in place";
+    EXPECT_EQ(index.OfParent(mine), Actions{b});
+    b->SetParent(theirs);
+    b->SetDeviceID(1);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(1, std::nullopt), (Actions{a, b, c}));
+    EXPECT_EQ(index.OfParent(mine), Actions{});
+    EXPECT_EQ(index.OfParent(theirs), Actions{b});
+    a->SetInputType(DeviceTypes::StationM19);
+    expectSameAsScan();
+    EXPECT_EQ(index.Find(std::nullopt, DeviceTypes::StationM33), (Actions{b, c}));
+    EXPECT_EQ(index.Find(1, std::nullopt), (Actions{a, b, c})) << "its device's bucket as it was";
+}
+
 // The actions of a device, as its removal takes them: by Parent, in list order, following a
 // parent that changes and an action that leaves; a list holding an action twice is left to a walk.
 // Other owners (the root, the schedules) are not asked for: their actions are not filed.
