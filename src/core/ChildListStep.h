@@ -15,7 +15,7 @@
 // from ReadChildren, ChildList::Assign and WriteChildren.
 
 #include "core/ChildList.h"
-#include "core/ChildRecords.h"
+#include "core/IModelParser.h"
 #include "core/RecordBinding.h"
 
 #include <QList>
@@ -51,13 +51,34 @@ QList<std::shared_ptr<Child>> ReadChildren(const QList<ChildRecord>& records, Ma
     return children;
 }
 
-/// The children's records into `field`; an empty list leaves it absent with `emptyAbsent`.
+/// The record of one child. A child listed by an interface that does not write records is asked
+/// through the record parser it implements; one that implements none gives an empty record.
+template <class ChildRecord, class Child>
+ChildRecord ChildRecordOf(const std::shared_ptr<Child>& child)
+{
+    ChildRecord record;
+    if constexpr (requires { child->ApplyToModel(record); }) {
+        child->ApplyToModel(record);
+    } else {
+        using Parser = ConfigurationObjects::Interfaces::IModelParser<ChildRecord>;
+        if (auto parser = std::dynamic_pointer_cast<Parser>(child))
+            parser->ApplyToModel(record);
+    }
+    return record;
+}
+
+/// The children's records into `field`, in list order; an empty list leaves it absent with
+/// `emptyAbsent`.
 template <class Child, class ChildRecord>
 void WriteChildren(const ChildList<Child>& list, std::optional<QList<ChildRecord>>& field, bool emptyAbsent)
 {
     if (emptyAbsent && list.isEmpty())
         return;
-    field = ChildRecords<ChildRecord>(list);
+    QList<ChildRecord> records;
+    records.reserve(list.size());
+    for (const auto& child : list)
+        records.append(ChildRecordOf<ChildRecord>(child));
+    field = std::move(records);
 }
 
 /// The record step of the child list `member`, bound to the record's list `field`.

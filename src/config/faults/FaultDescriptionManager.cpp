@@ -181,16 +181,7 @@ void FaultDescriptionManager::applyLists(Model::FaultDescriptionManager& m)
     GUI::WriteChildren(m_generic, m.GenericDescriptions, true);
     GUI::WriteChildren(m_specific, m.SpecificDescriptions, true);
     GUI::WriteChildren(m_exceptions, m.FaultExceptions, true);
-    if (m_endpoints.isEmpty())
-        return;
-    QList<Model::SnmpEndpoint> written;
-    for (const auto& endpoint : m_endpoints) {
-        Model::SnmpEndpoint record;
-        if (auto parser = std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SnmpEndpoint>>(endpoint))
-            parser->ApplyToModel(record);
-        written.append(record);
-    }
-    m.SnmpEndpoints = written;
+    GUI::WriteChildren(m_endpoints, m.SnmpEndpoints, true);
 }
 
 } // namespace ConfigurationObjects::Faults

@@ -44,8 +44,9 @@ public:
 
     IMorv* ParentSystem() override { return m_parentSystem; }
 
-    // Each description list holds equal entries (same keys and kind) once; a remove takes out the
-    // first equal entry. New entries become the list's kind as they enter it.
+    // Each description list holds equal entries (same keys and kind, the kind an entry has before
+    // it enters) once; a remove takes out the first equal entry. New entries become the list's kind
+    // as they enter it.
     QIV_CHILD_LIST_OVERRIDE(FaultDescription, GenericDescription, GenericDescriptions, m_generic, {.Same = &sameEntry})
     QIV_CHILD_LIST_OVERRIDE(FaultDescription, SpecificDescription, SpecificDescriptions, m_specific, {.Same = &sameEntry})
     QIV_CHILD_LIST_OVERRIDE(FaultDescription, DeviceTypeSpecificDescription, DeviceTypeSpecificDescriptions, m_deviceType,
