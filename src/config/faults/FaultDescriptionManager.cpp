@@ -3,6 +3,7 @@
 #include "config/actions/SnmpEndpoint.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/Device.h"
+#include "core/ChildListStep.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
 
@@ -28,62 +29,12 @@ FaultDescriptionManager::~FaultDescriptionManager() = default;
 
 void FaultDescriptionManager::followKind(List& list, Types::FaultDescriptionType kind)
 {
-    list.Subscribe(this, [kind](const GUI::ListChange<DescriptionPtr>& change) {
+    list.List().Subscribe(this, [kind](const GUI::ListChange<DescriptionPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Insert &&
             !change.Items.isEmpty() && change.Items.front())
             change.Items.front()->SetType(kind);
     });
 }
-
-void FaultDescriptionManager::add(List& list, const DescriptionPtr& description)
-{
-    // Equality takes in the kind the entry has now, before the list gives it its own.
-    if (!description)
-        return;
-    for (const auto& held : list) {
-        if (held->Equals(*description))
-            return;
-    }
-    list.Append(description);
-    MarkDirty();
-}
-
-void FaultDescriptionManager::remove(List& list, const DescriptionPtr& description)
-{
-    if (!description)
-        return;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i)->Equals(*description)) {
-            list.RemoveAt(i);
-            MarkDirty();
-            return;
-        }
-    }
-}
-
-void FaultDescriptionManager::clear(List& list)
-{
-    if (list.isEmpty())
-        return;
-    list.Clear();
-    MarkDirty();
-}
-
-void FaultDescriptionManager::AddGenericDescription(const DescriptionPtr& d) { add(m_generic, d); }
-void FaultDescriptionManager::AddSpecificDescription(const DescriptionPtr& d) { add(m_specific, d); }
-void FaultDescriptionManager::AddDeviceTypeSpecificDescription(const DescriptionPtr& d) { add(m_deviceType, d); }
-void FaultDescriptionManager::AddDeviceSpecificDescription(const DescriptionPtr& d) { add(m_device, d); }
-void FaultDescriptionManager::AddFaultException(const DescriptionPtr& d) { add(m_exceptions, d); }
-void FaultDescriptionManager::RemoveGenericDescription(const DescriptionPtr& d) { remove(m_generic, d); }
-void FaultDescriptionManager::RemoveSpecificDescription(const DescriptionPtr& d) { remove(m_specific, d); }
-void FaultDescriptionManager::RemoveDeviceTypeSpecificDescription(const DescriptionPtr& d) { remove(m_deviceType, d); }
-void FaultDescriptionManager::RemoveDeviceSpecificDescription(const DescriptionPtr& d) { remove(m_device, d); }
-void FaultDescriptionManager::RemoveFaultException(const DescriptionPtr& d) { remove(m_exceptions, d); }
-void FaultDescriptionManager::ClearGenericDescriptions() { clear(m_generic); }
-void FaultDescriptionManager::ClearSpecificDescriptions() { clear(m_specific); }
-void FaultDescriptionManager::ClearDeviceTypeSpecificDescriptions() { clear(m_deviceType); }
-void FaultDescriptionManager::ClearDeviceSpecificDescriptions() { clear(m_device); }
-void FaultDescriptionManager::ClearFaultExceptions() { clear(m_exceptions); }
 
 void FaultDescriptionManager::AddFaultDescription(const DescriptionPtr& description)
 {
@@ -101,28 +52,6 @@ void FaultDescriptionManager::AddFaultDescription(const DescriptionPtr& descript
     case Types::FaultDescriptionType::Exception:
         return AddFaultException(description);
     }
-}
-
-void FaultDescriptionManager::AddSnmpEndpoint(const EndpointPtr& endpoint)
-{
-    if (!endpoint || m_endpoints.contains(endpoint))
-        return;
-    m_endpoints.Append(endpoint);
-    MarkDirty();
-}
-
-void FaultDescriptionManager::RemoveSnmpEndpoint(const EndpointPtr& endpoint)
-{
-    if (m_endpoints.Remove(endpoint))
-        MarkDirty();
-}
-
-void FaultDescriptionManager::ClearSnmpEndpoints()
-{
-    if (m_endpoints.isEmpty())
-        return;
-    m_endpoints.Clear();
-    MarkDirty();
 }
 
 std::shared_ptr<FaultDescription> FaultDescriptionManager::synthesized(qint32 deviceId, const QString& text)
@@ -205,16 +134,7 @@ QList<FaultDescriptionManager::DescriptionPtr> FaultDescriptionManager::DeviceTr
 
 GUI::ViewModelList FaultDescriptionManager::OwnedObjects()
 {
-    GUI::ViewModelList owned;
-    for (const List* list : {&m_device, &m_deviceType, &m_exceptions, &m_generic, &m_specific}) {
-        for (const auto& entry : *list)
-            owned.append(entry);
-    }
-    for (const auto& endpoint : m_endpoints) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(endpoint))
-            owned.append(object);
-    }
-    return owned;
+    return GUI::OwnedChildren(m_device, m_deviceType, m_exceptions, m_generic, m_specific, m_endpoints);
 }
 
 void FaultDescriptionManager::ParseModel(const Model::FaultDescriptionManager& m) { recordBinding.Parse(*this, m); }
@@ -238,66 +158,30 @@ void FaultDescriptionManager::parseLists(const Model::FaultDescriptionManager& m
         {m.FaultExceptions, m_exceptions, Types::FaultDescriptionType::Exception, {}},
     };
     for (auto& target : targets) {
-        if (!target.records)
-            continue;
-        target.read.emplace();
-        for (const auto& record : *target.records) {
-            auto entry = std::make_shared<FaultDescription>(this, target.kind);
-            entry->ParseModel(record);
-            target.read->append(entry);
-        }
+        if (target.records)
+            target.read = GUI::ReadChildren<FaultDescription>(
+                *target.records, [this, &target] { return std::make_shared<FaultDescription>(this, target.kind); });
     }
     std::optional<QList<EndpointPtr>> endpoints;
-    if (m.SnmpEndpoints) {
-        endpoints.emplace();
-        for (const auto& record : *m.SnmpEndpoints) {
-            auto endpoint = std::make_shared<SnmpEndpoint>();
-            endpoint->ParseModel(record); // throws on an address that is none, before anything changed
-            endpoints->append(endpoint);
-        }
-    }
+    if (m.SnmpEndpoints) // throws on an address that is none, before anything changed
+        endpoints = GUI::ReadChildren<ConfigurationObjects::Interfaces::ISnmpEndpoint>(
+            *m.SnmpEndpoints, [] { return std::make_shared<SnmpEndpoint>(); });
     for (auto& target : targets) {
-        if (!target.read)
-            continue;
-        clear(target.list);
-        for (const auto& entry : *target.read)
-            add(target.list, entry);
+        if (target.read)
+            target.list.Assign(*target.read);
     }
-    if (endpoints) {
-        ClearSnmpEndpoints();
-        for (const auto& endpoint : *endpoints)
-            AddSnmpEndpoint(endpoint);
-    }
+    if (endpoints)
+        m_endpoints.Assign(*endpoints);
 }
 
 void FaultDescriptionManager::applyLists(Model::FaultDescriptionManager& m)
 {
-    const auto write = [](const List& list, std::optional<QList<Model::FaultDescription>>& records) {
-        if (list.isEmpty())
-            return;
-        QList<Model::FaultDescription> written;
-        for (const auto& entry : list) {
-            Model::FaultDescription record;
-            entry->ApplyToModel(record);
-            written.append(record);
-        }
-        records = written;
-    };
-    write(m_device, m.DeviceSpecificDescriptions);
-    write(m_deviceType, m.DeviceTypeSpecificDescriptions);
-    write(m_generic, m.GenericDescriptions);
-    write(m_specific, m.SpecificDescriptions);
-    write(m_exceptions, m.FaultExceptions);
-    if (!m_endpoints.isEmpty()) {
-        QList<Model::SnmpEndpoint> written;
-        for (const auto& endpoint : m_endpoints) {
-            Model::SnmpEndpoint record;
-            if (auto parser = std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SnmpEndpoint>>(endpoint))
-                parser->ApplyToModel(record);
-            written.append(record);
-        }
-        m.SnmpEndpoints = written;
-    }
+    GUI::WriteChildren(m_device, m.DeviceSpecificDescriptions, true);
+    GUI::WriteChildren(m_deviceType, m.DeviceTypeSpecificDescriptions, true);
+    GUI::WriteChildren(m_generic, m.GenericDescriptions, true);
+    GUI::WriteChildren(m_specific, m.SpecificDescriptions, true);
+    GUI::WriteChildren(m_exceptions, m.FaultExceptions, true);
+    GUI::WriteChildren(m_endpoints, m.SnmpEndpoints, true);
 }
 
 } // namespace ConfigurationObjects::Faults

@@ -7,6 +7,7 @@
 
 #include "config/faults/FaultDescription.h"
 #include "config/faults/IFaultDescriptionManager.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -43,34 +44,20 @@ public:
 
     IMorv* ParentSystem() override { return m_parentSystem; }
 
-    const Descriptions& GenericDescriptions() override { return m_genericView; }
-    const Descriptions& SpecificDescriptions() override { return m_specificView; }
-    const Descriptions& DeviceTypeSpecificDescriptions() override { return m_deviceTypeView; }
-    const Descriptions& DeviceSpecificDescriptions() override { return m_deviceView; }
-    const Descriptions& FaultExceptions() override { return m_exceptionView; }
-    const GUI::ReadOnlyObservableList<EndpointPtr>& SnmpEndpoints() override { return m_endpointView; }
-
-    void AddGenericDescription(const DescriptionPtr& description) override;
-    void AddSpecificDescription(const DescriptionPtr& description) override;
-    void AddDeviceTypeSpecificDescription(const DescriptionPtr& description) override;
-    void AddDeviceSpecificDescription(const DescriptionPtr& description) override;
-    void AddFaultException(const DescriptionPtr& description) override;
-    void RemoveGenericDescription(const DescriptionPtr& description) override;
-    void RemoveSpecificDescription(const DescriptionPtr& description) override;
-    void RemoveDeviceTypeSpecificDescription(const DescriptionPtr& description) override;
-    void RemoveDeviceSpecificDescription(const DescriptionPtr& description) override;
-    void RemoveFaultException(const DescriptionPtr& description) override;
-    void ClearGenericDescriptions();
-    void ClearSpecificDescriptions();
-    void ClearDeviceTypeSpecificDescriptions();
-    void ClearDeviceSpecificDescriptions();
-    void ClearFaultExceptions();
+    // Each description list holds equal entries (same keys and kind, the kind an entry has before
+    // it enters) once; a remove takes out the first equal entry. New entries become the list's kind
+    // as they enter it.
+    QIV_CHILD_LIST_OVERRIDE(FaultDescription, GenericDescription, GenericDescriptions, m_generic, {.Same = &sameEntry})
+    QIV_CHILD_LIST_OVERRIDE(FaultDescription, SpecificDescription, SpecificDescriptions, m_specific, {.Same = &sameEntry})
+    QIV_CHILD_LIST_OVERRIDE(FaultDescription, DeviceTypeSpecificDescription, DeviceTypeSpecificDescriptions, m_deviceType,
+                            {.Same = &sameEntry})
+    QIV_CHILD_LIST_OVERRIDE(FaultDescription, DeviceSpecificDescription, DeviceSpecificDescriptions, m_device,
+                            {.Same = &sameEntry})
+    QIV_CHILD_LIST_OVERRIDE(FaultDescription, FaultException, FaultExceptions, m_exceptions, {.Same = &sameEntry})
     /// Into the list of the description's kind; nothing for a kind outside the five.
     void AddFaultDescription(const DescriptionPtr& description);
 
-    void AddSnmpEndpoint(const EndpointPtr& endpoint) override;
-    void RemoveSnmpEndpoint(const EndpointPtr& endpoint) override;
-    void ClearSnmpEndpoints();
+    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::Interfaces::ISnmpEndpoint, SnmpEndpoint, SnmpEndpoints, m_endpoints)
 
     /// "All Faults", the system and every device no device-specific entry covers, then the generic,
     /// specific, device-type-specific and device-specific entries. A new list at each call.
@@ -91,30 +78,16 @@ public:
     void ApplyToModel(Model::FaultDescriptionManager& m) override;
 
 private:
-    using List = GUI::ObservableList<DescriptionPtr>;
+    using List = GUI::ChildList<FaultDescription>;
     static const GUI::RecordBinding<FaultDescriptionManager, Model::FaultDescriptionManager> recordBinding;
     void parseLists(const Model::FaultDescriptionManager& m);
     void applyLists(Model::FaultDescriptionManager& m);
     /// New entries become the list's kind as they enter it.
     void followKind(List& list, Types::FaultDescriptionType kind);
-    void add(List& list, const DescriptionPtr& description);
-    void remove(List& list, const DescriptionPtr& description);
-    void clear(List& list);
+    static bool sameEntry(const FaultDescription& listed, const FaultDescription& other) { return listed.Equals(other); }
     std::shared_ptr<FaultDescription> synthesized(qint32 deviceId, const QString& text);
 
     IMorv* m_parentSystem;
-    List m_generic;
-    List m_specific;
-    List m_deviceType;
-    List m_device;
-    List m_exceptions;
-    Descriptions m_genericView{m_generic};
-    Descriptions m_specificView{m_specific};
-    Descriptions m_deviceTypeView{m_deviceType};
-    Descriptions m_deviceView{m_device};
-    Descriptions m_exceptionView{m_exceptions};
-    GUI::ObservableList<EndpointPtr> m_endpoints;
-    GUI::ReadOnlyObservableList<EndpointPtr> m_endpointView{m_endpoints};
     GUI::ObservableList<DevicePtr> m_faultDevices;
     GUI::ReadOnlyObservableList<DevicePtr> m_faultDeviceView{m_faultDevices};
     std::shared_ptr<FaultDescription> m_allFaults;

@@ -4,6 +4,7 @@
 #include "core/AsyncExtensions.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 
 #include <QLocale>
@@ -13,9 +14,9 @@ namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> DaySchedule::recordBinding{
     GUI::Step("Date", &DaySchedule::parseDate, &DaySchedule::applyDate),
-    GUI::Step("DayTemplates", &DaySchedule::parseDayTemplates, &DaySchedule::applyDayTemplates),
+    GUI::ChildListStep("DayTemplates", &DaySchedule::m_dayTemplates, &Model::ToneSchedules::DaySchedule::DayTemplates),
     GUI::ApplyStep("ToneEvents", &DaySchedule::applyToneEvents),
-    GUI::Step("Tones", &DaySchedule::parseTones, &DaySchedule::applyTones),
+    GUI::ChildListStep("Tones", &DaySchedule::m_tones, &Model::ToneSchedules::DaySchedule::Tones),
 };
 
 DaySchedule::DaySchedule(IMorv* system)
@@ -40,40 +41,17 @@ DaySchedule::DaySchedule(IMorv* system)
       m_deleteToneCommand([this] { Extensions::AsyncExtensions::Forget(DeleteSelectedToneAsync()); },
                           [this] { return CurrentlySelectedOwnedToneEvent() != nullptr; })
 {
-    m_dayTemplates.Subscribe(this, [this](const GUI::ListChange<DayTemplatePtr>& change) {
+    m_dayTemplates.List().Subscribe(this, [this](const GUI::ListChange<DayTemplatePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             dropEvents();
     });
-    m_tones.Subscribe(this, [this](const GUI::ListChange<TonePtr>& change) {
+    m_tones.List().Subscribe(this, [this](const GUI::ListChange<TonePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             dropEvents();
     });
 }
 
 void DaySchedule::SetDate(const QDateTime& value) { SetProperty(m_date, value, QStringLiteral("Date")); }
-
-void DaySchedule::AddDayTemplate(const DayTemplatePtr& dayTemplate)
-{
-    if (!dayTemplate || m_dayTemplates.contains(dayTemplate))
-        return;
-    dayTemplate->SetParentSchedule(this);
-    m_dayTemplates.Append(dayTemplate);
-    MarkDirty();
-}
-
-void DaySchedule::RemoveDayTemplate(const DayTemplatePtr& dayTemplate)
-{
-    if (m_dayTemplates.Remove(dayTemplate))
-        MarkDirty();
-}
-
-void DaySchedule::ClearDayTemplates()
-{
-    if (m_dayTemplates.isEmpty())
-        return;
-    m_dayTemplates.Clear();
-    MarkDirty();
-}
 
 void DaySchedule::SetCurrentlySelectedTone(const TonePtr& value)
 {
@@ -84,29 +62,6 @@ qint32 DaySchedule::NextToneId()
 {
     // Reading an unnumbered tone's ID reaches this allocator again; the list is only read.
     return Tone::NextIdAmong(m_tones.items());
-}
-
-void DaySchedule::AddTone(const TonePtr& tone)
-{
-    if (!tone || m_tones.contains(tone))
-        return;
-    tone->SetOwner(this);
-    m_tones.Append(tone);
-    MarkDirty();
-}
-
-void DaySchedule::RemoveTone(const TonePtr& tone)
-{
-    if (m_tones.Remove(tone))
-        MarkDirty();
-}
-
-void DaySchedule::ClearTones()
-{
-    if (m_tones.isEmpty())
-        return;
-    m_tones.Clear();
-    MarkDirty();
 }
 
 void DaySchedule::dropEvents() { m_events.reset(); }
@@ -335,29 +290,6 @@ void DaySchedule::applyDate(Model::ToneSchedules::DaySchedule& m)
         m.Date = Model::DateTime::fromQDateTime(QDateTime(date, QTime(0, 0), m_date.timeZone()));
 }
 
-void DaySchedule::parseDayTemplates(const Model::ToneSchedules::DaySchedule& m)
-{
-    if (!m.DayTemplates)
-        return;
-    ClearDayTemplates();
-    for (const auto& record : *m.DayTemplates) {
-        auto dayTemplate = std::make_shared<ToneSchedules::DayTemplate>(this);
-        dayTemplate->ParseModel(record);
-        AddDayTemplate(dayTemplate);
-    }
-}
-
-void DaySchedule::applyDayTemplates(Model::ToneSchedules::DaySchedule& m)
-{
-    QList<Model::ToneSchedules::DayTemplate> records;
-    for (const auto& dayTemplate : m_dayTemplates) {
-        Model::ToneSchedules::DayTemplate record;
-        dayTemplate->ApplyToModel(record);
-        records.append(record);
-    }
-    m.DayTemplates = records;
-}
-
 void DaySchedule::applyToneEvents(Model::ToneSchedules::DaySchedule& m)
 {
     // The controller needs the bells this date changes: an event per edited template tone.
@@ -371,34 +303,6 @@ void DaySchedule::applyToneEvents(Model::ToneSchedules::DaySchedule& m)
         records.append(record);
     }
     m.ToneEvents = records;
-}
-
-void DaySchedule::parseTones(const Model::ToneSchedules::DaySchedule& m)
-{
-    if (!m.Tones)
-        return;
-    ClearTones();
-    for (const auto& tone : Tone::FromRecords(this, *m.Tones))
-        AddTone(tone);
-}
-
-void DaySchedule::applyTones(Model::ToneSchedules::DaySchedule& m)
-{
-    m.Tones = Tone::Records(m_tones.items());
-}
-
-void DaySchedule::replaceDayTemplates(const QList<DayTemplatePtr>& dayTemplates)
-{
-    ClearDayTemplates();
-    for (const auto& dayTemplate : dayTemplates)
-        AddDayTemplate(dayTemplate);
-}
-
-void DaySchedule::replaceTones(const QList<TonePtr>& tones)
-{
-    ClearTones();
-    for (const auto& tone : tones)
-        AddTone(tone);
 }
 
 void DaySchedule::BeginEdit()
@@ -438,8 +342,7 @@ void DaySchedule::EndEdit()
 const QList<GUI::EditedPart>& DaySchedule::EditedParts() const
 {
     static const QList<GUI::EditedPart> parts{
-        GUI::EditedPart::Of(&DaySchedule::dayTemplates, &DaySchedule::replaceDayTemplates),
-        GUI::EditedPart::Of(&DaySchedule::tones, &DaySchedule::replaceTones)};
+        GUI::ChildListPart(&DaySchedule::m_dayTemplates), GUI::ChildListPart(&DaySchedule::m_tones)};
     return parts;
 }
 

@@ -9,6 +9,7 @@
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneOwner.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -49,18 +50,14 @@ public:
     QDateTime StoredDate() const { return m_date; }
     void SetDate(const QDateTime& value);
 
-    const GUI::ReadOnlyObservableList<DayTemplatePtr>& DayTemplates() override { return m_dayTemplatesView; }
-    void AddDayTemplate(const DayTemplatePtr& dayTemplate);
-    void RemoveDayTemplate(const DayTemplatePtr& dayTemplate);
-    void ClearDayTemplates();
+    QIV_CHILD_LIST_VIEW_OVERRIDE(ToneSchedules::DayTemplate, DayTemplate, DayTemplates, m_dayTemplates,
+                                 {.Adopt = [this](const DayTemplatePtr& added) { added->SetParentSchedule(this); }})
+    /// The date's ad-hoc tones.
+    QIV_CHILD_LIST_OVERRIDE(Tone, Tone, Tones, m_tones, {.Adopt = [this](const TonePtr& tone) { tone->SetOwner(this); }})
 
-    const GUI::ReadOnlyObservableList<TonePtr>& Tones() override { return m_tonesView; }
     TonePtr CurrentlySelectedTone() override { return m_selectedTone; }
     void SetCurrentlySelectedTone(const TonePtr& value) override;
     qint32 NextToneId() override;
-    void AddTone(const TonePtr& tone) override;
-    void RemoveTone(const TonePtr& tone) override;
-    void ClearTones();
 
     /// The date's bells: built on first read and kept until the content changes.
     QList<EventPtr> ToneEvents();
@@ -113,25 +110,13 @@ private:
     static const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> recordBinding;
     void parseDate(const Model::ToneSchedules::DaySchedule& m);
     void applyDate(Model::ToneSchedules::DaySchedule& m);
-    void parseDayTemplates(const Model::ToneSchedules::DaySchedule& m);
-    void applyDayTemplates(Model::ToneSchedules::DaySchedule& m);
     void applyToneEvents(Model::ToneSchedules::DaySchedule& m);
-    void parseTones(const Model::ToneSchedules::DaySchedule& m);
-    void applyTones(Model::ToneSchedules::DaySchedule& m);
     void dropEvents();
     void refreshEvents();
     void watch(GUI::QivViewModelBase* object);
-    QList<DayTemplatePtr> dayTemplates() const { return m_dayTemplates.items(); }
-    void replaceDayTemplates(const QList<DayTemplatePtr>& dayTemplates);
-    QList<TonePtr> tones() const { return m_tones.items(); }
-    void replaceTones(const QList<TonePtr>& tones);
 
     IMorv* m_parentSystem;
     QDateTime m_date;
-    GUI::ObservableList<DayTemplatePtr> m_dayTemplates;
-    GUI::ReadOnlyObservableList<DayTemplatePtr> m_dayTemplatesView{m_dayTemplates};
-    GUI::ObservableList<TonePtr> m_tones;
-    GUI::ReadOnlyObservableList<TonePtr> m_tonesView{m_tones};
     TonePtr m_selectedTone;
     std::shared_ptr<Interfaces::IToneTemplate> m_selectedTemplate;
     EventPtr m_selectedEvent;

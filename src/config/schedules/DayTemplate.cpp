@@ -1,6 +1,7 @@
 #include "config/schedules/DayTemplate.h"
 
 #include "config/schedules/ReferenceLookup.h"
+#include "core/ChildListStep.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
 
@@ -10,12 +11,12 @@ namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> DayTemplate::recordBinding{
     GUI::Bind("TemplateID", &Model::ToneSchedules::DayTemplate::TemplateID),
-    GUI::Step("ToneChanges", &DayTemplate::parseChanges, &DayTemplate::applyChanges),
+    GUI::ChildListStep("ToneChanges", &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
 };
 
 DayTemplate::DayTemplate(Interfaces::IDaySchedule* day) : m_parent(day)
 {
-    m_changes.Subscribe(this, [this](const GUI::ListChange<ChangePtr>& change) {
+    m_changes.List().Subscribe(this, [this](const GUI::ListChange<ChangePtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         TrackPropertyChanged(false, QStringLiteral("ToneChanges"));
@@ -54,28 +55,6 @@ void DayTemplate::SetTemplate(const std::shared_ptr<Interfaces::IToneTemplate>& 
         SetTemplateID(value->ID());
 }
 
-void DayTemplate::AddToneChange(const ChangePtr& change)
-{
-    if (!change || m_changes.contains(change))
-        return;
-    m_changes.Append(change);
-    MarkDirty();
-}
-
-void DayTemplate::RemoveToneChange(const ChangePtr& change)
-{
-    if (m_changes.Remove(change))
-        MarkDirty();
-}
-
-void DayTemplate::ClearToneChanges()
-{
-    if (m_changes.isEmpty())
-        return;
-    m_changes.Clear();
-    MarkDirty();
-}
-
 DayTemplate::ChangePtr DayTemplate::ChangeOf(qint32 toneId) const
 {
     for (const auto& change : m_changes) {
@@ -88,14 +67,6 @@ DayTemplate::ChangePtr DayTemplate::ChangeOf(qint32 toneId) const
 void DayTemplate::SetCurrentlySelectedToneChange(const ChangePtr& value)
 {
     SetViewState(m_selectedChange, value, QStringLiteral("CurrentlySelectedToneChange"));
-}
-
-GUI::ViewModelList DayTemplate::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& change : m_changes)
-        owned.append(change);
-    return owned;
 }
 
 QString DayTemplate::DisplayString()
@@ -111,40 +82,10 @@ void DayTemplate::ParseModel(const Model::ToneSchedules::DayTemplate& m) { recor
 
 void DayTemplate::ApplyToModel(Model::ToneSchedules::DayTemplate& m) { recordBinding.Apply(*this, m); }
 
-void DayTemplate::parseChanges(const Model::ToneSchedules::DayTemplate& m)
-{
-    if (!m.ToneChanges)
-        return;
-    ClearToneChanges();
-    for (const auto& record : *m.ToneChanges) {
-        auto change = std::make_shared<ToneChange>(this);
-        change->ParseModel(record);
-        AddToneChange(change);
-    }
-}
-
-void DayTemplate::applyChanges(Model::ToneSchedules::DayTemplate& m)
-{
-    QList<Model::ToneSchedules::ToneChange> records;
-    for (const auto& change : m_changes) {
-        Model::ToneSchedules::ToneChange record;
-        change->ApplyToModel(record);
-        records.append(record);
-    }
-    m.ToneChanges = records;
-}
-
-void DayTemplate::replaceChanges(const QList<ChangePtr>& changes)
-{
-    ClearToneChanges();
-    for (const auto& change : changes)
-        AddToneChange(change);
-}
-
 const QList<GUI::EditedPart>& DayTemplate::EditedParts() const
 {
     static const QList<GUI::EditedPart> parts{
-        GUI::EditedPart::Of(&DayTemplate::changes, &DayTemplate::replaceChanges)};
+        GUI::ChildListPart(&DayTemplate::m_changes)};
     return parts;
 }
 

@@ -5,6 +5,7 @@
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IDayTemplate.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -25,6 +26,7 @@ class DayTemplate : public GUI::QivViewModelBase,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DayTemplate> {
     Q_OBJECT
     QIV_PROPERTY_GET_OVERRIDE(qint32, TemplateID, "Template", "DisplayString")
+    QIV_CHILD_LIST_OVERRIDE(ToneChange, ToneChange, ToneChanges, m_changes)
     QIV_DERIVED_OVERRIDE_AS(bool, HasChanges, !m_changes.isEmpty())
     /// The template's name, "*" around it while the date changes any of its tones.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
@@ -41,17 +43,13 @@ public:
     Interfaces::IDaySchedule* ParentSchedule() override { return m_parent; }
     void SetParentSchedule(Interfaces::IDaySchedule* value) override { m_parent = value; }
 
-    const GUI::ReadOnlyObservableList<ChangePtr>& ToneChanges() override { return m_changesView; }
-    void AddToneChange(const ChangePtr& change) override;
-    void RemoveToneChange(const ChangePtr& change) override;
-    void ClearToneChanges();
     /// The first change naming the tone `toneId`, or none.
     ChangePtr ChangeOf(qint32 toneId) const;
 
     ChangePtr CurrentlySelectedToneChange() const { return m_selectedChange; }
     void SetCurrentlySelectedToneChange(const ChangePtr& value);
 
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_changes); }
 
     void ParseModel(const Model::ToneSchedules::DayTemplate& m) override;
     void ApplyToModel(Model::ToneSchedules::DayTemplate& m) override;
@@ -61,14 +59,8 @@ public:
 
 private:
     static const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> recordBinding;
-    void parseChanges(const Model::ToneSchedules::DayTemplate& m);
-    void applyChanges(Model::ToneSchedules::DayTemplate& m);
-    QList<ChangePtr> changes() const { return m_changes.items(); }
-    void replaceChanges(const QList<ChangePtr>& changes);
 
     Interfaces::IDaySchedule* m_parent;
-    GUI::ObservableList<ChangePtr> m_changes;
-    GUI::ReadOnlyObservableList<ChangePtr> m_changesView{m_changes};
     ChangePtr m_selectedChange;
 };
 

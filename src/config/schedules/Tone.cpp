@@ -164,29 +164,6 @@ void Tone::ParseModel(const Model::ToneSchedules::Tone& m) { recordBinding.Parse
 
 void Tone::ApplyToModel(Model::ToneSchedules::Tone& m) { recordBinding.Apply(*this, m); }
 
-QList<Model::ToneSchedules::Tone> Tone::Records(const QList<std::shared_ptr<Tone>>& tones)
-{
-    QList<Model::ToneSchedules::Tone> records;
-    for (const auto& tone : tones) {
-        Model::ToneSchedules::Tone record;
-        tone->ApplyToModel(record);
-        records.append(record);
-    }
-    return records;
-}
-
-QList<std::shared_ptr<Tone>> Tone::FromRecords(Interfaces::IToneOwner* owner,
-                                               const QList<Model::ToneSchedules::Tone>& records)
-{
-    QList<std::shared_ptr<Tone>> tones;
-    for (const auto& record : records) {
-        auto tone = std::make_shared<Tone>(owner);
-        tone->ParseModel(record);
-        tones.append(tone);
-    }
-    return tones;
-}
-
 qint32 Tone::NextIdAmong(const QList<std::shared_ptr<Tone>>& tones)
 {
     qint32 highest = 0;

@@ -80,11 +80,6 @@ public:
     /// A copy for duplicating: same owner and values, a new ID on first read, `Scheduled`.
     std::shared_ptr<Tone> Clone();
 
-    /// One record per tone, in list order.
-    static QList<Model::ToneSchedules::Tone> Records(const QList<std::shared_ptr<Tone>>& tones);
-    /// New tones of `owner`, one per record, in order.
-    static QList<std::shared_ptr<Tone>> FromRecords(Interfaces::IToneOwner* owner,
-                                                    const QList<Model::ToneSchedules::Tone>& records);
     /// The largest ID among `tones` (0 when none is higher) plus 1; unnumbered tones get theirs on
     /// the way.
     static qint32 NextIdAmong(const QList<std::shared_ptr<Tone>>& tones);

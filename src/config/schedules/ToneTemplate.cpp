@@ -2,6 +2,7 @@
 
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
@@ -14,7 +15,7 @@ const GUI::RecordBinding<ToneTemplate, Model::ToneSchedules::ToneTemplate> ToneT
     GUI::Bind("Name", &Model::ToneSchedules::ToneTemplate::Name),
     GUI::Bind("ID", &Model::ToneSchedules::ToneTemplate::ID),
     GUI::Step("TagColor", &ToneTemplate::parseColor, &ToneTemplate::applyColor),
-    GUI::Step("Tones", &ToneTemplate::parseTones, &ToneTemplate::applyTones),
+    GUI::ChildListStep("Tones", &ToneTemplate::m_tones, &Model::ToneSchedules::ToneTemplate::Tones),
 };
 
 namespace {
@@ -45,7 +46,7 @@ ToneTemplate::ToneTemplate(Interfaces::IToneTemplateOwner* owner)
                           [this] { return m_selectedTone && !m_tones.isEmpty(); })
 {
     m_tagColor = InitialColor;
-    m_tones.Subscribe(this, [this](const GUI::ListChange<TonePtr>& change) {
+    m_tones.List().Subscribe(this, [this](const GUI::ListChange<TonePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             tonesChanged();
     });
@@ -101,28 +102,6 @@ qint32 ToneTemplate::NextToneId()
     return Tone::NextIdAmong(m_tones.items());
 }
 
-void ToneTemplate::AddTone(const TonePtr& tone)
-{
-    if (!tone || m_tones.contains(tone))
-        return;
-    m_tones.Append(tone);
-    MarkDirty();
-}
-
-void ToneTemplate::RemoveTone(const TonePtr& tone)
-{
-    if (m_tones.Remove(tone))
-        MarkDirty();
-}
-
-void ToneTemplate::ClearTones()
-{
-    if (m_tones.isEmpty())
-        return;
-    m_tones.Clear();
-    MarkDirty();
-}
-
 QCoro::Task<> ToneTemplate::DeleteSelectedToneAsync()
 {
     // Both stay alive while the question is open, whatever the editor does meanwhile.
@@ -137,14 +116,6 @@ QCoro::Task<> ToneTemplate::DeleteSelectedToneAsync()
     } catch (...) {
         GUI::Messages::SendError(QStringLiteral("Error deleting tone"));
     }
-}
-
-GUI::ViewModelList ToneTemplate::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& tone : m_tones)
-        owned.append(tone);
-    return owned;
 }
 
 QString ToneTemplate::DisplayString()
@@ -202,29 +173,6 @@ void ToneTemplate::applyColor(Model::ToneSchedules::ToneTemplate& m)
         m.TagColor = ColorText(m_tagColor);
 }
 
-void ToneTemplate::parseTones(const Model::ToneSchedules::ToneTemplate& m)
-{
-    if (!m.Tones)
-        return;
-    ClearTones();
-    for (const auto& tone : Tone::FromRecords(this, *m.Tones))
-        AddTone(tone);
-}
-
-void ToneTemplate::applyTones(Model::ToneSchedules::ToneTemplate& m)
-{
-    m.Tones = Tone::Records(m_tones.items());
-}
-
-void ToneTemplate::replaceTones(const QList<TonePtr>& tones)
-{
-    ClearTones();
-    for (const auto& tone : tones) {
-        tone->SetOwner(this);
-        AddTone(tone);
-    }
-}
-
 std::shared_ptr<ToneTemplate> ToneTemplate::Clone()
 {
     auto copy = DeepCopy<ToneTemplate>([this] { return std::make_shared<ToneTemplate>(m_owner); });
@@ -272,7 +220,7 @@ void ToneTemplate::EndEdit()
 
 const QList<GUI::EditedPart>& ToneTemplate::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&ToneTemplate::tones, &ToneTemplate::replaceTones)};
+    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&ToneTemplate::m_tones)};
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include "config/schedules/interfaces/IToneOwner.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -58,18 +59,15 @@ public:
 
     TonePtr CurrentlySelectedTone() override { return m_selectedTone; }
     void SetCurrentlySelectedTone(const TonePtr& value) override;
-    const GUI::ReadOnlyObservableList<TonePtr>& Tones() override { return m_tonesView; }
     qint32 NextToneId() override;
-    void RemoveTone(const TonePtr& tone) override;
-    void AddTone(const TonePtr& tone) override;
-    void ClearTones();
+    QIV_CHILD_LIST_OVERRIDE(Tone, Tone, Tones, m_tones, {.Adopt = [this](const TonePtr& tone) { tone->SetOwner(this); }})
 
     GUI::RelayCommand& AddToneCommand() { return m_addToneCommand; }
     GUI::RelayCommand& DeleteToneCommand() { return m_deleteToneCommand; }
     /// Asks the operator, then removes the tone selected when the answer arrives.
     QCoro::Task<> DeleteSelectedToneAsync();
 
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_tones); }
 
     void ParseModel(const Model::ToneSchedules::ToneTemplate& m) override;
     void ApplyToModel(Model::ToneSchedules::ToneTemplate& m) override;
@@ -92,17 +90,11 @@ private:
     static const GUI::RecordBinding<ToneTemplate, Model::ToneSchedules::ToneTemplate> recordBinding;
     void parseColor(const Model::ToneSchedules::ToneTemplate& m);
     void applyColor(Model::ToneSchedules::ToneTemplate& m);
-    void parseTones(const Model::ToneSchedules::ToneTemplate& m);
-    void applyTones(Model::ToneSchedules::ToneTemplate& m);
-    QList<TonePtr> tones() const { return m_tones.items(); }
-    void replaceTones(const QList<TonePtr>& tones);
     void tonesChanged();
 
     Interfaces::IToneTemplateOwner* m_owner;
     std::optional<qint32> m_id;
     QColor m_tagColor;
-    GUI::ObservableList<TonePtr> m_tones;
-    GUI::ReadOnlyObservableList<TonePtr> m_tonesView{m_tones};
     TonePtr m_selectedTone;
     /// The tones whose edits this template's edit began.
     QList<TonePtr> m_editedTones;

@@ -1,0 +1,227 @@
+#pragma once
+// One child list of a configuration object, declared once: the observable list, its read-only view,
+// Add/Remove/Clear with the dirty mark (and, where the list asks for it, the owner's pending
+// deletions), the owned objects and the edit snapshot's part. The record step is one row of the
+// owner's binding (core/ChildListStep.h).
+//
+//     class DayTemplate : public GUI::QivViewModelBase, public Interfaces::IDayTemplate {
+//         Q_OBJECT
+//         QIV_CHILD_LIST_OVERRIDE(ToneChange, ToneChange, ToneChanges, m_changes)
+//         ...
+//     };
+//
+// yields `ToneChanges()` (the read-only view), `AddToneChange`, `RemoveToneChange` (both
+// overriding the interface's), `ClearToneChanges` and the member `GUI::ChildList<ToneChange>
+// m_changes`. The plain form `QIV_CHILD_LIST` overrides nothing, `QIV_CHILD_LIST_VIEW_OVERRIDE` only
+// the view. All leave the class at `public:`.
+// A list that needs more than the plain behaviour gives hooks after the member's name:
+//     QIV_CHILD_LIST_OVERRIDE(Tone, Tone, Tones, m_tones, {.Adopt = [this](const TonePtr& t) { t->SetOwner(this); }})
+// The class lists the rest once, where it lists the same for its properties:
+//     GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_changes); }
+//     const QList<GUI::EditedPart>& EditedParts() const override
+//     { static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&DayTemplate::m_changes)}; return parts; }
+//
+// Add takes no null and no child the list holds already (the same object, or with `Same` an equal
+// one); Remove takes out the child (with `Same` the first equal one); Clear empties the list. Each
+// marks the owner dirty when it changed the list, and nothing when it did not. Listeners subscribe
+// to `List()`; every change goes through the one ObservableList, so their order is the list's.
+
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
+
+#include <QList>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace GUI {
+
+/// What a child list does beyond the plain behaviour; every hook may be left empty.
+template <class T>
+struct ChildListHooks {
+    /// Runs before a new child enters the list (its back-link to the owner, its kind, ...).
+    std::function<void(const std::shared_ptr<T>&)> Adopt = {};
+    /// Children equal by value: an add of a child equal to a listed one does nothing, a remove
+    /// takes out the first equal one. Empty: identity.
+    std::function<bool(const T& listed, const T& other)> Same = {};
+    /// A removed child goes on the owner's pending deletions (the controller deletes it on save); a
+    /// cancel that puts it back takes it off again. Clear records nothing: it is a reload.
+    bool RecordsDeletions = false;
+};
+
+/// The child as a configuration object, or none when its class is not one.
+template <class T>
+ViewModelPtr AsViewModel(const std::shared_ptr<T>& child)
+{
+    if constexpr (std::is_convertible_v<T*, QivViewModelBase*>)
+        return child;
+    else
+        return std::dynamic_pointer_cast<QivViewModelBase>(child);
+}
+
+template <class T>
+class ChildList {
+public:
+    using Ptr = std::shared_ptr<T>;
+    using View = ReadOnlyObservableList<Ptr>;
+    using const_iterator = typename ObservableList<Ptr>::const_iterator;
+
+    explicit ChildList(QivViewModelBase& owner, ChildListHooks<T> hooks = {}) : m_owner(owner), m_hooks(std::move(hooks)) {}
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+
+    const View& view() const { return m_view; }
+    /// The list itself, for listeners and for reads the view does not offer.
+    const ObservableList<Ptr>& List() const { return m_list; }
+
+    qsizetype size() const { return m_list.size(); }
+    bool isEmpty() const { return m_list.isEmpty(); }
+    const Ptr& at(qsizetype i) const { return m_list.at(i); }
+    const_iterator begin() const { return m_list.begin(); }
+    const_iterator end() const { return m_list.end(); }
+    bool contains(const Ptr& child) const { return m_list.contains(child); }
+    const QList<Ptr>& items() const { return m_list.items(); }
+
+    /// Appends `child` unless it is null or listed already; true when it was appended.
+    bool Add(const Ptr& child)
+    {
+        if (!child || find(*child, child) >= 0)
+            return false;
+        if (m_hooks.Adopt)
+            m_hooks.Adopt(child);
+        m_list.Append(child);
+        m_owner.MarkDirty();
+        return true;
+    }
+
+    /// Takes `child` (with `Same`, the first equal child) out of the list; true when one was there.
+    bool Remove(const Ptr& child)
+    {
+        if (!child)
+            return false;
+        const qsizetype index = find(*child, child);
+        if (index < 0)
+            return false;
+        if (m_hooks.RecordsDeletions) {
+            if (auto object = AsViewModel(m_list.at(index)))
+                m_owner.AddDeletedObject(object);
+        }
+        m_list.RemoveAt(index);
+        m_owner.MarkDirty();
+        return true;
+    }
+
+    /// Empties the list; true when it held any child.
+    bool Clear()
+    {
+        if (m_list.isEmpty())
+            return false;
+        m_list.Clear();
+        m_owner.MarkDirty();
+        return true;
+    }
+
+    /// The list becomes `children`: cleared, then each added in order (a record read, a cancel).
+    void Assign(const QList<Ptr>& children)
+    {
+        Clear();
+        for (const auto& child : children)
+            Add(child);
+    }
+
+    /// Appends the children that are configuration objects to `owned`, in list order.
+    void AppendOwned(ViewModelList& owned) const
+    {
+        for (const auto& child : m_list) {
+            if (auto object = AsViewModel(child))
+                owned.append(std::move(object));
+        }
+    }
+
+    /// Puts back the children an edit began with; those the edit removed leave the pending deletions.
+    void Restore(const QList<Ptr>& children)
+    {
+        if (m_list.items() == children)
+            return;
+        Assign(children);
+        if (!m_hooks.RecordsDeletions)
+            return;
+        for (const auto& child : children) {
+            if (auto object = AsViewModel(child))
+                m_owner.RemoveDeletedObject(object);
+        }
+    }
+
+private:
+    qsizetype find(const T& child, const Ptr& pointer) const
+    {
+        if (!m_hooks.Same)
+            return m_list.contains(pointer) ? m_list.indexOf(pointer) : -1;
+        for (qsizetype i = 0; i < m_list.size(); ++i) {
+            if (m_hooks.Same(*m_list.at(i), child))
+                return i;
+        }
+        return -1;
+    }
+
+    QivViewModelBase& m_owner;
+    ChildListHooks<T> m_hooks;
+    ObservableList<Ptr> m_list;
+    View m_view{m_list};
+};
+
+/// The owned objects of the given child lists, list after list.
+template <class... Lists>
+ViewModelList OwnedChildren(const Lists&... lists)
+{
+    ViewModelList owned;
+    (lists.AppendOwned(owned), ...);
+    return owned;
+}
+
+/// The edit snapshot's part of a child list: which children, in which order; a cancel puts the
+/// same objects back (their values are their own edits' business).
+template <class Owner, class T>
+EditedPart ChildListPart(ChildList<T> Owner::*member)
+{
+    EditedPart part;
+    part.Read = [member](QivViewModelBase& object) -> std::any {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        return owner ? std::any((owner->*member).items()) : std::any();
+    };
+    part.Write = [member](QivViewModelBase& object, const std::any& value) {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        const auto* held = std::any_cast<QList<std::shared_ptr<T>>>(&value);
+        if (owner && held)
+            (owner->*member).Restore(*held);
+    };
+    return part;
+}
+
+} // namespace GUI
+
+// The view getter, Add, Remove and Clear of one child list and its member, leaving the class at `public:`.
+#define QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, ViewQualifier, EditQualifier, ...)                     \
+public:                                                                                                          \
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Type>>& Plural() ViewQualifier { return Member.view(); }   \
+    void Add##Singular(const std::shared_ptr<Type>& child) EditQualifier { Member.Add(child); }                  \
+    void Remove##Singular(const std::shared_ptr<Type>& child) EditQualifier { Member.Remove(child); }            \
+    void Clear##Plural() { Member.Clear(); }                                                                     \
+                                                                                                                 \
+private:                                                                                                         \
+    GUI::ChildList<Type> Member{*this __VA_OPT__(, ) __VA_ARGS__};                                               \
+                                                                                                                 \
+public:
+
+/// A child list of the class's own.
+#define QIV_CHILD_LIST(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, , , __VA_ARGS__)
+/// A child list whose view, Add and Remove an interface of the class declares.
+#define QIV_CHILD_LIST_OVERRIDE(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, override, override, __VA_ARGS__)
+/// A child list whose view alone an interface declares.
+#define QIV_CHILD_LIST_VIEW_OVERRIDE(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, override, , __VA_ARGS__)
