@@ -142,12 +142,14 @@ void registerAll()
     add("Actions/1k_10k", actions, 1000, 10000);
     add("Actions/10k_100k", actions, 10000, 100000);
     // Every other action names an amplifier, the rest nothing: the clean-up removes one action
-    // in two, none of them next to another.
+    // in two, none of them next to another. The amplifier's actions carry their entry codes.
     const SiteOf orphansAmongOwned = [actions](qint32 n) {
         Model::Morv site = actions(n);
         for (auto& action : *site.Actions) {
-            if (action.ID % 2 == 0)
+            if (action.ID % 2 == 0) {
                 action.DeviceID = 1;
+                action.EntryCode = action.ID;
+            }
         }
         Model::Devices::Device amplifier;
         amplifier.ID = 1;

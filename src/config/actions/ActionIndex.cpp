@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ConfigurationObjects {
 
@@ -196,11 +197,25 @@ void ActionIndex::ownerChanged(const MorvAction* action)
     const auto it = m_entries.find(action);
     if (it == m_entries.end())
         return;
-    unfile(*it, action);
-    it->DeviceID = it->Action->DeviceID();
-    it->InputType = it->Action->InputType();
-    it->Parent = deviceParentOf(*it->Action);
-    file(*it, it->Action);
+    // Only the buckets whose key changed move the action: a load gives every action of a device
+    // its parent, and taking each out of the device's bucket and back shifted that bucket per action.
+    Entry gone;
+    Entry added;
+    gone.Position = added.Position = it->Position;
+    if (const auto id = it->Action->DeviceID(); id != it->DeviceID) {
+        gone.DeviceID = std::exchange(it->DeviceID, id);
+        added.DeviceID = id;
+    }
+    if (const auto type = it->Action->InputType(); type != it->InputType) {
+        gone.InputType = std::exchange(it->InputType, type);
+        added.InputType = type;
+    }
+    if (const void* parent = deviceParentOf(*it->Action); parent != it->Parent) {
+        gone.Parent = std::exchange(it->Parent, parent);
+        added.Parent = parent;
+    }
+    unfile(gone, action);
+    file(added, it->Action);
 }
 
 void ActionIndex::file(const Entry& entry, const ActionPtr& action)
