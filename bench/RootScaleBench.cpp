@@ -1,8 +1,8 @@
 // How the object load grows with the site: for each kind of item, a site holding 1,000 and then
 // 10,000 of it (100,000 for devices) is read into a fresh root, given its defaults and implied
-// devices, and written back. Each benchmark times the larger site and reports, beside it, the
-// fastest load and write of the smaller one and the ratio of the two fastest runs: a linear load
-// grows about ×10 per ×10 (the target is at most ×12).
+// devices, and written back, five times each. Each benchmark reports the fastest load and write
+// of either site and the ratio of the two: a linear load grows about ×10 per ×10 (the target is
+// at most ×12).
 #include "BenchApplication.h"
 #include "config/root/Morv.h"
 #include "model/records/Morv.h"
@@ -29,23 +29,30 @@ double loadAndWriteMs(const Model::Morv& record)
     return elapsed;
 }
 
+/// The fastest of `runs` loads and writes of `record`: the figure least disturbed by the rest of
+/// the machine (and by the first touch of memory the allocator has not handed out before).
+double fastestMs(const Model::Morv& record, int runs)
+{
+    double fastest = 0;
+    for (int run = 0; run < runs; ++run) {
+        const double ms = loadAndWriteMs(record);
+        fastest = run == 0 ? ms : std::min(fastest, ms);
+    }
+    return fastest;
+}
+
+constexpr int Runs = 5;
+
 void scale(benchmark::State& state, const SiteOf& siteOf, qint32 small, qint32 large)
 {
     Bench::prepareApplication();
     const Model::Morv smallSite = siteOf(small);
     const Model::Morv largeSite = siteOf(large);
-    double smallest = 0;
-    for (int run = 0; run < 5; ++run) {
-        const double ms = loadAndWriteMs(smallSite);
-        smallest = run == 0 ? ms : std::min(smallest, ms);
-    }
+    const double smallest = fastestMs(smallSite, Runs);
     double largest = 0;
-    bool first = true;
     for (auto _ : state) {
-        const double ms = loadAndWriteMs(largeSite);
-        state.SetIterationTime(ms / 1000.0);
-        largest = first ? ms : std::min(largest, ms);
-        first = false;
+        largest = fastestMs(largeSite, Runs);
+        state.SetIterationTime(largest / 1000.0);
     }
     state.counters["small_ms"] = smallest;
     state.counters["large_ms"] = largest;
@@ -134,6 +141,25 @@ void registerAll()
     };
     add("Actions/1k_10k", actions, 1000, 10000);
     add("Actions/10k_100k", actions, 10000, 100000);
+    // Every other action names an amplifier, the rest nothing: the clean-up removes one action
+    // in two, none of them next to another. The amplifier's actions carry their entry codes.
+    const SiteOf orphansAmongOwned = [actions](qint32 n) {
+        Model::Morv site = actions(n);
+        for (auto& action : *site.Actions) {
+            if (action.ID % 2 == 0) {
+                action.DeviceID = 1;
+                action.EntryCode = action.ID;
+            }
+        }
+        Model::Devices::Device amplifier;
+        amplifier.ID = 1;
+        amplifier.Type = Types::DeviceTypes::NetAmpA;
+        amplifier.Start = 8;
+        site.Devices = QList<Model::Devices::Device>{amplifier};
+        return site;
+    };
+    add("OrphansAmongOwnedActions/1k_10k", orphansAmongOwned, 1000, 10000);
+    add("OrphansAmongOwnedActions/10k_100k", orphansAmongOwned, 10000, 100000);
     add("Takes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Takes); }, 1000, 10000);
     add("Chimes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Chimes); }, 1000, 10000);
     add("TelephonePrompts/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::TelephonePrompts); }, 1000, 10000);

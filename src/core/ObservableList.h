@@ -155,6 +155,22 @@ public:
         change.Phase = ListChangePhase::After;
         notify(change);
     }
+    /// Removes the `count` items from `index` on with one Remove notification for all of them;
+    /// nothing is told when there are none.
+    void RemoveRange(qsizetype index, qsizetype count)
+    {
+        if (index < 0 || count < 0 || index + count > m_items.size())
+            throw std::out_of_range("ObservableList::RemoveRange: range out of bounds");
+        if (count == 0)
+            return;
+        ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, m_items.mid(index, count), {}};
+        notify(change);
+        for (const auto& item : std::as_const(change.Items))
+            counted(item, -1);
+        m_items.remove(index, count);
+        change.Phase = ListChangePhase::After;
+        notify(change);
+    }
     /// Removes the first item equal to `item`; returns whether one was found.
     bool Remove(const T& item)
     {

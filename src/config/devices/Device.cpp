@@ -322,7 +322,7 @@ std::optional<Types::DeviceTypes> Device::Type()
 {
     // Members are found in the device list, which holds no default device: a default group owns
     // nothing and keeps its kind without a walk (every device of the list reads its default's type).
-    if (m_type != DeviceTypes::BroadcastGroup || !m_parentSystem || m_IsDefault)
+    if (m_type != DeviceTypes::BroadcastGroup || !m_parentSystem || m_IsDefault || m_plainGroupFor == m_ID)
         return m_type;
     const ReentryGuard guard(m_resolvingType);
     if (!guard.entered())
@@ -351,6 +351,8 @@ std::optional<Types::DeviceTypes> Device::Type()
         m_type = DeviceTypes::CobraNetGroup;
     else if (ipSpeakers)
         m_type = DeviceTypes::IPEndpointGroup;
+    else if (m_ID > 0 && deviceById(m_ID).get() == self)
+        m_plainGroupFor = m_ID; // only a listed group hears of every change of the list
     return m_type;
 }
 
@@ -358,7 +360,14 @@ void Device::SetType(const std::optional<Types::DeviceTypes>& value)
 {
     if (m_type == value)
         return;
+    // A member of another kind may make its group another kind of group. Looked up without
+    // remembering the owner: a device being read may not be listed yet.
+    if (m_type && m_ownerDeviceID) {
+        if (auto* group = dynamic_cast<Device*>(deviceById(m_ownerDeviceID).get()))
+            group->m_plainGroupFor.reset();
+    }
     m_type = value;
+    m_plainGroupFor.reset();
     // A backup amplifier has no zones.
     if (isOneOf(value, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB}))
         m_zones.Clear();
@@ -1056,20 +1065,57 @@ void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
         if (auto* oldOwner = dynamic_cast<Device*>(OwnerDevice().get()))
             oldOwner->InvalidateZones();
     }
+    // What the change touches: this device and what it owns, and the owners above it before and
+    // after. Found through the root's indexes, each device once (a ring of owners ends the walk).
+    QSet<const Device*> touched;
+    QList<Device*> pending;
+    const auto touchDevice = [&touched, &pending](Device* device) {
+        if (device && !touched.contains(device)) {
+            touched.insert(device);
+            pending.append(device);
+        }
+    };
+    const auto touch = [&touchDevice](const DevicePtr& device) { touchDevice(dynamic_cast<Device*>(device.get())); };
+    const auto invalidateAll = [&pending] {
+        while (!pending.isEmpty())
+            pending.takeFirst()->InvalidateDeviceList();
+    };
+    const auto touchOwners = [&touch](DevicePtr owner, QSet<const Interfaces::IDevice*>& seen) {
+        for (; owner && !seen.contains(owner.get()); owner = owner->OwnerDevice()) {
+            seen.insert(owner.get());
+            touch(owner);
+        }
+    };
+    QSet<const Interfaces::IDevice*> seen;
+    if (!deferred) {
+        // A device without a number owns nothing and is not listed yet: asking its number here
+        // would give it one.
+        if (m_ID > 0) {
+            if (deviceById(m_ID).get() == static_cast<Interfaces::IDevice*>(this))
+                touchDevice(this);
+            for (const auto& owned : DeviceList())
+                touch(owned);
+            for (qsizetype next = 0; next < pending.size(); ++next) {
+                Device* device = pending.at(next);
+                if (device == this || device->m_ID <= 0)
+                    continue;
+                for (const auto& owned : device->DeviceList())
+                    touch(owned);
+            }
+        }
+        touchOwners(OwnerDevice(), seen);
+    }
     m_ownerDeviceID = value;
     TrackPropertyChanged(true, QStringLiteral("OwnerDeviceID"));
     TrackPropertyChanged(false, QStringLiteral("OwnerDevice"));
     if (deferred)
         return;
-    if (m_parentSystem) {
-        const QList<DevicePtr> devices = m_parentSystem->DeviceList().items();
-        for (const auto& device : devices) {
-            if (auto* other = dynamic_cast<Device*>(device.get()))
-                other->InvalidateDeviceList();
-        }
-    }
-    if (auto* newOwner = dynamic_cast<Device*>(OwnerDevice().get()))
-        newOwner->InvalidateZones();
+    seen.clear();
+    const DevicePtr newOwner = OwnerDevice();
+    touchOwners(newOwner, seen);
+    invalidateAll();
+    if (auto* full = dynamic_cast<Device*>(newOwner.get()))
+        full->InvalidateZones();
 }
 
 Device::DevicePtr Device::OwnerDevice()
@@ -1119,6 +1165,7 @@ QList<Device::DevicePtr> Device::DeviceList()
 
 void Device::InvalidateDeviceList()
 {
+    m_plainGroupFor.reset();
     InvalidateZones();
     InvalidateCache(QStringLiteral("DeviceList"));
     // Devices remembered by ID may have gone, or arrived after a miss was remembered; the IDs stay.

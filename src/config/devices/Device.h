@@ -1014,6 +1014,9 @@ private:
     bool m_filledZones = false;
     // Guards against owner chains that loop back (a malformed configuration).
     bool m_resolvingType = false;
+    // The number a broadcast group had when its members last left it a plain broadcast group:
+    // asked again, it answers without a walk until its device list or a member's type changes.
+    std::optional<qint32> m_plainGroupFor;
     bool m_computingIP = false;
     bool m_computingDisplayString = false;
     // Set while an owner chain is evaluated from its far end: the address is current.

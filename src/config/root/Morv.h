@@ -279,6 +279,9 @@ public:
     // does nothing.
     void AddAction(const Ptr<MorvAction>& action) override;
     void RemoveAction(const Ptr<MorvAction>& action) override;
+    /// What RemoveAction of each of `actions` in turn leaves, in one pass over the list: one
+    /// Remove per run of neighbours removed when there are a few runs, else one Reset.
+    void RemoveActions(const QList<Ptr<MorvAction>>& actions);
     void ClearActionList();
     void AddAlertImage(const Ptr<IAlertImage>& image) override;
     void RemoveAlertImage(const Ptr<IAlertImage>& image) override;

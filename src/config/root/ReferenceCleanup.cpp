@@ -237,8 +237,7 @@ private:
                 }
             }
         }
-        for (const auto& action : doomed)
-            m_root.RemoveAction(action);
+        m_root.RemoveActions(doomed);
     }
 
     void clearGoneBridgeDevices()
@@ -258,11 +257,13 @@ private:
         QSet<const Owner*> present;
         for (const auto& owner : owners)
             present.insert(owner.get());
+        QList<ActionPtr> doomed;
         for (const auto& action : actions()) {
             const auto* owner = action ? dynamic_cast<const Owner*>(action->Parent()) : nullptr;
             if (owner && !present.contains(owner))
-                m_root.RemoveAction(action);
+                doomed.append(action);
         }
+        m_root.RemoveActions(doomed);
     }
 
     /// Step 7; answers the zone-group IDs for step 8.
@@ -333,11 +334,13 @@ private:
         QSet<const IDevice*> listed;
         for (const auto& device : m_root.DeviceList())
             listed.insert(device.get());
+        QList<ActionPtr> doomed;
         for (const auto& action : actions()) {
             auto* device = action ? dynamic_cast<IDevice*>(action->Parent()) : nullptr;
             if (device && !device->IsDefault() && !listed.contains(device))
-                m_root.RemoveAction(action);
+                doomed.append(action);
         }
+        m_root.RemoveActions(doomed);
     }
 
     /// Step 10; answers the chime IDs for steps 11 and 12.

@@ -9,8 +9,8 @@
 //    7-8  zone numbers no device has, in actions and zone groups; zone-group IDs in pickers;
 //    9    actions of deleted devices;
 //   10-12 recorded messages and chimes that are gone, in actions and tone schedules.
-// Removed actions go through the root's RemoveAction (or a default device's, which also rebuilds
-// its lists), so the save deletes them on the controller. Whatever a step removes from a list is
+// Removed actions go through the root's RemoveActions, each step's in one pass (or a default
+// device's RemoveAction, which also rebuilds its lists), so the save deletes them on the controller. Whatever a step removes from a list is
 // copied out first: no list changes while it is walked. Nothing is kept between runs, and a second
 // run right after the first changes nothing. UI thread only.
 

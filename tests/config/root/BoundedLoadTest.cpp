@@ -31,6 +31,8 @@ TEST_F(BoundedLoadTest, SmallHostileRecordsLoadAndWrite)
         R"({"AlertImageCategories":[{"Name":"a","ID":-1},{"Name":"b","ID":2}],"Devices":[{"ID":1,"Type":"NetAmpA"}]})",
         R"({"ZoneGroups":[{"ID":0,"Description":"a"},{"ID":2,"Description":"b"}],"Actions":[{"ID":1,"Type":"Live"}]})",
         R"({"Devices":[{"ID":1,"Type":"CobraNetGroup","OwnerDeviceID":2},{"ID":2,"Type":"CobraNetGroup","OwnerDeviceID":1}]})",
+        // Once an analogue input that came back as BGM, analogue and CobraNet out on the second pass.
+        R"({"Devices":[{"ID":1,"Type":"DuskoCobranet","AudioFeeds":[{"DeviceIndex":1,"FeedType":"AnalogIn"}]}]})",
     };
     for (const char* text : records) {
         SCOPED_TRACE(text);

@@ -30,13 +30,17 @@
 #include "core/Messages.h"
 #include "core/tools/IpLocation.h"
 #include "logging/LocatedException.h"
+#include "model/json/Json.h"
+#include "model/records/Morv.h"
 #include "support/RealRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -425,6 +429,185 @@ TEST(CleanupTest, RemovedActionsAreRecordedForTheSave)
     EXPECT_TRUE(deleted.contains(unusedDefault));
 }
 
+/// The entry codes of `objects` (actions) in their order, as "1000 1003 ...".
+template <class List>
+QString codes(const List& objects)
+{
+    QStringList parts;
+    for (const auto& object : objects) {
+        auto* action = dynamic_cast<MorvAction*>(object.get());
+        parts.append(action ? text(action->EntryCode()) : QStringLiteral("?"));
+    }
+    return parts.join(u' ');
+}
+
+/// The root's action list as a view sees it: built from the list, then changed only by what the
+/// list tells. A Remove must name the items at its position.
+struct ListMirror {
+    explicit ListMirror(ConfigurationObjects::Morv& root) : items(root.ActionList().items())
+    {
+        root.ActionList().Subscribe(&context, [this, &root](const GUI::ListChange<ActionPtr>& change) {
+            const bool before = change.Phase == GUI::ListChangePhase::Before;
+            switch (change.Action) {
+            case GUI::ListChangeAction::Remove:
+                if (before)
+                    EXPECT_EQ(items.mid(change.Index, change.Items.size()), change.Items) << "at " << change.Index;
+                else
+                    items.remove(change.Index, change.Items.size());
+                break;
+            case GUI::ListChangeAction::Reset:
+                if (!before)
+                    items = root.ActionList().items();
+                break;
+            default:
+                ADD_FAILURE() << "only removals were expected";
+            }
+            if (!before)
+                told.append(change.Action == GUI::ListChangeAction::Reset ? QStringLiteral("reset") : QString::number(change.Items.size()));
+        });
+    }
+    QObject context;
+    QList<ActionPtr> items;
+    /// What each change told, once it was made: "reset" or how many it removed.
+    QStringList told;
+};
+
+/// `count` actions with the codes 1000 on: every third has no owner, the others are the
+/// station's.
+QList<ActionPtr> actionsOf(Site& site, qint32 count)
+{
+    QList<ActionPtr> made;
+    for (qint32 i = 0; i < count; ++i) {
+        if (i % 3 == 0) {
+            auto orphan = std::make_shared<MorvAction>(&site.root);
+            orphan->SetEntryCode(1000 + i);
+            site.root.AddAction(orphan);
+            made.append(orphan);
+        } else {
+            made.append(site.onStation(1000 + i));
+        }
+    }
+    return made;
+}
+
+TEST(CleanupTest, RemovingActionsAtOnceLeavesWhatRemovingThemOneByOneLeaves)
+{
+    const struct {
+        const char* what;
+        qint32 count;
+        QList<int> picked;
+        const char* told;
+    } cases[] = {
+        // Out of list order, runs and gaps, one named twice; one the list never held goes in too.
+        {"five runs", 12, {7, 0, 1, 3, 3, 11, 5, 9, 10}, "2 1 1 1 3"},
+        {"one run", 12, {6, 4, 5}, "3"},
+        {"every third of sixty", 60, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54, 57}, "reset"},
+        {"none listed", 12, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto doomedOf = [&c](const QList<ActionPtr>& made, Site& site) {
+            QList<ActionPtr> doomed;
+            for (const int i : c.picked)
+                doomed.append(made.at(i));
+            doomed.insert(doomed.size() / 2, std::make_shared<MorvAction>(&site.root));
+            return doomed;
+        };
+        Site atOnce;
+        const auto madeAtOnce = actionsOf(atOnce, c.count);
+        atOnce.root.MarkClean();
+        const qsizetype listed = atOnce.root.ActionList().size();
+        {
+            ListMirror mirror(atOnce.root);
+            atOnce.root.RemoveActions(doomedOf(madeAtOnce, atOnce));
+            EXPECT_EQ(mirror.items, atOnce.root.ActionList().items());
+            EXPECT_EQ(mirror.told.join(u' ').toStdString(), c.told);
+            EXPECT_EQ(atOnce.root.GetIsDirty(), !c.picked.isEmpty());
+        }
+
+        Site oneByOne;
+        const auto madeOneByOne = actionsOf(oneByOne, c.count);
+        oneByOne.root.MarkClean();
+        for (const auto& action : doomedOf(madeOneByOne, oneByOne))
+            oneByOne.root.RemoveAction(action);
+
+        EXPECT_EQ(codes(atOnce.root.ActionList()), codes(oneByOne.root.ActionList()));
+        EXPECT_EQ(atOnce.root.ActionList().size(), listed - QSet<int>(c.picked.begin(), c.picked.end()).size());
+        EXPECT_EQ(codes(atOnce.root.MyDeletedObjects()), codes(oneByOne.root.MyDeletedObjects())) << "recorded in the same order";
+        EXPECT_EQ(codes(atOnce.station->Actions().items()), codes(oneByOne.station->Actions().items())) << "the index follows";
+    }
+    Site site;
+    const auto made = actionsOf(site, 12);
+    site.root.RemoveActions({made.at(7), made.at(0), made.at(1), made.at(3), made.at(3), made.at(11)});
+    QList<ActionPtr> left;
+    std::copy_if(made.begin(), made.end(), std::back_inserter(left), [&site](const ActionPtr& a) { return site.root.ActionList().contains(a); });
+    EXPECT_EQ(codes(left).toStdString(), "1002 1004 1005 1006 1008 1009 1010");
+    EXPECT_EQ(codes(site.root.MyDeletedObjects()).toStdString(), "1007 1000 1001 1003 1011");
+}
+
+// The clean-up removes each step's actions in one pass; what it leaves (the list, what the save
+// deletes and in which order, the references it clears) is what removing them one at a time did.
+TEST(CleanupTest, TheCleanupLeavesWhatRemovingOneActionAtATimeLeft)
+{
+    struct Built {
+        QList<ActionPtr> made;
+        ActionPtr ofEvent;
+        ActionPtr ofGoneDevice;
+        ActionPtr zoned;
+        // Their actions name them: they outlive the clean-up.
+        std::shared_ptr<ConfigurationObjects::Event> event;
+        std::shared_ptr<Device> gone;
+    };
+    const auto build = [](Site& site) {
+        // What a fresh site's clean-up removes of the default devices' own is gone first.
+        site.root.CleanupReferences();
+        site.root.MarkClean();
+        Built built{actionsOf(site, 12), {}, {}, {}, std::make_shared<ConfigurationObjects::Event>(&site.root), site.device(ZonedType, 30)};
+        site.root.AddEvent(built.event);
+        built.ofEvent = site.actionOf(built.event.get(), 2000);
+        site.root.RemoveEvent(built.event);
+        built.ofGoneDevice = site.actionOf(built.gone.get(), 2001);
+        built.zoned = site.onStation(2002);
+        built.zoned->SetType(ActionTypes::Live);
+        built.zoned->AddZone(99999);
+        built.zoned->AddZone(site.zoned->Zones().at(0)->ZoneNumber());
+        // Numbered now: an action takes its number when first asked, which the two roots below
+        // would otherwise do at different moments.
+        for (const auto& action : site.root.ActionList())
+            action->ID();
+        site.root.MarkClean();
+        return built;
+    };
+    Site batched;
+    const Built kept = build(batched);
+    const auto listedBefore = batched.root.ActionList().items();
+    batched.root.CleanupReferences();
+
+    // What the clean-up removed, one action at a time and in the order it recorded them; the
+    // clean-up after that has no action left to remove, only references to clear.
+    Site single;
+    const Built built = build(single);
+    const auto singleListed = single.root.ActionList().items();
+    ASSERT_EQ(singleListed.size(), listedBefore.size());
+    for (const auto& deleted : batched.root.MyDeletedObjects())
+        single.root.RemoveAction(singleListed.at(listedBefore.indexOf(std::dynamic_pointer_cast<MorvAction>(deleted))));
+    const auto before = single.root.ActionList().items();
+    single.root.CleanupReferences();
+    ASSERT_EQ(single.root.ActionList().size(), before.size());
+
+    for (const auto& gone : {built.made.at(0), built.made.at(3), built.made.at(6), built.made.at(9), built.ofEvent, built.ofGoneDevice})
+        EXPECT_FALSE(single.root.ActionList().contains(gone)) << "the orphans, the gone event's and the gone device's";
+    EXPECT_EQ(codes(batched.root.ActionList()), codes(single.root.ActionList()));
+    EXPECT_EQ(codes(batched.root.MyDeletedObjects()), codes(single.root.MyDeletedObjects()));
+    Model::Morv batchedRecord;
+    batched.root.ApplyToModel(batchedRecord);
+    Model::Morv singleRecord;
+    single.root.ApplyToModel(singleRecord);
+    singleRecord.UId = batchedRecord.UId; // each root is a configuration of its own
+    EXPECT_EQ(Model::Json::Write(batchedRecord).toStdString(), Model::Json::Write(singleRecord).toStdString());
+    EXPECT_EQ(joined(built.zoned->ZoneNumbers().items()), QString::number(single.zoned->Zones().at(0)->ZoneNumber()));
+}
+
 TEST(RemoveDeviceTest, TakesTheDeviceItsDevicesDownToAnyDepthAndAllTheirActions)
 {
     Site site;
@@ -563,6 +746,33 @@ TEST(MorvHandlersTest, AnOwnerSetInsideABatchIsFollowedWhenTheBatchCloses)
     // Without a batch the owner change is followed at once, as before.
     second->SetOwnerDeviceID(std::nullopt);
     EXPECT_EQ(owner->DeviceList(), (QList<ConfigurationObjects::Morv::DevicePtr>{first}));
+}
+
+TEST(MorvHandlersTest, AnOwnerChangeReachesTheOwnersBeforeAndAfterAndNoOtherDevice)
+{
+    Site site;
+    auto& root = site.root;
+    const auto first = site.device(DeviceTypes::BroadcastGroup, 50);
+    const auto member = site.device(ZonedType, 51, 50);
+    const auto second = site.device(DeviceTypes::BroadcastGroup, 52);
+    const auto bystander = site.device(ZonedType, 53);
+    root.AddDevices({first, member, second, bystander});
+    using List = QList<ConfigurationObjects::Morv::DevicePtr>;
+    ASSERT_EQ(first->DeviceList(), List{member});
+    EXPECT_EQ(first->Type(), DeviceTypes::BroadcastGroup) << "no member makes it another kind";
+    QSignalSpy heard(bystander.get(), &GUI::QivViewModelBase::PropertyChanged);
+
+    member->SetOwnerDeviceID(52);
+    EXPECT_EQ(first->DeviceList(), List{});
+    EXPECT_EQ(second->DeviceList(), List{member});
+    EXPECT_EQ(member->OwnerDevice(), second);
+    EXPECT_EQ(heard.count(), 0) << "a device the change does not touch hears nothing of it";
+
+    // A member's kind, not only the list, decides a group's kind.
+    EXPECT_EQ(second->Type(), DeviceTypes::BroadcastGroup);
+    member->SetType(DeviceTypes::NetSpeaker);
+    EXPECT_EQ(second->Type(), DeviceTypes::IPEndpointGroup);
+    EXPECT_EQ(first->Type(), DeviceTypes::BroadcastGroup);
 }
 
 TEST(MorvHandlersTest, ANewLocalAddressMovesTheTrunkSettingsAndAcceptsIPv6)
