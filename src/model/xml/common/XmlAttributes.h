@@ -29,7 +29,8 @@ namespace Model::Serialization {
 
 class XmlAttributes {
 public:
-    template <class N> static void SetNumber(pugi::xml_node element, const char* name, N value)
+    // `element` is a pugixml node or an element printed as it is written (XmlTextElement).
+    template <class N, class Element> static void SetNumber(Element&& element, const char* name, N value)
     {
         static_assert(std::is_integral_v<N> || std::is_enum_v<N>, "reals have SetReal and SetSchemaReal");
         char buffer[24];
@@ -57,16 +58,16 @@ public:
         if (!XmlValues::IsBlank(value))
             XmlValues::SetAttribute(element, name, *value);
     }
-    static void SetBool(pugi::xml_node element, const char* name, bool value)
+    template <class Element> static void SetBool(Element&& element, const char* name, bool value)
     {
         element.append_attribute(name).set_value(value ? "True" : "False");
     }
-    static void SetSchemaBool(pugi::xml_node element, const char* name, bool value)
+    template <class Element> static void SetSchemaBool(Element&& element, const char* name, bool value)
     {
         element.append_attribute(name).set_value(value ? "true" : "false");
     }
     // The member's name, or its number when no member has the value.
-    template <class E> static void SetName(pugi::xml_node element, const char* name, E value)
+    template <class E, class Element> static void SetName(Element&& element, const char* name, E value)
     {
         // Member names are plain ASCII: they go in as they are.
         if (const auto text = Types::enumTable<E>().name(int(value)))
@@ -75,13 +76,13 @@ public:
             SetNumber(element, name, int(value));
     }
     // Invariant decimal text that reads back to the same value.
-    static void SetReal(pugi::xml_node element, const char* name, double value)
+    template <class Element> static void SetReal(Element&& element, const char* name, double value)
     {
         char buffer[40];
         const std::string_view text = RealText::format(value, buffer);
         element.append_attribute(name).set_value(text.data(), text.size());
     }
-    static void SetSchemaReal(pugi::xml_node element, const char* name, double value)
+    template <class Element> static void SetSchemaReal(Element&& element, const char* name, double value)
     {
         XmlValues::SetAttribute(element, name, SchemaRealText(value));
     }

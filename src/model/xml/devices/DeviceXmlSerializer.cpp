@@ -139,7 +139,7 @@ QList<pugi::xml_node> childElements(pugi::xml_node parent)
 // ---- the type ----
 
 // The two group types are written as a broadcast group with their audio transport.
-void writeType(pugi::xml_node element, const Device& d, bool)
+template <class Element> void writeTypeTo(Element& element, const Device& d)
 {
     if (!d.Type)
         return;
@@ -150,6 +150,8 @@ void writeType(pugi::xml_node element, const Device& d, bool)
     if (cobraNetGroup || endpointGroup)
         X::WriteInstanceValueString(element, "AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
 }
+void writeType(pugi::xml_node element, const Device& d, bool) { writeTypeTo(element, d); }
+void writeTypeText(XmlTextElement& element, const Device& d, bool) { writeTypeTo(element, d); }
 
 void readType(XmlRowReader& reader, Device& device)
 {
@@ -429,7 +431,7 @@ void readDanteSubUnits(XmlRowReader& reader, Device& device)
     }
 }
 
-void writeAddresses(pugi::xml_node element, const Device& device, bool)
+template <class Element> void writeAddressesTo(Element& element, const Device& device)
 {
     QList<const NetworkInformation*> networks;
     if (device.Network)
@@ -442,10 +444,12 @@ void writeAddresses(pugi::xml_node element, const Device& device, bool)
     const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
     for (qsizetype i = 0; i < networks.size(); ++i) {
         const QString address = networks[i]->IpAddress.value_or(QStringLiteral("0.0.0.0"));
-        pugi::xml_node ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
+        auto&& ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
         X::SetAttribute(ip, "name", name);
     }
 }
+void writeAddresses(pugi::xml_node element, const Device& device, bool) { writeAddressesTo(element, device); }
+void writeAddressesText(XmlTextElement& element, const Device& device, bool) { writeAddressesTo(element, device); }
 
 ::Model::Devices::SubUnit newCobraNetSubUnit()
 {
@@ -637,6 +641,12 @@ void writeAudioFeeds(pugi::xml_node element, const Device& device, bool)
     if (device.AudioFeeds)
         appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*device.AudioFeeds)));
 }
+void writeAudioFeedsText(XmlTextElement& element, const Device& device, bool)
+{
+    if (device.AudioFeeds)
+        for (const ::Model::AudioFeed& feed : sortedByIndex(*device.AudioFeeds))
+            AudioFeedXmlSerializer(feed).AppendXmlText(element);
+}
 
 void readAudioFeeds(XmlRowReader& reader, Device& device)
 {
@@ -708,7 +718,7 @@ const auto& deviceRows()
         "device",
         attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
         attribute("disabled", &Device::Disabled, {.read = WhenRead}),
-        hook("Type", writeType, readType, {"AudioTransport"}),
+        hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
         value("WEMBOType", &Device::WEMBOType, {.read = WhenRead}),
         value("GroupNumber", &Device::SystemNumber, {.otherwise = 1}),
         hook("MicNumber", writeMicNumbers, readMicNumbers),
@@ -761,7 +771,7 @@ const auto& deviceRows()
         writer("DanteModules", writeDanteModules),
         writer("BackupDanteModules", writeBackupDanteModules),
         value("ExternalSourceBus", &Device::ExternalSourceBus),
-        hook("IP", writeAddresses, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
+        hook("IP", writeAddresses, writeAddressesText, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
         reader(nullptr, readDanteSubUnits),
         value("LocalSipIp", &Device::LocalSipIpAddress, {.read = WhenRead}),
         value("CommandPort", &Device::CommandPort),
@@ -826,7 +836,7 @@ const auto& deviceRows()
         hook("Levels", writeLevels, readLevels),
         list<ZoneXmlSerializer>("Zone", &Device::Zones),
         list<NoiseSensorGroupXmlSerializer>("SensorGroup", &Device::NoiseSensorGroups, true),
-        hook("ChannelDescription", writeAudioFeeds, readAudioFeeds),
+        hook("ChannelDescription", writeAudioFeeds, writeAudioFeedsText, readAudioFeeds),
         writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
         writer("ButtonAction", writeButtonActions),
         reader(nullptr, readDeepElements));
@@ -853,6 +863,11 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
         throw;
     }
     return element;
+}
+
+void DeviceXmlSerializer::WriteXmlText(XmlTextElement& element, bool withZoneDocuments) const
+{
+    deviceRows().WriteText(element, model(), withZoneDocuments);
 }
 
 void DeviceXmlSerializer::LoadXml(pugi::xml_node element) { deviceRows().Read(element, model()); }

@@ -177,7 +177,7 @@ void checkLevelNames(const Zone& zone)
 }
 
 // Each level as a pair of attributes: the value under the level's name, then the boost.
-void writeLevels(pugi::xml_node element, const Zone& zone, bool)
+template <class Element> void writeLevelsTo(Element& element, const Zone& zone)
 {
     if (!zone.LevelsDictionary)
         return;
@@ -190,6 +190,8 @@ void writeLevels(pugi::xml_node element, const Zone& zone, bool)
         A::SetNumber(element, name.constData(), level.CurrentBoost);
     }
 }
+void writeLevels(pugi::xml_node element, const Zone& zone, bool) { writeLevelsTo(element, zone); }
+void writeLevelsText(XmlTextElement& element, const Zone& zone, bool) { writeLevelsTo(element, zone); }
 
 struct ReadLevel {
     std::string_view name; // UTF-8, as in the document
@@ -276,6 +278,11 @@ void writeDocuments(pugi::xml_node element, const Zone& zone, bool fullForm)
     if (zone.SoundMaskEq)
         SoundMaskEQXmlSerializer(*zone.SoundMaskEq).AppendXml(element);
 }
+void writeDocumentsText(XmlTextElement& element, const Zone& zone, bool fullForm)
+{
+    if (fullForm)
+        element.writeAsNode([&](pugi::xml_node node) { writeDocuments(node, zone, fullForm); });
+}
 
 // The first "Ambient"; each "EQ" by its "soundmask" flag, read strictly, a later one replacing an
 // earlier one of its kind.
@@ -322,7 +329,7 @@ const auto& zoneRows()
         attribute("IsEnabled", &Zone::IsEnabled),
         attribute("Number", &Zone::Number),
         attribute("Description", &Zone::Description),
-        hook(nullptr, writeLevels, readLevels),
+        hook(nullptr, writeLevels, writeLevelsText, readLevels),
         attribute("BGMChannel", &Zone::BGMChannelIndex),
         attribute("BGMEnable", &Zone::BGMEnable),
         attribute("EmergencyOffset", &Zone::EmergencyOffset),
@@ -331,7 +338,7 @@ const auto& zoneRows()
         attribute("ActivationType", &Zone::ActivationType, {.read = XmlRead::WhenRead, .strict = true}),
         attribute("IsReversedPolarity", &Zone::IsReversedPolarity),
         list<FaultTriggerKeyXmlSerializer>("trigger", &Zone::FaultTriggerKeys),
-        hook("Ambient", writeDocuments, readDocuments, {"EQ"}));
+        hook("Ambient", writeDocuments, writeDocumentsText, readDocuments, {"EQ"}));
     return table;
 }
 
@@ -341,6 +348,12 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
 {
     checkLevelNames(model());
     return zoneRows().Append(parent, model(), fullForm);
+}
+
+void ZoneXmlSerializer::AppendXmlText(XmlTextElement& parent, bool fullForm) const
+{
+    checkLevelNames(model());
+    zoneRows().AppendText(parent, model(), fullForm);
 }
 
 void ZoneXmlSerializer::LoadXml(pugi::xml_node element) { zoneRows().Read(element, model()); }

@@ -29,6 +29,7 @@
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 
@@ -540,7 +541,6 @@ namespace {
 // Stands in the printed document for the device elements, which ToXmlText prints on their own.
 // No text of the document can hold it: "<" is always escaped in texts and values.
 constexpr char DevicesPlaceholder[] = "morv-devices-here";
-constexpr qsizetype DevicesPrintedApartFrom = 256;
 constexpr size_t DevicesPerPart = 64;
 
 } // namespace
@@ -548,35 +548,44 @@ constexpr size_t DevicesPerPart = 64;
 QByteArray MorvXmlSerializer::ToXmlText() const
 {
     const auto& morv = model();
-    if (!morv.Devices || morv.Devices->size() < DevicesPrintedApartFrom)
+    if (!morv.Devices || morv.Devices->isEmpty())
         return X::ToXmlText(BuildXml().document_element());
 
-    // Everything but the devices, with the placeholder where they go.
-    pugi::xml_document skeleton;
-    appendRoot(skeleton, false);
-    const QByteArray outline = X::ToXmlText(skeleton.document_element());
+    // Everything but the devices, with the placeholder where they go. A part that cannot be
+    // written may stand after a device that cannot either: the whole document, written in its
+    // order, then gives the refusal it gives.
+    QByteArray outline;
+    try {
+        pugi::xml_document skeleton;
+        appendRoot(skeleton, false);
+        outline = X::ToXmlText(skeleton.document_element());
+    } catch (...) {
+        return X::ToXmlText(BuildXml().document_element());
+    }
     const QByteArray placeholder = QByteArray("<") + DevicesPlaceholder + "/>";
     const qsizetype at = outline.indexOf(placeholder);
     if (at < 0 || outline.indexOf(placeholder, at + 1) >= 0)
         return X::ToXmlText(BuildXml().document_element());
 
-    // The devices in their order, built and printed in parts side by side; each part has its
-    // own document, so no two threads touch one.
+    // The devices in their order, printed straight to text in parts side by side; each part has
+    // its own text and scratch document, so no two threads touch one.
     const std::vector<const Device*> devices = sortedBy(*morv.Devices, byID);
     std::vector<std::string> parts((devices.size() + DevicesPerPart - 1) / DevicesPerPart);
     ParallelRead::forEachIndex(
         parts.size(),
         [&](size_t part) {
-            pugi::xml_document document;
-            const size_t end = std::min(devices.size(), (part + 1) * DevicesPerPart);
-            for (size_t i = part * DevicesPerPart; i < end; ++i)
-                Devices::DeviceXmlSerializer(*devices[i]).AppendXml(document);
+            XmlTextElement::Scratch scratch;
             std::string& text = parts[part];
-            for (pugi::xml_node device = document.first_child(); device; device = device.next_sibling()) {
-                X::AppendXmlText(device, text);
+            const size_t begin = part * DevicesPerPart;
+            const size_t end = std::min(devices.size(), begin + DevicesPerPart);
+            for (size_t i = begin; i < end; ++i) {
+                {
+                    XmlTextElement device(text, "device", scratch);
+                    Devices::DeviceXmlSerializer(*devices[i]).WriteXmlText(device, false);
+                }
                 // Room for the others at the size of the first, so that the text is not copied as it grows.
-                if (device == document.first_child())
-                    text.reserve(text.size() * (end - part * DevicesPerPart) * 5 / 4);
+                if (i == begin)
+                    text.reserve(text.size() * (end - begin) * 5 / 4);
             }
         },
         1);
