@@ -281,6 +281,12 @@ template <class R> XmlHookRow<R> writer(const char* child, void (*write)(pugi::x
     return {child, write, nullptr, {}};
 }
 
+template <class R>
+XmlHookRow<R> writer(const char* child, void (*write)(pugi::xml_node, const R&, bool), void (*writeText)(XmlTextElement&, const R&, bool))
+{
+    return {child, write, nullptr, {}, writeText};
+}
+
 // A hook that only reads, where reading must wait for rows written after its elements.
 template <class R>
 XmlHookRow<R> reader(const char* child, void (*read)(XmlRowReader&, R&), std::array<const char*, 4> alsoChildren = {})

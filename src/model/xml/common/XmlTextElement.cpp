@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace Model::Serialization {
@@ -27,25 +28,32 @@ constexpr std::array<unsigned char, 256> escapes = [] {
 }();
 
 // Whether an attribute value holds a byte to escape; eight bytes at a time, nearly every value
-// having none.
+// having none. (In each byte's high bit; a borrow only runs on into the bytes after a marked one.)
 bool attributeNeedsEscapes(std::string_view value)
 {
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
     constexpr quint64 Ones = 0x0101010101010101;
     constexpr quint64 Highs = 0x8080808080808080;
-    const auto hasZero = [](quint64 x) { return ((x - Ones) & ~x & Highs) != 0; };
+    const auto zeros = [](quint64 x) { return (x - Ones) & ~x & Highs; };
+    const auto marked = [&](quint64 eight) {
+        return ((eight - 0x20 * Ones) & ~eight & Highs) // below 0x20
+               | zeros(eight ^ ('&' * Ones)) | zeros(eight ^ ('<' * Ones)) | zeros(eight ^ ('"' * Ones));
+    };
     const char* p = value.data();
     const char* const end = p + value.size();
     for (; end - p >= 8; p += 8) {
         quint64 eight;
         std::memcpy(&eight, p, sizeof eight);
-        const bool controls = ((eight - 0x20 * Ones) & ~eight & Highs) != 0; // any below 0x20
-        if (controls || hasZero(eight ^ ('&' * Ones)) || hasZero(eight ^ ('<' * Ones)) || hasZero(eight ^ ('"' * Ones)))
+        if (marked(eight))
             return true;
     }
-    for (; p != end; ++p)
-        if (escapes[static_cast<unsigned char>(*p)] & InAttribute)
-            return true;
-    return false;
+    if (p == end)
+        return false;
+    // The last bytes, the others zero and not looked at.
+    const auto rest = size_t(end - p);
+    quint64 eight = 0;
+    std::memcpy(&eight, p, rest);
+    return (marked(eight) & ((quint64(1) << (8 * rest)) - 1)) != 0;
 }
 
 template <unsigned char Where> void appendEscaped(std::string& out, std::string_view value)
@@ -86,29 +94,41 @@ void XmlTextElement::appendEscapedAttribute(std::string& out, std::string_view v
 
 void XmlTextElement::appendEscapedText(std::string& out, std::string_view value) { appendEscaped<InText>(out, value); }
 
-XmlTextElement::XmlTextElement(std::string& out, const char* name) : m_out(out), m_name(name)
+XmlTextElement::XmlTextElement(std::string& out, const char* name)
+    : m_out(out), m_name(name), m_nameSize(std::strlen(name))
 {
     m_out += '<';
-    m_out.append(name);
+    m_out.append(name, m_nameSize);
+}
+
+void XmlTextElement::plainAttribute(const char* name, std::string_view value)
+{
+    Q_ASSERT(!attributeNeedsEscapes(value));
+    if (m_hasContent) [[unlikely]] {
+        attribute(name, value);
+        return;
+    }
+    // ` name="value"` in one piece.
+    const size_t nameSize = std::strlen(name);
+    const size_t at = m_out.size();
+    m_out.resize(at + nameSize + value.size() + 4);
+    char* p = m_out.data() + at;
+    *p++ = ' ';
+    std::memcpy(p, name, nameSize);
+    p += nameSize;
+    *p++ = '=';
+    *p++ = '"';
+    std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    *p = '"';
 }
 
 void XmlTextElement::attribute(const char* name, std::string_view value)
 {
     if (!m_hasContent) [[likely]] {
-        // Nearly every value is written as it is: ` name="value"` in one piece.
+        // Nearly every value is written as it is.
         if (!attributeNeedsEscapes(value)) [[likely]] {
-            const size_t nameSize = std::strlen(name);
-            const size_t at = m_out.size();
-            m_out.resize(at + nameSize + value.size() + 4);
-            char* p = m_out.data() + at;
-            *p++ = ' ';
-            std::memcpy(p, name, nameSize);
-            p += nameSize;
-            *p++ = '=';
-            *p++ = '"';
-            std::memcpy(p, value.data(), value.size());
-            p += value.size();
-            *p = '"';
+            plainAttribute(name, value);
             return;
         }
         m_out += ' ';
@@ -138,22 +158,23 @@ void XmlTextElement::beginContent()
 }
 
 XmlTextElement::XmlTextElement(std::string& out, const char* name, Scratch& scratch)
-    : m_out(out), m_name(name), m_scratch(&scratch)
+    : m_out(out), m_name(name), m_nameSize(std::strlen(name)), m_scratch(&scratch)
 {
     m_out += '<';
-    m_out.append(name);
+    m_out.append(name, m_nameSize);
 }
 
 XmlTextElement::XmlTextElement(XmlTextElement& parent, const char* name)
-    : m_out(parent.m_out), m_name(name), m_scratch(parent.m_scratch)
+    : m_out(parent.m_out), m_name(name), m_nameSize(std::strlen(name)), m_scratch(parent.m_scratch)
 {
     m_out += '<';
-    m_out.append(name);
+    m_out.append(name, m_nameSize);
 }
 
 XmlTextElement::XmlTextElement(XmlTextElement&& other) noexcept
     : m_out(other.m_out),
       m_name(other.m_name),
+      m_nameSize(other.m_nameSize),
       m_ownScratch(std::move(other.m_ownScratch)),
       m_scratch(other.m_scratch == &other.m_ownScratch ? &m_ownScratch : other.m_scratch),
       m_attributesEnd(other.m_attributesEnd),
@@ -171,13 +192,14 @@ XmlTextElement XmlTextElement::child(const char* name)
 
 pugi::xml_node XmlTextElement::scratchNode()
 {
-    if (!*m_scratch)
-        *m_scratch = std::make_unique<pugi::xml_document>();
+    Scratch& scratch = *m_scratch;
+    if (!scratch)
+        scratch = std::make_unique<pugi::xml_document>();
     // One node serves every use, renamed when it must be: nearly all uses write nothing.
-    pugi::xml_node node = (*m_scratch)->first_child();
+    pugi::xml_node node = scratch->first_child();
     if (!node)
-        return (*m_scratch)->append_child(m_name);
-    if (std::strcmp(node.name(), m_name) != 0)
+        node = scratch->append_child(m_name);
+    else if (std::strcmp(node.name(), m_name) != 0)
         node.set_name(m_name);
     node.remove_attributes(); // what a write that threw left
     node.remove_children();
@@ -210,7 +232,7 @@ void XmlTextElement::close()
         return;
     }
     m_out.append("</");
-    m_out.append(m_name);
+    m_out.append(m_name, m_nameSize);
     m_out += '>';
 }
 

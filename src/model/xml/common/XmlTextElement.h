@@ -25,7 +25,7 @@ namespace Model::Serialization {
 
 class XmlTextElement {
 public:
-    // The document that holds the nodes of writeAsNode while they are written.
+    // The document that holds the node of writeAsNode while it is written.
     using Scratch = std::unique_ptr<pugi::xml_document>;
 
     XmlTextElement(std::string& out, const char* name);
@@ -43,6 +43,8 @@ public:
 
     // `value` is UTF-8 text, escaped here as the printer escapes attribute values.
     void attribute(const char* name, std::string_view value);
+    // The same for a value that holds nothing to escape (a number), not looked through.
+    void plainAttribute(const char* name, std::string_view value);
     // A child element, printed from here on; the start tag of this one is complete.
     XmlTextElement child(const char* name);
     // Text content, escaped as the printer escapes it (a carriage return as "&#13;").
@@ -56,9 +58,11 @@ public:
     {
         pugi::xml_node node = scratchNode();
         write(node);
-        takeFrom(node);
-        node.remove_attributes();
-        node.remove_children();
+        if (node.first_attribute() || node.first_child()) {
+            takeFrom(node);
+            node.remove_attributes();
+            node.remove_children();
+        }
     }
     // Writes the end tag (or closes the start tag as "/>"); nothing may be written after it.
     void close();
@@ -84,6 +88,7 @@ private:
 
     std::string& m_out;
     const char* m_name;
+    size_t m_nameSize;
     // The document of the nodes written by writeAsNode, one for a whole tree: the outermost
     // element holds it, made when first needed.
     Scratch m_ownScratch;

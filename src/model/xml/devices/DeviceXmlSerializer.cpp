@@ -42,7 +42,7 @@ namespace {
 struct LanguageCode {
     using Value = Types::MicLanguages;
     // A language no code names cannot be written.
-    static void write(pugi::xml_node node, const char* name, Value language)
+    static void write(auto&& node, const char* name, Value language)
     {
         const auto code = Types::MicLanguageCodes::codeOf(language);
         if (!code)
@@ -76,7 +76,7 @@ struct Milliseconds {
 // The handle is an integer whose low 16 bits are kept.
 struct Handle {
     using Value = quint16;
-    static void write(pugi::xml_node node, const char* name, quint16 handle) { XmlAttributes::SetNumber(node, name, handle); }
+    static void write(auto&& node, const char* name, quint16 handle) { XmlAttributes::SetNumber(node, name, handle); }
     static std::optional<quint16> read(const char* utf8)
     {
         const auto number = X::ParseIntUtf8(utf8);
@@ -284,14 +284,28 @@ void readSoundMaskChannels(XmlRowReader& reader, Device& device)
 // back as an empty list, which the next pass writes as nothing, so the form would not hold still.
 bool canRegister(const ::Model::SipExtension& extension) { return extension.Extension && !X::IsBlank(extension.SipUser); }
 
+bool writesSipExtensions(const Device& device)
+{
+    return hasEntry(device.SipExtensions) && std::any_of(device.SipExtensions->cbegin(), device.SipExtensions->cend(), canRegister);
+}
+
 void writeSipExtensions(pugi::xml_node element, const Device& device, bool)
 {
-    if (!hasEntry(device.SipExtensions) || std::none_of(device.SipExtensions->cbegin(), device.SipExtensions->cend(), canRegister))
+    if (!writesSipExtensions(device))
         return;
     pugi::xml_node extensions = element.append_child("sip_extensions");
     for (const auto& extension : *device.SipExtensions)
         if (canRegister(extension))
             SipExtensionXmlSerializer(extension).AppendXml(extensions);
+}
+void writeSipExtensionsText(XmlTextElement& element, const Device& device, bool)
+{
+    if (!writesSipExtensions(device))
+        return;
+    XmlTextElement extensions = element.child("sip_extensions");
+    for (const auto& extension : *device.SipExtensions)
+        if (canRegister(extension))
+            SipExtensionXmlSerializer(extension).AppendXmlText(extensions);
 }
 
 void readSipExtensions(XmlRowReader& reader, Device& device)
@@ -765,7 +779,7 @@ const auto& deviceRows()
         value("BackupPelkoIpAddress", &Device::BackupPelkoIPAddress),
         value("ControllerIP", &Device::ControllerIP),
         hook("soundmask_channels", writeSoundMaskChannels, readSoundMaskChannels),
-        hook("sip_extensions", writeSipExtensions, readSipExtensions),
+        hook("sip_extensions", writeSipExtensions, writeSipExtensionsText, readSipExtensions),
         hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
         hook("VisScreens", writeVisScreens, readVisScreens),
         writer("DanteModules", writeDanteModules),
