@@ -49,6 +49,12 @@ public:
     XmlTextElement child(const char* name);
     // Text content, escaped as the printer escapes it (a carriage return as "&#13;").
     void text(std::string_view value);
+    // Content printed elsewhere (elements printed on their own), taken as it is.
+    void appendPrinted(std::string_view printed)
+    {
+        beginContent();
+        m_out.append(printed);
+    }
     // The attributes of `element` added to this one, and its children printed as the content:
     // for the parts still built as nodes.
     void takeFrom(pugi::xml_node element);

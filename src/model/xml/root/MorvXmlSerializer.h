@@ -58,7 +58,6 @@ public:
     }
 
 private:
-    pugi::xml_node appendRoot(pugi::xml_node parent, bool withDevices) const;
     void loadGroups(pugi::xml_node element);
     void loadMicPasswords(pugi::xml_node element);
     void loadToneSchedule(pugi::xml_node element);
