@@ -1,7 +1,11 @@
 // Every field of a site set to every hostile value of its type, carried through both transfer
 // forms: each must come back unchanged or be refused by the writer, naming the field.
 #include "model/json/Json.h"
+#include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlValues.h"
+#include "model/xml/common/XmlWriteError.h"
+#include "model/xml/devices/DeviceXmlSerializer.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "support/ConfigurationFixture.h"
 #include "support/DeviceFixtures.h"
@@ -173,6 +177,65 @@ TEST(TransferSweep, TheSiteItselfRoundTrips)
     const auto xml = TransferForms::throughXml(site);
     ASSERT_TRUE(xml.record) << xml.refusedOnWrite.toStdString() << xml.refusedOnRead.toStdString() << xml.strictParserProblem.toStdString();
     EXPECT_TRUE(TestSupport::RecordsEqual(TransferForms::xmlForm(site), *xml.record));
+}
+
+namespace {
+
+// What a writer gives: its text, or the type and text of its refusal.
+template <class Write> std::string outcomeOf(Write write)
+{
+    try {
+        return "text: " + write().toStdString();
+    } catch (const Serialization::XmlWriteError& error) {
+        return "XmlWriteError: " + error.message().toStdString();
+    } catch (const Serialization::ArgumentError& error) {
+        return "ArgumentError: " + error.message().toStdString();
+    }
+}
+
+} // namespace
+
+// The root document is printed straight to text where it can be; every field at every hostile
+// value gives the same bytes as the document built and printed, or the same first refusal. So
+// does a device with its zones' documents, which only the device-configuration message carries.
+TEST(TransferSweep, TheTextWriterPrintsWhatTheDocumentPrints)
+{
+    using Serialization::MorvXmlSerializer;
+    using Serialization::Devices::DeviceXmlSerializer;
+    using X = Serialization::XmlValues;
+    const Morv site = sweepSite();
+    const auto fields = HostileValues::fieldsOf(site);
+    int cases = 0;
+    int refusals = 0;
+    for (auto field : fields) {
+        const Morv reduced = HostileValues::reducedTo(site, field);
+        for (qsizetype k = 0;; ++k) {
+            Morv changed = reduced;
+            const QString what = HostileValues::set(changed, field, k);
+            if (what.isEmpty())
+                break;
+            ++cases;
+            const std::string printed = outcomeOf([&] { return X::ToXmlText(MorvXmlSerializer(changed).BuildXml().document_element()); });
+            refusals += printed.starts_with("text: ") ? 0 : 1;
+            ASSERT_EQ(outcomeOf([&] { return MorvXmlSerializer(changed).ToXmlText(); }), printed)
+                << field.path.toStdString() << " = " << what.toStdString();
+            if (!field.path.startsWith(u"Devices["))
+                continue;
+            for (const auto& device : *changed.Devices) {
+                const auto asText = [&] {
+                    std::string text;
+                    {
+                        Serialization::XmlTextElement element(text, "device");
+                        DeviceXmlSerializer(device).WriteXmlText(element, true);
+                    }
+                    return QByteArray::fromStdString(text);
+                };
+                ASSERT_EQ(outcomeOf(asText), outcomeOf([&] { return X::ToXmlText(DeviceXmlSerializer(device).BuildXml(true).document_element()); }))
+                    << field.path.toStdString() << " = " << what.toStdString() << ", device " << device.ID;
+            }
+        }
+    }
+    EXPECT_GT(refusals, 50) << "of " << cases << " cases";
 }
 
 // Writes the seed inputs of the fuzz targets from the fixture site: realistic documents to start

@@ -42,7 +42,7 @@ std::optional<qint32> withoutPromptMarker(QStringView text)
 // The number of a byte: a greater number keeps its low byte.
 struct LowByte {
     using Value = quint8;
-    static void write(pugi::xml_node node, const char* name, quint8 value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, quint8 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<quint8> read(const char* text)
     {
         const auto number = X::ParseUintUtf8(text);
@@ -258,6 +258,8 @@ const auto& actionRows()
 } // namespace
 
 pugi::xml_node MorvActionXmlSerializer::AppendXml(pugi::xml_node parent) const { return actionRows().Append(parent, model()); }
+
+void MorvActionXmlSerializer::AppendXmlText(XmlTextElement& parent) const { actionRows().AppendText(parent, model()); }
 
 void MorvActionXmlSerializer::LoadXml(pugi::xml_node element) { actionRows().Read(element, model()); }
 

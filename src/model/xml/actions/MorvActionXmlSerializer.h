@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/MorvAction.h"
 #include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlTextElement.h"
 
 namespace Model::Serialization {
 
@@ -15,6 +16,8 @@ public:
     using CalderixXmlSerializer::CalderixXmlSerializer;
 
     pugi::xml_node AppendXml(pugi::xml_node parent) const override;
+    // The same element printed straight to text.
+    void AppendXmlText(XmlTextElement& parent) const;
     void LoadXml(pugi::xml_node element) override;
 };
 

@@ -15,6 +15,7 @@
 //   XmlAttributes::ParseSchemaReal(text)  // decimal with "." or "INF"/"-INF"/"NaN"
 #include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlValues.h"
 
 #include <QString>
@@ -28,8 +29,18 @@
 namespace Model::Serialization {
 
 class XmlAttributes {
+    // A text of digits, signs, letters and "." only (numbers, booleans), which is never escaped.
+    template <class Element> static void setPlain(Element& element, const char* name, std::string_view text)
+    {
+        if constexpr (std::is_same_v<std::remove_cvref_t<Element>, XmlTextElement>)
+            element.plainAttribute(name, text);
+        else
+            element.append_attribute(name).set_value(text.data(), text.size());
+    }
+
 public:
-    template <class N> static void SetNumber(pugi::xml_node element, const char* name, N value)
+    // `element` is a pugixml node or an element printed as it is written (XmlTextElement).
+    template <class N, class Element> static void SetNumber(Element&& element, const char* name, N value)
     {
         static_assert(std::is_integral_v<N> || std::is_enum_v<N>, "reals have SetReal and SetSchemaReal");
         char buffer[24];
@@ -40,9 +51,9 @@ public:
             written = std::to_chars(buffer, buffer + sizeof buffer, int(value)); // digits, not a character
         else
             written = std::to_chars(buffer, buffer + sizeof buffer, value);
-        element.append_attribute(name).set_value(buffer, size_t(written.ptr - buffer));
+        setPlain(element, name, std::string_view(buffer, size_t(written.ptr - buffer)));
     }
-    template <class N> static void SetOptional(pugi::xml_node element, const char* name, const std::optional<N>& value)
+    template <class N, class Element> static void SetOptional(Element&& element, const char* name, const std::optional<N>& value)
     {
         if (value)
             SetNumber(element, name, *value);
@@ -52,21 +63,21 @@ public:
         if (value)
             XmlValues::SetAttribute(element, name, *value);
     }
-    static void SetTextUnlessBlank(pugi::xml_node element, const char* name, const std::optional<QString>& value)
+    template <class Element> static void SetTextUnlessBlank(Element&& element, const char* name, const std::optional<QString>& value)
     {
         if (!XmlValues::IsBlank(value))
             XmlValues::SetAttribute(element, name, *value);
     }
-    static void SetBool(pugi::xml_node element, const char* name, bool value)
+    template <class Element> static void SetBool(Element&& element, const char* name, bool value)
     {
-        element.append_attribute(name).set_value(value ? "True" : "False");
+        setPlain(element, name, value ? std::string_view("True") : std::string_view("False"));
     }
-    static void SetSchemaBool(pugi::xml_node element, const char* name, bool value)
+    template <class Element> static void SetSchemaBool(Element&& element, const char* name, bool value)
     {
-        element.append_attribute(name).set_value(value ? "true" : "false");
+        setPlain(element, name, value ? std::string_view("true") : std::string_view("false"));
     }
     // The member's name, or its number when no member has the value.
-    template <class E> static void SetName(pugi::xml_node element, const char* name, E value)
+    template <class E, class Element> static void SetName(Element&& element, const char* name, E value)
     {
         // Member names are plain ASCII: they go in as they are.
         if (const auto text = Types::enumTable<E>().name(int(value)))
@@ -75,13 +86,12 @@ public:
             SetNumber(element, name, int(value));
     }
     // Invariant decimal text that reads back to the same value.
-    static void SetReal(pugi::xml_node element, const char* name, double value)
+    template <class Element> static void SetReal(Element&& element, const char* name, double value)
     {
         char buffer[40];
-        const std::string_view text = RealText::format(value, buffer);
-        element.append_attribute(name).set_value(text.data(), text.size());
+        setPlain(element, name, RealText::format(value, buffer));
     }
-    static void SetSchemaReal(pugi::xml_node element, const char* name, double value)
+    template <class Element> static void SetSchemaReal(Element&& element, const char* name, double value)
     {
         XmlValues::SetAttribute(element, name, SchemaRealText(value));
     }

@@ -30,6 +30,7 @@
 namespace Model::Serialization {
 
 class XmlRowReader;
+class XmlTextElement;
 
 // Where a row's value stands.
 enum class XmlPlace : quint8 {
@@ -144,11 +145,14 @@ template <class R> struct XmlHookRow {
     using Record = R;
     using Writer = void (*)(pugi::xml_node element, const R& record, bool fullForm);
     using Reader = void (*)(XmlRowReader& reader, R& record);
+    // The same as `write`, on an element printed as it is written; without it `write` serves there too.
+    using TextWriter = void (*)(XmlTextElement& element, const R& record, bool fullForm);
 
     const char* child;
     Writer write;
     Reader read;
     std::array<const char*, 4> alsoChildren{};
+    TextWriter writeText = nullptr;
 };
 
 // One element per item of a list, each written and read by the item's own serializer, directly in
@@ -262,10 +266,25 @@ XmlHookRow<R> hook(const char* child, void (*write)(pugi::xml_node, const R&, bo
     return {child, write, read, alsoChildren};
 }
 
+// The same with the writer's form for an element printed as it is written (XmlTextElement).
+template <class R>
+XmlHookRow<R> hook(const char* child, void (*write)(pugi::xml_node, const R&, bool),
+                   void (*writeText)(XmlTextElement&, const R&, bool), void (*read)(XmlRowReader&, R&),
+                   std::array<const char*, 4> alsoChildren = {})
+{
+    return {child, write, read, alsoChildren, writeText};
+}
+
 // A hook that only writes: what it writes is read at another row (or not at all).
 template <class R> XmlHookRow<R> writer(const char* child, void (*write)(pugi::xml_node, const R&, bool))
 {
     return {child, write, nullptr, {}};
+}
+
+template <class R>
+XmlHookRow<R> writer(const char* child, void (*write)(pugi::xml_node, const R&, bool), void (*writeText)(XmlTextElement&, const R&, bool))
+{
+    return {child, write, nullptr, {}, writeText};
 }
 
 // A hook that only reads, where reading must wait for rows written after its elements.

@@ -66,6 +66,16 @@ public:
     {
         XmlRowWriter::Write(*this, element, record, fullForm);
     }
+    // The same element printed straight to text as the last child of `parent` (XmlRowWriter::WriteText).
+    void AppendText(XmlTextElement& parent, const R& record, bool fullForm = false) const
+    {
+        XmlTextElement element = parent.child(m_name);
+        XmlRowWriter::WriteText(*this, element, record, fullForm);
+    }
+    void WriteText(XmlTextElement& element, const R& record, bool fullForm = false) const
+    {
+        XmlRowWriter::WriteText(*this, element, record, fullForm);
+    }
     void Read(pugi::xml_node element, R& record) const { XmlRowReader::Read(*this, element, record); }
 
 private:

@@ -2,7 +2,12 @@
 // Writes a record as its element by walking the element's rows in order (XmlRowTable::Append).
 // `fullForm` is handed to the hooks and to the item serializers that have a full form (a zone with
 // its documents).
+//
+// WriteText prints the same element straight to text (XmlTextElement), the same bytes as the node
+// printed: value rows whose form writes text, hooks with a text writer and lists whose items have
+// AppendXmlText are printed as they are written; any other row is written to a node and taken over.
 #include "model/xml/common/XmlRow.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlValues.h"
 
 #include <QVarLengthArray>
@@ -17,10 +22,37 @@ public:
     {
         std::apply([&](const auto&... rows) { (writeRow(rows, element, record, fullForm), ...); }, table.rows());
     }
+    template <class Table, class R> static void WriteText(const Table& table, XmlTextElement& element, const R& record, bool fullForm)
+    {
+        std::apply([&](const auto&... rows) { (writeRowText(rows, element, record, fullForm), ...); }, table.rows());
+    }
 
 private:
     template <class R, class Access, class Form, XmlPlace Place>
     static void writeRow(const XmlValueRow<R, Access, Form, Place>& row, pugi::xml_node element, const R& record, bool)
+    {
+        writeValue(row, element, record);
+    }
+
+    // Whether a value row prints straight to text: its form writes to a text element, and a
+    // child's text is a text (other forms' texts are taken from the attribute they write).
+    template <class Form, XmlPlace Place>
+    static constexpr bool printsText = requires(XmlTextElement& element, const typename Form::Value& value) {
+        Form::write(element, "", value);
+    } && (Place != XmlPlace::Text || std::is_same_v<Form, XmlForms::Text>);
+
+    template <class R, class Access, class Form, XmlPlace Place>
+    static void writeRowText(const XmlValueRow<R, Access, Form, Place>& row, XmlTextElement& element, const R& record, bool fullForm)
+    {
+        if constexpr (printsText<Form, Place>)
+            writeValue(row, element, record);
+        else
+            element.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, record, fullForm); });
+    }
+
+    // `element` is a pugixml node or a text element.
+    template <class R, class Access, class Form, XmlPlace Place, class Element>
+    static void writeValue(const XmlValueRow<R, Access, Form, Place>& row, Element& element, const R& record)
     {
         using Value = typename Form::Value;
         using Field = typename Access::Field;
@@ -84,15 +116,53 @@ private:
                 XmlValues::AppendValueElement(element, row.name, *value,
                                                         rule.instance ? std::optional<qint32>(rule.instance) : std::nullopt);
             } else {
-                pugi::xml_node child = element.append_child(row.name);
+                auto&& child = element.append_child(row.name);
                 if (rule.instance)
                     XmlAttributes::SetNumber(child, "instance", rule.instance);
                 Form::write(child, "value", *value);
             }
         } else if constexpr (Place == XmlPlace::ChildAttribute) {
-            Form::write(element.append_child(row.name), row.inner, *value);
+            auto&& child = element.append_child(row.name);
+            Form::write(child, row.inner, *value);
+        } else if constexpr (std::is_same_v<Element, XmlTextElement>) {
+            XmlTextElement child = element.append_child(row.name);
+            XmlValues::SetText(child, *value);
         } else {
             writeText<Form>(element.append_child(row.name), *value);
+        }
+    }
+
+    // Any other row: written to a node named like the element, then taken over.
+    template <class Row, class R> static void writeRowText(const Row& row, XmlTextElement& element, const R& record, bool fullForm)
+    {
+        element.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, record, fullForm); });
+    }
+
+    template <class R> static void writeRowText(const XmlHookRow<R>& row, XmlTextElement& element, const R& record, bool fullForm)
+    {
+        if (row.writeText)
+            row.writeText(element, record, fullForm);
+        else if (row.write)
+            element.writeAsNode([&](pugi::xml_node node) { row.write(node, record, fullForm); });
+    }
+
+    template <class R, class Serializer, class T>
+    static void writeRowText(const XmlListRow<R, Serializer, T>& row, XmlTextElement& element, const R& record, bool fullForm)
+    {
+        if constexpr (requires(const Serializer& s) { s.AppendXmlText(element, fullForm); }) {
+            const auto& list = record.*row.field;
+            if (!list)
+                return;
+            for (const T& item : *list)
+                Serializer(item).AppendXmlText(element, fullForm);
+        } else if constexpr (requires(const Serializer& s) { s.AppendXmlText(element); }) {
+            const auto& list = record.*row.field;
+            if (!list)
+                return;
+            for (const T& item : *list)
+                Serializer(item).AppendXmlText(element);
+        } else {
+            element.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, record, fullForm); });
         }
     }
 

@@ -5,11 +5,11 @@
 //
 //   struct Form {
 //       using Value = ...;                                          // what the field holds
-//       static void write(pugi::xml_node node, const char* attribute, const Value& value);
+//       static void write(auto&& node, const char* attribute, const Value& value); // a pugixml node or an XmlTextElement
 //       static std::optional<Value> read(const char* utf8);         // absent when it does not parse
 //       static QString refusal(const QString& text);                // why a strict row refuses it
 //       static bool writes(const Value& value);                     // optional: false leaves the row out
-//       static void writeAbsent(pugi::xml_node node, const char* attribute); // optional: the text for none
+//       static void writeAbsent(auto&& node, const char* attribute); // optional: the text for none
 //       static bool none(const char* utf8);                         // optional: a text that counts as missing
 //   };
 //
@@ -35,7 +35,7 @@ inline QString isNot(const QString& text, const char* what)
 // Decimal 32-bit integers.
 struct Int {
     using Value = qint32;
-    static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<qint32> read(const char* text) { return XmlValues::ParseIntUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an integer"); }
     static std::optional<QString> beyond(const char* text) { return XmlValues::BeyondThirtyTwoBits(text, false); }
@@ -44,7 +44,7 @@ struct Int {
 // Decimal unsigned 32-bit integers.
 struct Uint {
     using Value = quint32;
-    static void write(pugi::xml_node node, const char* name, quint32 value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, quint32 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<quint32> read(const char* text) { return XmlValues::ParseUintUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "an unsigned 32-bit number"); }
     static std::optional<QString> beyond(const char* text) { return XmlValues::BeyondThirtyTwoBits(text, true); }
@@ -53,7 +53,7 @@ struct Uint {
 // "True"/"False", a boolean's own text; read in any letter case.
 struct Bool {
     using Value = bool;
-    static void write(pugi::xml_node node, const char* name, bool value) { XmlAttributes::SetBool(node, name, value); }
+    static void write(auto&& node, const char* name, bool value) { XmlAttributes::SetBool(node, name, value); }
     static std::optional<bool> read(const char* text) { return XmlValues::ParseBoolUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a boolean"); }
 };
@@ -61,7 +61,7 @@ struct Bool {
 // "true"/"false", the XML schema form; read in any letter case.
 struct SchemaBool {
     using Value = bool;
-    static void write(pugi::xml_node node, const char* name, bool value) { XmlAttributes::SetSchemaBool(node, name, value); }
+    static void write(auto&& node, const char* name, bool value) { XmlAttributes::SetSchemaBool(node, name, value); }
     static std::optional<bool> read(const char* text) { return XmlValues::ParseBoolUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a boolean"); }
 };
@@ -69,7 +69,7 @@ struct SchemaBool {
 // Invariant decimal text that reads back to the same value.
 struct Real {
     using Value = double;
-    static void write(pugi::xml_node node, const char* name, double value) { XmlAttributes::SetReal(node, name, value); }
+    static void write(auto&& node, const char* name, double value) { XmlAttributes::SetReal(node, name, value); }
     static std::optional<double> read(const char* text) { return XmlValues::ParseDoubleUtf8(text); }
     static QString refusal(const QString& text) { return Detail::isNot(text, "a number"); }
 };
@@ -77,7 +77,7 @@ struct Real {
 // The schema form of a real: "INF", "-INF" and "NaN" for the special values.
 struct SchemaReal {
     using Value = double;
-    static void write(pugi::xml_node node, const char* name, double value) { XmlAttributes::SetSchemaReal(node, name, value); }
+    static void write(auto&& node, const char* name, double value) { XmlAttributes::SetSchemaReal(node, name, value); }
     static std::optional<double> read(const char* text)
     {
         XmlValues::ShortText converted;
@@ -90,7 +90,7 @@ struct SchemaReal {
 // Text as it is; every text reads.
 struct Text {
     using Value = QString;
-    static void write(pugi::xml_node node, const char* name, const QString& value)
+    static void write(auto&& node, const char* name, const QString& value)
     {
         XmlValues::SetAttribute(node, name, value);
     }
@@ -102,7 +102,7 @@ struct Text {
 // name in any letter case or a number.
 template <class E> struct Name {
     using Value = E;
-    static void write(pugi::xml_node node, const char* name, E value) { XmlAttributes::SetName(node, name, value); }
+    static void write(auto&& node, const char* name, E value) { XmlAttributes::SetName(node, name, value); }
     static std::optional<E> read(const char* text) { return Types::enumParseUtf8<E>(text); }
     static QString refusal(const QString& text) { return Types::enumTable<E>().notAMember(text); }
 };
@@ -110,7 +110,7 @@ template <class E> struct Name {
 // An enumeration by its number, whether or not a member has it.
 template <class E> struct NumberOf {
     using Value = E;
-    static void write(pugi::xml_node node, const char* name, E value) { XmlAttributes::SetNumber(node, name, qint32(value)); }
+    static void write(auto&& node, const char* name, E value) { XmlAttributes::SetNumber(node, name, qint32(value)); }
     static std::optional<E> read(const char* text)
     {
         const auto number = XmlValues::ParseIntUtf8(text);
@@ -122,7 +122,7 @@ template <class E> struct NumberOf {
 // A time span in its constant form ("hh:mm:ss").
 struct TimeSpanText {
     using Value = TimeSpan;
-    static void write(pugi::xml_node node, const char* name, const TimeSpan& value)
+    static void write(auto&& node, const char* name, const TimeSpan& value)
     {
         XmlValues::SetAttribute(node, name, value.toString());
     }
@@ -150,7 +150,7 @@ struct NonBlankText : Text {
 // A decimal unsigned number up to Max; a greater one reads as none rather than cut to another.
 template <class T, quint32 Max> struct UintUpTo {
     using Value = T;
-    static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<T> read(const char* text)
     {
         const auto number = XmlValues::ParseUintUtf8(text);
@@ -178,7 +178,7 @@ enum class BlankList : quint8 {
 // Whole numbers joined by ",": "4,6,9".
 template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Reads> struct IdList {
     using Value = QList<qint32>;
-    static void write(pugi::xml_node node, const char* name, const QList<qint32>& ids)
+    static void write(auto&& node, const char* name, const QList<qint32>& ids)
     {
         XmlValues::SetAttribute(node, name, XmlValues::JoinIds(ids));
     }
@@ -217,7 +217,7 @@ template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Rea
 // A whole number from Min to Max (an enumeration by such a number); any other text reads as none.
 template <class T, qint64 Min, qint64 Max> struct Ranged {
     using Value = T;
-    static void write(pugi::xml_node node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, T value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<T> read(const char* text)
     {
         if (const auto number = XmlValues::ParseIntUtf8(text))
@@ -234,7 +234,7 @@ template <class T, qint64 Min, qint64 Max> struct Ranged {
 // The same, and a number outside Min to Max, which would read back as none, is refused when it is
 // written, naming the attribute.
 template <class T, qint64 Min, qint64 Max> struct StrictlyRanged : Ranged<T, Min, Max> {
-    static void write(pugi::xml_node node, const char* name, T value)
+    static void write(auto&& node, const char* name, T value)
     {
         XmlValues::RequireRange(node, name, qint64(value), Min, Max);
         XmlAttributes::SetNumber(node, name, value);
@@ -244,7 +244,7 @@ template <class T, qint64 Min, qint64 Max> struct StrictlyRanged : Ranged<T, Min
 // Another form whose absent value is written as "*", "any"; "*" reads as none, like any text the
 // other form does not read.
 template <class Inner> struct OrAny : Inner {
-    static void writeAbsent(pugi::xml_node node, const char* name) { node.append_attribute(name).set_value("*"); }
+    static void writeAbsent(auto&& node, const char* name) { node.append_attribute(name).set_value("*"); }
     // "*" is no value of any form: it is not handed to the other form's parser.
     static std::optional<typename Inner::Value> read(const char* text)
     {

@@ -5,6 +5,7 @@
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/InvariantDateText.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/common/XmlUtf8Text.h"
 #include "model/xml/common/XmlWriteError.h"
@@ -60,6 +61,26 @@ template <class Place, class Use> void withUtf8(QStringView value, Place place, 
 
 QString nameOf(pugi::xml_node element) { return QString::fromUtf8(element.name()); }
 
+// The places the errors name, the same for a node and for an element printed as it is written.
+QString valueElementPlace(const char* name, const char* parent)
+{
+    return QStringLiteral("value element `%1` of `%2`").arg(QString::fromUtf8(name), QString::fromUtf8(parent));
+}
+QString attributePlace(const char* name, const char* element)
+{
+    return QStringLiteral("attribute `%1` of `%2`").arg(QString::fromUtf8(name), QString::fromUtf8(element));
+}
+QString textPlace(const char* element) { return QStringLiteral("text of `%1`").arg(QString::fromUtf8(element)); }
+
+[[noreturn]] void refuseRange(const char* name, const char* element, qint64 value, qint64 minimum, qint64 maximum)
+{
+    throw XmlWriteError(QStringLiteral("`%1` of `%2`: %3 lies outside %4 to %5, what the document carries")
+                            .arg(QString::fromUtf8(name), QString::fromUtf8(element))
+                            .arg(value)
+                            .arg(minimum)
+                            .arg(maximum));
+}
+
 } // namespace
 
 pugi::xml_node XmlValues::AppendValueElement(pugi::xml_node parent, const char* name, QStringView value,
@@ -74,7 +95,7 @@ pugi::xml_node XmlValues::AppendValueElement(pugi::xml_node parent, const char* 
     pugi::xml_attribute attribute = element.append_attribute("value");
     withUtf8(
         value,
-        [&] { return QStringLiteral("value element `%1` of `%2`").arg(QString::fromUtf8(name), nameOf(parent)); },
+        [&] { return valueElementPlace(name, parent.name()); },
         [&](const char* text, size_t size) { attribute.set_value(text, size); });
     return element;
 }
@@ -88,7 +109,7 @@ void XmlValues::SetAttributeText(pugi::xml_node element, pugi::xml_attribute att
 {
     withUtf8(
         value,
-        [&] { return QStringLiteral("attribute `%1` of `%2`").arg(QString::fromUtf8(attribute.name()), nameOf(element)); },
+        [&] { return attributePlace(attribute.name(), element.name()); },
         [&](const char* text, size_t size) { attribute.set_value(text, size); });
 }
 
@@ -96,7 +117,7 @@ void XmlValues::SetText(pugi::xml_node element, QStringView value)
 {
     pugi::xml_text text = element.text();
     withUtf8(
-        value, [&] { return QStringLiteral("text of `%1`").arg(nameOf(element)); },
+        value, [&] { return textPlace(element.name()); },
         [&](const char* utf8, size_t size) { text.set(utf8, size); });
 }
 
@@ -123,11 +144,50 @@ void XmlValues::RequireRange(pugi::xml_node element, const char* name, qint64 va
                                        qint64 maximum)
 {
     if (value < minimum || value > maximum) [[unlikely]]
-        throw XmlWriteError(QStringLiteral("`%1` of `%2`: %3 lies outside %4 to %5, what the document carries")
-                                .arg(QString::fromUtf8(name), nameOf(element))
-                                .arg(value)
-                                .arg(minimum)
-                                .arg(maximum));
+        refuseRange(name, element.name(), value, minimum, maximum);
+}
+
+void XmlValues::RequireRange(const XmlTextElement& element, const char* name, qint64 value, qint64 minimum, qint64 maximum)
+{
+    if (value < minimum || value > maximum) [[unlikely]]
+        refuseRange(name, element.name(), value, minimum, maximum);
+}
+
+void XmlValues::WriteInstanceValueString(XmlTextElement& parent, const char* name, std::optional<qint32> instance,
+                                         const std::optional<QString>& value)
+{
+    if (IsBlank(value))
+        return;
+    AppendValueElement(parent, name, *value, instance);
+}
+
+XmlTextElement XmlValues::AppendValueElement(XmlTextElement& parent, const char* name, QStringView value,
+                                             std::optional<qint32> instance)
+{
+    XmlTextElement element = parent.child(name);
+    if (instance) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, *instance);
+        element.attribute("instance", std::string_view(digits, size_t(written.ptr - digits)));
+    }
+    withUtf8(
+        value, [&] { return valueElementPlace(name, parent.name()); },
+        [&](const char* text, size_t size) { element.attribute("value", std::string_view(text, size)); });
+    return element;
+}
+
+void XmlValues::SetAttribute(XmlTextElement& element, const char* name, QStringView value)
+{
+    withUtf8(
+        value, [&] { return attributePlace(name, element.name()); },
+        [&](const char* text, size_t size) { element.attribute(name, std::string_view(text, size)); });
+}
+
+void XmlValues::SetText(XmlTextElement& element, QStringView value)
+{
+    withUtf8(
+        value, [&] { return textPlace(element.name()); },
+        [&](const char* text, size_t size) { element.text(std::string_view(text, size)); });
 }
 
 QString XmlValues::MillisecondsText(float seconds, pugi::xml_node element, const char* name)

@@ -31,6 +31,8 @@
 
 namespace Model::Serialization {
 
+class XmlTextElement;
+
 class XmlValues {
 public:
     // --- writing ---
@@ -50,6 +52,17 @@ public:
     // The text of an attribute already in place (inserted where the order needs it).
     static void SetAttributeText(pugi::xml_node element, pugi::xml_attribute attribute, QStringView value);
     static void SetText(pugi::xml_node element, QStringView value);
+    // The same on an element printed as it is written, with the same errors.
+    static void WriteInstanceValueString(XmlTextElement& parent, const char* name, std::optional<qint32> instance,
+                                         const std::optional<QString>& value);
+    static void WriteInstanceValueString(XmlTextElement& parent, const char* name, const std::optional<QString>& value)
+    {
+        WriteInstanceValueString(parent, name, std::nullopt, value);
+    }
+    static XmlTextElement AppendValueElement(XmlTextElement& parent, const char* name, QStringView value,
+                                             std::optional<qint32> instance = std::nullopt);
+    static void SetAttribute(XmlTextElement& element, const char* name, QStringView value);
+    static void SetText(XmlTextElement& element, QStringView value);
 
     // Dates in the two fixed forms of the documents: the en-US general form "M/d/yyyy h:mm:ss AM"
     // and the invariant "MM/dd/yyyy HH:mm:ss"; both leave out the fraction and the kind. A date
@@ -63,6 +76,7 @@ public:
     // Refuses a number the document carries only from `minimum` to `maximum` (what its reader
     // takes) with an XmlWriteError naming `name` of `element`.
     static void RequireRange(pugi::xml_node element, const char* name, qint64 value, qint64 minimum, qint64 maximum);
+    static void RequireRange(const XmlTextElement& element, const char* name, qint64 value, qint64 minimum, qint64 maximum);
 
     // Seconds that travel as whole milliseconds (the dial-out time-outs): the decimal
     // milliseconds, computed in double precision, when they are whole, fit in 32 bits and read

@@ -19,7 +19,7 @@ using ::Model::Level;
 // The roles as the number of their flag set.
 struct FeedTypes {
     using Value = Types::AudioFeedTypes;
-    static void write(pugi::xml_node node, const char* name, Value types) { XmlAttributes::SetNumber(node, name, types.toInt()); }
+    static void write(auto&& node, const char* name, Value types) { XmlAttributes::SetNumber(node, name, types.toInt()); }
     static std::optional<Value> read(const char* text)
     {
         const auto number = XmlValues::ParseIntUtf8(text);
@@ -37,6 +37,13 @@ void writeEq(pugi::xml_node element, const AudioFeed& feed, bool)
 {
     if (feed.EQ)
         EQXmlSerializer(*feed.EQ).AppendXml(element.append_child("InputEQ"));
+}
+void writeEqText(XmlTextElement& element, const AudioFeed& feed, bool)
+{
+    if (feed.EQ) {
+        XmlTextElement wrapper = element.child("InputEQ");
+        EQXmlSerializer(*feed.EQ).AppendXmlText(wrapper);
+    }
 }
 
 // "InputEQ" holds exactly one element, the EQ.
@@ -70,13 +77,15 @@ const auto& feedRows()
         attribute("InputLevelBoost", &AudioFeed::InputLevel, &Level::CurrentBoost, {.read = WhenRead}),
         attribute("PhantomPower", &AudioFeed::EnablePhantomPower),
         attribute("BGMInputIndex", &AudioFeed::BGMInputIndex, {.read = WhenRead}),
-        hook("InputEQ", writeEq, readEq));
+        hook("InputEQ", writeEq, writeEqText, readEq));
     return table;
 }
 
 } // namespace
 
 pugi::xml_node AudioFeedXmlSerializer::AppendXml(pugi::xml_node parent) const { return feedRows().Append(parent, model()); }
+
+void AudioFeedXmlSerializer::AppendXmlText(XmlTextElement& parent) const { feedRows().AppendText(parent, model()); }
 
 void AudioFeedXmlSerializer::LoadXml(pugi::xml_node element)
 {

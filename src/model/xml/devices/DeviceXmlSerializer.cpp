@@ -42,7 +42,7 @@ namespace {
 struct LanguageCode {
     using Value = Types::MicLanguages;
     // A language no code names cannot be written.
-    static void write(pugi::xml_node node, const char* name, Value language)
+    static void write(auto&& node, const char* name, Value language)
     {
         const auto code = Types::MicLanguageCodes::codeOf(language);
         if (!code)
@@ -76,7 +76,7 @@ struct Milliseconds {
 // The handle is an integer whose low 16 bits are kept.
 struct Handle {
     using Value = quint16;
-    static void write(pugi::xml_node node, const char* name, quint16 handle) { XmlAttributes::SetNumber(node, name, handle); }
+    static void write(auto&& node, const char* name, quint16 handle) { XmlAttributes::SetNumber(node, name, handle); }
     static std::optional<quint16> read(const char* utf8)
     {
         const auto number = X::ParseIntUtf8(utf8);
@@ -139,7 +139,7 @@ QList<pugi::xml_node> childElements(pugi::xml_node parent)
 // ---- the type ----
 
 // The two group types are written as a broadcast group with their audio transport.
-void writeType(pugi::xml_node element, const Device& d, bool)
+template <class Element> void writeTypeTo(Element& element, const Device& d)
 {
     if (!d.Type)
         return;
@@ -150,6 +150,8 @@ void writeType(pugi::xml_node element, const Device& d, bool)
     if (cobraNetGroup || endpointGroup)
         X::WriteInstanceValueString(element, "AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
 }
+void writeType(pugi::xml_node element, const Device& d, bool) { writeTypeTo(element, d); }
+void writeTypeText(XmlTextElement& element, const Device& d, bool) { writeTypeTo(element, d); }
 
 void readType(XmlRowReader& reader, Device& device)
 {
@@ -282,14 +284,28 @@ void readSoundMaskChannels(XmlRowReader& reader, Device& device)
 // back as an empty list, which the next pass writes as nothing, so the form would not hold still.
 bool canRegister(const ::Model::SipExtension& extension) { return extension.Extension && !X::IsBlank(extension.SipUser); }
 
+bool writesSipExtensions(const Device& device)
+{
+    return hasEntry(device.SipExtensions) && std::any_of(device.SipExtensions->cbegin(), device.SipExtensions->cend(), canRegister);
+}
+
 void writeSipExtensions(pugi::xml_node element, const Device& device, bool)
 {
-    if (!hasEntry(device.SipExtensions) || std::none_of(device.SipExtensions->cbegin(), device.SipExtensions->cend(), canRegister))
+    if (!writesSipExtensions(device))
         return;
     pugi::xml_node extensions = element.append_child("sip_extensions");
     for (const auto& extension : *device.SipExtensions)
         if (canRegister(extension))
             SipExtensionXmlSerializer(extension).AppendXml(extensions);
+}
+void writeSipExtensionsText(XmlTextElement& element, const Device& device, bool)
+{
+    if (!writesSipExtensions(device))
+        return;
+    XmlTextElement extensions = element.child("sip_extensions");
+    for (const auto& extension : *device.SipExtensions)
+        if (canRegister(extension))
+            SipExtensionXmlSerializer(extension).AppendXmlText(extensions);
 }
 
 void readSipExtensions(XmlRowReader& reader, Device& device)
@@ -455,7 +471,7 @@ bool readsOwnAddressFromFirstInterface(const Device& device)
     return device.Type == DeviceTypes::AudioBridgeCobranetDante || device.Type == DeviceTypes::AudioBridgeCobranet;
 }
 
-void writeAddresses(pugi::xml_node element, const Device& device, bool)
+template <class Element> void writeAddressesTo(Element& element, const Device& device)
 {
     QList<const NetworkInformation*> interfaces;
     if (device.SubUnits)
@@ -472,10 +488,12 @@ void writeAddresses(pugi::xml_node element, const Device& device, bool)
     const QString name = device.Network && device.Network->Name ? *device.Network->Name : QStringLiteral("primary");
     for (qsizetype i = 0; i < networks.size(); ++i) {
         const QString address = networks[i]->IpAddress.value_or(QStringLiteral("0.0.0.0"));
-        pugi::xml_node ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
+        auto&& ip = X::AppendValueElement(element, "IP", address, qint32(i + 1));
         X::SetAttribute(ip, "name", name);
     }
 }
+void writeAddresses(pugi::xml_node element, const Device& device, bool) { writeAddressesTo(element, device); }
+void writeAddressesText(XmlTextElement& element, const Device& device, bool) { writeAddressesTo(element, device); }
 
 ::Model::Devices::SubUnit newCobraNetSubUnit()
 {
@@ -670,6 +688,12 @@ void writeAudioFeeds(pugi::xml_node element, const Device& device, bool)
     if (device.AudioFeeds)
         appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*device.AudioFeeds)));
 }
+void writeAudioFeedsText(XmlTextElement& element, const Device& device, bool)
+{
+    if (device.AudioFeeds)
+        for (const ::Model::AudioFeed& feed : sortedByIndex(*device.AudioFeeds))
+            AudioFeedXmlSerializer(feed).AppendXmlText(element);
+}
 
 void readAudioFeeds(XmlRowReader& reader, Device& device)
 {
@@ -741,7 +765,7 @@ const auto& deviceRows()
         "device",
         attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
         attribute("disabled", &Device::Disabled, {.read = WhenRead}),
-        hook("Type", writeType, readType, {"AudioTransport"}),
+        hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
         value("WEMBOType", &Device::WEMBOType, {.read = WhenRead}),
         value("GroupNumber", &Device::SystemNumber, {.otherwise = 1}),
         hook("MicNumber", writeMicNumbers, readMicNumbers),
@@ -788,13 +812,13 @@ const auto& deviceRows()
         value("BackupPelkoIpAddress", &Device::BackupPelkoIPAddress),
         value("ControllerIP", &Device::ControllerIP),
         hook("soundmask_channels", writeSoundMaskChannels, readSoundMaskChannels),
-        hook("sip_extensions", writeSipExtensions, readSipExtensions),
+        hook("sip_extensions", writeSipExtensions, writeSipExtensionsText, readSipExtensions),
         hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
         hook("VisScreens", writeVisScreens, readVisScreens),
         writer("DanteModules", writeDanteModules),
         writer("BackupDanteModules", writeBackupDanteModules),
         value("ExternalSourceBus", &Device::ExternalSourceBus),
-        hook("IP", writeAddresses, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
+        hook("IP", writeAddresses, writeAddressesText, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
         reader(nullptr, readDanteSubUnits),
         value("LocalSipIp", &Device::LocalSipIpAddress, {.read = WhenRead}),
         value("CommandPort", &Device::CommandPort),
@@ -859,7 +883,7 @@ const auto& deviceRows()
         hook("Levels", writeLevels, readLevels),
         list<ZoneXmlSerializer>("Zone", &Device::Zones),
         list<NoiseSensorGroupXmlSerializer>("SensorGroup", &Device::NoiseSensorGroups, true),
-        hook("ChannelDescription", writeAudioFeeds, readAudioFeeds),
+        hook("ChannelDescription", writeAudioFeeds, writeAudioFeedsText, readAudioFeeds),
         writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
         writer("ButtonAction", writeButtonActions),
         reader(nullptr, readDeepElements));
@@ -886,6 +910,11 @@ pugi::xml_node DeviceXmlSerializer::AppendXml(pugi::xml_node parent, bool withZo
         throw;
     }
     return element;
+}
+
+void DeviceXmlSerializer::WriteXmlText(XmlTextElement& element, bool withZoneDocuments) const
+{
+    deviceRows().WriteText(element, model(), withZoneDocuments);
 }
 
 void DeviceXmlSerializer::LoadXml(pugi::xml_node element) { deviceRows().Read(element, model()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/Device.h"
 #include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlTextElement.h"
 
 namespace Model::Serialization::Devices {
 
@@ -17,6 +18,9 @@ public:
     pugi::xml_document BuildXml(bool withZoneDocuments) const;
     pugi::xml_node AppendXml(pugi::xml_node parent) const override { return AppendXml(parent, false); }
     pugi::xml_node AppendXml(pugi::xml_node parent, bool withZoneDocuments) const;
+    // The rows of the device written into `element` (a "device" printed straight to text), the
+    // same bytes and errors as AppendXml printed. After an error the text is to be thrown away.
+    void WriteXmlText(XmlTextElement& element, bool withZoneDocuments) const;
 
     // Throws XmlReadError for a service port that is not an unsigned 32-bit number, an
     // intercom request setting that is not an integer, and an alert-image category given twice.

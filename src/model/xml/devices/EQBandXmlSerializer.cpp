@@ -14,7 +14,7 @@ using ::Model::EQBand;
 // Written as an integer, read as any real and kept as its whole part when that fits.
 struct WholePart {
     using Value = qint32;
-    static void write(pugi::xml_node node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, qint32 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<qint32> read(const char* text)
     {
         const auto real = XmlValues::ParseDoubleUtf8(text);
@@ -42,6 +42,8 @@ const auto& bandRows()
 } // namespace
 
 pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const { return bandRows().Append(parent, model()); }
+
+void EQBandXmlSerializer::AppendXmlText(XmlTextElement& parent) const { bandRows().AppendText(parent, model()); }
 
 void EQBandXmlSerializer::LoadXml(pugi::xml_node element) { bandRows().Read(element, model()); }
 

@@ -34,6 +34,8 @@ const auto& eqRows()
 
 pugi::xml_node EQXmlSerializer::AppendXml(pugi::xml_node parent) const { return eqRows().Append(parent, model()); }
 
+void EQXmlSerializer::AppendXmlText(XmlTextElement& parent) const { eqRows().AppendText(parent, model()); }
+
 pugi::xml_node EQXmlSerializer::Unwrap(pugi::xml_node element)
 {
     if (element && std::strcmp(element.name(), "response") == 0)

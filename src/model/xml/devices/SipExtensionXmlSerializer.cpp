@@ -12,7 +12,7 @@ using ::Model::SipExtension;
 // An unsigned 64-bit decimal number, white space around it allowed.
 struct Uint64 {
     using Value = quint64;
-    static void write(pugi::xml_node node, const char* name, quint64 value) { XmlAttributes::SetNumber(node, name, value); }
+    static void write(auto&& node, const char* name, quint64 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<quint64> read(const char* utf8)
     {
         const QString trimmed = QString::fromUtf8(utf8).trimmed();
@@ -26,13 +26,15 @@ struct Uint64 {
 };
 
 // The action and its entry codes only for an extension that has an action.
-void writeAction(pugi::xml_node element, const SipExtension& extension, bool)
+template <class Element> void writeActionTo(Element& element, const SipExtension& extension)
 {
     if (!extension.HasAction)
         return;
     XmlAttributes::SetOptional(element, "actionid", extension.DefinedActionID);
     XmlAttributes::SetTextUnlessBlank(element, "ec", extension.EntryCodeRange);
 }
+void writeAction(pugi::xml_node element, const SipExtension& extension, bool) { writeActionTo(element, extension); }
+void writeActionText(XmlTextElement& element, const SipExtension& extension, bool) { writeActionTo(element, extension); }
 
 const auto& extensionRows()
 {
@@ -51,7 +53,7 @@ const auto& extensionRows()
         attribute("dial_out_actionid", &SipExtension::DialoutActionID),
         attribute("dial_out_live_actionid", &SipExtension::DialoutLiveActionID),
         attribute("dial_out_delayed_actionid", &SipExtension::DialoutDelayedActionID),
-        writer(nullptr, writeAction),
+        writer(nullptr, writeAction, writeActionText),
         attribute("actionid", &SipExtension::DefinedActionID, {.write = Never}),
         attribute("ec", &SipExtension::EntryCodeRange, {.write = Never}),
         attribute("password", &SipExtension::SipPassword),
@@ -90,6 +92,8 @@ const auto& extensionRows()
 } // namespace
 
 pugi::xml_node SipExtensionXmlSerializer::AppendXml(pugi::xml_node parent) const { return extensionRows().Append(parent, model()); }
+
+void SipExtensionXmlSerializer::AppendXmlText(XmlTextElement& parent) const { extensionRows().AppendText(parent, model()); }
 
 void SipExtensionXmlSerializer::LoadXml(pugi::xml_node element) { extensionRows().Read(element, model()); }
 

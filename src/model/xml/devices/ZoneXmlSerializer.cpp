@@ -108,23 +108,40 @@ struct PlainLevelName {
     bool hasLevel = false;
     bool hasBoost = false;
 };
+// Per ASCII character: 1 where a plain name may have it, 2 where it may begin with it.
+constexpr std::array<quint8, 128> plainNameCharacters = [] {
+    std::array<quint8, 128> table{};
+    for (int c = 0; c < 128; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter || c == '_' || c == ':')
+            table[size_t(c)] = 1 | 2;
+        else if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            table[size_t(c)] = 1;
+    }
+    return table;
+}();
+
 std::optional<PlainLevelName> plainLevelName(QStringView key)
 {
-    const auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-    if (key.isEmpty() || !(letter(key[0].unicode()) || key[0] == u'_' || key[0] == u':'))
+    const auto has = [](char16_t c, quint8 kind) { return c < 128 && (plainNameCharacters[c] & kind); };
+    if (key.isEmpty() || !has(key[0].unicode(), 2))
         return std::nullopt;
     PlainLevelName plain;
     const char16_t* const text = key.utf16();
     const qsizetype size = key.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i];
-        if (!(letter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u':' || c == u'-' || c == u'.'))
+        if (!has(c, 1))
             return std::nullopt;
-        if (i + 5 <= size && (c == u'L' || c == u'B')) {
-            const QStringView word = key.sliced(i, 5);
-            plain.hasLevel = plain.hasLevel || word == u"Level";
-            plain.hasBoost = plain.hasBoost || word == u"Boost";
-        }
+        // Compared in place: every zone's levels are checked on every write.
+        const auto wordAt = [&](const char16_t(&word)[6]) {
+            return i + 5 <= size && text[i + 1] == word[1] && text[i + 2] == word[2] && text[i + 3] == word[3]
+                   && text[i + 4] == word[4];
+        };
+        if (c == u'L' && !plain.hasLevel)
+            plain.hasLevel = wordAt(u"Level");
+        else if (c == u'B' && !plain.hasBoost)
+            plain.hasBoost = wordAt(u"Boost");
     }
     return plain;
 }
@@ -177,7 +194,7 @@ void checkLevelNames(const Zone& zone)
 }
 
 // Each level as a pair of attributes: the value under the level's name, then the boost.
-void writeLevels(pugi::xml_node element, const Zone& zone, bool)
+template <class Element> void writeLevelsTo(Element& element, const Zone& zone)
 {
     if (!zone.LevelsDictionary)
         return;
@@ -190,6 +207,8 @@ void writeLevels(pugi::xml_node element, const Zone& zone, bool)
         A::SetNumber(element, name.constData(), level.CurrentBoost);
     }
 }
+void writeLevels(pugi::xml_node element, const Zone& zone, bool) { writeLevelsTo(element, zone); }
+void writeLevelsText(XmlTextElement& element, const Zone& zone, bool) { writeLevelsTo(element, zone); }
 
 struct ReadLevel {
     std::string_view name; // UTF-8, as in the document
@@ -276,6 +295,11 @@ void writeDocuments(pugi::xml_node element, const Zone& zone, bool fullForm)
     if (zone.SoundMaskEq)
         SoundMaskEQXmlSerializer(*zone.SoundMaskEq).AppendXml(element);
 }
+void writeDocumentsText(XmlTextElement& element, const Zone& zone, bool fullForm)
+{
+    if (fullForm)
+        element.writeAsNode([&](pugi::xml_node node) { writeDocuments(node, zone, fullForm); });
+}
 
 // The first "Ambient"; each "EQ" by its "soundmask" flag, read strictly, a later one replacing an
 // earlier one of its kind.
@@ -322,7 +346,7 @@ const auto& zoneRows()
         attribute("IsEnabled", &Zone::IsEnabled),
         attribute("Number", &Zone::Number),
         attribute("Description", &Zone::Description),
-        hook(nullptr, writeLevels, readLevels),
+        hook(nullptr, writeLevels, writeLevelsText, readLevels),
         attribute("BGMChannel", &Zone::BGMChannelIndex),
         attribute("BGMEnable", &Zone::BGMEnable),
         attribute("EmergencyOffset", &Zone::EmergencyOffset),
@@ -331,7 +355,7 @@ const auto& zoneRows()
         attribute("ActivationType", &Zone::ActivationType, {.read = XmlRead::WhenRead, .strict = true}),
         attribute("IsReversedPolarity", &Zone::IsReversedPolarity),
         list<FaultTriggerKeyXmlSerializer>("trigger", &Zone::FaultTriggerKeys),
-        hook("Ambient", writeDocuments, readDocuments, {"EQ"}));
+        hook("Ambient", writeDocuments, writeDocumentsText, readDocuments, {"EQ"}));
     return table;
 }
 
@@ -341,6 +365,12 @@ pugi::xml_node ZoneXmlSerializer::AppendXml(pugi::xml_node parent, bool fullForm
 {
     checkLevelNames(model());
     return zoneRows().Append(parent, model(), fullForm);
+}
+
+void ZoneXmlSerializer::AppendXmlText(XmlTextElement& parent, bool fullForm) const
+{
+    checkLevelNames(model());
+    zoneRows().AppendText(parent, model(), fullForm);
 }
 
 void ZoneXmlSerializer::LoadXml(pugi::xml_node element) { zoneRows().Read(element, model()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/Zone.h"
 #include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlTextElement.h"
 
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     pugi::xml_node AppendXml(pugi::xml_node parent) const override { return AppendXml(parent, false); }
     pugi::xml_node AppendXml(pugi::xml_node parent, bool fullForm) const;
     pugi::xml_document BuildXml(bool fullForm) const;
+    // The same element printed straight to text, the same bytes and errors as AppendXml printed.
+    void AppendXmlText(XmlTextElement& parent, bool fullForm) const;
     void LoadXml(pugi::xml_node element) override;
 
     // A level read from its attribute: the nearest whole number, halves to even.

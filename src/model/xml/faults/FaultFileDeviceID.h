@@ -6,7 +6,7 @@ namespace Model::Serialization {
 
 // The text form of a device ID in the fault files, which number the local system 0.
 struct FaultFileDeviceID : XmlForms::Int {
-    static void write(pugi::xml_node node, const char* name, qint32 device)
+    static void write(auto&& node, const char* name, qint32 device)
     {
         XmlAttributes::SetNumber(node, name, FaultDescriptionXmlSerializer::TranslateDeviceToFileDeviceID(device));
     }

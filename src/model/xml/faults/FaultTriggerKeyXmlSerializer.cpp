@@ -34,6 +34,8 @@ const auto& triggerRows()
 
 pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) const { return triggerRows().Append(parent, model()); }
 
+void FaultTriggerKeyXmlSerializer::AppendXmlText(XmlTextElement& parent) const { triggerRows().AppendText(parent, model()); }
+
 void FaultTriggerKeyXmlSerializer::LoadXml(pugi::xml_node element) { triggerRows().Read(element, model()); }
 
 } // namespace Model::Serialization

@@ -29,6 +29,7 @@
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 
@@ -533,70 +534,11 @@ std::optional<QList<MorvTake>> readTakes(pugi::xml_node root, const char* sectio
 
 // ---- the root document ----
 
-pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const { return appendRoot(parent, true); }
-
 namespace {
 
-// Stands in the printed document for the device elements, which ToXmlText prints on their own.
-// No text of the document can hold it: "<" is always escaped in texts and values.
-constexpr char DevicesPlaceholder[] = "morv-devices-here";
-constexpr qsizetype DevicesPrintedApartFrom = 256;
-constexpr size_t DevicesPerPart = 64;
-
-} // namespace
-
-QByteArray MorvXmlSerializer::ToXmlText() const
+// The sections before the devices.
+void appendHead(pugi::xml_node root, const Morv& morv)
 {
-    const auto& morv = model();
-    if (!morv.Devices || morv.Devices->size() < DevicesPrintedApartFrom)
-        return X::ToXmlText(BuildXml().document_element());
-
-    // Everything but the devices, with the placeholder where they go.
-    pugi::xml_document skeleton;
-    appendRoot(skeleton, false);
-    const QByteArray outline = X::ToXmlText(skeleton.document_element());
-    const QByteArray placeholder = QByteArray("<") + DevicesPlaceholder + "/>";
-    const qsizetype at = outline.indexOf(placeholder);
-    if (at < 0 || outline.indexOf(placeholder, at + 1) >= 0)
-        return X::ToXmlText(BuildXml().document_element());
-
-    // The devices in their order, built and printed in parts side by side; each part has its
-    // own document, so no two threads touch one.
-    const std::vector<const Device*> devices = sortedBy(*morv.Devices, byID);
-    std::vector<std::string> parts((devices.size() + DevicesPerPart - 1) / DevicesPerPart);
-    ParallelRead::forEachIndex(
-        parts.size(),
-        [&](size_t part) {
-            pugi::xml_document document;
-            const size_t end = std::min(devices.size(), (part + 1) * DevicesPerPart);
-            for (size_t i = part * DevicesPerPart; i < end; ++i)
-                Devices::DeviceXmlSerializer(*devices[i]).AppendXml(document);
-            std::string& text = parts[part];
-            for (pugi::xml_node device = document.first_child(); device; device = device.next_sibling()) {
-                X::AppendXmlText(device, text);
-                // Room for the others at the size of the first, so that the text is not copied as it grows.
-                if (device == document.first_child())
-                    text.reserve(text.size() * (end - part * DevicesPerPart) * 5 / 4);
-            }
-        },
-        1);
-
-    qsizetype size = outline.size() - placeholder.size();
-    for (const std::string& part : parts)
-        size += qsizetype(part.size());
-    QByteArray text;
-    text.reserve(size);
-    text.append(outline.constData(), at);
-    for (const std::string& part : parts)
-        text.append(part.data(), qsizetype(part.size()));
-    text.append(outline.constData() + at + placeholder.size(), outline.size() - at - placeholder.size());
-    return text;
-}
-
-pugi::xml_node MorvXmlSerializer::appendRoot(pugi::xml_node parent, bool withDevices) const
-{
-    const auto& morv = model();
-    pugi::xml_node root = parent.append_child(RootName);
     if (morv.UId)
         X::WriteInstanceValueString(root, "uid", morv.UId->toString(QUuid::WithoutBraces));
     appendSection<MorvTakeXmlSerializer>(root, "takes", morv.Takes);
@@ -627,22 +569,112 @@ pugi::xml_node MorvXmlSerializer::appendRoot(pugi::xml_node parent, bool withDev
     appendSection<AlertImageCategoryXmlSerializer>(root, "alertimagecategories", morv.AlertImageCategories);
     appendSection<AlertImageXmlSerializer>(root, "alertimages", morv.AlertImages);
     appendSection<EmailListXmlSerializer>(root, "sms_lists", morv.EmailLists);
-    if (withDevices)
-        appendSection<Devices::DeviceXmlSerializer>(root, "devices", morv.Devices);
-    else if (morv.Devices)
-        root.append_child("devices").append_child(DevicesPlaceholder);
-    if (morv.Actions) {
-        pugi::xml_node section = root.append_child("actions");
-        for (const MorvAction* action : sortedBy(*morv.Actions, byID))
-            if (writesAction(*action))
-                MorvActionXmlSerializer(*action).AppendXml(section);
+}
+
+// The "actions" section, on a node or printed as text.
+template <class Element> void appendActions(Element& root, const Morv& morv)
+{
+    if (!morv.Actions)
+        return;
+    auto&& section = root.append_child("actions");
+    for (const MorvAction* action : sortedBy(*morv.Actions, byID)) {
+        if (!writesAction(*action))
+            continue;
+        if constexpr (std::is_same_v<Element, XmlTextElement>)
+            MorvActionXmlSerializer(*action).AppendXmlText(section);
+        else
+            MorvActionXmlSerializer(*action).AppendXml(section);
     }
+}
+
+// The sections after the actions.
+void appendTail(pugi::xml_node root, const Morv& morv)
+{
     appendSection<ZoneGroupXmlSerializer>(root, "zonegroups", morv.ZoneGroups);
     appendSection<EventXmlSerializer>(root, "events", morv.Events);
     appendSection<GlobalActionXmlSerializer>(root, "global_actions", morv.GlobalActions);
     appendSection<ScheduledActionXmlSerializer>(root, "scheduled_actions", morv.ScheduledActions);
     appendSection<MicTemplates::TouchMicTemplateXmlSerializer>(root, "mic_templates_M61", morv.TouchMicTemplates);
+}
+
+constexpr size_t DevicesPerPart = 64;
+
+// The devices in their order into `section`: in parts printed side by side when the site is large
+// enough and the process may use several threads (each part has its own text and scratch
+// document, so no two threads touch one), else one after another straight into the text.
+void appendDevices(XmlTextElement& section, const QList<Device>& list)
+{
+    const std::vector<const Device*> devices = sortedBy(list, byID);
+    const size_t partCount = (devices.size() + DevicesPerPart - 1) / DevicesPerPart;
+    if (ParallelRead::threadsFor(partCount, 1) <= 1) {
+        std::string& text = section.out();
+        for (const Device* device : devices) {
+            const size_t before = text.size();
+            {
+                XmlTextElement element = section.child("device");
+                Devices::DeviceXmlSerializer(*device).WriteXmlText(element, false);
+            }
+            // Room for the others at the size of the first, so that the text is not copied as it grows.
+            if (device == devices.front())
+                text.reserve(text.size() + (text.size() - before) * devices.size() * 5 / 4);
+        }
+        return;
+    }
+    std::vector<std::string> parts(partCount);
+    ParallelRead::forEachIndex(
+        parts.size(),
+        [&](size_t part) {
+            XmlTextElement::Scratch scratch;
+            std::string& text = parts[part];
+            const size_t begin = part * DevicesPerPart;
+            const size_t end = std::min(devices.size(), begin + DevicesPerPart);
+            for (size_t i = begin; i < end; ++i) {
+                {
+                    XmlTextElement device(text, "device", scratch);
+                    Devices::DeviceXmlSerializer(*devices[i]).WriteXmlText(device, false);
+                }
+                // Room for the others at the size of the first, so that the text is not copied as it grows.
+                if (i == begin)
+                    text.reserve(text.size() * (end - begin) * 5 / 4);
+            }
+        },
+        1);
+    for (const std::string& part : parts)
+        section.appendPrinted(part);
+}
+
+} // namespace
+
+pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const
+{
+    const auto& morv = model();
+    pugi::xml_node root = parent.append_child(RootName);
+    appendHead(root, morv);
+    appendSection<Devices::DeviceXmlSerializer>(root, "devices", morv.Devices);
+    appendActions(root, morv);
+    appendTail(root, morv);
     return root;
+}
+
+QByteArray MorvXmlSerializer::ToXmlText() const
+{
+    // The sections in document order, so that the first refusal is the document's: those around
+    // the devices and actions built as nodes and printed, the devices and actions printed
+    // straight to text.
+    const auto& morv = model();
+    std::string text;
+    {
+        XmlTextElement::Scratch scratch;
+        XmlTextElement root(text, RootName, scratch);
+        root.writeAsNode([&](pugi::xml_node node) { appendHead(node, morv); });
+        if (morv.Devices) {
+            XmlTextElement section = root.child("devices");
+            appendDevices(section, *morv.Devices);
+        }
+        appendActions(root, morv);
+        root.writeAsNode([&](pugi::xml_node node) { appendTail(node, morv); });
+    }
+    return QByteArray::fromStdString(text);
 }
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)

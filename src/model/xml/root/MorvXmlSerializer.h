@@ -20,8 +20,9 @@ public:
     using CalderixXmlSerializer::CalderixXmlSerializer;
 
     pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    // The root document as text, the same bytes as printing BuildXml() without indentation; the
-    // devices of a large site are built and printed on several threads.
+    // The root document as text, the same bytes (or the same first refusal) as printing
+    // BuildXml() without indentation. The devices are printed straight to text, those of a
+    // large site on several threads.
     QByteArray ToXmlText() const;
     // Removes the attributes of `element` first. Raises XmlReadError for a "uid" that is no GUID,
     // a text-to-speech default that is no integer or no gender, an announcement priority that is
@@ -57,7 +58,6 @@ public:
     }
 
 private:
-    pugi::xml_node appendRoot(pugi::xml_node parent, bool withDevices) const;
     void loadGroups(pugi::xml_node element);
     void loadMicPasswords(pugi::xml_node element);
     void loadToneSchedule(pugi::xml_node element);
