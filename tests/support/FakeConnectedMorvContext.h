@@ -63,15 +63,12 @@ public:
     GUI::RelayCommand& RebootCommand() override { return m_noCommand; }
     GUI::RelayCommand& RestartServicesCommand() override { return m_noCommand; }
     GUI::RelayCommand& UpdateSoftwareCommand() override { return m_noCommand; }
-    QCoro::Task<DomainServices::QueryResultOfApplicationUser> LoginAsync(QString, QString, bool, QString) override { co_return {}; }
-    QCoro::Task<DomainServices::QueryResultOfApplicationUser> LogoutAsync() override
-    {
-        SignOut();
-        co_return {};
-    }
+    QCoro::Task<DomainServices::QueryResultOfApplicationUser> LoginAsync(QString, QString, bool, QString) override;
+    /// Signs the user out (SignOut) and answers with nothing.
+    QCoro::Task<DomainServices::QueryResultOfApplicationUser> LogoutAsync() override;
 
     // ---- The rest answers with nothing ----
-    QCoro::Task<std::optional<Model::Devices::Ambient>> LoadAmbientAsync(qint32, qint32) override { co_return {}; }
+    QCoro::Task<std::optional<Model::Devices::Ambient>> LoadAmbientAsync(qint32, qint32) override;
     QString Version() override { return {}; }
     void SetVersion(const QString&) override {}
     std::optional<double> TypedVersion() override { return {}; }
@@ -80,57 +77,57 @@ public:
     std::shared_ptr<LiveFeed::LiveDataFeed> LiveDataFeed() override { return {}; }
     bool IsUpdating() override { return {}; }
     qint32 SoftwareUpdateProgress() override { return {}; }
-    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString) override { co_return {}; }
+    QCoro::Task<GenericResponse> SendQivNetResetAsync(QString) override;
     QString IpAddress() override { return {}; }
     void SetIpAddress(const QString&) override {}
     QString OrnVersion() override { return {}; }
     bool CanConnect() override { return {}; }
-    QCoro::Task<std::optional<Model::Devices::MonitorTest>> LoadMonTestAsync(qint32) override { co_return {}; }
-    QCoro::Task<QStringList> GetBackupPathsAsync() override { co_return {}; }
-    QCoro::Task<QString> BackupConfigAsync() override { co_return {}; }
-    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement) override { co_return {}; }
-    QCoro::Task<GenericResponse> SaveMonTestAsync(qint32, Model::Devices::MonitorTest) override { co_return {}; }
-    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString, QString, QString, QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString, qint32) override { co_return {}; }
-    QCoro::Task<GenericResponse> RestoreConfigAsync(QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> SaveAmbientAsync(qint32, qint32, Model::Devices::Ambient) override { co_return {}; }
-    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString) override { co_return {}; }
-    QCoro::Task<QList<DomainServices::VersionInfo>> GetVersionsAsync() override { co_return {}; }
-    QCoro::Task<> RefreshVersionsAsync() override { co_return; }
-    QCoro::Task<QString> GetSystemTimeAsync() override { co_return {}; }
-    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement, bool) override { co_return {}; }
-    QCoro::Task<GenericResponse> RebootSystemAsync() override { co_return {}; }
-    QCoro::Task<GenericResponse> StartEventAsync(qint32) override { co_return {}; }
-    QCoro::Task<GenericResponse> StopEventAsync(qint32) override { co_return {}; }
-    QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool, std::optional<qint32>, std::optional<qint32>, std::optional<qint32>, QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32) override { co_return {}; }
-    QCoro::Task<bool> SaveAllMicTemplateBackgroundImagesAsync(bool) override { co_return true; }
-    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32>, QList<qint32>, QList<qint32>, quint8) override { co_return {}; }
-    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override { co_return {}; }
-    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions) override { co_return {}; }
-    QCoro::Task<GenericResponse> DeleteUserAsync(QString) override { co_return {}; }
-    QCoro::Task<std::optional<DomainServices::User>> GetUserAsync(QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User) override { co_return {}; }
-    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User) override { co_return {}; }
-    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement, bool) override { co_return {}; }
-    QCoro::Task<GenericResponse> SetLevelAsync(QString, qint32, Types::DeviceTypes, QString, qint32, qint32, std::optional<qint32>) override { co_return {}; }
-    QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString, Types::DeviceTypes, QStringList, qint32, QStringList) override { co_return {}; }
+    QCoro::Task<std::optional<Model::Devices::MonitorTest>> LoadMonTestAsync(qint32) override;
+    QCoro::Task<QStringList> GetBackupPathsAsync() override;
+    QCoro::Task<QString> BackupConfigAsync() override;
+    QCoro::Task<GenericResponse> RestoreConfigBackupXmlAsync(DomainServices::XElement) override;
+    QCoro::Task<GenericResponse> SaveMonTestAsync(qint32, Model::Devices::MonitorTest) override;
+    QCoro::Task<GenericResponse> SetNetworkPropertiesAsync(QString, QString, QString, QString) override;
+    QCoro::Task<GenericResponse> KillAnnouncementAsync(QString, qint32) override;
+    QCoro::Task<GenericResponse> RestoreConfigAsync(QString) override;
+    QCoro::Task<GenericResponse> SaveAmbientAsync(qint32, qint32, Model::Devices::Ambient) override;
+    QCoro::Task<GenericResponse> DeleteFileRelativeAsync(QString) override;
+    QCoro::Task<QList<DomainServices::VersionInfo>> GetVersionsAsync() override;
+    QCoro::Task<> RefreshVersionsAsync() override;
+    QCoro::Task<QString> GetSystemTimeAsync() override;
+    QCoro::Task<GenericResponse> SetSystemTimeAsync(QString) override;
+    QCoro::Task<GenericResponse> SendToDeviceConfigServiceAsync(DomainServices::XElement, bool) override;
+    QCoro::Task<GenericResponse> RebootSystemAsync() override;
+    QCoro::Task<GenericResponse> StartEventAsync(qint32) override;
+    QCoro::Task<GenericResponse> StopEventAsync(qint32) override;
+    QCoro::Task<GenericResponse> LogFaultSuppressionAsync(bool, std::optional<qint32>, std::optional<qint32>, std::optional<qint32>, QString) override;
+    QCoro::Task<GenericResponse> PushAllTakesAsync(qint32) override;
+    QCoro::Task<bool> SaveAllMicTemplateBackgroundImagesAsync(bool) override;
+    QCoro::Task<GenericResponse> PlayVoskelsAsync(QList<qint32>, QList<qint32>, QList<qint32>, quint8) override;
+    QCoro::Task<GenericResponse> DeleteFreeswitchConfigurationAsync() override;
+    QCoro::Task<GenericResponse> SetUserPermissionsAsync(DomainServices::UserPermissions) override;
+    QCoro::Task<GenericResponse> DeleteUserAsync(QString) override;
+    QCoro::Task<std::optional<DomainServices::User>> GetUserAsync(QString) override;
+    QCoro::Task<GenericResponse> EditUserAsync(DomainServices::User) override;
+    QCoro::Task<GenericResponse> AddUserAsync(DomainServices::User) override;
+    QCoro::Task<QList<GenericResponse>> SendToDeviceConfigServiceMultipleAsync(DomainServices::ArrayOfXElement, bool) override;
+    QCoro::Task<GenericResponse> SetLevelAsync(QString, qint32, Types::DeviceTypes, QString, qint32, qint32, std::optional<qint32>) override;
+    QCoro::Task<DomainServices::QueryResultOfDeviceLevel> GetLevelsAsync(QString, Types::DeviceTypes, QStringList, qint32, QStringList) override;
     void SendSkerritMessage() override {}
-    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString, QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString, QByteArray, Types::TakeTypes) override { co_return {}; }
-    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32, QByteArray, bool) override { co_return {}; }
-    QCoro::Task<GenericResponse> UploadImageFileAsync(QString, QByteArray) override { co_return {}; }
-    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override { co_return {}; }
-    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString, float) override { co_return {}; }
-    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString) override { co_return {}; }
-    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override { co_return {}; }
-    QCoro::Task<GenericResponse> SendDeviceConfigMessageAsync(DevicePtr, bool, bool, DeviceConfigCallback, QVariant) override { co_return {}; }
-    QCoro::Task<> UpdateSoftwareAsync() override { co_return; }
-    QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice>) override { co_return; }
-    QCoro::Task<> ForceSkerritAsync(qint32) override { co_return; }
-    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override { co_return {}; }
+    QCoro::Task<GenericResponse> SaveUserLogActionAsync(QString, QString) override;
+    QCoro::Task<GenericResponse> UploadTakeFileAsync(QString, QByteArray, Types::TakeTypes) override;
+    QCoro::Task<GenericResponse> UploadTemplateImageFileAsync(qint32, QByteArray, bool) override;
+    QCoro::Task<GenericResponse> UploadImageFileAsync(QString, QByteArray) override;
+    QCoro::Task<QList<DomainServices::DiscoveredDevice>> GetOnlineDevicesAsync() override;
+    QCoro::Task<GenericResponse> IdentifyDisplayAsync(QString) override;
+    QCoro::Task<GenericResponse> AdjustTakeFileVolumeAsync(QString, float) override;
+    QCoro::Task<GenericResponse> RunSpecialCommandAsync(QString) override;
+    QCoro::Task<GenericResponse> DeleteConfigFilesAsync() override;
+    QCoro::Task<GenericResponse> SendDeviceConfigMessageAsync(DevicePtr, bool, bool, DeviceConfigCallback, QVariant) override;
+    QCoro::Task<> UpdateSoftwareAsync() override;
+    QCoro::Task<> RefreshGlimsyPlaylists(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IGlimsyDevice>) override;
+    QCoro::Task<> ForceSkerritAsync(qint32) override;
+    QCoro::Task<GenericResponse> SaveSystemSupervisionConfigXmlAsync(Model::FaultDescriptionManager) override;
 
 private:
     Repositories::ConnectedMorvContextEvents m_events;
