@@ -128,13 +128,8 @@ bool MonitorTestRun::isPelko() const { return Rules::FamilyOf(ownerDevice()) == 
 std::optional<quint32> MonitorTestRun::Frequency()
 {
     if (ReadingStoredValues())
-        return m_frequency;
-    return Rules::ReadFrequency(ownerDevice(), m_Sequence, m_frequency);
-}
-
-void MonitorTestRun::SetFrequency(const std::optional<quint32>& value)
-{
-    SetProperty(m_frequency, value, QStringLiteral("Frequency"), {QStringLiteral("FrequencyString")});
+        return m_Frequency;
+    return Rules::ReadFrequency(ownerDevice(), m_Sequence, m_Frequency);
 }
 
 QString MonitorTestRun::FrequencyString() { return numberText(Frequency()); }
@@ -153,14 +148,9 @@ bool MonitorTestRun::FrequencyAdjustible()
 
 std::optional<qint32> MonitorTestRun::TestLevel()
 {
-    if (!ReadingStoredValues() && !m_testLevel && Rules::HasDefaultTestLevel(Rules::FamilyOf(ownerDevice())))
-        m_testLevel = Rules::DefaultTestLevel;
-    return m_testLevel;
-}
-
-void MonitorTestRun::SetTestLevel(const std::optional<qint32>& value)
-{
-    SetProperty(m_testLevel, value, QStringLiteral("TestLevel"), {QStringLiteral("TestLevelString")});
+    if (!ReadingStoredValues() && !m_TestLevel && Rules::HasDefaultTestLevel(Rules::FamilyOf(ownerDevice())))
+        m_TestLevel = Rules::DefaultTestLevel;
+    return m_TestLevel;
 }
 
 QString MonitorTestRun::TestLevelString() { return numberText(TestLevel()); }
@@ -177,13 +167,7 @@ bool MonitorTestRun::ScheduleEnabled()
 {
     if (!ReadingStoredValues() && isPelko() && m_Sequence == Rules::PelkoMonTestSequenceAudible)
         return false;
-    return m_scheduleEnabled;
-}
-
-void MonitorTestRun::SetScheduleEnabled(bool value)
-{
-    SetProperty(m_scheduleEnabled, value, QStringLiteral("ScheduleEnabled"),
-                {QStringLiteral("ShowInterval"), QStringLiteral("ShowDaysOfWeek"), QStringLiteral("ShowStartEndTime")});
+    return m_ScheduleEnabled;
 }
 
 bool MonitorTestRun::CanHaveSchedule() { return !isPelko() || m_Sequence == Rules::PelkoMonTestSequenceInaudible; }
@@ -192,7 +176,7 @@ bool MonitorTestRun::ShowStartEndTime()
 {
     auto* device = ownerDevice();
     const auto type = device ? device->Type().value_or(Types::DeviceTypes(-1)) : Types::DeviceTypes(-1);
-    return m_scheduleEnabled && !isPelko() && type != Types::DeviceTypes::DuskoDante && type != Types::DeviceTypes::DuskoCobranet;
+    return m_ScheduleEnabled && !isPelko() && type != Types::DeviceTypes::DuskoDante && type != Types::DeviceTypes::DuskoCobranet;
 }
 
 std::optional<TimeSpan> MonitorTestRun::readTime(std::optional<TimeSpan>& stored, TimeSpan pelko)
@@ -208,12 +192,7 @@ std::optional<TimeSpan> MonitorTestRun::readTime(std::optional<TimeSpan>& stored
     return stored;
 }
 
-std::optional<TimeSpan> MonitorTestRun::StartTime() { return readTime(m_startTime, TimeSpan()); }
-
-void MonitorTestRun::SetStartTime(const std::optional<TimeSpan>& value)
-{
-    SetProperty(m_startTime, value, QStringLiteral("StartTime"), {QStringLiteral("StartTimeString")});
-}
+std::optional<TimeSpan> MonitorTestRun::StartTime() { return readTime(m_StartTime, TimeSpan()); }
 
 QString MonitorTestRun::StartTimeString() { return timeText(StartTime()); }
 
@@ -223,12 +202,7 @@ void MonitorTestRun::SetStartTimeString(const QString& value)
         SetStartTime(timeSpanOf(*time));
 }
 
-std::optional<TimeSpan> MonitorTestRun::EndTime() { return readTime(m_endTime, Rules::LatestTime); }
-
-void MonitorTestRun::SetEndTime(const std::optional<TimeSpan>& value)
-{
-    SetProperty(m_endTime, value, QStringLiteral("EndTime"), {QStringLiteral("EndTimeString")});
-}
+std::optional<TimeSpan> MonitorTestRun::EndTime() { return readTime(m_EndTime, Rules::LatestTime); }
 
 QString MonitorTestRun::EndTimeString() { return timeText(EndTime()); }
 
@@ -240,14 +214,9 @@ void MonitorTestRun::SetEndTimeString(const QString& value)
 
 quint32 MonitorTestRun::Interval()
 {
-    if (!ReadingStoredValues() && m_interval == 0)
-        m_interval = DefaultInterval;
-    return m_interval;
-}
-
-void MonitorTestRun::SetInterval(quint32 value)
-{
-    SetProperty(m_interval, value, QStringLiteral("Interval"), {QStringLiteral("IntervalString")});
+    if (!ReadingStoredValues() && m_Interval == 0)
+        m_Interval = DefaultInterval;
+    return m_Interval;
 }
 
 QString MonitorTestRun::IntervalString() { return QString::number(Interval()); }

@@ -38,21 +38,28 @@ class MonitorTestRun : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
     QIV_PROPERTY_OVERRIDE(quint8, Sequence)
     QIV_PROPERTY_OVERRIDE(bool, Show)
-    Q_PROPERTY(std::optional<quint32> Frequency READ Frequency WRITE SetFrequency)
+    /// By the device's family; may store the value read.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, Frequency, QStringLiteral("FrequencyString"))
     Q_PROPERTY(QString FrequencyString READ FrequencyString WRITE SetFrequencyString)
     QIV_DERIVED_OVERRIDE(bool, FrequencyAdjustible)
-    Q_PROPERTY(std::optional<qint32> TestLevel READ TestLevel WRITE SetTestLevel)
+    /// A missing level reads (and stores) -20 on the amplifier families.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, TestLevel, QStringLiteral("TestLevelString"))
     Q_PROPERTY(QString TestLevelString READ TestLevelString WRITE SetTestLevelString)
-    Q_PROPERTY(bool ScheduleEnabled READ ScheduleEnabled WRITE SetScheduleEnabled)
+    /// Always off for the audible run of a Pelko amplifier, which the amplifier does not schedule.
+    QIV_PROPERTY_SHOWN_OVERRIDE(bool, ScheduleEnabled, QStringLiteral("ShowInterval"), QStringLiteral("ShowDaysOfWeek"),
+                                QStringLiteral("ShowStartEndTime"))
     QIV_DERIVED_OVERRIDE(bool, CanHaveSchedule)
     QIV_DERIVED_OVERRIDE_AS(bool, ShowInterval, ScheduleEnabled())
     QIV_DERIVED_OVERRIDE(bool, ShowStartEndTime)
     QIV_DERIVED_OVERRIDE_AS(bool, ShowDaysOfWeek, ShowStartEndTime())
-    Q_PROPERTY(std::optional<Model::TimeSpan> StartTime READ StartTime WRITE SetStartTime)
+    /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always starts at 00:00.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Model::TimeSpan>, StartTime, QStringLiteral("StartTimeString"))
     Q_PROPERTY(QString StartTimeString READ StartTimeString WRITE SetStartTimeString)
-    Q_PROPERTY(std::optional<Model::TimeSpan> EndTime READ EndTime WRITE SetEndTime)
+    /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always ends at 23:59.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Model::TimeSpan>, EndTime, QStringLiteral("EndTimeString"))
     Q_PROPERTY(QString EndTimeString READ EndTimeString WRITE SetEndTimeString)
-    Q_PROPERTY(quint32 Interval READ Interval WRITE SetInterval)
+    /// Minutes between tests; a stored 0 reads (and stores) 5.
+    QIV_PROPERTY_SHOWN_OVERRIDE(quint32, Interval, QStringLiteral("IntervalString"))
     Q_PROPERTY(QString IntervalString READ IntervalString WRITE SetIntervalString)
     Q_PROPERTY(QString DaysOfWeek READ DaysOfWeek WRITE SetDaysOfWeek)
     Q_PROPERTY(bool Sunday READ Sunday WRITE SetSunday)
@@ -74,39 +81,20 @@ public:
 
     Interfaces::IMonitorTest* Parent() const override { return m_parent; }
 
-    /// By the device's family; may store the value read.
-    std::optional<quint32> Frequency() override;
-    void SetFrequency(const std::optional<quint32>& value) override;
     /// The frequency's digits; empty without one.
     QString FrequencyString();
     /// Digits set the frequency; anything else stores the frequency as it reads now.
     void SetFrequencyString(const QString& value);
-    /// A missing level reads (and stores) -20 on the amplifier families.
-    std::optional<qint32> TestLevel() override;
-    void SetTestLevel(const std::optional<qint32>& value) override;
     QString TestLevelString();
     void SetTestLevelString(const QString& value);
 
-    /// Always off for the audible run of a Pelko amplifier, which the amplifier does not schedule.
-    bool ScheduleEnabled() override;
-    void SetScheduleEnabled(bool value) override;
-
-    /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always starts at 00:00.
-    std::optional<Model::TimeSpan> StartTime() override;
-    void SetStartTime(const std::optional<Model::TimeSpan>& value) override;
     /// "HH:mm:ss"; empty without a time.
     QString StartTimeString() override;
     /// A date or time in the current culture sets the time of day; other text changes nothing.
     void SetStartTimeString(const QString& value) override;
-    /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always ends at 23:59.
-    std::optional<Model::TimeSpan> EndTime() override;
-    void SetEndTime(const std::optional<Model::TimeSpan>& value) override;
     QString EndTimeString() override;
     void SetEndTimeString(const QString& value) override;
 
-    /// Minutes between tests; a stored 0 reads (and stores) 5.
-    quint32 Interval() override;
-    void SetInterval(quint32 value) override;
     QString IntervalString();
     void SetIntervalString(const QString& value);
 
@@ -158,12 +146,6 @@ private:
     void setDay(QChar digit, bool value);
 
     Interfaces::IMonitorTest* m_parent = nullptr;
-    std::optional<quint32> m_frequency;
-    std::optional<qint32> m_testLevel;
-    bool m_scheduleEnabled = false;
-    std::optional<Model::TimeSpan> m_startTime;
-    std::optional<Model::TimeSpan> m_endTime;
-    quint32 m_interval = 0;
     QString m_daysOfWeek;
     GUI::ObservableList<EntryPtr> m_subEntries;
     GUI::ReadOnlyObservableList<EntryPtr> m_subEntriesView{m_subEntries};
