@@ -65,7 +65,7 @@ EQBand::EQBand(Interfaces::IEQObject* owner, qint32 id, Types::EQType type) : m_
 {
     m_IsEnabled = true;
     m_id = id;
-    m_type = type;
+    m_Type = type;
 }
 
 EQBand::~EQBand() = default;
@@ -101,26 +101,15 @@ QList<Types::EQType> EQBand::Types()
 Types::EQType EQBand::Type()
 {
     if (ReadingStoredValues())
-        return m_type;
+        return m_Type;
     if (!m_owner || !m_owner->EqOwner()) {
         // Nothing says which types the band may take.
-        m_type = EQType::Disabled;
-        return m_type;
+        m_Type = EQType::Disabled;
+        return m_Type;
     }
     const QList<EQType> allowed = Types();
-    m_type = allowed.contains(m_type) ? m_type : EQType::Peaking;
-    return m_type;
-}
-
-void EQBand::SetType(Types::EQType value)
-{
-    SetProperty(m_type, value, QStringLiteral("Type"),
-                {QStringLiteral("Class"), QStringLiteral("Gain"), QStringLiteral("Slope"), QStringLiteral("Bandwidth"),
-                 QStringLiteral("CenterFrequency"), QStringLiteral("HasClass"), QStringLiteral("HasGain"),
-                 QStringLiteral("HasSlope"), QStringLiteral("HasBandwidth"), QStringLiteral("HasCenterFrequency"),
-                 QStringLiteral("CanEditCenterFrequency"), QStringLiteral("CanEditClass"), QStringLiteral("CanEditSlope"),
-                 QStringLiteral("IdColor"), QStringLiteral("GainString"), QStringLiteral("CenterFrequencyString"),
-                 QStringLiteral("BandwidthString")});
+    m_Type = allowed.contains(m_Type) ? m_Type : EQType::Peaking;
+    return m_Type;
 }
 
 // ---- Values by type ----
@@ -134,17 +123,12 @@ bool EQBand::HasSlope() { return isFilter(Type()); }
 std::optional<qint32> EQBand::CenterFrequency()
 {
     if (ReadingStoredValues())
-        return m_centerFrequency;
+        return m_CenterFrequency;
     Type();
-    const auto fallback = defaultCenterFrequency(m_type);
+    const auto fallback = defaultCenterFrequency(m_Type);
     if (!fallback)
         return std::nullopt;
-    return shown(m_centerFrequency, *fallback);
-}
-
-void EQBand::SetCenterFrequency(const std::optional<qint32>& value)
-{
-    SetProperty(m_centerFrequency, value, QStringLiteral("CenterFrequency"), {QStringLiteral("CenterFrequencyString")});
+    return shown(m_CenterFrequency, *fallback);
 }
 
 std::optional<double> EQBand::Gain()
@@ -173,58 +157,49 @@ void EQBand::SetGain(const std::optional<double>& value)
 std::optional<double> EQBand::Bandwidth()
 {
     if (ReadingStoredValues())
-        return m_bandwidth;
+        return m_Bandwidth;
     if (!HasBandwidth())
         return std::nullopt;
-    if (m_bandwidth == 0.0)
-        m_bandwidth = ZeroBandwidth;
-    return shown(m_bandwidth, 1.0);
-}
-
-void EQBand::SetBandwidth(const std::optional<double>& value)
-{
-    SetProperty(m_bandwidth, value, QStringLiteral("Bandwidth"), {QStringLiteral("BandwidthString")});
+    if (m_Bandwidth == 0.0)
+        m_Bandwidth = ZeroBandwidth;
+    return shown(m_Bandwidth, 1.0);
 }
 
 std::optional<Types::EQClass> EQBand::Class()
 {
     if (ReadingStoredValues())
-        return m_eqClass;
+        return m_Class;
     Type();
-    if (!isFilter(m_type))
+    if (!isFilter(m_Type))
         return std::nullopt;
     const EQRules::Group group = deviceGroup();
     if (group == EQRules::Group::CardFrame)
         return EQClass::None;
-    shown(m_eqClass, EQClass::ButterWorth);
-    if (isPassFilter(m_type) && EQRules::ButterWorthOnly(group))
-        m_eqClass = EQClass::ButterWorth;
-    return m_eqClass;
+    shown(m_Class, EQClass::ButterWorth);
+    if (isPassFilter(m_Type) && EQRules::ButterWorthOnly(group))
+        m_Class = EQClass::ButterWorth;
+    return m_Class;
 }
-
-void EQBand::SetClass(const std::optional<Types::EQClass>& value) { SetProperty(m_eqClass, value, QStringLiteral("Class")); }
 
 QList<Types::EQClass> EQBand::Classes() { return EQRules::Classes(deviceGroup()); }
 
 std::optional<qint32> EQBand::Slope()
 {
     if (ReadingStoredValues())
-        return m_slope;
+        return m_Slope;
     Type();
-    if (!isFilter(m_type))
+    if (!isFilter(m_Type))
         return std::nullopt;
     if (onCardFrame())
         return CardFrameSlope;
-    shown(m_slope, DefaultSlope);
-    if (isPassFilter(m_type)) {
+    shown(m_Slope, DefaultSlope);
+    if (isPassFilter(m_Type)) {
         const QList<qint32> slopes = Slopes();
-        if (!slopes.isEmpty() && !slopes.contains(*m_slope))
-            m_slope = DefaultSlope;
+        if (!slopes.isEmpty() && !slopes.contains(*m_Slope))
+            m_Slope = DefaultSlope;
     }
-    return m_slope;
+    return m_Slope;
 }
-
-void EQBand::SetSlope(const std::optional<qint32>& value) { SetProperty(m_slope, value, QStringLiteral("Slope")); }
 
 QList<qint32> EQBand::Slopes() { return EQRules::Slopes(deviceGroup()); }
 
@@ -300,7 +275,7 @@ void EQBand::Reset()
     SetSlope(std::nullopt);
 }
 
-std::shared_ptr<EQBand> EQBand::CreateObject() { return std::make_shared<EQBand>(m_owner, m_id, m_type); }
+std::shared_ptr<EQBand> EQBand::CreateObject() { return std::make_shared<EQBand>(m_owner, m_id, m_Type); }
 
 std::shared_ptr<EQBand> EQBand::Clone()
 {
@@ -309,7 +284,7 @@ std::shared_ptr<EQBand> EQBand::Clone()
 
 EQBand::Values EQBand::StoredValues() const
 {
-    return {m_id, m_type, m_bandwidth, m_centerFrequency, m_eqClass, m_gain, m_slope, m_IsEnabled};
+    return {m_id, m_Type, m_Bandwidth, m_CenterFrequency, m_Class, m_gain, m_Slope, m_IsEnabled};
 }
 
 void EQBand::RestoreValues(const Values& values)

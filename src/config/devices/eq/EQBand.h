@@ -30,12 +30,22 @@ class EQBand : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(qint32, ID, m_id)
     // Declared in the order a cancelled edit writes them back.
-    Q_PROPERTY(Types::EQType Type READ Type WRITE SetType)
-    Q_PROPERTY(std::optional<double> Bandwidth READ Bandwidth WRITE SetBandwidth)
-    Q_PROPERTY(std::optional<qint32> CenterFrequency READ CenterFrequency WRITE SetCenterFrequency)
-    Q_PROPERTY(std::optional<Types::EQClass> Class READ Class WRITE SetClass)
+    /// The first allowed type equal to the stored one, else Peaking (even when not allowed); the
+    /// answer is stored without a notification. The setter does not check the value against
+    /// Types(); the next read does.
+    QIV_PROPERTY_SHOWN_OVERRIDE(Types::EQType, Type, QStringLiteral("Class"), QStringLiteral("Gain"), QStringLiteral("Slope"),
+                                QStringLiteral("Bandwidth"),
+                                QStringLiteral("CenterFrequency"), QStringLiteral("HasClass"), QStringLiteral("HasGain"),
+                                QStringLiteral("HasSlope"), QStringLiteral("HasBandwidth"), QStringLiteral("HasCenterFrequency"),
+                                QStringLiteral("CanEditCenterFrequency"), QStringLiteral("CanEditClass"), QStringLiteral("CanEditSlope"),
+                                QStringLiteral("IdColor"), QStringLiteral("GainString"), QStringLiteral("CenterFrequencyString"),
+                                QStringLiteral("BandwidthString"))
+    /// A stored 0 reads (and is stored as) 0.00125.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, Bandwidth, QStringLiteral("BandwidthString"))
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, CenterFrequency, QStringLiteral("CenterFrequencyString"))
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::EQClass>, Class)
     Q_PROPERTY(std::optional<double> Gain READ Gain WRITE SetGain)
-    Q_PROPERTY(std::optional<qint32> Slope READ Slope WRITE SetSlope)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Slope)
     QIV_PROPERTY_OVERRIDE(bool, IsEnabled, "IdColor")
     // Editor state and text forms: not settings of the band, so copies and snapshots leave them.
     QIV_DERIVED_OVERRIDE_AS(bool, IsSelected, m_isSelected)
@@ -64,26 +74,12 @@ public:
 
     Interfaces::IEQObject* Owner() override { return m_owner; }
 
-    /// The first allowed type equal to the stored one, else Peaking (even when not allowed); the
-    /// answer is stored without a notification.
-    Types::EQType Type() override;
-    /// Does not check the value against Types(); the next read does.
-    void SetType(Types::EQType value) override;
     QList<Types::EQType> Types() override;
 
-    std::optional<qint32> CenterFrequency() override;
-    void SetCenterFrequency(const std::optional<qint32>& value) override;
     std::optional<double> Gain() override;
     /// Held within MinGain … MaxGain after storing.
     void SetGain(const std::optional<double>& value) override;
-    /// A stored 0 reads (and is stored as) 0.00125.
-    std::optional<double> Bandwidth() override;
-    void SetBandwidth(const std::optional<double>& value) override;
-    std::optional<Types::EQClass> Class() override;
-    void SetClass(const std::optional<Types::EQClass>& value) override;
     QList<Types::EQClass> Classes() override;
-    std::optional<qint32> Slope() override;
-    void SetSlope(const std::optional<qint32>& value) override;
     QList<qint32> Slopes() override;
 
     std::optional<qint32> MinGain();
@@ -132,7 +128,7 @@ protected:
     /// The EQ's device group.
     EQRules::Group deviceGroup();
     bool onCardFrame() { return deviceGroup() == EQRules::Group::CardFrame; }
-    Types::EQType storedType() const { return m_type; }
+    Types::EQType storedType() const { return m_Type; }
 
 private:
     static const GUI::RecordBinding<EQBand, Model::EQBand> recordBinding;
@@ -143,12 +139,7 @@ private:
     std::optional<T> shown(std::optional<T>& field, T fallback);
 
     Interfaces::IEQObject* m_owner;
-    std::optional<double> m_bandwidth;
-    std::optional<qint32> m_centerFrequency;
-    std::optional<Types::EQClass> m_eqClass;
     bool m_isSelected = false;
-    std::optional<qint32> m_slope;
-    Types::EQType m_type = Types::EQType::Disabled;
     std::optional<QList<Types::EQType>> m_types;
     std::optional<double> m_gain;
     qint32 m_id = 0;
