@@ -56,12 +56,10 @@ const GUI::ReadOnlyObservableList<Types::AudioTransportType>& OzdController::Ava
 
 qint32 OzdController::SystemNumber()
 {
-    if (m_systemNumber == 0)
-        m_systemNumber = 1;
-    return m_systemNumber;
+    if (m_SystemNumber == 0)
+        m_SystemNumber = 1;
+    return m_SystemNumber;
 }
-
-void OzdController::SetSystemNumber(qint32 value) { SetProperty(m_systemNumber, value, QStringLiteral("SystemNumber")); }
 
 OzdController::DevicePtr OzdController::BridgeDevice() { return ControllerRules::DeviceById(ParentSystem(), m_BridgeDeviceID); }
 

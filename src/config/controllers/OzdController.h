@@ -21,7 +21,8 @@ class OzdController : public Controller, public virtual IPrimaryController, publ
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
     QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
-    Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
+    /// 1 while unset (stored on the first read, without a notice).
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, SystemNumber)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, BackupIPAddress, "TypedBackupIPAddress", "AllIpAddresses")
     QIV_PROPERTY_OVERRIDE(qint32, RemoteTx)
     QIV_PROPERTY_OVERRIDE(Types::AudioTransportType, AudioTransport)
@@ -40,9 +41,6 @@ public:
     QList<Tools::IPv4Address> AllTypedIpAddresses() override { return TypedAddressesWith(TypedBackupIPAddress()); }
 
     const GUI::ReadOnlyObservableList<Types::AudioTransportType>& AvailableAudioTransportList();
-    /// 1 while unset (stored on the first read, without a notice).
-    qint32 SystemNumber() override;
-    void SetSystemNumber(qint32 value) override;
     std::optional<Tools::IPv4Address> TypedBackupIPAddress() override { return TypedAddressOf(m_BackupIPAddress); }
     DevicePtr BridgeDevice() override;
     void SetBridgeDevice(const DevicePtr& value) override;
@@ -63,7 +61,6 @@ private:
 
     GUI::ObservableList<Types::AudioTransportType> m_availableTransports;
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
-    qint32 m_systemNumber = 0;
 };
 
 } // namespace ConfigurationObjects::Controllers

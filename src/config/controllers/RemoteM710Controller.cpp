@@ -106,13 +106,8 @@ void RemoteM710Controller::SetAudioTransport(AudioTransportType value)
 std::optional<qint32> RemoteM710Controller::BridgeDeviceID()
 {
     if (ReadingStoredValues() || CanHaveBridgeDevice())
-        return m_bridgeDeviceID;
+        return m_BridgeDeviceID;
     return std::nullopt;
-}
-
-void RemoteM710Controller::SetBridgeDeviceID(const std::optional<qint32>& value)
-{
-    SetProperty(m_bridgeDeviceID, value, QStringLiteral("BridgeDeviceID"), {QStringLiteral("BridgeDevice")});
 }
 
 bool RemoteM710Controller::CanHaveBridgeDevice()
@@ -122,7 +117,7 @@ bool RemoteM710Controller::CanHaveBridgeDevice()
            transport == AudioTransportType::AudioBridgeCobranetDante;
 }
 
-RemoteM710Controller::DevicePtr RemoteM710Controller::BridgeDevice() { return ControllerRules::DeviceById(ParentSystem(), m_bridgeDeviceID); }
+RemoteM710Controller::DevicePtr RemoteM710Controller::BridgeDevice() { return ControllerRules::DeviceById(ParentSystem(), m_BridgeDeviceID); }
 
 void RemoteM710Controller::SetBridgeDevice(const DevicePtr& value) { SetBridgeDeviceID(ControllerRules::IdOf(value)); }
 

@@ -32,7 +32,8 @@ class RemoteM710Controller : public Controller,
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SkerritIpAddress, "TypedSkerritIpAddress", "AllIpAddresses")
     Q_PROPERTY(Types::AudioTransportType AudioTransport READ AudioTransport WRITE SetAudioTransport)
-    Q_PROPERTY(std::optional<qint32> BridgeDeviceID READ BridgeDeviceID WRITE SetBridgeDeviceID)
+    /// The stored ID while the transport has a bridge, else none.
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BridgeDeviceID, QStringLiteral("BridgeDevice"))
     QIV_DERIVED_OVERRIDE(bool, CanHaveBridgeDevice)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::RtpTransmitter>> RtpTransmitters READ RtpTransmitterItems)
@@ -60,9 +61,6 @@ public:
     /// The stored transport; one no longer offered is replaced (silently) by the first offered.
     Types::AudioTransportType AudioTransport() override;
     void SetAudioTransport(Types::AudioTransportType value) override;
-    /// The stored ID while the transport has a bridge, else none.
-    std::optional<qint32> BridgeDeviceID() override;
-    void SetBridgeDeviceID(const std::optional<qint32>& value) override;
     /// The device of the stored ID, whatever the transport.
     DevicePtr BridgeDevice() override;
     void SetBridgeDevice(const DevicePtr& value) override;
@@ -106,7 +104,6 @@ private:
     bool m_transportFromRecord = false;
     GUI::ObservableList<Types::AudioTransportType> m_availableTransports;
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
-    std::optional<qint32> m_bridgeDeviceID;
     qint32 m_systemNumber = 0;
     RtpTransmitterSet m_transmitters;
 };

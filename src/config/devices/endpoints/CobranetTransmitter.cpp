@@ -86,21 +86,14 @@ qint32 CobranetTransmitter::Bundle()
 {
     if (!ReadingStoredValues() && Type() == CobranetTransmitterTypes::Unused)
         return 0;
-    return m_bundle;
+    return m_Bundle;
 }
-
-void CobranetTransmitter::SetBundle(qint32 value) { SetProperty(m_bundle, value, QStringLiteral("Bundle")); }
 
 qint32 CobranetTransmitter::NumberOfChannels()
 {
     if (!ReadingStoredValues() && Type() == CobranetTransmitterTypes::Unused)
         return 0;
-    return m_numberOfChannels;
-}
-
-void CobranetTransmitter::SetNumberOfChannels(qint32 value)
-{
-    SetProperty(m_numberOfChannels, value, QStringLiteral("NumberOfChannels"));
+    return m_NumberOfChannels;
 }
 
 QString CobranetTransmitter::DisplayString()
@@ -125,7 +118,7 @@ ValidationResultPtr CobranetTransmitter::ValidateTransmitter(CobranetTransmitter
     const CobranetTransmitterTypes role = transmitter.Type();
     auto* device = dynamic_cast<Interfaces::IDevice*>(transmitter.m_owner);
 
-    if (role != CobranetTransmitterTypes::Unused && transmitter.m_bundle != 0 && device && device->ParentSystem()) {
+    if (role != CobranetTransmitterTypes::Unused && transmitter.m_Bundle != 0 && device && device->ParentSystem()) {
         const auto excluded = device->OwnerDevice();
         const qint32 deviceID = device->ID();
         for (const auto& other : device->ParentSystem()->DeviceList().items()) {
@@ -139,7 +132,7 @@ ValidationResultPtr CobranetTransmitter::ValidateTransmitter(CobranetTransmitter
                     continue;
                 if (other->ID() == deviceID && candidate->ID() == transmitter.ID())
                     continue;
-                if (candidate->Bundle() == transmitter.m_bundle)
+                if (candidate->Bundle() == transmitter.m_Bundle)
                     return Failure(Strings::ttDuplicateBundle() + other->DisplayString());
             }
         }
@@ -152,7 +145,7 @@ ValidationResultPtr CobranetTransmitter::ValidateTransmitter(CobranetTransmitter
         }
     }
 
-    if (role != CobranetTransmitterTypes::Unused && (transmitter.m_numberOfChannels < 0 || transmitter.m_numberOfChannels > 8))
+    if (role != CobranetTransmitterTypes::Unused && (transmitter.m_NumberOfChannels < 0 || transmitter.m_NumberOfChannels > 8))
         return Failure(Strings::ttInvalidChannelNumbers());
     return nullptr;
 }

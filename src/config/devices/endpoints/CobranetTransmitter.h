@@ -30,8 +30,8 @@ class CobranetTransmitter : public GUI::QivViewModelBase,
     // Declared in the order a cancelled edit restores them: the role first, so that a role Unused
     // zeroes the number and count before their kept values come back.
     Q_PROPERTY(Types::CobranetTransmitterTypes Type READ Type WRITE SetType)
-    Q_PROPERTY(qint32 Bundle READ Bundle WRITE SetBundle)
-    Q_PROPERTY(qint32 NumberOfChannels READ NumberOfChannels WRITE SetNumberOfChannels)
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, Bundle)
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, NumberOfChannels)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:
@@ -49,10 +49,6 @@ public:
     Types::CobranetTransmitterTypes Type() override;
     /// Unused zeroes the number and count first; leaving Unused does not bring them back.
     void SetType(Types::CobranetTransmitterTypes value) override;
-    qint32 Bundle() override;
-    void SetBundle(qint32 value) override;
-    qint32 NumberOfChannels() override;
-    void SetNumberOfChannels(qint32 value) override;
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -73,8 +69,6 @@ private:
 
     Interfaces::ICobranetTransmitterOwner* m_owner;
     qint32 m_id = 0;
-    qint32 m_bundle = 0;
-    qint32 m_numberOfChannels = 0;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -173,18 +173,13 @@ double SoundMaskEQObject::Gain()
 std::optional<double> SoundMaskEQObject::CurrentGainRamp()
 {
     if (ReadingStoredValues())
-        return m_currentGainRamp;
+        return m_CurrentGainRamp;
     if (Bypass())
         return std::nullopt;
     const double floor = Gain() - RampRange;
-    if (!m_currentGainRamp || *m_currentGainRamp < floor)
-        m_currentGainRamp = floor;
-    return m_currentGainRamp;
-}
-
-void SoundMaskEQObject::SetCurrentGainRamp(const std::optional<double>& value)
-{
-    SetProperty(m_currentGainRamp, value, QStringLiteral("CurrentGainRamp"));
+    if (!m_CurrentGainRamp || *m_CurrentGainRamp < floor)
+        m_CurrentGainRamp = floor;
+    return m_CurrentGainRamp;
 }
 
 std::optional<QDateTime> SoundMaskEQObject::rampTime(std::optional<QDateTime>& field)
@@ -203,13 +198,7 @@ std::optional<QDateTime> SoundMaskEQObject::rampTime(std::optional<QDateTime>& f
 
 std::optional<QDateTime> SoundMaskEQObject::GainRampStart() { return rampTime(m_gainRampStart); }
 
-std::optional<QDateTime> SoundMaskEQObject::GainRampEnd() { return rampTime(m_gainRampEnd); }
-
-void SoundMaskEQObject::SetGainRampEnd(const std::optional<QDateTime>& value)
-{
-    SetProperty(m_gainRampEnd, value, QStringLiteral("GainRampEnd"),
-                {QStringLiteral("GainRampEndOffset"), QStringLiteral("GainRampEndTimeSpan")});
-}
+std::optional<QDateTime> SoundMaskEQObject::GainRampEnd() { return rampTime(m_GainRampEnd); }
 
 void SoundMaskEQObject::SetGainRampStart(const std::optional<QDateTime>& value)
 {

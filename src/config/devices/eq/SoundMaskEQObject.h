@@ -24,9 +24,10 @@ class SoundMaskEQObject : public EQObject,
                           public virtual Interfaces::ISoundMaskEQObject,
                           public ConfigurationObjects::Interfaces::IModelParser<Model::SoundMaskEQ> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<double> CurrentGainRamp READ CurrentGainRamp WRITE SetCurrentGainRamp)
+    /// None while the generator is off; never below the level − 30 dB (the floor is kept).
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, CurrentGainRamp)
     Q_PROPERTY(std::optional<QDateTime> GainRampStart READ GainRampStart WRITE SetGainRampStart)
-    Q_PROPERTY(std::optional<QDateTime> GainRampEnd READ GainRampEnd WRITE SetGainRampEnd)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QDateTime>, GainRampEnd, QStringLiteral("GainRampEndOffset"), QStringLiteral("GainRampEndTimeSpan"))
     Q_PROPERTY(Types::NoiseTypes NoiseType READ NoiseType WRITE SetNoiseType)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY(qint32, ControlWidth_Level2)
@@ -60,15 +61,10 @@ public:
     bool CanBypass() override { return true; }
 
     Interfaces::ISoundMaskEQOwner* SoundMaskOwner() override { return m_soundMaskOwner; }
-    /// None while the generator is off; never below the level − 30 dB (the floor is kept).
-    std::optional<double> CurrentGainRamp() override;
-    void SetCurrentGainRamp(const std::optional<double>& value) override;
     /// An unset time reads (and keeps) the system's clock, when the device is in a system.
     std::optional<QDateTime> GainRampStart() override;
     /// Drags the end along when it is missing or earlier.
     void SetGainRampStart(const std::optional<QDateTime>& value) override;
-    std::optional<QDateTime> GainRampEnd() override;
-    void SetGainRampEnd(const std::optional<QDateTime>& value) override;
     /// Keeps the date (today's on the console's clock when none is set) and takes the written
     /// hours, minutes and seconds.
     void SetGainRampStartTimeSpan(const std::optional<QTime>& value);
@@ -123,8 +119,6 @@ private:
     static std::optional<QDateTime> withoutOffset(const std::optional<QDateTime>& value);
 
     Interfaces::ISoundMaskEQOwner* m_soundMaskOwner;
-    std::optional<double> m_currentGainRamp;
-    std::optional<QDateTime> m_gainRampEnd;
     std::optional<QDateTime> m_gainRampStart;
     Types::NoiseTypes m_noiseType = Types::NoiseTypes::Pink;
     qint32 m_numberOfParametricBands;
