@@ -485,15 +485,14 @@ const std::shared_ptr<Tools::TakeSlotWrapper>& MorvAction::ChimeSlot()
 std::optional<QString> MorvAction::SignText()
 {
     if (ReadingStoredValues())
-        return m_signText;
+        return m_SignText;
     if (!typeIn(signGate))
         return std::nullopt;
-    if (!m_signText)
-        m_signText = QString(QLatin1String(""));
-    return m_signText;
+    if (!m_SignText)
+        m_SignText = QString(QLatin1String(""));
+    return m_SignText;
 }
 
-void MorvAction::SetSignText(const std::optional<QString>& value) { SetProperty(m_signText, value, QStringLiteral("SignText"), {QStringLiteral("AvFlag")}); }
 std::optional<QString> MorvAction::ToneIntervalString() const
 {
     const auto interval = ToneInterval();
@@ -544,19 +543,18 @@ void MorvAction::SetLogicState(const std::optional<Types::LogicStates>& value)
 std::optional<bool> MorvAction::UseTakeText()
 {
     if (ReadingStoredValues())
-        return m_useTakeText;
+        return m_UseTakeText;
     const bool prerecorded = m_type == A::Prerecorded;
     const bool custom = m_type == A::PrerecordedCustom;
     if (!prerecorded && !custom)
         return std::nullopt;
     if (m_takes->Items().isEmpty() && !(custom && m_TakesText))
         return std::nullopt;
-    if (!m_useTakeText)
-        m_useTakeText = isBlank(SignText());
-    return m_useTakeText;
+    if (!m_UseTakeText)
+        m_UseTakeText = isBlank(SignText());
+    return m_UseTakeText;
 }
 
-void MorvAction::SetUseTakeText(const std::optional<bool>& value) { SetProperty(m_useTakeText, value, QStringLiteral("UseTakeText"), {QStringLiteral("SignText"), QStringLiteral("VisualTextPreview")}); }
 
 void MorvAction::SetLogicID(const std::optional<qint32>& value)
 {
@@ -574,8 +572,7 @@ std::optional<Types::AudioVisual> MorvAction::AvFlag()
 }
 
 void MorvAction::SetAvFlag(const std::optional<Types::AudioVisual>& value) { SetProperty(m_avFlag, value, QStringLiteral("AvFlag")); }
-bool MorvAction::PromptForEvent() { return (ReadingStoredValues() || CanPromptForEvent()) && m_promptForEvent; }
-void MorvAction::SetPromptForEvent(bool value) { SetProperty(m_promptForEvent, value, QStringLiteral("PromptForEvent")); }
+bool MorvAction::PromptForEvent() { return (ReadingStoredValues() || CanPromptForEvent()) && m_PromptForEvent; }
 void MorvAction::SetIp(const QString& value) { SetProperty(m_ip, std::optional<QString>(value), QStringLiteral("Ip")); }
 void MorvAction::SetStartDelay(const std::optional<qint32>& value) { SetProperty(m_startDelay, value, QStringLiteral("StartDelay"), {QStringLiteral("StartDelayString")}); }
 QString MorvAction::StartDelayString() const { return QString::number(m_startDelay.value_or(0)); }
@@ -590,17 +587,16 @@ void MorvAction::SetStartDelayString(const std::optional<QString>& value)
 
 std::optional<qint32> MorvAction::AnncClassID()
 {
-    if (!m_anncClassId && !ReadingStoredValues() && ownerIs(DeviceTypes::TelephoneInterface) && m_system) {
+    if (!m_AnncClassID && !ReadingStoredValues() && ownerIs(DeviceTypes::TelephoneInterface) && m_system) {
         if (const auto telephoneClass = m_system->TelephoneAnnouncementClass())
-            m_anncClassId = telephoneClass->ID();
+            m_AnncClassID = telephoneClass->ID();
     }
     const auto raw = static_cast<qint32>(m_type);
     const bool open = (raw >= qint32(A::Delayed) && raw <= qint32(A::RecordTake) && !typeIn({A::Event, A::FaultSet, A::FaultClear}))
         || m_type == A::TTS;
-    return ReadingStoredValues() || open ? m_anncClassId : std::nullopt;
+    return ReadingStoredValues() || open ? m_AnncClassID : std::nullopt;
 }
 
-void MorvAction::SetAnncClassID(const std::optional<qint32>& value) { SetProperty(m_anncClassId, value, QStringLiteral("AnncClassID"), {QStringLiteral("AnncClass")}); }
 
 // ---- Resolved references ----
 
@@ -1067,7 +1063,7 @@ void MorvAction::UpdateEntryCodeForZoneGroups()
             SetEntryCode(m_system->NextEntryCode());
         return;
     }
-    const bool prompting = isPrompting(m_destinationType) || (CanPromptForEvent() && m_promptForEvent);
+    const bool prompting = isPrompting(m_destinationType) || (CanPromptForEvent() && m_PromptForEvent);
     bool renumber = false;
     if (ownerIs(DeviceTypes::StationM33)) {
         if (prompting)

@@ -71,7 +71,7 @@ class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser
     QIV_PROPERTY_GATED(std::optional<qint32>, DialoutToneID, gateOpen(Gate::SingleZone), "DialoutTone")
     QIV_PROPERTY_GATED(std::optional<qint32>, AlternateMicNumber, gateOpen(Gate::AlternateSource), "AlternateSource")
     QIV_PROPERTY_GATED(std::optional<qint32>, EventID, gateOpen(Gate::Event), "Event")
-    Q_PROPERTY(std::optional<QString> SignText READ SignText WRITE SetSignText)
+    QIV_PROPERTY_SHOWN(std::optional<QString>, SignText, QStringLiteral("AvFlag"))
     QIV_PROPERTY_GATED(std::optional<QString>, TTSText, gateOpen(Gate::TTS), "AvFlag")
     QIV_PROPERTY_GATED(std::optional<Types::Genders>, TTSGender, gateOpen(Gate::TTS), "TtsLanguageAndGender")
     QIV_PROPERTY_GATED(std::optional<QString>, TTSLanguageCode, gateOpen(Gate::TTS), "TtsLanguageAndGender")
@@ -81,20 +81,20 @@ class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser
     QIV_PROPERTY(std::optional<qint32>, QC, "LogicState")
     Q_PROPERTY(std::optional<Types::LogicStates> LogicState READ LogicState WRITE SetLogicState)
     QIV_PROPERTY_GATED(std::optional<qint32>, VisualDurationOverrideSeconds, gateOpen(Gate::Visual))
-    Q_PROPERTY(std::optional<bool> UseTakeText READ UseTakeText WRITE SetUseTakeText)
+    QIV_PROPERTY_SHOWN(std::optional<bool>, UseTakeText, QStringLiteral("SignText"), QStringLiteral("VisualTextPreview"))
     QIV_PROPERTY_GATED(std::optional<double>, DelayAudioSeconds, gateOpen(Gate::Play))
     Q_PROPERTY(std::optional<int> LogicID READ LogicID WRITE SetLogicID)
     Q_PROPERTY(std::optional<Types::AudioVisual> AvFlag READ AvFlag WRITE SetAvFlag)
     QIV_PROPERTY_GATED(std::optional<qint32>, StopMicNumber, gateOpen(Gate::StopAnnouncement), "StopMic", "StopActionList")
     QIV_PROPERTY_GATED(std::optional<qint32>, StopActionID, gateOpen(Gate::StopAnnouncement), "StopAction", "ExtraInfo")
-    Q_PROPERTY(bool PromptForEvent READ PromptForEvent WRITE SetPromptForEvent)
+    QIV_PROPERTY_SHOWN(bool, PromptForEvent)
     QIV_PROPERTY(std::optional<qint32>, Login)
     QIV_PROPERTY(std::optional<qint32>, LoginPromptID)
     Q_PROPERTY(QString Ip READ Ip WRITE SetIp)
     Q_PROPERTY(std::optional<int> StartDelay READ StartDelay WRITE SetStartDelay)
     QIV_PROPERTY(std::optional<qint32>, EntryCode, "ButtonNumber", "DestinationType", "AvailableDestinationTypes")
     QIV_PROPERTY(std::optional<qint32>, EndEntryCode)
-    Q_PROPERTY(std::optional<int> AnncClassID READ AnncClassID WRITE SetAnncClassID)
+    QIV_PROPERTY_SHOWN(std::optional<qint32>, AnncClassID, QStringLiteral("AnncClass"))
     QIV_PROPERTY(std::optional<qint32>, ActionGroupID)
     QIV_PROPERTY(std::optional<qint32>, AlertCategoryID, "AlertCategory", "AvFlag")
     QIV_PROPERTY_GATED(std::optional<QString>, EmailBody, gateOpen(Gate::Email))
@@ -166,20 +166,14 @@ public:
     void SetChimeId(const std::optional<qint32>& value);
     /// Types that play no chime see an emptied slot.
     const std::shared_ptr<Tools::TakeSlotWrapper>& ChimeSlot();
-    std::optional<QString> SignText();
-    void SetSignText(const std::optional<QString>& value);
     std::optional<QString> ToneIntervalString() const;
     void SetToneIntervalString(const std::optional<QString>& value);
     std::optional<Types::LogicStates> LogicState();
     void SetLogicState(const std::optional<Types::LogicStates>& value);
-    std::optional<bool> UseTakeText();
-    void SetUseTakeText(const std::optional<bool>& value);
     std::optional<qint32> LogicID() const { return m_logicId; }
     void SetLogicID(const std::optional<qint32>& value);
     std::optional<Types::AudioVisual> AvFlag();
     void SetAvFlag(const std::optional<Types::AudioVisual>& value);
-    bool PromptForEvent();
-    void SetPromptForEvent(bool value);
     QString Ip() const { return m_ip.value_or(QString(QLatin1String(""))); }
     void SetIp(const QString& value);
     /// 0 while none is stored (none while the base reads stored values).
@@ -187,8 +181,6 @@ public:
     void SetStartDelay(const std::optional<qint32>& value);
     QString StartDelayString() const;
     void SetStartDelayString(const std::optional<QString>& value);
-    std::optional<qint32> AnncClassID();
-    void SetAnncClassID(const std::optional<qint32>& value);
 
     // Resolved references.
     std::shared_ptr<Interfaces::IMorvTake> Tone() const;
@@ -385,14 +377,10 @@ private:
     Types::ActionTypes m_type = Types::ActionTypes::Unused;
     bool m_typeSet = false;
     std::optional<quint8> m_playCount = 1;
-    std::optional<QString> m_signText;
-    std::optional<bool> m_useTakeText;
     std::optional<qint32> m_logicId;
     std::optional<Types::AudioVisual> m_avFlag = Types::AudioVisual::Both;
-    bool m_promptForEvent = false;
     std::optional<QString> m_ip;
     std::optional<qint32> m_startDelay;
-    std::optional<qint32> m_anncClassId;
     std::optional<Types::ActionDestinationTypes> m_destinationType;
 };
 
