@@ -204,19 +204,15 @@ qint32 MorvNumbering::NextID(IMorv& root, Kind kind)
     return 0;
 }
 
-QSet<qint32> MorvNumbering::ActionIDsNamedElsewhere(IMorv& root)
+QSet<qint32> MorvNumbering::TelephoneMenuActionIDs(IMorv& root)
 {
-    QSet<qint32> named;
-    for (const auto& action : root.ActionList()) {
-        if (const auto stop = action ? action->StopActionID() : std::nullopt)
-            named.insert(*stop);
-    }
     using NodePtr = Telephone::Templates::ITelephoneTemplateNodeOwner::NodePtr;
     QList<NodePtr> pending;
     for (const auto& phoneTemplate : root.TelephoneTemplates()) {
         if (auto* owner = dynamic_cast<Telephone::Templates::ITelephoneTemplateNodeOwner*>(phoneTemplate.get()))
             pending.append(owner->TemplateNodes().items());
     }
+    QSet<qint32> ids;
     QSet<const void*> visited;
     while (!pending.isEmpty()) {
         const NodePtr node = pending.takeLast();
@@ -224,9 +220,20 @@ QSet<qint32> MorvNumbering::ActionIDsNamedElsewhere(IMorv& root)
             continue;
         visited.insert(node.get());
         if (const auto id = node->ActionID())
-            named.insert(*id);
+            ids.insert(*id);
         pending.append(node->TemplateNodes().items());
     }
+    return ids;
+}
+
+QSet<qint32> MorvNumbering::ActionIDsNamedElsewhere(IMorv& root)
+{
+    QSet<qint32> named;
+    for (const auto& action : root.ActionList()) {
+        if (const auto stop = action ? action->StopActionID() : std::nullopt)
+            named.insert(*stop);
+    }
+    named.unite(TelephoneMenuActionIDs(root));
     for (const auto& touchTemplate : root.TouchMicTemplates()) {
         if (!touchTemplate)
             continue;

@@ -116,6 +116,9 @@ public:
     /// The action IDs that telephone menu nodes, touch buttons, actions' stops and SIP extensions
     /// name, whether or not an action of the root has them.
     static QSet<qint32> ActionIDsNamedElsewhere(IMorv& root);
+    /// The action IDs the nodes of every telephone menu name, at any depth; each node is read
+    /// once, so a node that holds itself ends the walk.
+    static QSet<qint32> TelephoneMenuActionIDs(IMorv& root);
     /// The lowest value from 1 to 254 no class other than `asking` uses; 0 (reported) when all are
     /// used. A class reading a placeholder outside 1 to 254 (one that is asking itself) uses none.
     static qint32 NextAnnouncementClassID(IMorv& root, const Interfaces::IAnnouncementClass* asking);

@@ -12,6 +12,7 @@
 #include "config/interfaces/IScheduledAction.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "config/root/Morv.h"
+#include "config/root/MorvNumbering.h"
 #include "config/schedules/DayTemplate.h"
 #include "config/schedules/Tone.h"
 #include "config/schedules/ToneChange.h"
@@ -25,9 +26,6 @@
 #include "config/stations/ITouchMicTemplatePage.h"
 #include "config/stations/touch/ActionIcon.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
-#include "config/telephone/ITelephoneTemplate.h"
-#include "config/telephone/ITelephoneTemplateNode.h"
-#include "config/telephone/ITelephoneTemplateNodeOwner.h"
 #include "config/tools/TakeSlotWrapper.h"
 
 #include <QHash>
@@ -166,23 +164,10 @@ private:
             if (action && !firstById.contains(action->ID()))
                 firstById.insert(action->ID(), action.get());
         }
-        using NodePtr = Telephone::Templates::ITelephoneTemplateNodeOwner::NodePtr;
-        QList<NodePtr> pending;
-        const auto templates = m_root.TelephoneTemplates().items();
-        for (const auto& phoneTemplate : templates) {
-            if (auto* owner = dynamic_cast<Telephone::Templates::ITelephoneTemplateNodeOwner*>(phoneTemplate.get()))
-                pending.append(owner->TemplateNodes().items());
-        }
         ActionSet used;
-        QSet<const void*> visited;
-        while (!pending.isEmpty()) {
-            const NodePtr node = pending.takeLast();
-            if (!node || visited.contains(node.get()))
-                continue;
-            visited.insert(node.get());
-            if (const auto id = node->ActionID(); id && firstById.contains(*id))
-                used.insert(firstById.value(*id));
-            pending.append(node->TemplateNodes().items());
+        for (const qint32 id : MorvNumbering::TelephoneMenuActionIDs(m_root)) {
+            if (firstById.contains(id))
+                used.insert(firstById.value(id));
         }
         return used;
     }
