@@ -160,6 +160,20 @@ void registerAll()
     };
     add("OrphansAmongOwnedActions/1k_10k", orphansAmongOwned, 1000, 10000);
     add("OrphansAmongOwnedActions/10k_100k", orphansAmongOwned, 10000, 100000);
+    // One amplifier owns every action, none with an entry code: building its slots hands each
+    // action the next free code.
+    const SiteOf uncodedOwned = [actions](qint32 n) {
+        Model::Morv site = actions(n);
+        for (auto& action : *site.Actions)
+            action.DeviceID = 1;
+        Model::Devices::Device amplifier;
+        amplifier.ID = 1;
+        amplifier.Type = Types::DeviceTypes::NetAmpA;
+        amplifier.Start = 8;
+        site.Devices = QList<Model::Devices::Device>{amplifier};
+        return site;
+    };
+    add("UncodedOwnedActions/500_5k", uncodedOwned, 500, 5000);
     add("Takes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Takes); }, 1000, 10000);
     add("Chimes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Chimes); }, 1000, 10000);
     add("TelephonePrompts/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::TelephonePrompts); }, 1000, 10000);

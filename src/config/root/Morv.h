@@ -13,6 +13,7 @@
 
 #include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/interfaces/IActionOwner.h"
+#include "config/root/EntryCodeIndex.h"
 #include "config/root/ListedObjectWatch.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/EntryCodeRangeEntry.h"
@@ -686,6 +687,8 @@ private:
     void AddToneScheduleDay(const Ptr<ToneSchedules::DaySchedule>& day);
     /// Follows m_actionList, which is declared before it and so outlives it.
     ActionIndex m_actionIndex{m_actionListView};
+    /// The entry codes the actions of ActionList take; follows the list like the index above.
+    EntryCodeIndex m_entryCodes{m_actionListView};
     // ---- end of device actions and day schedules ----
 
     // ---- Commands: the pages' add, remove and move commands (MorvCommands.cpp) ----

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include "config/actions/MorvAction.h"
+#include "config/root/EntryCodeIndex.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/controllers/Controller.h"
 #include "config/controllers/IController.h"
@@ -636,23 +637,44 @@ QSet<qint32> MorvNumbering::EntryCodesInUse(IMorv& root)
     return codes;
 }
 
+namespace {
+
+/// The root's actions counted once, for a root that keeps no index of their codes.
+template <class Answer>
+qint32 walkedOnce(IMorv& root, Answer answer)
+{
+    EntryCodeIndex inUse;
+    for (const auto& action : root.ActionList())
+        inUse.Enter(action);
+    return answer(inUse);
+}
+
+} // namespace
+
 qint32 MorvNumbering::NextEntryCode(IMorv& root)
 {
-    const QSet<qint32> used = EntryCodesInUse(root);
-    for (const auto& range : root.EntryCodeRanges()) {
-        for (qint64 code = range.EntryCodeStart(); code <= range.EntryCodeEnd(); ++code) {
-            if (!used.contains(qint32(code)))
-                return qint32(code);
-        }
-    }
+    return walkedOnce(root, [&root](EntryCodeIndex& inUse) { return NextEntryCode(root, inUse); });
+}
+
+qint32 MorvNumbering::NextEntryCode(IMorv& root, EntryCodeIndex& inUse)
+{
+    if (const auto code = inUse.FirstFree(root.EntryCodeRanges()))
+        return *code;
     GUI::Messages::SendError(QStringLiteral("No entry code is free: every code of the entry-code ranges is in use."));
     return NoEntryCode;
 }
 
 qint32 MorvNumbering::NextPromptEntryCode(IMorv& root)
 {
-    if (const auto code = lowestFree(EntryCodesInUse(root), FirstPromptEntryCode, LastPromptEntryCode))
-        return *code;
+    return walkedOnce(root, [](EntryCodeIndex& inUse) { return NextPromptEntryCode(inUse); });
+}
+
+qint32 MorvNumbering::NextPromptEntryCode(EntryCodeIndex& inUse)
+{
+    for (qint32 code = FirstPromptEntryCode; code <= LastPromptEntryCode; ++code) {
+        if (!inUse.InUse(code))
+            return code;
+    }
     GUI::Messages::SendError(QStringLiteral("No prompt entry code is free: every code from %1 to %2 is in use.")
                                  .arg(FirstPromptEntryCode)
                                  .arg(LastPromptEntryCode));

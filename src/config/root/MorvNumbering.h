@@ -28,6 +28,8 @@ namespace Devices::Interfaces {
 class IDevice;
 }
 
+class EntryCodeIndex;
+
 class MorvNumbering {
 public:
     MorvNumbering() = delete;
@@ -158,8 +160,11 @@ public:
     static QSet<qint32> EntryCodesInUse(IMorv& root);
     /// The first code of the root's entry-code ranges no action takes; -1 (reported) when none.
     static qint32 NextEntryCode(IMorv& root);
+    /// The same, from the codes `inUse` counts over the root's actions.
+    static qint32 NextEntryCode(IMorv& root, EntryCodeIndex& inUse);
     /// The first code from 1701 to 1800 no action takes; -1 (reported) when none.
     static qint32 NextPromptEntryCode(IMorv& root);
+    static qint32 NextPromptEntryCode(EntryCodeIndex& inUse);
     /// The ranges the controller's settings text gives: items split at commas, an item is a code or
     /// two codes joined by a hyphen; blank items are skipped and items of three or more parts
     /// ignored. Throws Logging::LocatedException naming the item when a code is not a number.

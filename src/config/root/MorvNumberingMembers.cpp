@@ -23,8 +23,8 @@ qint32 Morv::NextPasswordID() { return Rules::NextID(*this, Kind::Password); }
 qint32 Morv::NextGroupID() { return Rules::NextID(*this, Kind::Group); }
 qint32 Morv::NextImageID() { return Rules::NextID(*this, Kind::Image); }
 qint32 Morv::NextAlertImageCategoryID() { return Rules::NextID(*this, Kind::AlertImageCategory); }
-qint32 Morv::NextEntryCode() { return Rules::NextEntryCode(*this); }
-qint32 Morv::NextPromptEntryCode() { return Rules::NextPromptEntryCode(*this); }
+qint32 Morv::NextEntryCode() { return Rules::NextEntryCode(*this, m_entryCodes); }
+qint32 Morv::NextPromptEntryCode() { return Rules::NextPromptEntryCode(m_entryCodes); }
 qint32 Morv::NextTemplateID() { return Rules::NextID(*this, Kind::Template); }
 qint32 Morv::NextSystemID() { return Rules::NextID(*this, Kind::System); }
 qint32 Morv::NextTelephoneTemplateID() { return Rules::NextID(*this, Kind::TelephoneTemplate); }
