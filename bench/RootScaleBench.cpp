@@ -125,6 +125,17 @@ SiteOf named(std::optional<QList<Item>> Model::Morv::*member, std::optional<QStr
     };
 }
 
+/// The site with amplifier 1 as its only device.
+Model::Morv withAmplifier(Model::Morv site)
+{
+    Model::Devices::Device amplifier;
+    amplifier.ID = 1;
+    amplifier.Type = Types::DeviceTypes::NetAmpA;
+    amplifier.Start = 8;
+    site.Devices = QList<Model::Devices::Device>{amplifier};
+    return site;
+}
+
 void registerAll()
 {
     const auto add = [](const char* name, SiteOf siteOf, qint32 small, qint32 large) {
@@ -151,12 +162,7 @@ void registerAll()
                 action.EntryCode = action.ID;
             }
         }
-        Model::Devices::Device amplifier;
-        amplifier.ID = 1;
-        amplifier.Type = Types::DeviceTypes::NetAmpA;
-        amplifier.Start = 8;
-        site.Devices = QList<Model::Devices::Device>{amplifier};
-        return site;
+        return withAmplifier(std::move(site));
     };
     add("OrphansAmongOwnedActions/1k_10k", orphansAmongOwned, 1000, 10000);
     add("OrphansAmongOwnedActions/10k_100k", orphansAmongOwned, 10000, 100000);
@@ -166,12 +172,7 @@ void registerAll()
         Model::Morv site = actions(n);
         for (auto& action : *site.Actions)
             action.DeviceID = 1;
-        Model::Devices::Device amplifier;
-        amplifier.ID = 1;
-        amplifier.Type = Types::DeviceTypes::NetAmpA;
-        amplifier.Start = 8;
-        site.Devices = QList<Model::Devices::Device>{amplifier};
-        return site;
+        return withAmplifier(std::move(site));
     };
     add("UncodedOwnedActions/500_5k", uncodedOwned, 500, 5000);
     add("Takes/1k_10k", [](qint32 n) { return takes(n, &Model::Morv::Takes); }, 1000, 10000);

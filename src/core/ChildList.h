@@ -39,17 +39,15 @@
 
 namespace GUI {
 
-/// What a child list does beyond the plain behaviour; every hook may be left empty.
-template <class T>
-struct ChildListHooks {
-    /// Runs before a new child enters the list (its back-link to the owner, its kind, ...).
-    std::function<void(const std::shared_ptr<T>&)> Adopt = {};
-    /// Children equal by value: an add of a child equal to a listed one does nothing, a remove
-    /// takes out the first equal one. Empty: identity.
-    std::function<bool(const T& listed, const T& other)> Same = {};
-    /// A removed child goes on the owner's pending deletions (the controller deletes it on save); a
-    /// cancel that puts it back takes it off again. Clear records nothing: it is a reload.
-    bool RecordsDeletions = false;
+/// Which changes of a child list mark its owner dirty.
+enum class ChildListDirty {
+    /// Every Add, Remove and Clear that changed the list.
+    EveryChange,
+    /// Only a Remove the owner's pending deletions do not record (those that do make the owner
+    /// dirty by themselves); adding and clearing are a load's business until the owner is saved.
+    UnrecordedRemovals,
+    /// None: a list of what is shown, not of what is saved.
+    Never,
 };
 
 /// The child as a configuration object, or none when its class is not one.
@@ -61,6 +59,29 @@ ViewModelPtr AsViewModel(const std::shared_ptr<T>& child)
     else
         return std::dynamic_pointer_cast<QivViewModelBase>(child);
 }
+
+/// What a child list does beyond the plain behaviour; every hook may be left empty.
+template <class T>
+struct ChildListHooks {
+    /// Runs before a new child enters the list (its back-link to the owner, its kind, ...).
+    std::function<void(const std::shared_ptr<T>&)> Adopt = {};
+    /// Children equal by value: an add of a child equal to a listed one does nothing, a remove
+    /// takes out the first equal one. Empty: identity.
+    std::function<bool(const T& listed, const T& other)> Same = {};
+    /// A removed child goes on the owner's pending deletions (the controller deletes it on save); a
+    /// cancel that puts it back takes it off again. Clear records nothing: it is a reload.
+    bool RecordsDeletions = false;
+    /// Which changes mark the owner dirty.
+    ChildListDirty Dirty = ChildListDirty::EveryChange;
+    /// Clear puts every child the owner's pending deletions do not hold yet on them, in list order
+    /// (a clear that deletes the children, not a reload of them).
+    bool ClearRecordsDeletions = false;
+    /// Runs after Remove took the child out (and recorded it): what leaves with the child.
+    std::function<void(const std::shared_ptr<T>&)> Removed = {};
+    /// The child as a configuration object. An owner whose header only names the child's class
+    /// makes its hooks where the class is known, and the list never needs to know it.
+    ViewModelPtr (*AsObject)(const std::shared_ptr<T>&) = [](const std::shared_ptr<T>& child) { return AsViewModel(child); };
+};
 
 template <class T>
 class ChildList {
@@ -76,6 +97,9 @@ public:
     const View& view() const { return m_view; }
     /// The list itself, for listeners and for reads the view does not offer.
     const ObservableList<Ptr>& List() const { return m_list; }
+    /// The list itself, for the owner's own changes beyond Add, Remove and Clear (a move, a batched
+    /// removal, a built-in member put in place): they mark and record nothing.
+    ObservableList<Ptr>& Direct() { return m_list; }
 
     qsizetype size() const { return m_list.size(); }
     bool isEmpty() const { return m_list.isEmpty(); }
@@ -93,7 +117,7 @@ public:
         if (m_hooks.Adopt)
             m_hooks.Adopt(child);
         m_list.Append(child);
-        m_owner.MarkDirty();
+        markDirty(false);
         return true;
     }
 
@@ -106,11 +130,14 @@ public:
         if (index < 0)
             return false;
         if (m_hooks.RecordsDeletions) {
-            if (auto object = AsViewModel(m_list.at(index)))
+            if (auto object = m_hooks.AsObject(m_list.at(index)))
                 m_owner.AddDeletedObject(object);
         }
+        const Ptr removed = m_list.at(index);
         m_list.RemoveAt(index);
-        m_owner.MarkDirty();
+        markDirty(!m_hooks.RecordsDeletions);
+        if (m_hooks.Removed)
+            m_hooks.Removed(removed);
         return true;
     }
 
@@ -119,8 +146,13 @@ public:
     {
         if (m_list.isEmpty())
             return false;
+        if (m_hooks.ClearRecordsDeletions) {
+            ViewModelList deleted;
+            AppendOwned(deleted);
+            m_owner.AddDeletedObjects(deleted);
+        }
         m_list.Clear();
-        m_owner.MarkDirty();
+        markDirty(false);
         return true;
     }
 
@@ -136,7 +168,7 @@ public:
     void AppendOwned(ViewModelList& owned) const
     {
         for (const auto& child : m_list) {
-            if (auto object = AsViewModel(child))
+            if (auto object = m_hooks.AsObject(child))
                 owned.append(std::move(object));
         }
     }
@@ -156,6 +188,15 @@ public:
     }
 
 private:
+    /// Marks the owner dirty as the list's `Dirty` says; `unrecordedRemoval`: the change is a Remove
+    /// the pending deletions do not record.
+    void markDirty(bool unrecordedRemoval)
+    {
+        if (m_hooks.Dirty == ChildListDirty::EveryChange
+            || (m_hooks.Dirty == ChildListDirty::UnrecordedRemovals && unrecordedRemoval))
+            m_owner.MarkDirty();
+    }
+
     qsizetype find(const T& child, const Ptr& pointer) const
     {
         if (!m_hooks.Same)
@@ -225,3 +266,31 @@ public:
 /// A child list whose view alone an interface declares.
 #define QIV_CHILD_LIST_VIEW_OVERRIDE(Type, Singular, Plural, Member, ...) \
     QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, override, , __VA_ARGS__)
+
+// One member of a child list with a name of its own (QIV_CHILD_LIST_NAMED); nothing when the name
+// is left empty.
+#define QIV_CHILD_LIST_VIEW_AS(Type, Member, Qualifier, ...)                                                     \
+    __VA_OPT__(const GUI::ReadOnlyObservableList<std::shared_ptr<Type>>& __VA_ARGS__() Qualifier { return Member.view(); })
+#define QIV_CHILD_LIST_ADD_AS(Type, Member, Qualifier, ...)                                                      \
+    __VA_OPT__(void __VA_ARGS__(const std::shared_ptr<Type>& child) Qualifier { Member.Add(child); })
+#define QIV_CHILD_LIST_REMOVE_AS(Type, Member, Qualifier, ...)                                                   \
+    __VA_OPT__(void __VA_ARGS__(const std::shared_ptr<Type>& child) Qualifier { Member.Remove(child); })
+#define QIV_CHILD_LIST_CLEAR_AS(Member, ...) __VA_OPT__(void __VA_ARGS__() { Member.Clear(); })
+
+/// A child list whose view, Add, Remove and Clear carry names of their own, each with its own
+/// qualifier (`override` or nothing); a member whose name is left empty is not declared (a list
+/// whose view a getter of the owner completes, a list nothing removes from):
+///     QIV_CHILD_LIST_NAMED(IMorvTake, m_chimes, Chimes, override, AddChime, override, RemoveChime, override, ClearChimes)
+///     QIV_CHILD_LIST_NAMED(IZoneGroup, m_zoneGroups, , , AddZoneGroup, override, RemoveZoneGroup, override, ClearZoneGroups)
+/// Hooks follow as with the other forms. Leaves the class at `public:`.
+#define QIV_CHILD_LIST_NAMED(Type, Member, View, ViewQualifier, Add, AddQualifier, Remove, RemoveQualifier, Clear, ...) \
+public:                                                                                                          \
+    QIV_CHILD_LIST_VIEW_AS(Type, Member, ViewQualifier, View)                                                    \
+    QIV_CHILD_LIST_ADD_AS(Type, Member, AddQualifier, Add)                                                       \
+    QIV_CHILD_LIST_REMOVE_AS(Type, Member, RemoveQualifier, Remove)                                              \
+    QIV_CHILD_LIST_CLEAR_AS(Member, Clear)                                                                       \
+                                                                                                                 \
+private:                                                                                                         \
+    GUI::ChildList<Type> Member{*this __VA_OPT__(, ) __VA_ARGS__};                                               \
+                                                                                                                 \
+public:

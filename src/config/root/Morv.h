@@ -15,7 +15,9 @@
 #include "config/interfaces/IActionOwner.h"
 #include "config/root/EntryCodeIndex.h"
 #include "config/root/ListedObjectWatch.h"
+#include "config/root/RootSelection.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
+#include "core/ChildList.h"
 #include "core/EntryCodeRangeEntry.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
@@ -34,7 +36,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -206,15 +207,9 @@ public:
     QList<Types::CobranetReceiverTypes> ReceiverTypeList() const { return m_receiverTypeList; }
     QList<Types::AudioVisual> AvFlags() const { return m_avFlags; }
 
-    // Stored lists.
-    const View<MorvAction>& ActionList() override { return m_actionListView; }
-    const View<IAnnouncementClass>& AnnouncementClasses() override { return m_announcementClassesView; }
-    const View<IAlertImage>& AlertImages() override { return m_alertImagesView; }
-    const View<IMorvTake>& Chimes() override { return m_chimesView; }
-    /// The typed list of controllers (the untyped snapshot is Controllers()).
-    const View<IController>& ControllerList() { return m_controllersView; }
+    // Stored lists: their views are declared with the lists below.
+    /// The controllers and events untyped (their typed views are ControllerList and EventList).
     GUI::ViewModelList Controllers() override;
-    const View<IDevice>& DeviceList() override { return m_deviceListView; }
     DevicePtr DeviceByID(qint32 id) override;
     /// Answered from an index by owner, kept while devices are only appended.
     QList<DevicePtr> DevicesOfOwner(qint32 owner) override;
@@ -224,22 +219,9 @@ public:
     const QHash<const IDevice*, GroupPosition>* GroupPositions() override;
     /// Kept while devices are only appended and no listed device's offset changes.
     DeviceNumbersInUse* NodeIDOffsetsInUse() override { return &m_nodeIdOffsets; }
-    const View<IEmailList>& EmailLists() override { return m_emailListsView; }
-    /// The typed list of events (the untyped snapshot is Events()).
-    const View<IEvent>& EventList() { return m_eventsView; }
     GUI::ViewModelList Events() override;
-    const View<DisplayFault>& FaultList() override { return m_faultListView; }
-    const View<IGlobalAction>& GlobalActions() override { return m_globalActionsView; }
-    const View<ILanguageEntry>& Languages() override { return m_languagesView; }
-    const View<IMicPassword>& MicPasswordList() override { return m_micPasswordListView; }
-    const View<IScheduledAction>& ScheduledActions() override { return m_scheduledActionsView; }
     /// Counted as the list changes; counted afresh after a listed schedule's ActionID changed.
     const QHash<qint32, qsizetype>* ScheduledActionIDsInUse() override;
-    const View<IMorvTake>& Takes() override { return m_takesView; }
-    const View<IMorvTake>& TelephonePrompts() override { return m_telephonePromptsView; }
-    const View<ITelephoneTemplate>& TelephoneTemplates() override { return m_telephoneTemplatesView; }
-    const View<IDaySchedule>& ToneScheduleDays() override { return m_toneScheduleDaysView; }
-    const View<IUserGroup>& GroupList() override { return m_userGroupsView; }
 
     // Lists completed on every read with their built-in members.
     const View<IAlertImageCategory>& AlertImageCategories() override;
@@ -276,130 +258,23 @@ public:
     DevicePtr LocalTelephoneInterface() override;
     std::shared_ptr<IAnnouncementClass> TelephoneAnnouncementClass() override;
 
-    // List operations. Appending ignores an object the list holds; removing one it does not hold
-    // does nothing.
-    void AddAction(const Ptr<MorvAction>& action) override;
-    void RemoveAction(const Ptr<MorvAction>& action) override;
+    // List operations beyond those the list declarations give (below, with the lists).
     /// What RemoveAction of each of `actions` in turn leaves, in one pass over the list: one
     /// Remove per run of neighbours removed when there are a few runs, else one Reset.
     void RemoveActions(const QList<Ptr<MorvAction>>& actions);
-    void ClearActionList();
-    void AddAlertImage(const Ptr<IAlertImage>& image) override;
-    void RemoveAlertImage(const Ptr<IAlertImage>& image) override;
-    void ClearAlertImages();
-    void AddAlertImageCategory(const Ptr<IAlertImageCategory>& category);
-    void RemoveAlertImageCategory(const Ptr<IAlertImageCategory>& category);
-    void AddAnnouncementClass(const Ptr<IAnnouncementClass>& cls) override;
-    void RemoveAnnouncementClass(const Ptr<IAnnouncementClass>& cls) override;
-    void ClearAnnouncementClasses();
-    void AddChime(const Ptr<IMorvTake>& chime) override;
-    void RemoveChime(const Ptr<IMorvTake>& chime) override;
-    void ClearChimes();
-    void AddController(const Ptr<IController>& controller) override;
-    void RemoveController(const Ptr<IController>& controller) override;
-    void ClearControllers();
     /// Turns a stub device into a full one, appends the device unless the list holds it, makes this
     /// root its parent, tells its owner device and reads its ID (a new device gets one).
     qint32 AddDevice(const DevicePtr& device) override;
-    void ClearDeviceList();
-    void AddEmailList(const Ptr<IEmailList>& list) override;
-    void RemoveEmailList(const Ptr<IEmailList>& list) override;
-    void ClearEmailLists();
-    void AddEvent(const Ptr<IEvent>& event);
-    void RemoveEvent(const Ptr<IEvent>& event);
-    void ClearEvents();
-    void AddFault(const Ptr<DisplayFault>& fault);
-    void RemoveFault(const Ptr<DisplayFault>& fault);
-    void AddGlobalAction(const Ptr<IGlobalAction>& action) override;
-    void RemoveGlobalAction(const Ptr<IGlobalAction>& action) override;
-    void ClearGlobalActions();
-    /// Appended only when no language has the same code (exact comparison).
-    void AddLanguage(const Ptr<ILanguageEntry>& language) override;
-    void ClearLanguages();
-    void AddMicPassword(const Ptr<IMicPassword>& login) override;
-    void RemoveMicPassword(const Ptr<IMicPassword>& login);
-    void ClearMicPasswordList();
-    void AddMicM33Template(const Ptr<IMicM33Template>& value) override;
-    void RemoveMicM33Template(const Ptr<IMicM33Template>& value) override;
-    void AddScheduledAction(const Ptr<IScheduledAction>& action);
-    /// Also removes the scheduled action's own action from ActionList when that list holds it.
-    void RemoveScheduledAction(const Ptr<IScheduledAction>& action);
-    void ClearScheduledActions();
-    void AddTake(const Ptr<IMorvTake>& take) override;
-    void RemoveTake(const Ptr<IMorvTake>& take) override;
-    void ClearTakes();
-    void AddTelephonePrompt(const Ptr<IMorvTake>& prompt) override;
-    void RemoveTelephonePrompt(const Ptr<IMorvTake>& prompt) override;
-    void ClearTelephonePrompts();
     /// Adds each built-in telephone prompt whose ID no prompt has, in table order.
     void FillTelephonePrompts();
-    void AddTelephoneTemplate(const Ptr<ITelephoneTemplate>& value) override;
-    void RemoveTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
-    void ClearTelephoneTemplates();
-    void AddToneScheduleDay(const Ptr<IDaySchedule>& day) override;
-    void RemoveToneScheduleDay(const Ptr<IDaySchedule>& day);
-    void ClearToneScheduleDays();
-    void AddToneTemplate(const Ptr<IToneTemplate>& value) override;
-    void RemoveToneTemplate(const Ptr<IToneTemplate>& value) override;
-    void ClearToneScheduleTemplates();
-    void AddTouchMicTemplate(const Ptr<ITouchMicTemplate>& value) override;
-    void RemoveTouchMicTemplate(const Ptr<ITouchMicTemplate>& value) override;
-    void ClearTouchMicTemplates();
-    void AddGroup(const Ptr<IUserGroup>& group);
     void AddUserGroup(const Ptr<IUserGroup>& group) { AddGroup(group); }
-    void RemoveGroup(const Ptr<IUserGroup>& group);
-    void ClearUserGroups();
-    void AddZoneGroup(const Ptr<IZoneGroup>& group) override;
-    void RemoveZoneGroup(const Ptr<IZoneGroup>& group) override;
-    void ClearZoneGroups();
-    void AddDayNightEntry(const Ptr<DayNightEntry>& entry);
 
-    // Selections: what a page has chosen in each list. A first read may pick an item (silently);
-    // writing compares by identity and accepts any object or none.
-    Ptr<IMicM33Template> CurrentlySelectedM33Template();
-    void SetCurrentlySelectedM33Template(const Ptr<IMicM33Template>& value);
-    Ptr<IAlertImageCategory> CurrentlySelectedAlertImageCategory();
-    void SetCurrentlySelectedAlertImageCategory(const Ptr<IAlertImageCategory>& value);
-    Ptr<IAnnouncementClass> CurrentlySelectedAnnouncementClass();
-    void SetCurrentlySelectedAnnouncementClass(const Ptr<IAnnouncementClass>& value);
-    Ptr<IMorvTake> CurrentlySelectedChime();
-    void SetCurrentlySelectedChime(const Ptr<IMorvTake>& value);
-    DevicePtr CurrentlySelectedDevice() override;
-    void SetCurrentlySelectedDevice(const DevicePtr& value) override;
-    Ptr<IEvent> CurrentlySelectedEvent();
-    void SetCurrentlySelectedEvent(const Ptr<IEvent>& value);
-    Ptr<IGlobalAction> CurrentlySelectedGlobalAction();
-    void SetCurrentlySelectedGlobalAction(const Ptr<IGlobalAction>& value);
-    Ptr<IMicPassword> CurrentlySelectedMicPassword() override;
-    void SetCurrentlySelectedMicPassword(const Ptr<IMicPassword>& value) override;
-    Ptr<IScheduledAction> CurrentlySelectedScheduledAction();
-    void SetCurrentlySelectedScheduledAction(const Ptr<IScheduledAction>& value);
-    Ptr<ISoundMaskEQObject> CurrentlySelectedSoundMaskingChannel();
-    void SetCurrentlySelectedSoundMaskingChannel(const Ptr<ISoundMaskEQObject>& value);
-    Ptr<IController> CurrentlySelectedSystem();
-    void SetCurrentlySelectedSystem(const Ptr<IController>& value);
-    Ptr<IMorvTake> CurrentlySelectedTake();
-    void SetCurrentlySelectedTake(const Ptr<IMorvTake>& value);
-    Ptr<IMorvTake> CurrentlySelectedTelephonePrompt();
-    void SetCurrentlySelectedTelephonePrompt(const Ptr<IMorvTake>& value);
-    /// The first read never picks the built-in template 999; it can be chosen explicitly.
-    Ptr<ITelephoneTemplate> CurrentlySelectedTelephoneTemplate();
-    void SetCurrentlySelectedTelephoneTemplate(const Ptr<ITelephoneTemplate>& value);
-    Ptr<IDaySchedule> CurrentlySelectedToneScheduleDay();
-    void SetCurrentlySelectedToneScheduleDay(const Ptr<IDaySchedule>& value);
-    Ptr<IToneTemplate> CurrentlySelectedToneScheduleTemplate();
-    void SetCurrentlySelectedToneScheduleTemplate(const Ptr<IToneTemplate>& value);
-    Ptr<ITouchMicTemplate> CurrentlySelectedTouchMicTemplate();
-    void SetCurrentlySelectedTouchMicTemplate(const Ptr<ITouchMicTemplate>& value);
-    Ptr<IUserGroup> CurrentlySelectedUserGroup();
-    void SetCurrentlySelectedUserGroup(const Ptr<IUserGroup>& value);
-    Ptr<IZoneGroup> CurrentlySelectedZoneGroup() override;
-    void SetCurrentlySelectedZoneGroup(const Ptr<IZoneGroup>& value) override;
+    // Selections: declared with their fields below (RootSelection.h).
 
     // As owner of its own actions and of the tone templates.
     IMorv* ParentSystem() override { return this; }
     void BuildActionSlots() override {}
-    const GUI::ReadOnlyObservableList<Ptr<MorvAction>>& Actions() override { return m_actionListView; }
+    const GUI::ReadOnlyObservableList<Ptr<MorvAction>>& Actions() override { return m_actionList.view(); }
     ToneSchedules::Interfaces::IToneTemplateOwner* ToneTemplateOwner() override { return this; }
     IMorv* ToneTemplateParentSystem() override { return this; }
 
@@ -474,20 +349,6 @@ signals:
     void CommandStateChanged(const QString& commandName);
 
 private:
-    template <class T>
-    void append(List<T>& list, const Ptr<T>& item);
-    template <class T>
-    void removeAndRecord(List<T>& list, const Ptr<T>& item);
-    template <class T>
-    void removeUnrecorded(List<T>& list, const Ptr<T>& item);
-    template <class T>
-    void clearAndRecord(List<T>& list);
-    template <class T, class Rule>
-    Ptr<T> firstRead(Ptr<T>& field, Rule rule);
-    template <class T>
-    void select(Ptr<T>& field, const Ptr<T>& value, const QString& name, std::initializer_list<QString> commandsBefore,
-                std::initializer_list<QString> commandsAfter);
-    void reevaluateCommands(std::initializer_list<QString> commandNames);
 
     // The change handlers of the fault, device and take lists; attached by the constructor before
     // anything can be added (MorvChangeHandlers.cpp).
@@ -496,6 +357,8 @@ private:
     void onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change);
     /// Counts every take's ID afresh (reading an unnumbered take's ID numbers it).
     void countTakes();
+    /// Throws when a listed take has the ID of `take` (AddTake refuses it before the insert).
+    void refuseRepeatedTakeID(IMorvTake& take);
     void countTake(const Ptr<IMorvTake>& take, int delta);
     void watchDevice(const DevicePtr& device);
     void unwatchDevice(const DevicePtr& device);
@@ -514,65 +377,90 @@ private:
     /// device holding them (MorvSourceEntries.cpp).
     DevicePtr makeMicOutputsEntry(const QList<std::shared_ptr<Devices::Interfaces::IZone>>& zones);
 
-    // 1. The stored lists, in declaration order.
-    List<MorvAction> m_actionList;
+    // 1. The stored lists, in declaration order, each with its view and its operations. Appending
+    // ignores an object the list holds and marks nothing dirty; removing one it does not hold does
+    // nothing. A removal goes on the pending deletions, except from the lists the configuration
+    // writes whole (writtenWhole); a clear puts every child on them.
+    // The hooks are made in Morv.cpp, where the children's classes are known.
+    template <class T>
+    static GUI::ChildListHooks<T> deleting();
+    // Logins, user groups, e-mail lists and alert images are written whole with the configuration,
+    // so the controller needs no deletion of them; the root still becomes dirty, or a save would
+    // not see that one went.
+    template <class T>
+    static GUI::ChildListHooks<T> writtenWhole();
+    // The hooks of the lists that do more.
+    GUI::ChildListHooks<IDevice> deviceListHooks();
+    static GUI::ChildListHooks<DisplayFault> faultListHooks();
+    GUI::ChildListHooks<ILanguageEntry> languageHooks();
+    GUI::ChildListHooks<IScheduledAction> scheduledActionHooks();
+    GUI::ChildListHooks<IMorvTake> takeHooks();
+
+    QIV_CHILD_LIST_NAMED(MorvAction, m_actionList, ActionList, override, AddAction, override, RemoveAction, override,
+                         ClearActionList, deleting<MorvAction>())
+private:
     List<IDevice> m_actionSources;
-    List<IAlertImageCategory> m_alertImageCategories;
+    QIV_CHILD_LIST_NAMED(IAlertImageCategory, m_alertImageCategories, , , AddAlertImageCategory, , RemoveAlertImageCategory, ,
+                         , deleting<IAlertImageCategory>())
+private:
     List<IAlertImageCategory> m_allAlertImageCategories;
     List<IDevice> m_alternateSources;
-    List<IAnnouncementClass> m_announcementClasses;
-    List<DayNightEntry> m_dayNightSchedule;
+    QIV_CHILD_LIST_NAMED(IAnnouncementClass, m_announcementClasses, AnnouncementClasses, override, AddAnnouncementClass, override,
+                         RemoveAnnouncementClass, override, ClearAnnouncementClasses, deleting<IAnnouncementClass>())
+    QIV_CHILD_LIST_NAMED(DayNightEntry, m_dayNightSchedule, , , AddDayNightEntry, , , , , deleting<DayNightEntry>())
+private:
     GUI::ObservableList<GenderLanguagePair> m_genderLanguagePairs;
-    List<IMicM33Template> m_micTemplatesM33;
-    List<IToneTemplate> m_toneScheduleTemplates;
-    List<ITouchMicTemplate> m_touchMicTemplates;
-    List<IZoneGroup> m_zoneGroups;
-    List<IAlertImage> m_alertImages;
-    List<IMorvTake> m_chimes;
-    List<IController> m_controllers;
-    List<IDevice> m_deviceList;
-    List<IEmailList> m_emailLists;
-    List<IEvent> m_events;
-    List<DisplayFault> m_faultList;
-    List<IGlobalAction> m_globalActions;
-    List<ILanguageEntry> m_languages;
-    List<IMicPassword> m_micPasswordList;
-    List<IScheduledAction> m_scheduledActions;
-    List<IMorvTake> m_takes;
-    List<IMorvTake> m_telephonePrompts;
-    List<ITelephoneTemplate> m_telephoneTemplates;
-    List<IDaySchedule> m_toneScheduleDays;
-    List<IUserGroup> m_userGroups;
+    QIV_CHILD_LIST_NAMED(IMicM33Template, m_micTemplatesM33, , , AddMicM33Template, override, RemoveMicM33Template, override, ,
+                         deleting<IMicM33Template>())
+    QIV_CHILD_LIST_NAMED(IToneTemplate, m_toneScheduleTemplates, , , AddToneTemplate, override, RemoveToneTemplate, override,
+                         ClearToneScheduleTemplates, deleting<IToneTemplate>())
+    QIV_CHILD_LIST_NAMED(ITouchMicTemplate, m_touchMicTemplates, , , AddTouchMicTemplate, override, RemoveTouchMicTemplate, override,
+                         ClearTouchMicTemplates, deleting<ITouchMicTemplate>())
+    QIV_CHILD_LIST_NAMED(IZoneGroup, m_zoneGroups, , , AddZoneGroup, override, RemoveZoneGroup, override, ClearZoneGroups,
+                         deleting<IZoneGroup>())
+    QIV_CHILD_LIST_NAMED(IAlertImage, m_alertImages, AlertImages, override, AddAlertImage, override, RemoveAlertImage, override,
+                         ClearAlertImages, writtenWhole<IAlertImage>())
+    QIV_CHILD_LIST_NAMED(IMorvTake, m_chimes, Chimes, override, AddChime, override, RemoveChime, override, ClearChimes,
+                         deleting<IMorvTake>())
+    /// The typed list of controllers (the untyped snapshot is Controllers()).
+    QIV_CHILD_LIST_NAMED(IController, m_controllers, ControllerList, , AddController, override, RemoveController, override,
+                         ClearControllers, deleting<IController>())
+    // Devices are added through AddDevice and removed through RemoveDevice.
+    QIV_CHILD_LIST_NAMED(IDevice, m_deviceList, DeviceList, override, , , , , ClearDeviceList, deviceListHooks())
+    QIV_CHILD_LIST_NAMED(IEmailList, m_emailLists, EmailLists, override, AddEmailList, override, RemoveEmailList, override,
+                         ClearEmailLists, writtenWhole<IEmailList>())
+    /// The typed list of events (the untyped snapshot is Events()).
+    QIV_CHILD_LIST_NAMED(IEvent, m_events, EventList, , AddEvent, , RemoveEvent, , ClearEvents, deleting<IEvent>())
+    // A shown fault is no configuration: removing it changes nothing to save.
+    QIV_CHILD_LIST_NAMED(DisplayFault, m_faultList, FaultList, override, AddFault, , RemoveFault, , ,
+                         faultListHooks())
+    QIV_CHILD_LIST_NAMED(IGlobalAction, m_globalActions, GlobalActions, override, AddGlobalAction, override, RemoveGlobalAction,
+                         override, ClearGlobalActions, deleting<IGlobalAction>())
+    /// AddLanguage appends only when no language has the same code (exact comparison).
+    QIV_CHILD_LIST_NAMED(ILanguageEntry, m_languages, Languages, override, AddLanguage, override, , , ClearLanguages, languageHooks())
+    QIV_CHILD_LIST_NAMED(IMicPassword, m_micPasswordList, MicPasswordList, override, AddMicPassword, override, RemoveMicPassword, ,
+                         ClearMicPasswordList, writtenWhole<IMicPassword>())
+    /// RemoveScheduledAction also removes the scheduled action's own action from ActionList when
+    /// that list holds it.
+    QIV_CHILD_LIST_NAMED(IScheduledAction, m_scheduledActions, ScheduledActions, override, AddScheduledAction, ,
+                         RemoveScheduledAction, , ClearScheduledActions, scheduledActionHooks())
+    /// AddTake refuses a take whose ID a listed take has (MorvChangeHandlers.cpp).
+    QIV_CHILD_LIST_NAMED(IMorvTake, m_takes, Takes, override, AddTake, override, RemoveTake, override, ClearTakes, takeHooks())
+    QIV_CHILD_LIST_NAMED(IMorvTake, m_telephonePrompts, TelephonePrompts, override, AddTelephonePrompt, override,
+                         RemoveTelephonePrompt, override, ClearTelephonePrompts, deleting<IMorvTake>())
+    QIV_CHILD_LIST_NAMED(ITelephoneTemplate, m_telephoneTemplates, TelephoneTemplates, override, AddTelephoneTemplate, override,
+                         RemoveTelephoneTemplate, , ClearTelephoneTemplates, deleting<ITelephoneTemplate>())
+    QIV_CHILD_LIST_NAMED(IDaySchedule, m_toneScheduleDays, ToneScheduleDays, override, AddToneScheduleDay, override,
+                         RemoveToneScheduleDay, , ClearToneScheduleDays, deleting<IDaySchedule>())
+    QIV_CHILD_LIST_NAMED(IUserGroup, m_userGroups, GroupList, override, AddGroup, , RemoveGroup, , ClearUserGroups,
+                         writtenWhole<IUserGroup>())
 
-    // Their views, one each for the root's life.
-    View<MorvAction> m_actionListView{m_actionList};
+private:
+    // The views of the lists the root fills itself, one each for the root's life.
     View<IDevice> m_actionSourcesView{m_actionSources};
-    View<IAlertImageCategory> m_alertImageCategoriesView{m_alertImageCategories};
     View<IAlertImageCategory> m_allAlertImageCategoriesView{m_allAlertImageCategories};
     View<IDevice> m_alternateSourcesView{m_alternateSources};
-    View<IAnnouncementClass> m_announcementClassesView{m_announcementClasses};
-    View<DayNightEntry> m_dayNightScheduleView{m_dayNightSchedule};
     GUI::ReadOnlyObservableList<GenderLanguagePair> m_genderLanguagePairsView{m_genderLanguagePairs};
-    View<IMicM33Template> m_micTemplatesM33View{m_micTemplatesM33};
-    View<IToneTemplate> m_toneScheduleTemplatesView{m_toneScheduleTemplates};
-    View<ITouchMicTemplate> m_touchMicTemplatesView{m_touchMicTemplates};
-    View<IZoneGroup> m_zoneGroupsView{m_zoneGroups};
-    View<IAlertImage> m_alertImagesView{m_alertImages};
-    View<IMorvTake> m_chimesView{m_chimes};
-    View<IController> m_controllersView{m_controllers};
-    View<IDevice> m_deviceListView{m_deviceList};
-    View<IEmailList> m_emailListsView{m_emailLists};
-    View<IEvent> m_eventsView{m_events};
-    View<DisplayFault> m_faultListView{m_faultList};
-    View<IGlobalAction> m_globalActionsView{m_globalActions};
-    View<ILanguageEntry> m_languagesView{m_languages};
-    View<IMicPassword> m_micPasswordListView{m_micPasswordList};
-    View<IScheduledAction> m_scheduledActionsView{m_scheduledActions};
-    View<IMorvTake> m_takesView{m_takes};
-    View<IMorvTake> m_telephonePromptsView{m_telephonePrompts};
-    View<ITelephoneTemplate> m_telephoneTemplatesView{m_telephoneTemplates};
-    View<IDaySchedule> m_toneScheduleDaysView{m_toneScheduleDays};
-    View<IUserGroup> m_userGroupsView{m_userGroups};
 
     // Scalars.
     std::optional<QDateTime> m_currentSystemTime;
@@ -655,27 +543,57 @@ private:
     ListedObjectWatch m_takeIDs{QStringLiteral("ID"), [this] { m_takeIdsCurrent = false; }};
     qint32 m_lookupsSinceDeviceChange = 0;
 
-    // Selections, none after construction.
-    Ptr<IMicM33Template> m_currentlySelectedM33Template;
-    Ptr<IAlertImageCategory> m_currentlySelectedAlertImageCategory;
-    Ptr<IAnnouncementClass> m_currentlySelectedAnnouncementClass;
-    Ptr<IMorvTake> m_currentlySelectedChime;
-    DevicePtr m_currentlySelectedDevice;
-    Ptr<IEvent> m_currentlySelectedEvent;
-    Ptr<IGlobalAction> m_currentlySelectedGlobalAction;
-    Ptr<IMicPassword> m_currentlySelectedMicPassword;
-    Ptr<IScheduledAction> m_currentlySelectedScheduledAction;
-    Ptr<ISoundMaskEQObject> m_currentlySelectedSoundMaskingChannel;
-    Ptr<IController> m_currentlySelectedSystem;
-    Ptr<IMorvTake> m_currentlySelectedTake;
-    Ptr<IMorvTake> m_currentlySelectedTelephonePrompt;
-    Ptr<ITelephoneTemplate> m_currentlySelectedTelephoneTemplate;
-    Ptr<IDaySchedule> m_currentlySelectedToneScheduleDay;
-    Ptr<IToneTemplate> m_currentlySelectedToneScheduleTemplate;
-    Ptr<ITouchMicTemplate> m_currentlySelectedTouchTemplate;
-    Ptr<IUserGroup> m_currentlySelectedUserGroup;
-    Ptr<IZoneGroup> m_currentlySelectedZoneGroup;
+    // Selections: what a page has chosen in each list, none after construction (RootSelection.h).
+    // A first read may pick an item (silently); writing compares by identity, accepts any object
+    // or none and asks the commands named after it to look again whether they can run.
+    template <class T>
+    static Ptr<T> firstOf(const View<T>& list)
+    {
+        return list.isEmpty() ? nullptr : list.at(0);
+    }
+    template <class T>
+    static Ptr<T> firstOf(const QList<Ptr<T>>& list)
+    {
+        return list.isEmpty() ? nullptr : list.first();
+    }
+    // The first reads that look into the items (Morv.cpp).
+    DevicePtr firstUngroupedDevice();
+    Ptr<IController> localController();
+    Ptr<ITelephoneTemplate> firstOperatorTemplate();
 
+    QIV_ROOT_SELECTION(IMicM33Template, CurrentlySelectedM33Template, , [this] { return firstOf(MicTemplatesM33()); })
+    QIV_ROOT_SELECTION(IAlertImageCategory, CurrentlySelectedAlertImageCategory, , {},
+                       {QStringLiteral("RemoveAlertImageCategoryCommand")})
+    QIV_ROOT_SELECTION(IAnnouncementClass, CurrentlySelectedAnnouncementClass, , [this] { return firstOf(m_announcementClasses.view()); })
+    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedChime, , [this] { return firstOf(m_chimes.view()); }, {},
+                       {QStringLiteral("RemoveChimeCommand")})
+    /// A member of a group device is reached through its group, never selected first.
+    QIV_ROOT_SELECTION(IDevice, CurrentlySelectedDevice, override, [this] { return firstUngroupedDevice(); })
+    QIV_ROOT_SELECTION(IEvent, CurrentlySelectedEvent, , [this] { return firstOf(m_events.view()); }, {},
+                       {QStringLiteral("RemoveEventCommand"), QStringLiteral("MoveEventUpCommand"),
+                        QStringLiteral("MoveEventDownCommand")})
+    QIV_ROOT_SELECTION(IGlobalAction, CurrentlySelectedGlobalAction, , [this] { return firstOf(m_globalActions.view()); })
+    QIV_ROOT_SELECTION(IMicPassword, CurrentlySelectedMicPassword, override, [this] { return firstOf(m_micPasswordList.view()); }, {},
+                       {QStringLiteral("RemoveMicPasswordCommand")})
+    QIV_ROOT_SELECTION(IScheduledAction, CurrentlySelectedScheduledAction, , {}, {}, {QStringLiteral("RemoveScheduledActionCommand")})
+    QIV_ROOT_SELECTION(ISoundMaskEQObject, CurrentlySelectedSoundMaskingChannel, , [this] { return firstOf(AllSoundMaskingChannels()); })
+    QIV_ROOT_SELECTION(IController, CurrentlySelectedSystem, , [this] { return localController(); }, {},
+                       {QStringLiteral("DeleteSystemCommand")})
+    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTake, , [this] { return firstOf(m_takes.view()); }, {},
+                       {QStringLiteral("RemoveTakeCommand")})
+    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTelephonePrompt, , [this] { return firstOf(m_telephonePrompts.view()); }, {},
+                       {QStringLiteral("RemoveTelephonePromptCommand")})
+    /// The first read never picks the built-in template 999; it can be chosen explicitly.
+    QIV_ROOT_SELECTION(ITelephoneTemplate, CurrentlySelectedTelephoneTemplate, , [this] { return firstOperatorTemplate(); },
+                       {QStringLiteral("RemoveTelephoneTemplateCommand")})
+    QIV_ROOT_SELECTION(IDaySchedule, CurrentlySelectedToneScheduleDay, , [this] { return firstOf(m_toneScheduleDays.view()); })
+    QIV_ROOT_SELECTION(IToneTemplate, CurrentlySelectedToneScheduleTemplate, , [this] { return firstOf(ToneScheduleTemplates()); })
+    QIV_ROOT_SELECTION(ITouchMicTemplate, CurrentlySelectedTouchMicTemplate, , [this] { return firstOf(TouchMicTemplates()); })
+    QIV_ROOT_SELECTION(IUserGroup, CurrentlySelectedUserGroup, , [this] { return firstOf(m_userGroups.view()); }, {},
+                       {QStringLiteral("RemoveUserGroupCommand")})
+    QIV_ROOT_SELECTION(IZoneGroup, CurrentlySelectedZoneGroup, override, [this] { return firstOf(ZoneGroups()); })
+
+private:
     // ---- Device actions and day schedules: the action index and the reader's day overload ----
 public:
     /// Answered from the index over ActionList, in time proportional to the answer.
@@ -686,9 +604,9 @@ private:
     /// root adds days through IMorv.
     void AddToneScheduleDay(const Ptr<ToneSchedules::DaySchedule>& day);
     /// Follows m_actionList, which is declared before it and so outlives it.
-    ActionIndex m_actionIndex{m_actionListView};
+    ActionIndex m_actionIndex{m_actionList.view()};
     /// The entry codes the actions of ActionList take; follows the list like the index above.
-    EntryCodeIndex m_entryCodes{m_actionListView};
+    EntryCodeIndex m_entryCodes{m_actionList.view()};
     // ---- end of device actions and day schedules ----
 
     // ---- Commands: the pages' add, remove and move commands (MorvCommands.cpp) ----

@@ -24,18 +24,13 @@ const QString DuplicateTakeText = QStringLiteral("Cannot add duplicate Take IDs"
 
 // ---- Takes ----
 
-void Morv::AddTake(const Ptr<IMorvTake>& take)
+void Morv::refuseRepeatedTakeID(IMorvTake& take)
 {
-    if (!take || m_takes.contains(take))
-        return;
-    // Refused before the insert: a duplicate that went in would reach the controller as one take
-    // overwriting another.
-    const qint32 id = take->ID();
+    const qint32 id = take.ID();
     if (!m_takeIdsCurrent || m_takeIDs.Incomplete())
         countTakes();
     if (m_takeIdCounts.contains(id))
         throw Logging::LocatedException(DuplicateTakeText);
-    m_takes.Append(take);
 }
 
 void Morv::onTakeListChanged(const GUI::ListChange<Ptr<IMorvTake>>& change)

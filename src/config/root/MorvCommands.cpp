@@ -428,7 +428,7 @@ MorvCommands::MorvCommands(Morv& root) : m_root(root)
     });
     // Whether an event can move depends on its place, which adding, removing or moving changes
     // without a new selection.
-    m_eventWatch = m_root.m_events.Subscribe(&m_root, [this](const GUI::ListChange<Ptr<Interfaces::IEvent>>& change) {
+    m_eventWatch = m_root.m_events.List().Subscribe(&m_root, [this](const GUI::ListChange<Ptr<Interfaces::IEvent>>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         for (const auto id : {Id::RemoveEvent, Id::MoveEventUp, Id::MoveEventDown})
@@ -438,7 +438,7 @@ MorvCommands::MorvCommands(Morv& root) : m_root(root)
 
 bool MorvCommands::canMoveSelectedEvent(Morv& root, qsizetype step)
 {
-    const auto position = root.m_events.indexOf(root.CurrentlySelectedEvent());
+    const auto position = root.m_events.List().indexOf(root.CurrentlySelectedEvent());
     return position >= 0 && position + step >= 0 && position + step < root.m_events.size();
 }
 
@@ -448,9 +448,9 @@ void MorvCommands::moveSelectedEvent(Morv& root, qsizetype step)
     if (!canMoveSelectedEvent(root, step))
         return;
     const auto event = root.CurrentlySelectedEvent();
-    const auto position = root.m_events.indexOf(event);
-    root.m_events.RemoveAt(position);
-    root.m_events.Insert(position + step, event);
+    const auto position = root.m_events.List().indexOf(event);
+    root.m_events.Direct().RemoveAt(position);
+    root.m_events.Direct().Insert(position + step, event);
     root.SetCurrentlySelectedEvent(event);
 }
 

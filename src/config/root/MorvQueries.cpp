@@ -56,15 +56,6 @@ constexpr qint32 DialOutIntercomEntryCode = 113;
 constexpr qint32 DialOutLiveEntryCode = 114;
 constexpr qint32 DialOutDelayedEntryCode = 115;
 
-template <class T>
-void appendAll(GUI::ViewModelList& walk, const GUI::ReadOnlyObservableList<std::shared_ptr<T>>& list)
-{
-    for (const auto& item : list) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(item))
-            walk.append(object);
-    }
-}
-
 /// What the source lists need of an audio input, read from its declared properties: the inputs'
 /// interface carries none of them.
 struct InputFacts {
@@ -122,32 +113,18 @@ std::shared_ptr<Devices::StubDevice> makeAlternateEntry(IMorv* root, qint32 micN
 
 GUI::ViewModelList Morv::OwnedObjects()
 {
-    // Built whole before it is handed out: a caller may change the lists while it walks.
-    GUI::ViewModelList walk;
-    appendAll(walk, m_actionListView);
-    appendAll(walk, AlertImageCategories());
-    appendAll(walk, m_alertImagesView);
-    appendAll(walk, m_announcementClassesView);
-    appendAll(walk, m_chimesView);
-    appendAll(walk, m_controllersView);
-    appendAll(walk, DayNightSchedule());
-    appendAll(walk, m_deviceListView);
-    appendAll(walk, m_emailListsView);
-    appendAll(walk, m_eventsView);
-    appendAll(walk, m_globalActionsView);
-    appendAll(walk, m_userGroupsView);
-    appendAll(walk, m_languagesView);
-    appendAll(walk, MicTemplatesM33());
-    appendAll(walk, m_scheduledActionsView);
-    appendAll(walk, m_takesView);
-    appendAll(walk, m_telephonePromptsView);
-    appendAll(walk, m_telephoneTemplatesView);
-    appendAll(walk, m_toneScheduleDaysView);
-    appendAll(walk, ToneScheduleTemplates());
-    appendAll(walk, TouchMicTemplates());
-    appendAll(walk, ZoneGroups());
-    appendAll(walk, m_micPasswordListView);
-    return walk;
+    // The lists a getter completes are read through it first (each completes only its own list);
+    // the walk is built whole before it is handed out: a caller may change the lists while it walks.
+    AlertImageCategories();
+    DayNightSchedule();
+    MicTemplatesM33();
+    ToneScheduleTemplates();
+    TouchMicTemplates();
+    ZoneGroups();
+    return GUI::OwnedChildren(m_actionList, m_alertImageCategories, m_alertImages, m_announcementClasses, m_chimes, m_controllers,
+                              m_dayNightSchedule, m_deviceList, m_emailLists, m_events, m_globalActions, m_userGroups, m_languages,
+                              m_micTemplatesM33, m_scheduledActions, m_takes, m_telephonePrompts, m_telephoneTemplates,
+                              m_toneScheduleDays, m_toneScheduleTemplates, m_touchMicTemplates, m_zoneGroups, m_micPasswordList);
 }
 
 // Completing reads.
@@ -157,7 +134,7 @@ const IMorv::View<Interfaces::IAlertImageCategory>& Morv::AlertImageCategories()
     // Reading an unnumbered category's ID numbers it through this list: the search that asks
     // meanwhile sees the list as it is, and the IDs are settled before the list changes.
     if (m_repairingAlertImageCategories)
-        return m_alertImageCategoriesView;
+        return m_alertImageCategories.view();
     m_repairingAlertImageCategories = true;
     const QSet<qint32> held = [this] {
         QSet<qint32> ids;
@@ -174,15 +151,15 @@ const IMorv::View<Interfaces::IAlertImageCategory>& Morv::AlertImageCategories()
         category->SetID(id);
         category->SetName(QStringLiteral("Visual Alert Slot %1").arg(id));
         // Every lower slot is present by now, so the position lies within the list.
-        m_alertImageCategories.Insert(std::min<qsizetype>(id - 1, m_alertImageCategories.size()), category);
+        m_alertImageCategories.Direct().Insert(std::min<qsizetype>(id - 1, m_alertImageCategories.size()), category);
     }
     for (qsizetype i = 0; i < m_alertImageCategories.size(); ++i) {
         if (m_alertImageCategories.at(i)->ID() == RemovedCategoryID) {
-            m_alertImageCategories.RemoveAt(i);
+            m_alertImageCategories.Direct().RemoveAt(i);
             break;
         }
     }
-    return m_alertImageCategoriesView;
+    return m_alertImageCategories.view();
 }
 
 const IMorv::View<Interfaces::IAlertImageCategory>& Morv::AllAlertImageCategories()
@@ -217,9 +194,9 @@ const IMorv::View<DayNightEntry>& Morv::DayNightSchedule()
         if (present)
             continue;
         auto entry = std::make_shared<DayNightEntry>(weekDay, std::nullopt, std::nullopt, false);
-        m_dayNightSchedule.Insert(std::min<qsizetype>(day, m_dayNightSchedule.size()), entry);
+        m_dayNightSchedule.Direct().Insert(std::min<qsizetype>(day, m_dayNightSchedule.size()), entry);
     }
-    return m_dayNightScheduleView;
+    return m_dayNightSchedule.view();
 }
 
 const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
@@ -229,7 +206,7 @@ const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
     // changes only after the walk. A walk that found every group numbered and every built-in group
     // present holds until the list or a group's ID changes: every new action reads the list.
     if (m_repairingZoneGroups || m_zoneGroupsCompleteAt == m_zoneGroupsGeneration)
-        return m_zoneGroupsView;
+        return m_zoneGroups.view();
     const qint64 generation = m_zoneGroupsGeneration;
     m_repairingZoneGroups = true;
     bool numbered = true;
@@ -245,14 +222,14 @@ const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
     qint64 added = 0;
     for (std::size_t i = 0; i < BuiltInZoneGroupIDs.size(); ++i) {
         if (!present[i]) {
-            m_zoneGroups.Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
+            m_zoneGroups.Direct().Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
             ++added;
         }
     }
     // Only this walk's own additions may have changed the list meanwhile.
     if (numbered && !m_zoneGroupIDs.Incomplete() && m_zoneGroupsGeneration == generation + added)
         m_zoneGroupsCompleteAt = m_zoneGroupsGeneration;
-    return m_zoneGroupsView;
+    return m_zoneGroups.view();
 }
 
 Morv::Ptr<Interfaces::IZoneGroup> Morv::ZoneGroupByID(qint32 id)
@@ -282,9 +259,9 @@ const IMorv::View<MicTemplates::ITouchMicTemplate>& Morv::TouchMicTemplates()
     if (m_touchMicTemplates.isEmpty()) {
         auto empty = std::make_shared<MicTemplates::Touch::TouchMicTemplate>(this);
         empty->SetName(QStringLiteral("Empty Mic Template"));
-        m_touchMicTemplates.Append(empty);
+        m_touchMicTemplates.Direct().Append(empty);
     }
-    return m_touchMicTemplatesView;
+    return m_touchMicTemplates.view();
 }
 
 const IMorv::View<ToneSchedules::Interfaces::IToneTemplate>& Morv::ToneScheduleTemplates()
@@ -292,9 +269,9 @@ const IMorv::View<ToneSchedules::Interfaces::IToneTemplate>& Morv::ToneScheduleT
     if (m_toneScheduleTemplates.isEmpty()) {
         auto standard = std::make_shared<ToneSchedules::ToneTemplate>(this);
         standard->SetName(QStringLiteral("Default Template"));
-        m_toneScheduleTemplates.Append(standard);
+        m_toneScheduleTemplates.Direct().Append(standard);
     }
-    return m_toneScheduleTemplatesView;
+    return m_toneScheduleTemplates.view();
 }
 
 const IMorv::View<MicTemplates::IMicM33Template>& Morv::MicTemplatesM33()
@@ -312,9 +289,9 @@ const IMorv::View<MicTemplates::IMicM33Template>& Morv::MicTemplatesM33()
         standard->AddButton(logout);
         logout->SetBackgroundColor(standard->DefaultButtonColor());
         logout->SetTextColor(standard->DefaultTextColor());
-        m_micTemplatesM33.Append(standard);
+        m_micTemplatesM33.Direct().Append(standard);
     }
-    return m_micTemplatesM33View;
+    return m_micTemplatesM33.view();
 }
 
 // Source and output lists.
@@ -501,9 +478,7 @@ QList<Morv::Ptr<Morv::ISoundMaskEQObject>> Morv::AllSoundMaskingChannels()
 
 GUI::ViewModelList Morv::IPv4Devices()
 {
-    GUI::ViewModelList result = Controllers();
-    appendAll(result, m_deviceListView);
-    return result;
+    return GUI::OwnedChildren(m_controllers, m_deviceList);
 }
 
 QList<std::shared_ptr<Devices::Interfaces::IAudioSource>> Morv::AllAudioSources()

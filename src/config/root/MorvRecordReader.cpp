@@ -54,6 +54,17 @@ void readEach(const char* part, const QList<R>& records, Make&& make, Add&& add)
     });
 }
 
+/// A present part replaces the list's children: the list is cleared, then each record becomes the
+/// child `make()` gives, reads itself and is added; a failure names the part and the position.
+template <class R, class T, class Make>
+void readList(const char* part, const std::optional<QList<R>>& records, GUI::ChildList<T>& list, Make&& make)
+{
+    if (!records)
+        return;
+    list.Clear();
+    readEach(part, *records, std::forward<Make>(make), [&list](const auto& child) { list.Add(child); });
+}
+
 /// The record's single part read by the root's own object of that kind.
 template <class R, class T>
 void readSingle(const char* part, const R& record, T* object)
@@ -104,23 +115,19 @@ void MorvRecordReader::readParts(const Model::Morv& r)
 {
     Morv& root = m_root;
     IMorv* system = &root;
+    const auto made = [system]<class T, class... Args>(std::type_identity<T>, Args... args) {
+        return [system, args...] { return std::make_shared<T>(system, args...); };
+    };
+    using Types::TakeTypes;
 
-    if (r.AlertImageCategories) {
-        root.m_alertImageCategories.Clear();
-        readEach("AlertImageCategories", *r.AlertImageCategories, [&] { return std::make_shared<AlertImageCategory>(system); },
-                 [&](const auto& category) { root.m_alertImageCategories.Append(category); });
-    }
-    if (r.AlertImages) {
-        root.ClearAlertImages();
-        readEach("AlertImages", *r.AlertImages, [&] { return std::make_shared<AlertImage>(system); },
-                 [&](const auto& image) { root.AddAlertImage(image); });
-    }
+    // The categories and the paging-station templates of a record replace the root's as a reload:
+    // the root's go without a record of their deletion.
+    if (r.AlertImageCategories)
+        root.m_alertImageCategories.Direct().Clear();
+    readList("AlertImageCategories", r.AlertImageCategories, root.m_alertImageCategories, made(std::type_identity<AlertImageCategory>()));
+    readList("AlertImages", r.AlertImages, root.m_alertImages, made(std::type_identity<AlertImage>()));
     readAnnouncementClasses(r);
-    if (r.Chimes) {
-        root.ClearChimes();
-        readEach("Chimes", *r.Chimes, [&] { return std::make_shared<MorvTake>(system, Types::TakeTypes::Chime); },
-                 [&](const auto& chime) { root.AddChime(chime); });
-    }
+    readList("Chimes", r.Chimes, root.m_chimes, made(std::type_identity<MorvTake>(), TakeTypes::Chime));
     if (r.Controllers) {
         root.ClearControllers();
         RecordParts::forEach(QStringLiteral("Controllers"), *r.Controllers, [&](const Model::MorvController& m) {
@@ -136,83 +143,43 @@ void MorvRecordReader::readParts(const Model::Morv& r)
                             .SampleRate = r.DefaultTTSSampleRate,
                             .BitRate = r.DefaultTTSBitRate,
                             .Gender = r.DefaultTTSGender};
-    if (r.EmailLists) {
-        root.ClearEmailLists();
-        readEach("EmailLists", *r.EmailLists, [&] { return std::make_shared<EmailList>(system); },
-                 [&](const auto& list) { root.AddEmailList(list); });
-    }
-    if (r.Events) {
-        root.ClearEvents();
-        readEach("Events", *r.Events, [&] { return std::make_shared<Event>(system); }, [&](const auto& event) { root.AddEvent(event); });
-    }
+    readList("EmailLists", r.EmailLists, root.m_emailLists, made(std::type_identity<EmailList>()));
+    readList("Events", r.Events, root.m_events, made(std::type_identity<Event>()));
     if (r.FaultDescriptionManager)
         readSingle("FaultDescriptionManager", *r.FaultDescriptionManager, root.m_faultManager.get());
-    if (r.GlobalActions) {
-        root.ClearGlobalActions();
-        readEach("GlobalActions", *r.GlobalActions, [&] { return std::make_shared<GlobalAction>(system); },
-                 [&](const auto& action) { root.AddGlobalAction(action); });
-    }
-    if (r.Languages) {
-        root.ClearLanguages();
-        readEach("Languages", *r.Languages, [] { return std::make_shared<LanguageEntry>(); },
-                 [&](const auto& language) { root.AddLanguage(language); });
-    }
+    readList("GlobalActions", r.GlobalActions, root.m_globalActions, made(std::type_identity<GlobalAction>()));
+    readList("Languages", r.Languages, root.m_languages, [] { return std::make_shared<LanguageEntry>(); });
     // An empty list of user groups or logins in the whole record keeps the root's: those parts
     // travel in documents of their own, and the side readers empty them when asked to.
     if (r.UserGroups && !r.UserGroups->isEmpty())
         ReadUserGroups(r);
     readZoneGroups(r);
-    if (r.Actions) {
-        root.ClearActionList();
-        // Every action starts as the root's own; the owners are attached once everything is read.
-        readEach("Actions", *r.Actions, [&] { return std::make_shared<MorvAction>(system, &root); },
-                 [&](const auto& action) { root.AddAction(action); });
-    }
+    // Every action starts as the root's own; the owners are attached once everything is read.
+    readList("Actions", r.Actions, root.m_actionList, made(std::type_identity<MorvAction>(), static_cast<IActionOwner*>(&root)));
     readDevices(r);
     attachActionsToDevices();
-    if (r.Takes) {
-        root.ClearTakes();
-        readEach("Takes", *r.Takes, [&] { return std::make_shared<MorvTake>(system, Types::TakeTypes::Take); },
-                 [&](const auto& take) { root.AddTake(take); });
-    }
+    readList("Takes", r.Takes, root.m_takes, made(std::type_identity<MorvTake>(), TakeTypes::Take));
     if (r.TelephonePrompts) {
-        root.ClearTelephonePrompts();
-        readEach("TelephonePrompts", *r.TelephonePrompts,
-                 [&] { return std::make_shared<MorvTake>(system, Types::TakeTypes::TelephonePrompt); },
-                 [&](const auto& prompt) { root.AddTelephonePrompt(prompt); });
+        readList("TelephonePrompts", r.TelephonePrompts, root.m_telephonePrompts, made(std::type_identity<MorvTake>(), TakeTypes::TelephonePrompt));
         root.FillTelephonePrompts();
     }
-    if (r.MicM33Templates) {
-        root.m_micTemplatesM33.Clear();
-        readEach("MicM33Templates", *r.MicM33Templates, [&] { return std::make_shared<MicTemplates::StationM33::MicM33Template>(system); },
-                 [&](const auto& value) { root.m_micTemplatesM33.Append(value); });
-    }
-    if (r.TouchMicTemplates) {
-        root.ClearTouchMicTemplates();
-        readEach("TouchMicTemplates", *r.TouchMicTemplates, [&] { return std::make_shared<MicTemplates::Touch::TouchMicTemplate>(system); },
-                 [&](const auto& value) { root.AddTouchMicTemplate(value); });
-    }
+    if (r.MicM33Templates)
+        root.m_micTemplatesM33.Direct().Clear();
+    readList("MicM33Templates", r.MicM33Templates, root.m_micTemplatesM33, made(std::type_identity<MicTemplates::StationM33::MicM33Template>()));
+    readList("TouchMicTemplates", r.TouchMicTemplates, root.m_touchMicTemplates, made(std::type_identity<MicTemplates::Touch::TouchMicTemplate>()));
     if (r.MicPasswords && !r.MicPasswords->isEmpty())
         ReadMicPasswords(r);
     if (r.SipConfiguration)
         readSingle("SipConfiguration", *r.SipConfiguration, root.m_sipConfiguration.get());
-    if (r.TelephoneTemplates) {
-        root.ClearTelephoneTemplates();
-        readEach("TelephoneTemplates", *r.TelephoneTemplates, [&] { return std::make_shared<Telephone::Templates::TelephoneTemplate>(system); },
-                 [&](const auto& value) { root.AddTelephoneTemplate(value); });
-    }
-    if (r.ScheduledActions) {
-        root.ClearScheduledActions();
-        readEach("ScheduledActions", *r.ScheduledActions, [&] { return std::make_shared<ScheduledAction>(system); },
-                 [&](const auto& action) { root.AddScheduledAction(action); });
-    }
+    readList("TelephoneTemplates", r.TelephoneTemplates, root.m_telephoneTemplates, made(std::type_identity<Telephone::Templates::TelephoneTemplate>()));
+    readList("ScheduledActions", r.ScheduledActions, root.m_scheduledActions, made(std::type_identity<ScheduledAction>()));
 }
 
 void MorvRecordReader::readDayNightSchedule(const Model::Morv& r)
 {
     if (!r.DayNightSchedule)
         return;
-    m_root.m_dayNightSchedule.Clear();
+    m_root.m_dayNightSchedule.Direct().Clear();
     // Taken by weekday, equal weekdays in record order; a failure names the record's own position.
     const auto& entries = *r.DayNightSchedule;
     QList<qsizetype> order(entries.size());
@@ -224,7 +191,7 @@ void MorvRecordReader::readDayNightSchedule(const Model::Morv& r)
         RecordParts::within(QStringLiteral("DayNightSchedule[%1]").arg(index), [&] {
             auto entry = std::make_shared<DayNightEntry>();
             entry->ParseModel(entries[index]);
-            m_root.m_dayNightSchedule.Append(entry);
+            m_root.m_dayNightSchedule.Add(entry);
         });
     }
 }
@@ -276,7 +243,7 @@ void MorvRecordReader::readZoneGroups(const Model::Morv& r)
         seen.insert(m.ID);
         auto group = std::make_shared<ZoneGroup>(&m_root);
         group->ParseModel(m);
-        m_root.m_zoneGroups.Append(group);
+        m_root.m_zoneGroups.Add(group);
     });
 }
 
@@ -376,35 +343,19 @@ void MorvRecordReader::rebuildDevices()
 void MorvRecordReader::ReadToneSchedules(const Model::Morv& r)
 {
     IMorv* system = &m_root;
-    if (r.ToneScheduleDays) {
-        m_root.ClearToneScheduleDays();
-        readEach("ToneScheduleDays", *r.ToneScheduleDays, [&] { return std::make_shared<ToneSchedules::DaySchedule>(system); },
-                 [&](const auto& day) { m_root.AddToneScheduleDay(day); });
-    }
-    if (r.ToneTemplates) {
-        m_root.ClearToneScheduleTemplates();
-        ToneSchedules::Interfaces::IToneTemplateOwner* owner = &m_root;
-        readEach("ToneTemplates", *r.ToneTemplates, [&] { return std::make_shared<ToneSchedules::ToneTemplate>(owner); },
-                 [&](const auto& value) { m_root.AddToneTemplate(value); });
-    }
+    ToneSchedules::Interfaces::IToneTemplateOwner* owner = &m_root;
+    readList("ToneScheduleDays", r.ToneScheduleDays, m_root.m_toneScheduleDays, [system] { return std::make_shared<ToneSchedules::DaySchedule>(system); });
+    readList("ToneTemplates", r.ToneTemplates, m_root.m_toneScheduleTemplates, [owner] { return std::make_shared<ToneSchedules::ToneTemplate>(owner); });
 }
 
 void MorvRecordReader::ReadMicPasswords(const Model::Morv& r)
 {
-    if (!r.MicPasswords)
-        return;
-    m_root.ClearMicPasswordList();
-    readEach("MicPasswords", *r.MicPasswords, [&] { return std::make_shared<MicPassword>(&m_root); },
-             [&](const auto& login) { m_root.AddMicPassword(login); });
+    readList("MicPasswords", r.MicPasswords, m_root.m_micPasswordList, [this] { return std::make_shared<MicPassword>(&m_root); });
 }
 
 void MorvRecordReader::ReadUserGroups(const Model::Morv& r)
 {
-    if (!r.UserGroups)
-        return;
-    m_root.ClearUserGroups();
-    readEach("UserGroups", *r.UserGroups, [&] { return std::make_shared<UserGroup>(&m_root); },
-             [&](const auto& group) { m_root.AddUserGroup(group); });
+    readList("UserGroups", r.UserGroups, m_root.m_userGroups, [this] { return std::make_shared<UserGroup>(&m_root); });
 }
 
 } // namespace ConfigurationObjects
