@@ -15,6 +15,7 @@
 #include "config/devices/DeviceActionSlots.h"
 #include "config/devices/DeviceNumbering.h"
 #include "config/devices/LogicInput.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/AudioZone.h"
 #include "config/devices/DisplayZone.h"
 #include "config/devices/RelayZone.h"
@@ -183,12 +184,11 @@ void appendOwned(GUI::ViewModelList& owned, const T& items)
 
 // ---- Construction ----
 
-Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
+Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem), m_actionSlots(std::make_unique<DeviceActionSlots>(*this))
 {
     m_ControlWidth_Level1 = 125;
     m_ControlWidth_Level2 = 300;
     watchLocalSystem();
-    watchEffectiveActions();
     DeviceChannels::Watch(*this);
     // An extension that goes may have been the last one allowed to call out.
     m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
@@ -223,33 +223,6 @@ void Device::watchLocalSystem()
     connect(controller, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
         if (name == QLatin1String("Netmask") || name == QLatin1String("SystemNumber"))
             TrackPropertyChanged(true, name);
-    });
-}
-
-void Device::watchEffectiveActions()
-{
-    // The action text is announced on the UI thread after the change, not inside it. The job and
-    // the watches on the new actions have this device as their context: once it is gone they are
-    // dropped.
-    m_effectiveActions.Subscribe(this, [this](const GUI::ListChange<ActionPtr>& change) {
-        if (change.Phase != GUI::ListChangePhase::After)
-            return;
-        const bool addsItems = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
-        const QList<ActionPtr> added = addsItems ? change.Items : QList<ActionPtr>();
-        QMetaObject::invokeMethod(
-            this,
-            [this, added] {
-                emit PropertyChanged(QStringLiteral("ActionString"));
-                for (const auto& action : added) {
-                    if (!action)
-                        continue;
-                    connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-                        if (name == QLatin1String("Type"))
-                            emit PropertyChanged(QStringLiteral("ActionString"));
-                    });
-                }
-            },
-            Qt::QueuedConnection);
     });
 }
 
@@ -371,7 +344,7 @@ void Device::SetType(const std::optional<Types::DeviceTypes>& value)
     // A backup amplifier has no zones.
     if (isOneOf(value, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB}))
         m_zones.Clear();
-    m_builtActionSlots = false;
+    m_actionSlots->ResetActionStatus();
     TrackPropertyChanged(false, QStringLiteral("FrameInputs"));
     TrackPropertyChanged(false, QStringLiteral("FirstBGMFrameInput"));
     TrackPropertyChanged(true, QStringLiteral("Type"));
@@ -541,7 +514,7 @@ void Device::setPalloType(std::optional<Types::PalloType>& field, const std::opt
         return;
     field = value;
     // The accessory on a port decides which key actions the station has.
-    m_builtActionSlots = false;
+    m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(true, name);
 }
@@ -612,7 +585,7 @@ void Device::SetHasExpansion(const std::optional<bool>& value)
         return;
     m_hasExpansion = value;
     // The expansion board doubles the logic inputs, and so the action slots.
-    m_builtActionSlots = false;
+    m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(false, QStringLiteral("LogicInputSlotCount"));
     TrackPropertyChanged(true, QStringLiteral("HasExpansion"));
@@ -1469,8 +1442,8 @@ void Device::SetTotal(const std::optional<qint32>& value)
         return;
     m_total = value;
     // The relay zones of a logic unit share its channels with the logic inputs.
-    if (Type() == DeviceTypes::BrantisLogicIo && m_builtActionSlots) {
-        m_builtActionSlots = false;
+    if (Type() == DeviceTypes::BrantisLogicIo && m_actionSlots->SlotsBuilt()) {
+        m_actionSlots->ResetActionStatus();
         BuildActionSlots();
     }
     TrackPropertyChanged(false, QStringLiteral("Start"));
@@ -1925,33 +1898,17 @@ GUI::ViewModelList Device::OwnedObjects()
 
 // ---- Actions (rules in DeviceActionSlots) ----
 
-void Device::BuildActionSlots() { DeviceActionSlots::BuildActionSlots(*this); }
-
-const GUI::ReadOnlyObservableList<Device::ActionPtr>& Device::Actions()
-{
-    DeviceActionSlots::RefreshActions(*this);
-    return m_actionsView;
-}
-
-void Device::AddAction(const ActionPtr& action) { DeviceActionSlots::AddAction(*this, action); }
-void Device::RemoveAction(const ActionPtr& action) { DeviceActionSlots::RemoveAction(*this, action); }
-void Device::BuildActionList() { DeviceActionSlots::BuildActionList(*this); }
-void Device::BuildEffectiveActions() { DeviceActionSlots::BuildEffectiveActions(*this); }
-
-QList<Device::ActionPtr> Device::EffectiveActions()
-{
-    BuildEffectiveActions();
-    return m_effectiveActions.items();
-}
-
-void Device::SetEffectiveActions(const QList<ActionPtr>& value)
-{
-    m_effectiveActions.Reset(value);
-    TrackPropertyChanged(false, QStringLiteral("EffectiveActions"));
-}
-
-bool Device::HasLogicIdAndState(qint32 logicId, Types::LogicStates state) { return DeviceActionSlots::HasLogicIdAndState(*this, logicId, state); }
-QString Device::ActionString() { return DeviceActionSlots::ActionString(*this); }
+void Device::BuildActionSlots() { m_actionSlots->BuildActionSlots(); }
+const GUI::ReadOnlyObservableList<Device::ActionPtr>& Device::Actions() { return m_actionSlots->Actions(); }
+void Device::AddAction(const ActionPtr& action) { m_actionSlots->AddAction(action); }
+void Device::RemoveAction(const ActionPtr& action) { m_actionSlots->RemoveAction(action); }
+void Device::BuildActionList() { m_actionSlots->BuildActionList(); }
+void Device::BuildEffectiveActions() { m_actionSlots->BuildEffectiveActions(); }
+QList<Device::ActionPtr> Device::EffectiveActions() { return m_actionSlots->EffectiveActions(); }
+void Device::SetEffectiveActions(const QList<ActionPtr>& value) { m_actionSlots->SetEffectiveActions(value); }
+void Device::ResetActionStatus() { m_actionSlots->ResetActionStatus(); }
+bool Device::HasLogicIdAndState(qint32 logicId, Types::LogicStates state) { return m_actionSlots->HasLogicIdAndState(logicId, state); }
+QString Device::ActionString() { return m_actionSlots->ActionString(); }
 bool Device::HasDeviceActions() { return DeviceActionSlots::HasDeviceActions(Type()); }
 bool Device::HasActionSlots() { return IsLogicDevice() || DeviceActionSlots::HasStationSlots(Type()); }
 bool Device::HasActions() { return Type() != DeviceTypes::TelephoneInterface && (IsDigitalMicStation() || HasDeviceActions()); }
@@ -2012,13 +1969,40 @@ const Device::ListFilter& Device::FilteredSupervisedLogicInputsFilter()
 
 const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& Device::LogicInputs()
 {
-    DeviceActionSlots::FitLogicInputs(*this);
+    // A logic device has one input per logic slot, numbered from 1.
+    auto& inputs = m_logicInputs;
+    if (!IsLogicDevice()) {
+        if (!inputs.isEmpty())
+            inputs.Clear();
+        return m_logicInputsView;
+    }
+    const qint32 count = std::max(0, LogicInputSlotCount().value_or(0));
+    const auto type = Type();
+    for (qint32 id = 1; id <= count; ++id) {
+        const bool present = std::any_of(inputs.begin(), inputs.end(), [id](const auto& input) {
+            const auto* logic = dynamic_cast<const LogicInput*>(input.get());
+            return logic && logic->ID() == id;
+        });
+        if (present)
+            continue;
+        auto input = std::make_shared<LogicInput>(this, DeviceActionSlots::LogicSlotSupervised(type, id));
+        input->SetID(id);
+        inputs.Insert(std::min<qsizetype>(id - 1, inputs.size()), input);
+    }
+    while (inputs.size() > count)
+        inputs.RemoveAt(inputs.size() - 1);
     return m_logicInputsView;
 }
 
 const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
 {
-    DeviceActionSlots::FitButtonActions(*this);
+    // An intercom group starts with four button actions.
+    if (isOneOf(Type(), {DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup}) && m_buttonActions.isEmpty()) {
+        QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons;
+        for (qint32 number = 1; number <= 4; ++number)
+            buttons.append(std::make_shared<IntercomButtonAction>(this, number));
+        m_buttonActions.AppendRange(buttons);
+    }
     return m_buttonActionsView;
 }
 

@@ -25,6 +25,7 @@
 #include "config/devices/interfaces/ICrovelNoiseSensorOwner.h"
 #include "config/devices/interfaces/IDanteModuleOwner.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IDeviceActionSlotsHost.h"
 #include "config/devices/interfaces/IGlimsyDevice.h"
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "config/devices/interfaces/ILogicInputOwner.h"
@@ -83,8 +84,8 @@ class ILocalMorvController;
 
 namespace ConfigurationObjects::Devices {
 
+class DeviceActionSlots;
 class GlimsyPlaylistMapping;
-struct InheritancePlan;
 class Level;
 
 class Device : public GUI::QivViewModelBase,
@@ -107,7 +108,8 @@ class Device : public GUI::QivViewModelBase,
                public virtual Ambient::Interfaces::ICrovelNoiseSensorOwner,
                public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner,
                // External-system zones: the gateway's own list of them.
-               public virtual Interfaces::IExtM920ZoneOwner {
+               public virtual Interfaces::IExtM920ZoneOwner,
+               public Interfaces::IDeviceActionSlotsHost {
     Q_OBJECT
 
     // Identity, type and catalogue.
@@ -127,7 +129,7 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, IsHorizontal)
     Q_PROPERTY(std::optional<bool> IsOutputDevice READ IsOutputDevice WRITE SetIsOutputDevice)
     Q_PROPERTY(std::optional<bool> HasExpansion READ HasExpansion WRITE SetHasExpansion)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, LogicInputSlotCount)
+    QIV_DERIVED_OVERRIDE(std::optional<qint32>, LogicInputSlotCount)
     QIV_DERIVED_OVERRIDE(bool, IsDigitalMicStation)
     QIV_DERIVED_OVERRIDE(bool, IsLogicDevice)
     QIV_DERIVED_OVERRIDE(bool, IsBrantisBridgeDevice)
@@ -624,7 +626,9 @@ public:
     void BuildEffectiveActions();
     void SetEffectiveActions(const QList<ActionPtr>& value);
     /// The next BuildActionSlots builds again.
-    void ResetActionStatus() { m_builtActionSlots = false; }
+    void ResetActionStatus();
+    /// The component that keeps the device's actions and effective actions.
+    DeviceActionSlots& ActionSlots() override { return *m_actionSlots; }
     bool HasLogicIdAndState(qint32 logicId, Types::LogicStates state);
     /// Whether logic input `slot` of the device's type can be supervised.
     bool LogicSlotSupervised(qint32 slot);
@@ -920,7 +924,6 @@ public:
     // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
 
 private:
-    friend class DeviceActionSlots;
     friend class DeviceNumbering;
     // ---- Audio inputs, as the numbering sees them ----
     bool numberingSeesBgmSource();
@@ -1001,7 +1004,6 @@ private:
     DevicePtr deviceById(const std::optional<qint32>& id);
     static std::optional<qint32> idOf(const DevicePtr& device);
     void watchLocalSystem();
-    void watchEffectiveActions();
 
     IMorv* m_parentSystem;
     std::optional<Types::DeviceTypes> m_type;
@@ -1010,7 +1012,6 @@ private:
     std::optional<Types::PalloType> m_palloType3;
     std::optional<bool> m_isOutputDevice;
     std::optional<bool> m_hasExpansion;
-    bool m_builtActionSlots = false;
     bool m_filledZones = false;
     // Guards against owner chains that loop back (a malformed configuration).
     bool m_resolvingType = false;
@@ -1054,7 +1055,6 @@ private:
     std::optional<qint32> m_NodeID;
     std::optional<bool> m_backupAmpInstalled;
     std::optional<qint32> m_subUnit;
-    bool m_builtActions = false;
     List<Interfaces::IAmpSlot> m_ampSlots;
     List<Interfaces::IAudioSource> m_audioFeeds;
     List<Interfaces::IIntercomButtonAction> m_buttonActions;
@@ -1073,11 +1073,7 @@ private:
     List<Interfaces::ICobranetTransmitter> m_transmitters;
     List<Interfaces::IVisScreen> m_visScreens;
     List<Interfaces::IZone> m_zones;
-    GUI::ObservableList<ActionPtr> m_effectiveActions;
-    GUI::ObservableList<ActionPtr> m_actions;
-    /// Of a default device: how its actions are inherited, kept while they stay as they were
-    /// (DeviceActionSlots).
-    std::shared_ptr<const InheritancePlan> m_inheritancePlan;
+    std::unique_ptr<DeviceActionSlots> m_actionSlots;
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
     /// What a record mapped for categories the root did not hold then: written back as read, and
     /// handed to the category's mapping when the root gains the category.
@@ -1095,7 +1091,6 @@ private:
     std::optional<qint32> m_firstBGMInput;
     std::optional<qint32> m_bgmDeviceID;
 
-    GUI::ReadOnlyObservableList<ActionPtr> m_effectiveActionsView{m_effectiveActions};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ISipExtension>> m_sipExtensionsView{m_sipExtensions};
     // SIP configuration: the device's local SIP address as stored.
     std::optional<QString> m_storedLocalSipIpAddress;
@@ -1113,7 +1108,6 @@ private:
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IIntercomButtonAction>> m_buttonActionsView{m_buttonActions};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>> m_visScreensView{m_visScreens};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IZone>> m_zonesView{m_zones};
-    GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
     GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSourcesView{m_potentialExternalBrantisSources};
 
     // ---- Network audio: channel state ----
