@@ -223,36 +223,96 @@ DeviceActionSlots::DeviceActionSlots(GUI::QivViewModelBase& object, Interfaces::
     : m_object(object), m_device(device), m_owner(owner), m_host(host)
 {
     watchEffectiveActions();
+    watchOwnActions();
 }
 
-DeviceActionSlots::~DeviceActionSlots() = default;
+DeviceActionSlots::~DeviceActionSlots()
+{
+    inheritFrom(nullptr);
+    for (const auto& watch : std::as_const(m_typeWatches))
+        QObject::disconnect(watch);
+}
 
 void DeviceActionSlots::watchEffectiveActions()
 {
-    // The action text is announced on the UI thread after the change, not inside it. The job and
-    // the watches on the new actions have the device as their context: once it is gone they are
-    // dropped.
+    // The action text is announced on the UI thread after the change, not inside it. The job has
+    // the device as its context: once it is gone the job is dropped.
     GUI::QivViewModelBase* object = &m_object;
     m_effectiveActions.Subscribe(object, [object](const GUI::ListChange<ActionPtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
-        const bool addsItems = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
-        const QList<ActionPtr> added = addsItems ? change.Items : QList<ActionPtr>();
         QMetaObject::invokeMethod(
-            object,
-            [object, added] {
-                emit object->PropertyChanged(QStringLiteral("ActionString"));
-                for (const auto& action : added) {
-                    if (!action)
-                        continue;
-                    QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, object, [object](const QString& name) {
-                        if (name == QLatin1String("Type"))
-                            emit object->PropertyChanged(QStringLiteral("ActionString"));
-                    });
-                }
-            },
-            Qt::QueuedConnection);
+            object, [object] { emit object->PropertyChanged(QStringLiteral("ActionString")); }, Qt::QueuedConnection);
     });
+}
+
+void DeviceActionSlots::watchOwnActions()
+{
+    m_actions.Subscribe(&m_object, [this](const GUI::ListChange<ActionPtr>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        if (change.Action == GUI::ListChangeAction::Remove || change.Action == GUI::ListChangeAction::Replace) {
+            for (const auto& action : change.Action == GUI::ListChangeAction::Remove ? change.Items : change.OldItems) {
+                if (action && !m_actions.contains(action))
+                    QObject::disconnect(m_typeWatches.take(action.get()));
+            }
+        }
+        if (change.Action == GUI::ListChangeAction::Reset) {
+            QSet<const MorvAction*> listed;
+            listed.reserve(m_actions.size());
+            for (const auto& action : m_actions)
+                listed.insert(action.get());
+            for (auto watch = m_typeWatches.begin(); watch != m_typeWatches.end();) {
+                if (listed.contains(watch.key())) {
+                    ++watch;
+                    continue;
+                }
+                QObject::disconnect(*watch);
+                watch = m_typeWatches.erase(watch);
+            }
+            for (const auto& action : m_actions)
+                watchType(action);
+        } else if (change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace) {
+            for (const auto& action : change.Items)
+                watchType(action);
+        }
+    });
+}
+
+void DeviceActionSlots::watchType(const ActionPtr& action)
+{
+    if (!action || m_typeWatches.contains(action.get()))
+        return;
+    m_typeWatches.insert(action.get(), QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_object,
+                                                        [this](const QString& name) {
+                                                            if (name == QLatin1String("Type"))
+                                                                ownActionTypeChanged();
+                                                        }));
+}
+
+void DeviceActionSlots::ownActionTypeChanged()
+{
+    const QString name = QStringLiteral("ActionString");
+    emit m_object.PropertyChanged(name);
+    // A copy: a listener may make a device inherit from elsewhere.
+    const auto inheritors = m_inheritors;
+    for (const auto& inheritor : inheritors) {
+        if (inheritor)
+            emit inheritor->PropertyChanged(name);
+    }
+    m_inheritors.removeIf([](const QPointer<GUI::QivViewModelBase>& inheritor) { return inheritor.isNull(); });
+}
+
+void DeviceActionSlots::inheritFrom(DeviceActionSlots* defaults)
+{
+    GUI::QivViewModelBase* next = defaults ? &defaults->m_object : nullptr;
+    if (m_inheritsFrom == next)
+        return;
+    if (auto* host = dynamic_cast<Interfaces::IDeviceActionSlotsHost*>(m_inheritsFrom.data()))
+        host->ActionSlots().m_inheritors.removeAll(&m_object);
+    m_inheritsFrom = next;
+    if (defaults)
+        defaults->m_inheritors.append(&m_object);
 }
 
 const DeviceActionSlots::ActionView& DeviceActionSlots::Actions()
@@ -567,6 +627,7 @@ void DeviceActionSlots::BuildEffectiveActions()
     }
 
     auto* defaults = defaultSlots();
+    inheritFrom(defaults);
     QList<ActionPtr> inherited;
     if (defaults) {
         inherited = defaults->Actions().items();

@@ -14,9 +14,13 @@
 // UI thread only. The one-time trim of the action list takes no lock: its flag guards re-entry.
 
 #include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
+#include <QHash>
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -108,6 +112,14 @@ public:
 private:
     void refreshActions();
     void watchEffectiveActions();
+    /// Keeps one watch on the type of each action of the device's own list.
+    void watchOwnActions();
+    void watchType(const ActionPtr& action);
+    /// An own action changed its type: the device hears of it, and so does every device that
+    /// inherits from it.
+    void ownActionTypeChanged();
+    /// Lists the device with the default device it now inherits from (and off the one before).
+    void inheritFrom(DeviceActionSlots* defaults);
     ActionPtr newSlot();
     /// The default device of the device's type, as its component; none for a default device itself.
     DeviceActionSlots* defaultSlots();
@@ -126,6 +138,14 @@ private:
     bool m_builtActions = false;
     /// Of a default device: how its actions are inherited, kept while they stay as they were.
     std::shared_ptr<const InheritancePlan> m_inheritancePlan;
+    /// The watches on the type of the actions of the own list. An inherited action is watched once,
+    /// by its default device, which tells the devices that inherit it: a site's stations would
+    /// otherwise each watch every action of their default device.
+    QHash<const MorvAction*, QMetaObject::Connection> m_typeWatches;
+    /// Of a default device: the devices that inherit its actions.
+    QList<QPointer<GUI::QivViewModelBase>> m_inheritors;
+    /// The default device this one is listed with.
+    QPointer<GUI::QivViewModelBase> m_inheritsFrom;
 };
 
 } // namespace ConfigurationObjects::Devices
