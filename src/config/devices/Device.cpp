@@ -184,12 +184,12 @@ void appendOwned(GUI::ViewModelList& owned, const T& items)
 
 // ---- Construction ----
 
-Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem), m_actionSlots(std::make_unique<DeviceActionSlots>(*this))
+Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem), m_actionSlots(std::make_unique<DeviceActionSlots>(*this)),
+      m_numbering(std::make_unique<DeviceNumbering>(*this)), m_channels(std::make_unique<DeviceChannels>(*this))
 {
     m_ControlWidth_Level1 = 125;
     m_ControlWidth_Level2 = 300;
     watchLocalSystem();
-    DeviceChannels::Watch(*this);
     // An extension that goes may have been the last one allowed to call out.
     m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
         if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Remove && m_parentSystem)
@@ -1426,7 +1426,7 @@ std::optional<qint32> Device::Total()
         return signGroupTotal();
     case ZoneTotalRule::DanteReceivers: {
         qint64 receivers = 0;
-        for (const auto& module : m_danteModules) {
+        for (const auto& module : m_channels->StoredDanteModules()) {
             if (module)
                 receivers += std::max(0, module->DanteReceiverCount());
         }
@@ -1836,13 +1836,7 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device
 
 // ---- end of zones ----
 
-void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module)
-{
-    if (!module || m_danteModules.contains(module))
-        return;
-    m_danteModules.Append(module);
-    MarkDirty();
-}
+void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module) { m_channels->AddDanteModule(module); }
 
 std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> Device::BackupDanteModules()
 {
@@ -2008,16 +2002,17 @@ const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
 
 // ---- Numbering (rules in DeviceNumbering) ----
 
-std::optional<qint32> Device::FrameNumber() { return DeviceNumbering::FrameNumber(*this); }
-void Device::SetFrameNumber(const std::optional<qint32>& value) { DeviceNumbering::SetFrameNumber(*this, value); }
-std::optional<qint32> Device::NodeIDOffset() { return DeviceNumbering::NodeIDOffset(*this); }
-std::optional<qint32> Device::NextNodeIDOffset() { return DeviceNumbering::NextNodeIDOffset(*this); }
-std::optional<qint32> Device::NodeID() { return DeviceNumbering::NodeID(*this); }
-void Device::SetNodeID(const std::optional<qint32>& value) { DeviceNumbering::SetNodeID(*this, value); }
-std::optional<qint32> Device::NextNodeID() { return DeviceNumbering::NextNodeID(*this); }
-std::optional<quint16> Device::DeviceHandle() { return DeviceNumbering::DeviceHandle(*this); }
-std::optional<qint32> Device::GetMicNumber(qint32 index) { return DeviceNumbering::GetMicNumber(*this, index); }
-bool Device::HasMicNumber(qint32 number) { return DeviceNumbering::HasMicNumber(*this, number); }
+std::optional<qint32> Device::FrameNumber() { return m_numbering->FrameNumber(); }
+void Device::SetFrameNumber(const std::optional<qint32>& value) { m_numbering->SetFrameNumber(value); }
+std::optional<qint32> Device::StoredFrameNumber() const { return m_numbering->StoredFrameNumber(); }
+std::optional<qint32> Device::NodeIDOffset() { return m_numbering->NodeIDOffset(); }
+std::optional<qint32> Device::NextNodeIDOffset() { return m_numbering->NextNodeIDOffset(); }
+std::optional<qint32> Device::NodeID() { return m_numbering->NodeID(); }
+void Device::SetNodeID(const std::optional<qint32>& value) { m_numbering->SetNodeID(value); }
+std::optional<qint32> Device::NextNodeID() { return m_numbering->NextNodeID(); }
+std::optional<quint16> Device::DeviceHandle() { return m_numbering->DeviceHandle(); }
+std::optional<qint32> Device::GetMicNumber(qint32 index) { return m_numbering->GetMicNumber(index); }
+bool Device::HasMicNumber(qint32 number) { return m_numbering->HasMicNumber(number); }
 
 void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
 {
@@ -2046,7 +2041,7 @@ QString Device::MicDescription()
 {
     using Strings = Types::ApplicationStrings;
     if (isOneOf(Type(), {DeviceTypes::DuskoDante, DeviceTypes::DuskoCobranet}))
-        return numberingSeesBgmSource() ? Strings::LogicInputMicNumberC() : Strings::LogicMicNumber1C();
+        return NumberingSeesBgmSource() ? Strings::LogicInputMicNumberC() : Strings::LogicMicNumber1C();
     if (IsLogicDevice() && !IsDigitalMicStation())
         return Strings::LogicInputMicNumberC();
     return Strings::MicNumberC();
@@ -2054,8 +2049,8 @@ QString Device::MicDescription()
 
 // The audio inputs (their feeds and background-music roles) answer these; until a device has
 // them, it is no background-music source and its inputs are plain inputs.
-bool Device::numberingSeesBgmSource() { return IsBGMSource().value_or(false); }
-std::optional<qint32> Device::numberingAnalogInputs() { return NumberOfAnalogIns(); }
+bool Device::NumberingSeesBgmSource() { return IsBGMSource().value_or(false); }
+std::optional<qint32> Device::NumberingAnalogInputs() { return NumberOfAnalogIns(); }
 
 namespace {
 
@@ -2070,7 +2065,7 @@ std::shared_ptr<Interfaces::IAudioSource> analogInput(Device& device, qint32 ind
 
 } // namespace
 
-bool Device::numberingInputIsBgm(qint32 index)
+bool Device::NumberingInputIsBgm(qint32 index)
 {
     const auto input = analogInput(*this, index);
     return input && input->FeedType().testFlag(Types::AudioFeedType::BGM);
@@ -2887,13 +2882,13 @@ std::optional<QString> Device::BusManagerIP()
     return m_BusManagerIP;
 }
 
-const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return DeviceChannels::Transmitters(*this); }
+const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return m_channels->Transmitters(); }
 
-const GUI::ReadOnlyObservableList<Device::ReceiverPtr>& Device::Receivers() { return DeviceChannels::Receivers(*this); }
+const GUI::ReadOnlyObservableList<Device::ReceiverPtr>& Device::Receivers() { return m_channels->Receivers(); }
 
-const Device::View<Interfaces::IDanteModule>& Device::DanteModules() { return DeviceChannels::DanteModules(*this); }
+const Device::View<Interfaces::IDanteModule>& Device::DanteModules() { return m_channels->DanteModules(); }
 
-std::optional<qint32> Device::MonitorBundle() { return DeviceChannels::MonitorBundle(*this); }
+std::optional<qint32> Device::MonitorBundle() { return m_channels->MonitorBundle(); }
 
 namespace {
 
@@ -2913,43 +2908,12 @@ qint32 Device::NextTransmitterID() { return nextChannelID(Transmitters()); }
 
 qint32 Device::NextReceiverID() { return nextChannelID(Receivers()); }
 
-void Device::AddTransmitter(const TransmitterPtr& transmitter)
-{
-    if (!transmitter || m_transmitters.contains(transmitter))
-        return;
-    m_transmitters.Append(transmitter);
-    MarkDirty();
-}
-
-void Device::RemoveTransmitter(const TransmitterPtr& transmitter)
-{
-    if (m_transmitters.Remove(transmitter))
-        MarkDirty();
-}
-
-void Device::ClearTransmitters()
-{
-    if (m_transmitters.isEmpty())
-        return;
-    m_transmitters.Clear();
-    MarkDirty();
-}
-
-void Device::AddReceiver(const ReceiverPtr& receiver)
-{
-    if (!receiver || m_receivers.contains(receiver))
-        return;
-    m_receivers.Append(receiver);
-    MarkDirty();
-}
-
-void Device::ClearReceivers()
-{
-    if (m_receivers.isEmpty())
-        return;
-    m_receivers.Clear();
-    MarkDirty();
-}
+void Device::AddTransmitter(const TransmitterPtr& transmitter) { m_channels->AddTransmitter(transmitter); }
+void Device::RemoveTransmitter(const TransmitterPtr& transmitter) { m_channels->RemoveTransmitter(transmitter); }
+void Device::ClearTransmitters() { m_channels->ClearTransmitters(); }
+void Device::AddReceiver(const ReceiverPtr& receiver) { m_channels->AddReceiver(receiver); }
+void Device::ClearReceivers() { m_channels->ClearReceivers(); }
+const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::RawTransmitters() { return m_channels->StoredTransmitters(); }
 
 
 // ---- end of network audio ----
@@ -3058,7 +3022,7 @@ void Device::setIsBGMSource(const std::optional<bool>& value, bool releaseListen
         }
     }
     if (m_isBGMSource) {
-        for (const auto& transmitter : m_transmitters.items())
+        for (const auto& transmitter : m_channels->StoredTransmitters().items())
             transmitter->SetBundle(0);
     }
     if (value == true) {

@@ -5,6 +5,7 @@
 #include "config/devices/AudioSource.h"
 #include "config/devices/CoController.h"
 #include "config/devices/Device.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceSubUnits.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
@@ -656,7 +657,7 @@ void DeviceRecordSteps::parseReceivers(Device& device, const Record& record)
 {
     if (!record.Receivers)
         return;
-    device.m_receivers.Reset(childrenFrom<Interfaces::ICobranetReceiver>(
+    device.Channels().ReplaceReceivers(childrenFrom<Interfaces::ICobranetReceiver>(
         *record.Receivers, [&](const Model::Receiver&) { return std::make_shared<CobranetReceiver>(&device); }));
 }
 
