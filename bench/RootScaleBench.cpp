@@ -2,8 +2,11 @@
 // 10,000 of it (100,000 for devices) is read into a fresh root, given its defaults and implied
 // devices, and written back, five times each. Each benchmark reports the fastest load and write
 // of either site and the ratio of the two: a linear load grows about ×10 per ×10 (the target is
-// at most ×12).
+// at most ×12). The stations' figure also reads every device's effective actions, as the devices page
+// does, and runs the jobs that leaves queued on the UI thread, as the console's event loop does.
 #include "BenchApplication.h"
+#include "config/actions/MorvAction.h"
+#include "config/devices/interfaces/IDevice.h"
 #include "config/root/Morv.h"
 #include "model/records/Morv.h"
 #include "support/ObjectLoad.h"
@@ -12,17 +15,26 @@
 #include <chrono>
 #include <functional>
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using SiteOf = std::function<Model::Morv(qint32)>;
 
-/// Load and write once; the root and both records are destroyed outside the measured time.
-double loadAndWriteMs(const Model::Morv& record)
+/// Load and write once; the root and both records are destroyed outside the measured time. With
+/// `settle`, every device's effective actions are read and the jobs that queued run before the write.
+double loadAndWriteMs(const Model::Morv& record, bool settle)
 {
     const auto started = std::chrono::steady_clock::now();
     auto root = TestSupport::LoadObjects(record);
+    if (settle) {
+        // As the devices page does: every device's effective actions, then the jobs that queued.
+        for (const auto& device : root->DeviceList())
+            benchmark::DoNotOptimize(device->EffectiveActions().size());
+        QCoreApplication::processEvents();
+    }
     const Model::Morv written = TestSupport::WriteObjects(*root);
     const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     benchmark::DoNotOptimize(written.Devices);
@@ -31,11 +43,11 @@ double loadAndWriteMs(const Model::Morv& record)
 
 /// The fastest of `runs` loads and writes of `record`: the figure least disturbed by the rest of
 /// the machine (and by the first touch of memory the allocator has not handed out before).
-double fastestMs(const Model::Morv& record, int runs)
+double fastestMs(const Model::Morv& record, int runs, bool settle)
 {
     double fastest = 0;
     for (int run = 0; run < runs; ++run) {
-        const double ms = loadAndWriteMs(record);
+        const double ms = loadAndWriteMs(record, settle);
         fastest = run == 0 ? ms : std::min(fastest, ms);
     }
     return fastest;
@@ -43,16 +55,21 @@ double fastestMs(const Model::Morv& record, int runs)
 
 constexpr int Runs = 5;
 
-void scale(benchmark::State& state, const SiteOf& siteOf, qint32 small, qint32 large)
+void scale(benchmark::State& state, const SiteOf& siteOf, qint32 small, qint32 large, bool settle)
 {
     Bench::prepareApplication();
     const Model::Morv smallSite = siteOf(small);
     const Model::Morv largeSite = siteOf(large);
-    const double smallest = fastestMs(smallSite, Runs);
+    const double smallest = fastestMs(smallSite, Runs, settle);
     double largest = 0;
     for (auto _ : state) {
-        largest = fastestMs(largeSite, Runs);
+        largest = fastestMs(largeSite, Runs, settle);
         state.SetIterationTime(largest / 1000.0);
+    }
+    if (settle) {
+        // What each device inherits, to show the site is what it claims to be.
+        auto root = TestSupport::LoadObjects(smallSite);
+        state.counters["effective"] = root->DeviceList().isEmpty() ? 0 : double(root->DeviceList().at(0)->EffectiveActions().size());
     }
     state.counters["small_ms"] = smallest;
     state.counters["large_ms"] = largest;
@@ -106,6 +123,25 @@ SiteOf groups(Types::DeviceTypes group)
     };
 }
 
+/// `count` paging stations that inherit the 750 defined actions of their kind's default device.
+Model::Morv inheritingStations(qint32 count)
+{
+    Model::Morv site = siteWith<Model::Devices::Device>(&Model::Morv::Devices, count, [](Model::Devices::Device& device, qint32) {
+        device.Type = Types::DeviceTypes::StationM33;
+    });
+    QList<Model::MorvAction> actions;
+    for (qint32 code = 10; code < 760; ++code) {
+        Model::MorvAction action;
+        action.ID = code;
+        action.Type = Types::ActionTypes::Live;
+        action.InputType = Types::DeviceTypes::StationM33;
+        action.EntryCode = code;
+        actions.append(action);
+    }
+    site.Actions = std::move(actions);
+    return site;
+}
+
 /// `count` devices of one kind, numbered from 1.
 SiteOf devicesOf(Types::DeviceTypes type)
 {
@@ -138,8 +174,8 @@ Model::Morv withAmplifier(Model::Morv site)
 
 void registerAll()
 {
-    const auto add = [](const char* name, SiteOf siteOf, qint32 small, qint32 large) {
-        benchmark::RegisterBenchmark(name, [siteOf, small, large](benchmark::State& state) { scale(state, siteOf, small, large); })
+    const auto add = [](const char* name, SiteOf siteOf, qint32 small, qint32 large, bool settle = false) {
+        benchmark::RegisterBenchmark(name, [siteOf, small, large, settle](benchmark::State& state) { scale(state, siteOf, small, large, settle); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);
@@ -193,6 +229,7 @@ void registerAll()
     add("BroadcastGroups/1k_10k", groups(Types::DeviceTypes::BroadcastGroup), 1000, 10000);
     add("IPEndpointGroups/1k_10k", groups(Types::DeviceTypes::IPEndpointGroup), 1000, 10000);
     add("TelephoneInterfaces/1k_10k", devicesOf(Types::DeviceTypes::TelephoneInterface), 1000, 10000);
+    add("StationsInheritingActions/2k_20k", inheritingStations, 2000, 20000, true);
     add("AnnouncementClasses/1k_10k", named(&Model::Morv::AnnouncementClasses, &Model::AnnouncementClass::Description, "Class"), 1000, 10000);
 }
 

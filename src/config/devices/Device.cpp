@@ -15,6 +15,7 @@
 #include "config/devices/DeviceActionSlots.h"
 #include "config/devices/DeviceNumbering.h"
 #include "config/devices/LogicInput.h"
+#include "config/devices/endpoints/IntercomButtonAction.h"
 #include "config/devices/AudioZone.h"
 #include "config/devices/DisplayZone.h"
 #include "config/devices/RelayZone.h"
@@ -183,13 +184,12 @@ void appendOwned(GUI::ViewModelList& owned, const T& items)
 
 // ---- Construction ----
 
-Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem)
+Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem), m_actionSlots(std::make_unique<DeviceActionSlots>(*this)),
+      m_numbering(std::make_unique<DeviceNumbering>(*this)), m_channels(std::make_unique<DeviceChannels>(*this))
 {
     m_ControlWidth_Level1 = 125;
     m_ControlWidth_Level2 = 300;
     watchLocalSystem();
-    watchEffectiveActions();
-    DeviceChannels::Watch(*this);
     // An extension that goes may have been the last one allowed to call out.
     m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
         if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Remove && m_parentSystem)
@@ -223,33 +223,6 @@ void Device::watchLocalSystem()
     connect(controller, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
         if (name == QLatin1String("Netmask") || name == QLatin1String("SystemNumber"))
             TrackPropertyChanged(true, name);
-    });
-}
-
-void Device::watchEffectiveActions()
-{
-    // The action text is announced on the UI thread after the change, not inside it. The job and
-    // the watches on the new actions have this device as their context: once it is gone they are
-    // dropped.
-    m_effectiveActions.Subscribe(this, [this](const GUI::ListChange<ActionPtr>& change) {
-        if (change.Phase != GUI::ListChangePhase::After)
-            return;
-        const bool addsItems = change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace;
-        const QList<ActionPtr> added = addsItems ? change.Items : QList<ActionPtr>();
-        QMetaObject::invokeMethod(
-            this,
-            [this, added] {
-                emit PropertyChanged(QStringLiteral("ActionString"));
-                for (const auto& action : added) {
-                    if (!action)
-                        continue;
-                    connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-                        if (name == QLatin1String("Type"))
-                            emit PropertyChanged(QStringLiteral("ActionString"));
-                    });
-                }
-            },
-            Qt::QueuedConnection);
     });
 }
 
@@ -371,7 +344,7 @@ void Device::SetType(const std::optional<Types::DeviceTypes>& value)
     // A backup amplifier has no zones.
     if (isOneOf(value, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB}))
         m_zones.Clear();
-    m_builtActionSlots = false;
+    m_actionSlots->ResetActionStatus();
     TrackPropertyChanged(false, QStringLiteral("FrameInputs"));
     TrackPropertyChanged(false, QStringLiteral("FirstBGMFrameInput"));
     TrackPropertyChanged(true, QStringLiteral("Type"));
@@ -541,7 +514,7 @@ void Device::setPalloType(std::optional<Types::PalloType>& field, const std::opt
         return;
     field = value;
     // The accessory on a port decides which key actions the station has.
-    m_builtActionSlots = false;
+    m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(true, name);
 }
@@ -612,7 +585,7 @@ void Device::SetHasExpansion(const std::optional<bool>& value)
         return;
     m_hasExpansion = value;
     // The expansion board doubles the logic inputs, and so the action slots.
-    m_builtActionSlots = false;
+    m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(false, QStringLiteral("LogicInputSlotCount"));
     TrackPropertyChanged(true, QStringLiteral("HasExpansion"));
@@ -1453,7 +1426,7 @@ std::optional<qint32> Device::Total()
         return signGroupTotal();
     case ZoneTotalRule::DanteReceivers: {
         qint64 receivers = 0;
-        for (const auto& module : m_danteModules) {
+        for (const auto& module : m_channels->StoredDanteModules()) {
             if (module)
                 receivers += std::max(0, module->DanteReceiverCount());
         }
@@ -1469,8 +1442,8 @@ void Device::SetTotal(const std::optional<qint32>& value)
         return;
     m_total = value;
     // The relay zones of a logic unit share its channels with the logic inputs.
-    if (Type() == DeviceTypes::BrantisLogicIo && m_builtActionSlots) {
-        m_builtActionSlots = false;
+    if (Type() == DeviceTypes::BrantisLogicIo && m_actionSlots->SlotsBuilt()) {
+        m_actionSlots->ResetActionStatus();
         BuildActionSlots();
     }
     TrackPropertyChanged(false, QStringLiteral("Start"));
@@ -1863,13 +1836,7 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device
 
 // ---- end of zones ----
 
-void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module)
-{
-    if (!module || m_danteModules.contains(module))
-        return;
-    m_danteModules.Append(module);
-    MarkDirty();
-}
+void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module) { m_channels->AddDanteModule(module); }
 
 std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> Device::BackupDanteModules()
 {
@@ -1925,33 +1892,17 @@ GUI::ViewModelList Device::OwnedObjects()
 
 // ---- Actions (rules in DeviceActionSlots) ----
 
-void Device::BuildActionSlots() { DeviceActionSlots::BuildActionSlots(*this); }
-
-const GUI::ReadOnlyObservableList<Device::ActionPtr>& Device::Actions()
-{
-    DeviceActionSlots::RefreshActions(*this);
-    return m_actionsView;
-}
-
-void Device::AddAction(const ActionPtr& action) { DeviceActionSlots::AddAction(*this, action); }
-void Device::RemoveAction(const ActionPtr& action) { DeviceActionSlots::RemoveAction(*this, action); }
-void Device::BuildActionList() { DeviceActionSlots::BuildActionList(*this); }
-void Device::BuildEffectiveActions() { DeviceActionSlots::BuildEffectiveActions(*this); }
-
-QList<Device::ActionPtr> Device::EffectiveActions()
-{
-    BuildEffectiveActions();
-    return m_effectiveActions.items();
-}
-
-void Device::SetEffectiveActions(const QList<ActionPtr>& value)
-{
-    m_effectiveActions.Reset(value);
-    TrackPropertyChanged(false, QStringLiteral("EffectiveActions"));
-}
-
-bool Device::HasLogicIdAndState(qint32 logicId, Types::LogicStates state) { return DeviceActionSlots::HasLogicIdAndState(*this, logicId, state); }
-QString Device::ActionString() { return DeviceActionSlots::ActionString(*this); }
+void Device::BuildActionSlots() { m_actionSlots->BuildActionSlots(); }
+const GUI::ReadOnlyObservableList<Device::ActionPtr>& Device::Actions() { return m_actionSlots->Actions(); }
+void Device::AddAction(const ActionPtr& action) { m_actionSlots->AddAction(action); }
+void Device::RemoveAction(const ActionPtr& action) { m_actionSlots->RemoveAction(action); }
+void Device::BuildActionList() { m_actionSlots->BuildActionList(); }
+void Device::BuildEffectiveActions() { m_actionSlots->BuildEffectiveActions(); }
+QList<Device::ActionPtr> Device::EffectiveActions() { return m_actionSlots->EffectiveActions(); }
+void Device::SetEffectiveActions(const QList<ActionPtr>& value) { m_actionSlots->SetEffectiveActions(value); }
+void Device::ResetActionStatus() { m_actionSlots->ResetActionStatus(); }
+bool Device::HasLogicIdAndState(qint32 logicId, Types::LogicStates state) { return m_actionSlots->HasLogicIdAndState(logicId, state); }
+QString Device::ActionString() { return m_actionSlots->ActionString(); }
 bool Device::HasDeviceActions() { return DeviceActionSlots::HasDeviceActions(Type()); }
 bool Device::HasActionSlots() { return IsLogicDevice() || DeviceActionSlots::HasStationSlots(Type()); }
 bool Device::HasActions() { return Type() != DeviceTypes::TelephoneInterface && (IsDigitalMicStation() || HasDeviceActions()); }
@@ -2012,28 +1963,56 @@ const Device::ListFilter& Device::FilteredSupervisedLogicInputsFilter()
 
 const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& Device::LogicInputs()
 {
-    DeviceActionSlots::FitLogicInputs(*this);
+    // A logic device has one input per logic slot, numbered from 1.
+    auto& inputs = m_logicInputs;
+    if (!IsLogicDevice()) {
+        if (!inputs.isEmpty())
+            inputs.Clear();
+        return m_logicInputsView;
+    }
+    const qint32 count = std::max(0, LogicInputSlotCount().value_or(0));
+    const auto type = Type();
+    for (qint32 id = 1; id <= count; ++id) {
+        const bool present = std::any_of(inputs.begin(), inputs.end(), [id](const auto& input) {
+            const auto* logic = dynamic_cast<const LogicInput*>(input.get());
+            return logic && logic->ID() == id;
+        });
+        if (present)
+            continue;
+        auto input = std::make_shared<LogicInput>(this, DeviceActionSlots::LogicSlotSupervised(type, id));
+        input->SetID(id);
+        inputs.Insert(std::min<qsizetype>(id - 1, inputs.size()), input);
+    }
+    while (inputs.size() > count)
+        inputs.RemoveAt(inputs.size() - 1);
     return m_logicInputsView;
 }
 
 const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
 {
-    DeviceActionSlots::FitButtonActions(*this);
+    // An intercom group starts with four button actions.
+    if (isOneOf(Type(), {DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup}) && m_buttonActions.isEmpty()) {
+        QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons;
+        for (qint32 number = 1; number <= 4; ++number)
+            buttons.append(std::make_shared<IntercomButtonAction>(this, number));
+        m_buttonActions.AppendRange(buttons);
+    }
     return m_buttonActionsView;
 }
 
 // ---- Numbering (rules in DeviceNumbering) ----
 
-std::optional<qint32> Device::FrameNumber() { return DeviceNumbering::FrameNumber(*this); }
-void Device::SetFrameNumber(const std::optional<qint32>& value) { DeviceNumbering::SetFrameNumber(*this, value); }
-std::optional<qint32> Device::NodeIDOffset() { return DeviceNumbering::NodeIDOffset(*this); }
-std::optional<qint32> Device::NextNodeIDOffset() { return DeviceNumbering::NextNodeIDOffset(*this); }
-std::optional<qint32> Device::NodeID() { return DeviceNumbering::NodeID(*this); }
-void Device::SetNodeID(const std::optional<qint32>& value) { DeviceNumbering::SetNodeID(*this, value); }
-std::optional<qint32> Device::NextNodeID() { return DeviceNumbering::NextNodeID(*this); }
-std::optional<quint16> Device::DeviceHandle() { return DeviceNumbering::DeviceHandle(*this); }
-std::optional<qint32> Device::GetMicNumber(qint32 index) { return DeviceNumbering::GetMicNumber(*this, index); }
-bool Device::HasMicNumber(qint32 number) { return DeviceNumbering::HasMicNumber(*this, number); }
+std::optional<qint32> Device::FrameNumber() { return m_numbering->FrameNumber(); }
+void Device::SetFrameNumber(const std::optional<qint32>& value) { m_numbering->SetFrameNumber(value); }
+std::optional<qint32> Device::StoredFrameNumber() const { return m_numbering->StoredFrameNumber(); }
+std::optional<qint32> Device::NodeIDOffset() { return m_numbering->NodeIDOffset(); }
+std::optional<qint32> Device::NextNodeIDOffset() { return m_numbering->NextNodeIDOffset(); }
+std::optional<qint32> Device::NodeID() { return m_numbering->NodeID(); }
+void Device::SetNodeID(const std::optional<qint32>& value) { m_numbering->SetNodeID(value); }
+std::optional<qint32> Device::NextNodeID() { return m_numbering->NextNodeID(); }
+std::optional<quint16> Device::DeviceHandle() { return m_numbering->DeviceHandle(); }
+std::optional<qint32> Device::GetMicNumber(qint32 index) { return m_numbering->GetMicNumber(index); }
+bool Device::HasMicNumber(qint32 number) { return m_numbering->HasMicNumber(number); }
 
 void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
 {
@@ -2062,7 +2041,7 @@ QString Device::MicDescription()
 {
     using Strings = Types::ApplicationStrings;
     if (isOneOf(Type(), {DeviceTypes::DuskoDante, DeviceTypes::DuskoCobranet}))
-        return numberingSeesBgmSource() ? Strings::LogicInputMicNumberC() : Strings::LogicMicNumber1C();
+        return NumberingSeesBgmSource() ? Strings::LogicInputMicNumberC() : Strings::LogicMicNumber1C();
     if (IsLogicDevice() && !IsDigitalMicStation())
         return Strings::LogicInputMicNumberC();
     return Strings::MicNumberC();
@@ -2070,8 +2049,8 @@ QString Device::MicDescription()
 
 // The audio inputs (their feeds and background-music roles) answer these; until a device has
 // them, it is no background-music source and its inputs are plain inputs.
-bool Device::numberingSeesBgmSource() { return IsBGMSource().value_or(false); }
-std::optional<qint32> Device::numberingAnalogInputs() { return NumberOfAnalogIns(); }
+bool Device::NumberingSeesBgmSource() { return IsBGMSource().value_or(false); }
+std::optional<qint32> Device::NumberingAnalogInputs() { return NumberOfAnalogIns(); }
 
 namespace {
 
@@ -2086,7 +2065,7 @@ std::shared_ptr<Interfaces::IAudioSource> analogInput(Device& device, qint32 ind
 
 } // namespace
 
-bool Device::numberingInputIsBgm(qint32 index)
+bool Device::NumberingInputIsBgm(qint32 index)
 {
     const auto input = analogInput(*this, index);
     return input && input->FeedType().testFlag(Types::AudioFeedType::BGM);
@@ -2903,13 +2882,13 @@ std::optional<QString> Device::BusManagerIP()
     return m_BusManagerIP;
 }
 
-const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return DeviceChannels::Transmitters(*this); }
+const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::Transmitters() { return m_channels->Transmitters(); }
 
-const GUI::ReadOnlyObservableList<Device::ReceiverPtr>& Device::Receivers() { return DeviceChannels::Receivers(*this); }
+const GUI::ReadOnlyObservableList<Device::ReceiverPtr>& Device::Receivers() { return m_channels->Receivers(); }
 
-const Device::View<Interfaces::IDanteModule>& Device::DanteModules() { return DeviceChannels::DanteModules(*this); }
+const Device::View<Interfaces::IDanteModule>& Device::DanteModules() { return m_channels->DanteModules(); }
 
-std::optional<qint32> Device::MonitorBundle() { return DeviceChannels::MonitorBundle(*this); }
+std::optional<qint32> Device::MonitorBundle() { return m_channels->MonitorBundle(); }
 
 namespace {
 
@@ -2929,43 +2908,12 @@ qint32 Device::NextTransmitterID() { return nextChannelID(Transmitters()); }
 
 qint32 Device::NextReceiverID() { return nextChannelID(Receivers()); }
 
-void Device::AddTransmitter(const TransmitterPtr& transmitter)
-{
-    if (!transmitter || m_transmitters.contains(transmitter))
-        return;
-    m_transmitters.Append(transmitter);
-    MarkDirty();
-}
-
-void Device::RemoveTransmitter(const TransmitterPtr& transmitter)
-{
-    if (m_transmitters.Remove(transmitter))
-        MarkDirty();
-}
-
-void Device::ClearTransmitters()
-{
-    if (m_transmitters.isEmpty())
-        return;
-    m_transmitters.Clear();
-    MarkDirty();
-}
-
-void Device::AddReceiver(const ReceiverPtr& receiver)
-{
-    if (!receiver || m_receivers.contains(receiver))
-        return;
-    m_receivers.Append(receiver);
-    MarkDirty();
-}
-
-void Device::ClearReceivers()
-{
-    if (m_receivers.isEmpty())
-        return;
-    m_receivers.Clear();
-    MarkDirty();
-}
+void Device::AddTransmitter(const TransmitterPtr& transmitter) { m_channels->AddTransmitter(transmitter); }
+void Device::RemoveTransmitter(const TransmitterPtr& transmitter) { m_channels->RemoveTransmitter(transmitter); }
+void Device::ClearTransmitters() { m_channels->ClearTransmitters(); }
+void Device::AddReceiver(const ReceiverPtr& receiver) { m_channels->AddReceiver(receiver); }
+void Device::ClearReceivers() { m_channels->ClearReceivers(); }
+const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::RawTransmitters() { return m_channels->StoredTransmitters(); }
 
 
 // ---- end of network audio ----
@@ -3074,7 +3022,7 @@ void Device::setIsBGMSource(const std::optional<bool>& value, bool releaseListen
         }
     }
     if (m_isBGMSource) {
-        for (const auto& transmitter : m_transmitters.items())
+        for (const auto& transmitter : m_channels->StoredTransmitters().items())
             transmitter->SetBundle(0);
     }
     if (value == true) {

@@ -25,6 +25,8 @@
 #include "config/devices/interfaces/ICrovelNoiseSensorOwner.h"
 #include "config/devices/interfaces/IDanteModuleOwner.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IDeviceActionSlotsHost.h"
+#include "config/devices/interfaces/IDeviceNumberingHost.h"
 #include "config/devices/interfaces/IGlimsyDevice.h"
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "config/devices/interfaces/ILogicInputOwner.h"
@@ -83,8 +85,10 @@ class ILocalMorvController;
 
 namespace ConfigurationObjects::Devices {
 
+class DeviceActionSlots;
+class DeviceChannels;
+class DeviceNumbering;
 class GlimsyPlaylistMapping;
-struct InheritancePlan;
 class Level;
 
 class Device : public GUI::QivViewModelBase,
@@ -107,7 +111,9 @@ class Device : public GUI::QivViewModelBase,
                public virtual Ambient::Interfaces::ICrovelNoiseSensorOwner,
                public virtual Ambient::Interfaces::IBrantisNoiseSensorGroupOwner,
                // External-system zones: the gateway's own list of them.
-               public virtual Interfaces::IExtM920ZoneOwner {
+               public virtual Interfaces::IExtM920ZoneOwner,
+               public Interfaces::IDeviceActionSlotsHost,
+               public Interfaces::IDeviceNumberingHost {
     Q_OBJECT
 
     // Identity, type and catalogue.
@@ -127,7 +133,7 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, IsHorizontal)
     Q_PROPERTY(std::optional<bool> IsOutputDevice READ IsOutputDevice WRITE SetIsOutputDevice)
     Q_PROPERTY(std::optional<bool> HasExpansion READ HasExpansion WRITE SetHasExpansion)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, LogicInputSlotCount)
+    QIV_DERIVED_OVERRIDE(std::optional<qint32>, LogicInputSlotCount)
     QIV_DERIVED_OVERRIDE(bool, IsDigitalMicStation)
     QIV_DERIVED_OVERRIDE(bool, IsLogicDevice)
     QIV_DERIVED_OVERRIDE(bool, IsBrantisBridgeDevice)
@@ -430,6 +436,10 @@ public:
     void SetIP(const QString& value) override;
     QStringList IPAddresses() override;
     void SetIPAddresses(const QStringList& value) override;
+    /// The address list as stored, without the addresses the getter works out.
+    const QStringList& StoredIPAddresses() const { return m_ipAddresses; }
+    /// The list a record gives, stored as it is: nothing is worked out or announced.
+    void StoreIPAddresses(const QStringList& value) { m_ipAddresses = value; }
     std::optional<QString> LocalCobraNetIP() override;
     void SetLocalCobraNetIP(const std::optional<QString>& value) override;
     std::optional<QString> GlobalCobraNetIP();
@@ -565,10 +575,7 @@ public:
     std::optional<QString> StoredLocalSipIpAddress() override { return m_storedLocalSipIpAddress; }
     void SetStoredLocalSipIpAddress(const std::optional<QString>& value) override { m_storedLocalSipIpAddress = value; }
     const GUI::ReadOnlyObservableList<ExtensionPtr>* ObservableSIPExtensions() override { return &m_sipExtensionsView; }
-    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>& RawTransmitters() override
-    {
-        return m_transmittersView;
-    }
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>& RawTransmitters() override;
     /// Brought up to date on every read.
     QList<ActionPtr> EffectiveActions() override;
     /// One mapping per alert-image category of the root, kept in step on every read.
@@ -624,7 +631,9 @@ public:
     void BuildEffectiveActions();
     void SetEffectiveActions(const QList<ActionPtr>& value);
     /// The next BuildActionSlots builds again.
-    void ResetActionStatus() { m_builtActionSlots = false; }
+    void ResetActionStatus();
+    /// The component that keeps the device's actions and effective actions.
+    DeviceActionSlots& ActionSlots() override { return *m_actionSlots; }
     bool HasLogicIdAndState(qint32 logicId, Types::LogicStates state);
     /// Whether logic input `slot` of the device's type can be supervised.
     bool LogicSlotSupervised(qint32 slot);
@@ -645,7 +654,9 @@ public:
     void SetFrameNumber(const std::optional<qint32>& value) override;
     /// The frame number as stored, without numbering an unnumbered frame: what the root's search
     /// for a free number reads, so that one search never starts another.
-    std::optional<qint32> StoredFrameNumber() const { return m_FrameNumber; }
+    std::optional<qint32> StoredFrameNumber() const;
+    /// The component that hands out and keeps the device's numbers.
+    DeviceNumbering& Numbering() override { return *m_numbering; }
     std::optional<qint32> NextNodeIDOffset();
     /// Group members take one from their group; external-system gateways keep theirs.
     std::optional<qint32> NodeID() override;
@@ -816,6 +827,8 @@ public:
     void ClearReceivers();
     /// The bundle the device's monitor audio travels on.
     std::optional<qint32> MonitorBundle() override;
+    /// The component that keeps the device's CobraNet channels and Dante modules.
+    DeviceChannels& Channels() { return *m_channels; }
     // ---- end of network audio ----
 
     // ---- The device's lock ----
@@ -842,7 +855,6 @@ private:
     void setIsBGMSource(const std::optional<bool>& value, bool releaseListeners);
     // The record's steps fill the child lists directly, without the list operations' side effects.
     friend class DeviceRecordSteps;
-    friend class DeviceSubUnits;
 
 public:
     // ---- end of device record ----
@@ -920,16 +932,17 @@ public:
     // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
 
 private:
-    friend class DeviceActionSlots;
-    friend class DeviceNumbering;
-    // ---- Audio inputs, as the numbering sees them ----
-    bool numberingSeesBgmSource();
-    std::optional<qint32> numberingAnalogInputs();
-    /// Whether input `index` is an analogue input that feeds background music.
-    bool numberingInputIsBgm(qint32 index);
+    // ---- The device as its numbering sees it ----
+    std::optional<qint32>& NodeIDOffsetStore() override { return m_NodeIDOffset; }
+    std::optional<qint32>& MicNumberStore(qint32 index) override { return m_micNumbers[std::size_t(index - 1)]; }
+    qint32 StoredID() override { return m_ID; }
+    bool HasStoredStart() override { return m_start.has_value(); }
+    bool NumberingSeesBgmSource() override;
+    std::optional<qint32> NumberingAnalogInputs() override;
+    bool NumberingInputIsBgm(qint32 index) override;
     /// The input `index` shows its mic number: tell it the number changed.
     void numberingMicNumberChanged(qint32 index);
-    // ---- end of audio inputs, as the numbering sees them ----
+    // ---- end of the device as its numbering sees it ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     std::optional<QString> ownerDerivedDescription(Types::DeviceTypes type);
     template <class T>
@@ -1001,7 +1014,6 @@ private:
     DevicePtr deviceById(const std::optional<qint32>& id);
     static std::optional<qint32> idOf(const DevicePtr& device);
     void watchLocalSystem();
-    void watchEffectiveActions();
 
     IMorv* m_parentSystem;
     std::optional<Types::DeviceTypes> m_type;
@@ -1010,7 +1022,6 @@ private:
     std::optional<Types::PalloType> m_palloType3;
     std::optional<bool> m_isOutputDevice;
     std::optional<bool> m_hasExpansion;
-    bool m_builtActionSlots = false;
     bool m_filledZones = false;
     // Guards against owner chains that loop back (a malformed configuration).
     bool m_resolvingType = false;
@@ -1050,34 +1061,26 @@ private:
 
     std::array<std::optional<qint32>, 32> m_micNumbers{};
     // Numbering, amplifier slots, external sources, actions and logic settings.
-    std::optional<qint32> m_FrameNumber;
-    std::optional<qint32> m_NodeID;
     std::optional<bool> m_backupAmpInstalled;
     std::optional<qint32> m_subUnit;
-    bool m_builtActions = false;
     List<Interfaces::IAmpSlot> m_ampSlots;
     List<Interfaces::IAudioSource> m_audioFeeds;
     List<Interfaces::IIntercomButtonAction> m_buttonActions;
     List<CoController> m_coControllers;
-    List<Interfaces::IDanteModule> m_danteModules;
     List<Interfaces::IExtM920Zone> m_extM920Zones;
     List<Interfaces::ILogicInput> m_logicInputs;
     List<Interfaces::IBrantisNoiseSensorGroup> m_noiseSensorGroups;
     /// Devices list each other: held weakly.
     GUI::ObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSources;
-    List<Interfaces::ICobranetReceiver> m_receivers;
     List<Interfaces::ISipExtension> m_sipExtensions;
     /// The record listed SIP extensions, none included: a device without any writes an empty list
     /// then, and no list where the record had none.
     bool m_sipExtensionsListed = false;
-    List<Interfaces::ICobranetTransmitter> m_transmitters;
     List<Interfaces::IVisScreen> m_visScreens;
     List<Interfaces::IZone> m_zones;
-    GUI::ObservableList<ActionPtr> m_effectiveActions;
-    GUI::ObservableList<ActionPtr> m_actions;
-    /// Of a default device: how its actions are inherited, kept while they stay as they were
-    /// (DeviceActionSlots).
-    std::shared_ptr<const InheritancePlan> m_inheritancePlan;
+    std::unique_ptr<DeviceActionSlots> m_actionSlots;
+    std::unique_ptr<DeviceNumbering> m_numbering;
+    std::unique_ptr<DeviceChannels> m_channels;
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
     /// What a record mapped for categories the root did not hold then: written back as read, and
     /// handed to the category's mapping when the root gains the category.
@@ -1095,35 +1098,22 @@ private:
     std::optional<qint32> m_firstBGMInput;
     std::optional<qint32> m_bgmDeviceID;
 
-    GUI::ReadOnlyObservableList<ActionPtr> m_effectiveActionsView{m_effectiveActions};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ISipExtension>> m_sipExtensionsView{m_sipExtensions};
     // SIP configuration: the device's local SIP address as stored.
     std::optional<QString> m_storedLocalSipIpAddress;
     GUI::ReadOnlyObservableList<GlimsyPlaylist> m_availablePlaylistsView{m_availablePlaylists};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>> m_transmittersView{m_transmitters};
     GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>> m_alertImagePlaylistMappingsView{m_alertImagePlaylistMappings};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>> m_receiversView{m_receivers};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>> m_ampSlotsView{m_ampSlots};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>> m_logicInputsView{m_logicInputs};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>> m_noiseSensorGroupsView{m_noiseSensorGroups};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IDanteModule>> m_danteModulesView{m_danteModules};
     GUI::ReadOnlyObservableList<std::shared_ptr<CoController>> m_coControllersView{m_coControllers};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IExtM920Zone>> m_extM920ZonesView{m_extM920Zones};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>> m_audioFeedsView{m_audioFeeds};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IIntercomButtonAction>> m_buttonActionsView{m_buttonActions};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>> m_visScreensView{m_visScreens};
     GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IZone>> m_zonesView{m_zones};
-    GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
     GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSourcesView{m_potentialExternalBrantisSources};
 
-    // ---- Network audio: channel state ----
-    friend class DeviceChannels;
-    friend class DeviceChannelRules;
-    /// The transmitter layout of the type has been applied; cleared to apply it again.
-    bool m_txFilledOut = false;
-    /// The sound card's receivers have been made.
-    bool m_rxFilledOut = false;
-    // ---- end of network audio ----
 
     // ---- Actions: the device's lock ----
     std::recursive_mutex m_lockObject;
@@ -1135,9 +1125,6 @@ public:
     /// inside a rule is logged and thrown as DeviceValidation::Error with its message.
     GUI::DataAnnotations::ValidationResultPtr ValidateDevice();
 
-private:
-    /// Transmitters that found no free bundle when they last asked (DeviceChannels).
-    QList<std::weak_ptr<Interfaces::ICobranetTransmitter>> m_transmittersWithoutBundle;
     // ---- end of validation ----
 
     // ---- Edit snapshots, clone and merge (DeviceEditing) ----

@@ -1,9 +1,11 @@
 #include "config/devices/DeviceActionSlots.h"
 
 #include "config/actions/MorvAction.h"
-#include "config/devices/Device.h"
-#include "config/devices/LogicInput.h"
-#include "config/devices/endpoints/IntercomButtonAction.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IDeviceActionSlotsHost.h"
+#include "config/interfaces/IActionOwner.h"
+#include "core/IMorv.h"
+#include "core/QivViewModelBase.h"
 
 #include <QHash>
 #include <QLocale>
@@ -216,6 +218,121 @@ QString logicSlotDescription(const std::optional<qint32>& logicId, LogicStates s
 bool DeviceActionSlots::RefreshActionList() { return refreshActionList; }
 void DeviceActionSlots::SetRefreshActionList(bool value) { refreshActionList = value; }
 
+DeviceActionSlots::DeviceActionSlots(GUI::QivViewModelBase& object, Interfaces::IDevice& device,
+                                     ConfigurationObjects::Interfaces::IActionOwner& owner, Interfaces::IDeviceActionSlotsHost& host)
+    : m_object(object), m_device(device), m_owner(owner), m_host(host)
+{
+    watchEffectiveActions();
+    watchOwnActions();
+}
+
+DeviceActionSlots::~DeviceActionSlots()
+{
+    inheritFrom(nullptr);
+    for (const auto& watch : std::as_const(m_typeWatches))
+        QObject::disconnect(watch);
+}
+
+void DeviceActionSlots::watchEffectiveActions()
+{
+    // The action text is announced on the UI thread after the change, not inside it. The job has
+    // the device as its context: once it is gone the job is dropped.
+    GUI::QivViewModelBase* object = &m_object;
+    m_effectiveActions.Subscribe(object, [object](const GUI::ListChange<ActionPtr>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        QMetaObject::invokeMethod(
+            object, [object] { emit object->PropertyChanged(QStringLiteral("ActionString")); }, Qt::QueuedConnection);
+    });
+}
+
+void DeviceActionSlots::watchOwnActions()
+{
+    m_actions.Subscribe(&m_object, [this](const GUI::ListChange<ActionPtr>& change) {
+        if (change.Phase != GUI::ListChangePhase::After)
+            return;
+        if (change.Action == GUI::ListChangeAction::Remove || change.Action == GUI::ListChangeAction::Replace) {
+            for (const auto& action : change.Action == GUI::ListChangeAction::Remove ? change.Items : change.OldItems) {
+                if (action && !m_actions.contains(action))
+                    QObject::disconnect(m_typeWatches.take(action.get()));
+            }
+        }
+        if (change.Action == GUI::ListChangeAction::Reset) {
+            QSet<const MorvAction*> listed;
+            listed.reserve(m_actions.size());
+            for (const auto& action : m_actions)
+                listed.insert(action.get());
+            for (auto watch = m_typeWatches.begin(); watch != m_typeWatches.end();) {
+                if (listed.contains(watch.key())) {
+                    ++watch;
+                    continue;
+                }
+                QObject::disconnect(*watch);
+                watch = m_typeWatches.erase(watch);
+            }
+            for (const auto& action : m_actions)
+                watchType(action);
+        } else if (change.Action == GUI::ListChangeAction::Insert || change.Action == GUI::ListChangeAction::Replace) {
+            for (const auto& action : change.Items)
+                watchType(action);
+        }
+    });
+}
+
+void DeviceActionSlots::watchType(const ActionPtr& action)
+{
+    if (!action || m_typeWatches.contains(action.get()))
+        return;
+    m_typeWatches.insert(action.get(), QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_object,
+                                                        [this](const QString& name) {
+                                                            if (name == QLatin1String("Type"))
+                                                                ownActionTypeChanged();
+                                                        }));
+}
+
+void DeviceActionSlots::ownActionTypeChanged()
+{
+    const QString name = QStringLiteral("ActionString");
+    emit m_object.PropertyChanged(name);
+    // A copy: a listener may make a device inherit from elsewhere.
+    const auto inheritors = m_inheritors;
+    for (const auto& inheritor : inheritors) {
+        if (inheritor)
+            emit inheritor->PropertyChanged(name);
+    }
+    m_inheritors.removeIf([](const QPointer<GUI::QivViewModelBase>& inheritor) { return inheritor.isNull(); });
+}
+
+void DeviceActionSlots::inheritFrom(DeviceActionSlots* defaults)
+{
+    GUI::QivViewModelBase* next = defaults ? &defaults->m_object : nullptr;
+    if (m_inheritsFrom == next)
+        return;
+    if (auto* host = dynamic_cast<Interfaces::IDeviceActionSlotsHost*>(m_inheritsFrom.data()))
+        host->ActionSlots().m_inheritors.removeAll(&m_object);
+    m_inheritsFrom = next;
+    if (defaults)
+        defaults->m_inheritors.append(&m_object);
+}
+
+const DeviceActionSlots::ActionView& DeviceActionSlots::Actions()
+{
+    refreshActions();
+    return m_actionsView;
+}
+
+QList<DeviceActionSlots::ActionPtr> DeviceActionSlots::EffectiveActions()
+{
+    BuildEffectiveActions();
+    return m_effectiveActions.items();
+}
+
+void DeviceActionSlots::SetEffectiveActions(const QList<ActionPtr>& value)
+{
+    m_effectiveActions.Reset(value);
+    m_object.TrackPropertyChanged(false, QStringLiteral("EffectiveActions"));
+}
+
 ActionSlotLayout DeviceActionSlots::LayoutOf(std::optional<DeviceTypes> type)
 {
     if (type == DeviceTypes::StationM33)
@@ -272,61 +389,61 @@ bool DeviceActionSlots::HasStationSlots(std::optional<DeviceTypes> type)
 
 // ---- The device's own actions ----
 
-void DeviceActionSlots::RefreshActions(Device& device)
+void DeviceActionSlots::refreshActions()
 {
-    BuildActionList(device);
-    if (!device.m_builtActionSlots)
-        BuildActionSlots(device);
-    IMorv* root = device.m_parentSystem;
+    BuildActionList();
+    if (!m_builtActionSlots)
+        BuildActionSlots();
+    IMorv* root = m_device.ParentSystem();
     if (!root)
         return; // a device outside a configuration keeps the actions it was given
     QList<ActionPtr> current;
-    if (device.IsDefault()) {
-        if (const auto type = device.Type())
+    if (m_device.IsDefault()) {
+        if (const auto type = m_device.Type())
             current = root->DeviceActions(std::nullopt, type);
     } else {
-        current = root->DeviceActions(device.ID(), std::nullopt);
+        current = root->DeviceActions(m_device.ID(), std::nullopt);
     }
-    if (current != device.m_actions.items())
-        device.m_actions.Reset(std::move(current));
+    if (current != m_actions.items())
+        m_actions.Reset(std::move(current));
 }
 
-void DeviceActionSlots::AddAction(Device& device, const ActionPtr& action)
+void DeviceActionSlots::AddAction(const ActionPtr& action)
 {
     if (!action)
         return;
-    if (device.IsDefault())
-        action->SetInputType(device.Type());
+    if (m_device.IsDefault())
+        action->SetInputType(m_device.Type());
     else
-        action->SetDeviceID(device.ID());
-    if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(device.m_parentSystem))
+        action->SetDeviceID(m_device.ID());
+    if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(m_device.ParentSystem()))
         root->AddAction(action);
-    else if (!device.m_actions.contains(action))
-        device.m_actions.Append(action);
+    else if (!m_actions.contains(action))
+        m_actions.Append(action);
     if (refreshActionList) {
-        BuildEffectiveActions(device);
-        device.TrackPropertyChanged(false, QStringLiteral("ActionString"));
+        BuildEffectiveActions();
+        m_object.TrackPropertyChanged(false, QStringLiteral("ActionString"));
     }
 }
 
-void DeviceActionSlots::RemoveAction(Device& device, const ActionPtr& action)
+void DeviceActionSlots::RemoveAction(const ActionPtr& action)
 {
     if (!action)
         return;
     action->SetDeviceID(std::nullopt);
     action->SetInputType(std::nullopt);
-    if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(device.m_parentSystem))
+    if (auto* root = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(m_device.ParentSystem()))
         root->RemoveAction(action);
-    device.m_actions.Remove(action);
+    m_actions.Remove(action);
     if (refreshActionList) {
-        BuildEffectiveActions(device);
-        device.TrackPropertyChanged(false, QStringLiteral("ActionString"));
+        BuildEffectiveActions();
+        m_object.TrackPropertyChanged(false, QStringLiteral("ActionString"));
     }
 }
 
-bool DeviceActionSlots::HasLogicIdAndState(Device& device, qint32 logicId, LogicStates state)
+bool DeviceActionSlots::HasLogicIdAndState(qint32 logicId, LogicStates state)
 {
-    for (const auto& action : device.Actions()) {
+    for (const auto& action : Actions()) {
         if (action && action->LogicID() == logicId && action->LogicState() == state)
             return true;
     }
@@ -335,70 +452,68 @@ bool DeviceActionSlots::HasLogicIdAndState(Device& device, qint32 logicId, Logic
 
 // ---- Slots ----
 
-std::shared_ptr<Device> DeviceActionSlots::defaultDeviceOf(Device& device)
+DeviceActionSlots* DeviceActionSlots::defaultSlots()
 {
-    IMorv* root = device.m_parentSystem;
+    IMorv* root = m_device.ParentSystem();
     if (!root)
         return nullptr;
-    const auto type = device.Type();
+    const auto type = m_device.Type();
     for (const auto& candidate : root->DefaultDeviceList()) {
-        if (candidate && candidate->Type() == type)
-            return std::dynamic_pointer_cast<Device>(candidate);
+        if (candidate && candidate->Type() == type) {
+            auto* host = dynamic_cast<Interfaces::IDeviceActionSlotsHost*>(candidate.get());
+            return host && &host->ActionSlots() != this ? &host->ActionSlots() : nullptr;
+        }
     }
     return nullptr;
 }
 
-const InheritancePlan& DeviceActionSlots::inheritancePlan(Device& defaults, const QList<ActionPtr>& inherited, bool stationM33)
+const InheritancePlan& DeviceActionSlots::inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33)
 {
-    auto& held = defaults.m_inheritancePlan;
-    if (!held || !planHolds(*held, inherited, stationM33))
-        held = std::make_shared<const InheritancePlan>(makePlan(inherited, stationM33));
-    return *held;
+    if (!m_inheritancePlan || !planHolds(*m_inheritancePlan, inherited, stationM33))
+        m_inheritancePlan = std::make_shared<const InheritancePlan>(makePlan(inherited, stationM33));
+    return *m_inheritancePlan;
 }
 
-DeviceActionSlots::ActionPtr DeviceActionSlots::newSlot(Device& device)
-{
-    return std::make_shared<MorvAction>(device.m_parentSystem, static_cast<ConfigurationObjects::Interfaces::IActionOwner*>(&device));
-}
+DeviceActionSlots::ActionPtr DeviceActionSlots::newSlot() { return std::make_shared<MorvAction>(m_device.ParentSystem(), &m_owner); }
 
-void DeviceActionSlots::BuildActionSlots(Device& device)
+void DeviceActionSlots::BuildActionSlots()
 {
-    if (!device.IsDefault()) {
-        IMorv* root = device.m_parentSystem;
-        const auto type = device.Type();
-        for (const auto& candidate : root ? root->DefaultDeviceList() : QList<Device::DevicePtr>()) {
+    if (!m_device.IsDefault()) {
+        IMorv* root = m_device.ParentSystem();
+        const auto type = m_device.Type();
+        for (const auto& candidate : root ? root->DefaultDeviceList() : QList<std::shared_ptr<Interfaces::IDevice>>()) {
             if (candidate && candidate->Type() == type) {
-                if (auto* owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(candidate.get()); owner && owner != &device)
+                if (auto* owner = dynamic_cast<ConfigurationObjects::Interfaces::IActionOwner*>(candidate.get()); owner && owner != &m_owner)
                     owner->BuildActionSlots();
                 break;
             }
         }
     }
-    if (device.m_builtActionSlots)
+    if (m_builtActionSlots)
         return;
-    device.m_builtActionSlots = true;
-    if (!device.m_parentSystem)
+    m_builtActionSlots = true;
+    if (!m_device.ParentSystem())
         return; // slot actions belong to a root's list
 
-    const auto type = device.Type();
+    const auto type = m_device.Type();
     const ActionSlotLayout layout = LayoutOf(type);
     // The entry codes the device holds, kept up to date as slots are made.
     QSet<qint32> codes;
-    for (const auto& action : device.Actions()) {
+    for (const auto& action : Actions()) {
         if (!action)
             continue;
         if (const auto code = action->EntryCode())
             codes.insert(*code);
     }
     const auto make = [&](qint32 code, const std::optional<QString>& description, bool buttonText) {
-        auto action = newSlot(device);
+        auto action = newSlot();
         action->SetEntryCode(code);
         if (description)
             action->SetDescription(description);
         action->SetType(ActionTypes::Unused);
         if (buttonText)
             action->SetDescription(QStringLiteral("Button ") + action->ButtonNumber());
-        AddAction(device, action);
+        AddAction(action);
         codes.insert(code);
     };
     if (layout.PushToTalk && !codes.contains(0))
@@ -408,16 +523,16 @@ void DeviceActionSlots::BuildActionSlots(Device& device)
             if (!codes.contains(code))
                 make(code, std::nullopt, true);
         }
-        while (device.Actions().size() > 5)
-            RemoveAction(device, device.Actions().items().last());
+        while (Actions().size() > 5)
+            RemoveAction(Actions().items().last());
     }
     if (layout.AccessoryKeys) {
         // Against the actions the station had before: a port never adds a key twice.
         const QSet<qint32> held = codes;
         const std::pair<std::optional<Types::PalloType>, const std::array<qint32, 4>*> ports[] = {
-            {device.PalloType1(), &Device::Pallo1EntryCodes},
-            {device.PalloType2(), &Device::Pallo2EntryCodes},
-            {device.PalloType3(), &Device::Pallo3EntryCodes},
+            {m_device.PalloType1(), &Interfaces::Pallo1EntryCodes},
+            {m_device.PalloType2(), &Interfaces::Pallo2EntryCodes},
+            {m_device.PalloType3(), &Interfaces::Pallo3EntryCodes},
         };
         for (const auto& [kind, keys] : ports) {
             if (kind != Types::PalloType::Pallo)
@@ -429,11 +544,11 @@ void DeviceActionSlots::BuildActionSlots(Device& device)
         }
     }
 
-    const auto inputs = device.LogicInputSlotCount();
-    if (inputs && *inputs > 0 && !device.IsDefault()) {
+    const auto inputs = m_host.LogicInputSlotCount();
+    if (inputs && *inputs > 0 && !m_device.IsDefault()) {
         const auto [first, last] = LogicIdRange(type, *inputs);
         QSet<std::pair<qint32, qint32>> held;
-        for (const auto& action : device.Actions()) {
+        for (const auto& action : Actions()) {
             if (!action || !action->LogicID())
                 continue;
             if (const auto state = action->LogicState())
@@ -443,45 +558,45 @@ void DeviceActionSlots::BuildActionSlots(Device& device)
             for (const LogicStates state : {LogicStates::On, LogicStates::Off}) {
                 if (held.contains({id, qint32(state)}))
                     continue;
-                auto action = newSlot(device);
+                auto action = newSlot();
                 action->SetLogicID(id);
                 action->SetLogicState(state);
                 action->SetType(ActionTypes::Unused);
                 action->SetDescription(logicSlotDescription(action->LogicID(), state));
-                AddAction(device, action);
+                AddAction(action);
                 held.insert({id, qint32(state)});
             }
         }
         QList<ActionPtr> outside;
-        for (const auto& action : device.Actions()) {
+        for (const auto& action : Actions()) {
             if (!action)
                 continue;
             if (const auto id = action->LogicID(); id && (*id < first || *id > last))
                 outside.append(action);
         }
         for (const auto& action : outside)
-            RemoveAction(device, action);
+            RemoveAction(action);
     }
-    device.m_builtActionSlots = true;
-    BuildEffectiveActions(device);
+    m_builtActionSlots = true;
+    BuildEffectiveActions();
 }
 
-void DeviceActionSlots::BuildActionList(Device& device)
+void DeviceActionSlots::BuildActionList()
 {
-    if (device.m_builtActions)
+    if (m_builtActions)
         return;
-    device.m_builtActions = true;
-    if (device.Type() != DeviceTypes::StationM19)
+    m_builtActions = true;
+    if (m_device.Type() != DeviceTypes::StationM19)
         return;
-    while (device.Actions().size() > 5)
-        RemoveAction(device, device.Actions().items().last());
+    while (Actions().size() > 5)
+        RemoveAction(Actions().items().last());
 }
 
 // ---- Effective actions ----
 
-void DeviceActionSlots::BuildEffectiveActions(Device& device)
+void DeviceActionSlots::BuildEffectiveActions()
 {
-    EffectiveDraft effective(device.m_effectiveActions.items());
+    EffectiveDraft effective(m_effectiveActions.items());
     // Only what the list held before this build can have left both the device's actions and the
     // default device's since: whatever is appended below comes from one of the two.
     QSet<const MorvAction*> stale;
@@ -490,7 +605,7 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         stale.insert(action->get());
     QSet<const MorvAction*> inEffective = stale;
 
-    const QList<ActionPtr> own = device.Actions().items();
+    const QList<ActionPtr> own = Actions().items();
     for (const auto& action : own) {
         if (!action)
             continue;
@@ -511,13 +626,15 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         }
     }
 
-    const auto defaults = defaultDeviceOf(device);
+    auto* defaults = defaultSlots();
+    inheritFrom(defaults);
     QList<ActionPtr> inherited;
-    if (defaults && defaults.get() != &device) {
+    if (defaults) {
         inherited = defaults->Actions().items();
         effective.reserve(qsizetype(effective.items().size()) + inherited.size());
-        const bool m33 = device.Type() == DeviceTypes::StationM33;
-        const bool pushToTalkOnly = isOneOf(device.Type(), pushToTalkOnlyInheritors);
+        const auto type = m_device.Type();
+        const bool m33 = type == DeviceTypes::StationM33;
+        const bool pushToTalkOnly = isOneOf(type, pushToTalkOnlyInheritors);
         QHash<qint64, CodeBucket> byCode;
         for (const auto* action : effective.items())
             byCode[codeKey((*action)->EntryCode())].append(action->get());
@@ -531,7 +648,7 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
             held.push_back(it.key());
         std::sort(held.begin(), held.end());
-        const InheritancePlan& plan = inheritancePlan(*defaults, inherited, m33);
+        const InheritancePlan& plan = defaults->inheritancePlan(inherited, m33);
         for (qsizetype index = 0; index < inherited.size(); ++index) {
             const auto& candidate = inherited.at(index);
             if (!candidate)
@@ -582,65 +699,29 @@ void DeviceActionSlots::BuildEffectiveActions(Device& device)
         effective.removeIf([&](const ActionPtr& action) { return stale.contains(action.get()); });
     if (!inherited.isEmpty())
         effective.shareWith(inherited);
-    effective.publish(device.m_effectiveActions);
+    effective.publish(m_effectiveActions);
 }
 
-QString DeviceActionSlots::ActionString(Device& device)
+QString DeviceActionSlots::ActionString()
 {
     const QString key = QStringLiteral("ActionString");
-    if (device.HasCachedValue(key)) {
-        const QString cached = device.GetCachedValue<QString>(key);
+    if (m_object.HasCachedValue(key)) {
+        const QString cached = m_object.GetCachedValue<QString>(key);
         if (!cached.isEmpty())
             return cached;
     }
     QString text = QStringLiteral("---");
-    if (device.Type() != DeviceTypes::TelephoneInterface && (device.IsDigitalMicStation() || HasDeviceActions(device.Type()))) {
-        BuildEffectiveActions(device);
-        const auto& effective = device.m_effectiveActions;
+    const auto type = m_device.Type();
+    if (type != DeviceTypes::TelephoneInterface && (m_device.IsDigitalMicStation() || HasDeviceActions(type))) {
+        BuildEffectiveActions();
+        const auto& effective = m_effectiveActions;
         const auto count = std::count_if(effective.begin(), effective.end(),
                                          [](const ActionPtr& a) { return a && a->Type() != ActionTypes::Unused; });
         if (count > 0)
             text = QStringLiteral("Actions: ") + QLocale().toString(qlonglong(count));
     }
-    device.SetCachedValue(key, text);
+    m_object.SetCachedValue(key, text);
     return text;
-}
-
-// ---- Logic inputs and intercom buttons ----
-
-void DeviceActionSlots::FitLogicInputs(Device& device)
-{
-    auto& inputs = device.m_logicInputs;
-    if (!device.IsLogicDevice()) {
-        if (!inputs.isEmpty())
-            inputs.Clear();
-        return;
-    }
-    const qint32 count = std::max(0, device.LogicInputSlotCount().value_or(0));
-    const auto type = device.Type();
-    for (qint32 id = 1; id <= count; ++id) {
-        const bool present = std::any_of(inputs.begin(), inputs.end(), [id](const auto& input) {
-            const auto* logic = dynamic_cast<const LogicInput*>(input.get());
-            return logic && logic->ID() == id;
-        });
-        if (present)
-            continue;
-        auto input = std::make_shared<LogicInput>(&device, LogicSlotSupervised(type, id));
-        input->SetID(id);
-        inputs.Insert(std::min<qsizetype>(id - 1, inputs.size()), input);
-    }
-    while (inputs.size() > count)
-        inputs.RemoveAt(inputs.size() - 1);
-}
-
-void DeviceActionSlots::FitButtonActions(Device& device)
-{
-    if (!isOneOf(device.Type(), {DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup}) || !device.m_buttonActions.isEmpty())
-        return;
-    QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons;
-    for (qint32 number = 1; number <= 4; ++number)
-        buttons.append(std::make_shared<IntercomButtonAction>(&device, number));
-    device.m_buttonActions.AppendRange(buttons);
 }
 
 } // namespace ConfigurationObjects::Devices

@@ -7,23 +7,42 @@
 // The actions live in the root's action list; a device finds its own there by their DeviceID (the
 // default devices by their InputType), which the root answers from its action index.
 //
+// The device holds one DeviceActionSlots: the component keeps the device's action list and its
+// effective actions, and reads the device only through its interface (its type, ID, ports and
+// logic slots), so it never needs the device's class.
+//
 // UI thread only. The one-time trim of the action list takes no lock: its flag guards re-entry.
 
+#include "core/ObservableList.h"
+#include "core/QivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
+#include <QHash>
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+namespace GUI {
+class QivViewModelBase;
+}
+
 namespace ConfigurationObjects {
 class MorvAction;
+namespace Interfaces {
+class IActionOwner;
 }
+} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices {
 
-class Device;
+namespace Interfaces {
+class IDevice;
+class IDeviceActionSlotsHost;
+} // namespace Interfaces
 
 /// What inheriting a default device's actions takes, worked out once for the list as it stands
 /// (DeviceActionSlots.cpp); held by the default device.
@@ -42,9 +61,21 @@ struct ActionSlotLayout {
 class DeviceActionSlots {
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
+    using ActionView = GUI::ReadOnlyObservableList<ActionPtr>;
 
-    DeviceActionSlots() = delete;
+    /// The slots of `host`, the device that holds the component and outlives it: read as a device,
+    /// announced on as a configuration object, and named as the owner of the slot actions it makes.
+    template <class Host>
+    explicit DeviceActionSlots(Host& host) : DeviceActionSlots(host, host, host, host)
+    {
+    }
+    DeviceActionSlots(GUI::QivViewModelBase& object, Interfaces::IDevice& device, ConfigurationObjects::Interfaces::IActionOwner& owner,
+                      Interfaces::IDeviceActionSlotsHost& host);
+    ~DeviceActionSlots();
+    DeviceActionSlots(const DeviceActionSlots&) = delete;
+    DeviceActionSlots& operator=(const DeviceActionSlots&) = delete;
 
+    // ---- The rules of a type ----
     static ActionSlotLayout LayoutOf(std::optional<Types::DeviceTypes> type);
     /// The first and last logic ID of the slots of a device with `inputs` logic inputs.
     static std::pair<qint32, qint32> LogicIdRange(std::optional<Types::DeviceTypes> type, qint32 inputs);
@@ -56,29 +87,65 @@ public:
     /// The types that take station-button or push-to-talk slots (logic devices take logic slots).
     static bool HasStationSlots(std::optional<Types::DeviceTypes> type);
 
-    /// The device's actions in the order of the root's list, made current in the device's list.
-    static void RefreshActions(Device& device);
-    static void BuildActionSlots(Device& device);
-    static void BuildActionList(Device& device);
-    static void BuildEffectiveActions(Device& device);
-    static void AddAction(Device& device, const ActionPtr& action);
-    static void RemoveAction(Device& device, const ActionPtr& action);
-    static bool HasLogicIdAndState(Device& device, qint32 logicId, Types::LogicStates state);
-    static QString ActionString(Device& device);
-    /// Brings the logic inputs into the shape the type requires.
-    static void FitLogicInputs(Device& device);
-    /// Gives an intercom group its four button actions while it has none.
-    static void FitButtonActions(Device& device);
-
     static bool RefreshActionList();
     static void SetRefreshActionList(bool value);
 
+    // ---- The device's actions ----
+    /// The device's actions in the order of the root's list, made current first.
+    const ActionView& Actions();
+    /// The list as it stands, without making it current.
+    const QList<ActionPtr>& StoredActions() const { return m_actions.items(); }
+    void BuildActionSlots();
+    void BuildActionList();
+    void BuildEffectiveActions();
+    /// Brought up to date first.
+    QList<ActionPtr> EffectiveActions();
+    void SetEffectiveActions(const QList<ActionPtr>& value);
+    void AddAction(const ActionPtr& action);
+    void RemoveAction(const ActionPtr& action);
+    bool HasLogicIdAndState(qint32 logicId, Types::LogicStates state);
+    QString ActionString();
+    /// The next BuildActionSlots builds again.
+    void ResetActionStatus() { m_builtActionSlots = false; }
+    bool SlotsBuilt() const { return m_builtActionSlots; }
+
 private:
-    static ActionPtr newSlot(Device& device);
-    static std::shared_ptr<Device> defaultDeviceOf(Device& device);
-    /// The plan for inheriting `inherited`, the actions of `defaults`: the one it holds while the
-    /// actions still carry the codes and types it was made for, else a new one.
-    static const InheritancePlan& inheritancePlan(Device& defaults, const QList<ActionPtr>& inherited, bool stationM33);
+    void refreshActions();
+    void watchEffectiveActions();
+    /// Keeps one watch on the type of each action of the device's own list.
+    void watchOwnActions();
+    void watchType(const ActionPtr& action);
+    /// An own action changed its type: the device hears of it, and so does every device that
+    /// inherits from it.
+    void ownActionTypeChanged();
+    /// Lists the device with the default device it now inherits from (and off the one before).
+    void inheritFrom(DeviceActionSlots* defaults);
+    ActionPtr newSlot();
+    /// The default device of the device's type, as its component; none for a default device itself.
+    DeviceActionSlots* defaultSlots();
+    /// The plan for inheriting `inherited`, this default device's actions: the one it holds while
+    /// the actions still carry the codes and types it was made for, else a new one.
+    const InheritancePlan& inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33);
+
+    GUI::QivViewModelBase& m_object;
+    Interfaces::IDevice& m_device;
+    ConfigurationObjects::Interfaces::IActionOwner& m_owner;
+    Interfaces::IDeviceActionSlotsHost& m_host;
+    GUI::ObservableList<ActionPtr> m_actions;
+    GUI::ObservableList<ActionPtr> m_effectiveActions;
+    ActionView m_actionsView{m_actions};
+    bool m_builtActionSlots = false;
+    bool m_builtActions = false;
+    /// Of a default device: how its actions are inherited, kept while they stay as they were.
+    std::shared_ptr<const InheritancePlan> m_inheritancePlan;
+    /// The watches on the type of the actions of the own list. An inherited action is watched once,
+    /// by its default device, which tells the devices that inherit it: a site's stations would
+    /// otherwise each watch every action of their default device.
+    QHash<const MorvAction*, QMetaObject::Connection> m_typeWatches;
+    /// Of a default device: the devices that inherit its actions.
+    QList<QPointer<GUI::QivViewModelBase>> m_inheritors;
+    /// The default device this one is listed with.
+    QPointer<GUI::QivViewModelBase> m_inheritsFrom;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -108,7 +108,7 @@ public:
         return transmitter;
     }
     /// Transmitter k takes a free bundle while it has none.
-    void takeFree(qsizetype k) { DeviceChannels::TakeFreeBundle(m_device, m_list.at(k - 1)); }
+    void takeFree(qsizetype k) { m_device.Channels().TakeFreeBundle(m_list.at(k - 1)); }
     void trimTo(qsizetype count)
     {
         while (m_list.size() > count)
@@ -525,17 +525,17 @@ Interfaces::IAudioZone* audioZoneWithID(const QList<Interfaces::IAudioZone*>& zo
 
 } // namespace
 
-class DeviceChannelRules {
-public:
+struct DeviceChannels::Rules {
     static void soundcardReceivers(Device& card, ReceiverList& rx)
     {
-        if (!card.m_rxFilledOut) {
-            card.m_receivers.Clear();
+        auto& channels = card.Channels();
+        if (!channels.m_rxFilledOut) {
+            channels.m_receivers.Clear();
             const auto owner = card.OwnerDevice();
             const RxType type = owner && owner->Type() == DeviceTypes::TelephoneInterface ? RxType::LocalOnly : RxType::RemoteOrLocal;
             for (qint32 k = 1; k <= 8; ++k)
                 rx.add(type, 1, k);
-            card.m_rxFilledOut = true;
+            channels.m_rxFilledOut = true;
         }
         if (card.OwnerDeviceID() != -1)
             return;
@@ -586,11 +586,11 @@ public:
                     rx.add(isCobranetSystem(device) ? RxType::LocalOnly : RxType::RemoteOnly, 1, k);
                 rx.at(k).SetID(k);
             }
-            rx.trimTo(8, device.m_receivers);
+            rx.trimTo(8, device.Channels().m_receivers);
             return;
         }
         if (*type == DeviceTypes::DuskoCobranet) {
-            rx.trimTo(4, device.m_receivers);
+            rx.trimTo(4, device.Channels().m_receivers);
             const auto zones = audioZones(device);
             const MusicSource music = musicSource(device, true);
             for (qint32 i = 1; i <= 4; ++i) {
@@ -642,7 +642,7 @@ public:
             const auto id = qint32(rx.size() + 1);
             rx.add(RxType::Unused, 0, id);
         }
-        rx.trimTo(n, device.m_receivers);
+        rx.trimTo(n, device.Channels().m_receivers);
         const MusicSource music = musicSource(device, false);
         auto* musicDevice = dynamic_cast<Device*>(music.Device.get());
         if (music.Device && music.SendsBundles)
@@ -689,7 +689,7 @@ public:
     {
         const auto plan =
             NetworkAudioRules::DanteModules(device.Type(), device.ParentSystem() ? device.ParentSystem()->SoundcardType() : Types::SoundcardTypes::None);
-        auto& modules = device.m_danteModules;
+        auto& modules = device.Channels().m_danteModules;
         auto addModule = [&] { modules.Append(std::make_shared<DanteModule>(&device)); };
         switch (plan.Fit) {
         case DanteModuleFit::None:
@@ -769,16 +769,16 @@ public:
     }
 };
 
-void DeviceChannels::Watch(Device& device)
+DeviceChannels::DeviceChannels(Device& device) : m_device(device)
 {
-    QObject::connect(&device, &GUI::QivViewModelBase::PropertyChanged, &device, [&device](const QString& name) {
+    m_watch = QObject::connect(&device, &GUI::QivViewModelBase::PropertyChanged, &device, [this, &device](const QString& name) {
         if (name == QLatin1String("FrameNumber") || name == QLatin1String("IsBGMSource") || name == QLatin1String("NumChannels")) {
-            device.m_txFilledOut = false;
+            RefillTransmitters();
         } else if (name == QLatin1String("BGMDeviceID")) {
             // The controller's sound card decides again whether it sends the internal music.
             for (const auto& card : localDevices(device))
                 if (auto* real = dynamic_cast<Device*>(card.get()); real && real->Type() == DeviceTypes::PCI_1)
-                    real->m_txFilledOut = false;
+                    real->Channels().RefillTransmitters();
         } else if (name == QLatin1String("Type")) {
             // The modules follow the new type on the next read.
             device.InvalidateCache(kDanteModulesKey);
@@ -786,8 +786,12 @@ void DeviceChannels::Watch(Device& device)
     });
 }
 
-const DeviceChannels::TransmitterView& DeviceChannels::Transmitters(Device& device)
+// The device's members destroyed after the channels may still announce a change: the watch goes first.
+DeviceChannels::~DeviceChannels() { QObject::disconnect(m_watch); }
+
+const DeviceChannels::TransmitterView& DeviceChannels::Transmitters()
 {
+    Device& device = m_device;
     const auto type = device.Type();
     if (type == DeviceTypes::TelephoneInterface) {
         if (Device* card = telephoneSoundcard(device))
@@ -796,29 +800,30 @@ const DeviceChannels::TransmitterView& DeviceChannels::Transmitters(Device& devi
     const bool carries = (isCobranetSystem(device) || type == DeviceTypes::AudioBridgeCobranetDante) &&
                          DeviceTypeCatalogue::InSet(type, DeviceTypeSet::Cobranet);
     if (!carries) {
-        device.m_transmittersWithoutBundle.clear();
+        m_transmittersWithoutBundle.clear();
         device.ClearTransmitters();
-        return device.m_transmittersView;
+        return m_transmittersView;
     }
-    TransmitterList tx(device, device.m_transmittersView);
-    if (device.m_txFilledOut) {
+    TransmitterList tx(device, m_transmittersView);
+    if (m_txFilledOut) {
         if (type == DeviceTypes::PCI_1)
             topUpSoundcard(device, tx);
-        return device.m_transmittersView;
+        return m_transmittersView;
     }
-    device.m_txFilledOut = true;
-    const auto waiting = std::exchange(device.m_transmittersWithoutBundle, {});
+    m_txFilledOut = true;
+    const auto waiting = std::exchange(m_transmittersWithoutBundle, {});
     applyTransmitterRule(device, tx);
     // Those that found no free bundle last time ask again, unless the layout has given them one.
     for (const auto& weak : waiting) {
-        if (const auto transmitter = weak.lock(); transmitter && device.m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused)
-            TakeFreeBundle(device, transmitter);
+        if (const auto transmitter = weak.lock(); transmitter && m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused)
+            TakeFreeBundle(transmitter);
     }
-    return device.m_transmittersView;
+    return m_transmittersView;
 }
 
-void DeviceChannels::TakeFreeBundle(Device& device, const TransmitterPtr& transmitter)
+void DeviceChannels::TakeFreeBundle(const TransmitterPtr& transmitter)
 {
+    Device& device = m_device;
     if (!transmitter || transmitter->Bundle() != 0)
         return;
     const qint32 bundle = device.ParentSystem() ? device.ParentSystem()->NextBundleNumber(device) : 0;
@@ -826,30 +831,31 @@ void DeviceChannels::TakeFreeBundle(Device& device, const TransmitterPtr& transm
         transmitter->SetBundle(bundle);
         return;
     }
-    auto& waiting = device.m_transmittersWithoutBundle;
+    auto& waiting = m_transmittersWithoutBundle;
     const bool listed = std::any_of(waiting.begin(), waiting.end(), [&](const auto& weak) { return weak.lock() == transmitter; });
     if (!listed)
         waiting.append(transmitter);
 }
 
-bool DeviceChannels::LacksFreeBundle(Device& device)
+bool DeviceChannels::LacksFreeBundle()
 {
-    if (device.m_transmittersWithoutBundle.isEmpty())
+    if (m_transmittersWithoutBundle.isEmpty())
         return false;
-    device.m_txFilledOut = false;
-    Transmitters(device);
-    for (const auto& weak : device.m_transmittersWithoutBundle) {
+    m_txFilledOut = false;
+    Transmitters();
+    for (const auto& weak : m_transmittersWithoutBundle) {
         const auto transmitter = weak.lock();
         // A transmitter that carries no channel needs no bundle.
-        if (transmitter && device.m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused &&
+        if (transmitter && m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused &&
             transmitter->NumberOfChannels() > 0 && transmitter->Bundle() == 0)
             return true;
     }
     return false;
 }
 
-const DeviceChannels::ReceiverView& DeviceChannels::Receivers(Device& device)
+const DeviceChannels::ReceiverView& DeviceChannels::Receivers()
 {
+    Device& device = m_device;
     const auto type = device.Type();
     if (type == DeviceTypes::TelephoneInterface) {
         if (Device* card = telephoneSoundcard(device))
@@ -859,38 +865,40 @@ const DeviceChannels::ReceiverView& DeviceChannels::Receivers(Device& device)
     // emptied whether or not it has receivers, so that reads do not alternate between making
     // receivers and dropping them.
     if ((!isCobranetSystem(device) && type != DeviceTypes::AudioBridgeCobranetDante) || !DeviceTypeCatalogue::InSet(type, DeviceTypeSet::Cobranet)) {
-        if (!device.m_receivers.isEmpty())
-            device.m_receivers.Clear();
-        return device.m_receiversView;
+        if (!m_receivers.isEmpty())
+            m_receivers.Clear();
+        return m_receiversView;
     }
-    ReceiverList rx(device, device.m_receiversView);
-    DeviceChannelRules::applyReceiverRule(device, rx);
-    return device.m_receiversView;
+    ReceiverList rx(device, m_receiversView);
+    Rules::applyReceiverRule(device, rx);
+    return m_receiversView;
 }
 
-const DeviceChannels::ModuleView& DeviceChannels::DanteModules(Device& device)
+const DeviceChannels::ModuleView& DeviceChannels::DanteModules()
 {
+    Device& device = m_device;
     const auto type = device.Type();
-    auto& modules = device.m_danteModules;
+    auto& modules = m_danteModules;
     // Outside a Dante system only the CobraNet-Dante bridge keeps modules; a switcher never has any.
     // Until the system's sound card is known (a load reads the devices first) the modules stay as
     // read, unfitted, so that the first read decides nothing.
     if (type != DeviceTypes::TovekSwitcher && type != DeviceTypes::AudioBridgeCobranetDante && soundcardUnknown(device))
-        return device.m_danteModulesView;
+        return m_danteModulesView;
     if (type == DeviceTypes::TovekSwitcher || (!isDanteSystem(device) && type != DeviceTypes::AudioBridgeCobranetDante)) {
         if (!modules.isEmpty())
             modules.Clear();
-        return device.m_danteModulesView;
+        return m_danteModulesView;
     }
     if (device.HasCachedValue(kDanteModulesKey))
-        return device.m_danteModulesView;
-    DeviceChannelRules::fitModules(device);
+        return m_danteModulesView;
+    Rules::fitModules(device);
     device.SetCachedValue(kDanteModulesKey, true);
-    return device.m_danteModulesView;
+    return m_danteModulesView;
 }
 
-std::optional<qint32> DeviceChannels::MonitorBundle(Device& device)
+std::optional<qint32> DeviceChannels::MonitorBundle()
 {
+    Device& device = m_device;
     const auto type = device.Type();
     QList<TransmitterPtr> transmitters = device.Transmitters().items();
     if (type == DeviceTypes::CardAmpFrameB) {
@@ -907,6 +915,68 @@ std::optional<qint32> DeviceChannels::MonitorBundle(Device& device)
         if ((*it)->Type() != TxType::BGM)
             return (*it)->Bundle();
     return std::nullopt;
+}
+
+// ---- The device's list operations ----
+
+void DeviceChannels::AddTransmitter(const TransmitterPtr& transmitter)
+{
+    if (!transmitter || m_transmitters.contains(transmitter))
+        return;
+    m_transmitters.Append(transmitter);
+    m_device.MarkDirty();
+}
+
+void DeviceChannels::RemoveTransmitter(const TransmitterPtr& transmitter)
+{
+    if (m_transmitters.Remove(transmitter))
+        m_device.MarkDirty();
+}
+
+void DeviceChannels::ClearTransmitters()
+{
+    if (m_transmitters.isEmpty())
+        return;
+    m_transmitters.Clear();
+    m_device.MarkDirty();
+}
+
+void DeviceChannels::AddReceiver(const ReceiverPtr& receiver)
+{
+    if (!receiver || m_receivers.contains(receiver))
+        return;
+    m_receivers.Append(receiver);
+    m_device.MarkDirty();
+}
+
+void DeviceChannels::ClearReceivers()
+{
+    if (m_receivers.isEmpty())
+        return;
+    m_receivers.Clear();
+    m_device.MarkDirty();
+}
+
+void DeviceChannels::RefillReceivers(const QList<ReceiverPtr>& receivers)
+{
+    m_receivers.Clear();
+    for (const auto& receiver : receivers)
+        m_receivers.Append(receiver);
+}
+
+void DeviceChannels::RefillDanteModules(const QList<ModulePtr>& modules)
+{
+    m_danteModules.Clear();
+    for (const auto& module : modules)
+        m_danteModules.Append(module);
+}
+
+void DeviceChannels::AddDanteModule(const ModulePtr& module)
+{
+    if (!module || m_danteModules.contains(module))
+        return;
+    m_danteModules.Append(module);
+    m_device.MarkDirty();
 }
 
 } // namespace ConfigurationObjects::Devices

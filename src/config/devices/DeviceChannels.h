@@ -7,11 +7,16 @@
 // something drops the device's cached "DanteModules" value. Every rule brings a list to length
 // before it reads an element of it.
 //
+// The device holds one DeviceChannels: the component keeps the three lists and the state of their
+// fill-out; the device's record, edit snapshot and copy reach the lists only through it.
+//
 // UI thread only, like the device. The rules change the lists they return: a caller must not read
 // a channel getter while it walks the same list.
 
 #include "core/ObservableList.h"
 
+#include <QList>
+#include <QMetaObject>
 #include <QtGlobal>
 
 #include <memory>
@@ -29,30 +34,79 @@ class IDanteModule;
 
 class DeviceChannels {
 public:
-    DeviceChannels() = delete;
+    using TransmitterPtr = std::shared_ptr<Interfaces::ICobranetTransmitter>;
+    using ReceiverPtr = std::shared_ptr<Interfaces::ICobranetReceiver>;
+    using ModulePtr = std::shared_ptr<Interfaces::IDanteModule>;
+    using TransmitterView = GUI::ReadOnlyObservableList<TransmitterPtr>;
+    using ReceiverView = GUI::ReadOnlyObservableList<ReceiverPtr>;
+    using ModuleView = GUI::ReadOnlyObservableList<ModulePtr>;
 
-    using TransmitterView = GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>;
-    using ReceiverView = GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>>;
-    using ModuleView = GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IDanteModule>>;
+    /// The channels of `device`, which holds the component and outlives it. Starts a new fill-out
+    /// whenever a value the transmitter layout depends on changes, and refits the Dante modules when
+    /// the type changes.
+    explicit DeviceChannels(Device& device);
+    ~DeviceChannels();
+    DeviceChannels(const DeviceChannels&) = delete;
+    DeviceChannels& operator=(const DeviceChannels&) = delete;
 
-    /// Starts a new fill-out whenever a value the transmitter layout depends on changes, and
-    /// refits the Dante modules when the type changes.
-    static void Watch(Device& device);
-
-    static const TransmitterView& Transmitters(Device& device);
-    static const ReceiverView& Receivers(Device& device);
-    static const ModuleView& DanteModules(Device& device);
+    // ---- The lists by the type's rules ----
+    const TransmitterView& Transmitters();
+    const ReceiverView& Receivers();
+    const ModuleView& DanteModules();
 
     /// The bundle the device's monitor audio travels on; none for types without one.
-    static std::optional<qint32> MonitorBundle(Device& device);
+    std::optional<qint32> MonitorBundle();
 
     // Bundles from the system's free pool.
     /// Gives the device's `transmitter` a free bundle of its system while it has none. When none is
     /// left the transmitter keeps 0 and the device remembers it: the next fill-out asks again, and
     /// until one finds a bundle the device fails validation.
-    static void TakeFreeBundle(Device& device, const std::shared_ptr<Interfaces::ICobranetTransmitter>& transmitter);
+    void TakeFreeBundle(const TransmitterPtr& transmitter);
     /// Whether one of the device's transmitters still waits for a free bundle after a new fill-out.
-    static bool LacksFreeBundle(Device& device);
+    bool LacksFreeBundle();
+    /// The next read of the transmitters applies the type's layout again.
+    void RefillTransmitters() { m_txFilledOut = false; }
+
+    // ---- The lists as they stand ----
+    const TransmitterView& StoredTransmitters() const { return m_transmittersView; }
+    const QList<ReceiverPtr>& StoredReceivers() const { return m_receivers.items(); }
+    const QList<ModulePtr>& StoredDanteModules() const { return m_danteModules.items(); }
+
+    // ---- The device's list operations: each marks the device dirty when it changed the list ----
+    /// Appends a transmitter the list does not hold yet.
+    void AddTransmitter(const TransmitterPtr& transmitter);
+    void RemoveTransmitter(const TransmitterPtr& transmitter);
+    void ClearTransmitters();
+    void AddReceiver(const ReceiverPtr& receiver);
+    void ClearReceivers();
+    void AddDanteModule(const ModulePtr& module);
+
+    // ---- What a record, a snapshot or a copy puts in place: no rule runs, nothing is marked ----
+    void ReplaceReceivers(const QList<ReceiverPtr>& receivers) { m_receivers.Reset(receivers); }
+    void ReplaceDanteModules(const QList<ModulePtr>& modules) { m_danteModules.Reset(modules); }
+    /// Cleared, then each appended in order (a snapshot restored, a copy filled).
+    void RefillReceivers(const QList<ReceiverPtr>& receivers);
+    void RefillDanteModules(const QList<ModulePtr>& modules);
+
+private:
+    /// The type rules of the receivers and the modules (DeviceChannels.cpp).
+    struct Rules;
+
+    Device& m_device;
+    /// The device's notifications that start a new fill-out.
+    QMetaObject::Connection m_watch;
+    GUI::ObservableList<TransmitterPtr> m_transmitters;
+    GUI::ObservableList<ReceiverPtr> m_receivers;
+    GUI::ObservableList<ModulePtr> m_danteModules;
+    TransmitterView m_transmittersView{m_transmitters};
+    ReceiverView m_receiversView{m_receivers};
+    ModuleView m_danteModulesView{m_danteModules};
+    /// The transmitter layout of the type has been applied; cleared to apply it again.
+    bool m_txFilledOut = false;
+    /// The sound card's receivers have been made.
+    bool m_rxFilledOut = false;
+    /// Transmitters that found no free bundle when they last asked.
+    QList<std::weak_ptr<Interfaces::ICobranetTransmitter>> m_transmittersWithoutBundle;
 };
 
 } // namespace ConfigurationObjects::Devices

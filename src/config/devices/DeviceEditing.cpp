@@ -4,6 +4,7 @@
 #include "config/devices/AudioZone.h"
 #include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/Device.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/Zone.h"
@@ -190,9 +191,9 @@ struct DeviceEditingParts {
     {
         ChildSnapshot s;
         s.MicNumbers = d.m_micNumbers;
-        for (const auto& t : d.m_transmitters.items())
+        for (const auto& t : d.Channels().StoredTransmitters().items())
             s.Transmitters.append(transmitterFor(d, t));
-        for (const auto& r : d.m_receivers.items())
+        for (const auto& r : d.Channels().StoredReceivers())
             s.Receivers.append(receiverFor(d, r));
         for (const auto& screen : d.m_visScreens.items())
             s.Screens.append(screenFor(d, screen));
@@ -206,7 +207,7 @@ struct DeviceEditingParts {
             concrete->ApplyToModel(kept.Record);
             s.Zones.append(std::move(kept));
         }
-        for (const auto& module : d.m_danteModules.items())
+        for (const auto& module : d.Channels().StoredDanteModules())
             s.DanteModules.append(moduleFor(d, module));
         for (const auto& zone : d.m_extM920Zones.items())
             s.ExtM920Zones.append(extZoneCopy(zone));
@@ -244,12 +245,12 @@ struct DeviceEditingParts {
                 d.SetMicNumber(i, s.MicNumbers[std::size_t(i - 1)]);
         }
         // A list whose children still write what the kept ones write stays as it is.
-        if (!sameRecords<Model::Transmitter>(d.m_transmitters.items(), s.Transmitters)) {
+        if (!sameRecords<Model::Transmitter>(d.Channels().StoredTransmitters().items(), s.Transmitters)) {
             d.ClearTransmitters();
             for (const auto& t : s.Transmitters)
                 d.AddTransmitter(t);
         }
-        if (!sameRecords<Model::Receiver>(d.m_receivers.items(), s.Receivers)) {
+        if (!sameRecords<Model::Receiver>(d.Channels().StoredReceivers(), s.Receivers)) {
             d.ClearReceivers();
             for (const auto& r : s.Receivers)
                 d.AddReceiver(r);
@@ -275,10 +276,11 @@ struct DeviceEditingParts {
             // Zones rebuilt one by one pass through a single zone, which names the device.
             d.SetDescription(s.Description);
         }
-        if (!sameRecords<Model::Devices::SubUnit>(d.m_danteModules.items(), s.DanteModules)) {
-            d.m_danteModules.Clear();
+        if (!sameRecords<Model::Devices::SubUnit>(d.Channels().StoredDanteModules(), s.DanteModules)) {
+            QList<std::shared_ptr<Interfaces::IDanteModule>> modules;
             for (const auto& module : s.DanteModules)
-                d.m_danteModules.Append(moduleFor(d, module));
+                modules.append(moduleFor(d, module));
+            d.Channels().RefillDanteModules(modules);
             d.InvalidateCache(QStringLiteral("DanteModules"));
         }
         if (!sameRecords<Model::ExternalM920Zone>(d.m_extM920Zones.items(), s.ExtM920Zones)) {
@@ -504,11 +506,12 @@ struct DeviceEditingParts {
         if (!d.Type())
             c.SetType(Types::DeviceTypes::Unknown);
         c.m_ipAddresses = d.m_ipAddresses;
-        c.m_danteModules.Clear();
-        for (const auto& module : d.m_danteModules.items())
-            c.m_danteModules.Append(moduleFor(c, module));
+        QList<std::shared_ptr<Interfaces::IDanteModule>> modules;
+        for (const auto& module : d.Channels().StoredDanteModules())
+            modules.append(moduleFor(c, module));
+        c.Channels().RefillDanteModules(modules);
         c.ClearTransmitters();
-        for (const auto& t : d.m_transmitters.items())
+        for (const auto& t : d.Channels().StoredTransmitters().items())
             c.AddTransmitter(transmitterFor(c, t));
         c.m_audioFeeds.Clear();
         for (const auto& feed : d.m_audioFeeds.items()) {
@@ -518,9 +521,10 @@ struct DeviceEditingParts {
         c.ClearVisScreens();
         for (const auto& screen : d.m_visScreens.items())
             c.AddVisScreen(screenFor(c, screen));
-        c.m_receivers.Clear();
-        for (const auto& r : d.m_receivers.items())
-            c.m_receivers.Append(receiverFor(c, r));
+        QList<std::shared_ptr<Interfaces::ICobranetReceiver>> receivers;
+        for (const auto& r : d.Channels().StoredReceivers())
+            receivers.append(receiverFor(c, r));
+        c.Channels().RefillReceivers(receivers);
         c.m_zones.Clear();
         for (const auto& zone : d.m_zones.items()) {
             if (auto copied = zoneFor(c, zone))

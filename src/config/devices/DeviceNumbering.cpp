@@ -1,8 +1,11 @@
 #include "config/devices/DeviceNumbering.h"
 
-#include "config/devices/Device.h"
 #include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/endpoints/ICobranetTransmitter.h"
+#include "config/devices/interfaces/ICobranetTransmitterOwner.h"
+#include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IDeviceNumberingHost.h"
+#include "core/IMorv.h"
 
 #include <QSet>
 
@@ -94,7 +97,7 @@ bool isGroup(std::optional<DeviceTypes> type) { return isOneOf(type, {DeviceType
 /// The root counts a number it hands out as taken from then on; only the devices it lists take
 /// numbers, so when a device it does not list (a default device, a copy, one not added yet) got
 /// one, the root counts again.
-const std::optional<qint32>& handedOut(Device& device, IMorv& root, qint32 storedId, const std::optional<qint32>& number)
+const std::optional<qint32>& handedOut(Interfaces::IDevice& device, IMorv& root, qint32 storedId, const std::optional<qint32>& number)
 {
     if (!number || *number == 0)
         return number;
@@ -105,6 +108,8 @@ const std::optional<qint32>& handedOut(Device& device, IMorv& root, qint32 store
 }
 
 } // namespace
+
+DeviceNumbering::DeviceNumbering(Interfaces::IDevice& device, Interfaces::IDeviceNumberingHost& host) : m_device(device), m_host(host) {}
 
 std::span<const MicNumberRule> DeviceNumbering::MicNumberRules() { return micNumberRules; }
 
@@ -135,30 +140,30 @@ qint32 DeviceNumbering::MicInputCount(std::optional<DeviceTypes> type)
 
 // ---- Node IDs ----
 
-std::optional<qint32> DeviceNumbering::NodeIDOffset(Device& device)
+std::optional<qint32> DeviceNumbering::NodeIDOffset()
 {
-    if (!isGroup(device.Type()))
+    if (!isGroup(m_device.Type()))
         return std::nullopt;
-    if (!device.m_NodeIDOffset) {
-        device.m_NodeIDOffset = NextNodeIDOffset(device);
-        if (auto* inUse = device.m_parentSystem ? device.m_parentSystem->NodeIDOffsetsInUse() : nullptr; inUse && device.m_NodeIDOffset)
-            inUse->Numbers.insert(*device.m_NodeIDOffset);
+    if (!m_host.NodeIDOffsetStore()) {
+        m_host.NodeIDOffsetStore() = NextNodeIDOffset();
+        if (auto* inUse = m_device.ParentSystem() ? m_device.ParentSystem()->NodeIDOffsetsInUse() : nullptr; inUse && m_host.NodeIDOffsetStore())
+            inUse->Numbers.insert(*m_host.NodeIDOffsetStore());
     }
-    return device.m_NodeIDOffset;
+    return m_host.NodeIDOffsetStore();
 }
 
-std::optional<qint32> DeviceNumbering::NextNodeIDOffset(Device& device)
+std::optional<qint32> DeviceNumbering::NextNodeIDOffset()
 {
-    if (!isGroup(device.Type()))
+    if (!isGroup(m_device.Type()))
         return std::nullopt;
     QSet<qint64> walked;
     const QSet<qint64>* taken = &walked;
     qint64 offset = 0;
     IMorv::DeviceNumbersInUse* kept = nullptr;
-    if (IMorv* root = device.m_parentSystem) {
+    if (IMorv* root = m_device.ParentSystem()) {
         const auto holds = [](const std::shared_ptr<Interfaces::IDevice>& other, QSet<qint64>& into) {
-            if (auto* real = dynamic_cast<Device*>(other.get()); real && real->m_NodeIDOffset)
-                into.insert(*real->m_NodeIDOffset);
+            if (auto* real = dynamic_cast<Interfaces::IDeviceNumberingHost*>(other.get()); real && real->NodeIDOffsetStore())
+                into.insert(*real->NodeIDOffsetStore());
         };
         // Every group of a load asks: the root keeps the offsets in use, and only the devices
         // appended since the last question are read.
@@ -185,16 +190,16 @@ std::optional<qint32> DeviceNumbering::NextNodeIDOffset(Device& device)
     return qint32(offset);
 }
 
-std::optional<qint32> DeviceNumbering::NextNodeID(Device& device)
+std::optional<qint32> DeviceNumbering::NextNodeID()
 {
-    if (!isGroup(device.Type()))
+    if (!isGroup(m_device.Type()))
         return std::nullopt;
     QSet<qint64> taken;
-    for (const auto& member : device.DeviceList()) {
-        if (auto* real = dynamic_cast<Device*>(member.get()); real && real->m_NodeID)
-            taken.insert(*real->m_NodeID);
+    for (const auto& member : m_device.DeviceList()) {
+        if (auto* real = dynamic_cast<Interfaces::IDeviceNumberingHost*>(member.get()); real && real->Numbering().StoredNodeID())
+            taken.insert(*real->Numbering().StoredNodeID());
     }
-    qint64 candidate = qint64(NodeIDOffset(device).value_or(0)) + 1;
+    qint64 candidate = qint64(NodeIDOffset().value_or(0)) + 1;
     while (taken.contains(candidate))
         ++candidate;
     if (candidate > std::numeric_limits<qint32>::max())
@@ -202,77 +207,79 @@ std::optional<qint32> DeviceNumbering::NextNodeID(Device& device)
     return qint32(candidate);
 }
 
-std::optional<qint32> DeviceNumbering::NodeID(Device& device)
+std::optional<qint32> DeviceNumbering::NodeID()
 {
-    const auto type = device.Type();
+    const auto type = m_device.Type();
     if (type == DeviceTypes::ExtM920)
-        return device.m_NodeID;
+        return m_nodeID;
     if (!isOneOf(type, {DeviceTypes::TEBRO, DeviceTypes::YAVIK, DeviceTypes::QivIPSpeaker, DeviceTypes::NetSpeaker}))
         return std::nullopt;
-    const auto owner = device.OwnerDevice();
+    const auto owner = m_device.OwnerDevice();
     if (!owner)
         return std::nullopt;
     const auto offset = owner->NodeIDOffset();
-    if (!device.m_NodeID || (offset && *device.m_NodeID < *offset))
-        SetNodeID(device, owner->NextNodeID());
-    return device.m_NodeID;
+    if (!m_nodeID || (offset && *m_nodeID < *offset))
+        SetNodeID(owner->NextNodeID());
+    return m_nodeID;
 }
 
-void DeviceNumbering::SetNodeID(Device& device, const std::optional<qint32>& value)
+void DeviceNumbering::SetNodeID(const std::optional<qint32>& value)
 {
-    if (device.m_NodeID == value)
+    if (m_nodeID == value)
         return;
-    device.m_NodeID = value;
+    m_nodeID = value;
     // The group's zones carry its members' node IDs.
-    if (const auto owner = device.OwnerDevice(); owner && dynamic_cast<Device*>(owner.get()))
+    if (const auto owner = m_device.OwnerDevice(); owner && dynamic_cast<Interfaces::IDeviceNumberingHost*>(owner.get()))
         owner->InvalidateZones();
-    device.TrackPropertyChanged(true, QStringLiteral("NodeID"));
+    m_device.TrackPropertyChanged(true, QStringLiteral("NodeID"));
 }
 
 // ---- Frame numbers ----
 
-std::optional<qint32> DeviceNumbering::FrameNumber(Device& device)
+std::optional<qint32> DeviceNumbering::FrameNumber()
 {
-    const auto type = device.Type();
-    const bool bridge = device.IsBrantisBridgeDevice();
+    const auto type = m_device.Type();
+    const bool bridge = m_device.IsBrantisBridgeDevice();
     if (!bridge && !isAmpFrame(type))
         return std::nullopt;
-    if (!device.m_FrameNumber) {
-        IMorv* root = device.m_parentSystem;
+    if (!m_frameNumber) {
+        IMorv* root = m_device.ParentSystem();
         if (!root)
             return std::nullopt;
         // 0 while the root searches: a search that reads this frame meanwhile starts no second one.
-        device.m_FrameNumber = 0;
-        const qint32 id = device.ID();
-        device.m_FrameNumber = bridge ? root->NextBrantisBridgeFrameNumber(id) : root->NextBrantisAmpFrameNumber(id);
-        handedOut(device, *root, id, device.m_FrameNumber);
+        m_frameNumber = 0;
+        const qint32 id = m_device.ID();
+        m_frameNumber = bridge ? root->NextBrantisBridgeFrameNumber(id) : root->NextBrantisAmpFrameNumber(id);
+        handedOut(m_device, *root, id, m_frameNumber);
     }
-    return device.m_FrameNumber;
+    return m_frameNumber;
 }
 
-void DeviceNumbering::SetFrameNumber(Device& device, const std::optional<qint32>& value)
+void DeviceNumbering::SetFrameNumber(const std::optional<qint32>& value)
 {
-    if (device.m_FrameNumber == value)
+    if (m_frameNumber == value)
         return;
-    const bool renumbered = device.m_FrameNumber.has_value();
-    device.m_FrameNumber = value;
-    device.TrackPropertyChanged(false, QStringLiteral("DisplayString"));
-    device.TrackPropertyChanged(true, QStringLiteral("FrameNumber"));
-    device.TrackPropertyChanged(false, QStringLiteral("DeviceHandle"));
-    device.TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    const bool renumbered = m_frameNumber.has_value();
+    m_frameNumber = value;
+    m_device.TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    m_device.TrackPropertyChanged(true, QStringLiteral("FrameNumber"));
+    m_device.TrackPropertyChanged(false, QStringLiteral("DeviceHandle"));
+    m_device.TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
     if (!renumbered)
         return;
     // The bundles are built from the frame number: they are chosen again on the next read.
-    for (const auto& transmitter : device.m_transmitters) {
-        if (transmitter)
-            transmitter->SetBundle(0);
+    if (auto* owner = dynamic_cast<Interfaces::ICobranetTransmitterOwner*>(&m_device)) {
+        for (const auto& transmitter : owner->RawTransmitters()) {
+            if (transmitter)
+                transmitter->SetBundle(0);
+        }
     }
-    device.TrackPropertyChanged(false, QStringLiteral("Transmitters"));
+    m_device.TrackPropertyChanged(false, QStringLiteral("Transmitters"));
 }
 
 // ---- Device handle ----
 
-HandleClass DeviceNumbering::HandleClassOf(Device& device)
+HandleClass DeviceNumbering::HandleClassOf(Interfaces::IDevice& device)
 {
     const auto type = device.Type();
     if (device.IsDigitalMicStation())
@@ -314,61 +321,61 @@ std::optional<quint16> DeviceNumbering::Handle(HandleClass kind, Types::Calderix
     return quint16(quint64(handle) & 0xFFFFu);
 }
 
-std::optional<quint16> DeviceNumbering::DeviceHandle(Device& device)
+std::optional<quint16> DeviceNumbering::DeviceHandle()
 {
-    const HandleClass kind = HandleClassOf(device);
+    const HandleClass kind = HandleClassOf(m_device);
     if (kind == HandleClass::None)
         return std::nullopt;
-    IMorv* root = device.m_parentSystem;
+    IMorv* root = m_device.ParentSystem();
     const auto scheme = root ? root->NumberingScheme() : Types::CalderixNumberingScheme::sm32Group;
     std::optional<qint64> frame;
     std::optional<qint64> mic;
     if (kind == HandleClass::MicStation) {
-        if (const auto number = device.MicNumber())
+        if (const auto number = m_device.MicNumber())
             mic = *number;
-    } else if (const auto number = device.FrameNumber()) {
+    } else if (const auto number = m_device.FrameNumber()) {
         frame = *number;
     }
-    return Handle(kind, scheme, device.SystemNumber(), frame, mic);
+    return Handle(kind, scheme, m_device.SystemNumber(), frame, mic);
 }
 
 // ---- Mic numbers ----
 
-std::optional<qint32> DeviceNumbering::GetMicNumber(Device& device, qint32 index)
+std::optional<qint32> DeviceNumbering::GetMicNumber(qint32 index)
 {
     // Inputs beyond the 32 slots (a Dante device with more transmitters) have no number.
     if (index < 1 || index > micSlots)
         return std::nullopt;
-    auto& slot = device.m_micNumbers[std::size_t(index - 1)];
+    auto& slot = m_host.MicNumberStore(index);
     if (slot)
         return slot;
-    return allocate(device, index);
+    return allocate(index);
 }
 
-std::optional<qint32> DeviceNumbering::allocate(Device& device, qint32 index)
+std::optional<qint32> DeviceNumbering::allocate(qint32 index)
 {
-    auto& slot = device.m_micNumbers[std::size_t(index - 1)];
-    IMorv* root = device.m_parentSystem;
+    auto& slot = m_host.MicNumberStore(index);
+    IMorv* root = m_device.ParentSystem();
     if (!root)
         return std::nullopt;
-    const auto type = device.Type();
-    const bool bgm = device.numberingSeesBgmSource();
-    const auto real = [&] { return handedOut(device, *root, device.m_ID, slot = root->NextMicNumber()); };
-    const auto virtualNumber = [&] { return handedOut(device, *root, device.m_ID, slot = root->NextVirtualMicNumber()); };
+    const auto type = m_device.Type();
+    const bool bgm = m_host.NumberingSeesBgmSource();
+    const auto real = [&] { return handedOut(m_device, *root, m_host.StoredID(), slot = root->NextMicNumber()); };
+    const auto virtualNumber = [&] { return handedOut(m_device, *root, m_host.StoredID(), slot = root->NextVirtualMicNumber()); };
 
     if (type == DeviceTypes::DuskoCobranet && index == 1 && bgm)
         return real();
     if (type == DeviceTypes::GenericDanteDevice) {
-        const auto inputs = device.numberingAnalogInputs();
+        const auto inputs = m_host.NumberingAnalogInputs();
         if (bgm || (inputs && index > *inputs))
             return std::nullopt;
         return virtualNumber();
     }
     if (isOneOf(type, {DeviceTypes::CardAmpFrame, DeviceTypes::DuskoDante, DeviceTypes::CardAmpFrameB}) && index > 1
-        && device.numberingInputIsBgm(index))
+        && m_host.NumberingInputIsBgm(index))
         return std::nullopt;
     if (type == DeviceTypes::DuskoCobranet) {
-        const auto channels = device.NumChannels();
+        const auto channels = m_device.NumChannels();
         if (bgm && channels && index <= *channels)
             return std::nullopt;
         if (index <= 4)
@@ -385,25 +392,25 @@ std::optional<qint32> DeviceNumbering::allocate(Device& device, qint32 index)
     case A::Virtual:
         return virtualNumber();
     case A::VirtualOrZero:
-        return handedOut(device, *root, device.m_ID, slot = root->NextVirtualMicNumber().value_or(0));
+        return handedOut(m_device, *root, m_host.StoredID(), slot = root->NextVirtualMicNumber().value_or(0));
     case A::ZeroForBgmElseReal:
         if (bgm)
             return slot = 0;
         return real();
     case A::VirtualWithoutZones:
         // The stored zone numbers: reading Start would choose some.
-        if (device.m_start)
+        if (m_host.HasStoredStart())
             return std::nullopt;
         return virtualNumber();
     }
     return std::nullopt;
 }
 
-bool DeviceNumbering::HasMicNumber(Device& device, qint32 number)
+bool DeviceNumbering::HasMicNumber(qint32 number)
 {
     // Inputs n down to 1: the last of them is input n, which has a slot (input n + 1 may not).
-    for (qint32 index = std::min(MicInputCount(device.Type()), micSlots); index >= 1; --index) {
-        if (GetMicNumber(device, index) == number)
+    for (qint32 index = std::min(MicInputCount(m_device.Type()), micSlots); index >= 1; --index) {
+        if (GetMicNumber(index) == number)
             return true;
     }
     return false;

@@ -4,6 +4,10 @@
 // handle. Numbers are allocated the first time they are read (from the root or the owning group)
 // and then kept.
 //
+// The device holds one DeviceNumbering: it keeps the node ID and the frame number, and reads the
+// device through its interface and IDeviceNumberingHost (the values the device stores itself: the
+// group's node-ID offset and the mic numbers), so it never needs the device's class.
+//
 // UI thread only: the lazy allocations rely on two devices never allocating at once.
 
 #include "core/types/Enumerations.h"
@@ -15,7 +19,10 @@
 
 namespace ConfigurationObjects::Devices {
 
-class Device;
+namespace Interfaces {
+class IDevice;
+class IDeviceNumberingHost;
+} // namespace Interfaces
 
 /// Where an input's mic number comes from.
 enum class MicAllocator : quint8 {
@@ -48,7 +55,14 @@ enum class HandleClass : quint8 { None, MicStation, AmpFrame, BridgeFrame };
 
 class DeviceNumbering {
 public:
-    DeviceNumbering() = delete;
+    /// The numbers of `host`, the device that holds the component and outlives it.
+    template <class Host>
+    explicit DeviceNumbering(Host& host) : DeviceNumbering(static_cast<Interfaces::IDevice&>(host), static_cast<Interfaces::IDeviceNumberingHost&>(host))
+    {
+    }
+    DeviceNumbering(Interfaces::IDevice& device, Interfaces::IDeviceNumberingHost& host);
+    DeviceNumbering(const DeviceNumbering&) = delete;
+    DeviceNumbering& operator=(const DeviceNumbering&) = delete;
 
     /// The table, first matching row wins; inputs no row names have no number.
     static std::span<const MicNumberRule> MicNumberRules();
@@ -57,26 +71,34 @@ public:
     /// How many inputs HasMicNumber looks at.
     static qint32 MicInputCount(std::optional<Types::DeviceTypes> type);
 
-    static HandleClass HandleClassOf(Device& device);
+    static HandleClass HandleClassOf(Interfaces::IDevice& device);
     /// The handle from system number `s`, frame number `f` and mic number `m` (those the class
     /// needs), worked out in 64 bits and cut to the low 16.
     static std::optional<quint16> Handle(HandleClass kind, Types::CalderixNumberingScheme scheme, qint64 system,
                                          std::optional<qint64> frame, std::optional<qint64> mic);
 
-    // The device members.
-    static std::optional<qint32> NodeIDOffset(Device& device);
-    static std::optional<qint32> NextNodeIDOffset(Device& device);
-    static std::optional<qint32> NextNodeID(Device& device);
-    static std::optional<qint32> NodeID(Device& device);
-    static void SetNodeID(Device& device, const std::optional<qint32>& value);
-    static std::optional<qint32> FrameNumber(Device& device);
-    static void SetFrameNumber(Device& device, const std::optional<qint32>& value);
-    static std::optional<quint16> DeviceHandle(Device& device);
-    static std::optional<qint32> GetMicNumber(Device& device, qint32 index);
-    static bool HasMicNumber(Device& device, qint32 number);
+    // The device's numbers.
+    std::optional<qint32> NodeIDOffset();
+    std::optional<qint32> NextNodeIDOffset();
+    std::optional<qint32> NextNodeID();
+    std::optional<qint32> NodeID();
+    void SetNodeID(const std::optional<qint32>& value);
+    std::optional<qint32> FrameNumber();
+    void SetFrameNumber(const std::optional<qint32>& value);
+    std::optional<quint16> DeviceHandle();
+    std::optional<qint32> GetMicNumber(qint32 index);
+    bool HasMicNumber(qint32 number);
+    /// As stored, without numbering an unnumbered device.
+    std::optional<qint32> StoredNodeID() const { return m_nodeID; }
+    std::optional<qint32> StoredFrameNumber() const { return m_frameNumber; }
 
 private:
-    static std::optional<qint32> allocate(Device& device, qint32 index);
+    std::optional<qint32> allocate(qint32 index);
+
+    Interfaces::IDevice& m_device;
+    Interfaces::IDeviceNumberingHost& m_host;
+    std::optional<qint32> m_nodeID;
+    std::optional<qint32> m_frameNumber;
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -5,6 +5,7 @@
 #include "config/devices/AudioSource.h"
 #include "config/devices/CoController.h"
 #include "config/devices/Device.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceSubUnits.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
@@ -135,95 +136,108 @@ void refill(const std::optional<QList<RecordT>>& records, Clear clear, Make make
     }
 }
 
-/// The save order, by row name: every field row and every step with a save part, each once.
-constexpr const char* saveOrder[] = {
-    "Model",
-    "audio feeds",
-    "AccessCode",
-    "amplifier slots",
-    "alert-image maps",
-    "playlists",
-    "BackupAmpInstalled", "BackupPelkoDeviceID", "backup Pelko address", "TovekDeviceID", "Tovek address",
-    "BGM bundle",
-    "BGMDeviceID", "BitDepth", "Bus", "BusManagerIP",
-    "button actions",
-    "MicTemplateID",
-    "co-controllers",
-    "Codec", "CommandPort", "Description", "DefaultChannelLevel", "DefaultPlaylistId", "DefaultDirection", "DefaultSignText",
-    "device handle", "DeviceName", "DialoutRingingTimeoutSeconds", "DialoutUserInactivityTimeoutSeconds", "Disabled",
-    "EmergencyPagingBundle", "EmergencyPagingButtonNumber", "EmergencyPagingEnabled", "EmergencyPagingEntryCode",
-    "EnhancedVisualPagingEndpoint",
-    "external zones",
-    "ExternalSource", "ExternalSourceBus", "ExternalSourceID", "FirstBGMInput", "FrameNumber", "external points", "IsHorizontal",
-    "logic inputs",
-    "network",
-    "HasExpansion", "ID", "InputOutputChannel", "InputTransmitter", "IntercomAnnouncementClassID", "IntercomChimeID",
-    "IntercomRequestAcknowledgementToneID", "IntercomRequestPromptID", "IntercomToneID", "IsOutputDevice", "IsBGMSource", "Language",
-    "levels",
-    "LocalReceivePort", "LocalSipIpAddress", "Location", "LockEnabled", "LoginTimeout", "MasterDeviceID",
-    "MicLocal1ID", "MicLocal2ID", "MicLocal3ID", "MicLocal4ID",
-    "mic numbers",
-    "MonitorEnabled", "multicast group", "NumChannels", "NodeID", "NodeIDOffset",
-    "noise-sensor groups",
-    "NonQivDdc", "OwnerDeviceID", "VoskelBus", "PhoneEchoCancellationTimeMS", "PhoneMenuRepeatCount", "PhoneNoiseFloorLevel",
-    "PollRate", "PullUpResistor", "RtpMode",
-    "receivers",
-    "RecordZone", "RemoteReceivePort", "ReportPort", "system number", "SampleRate", "PalloType1", "PalloType2", "PalloType3", "WEMBOType",
-    "SIP extensions",
-    "Start", "SubUnit", "SupervisionDetails", "supervision method", "Type", "TestMicCapsule", "TimeSlice", "Total",
-    "transmitters",
-    "sub-units",
-    "backup sub-units",
-    "UserGroupID", "Version",
-    "screens",
-    "zones",
+/// Where a row sits in the save: `SavedAfter` names the row the save writes it right after, for a
+/// getter the save must call later than the load calls the setter. A row without it is written in
+/// the table's order.
+struct Placement {
+    const char* SavedAfter = nullptr;
 };
 
-/// The binding's rows in save order with their properties; checked once against the rows, so a
-/// row missing from the save order (or named twice) fails at the first save, not silently.
+Placement savedAfter(const char* row) { return Placement{row}; }
+
+} // namespace
+
+/// A row of the device's table and its place in the save.
+struct DeviceRecordSteps::PlacedRow {
+    PlacedRow(Row row, Placement placement = {}) : Binding(std::move(row)), SavedAfter(placement.SavedAfter) {}
+    Row Binding;
+    const char* SavedAfter;
+};
+
+namespace {
+
+/// The binding's rows in save order with their properties: the rows the save writes in table
+/// order, each moved row right after the row it names. A moved row naming no row that the save
+/// writes, or two rows naming the same one, fail at start-up.
 struct SaveRow {
     const Row* Written;
     QMetaProperty Property;
 };
 
-QList<SaveRow> saveRows(const std::vector<Row>& rows)
+QList<SaveRow> saveRows(const std::vector<Row>& rows, const QList<QPair<QByteArray, QByteArray>>& moved)
 {
-    QList<SaveRow> ordered;
-    QSet<QByteArray> named;
-    for (const char* name : saveOrder) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [name](const Row& row) { return qstrcmp(row.Name, name) == 0; });
-        if (found == rows.end() || !found->Apply)
-            throw std::logic_error(std::string("device record: the save names `") + name + "`, which no row writes");
-        if (named.contains(name))
-            throw std::logic_error(std::string("device record: the save names `") + name + "` twice");
-        named.insert(name);
-        QMetaProperty property;
-        if (!found->IsStep)
-            property = Device::staticMetaObject.property(Device::staticMetaObject.indexOfProperty(name));
-        ordered.append({&*found, property});
+    QList<const Row*> ordered;
+    QSet<QByteArray> anchors;
+    for (const auto& [name, anchor] : moved) {
+        if (anchors.contains(anchor))
+            throw std::logic_error("device record: two rows are saved after `" + anchor.toStdString() + "`");
+        anchors.insert(anchor);
     }
+    const auto movedRow = [&](const char* name) {
+        return std::any_of(moved.begin(), moved.end(), [name](const auto& entry) { return entry.first == name; });
+    };
     for (const auto& row : rows) {
-        if (row.Apply && !named.contains(row.Name))
-            throw std::logic_error(std::string("device record: `") + row.Name + "` is missing from the save order");
+        if (row.Apply && !movedRow(row.Name))
+            ordered.append(&row);
     }
-    return ordered;
+    QList<QPair<QByteArray, QByteArray>> waiting = moved;
+    while (!waiting.isEmpty()) {
+        const qsizetype before = waiting.size();
+        for (auto entry = waiting.begin(); entry != waiting.end();) {
+            const auto anchor = std::find_if(ordered.begin(), ordered.end(), [&](const Row* row) { return entry->second == row->Name; });
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& candidate) { return entry->first == candidate.Name; });
+            if (anchor == ordered.end() || row == rows.end() || !row->Apply) {
+                ++entry;
+                continue;
+            }
+            ordered.insert(anchor + 1, &*row);
+            entry = waiting.erase(entry);
+        }
+        if (waiting.size() == before)
+            throw std::logic_error("device record: `" + waiting.first().first.toStdString() + "` is saved after `" +
+                                   waiting.first().second.toStdString() + "`, which the save does not write");
+    }
+    QList<SaveRow> saved;
+    for (const Row* row : ordered) {
+        QMetaProperty property;
+        if (!row->IsStep)
+            property = Device::staticMetaObject.property(Device::staticMetaObject.indexOfProperty(row->Name));
+        saved.append({row, property});
+    }
+    return saved;
 }
 
 } // namespace
 
 // ---- The rows ----
 
-std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
+std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::placedRows()
 {
     auto all = leadingRows();
-    for (auto* part : {&trailingRows, &savedOnlyRows}) {
-        for (auto& row : part())
-            all.push_back(std::move(row));
-    }
+    for (auto& row : trailingRows())
+        all.push_back(std::move(row));
     return all;
 }
 
-std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
+std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::rows()
+{
+    std::vector<Row> rows;
+    for (auto& placed : placedRows())
+        rows.push_back(std::move(placed.Binding));
+    return rows;
+}
+
+QList<QPair<QByteArray, QByteArray>> DeviceRecordSteps::movedInSave()
+{
+    QList<QPair<QByteArray, QByteArray>> moved;
+    for (const auto& placed : placedRows()) {
+        if (placed.SavedAfter)
+            moved.append({QByteArray(placed.Binding.Name), QByteArray(placed.SavedAfter)});
+    }
+    return moved;
+}
+
+std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
 {
     using GUI::Bind;
     using R = Record;
@@ -234,21 +248,25 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
     };
     return {
         // Identity and type come first: the later setters and steps follow the type.
-        Bind("ID", &R::ID),
-        Bind("Type", &R::Type),
+        {Bind("ID", &R::ID), savedAfter("HasExpansion")},
+        {Bind("Type", &R::Type), savedAfter("supervision method")},
         step("Dante modules", &DeviceSubUnits::ParseDanteModules, nullptr),
         step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
         Bind("Model", &R::Model),
-        Bind("NumChannels", &R::NumChannels),
+        {Bind("NumChannels", &R::NumChannels), savedAfter("multicast group")},
         step("audio feeds", &parseAudioFeeds, &applyAudioFeeds),
         step("monitor test", &parseMonitorTest, nullptr),
         Bind("AccessCode", &R::AccessCode),
         step("amplifier slots", &parseAmpSlots, &applyAmpSlots),
         step("alert-image maps", &parseAlertImageMaps, &applyAlertImageMaps),
         Bind("BackupAmpInstalled", &R::BackupAmpInstalled),
-        Bind("BGMDeviceID", &R::BGMDeviceID),
+        {Bind("BGMDeviceID", &R::BGMDeviceID), savedAfter("BGM bundle")},
         Bind("BackupPelkoDeviceID", &R::BackupPelkoDeviceID),
+        // Written for the controller, never read back.
+        derived("backup Pelko address", &R::BackupPelkoIPAddress, [](Device& d) { return d.BackupPelkoIPAddress(); }),
         Bind("TovekDeviceID", &R::TovekDeviceID),
+        derived("Tovek address", &R::TovekIPAddress, [](Device& d) { return d.TovekIPAddress(); }),
+        step("BGM bundle", nullptr, &applyBgmBundle),
         Bind("BitDepth", &R::BitDepth),
         Bind("Bus", &R::Bus),
         Bind("BusManagerIP", &R::BusManagerIP),
@@ -260,8 +278,9 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
         Bind("Description", &R::Description),
         storedOnSave("DefaultChannelLevel", &R::DefaultChannelLevel, &Device::m_DefaultChannelLevel),
         Bind("DefaultPlaylistId", &R::DefaultPlaylistID).WithSample(kSamplePlaylist),
-        Bind("DefaultSignText", &R::DefaultSignText),
+        {Bind("DefaultSignText", &R::DefaultSignText), savedAfter("DefaultDirection")},
         Bind("DefaultDirection", &R::DefaultDirection).WithSample(QStringLiteral("NE")),
+        derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
         storedOnSave("DeviceName", &R::DeviceName, &Device::m_deviceName),
         storedOnLoad("DialoutRingingTimeoutSeconds", &R::DialoutRingingTimeoutSeconds, &Device::m_DialoutRingingTimeoutSeconds),
         storedOnLoad("DialoutUserInactivityTimeoutSeconds", &R::DialoutUserInactivityTimeoutSeconds,
@@ -278,6 +297,8 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
         Bind("ExternalSourceID", &R::ExternalSourceID),
         Bind("FirstBGMInput", &R::FirstBGMInput),
         Bind("FrameNumber", &R::FrameNumber),
+        derived("external points", &R::ExternalPointsConfiguration, [](Device& d) { return d.ExternalPointsConfiguration(); }),
+        step("network", nullptr, &applyNetwork),
         storedOnLoad("HasExpansion", &R::HasExpansion, &Device::m_hasExpansion),
         Bind("InputOutputChannel", &R::InputOutputChannel),
         Bind("InputTransmitter", &R::InputTransmitter).WithSample(2),
@@ -290,7 +311,7 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
         std::move(bgmSource),
         step("channel count again", &parseChannelCountAgain, nullptr),
         step("dynamic address", &parseDynamicAddress, nullptr),
-        Bind("IsHorizontal", &R::IsHorizontal),
+        {Bind("IsHorizontal", &R::IsHorizontal), savedAfter("external points")},
         Bind("Language", &R::Language),
         step("levels", &parseLevels, &applyLevels),
         Bind("LocalReceivePort", &R::LocalReceivePort),
@@ -300,13 +321,13 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::leadingRows()
             [](const QString& text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); }),
         Bind("Location", &R::Location),
         Bind("LockEnabled", &R::LockEnabled),
-        step("logic inputs", &parseLogicInputs, &applyLogicInputs),
+        {step("logic inputs", &parseLogicInputs, &applyLogicInputs), savedAfter("IsHorizontal")},
         Bind("LoginTimeout", &R::LoginTimeout),
         step("MAC address", &parseMacAddress, nullptr),
     };
 }
 
-std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::trailingRows()
+std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
 {
     using GUI::Bind;
     using R = Record;
@@ -318,12 +339,13 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::trailingRows()
         Bind("MicLocal4ID", &R::MicLocal4ID),
         step("mic numbers", &parseMicNumbers, &applyMicNumbers),
         Bind("MonitorEnabled", &R::MonitorEnabled),
+        derived("multicast group", &R::MulticastGroup, [](Device& d) { return d.MulticastGroup(); }),
         Bind("NodeID", &R::NodeID),
         Bind("NodeIDOffset", &R::NodeIDOffset),
         step("noise-sensor groups", &parseNoiseSensorGroups, &applyNoiseSensorGroups),
         Bind("NonQivDdc", &R::NonQivDdc),
         storedOnSave("OwnerDeviceID", &R::OwnerDeviceID, &Device::m_ownerDeviceID),
-        step("playlists", &parsePlaylists, &applyPlaylists),
+        {step("playlists", &parsePlaylists, &applyPlaylists), savedAfter("alert-image maps")},
         storedOnSave("VoskelBus", &R::VOSKELBus, &Device::m_VoskelBus),
         storedOnLoad("PhoneEchoCancellationTimeMS", &R::PhoneEchoCancellationTimeMS, &Device::m_PhoneEchoCancellationTimeMS),
         storedOnLoad("PhoneMenuRepeatCount", &R::PhoneMenuRepeatCount, &Device::m_PhoneMenuRepeatCount),
@@ -335,6 +357,7 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::trailingRows()
         storedOnSave("RecordZone", &R::RecordZone, &Device::m_RecordZone),
         Bind("RemoteReceivePort", &R::RemoteReceivePort),
         Bind("ReportPort", &R::ReportPort),
+        derived("system number", &R::SystemNumber, [](Device& d) { return d.SystemNumber(); }),
         Bind("SampleRate", &R::SampleRate),
         storedOnLoad("PalloType1", &R::PalloType1, &Device::m_palloType1),
         storedOnLoad("PalloType2", &R::PalloType2, &Device::m_palloType2),
@@ -349,6 +372,8 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::trailingRows()
         Bind("TimeSlice", &R::TimeSlice),
         Bind("Total", &R::Total),
         step("transmitters", &parseTransmitters, &applyTransmitters),
+        step("sub-units", nullptr, &DeviceSubUnits::ApplySubUnits),
+        step("backup sub-units", nullptr, &DeviceSubUnits::ApplyBackupSubUnits),
         storedOnSave("UserGroupID", &R::UserGroupID, &Device::m_UserGroupID),
         Bind("Version", &R::Version),
         step("screens", &parseVisScreens, &applyVisScreens),
@@ -356,24 +381,6 @@ std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::trailingRows()
         // After the zones: a device with one zone may take its name from it.
         step("description from the zone", &parseDescriptionAgain, nullptr),
         step("address list", &parseAddressList, nullptr),
-    };
-}
-
-std::vector<GUI::BindingRow<Record>> DeviceRecordSteps::savedOnlyRows()
-{
-    using R = Record;
-    return {
-        // Written for the controller, never read back.
-        derived("backup Pelko address", &R::BackupPelkoIPAddress, [](Device& d) { return d.BackupPelkoIPAddress(); }),
-        derived("Tovek address", &R::TovekIPAddress, [](Device& d) { return d.TovekIPAddress(); }),
-        step("BGM bundle", nullptr, &applyBgmBundle),
-        derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
-        derived("external points", &R::ExternalPointsConfiguration, [](Device& d) { return d.ExternalPointsConfiguration(); }),
-        step("network", nullptr, &applyNetwork),
-        derived("multicast group", &R::MulticastGroup, [](Device& d) { return d.MulticastGroup(); }),
-        derived("system number", &R::SystemNumber, [](Device& d) { return d.SystemNumber(); }),
-        step("sub-units", nullptr, &DeviceSubUnits::ApplySubUnits),
-        step("backup sub-units", nullptr, &DeviceSubUnits::ApplyBackupSubUnits),
     };
 }
 
@@ -402,7 +409,7 @@ void DeviceRecordSteps::Parse(Device& device, const Record& record) { binding.Pa
 
 void DeviceRecordSteps::Apply(Device& device, Record& record)
 {
-    static const QList<SaveRow> ordered = saveRows(binding.Rows());
+    static const QList<SaveRow> ordered = saveRows(binding.Rows(), movedInSave());
     for (const auto& row : ordered)
         row.Written->Apply(device, record, row.Property);
 }
@@ -650,7 +657,7 @@ void DeviceRecordSteps::parseReceivers(Device& device, const Record& record)
 {
     if (!record.Receivers)
         return;
-    device.m_receivers.Reset(childrenFrom<Interfaces::ICobranetReceiver>(
+    device.Channels().ReplaceReceivers(childrenFrom<Interfaces::ICobranetReceiver>(
         *record.Receivers, [&](const Model::Receiver&) { return std::make_shared<CobranetReceiver>(&device); }));
 }
 

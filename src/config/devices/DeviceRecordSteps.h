@@ -2,10 +2,11 @@
 // The device record: which record field feeds or receives which device property, and in which
 // order.
 //
-// The load and the save walk the same rows in two orders. The load runs them in the order the
-// setters need (identity and type first; zones, the description and the address list last); the
-// save writes in its own order, since the getters it calls store defaults and fill lists that later
-// getters read. Plain fields are rows of the device's record binding; child lists and structured
+// The load and the save walk the same rows in two orders. The load runs them in the table's order,
+// the order the setters need (identity and type first; zones, the description and the address list
+// last); the save writes them in the same order but for the rows that say which row they follow
+// (`savedAfter`), since the getters it calls store defaults and fill lists that later getters read.
+// Rows the save alone writes stand where the save writes them. Plain fields are rows of the device's record binding; child lists and structured
 // parts (network information, sub-units, mic numbers) are steps. A field that the save does not
 // write stays absent in the record.
 //
@@ -16,6 +17,10 @@
 // UI thread only, like the device.
 
 #include "model/records/Device.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 
 #include <vector>
 
@@ -44,14 +49,17 @@ public:
     static void Apply(Device& device, Record& record);
 
 private:
+    /// A row of the table with its place in the save.
+    struct PlacedRow;
     /// The rows in load order: the plain fields of the device, and the steps among them.
     static std::vector<GUI::BindingRow<Record>> rows();
+    static std::vector<PlacedRow> placedRows();
     /// Identity and type, then the fields and steps up to the MAC address.
-    static std::vector<GUI::BindingRow<Record>> leadingRows();
+    static std::vector<PlacedRow> leadingRows();
     /// From the master device to the zones, the description and the address list.
-    static std::vector<GUI::BindingRow<Record>> trailingRows();
-    /// Written for the controller, never read back.
-    static std::vector<GUI::BindingRow<Record>> savedOnlyRows();
+    static std::vector<PlacedRow> trailingRows();
+    /// The rows the save writes elsewhere than the load reads them, each with the row it follows.
+    static QList<QPair<QByteArray, QByteArray>> movedInSave();
     /// What the generic round trip of bound classes needs to bring the type-gated fields back.
     static GUI::RoundTrip<Record> roundTrip();
     static const GUI::RecordBinding<Device, Record> binding;

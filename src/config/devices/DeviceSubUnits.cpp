@@ -1,6 +1,7 @@
 #include "config/devices/DeviceSubUnits.h"
 
 #include "config/devices/Device.h"
+#include "config/devices/DeviceChannels.h"
 #include "config/devices/DeviceAddresses.h"
 #include "config/devices/endpoints/DanteModule.h"
 
@@ -91,7 +92,7 @@ void DeviceSubUnits::ParseDanteModules(Device& device, const Record& record)
                 modules.append(moduleFrom(device, unit));
         }
     }
-    device.m_danteModules.Reset(modules);
+    device.Channels().ReplaceDanteModules(modules);
     device.InvalidateCache(kDanteModules);
 }
 
@@ -135,7 +136,7 @@ void DeviceSubUnits::ParseAddresses(Device& device, const Record& record)
                 collect(unit.Network->IpAddress);
         }
     }
-    device.m_ipAddresses = addresses;
+    device.StoreIPAddresses(addresses);
 }
 
 void DeviceSubUnits::ApplySubUnits(Device& device, Record& record)
@@ -169,8 +170,9 @@ void DeviceSubUnits::ApplySubUnits(Device& device, Record& record)
     } else if (!modules.isEmpty()) {
         units = danteUnits(modules);
     } else {
-        for (qsizetype i = 1; i < device.m_ipAddresses.size(); ++i)
-            units.append(cobranetUnit(device.m_ipAddresses[i]));
+        const QStringList& stored = device.StoredIPAddresses();
+        for (qsizetype i = 1; i < stored.size(); ++i)
+            units.append(cobranetUnit(stored[i]));
     }
     record.SubUnits = units;
 }

@@ -1,6 +1,7 @@
 // The two texts of a device that people read in lists: its description and its summary line.
 
 #include "config/devices/Device.h"
+#include "config/devices/DeviceActionSlots.h"
 
 #include "config/actions/MorvAction.h"
 #include "config/controllers/IDeviceOwner.h"
@@ -155,7 +156,7 @@ QString Device::ExtraInfo()
         parts << QStringLiteral("Start Zone: ") + optionalNumber(start);
     } else if (IsIpSpeaker()) {
         qsizetype overrides = 0;
-        for (const auto& action : m_actions)
+        for (const auto& action : m_actionSlots->StoredActions())
             overrides += action && action->Type() != Types::ActionTypes::Unused ? 1 : 0;
         if (overrides > 0)
             parts << QStringLiteral("%1 Action Overrides").arg(overrides);

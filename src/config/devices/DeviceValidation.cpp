@@ -414,7 +414,7 @@ ValidationResultPtr bundleRules(Run& run)
                                                        DeviceValidation::MaxBundleNumber));
     }
     // A transmitter that found no free bundle would send on bundle 0.
-    if (DeviceChannels::LacksFreeBundle(run.device))
+    if (run.device.Channels().LacksFreeBundle())
         return failure(Strings::ttNoFreeCobraNetBundle());
     return nullptr;
 }

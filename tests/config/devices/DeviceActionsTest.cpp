@@ -402,5 +402,43 @@ TEST_F(DeviceActionsTest, LogicSettingsAndIntercomButtonsByType)
     EXPECT_TRUE(add(DeviceTypes::StationM19)->ButtonActions().isEmpty());
 }
 
+// A station watches the types of its own actions; the actions it inherits are watched once, by
+// their default device, which tells every station that inherits them. Watching each inherited action
+// from each station cost millions of connections on a large site, and the watches outlived the
+// inheritance.
+TEST_F(DeviceActionsTest, AStationHearsOfTypeChangesOfWhatItOwnsAndInheritsWhileItInherits)
+{
+    const auto defaults = addDefault(DeviceTypes::NetAmpA);
+    const auto inherited = stored(*defaults, 21);
+    const auto first = add(DeviceTypes::NetAmpA);
+    const auto second = add(DeviceTypes::NetAmpA);
+    const auto own = stored(*first, 30);
+    const auto other = add(DeviceTypes::LogicRelayA);
+    for (const auto& device : {first, second, other})
+        device->EffectiveActions();
+    QCoreApplication::processEvents();
+    const auto hears = [](Device& device, const ActionPtr& action, ActionTypes type) {
+        QSignalSpy changes(&device, &GUI::QivViewModelBase::PropertyChanged);
+        action->SetType(type);
+        for (const auto& change : changes) {
+            if (change.value(0).toString() == QStringLiteral("ActionString"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hears(*first, inherited, ActionTypes::Delayed));
+    EXPECT_TRUE(hears(*second, inherited, ActionTypes::Live));
+    EXPECT_FALSE(hears(*other, inherited, ActionTypes::Delayed)) << "a device of another kind";
+    EXPECT_TRUE(hears(*first, own, ActionTypes::Delayed));
+    EXPECT_FALSE(hears(*second, own, ActionTypes::Live)) << "another station's own action";
+
+    // A station that changes its kind no longer inherits the amplifiers' defaults, nor hears of them.
+    second->SetType(DeviceTypes::LogicRelayA);
+    second->EffectiveActions();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hears(*second, inherited, ActionTypes::Delayed));
+    EXPECT_TRUE(hears(*first, inherited, ActionTypes::Live));
+}
+
 } // namespace
 } // namespace DeviceTests

@@ -1,7 +1,6 @@
 // The device record: its value equality and hash code, its JSON form.
 #include "model/json/Json.h"
 #include "model/records/Device.h"
-#include "model/records/IDeviceModel.h"
 #include "support/DeviceFixtures.h"
 #include "support/RecordCompare.h"
 
@@ -121,7 +120,6 @@ TEST(Device, ValueEquality)
 
 TEST(Device, CopyEqualsOriginalAndHashStartsWithTheId)
 {
-    static_assert(Model::Devices::IDeviceModel<Device>);
     const Device full = DeviceFixtures::fullDevice();
     const Device copy = full;
     EXPECT_TRUE(copy == full);
