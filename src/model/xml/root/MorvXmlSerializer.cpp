@@ -29,6 +29,7 @@
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
@@ -916,16 +917,37 @@ pugi::xml_document MorvXmlSerializer::BuildZoneLookupTableXML() const
     return document;
 }
 
+namespace {
+
+// The description comes with the groups.
+void writeGroupsDescription(pugi::xml_node root, const Morv& morv, bool)
+{
+    if (morv.UserGroups)
+        appendTextElement(root, "Desc", QStringLiteral("Companies Lookups"));
+}
+
+// The user-group and login documents, each a list of the root record. Their readers take the
+// items from anywhere in the document, in one walk (below).
+const auto& groupDocumentRows()
+{
+    using namespace XmlRows;
+    static const auto table =
+        XmlRowTable<Morv>::Of(RootName, writer("Desc", writeGroupsDescription), list<UserGroupXmlSerializer>("company", &Morv::UserGroups));
+    return table;
+}
+
+const auto& loginDocumentRows()
+{
+    static const auto table = XmlRowTable<Morv>::Of(RootName, XmlRows::list<MicPasswordXmlSerializer>("Password", &Morv::MicPasswords));
+    return table;
+}
+
+} // namespace
+
 pugi::xml_document MorvXmlSerializer::BuildGroupXML() const
 {
-    const auto& morv = model();
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child(RootName);
-    if (morv.UserGroups) {
-        appendTextElement(root, "Desc", QStringLiteral("Companies Lookups"));
-        for (const UserGroup& group : *morv.UserGroups)
-            UserGroupXmlSerializer(group).AppendXml(root);
-    }
+    groupDocumentRows().Append(document, model());
     return document;
 }
 
@@ -979,12 +1001,8 @@ void MorvXmlSerializer::loadGroups(pugi::xml_node element)
 
 pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
 {
-    const auto& morv = model();
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child(RootName);
-    if (morv.MicPasswords)
-        for (const MicPassword& login : *morv.MicPasswords)
-            MicPasswordXmlSerializer(login).AppendXml(root);
+    loginDocumentRows().Append(document, model());
     return document;
 }
 
