@@ -11,16 +11,34 @@ namespace Model::Serialization {
 
 template <class R, XmlPrinting Printing> pugi::xml_node XmlElementSerializer<R, Printing>::AppendXml(pugi::xml_node parent) const
 {
-    return XmlElementRows<R>::table().Append(parent, this->model());
+    return AppendXml(parent, this->model());
 }
 
 template <class R, XmlPrinting Printing> void XmlElementSerializer<R, Printing>::LoadXml(pugi::xml_node element)
 {
+    LoadXml(this->model(), element);
+}
+
+template <class R, XmlPrinting Printing>
+pugi::xml_node XmlElementSerializer<R, Printing>::AppendXml(pugi::xml_node parent, const R& record)
+{
+    return XmlElementRows<R>::table().Append(parent, record);
+}
+
+template <class R, XmlPrinting Printing> pugi::xml_document XmlElementSerializer<R, Printing>::BuildXml(const R& record)
+{
+    pugi::xml_document document;
+    AppendXml(document, record);
+    return document;
+}
+
+template <class R, XmlPrinting Printing> void XmlElementSerializer<R, Printing>::LoadXml(R& record, pugi::xml_node element)
+{
     if constexpr (requires { XmlElementRows<R>::readable(element); }) {
         if (const pugi::xml_node readable = XmlElementRows<R>::readable(element))
-            XmlElementRows<R>::table().Read(readable, this->model());
+            XmlElementRows<R>::table().Read(readable, record);
     } else {
-        XmlElementRows<R>::table().Read(element, this->model());
+        XmlElementRows<R>::table().Read(element, record);
     }
 }
 

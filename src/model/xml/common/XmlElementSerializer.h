@@ -31,11 +31,17 @@ enum class XmlPrinting : bool { AsNode, AsText };
 template <class R, XmlPrinting Printing = XmlPrinting::AsNode> class XmlElementSerializer : public CalderixXmlSerializer<R> {
 public:
     using CalderixXmlSerializer<R>::CalderixXmlSerializer;
+    using CalderixXmlSerializer<R>::BuildXml;
 
     pugi::xml_node AppendXml(pugi::xml_node parent) const override;
     void LoadXml(pugi::xml_node element) override;
     void AppendXmlText(XmlTextElement& parent) const
         requires(Printing == XmlPrinting::AsText);
+
+    // The same without a serializer over the record, as the rows of XmlRows::items use them.
+    static pugi::xml_node AppendXml(pugi::xml_node parent, const R& record);
+    static pugi::xml_document BuildXml(const R& record);
+    static void LoadXml(R& record, pugi::xml_node element);
 };
 
 } // namespace Model::Serialization
