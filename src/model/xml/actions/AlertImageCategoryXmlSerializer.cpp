@@ -1,7 +1,7 @@
 #include "model/xml/actions/AlertImageCategoryXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -21,11 +21,9 @@ const auto& alertImageCategoryRows()
 
 } // namespace
 
-pugi::xml_node AlertImageCategoryXmlSerializer::AppendXml(pugi::xml_node parent) const { return alertImageCategoryRows().Append(parent, model()); }
-
-void AlertImageCategoryXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    alertImageCategoryRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::AlertImageCategory> {
+    static const auto& table() { return alertImageCategoryRows(); }
+};
+template class XmlElementSerializer<::Model::AlertImageCategory>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/AlertImageCategory.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "alertimagecategory" element.
-class AlertImageCategoryXmlSerializer : public CalderixXmlSerializer<::Model::AlertImageCategory> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::AlertImageCategory>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "alertimagecategory" element.
+using AlertImageCategoryXmlSerializer = XmlElementSerializer<::Model::AlertImageCategory>;
 
 } // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/actions/AlertImageXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -23,11 +23,9 @@ const auto& alertImageRows()
 
 } // namespace
 
-pugi::xml_node AlertImageXmlSerializer::AppendXml(pugi::xml_node parent) const { return alertImageRows().Append(parent, model()); }
-
-void AlertImageXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    alertImageRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::AlertImage> {
+    static const auto& table() { return alertImageRows(); }
+};
+template class XmlElementSerializer<::Model::AlertImage>;
 
 } // namespace Model::Serialization

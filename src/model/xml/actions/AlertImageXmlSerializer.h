@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/AlertImage.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "alertimage" element.
-class AlertImageXmlSerializer : public CalderixXmlSerializer<::Model::AlertImage> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::AlertImage>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "alertimage" element.
+using AlertImageXmlSerializer = XmlElementSerializer<::Model::AlertImage>;
 
 } // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/actions/AnnouncementClassXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -36,11 +36,9 @@ const auto& announcementClassRows()
 
 } // namespace
 
-pugi::xml_node AnnouncementClassXmlSerializer::AppendXml(pugi::xml_node parent) const { return announcementClassRows().Append(parent, model()); }
-
-void AnnouncementClassXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    announcementClassRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::AnnouncementClass> {
+    static const auto& table() { return announcementClassRows(); }
+};
+template class XmlElementSerializer<::Model::AnnouncementClass>;
 
 } // namespace Model::Serialization

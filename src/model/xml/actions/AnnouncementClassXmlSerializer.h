@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/AnnouncementClass.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "announcement" element.
-class AnnouncementClassXmlSerializer : public CalderixXmlSerializer<::Model::AnnouncementClass> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::AnnouncementClass>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "announcement" element.
+using AnnouncementClassXmlSerializer = XmlElementSerializer<::Model::AnnouncementClass>;
 
 } // namespace Model::Serialization

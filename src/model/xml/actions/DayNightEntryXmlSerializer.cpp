@@ -1,7 +1,7 @@
 #include "model/xml/actions/DayNightEntryXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -23,11 +23,9 @@ const auto& dayNightEntryRows()
 
 } // namespace
 
-pugi::xml_node DayNightEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return dayNightEntryRows().Append(parent, model()); }
-
-void DayNightEntryXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    dayNightEntryRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::DayNightEntry> {
+    static const auto& table() { return dayNightEntryRows(); }
+};
+template class XmlElementSerializer<::Model::DayNightEntry>;
 
 } // namespace Model::Serialization

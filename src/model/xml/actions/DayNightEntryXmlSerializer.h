@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/DayNightEntry.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "day_night_entry" element.
-class DayNightEntryXmlSerializer : public CalderixXmlSerializer<::Model::DayNightEntry> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::DayNightEntry>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "day_night_entry" element.
+using DayNightEntryXmlSerializer = XmlElementSerializer<::Model::DayNightEntry>;
 
 } // namespace Model::Serialization

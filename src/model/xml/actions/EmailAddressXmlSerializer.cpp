@@ -1,7 +1,7 @@
 #include "model/xml/actions/EmailAddressXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -20,11 +20,9 @@ const auto& emailAddressRows()
 
 } // namespace
 
-pugi::xml_node EmailAddressXmlSerializer::AppendXml(pugi::xml_node parent) const { return emailAddressRows().Append(parent, model()); }
-
-void EmailAddressXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    emailAddressRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::EmailAddress> {
+    static const auto& table() { return emailAddressRows(); }
+};
+template class XmlElementSerializer<::Model::EmailAddress>;
 
 } // namespace Model::Serialization

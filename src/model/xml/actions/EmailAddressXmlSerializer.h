@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/EmailAddress.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "phone_number" element.
-class EmailAddressXmlSerializer : public CalderixXmlSerializer<::Model::EmailAddress> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::EmailAddress>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "phone_number" element.
+using EmailAddressXmlSerializer = XmlElementSerializer<::Model::EmailAddress>;
 
 } // namespace Model::Serialization

@@ -3,7 +3,7 @@
 #include "model/xml/actions/EmailAddressXmlSerializer.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <limits>
 
@@ -63,11 +63,9 @@ const auto& emailListRows()
 
 } // namespace
 
-pugi::xml_node EmailListXmlSerializer::AppendXml(pugi::xml_node parent) const { return emailListRows().Append(parent, model()); }
-
-void EmailListXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    emailListRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::EmailList> {
+    static const auto& table() { return emailListRows(); }
+};
+template class XmlElementSerializer<::Model::EmailList>;
 
 } // namespace Model::Serialization

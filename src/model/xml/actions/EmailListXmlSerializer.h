@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/EmailList.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "sms_list" element with its "phone_numbers".
-class EmailListXmlSerializer : public CalderixXmlSerializer<::Model::EmailList> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::EmailList>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "sms_list" element with its "phone_numbers".
+using EmailListXmlSerializer = XmlElementSerializer<::Model::EmailList>;
 
 } // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/actions/EventXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <algorithm>
 
@@ -51,11 +51,9 @@ const auto& eventRows()
 
 } // namespace
 
-pugi::xml_node EventXmlSerializer::AppendXml(pugi::xml_node parent) const { return eventRows().Append(parent, model()); }
-
-void EventXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    eventRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::Event> {
+    static const auto& table() { return eventRows(); }
+};
+template class XmlElementSerializer<::Model::Event>;
 
 } // namespace Model::Serialization

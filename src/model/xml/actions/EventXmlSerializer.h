@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/Event.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "event" element.
-class EventXmlSerializer : public CalderixXmlSerializer<::Model::Event> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::Event>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "event" element.
+using EventXmlSerializer = XmlElementSerializer<::Model::Event>;
 
 } // namespace Model::Serialization

@@ -1,10 +1,7 @@
 #include "model/xml/actions/GlobalActionXmlSerializer.h"
 
-#include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
-
-#include <cstring>
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -25,13 +22,10 @@ const auto& globalActionRows()
 
 } // namespace
 
-pugi::xml_node GlobalActionXmlSerializer::AppendXml(pugi::xml_node parent) const { return globalActionRows().Append(parent, model()); }
-
-void GlobalActionXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (std::strcmp(element.name(), "global_action") != 0)
-        throw ArgumentError(QStringLiteral("Improper node name"), QStringLiteral("el"));
-    globalActionRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::GlobalAction> {
+    static const auto& table() { return globalActionRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::named(element, "global_action", "Improper node name"); }
+};
+template class XmlElementSerializer<::Model::GlobalAction>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/GlobalAction.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "global_action" element; reading refuses an element of another name.
-class GlobalActionXmlSerializer : public CalderixXmlSerializer<::Model::GlobalAction> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::GlobalAction>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "global_action" element; reading refuses an element of another name.
+using GlobalActionXmlSerializer = XmlElementSerializer<::Model::GlobalAction>;
 
 } // namespace Model::Serialization

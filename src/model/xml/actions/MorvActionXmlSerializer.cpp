@@ -2,7 +2,7 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -11,6 +11,12 @@ using Types::ActionDestinationTypes;
 using ::Model::MorvAction;
 
 namespace {
+
+// Prompt numbers of the prompt markers "Prompt_<n>".
+constexpr qint32 LookupPromptZone = 2;
+constexpr qint32 LookupPromptZoneGroup = 2;
+constexpr qint32 LookupPromptAccessCode = 2;
+constexpr qint32 LookupPromptEvent = 1;
 
 QString promptMarker(qint32 number) { return QStringLiteral("Prompt_") + QString::number(number); }
 
@@ -109,7 +115,7 @@ void writeDestination(pugi::xml_node element, const MorvAction& action, bool)
         return;
     switch (*action.DestinationType) {
     case ActionDestinationTypes::PromptForZoneGroup:
-        X::WriteInstanceValueString(element, "ZoneGroupID", promptMarker(MorvActionXmlSerializer::LookupPromptZoneGroup));
+        X::WriteInstanceValueString(element, "ZoneGroupID", promptMarker(LookupPromptZoneGroup));
         break;
     case ActionDestinationTypes::ZoneGroup:
         if (action.ZoneGroupIDs && !action.ZoneGroupIDs->isEmpty()) {
@@ -120,17 +126,17 @@ void writeDestination(pugi::xml_node element, const MorvAction& action, bool)
         }
         break;
     case ActionDestinationTypes::PromptForZone:
-        X::WriteInstanceValueString(element, "ZoneID", promptMarker(MorvActionXmlSerializer::LookupPromptZone));
+        X::WriteInstanceValueString(element, "ZoneID", promptMarker(LookupPromptZone));
         break;
     case ActionDestinationTypes::Zone:
         if (action.ZoneNumbers && !action.ZoneNumbers->isEmpty())
             X::WriteInstanceValueString(element, "ZoneID", X::JoinIds(distinct(*action.ZoneNumbers, false)));
         break;
     case ActionDestinationTypes::PromptForAccessCode: {
-        X::WriteInstanceValueString(element, "ZoneID", promptMarker(MorvActionXmlSerializer::LookupPromptAccessCode));
+        X::WriteInstanceValueString(element, "ZoneID", promptMarker(LookupPromptAccessCode));
         pugi::xml_node table = element.append_child("LookupTable");
         X::SetAttribute(table, "value", u"1");
-        X::SetAttribute(table, "promptnum", QString::number(MorvActionXmlSerializer::LookupPromptAccessCode));
+        X::SetAttribute(table, "promptnum", QString::number(LookupPromptAccessCode));
         break;
     }
     }
@@ -180,7 +186,7 @@ void readDestination(XmlRowReader& reader, MorvAction& action)
 void writeEvent(pugi::xml_node element, const MorvAction& action, bool)
 {
     X::WriteInstanceValueString(element, "EventID", action.PromptForEvent
-                                                        ? std::optional<QString>(promptMarker(MorvActionXmlSerializer::LookupPromptEvent))
+                                                        ? std::optional<QString>(promptMarker(LookupPromptEvent))
                                                         : X::NumberText(action.EventID));
 }
 
@@ -257,10 +263,9 @@ const auto& actionRows()
 
 } // namespace
 
-pugi::xml_node MorvActionXmlSerializer::AppendXml(pugi::xml_node parent) const { return actionRows().Append(parent, model()); }
-
-void MorvActionXmlSerializer::AppendXmlText(XmlTextElement& parent) const { actionRows().AppendText(parent, model()); }
-
-void MorvActionXmlSerializer::LoadXml(pugi::xml_node element) { actionRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::MorvAction> {
+    static const auto& table() { return actionRows(); }
+};
+template class XmlElementSerializer<::Model::MorvAction, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

@@ -1,6 +1,6 @@
 #include "model/xml/actions/MorvTakeXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -36,8 +36,9 @@ const auto& takeRows()
 
 } // namespace
 
-pugi::xml_node MorvTakeXmlSerializer::AppendXml(pugi::xml_node parent) const { return takeRows().Append(parent, model()); }
-
-void MorvTakeXmlSerializer::LoadXml(pugi::xml_node element) { takeRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::MorvTake> {
+    static const auto& table() { return takeRows(); }
+};
+template class XmlElementSerializer<::Model::MorvTake>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/MorvTake.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "take" element of a recorded message, chime or telephone prompt.
-class MorvTakeXmlSerializer : public CalderixXmlSerializer<::Model::MorvTake> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::MorvTake>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "take" element of a recorded message, chime or telephone prompt.
+using MorvTakeXmlSerializer = XmlElementSerializer<::Model::MorvTake>;
 
 } // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/actions/RemoteZoneGroupXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -22,11 +22,9 @@ const auto& remoteZoneGroupRows()
 
 } // namespace
 
-pugi::xml_node RemoteZoneGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { return remoteZoneGroupRows().Append(parent, model()); }
-
-void RemoteZoneGroupXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    remoteZoneGroupRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::RemoteZoneGroup> {
+    static const auto& table() { return remoteZoneGroupRows(); }
+};
+template class XmlElementSerializer<::Model::RemoteZoneGroup>;
 
 } // namespace Model::Serialization

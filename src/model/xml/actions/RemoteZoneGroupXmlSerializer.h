@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/RemoteZoneGroup.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "RemoteZG" element.
-class RemoteZoneGroupXmlSerializer : public CalderixXmlSerializer<::Model::RemoteZoneGroup> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::RemoteZoneGroup>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "RemoteZG" element.
+using RemoteZoneGroupXmlSerializer = XmlElementSerializer<::Model::RemoteZoneGroup>;
 
 } // namespace Model::Serialization

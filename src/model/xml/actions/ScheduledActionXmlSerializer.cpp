@@ -3,7 +3,7 @@
 #include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
 #include "model/records/RealToInteger.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlValues.h"
 
@@ -175,11 +175,9 @@ const auto& scheduledRows()
 
 } // namespace
 
-pugi::xml_node ScheduledActionXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return scheduledRows().Append(parent, model());
-}
-
-void ScheduledActionXmlSerializer::LoadXml(pugi::xml_node element) { scheduledRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::ScheduledAction> {
+    static const auto& table() { return scheduledRows(); }
+};
+template class XmlElementSerializer<::Model::ScheduledAction>;
 
 } // namespace Model::Serialization

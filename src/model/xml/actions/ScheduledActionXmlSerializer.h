@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/ScheduledAction.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "scheduled_action" element.
-class ScheduledActionXmlSerializer : public CalderixXmlSerializer<::Model::ScheduledAction> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::ScheduledAction>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "scheduled_action" element.
+using ScheduledActionXmlSerializer = XmlElementSerializer<::Model::ScheduledAction>;
 
 } // namespace Model::Serialization

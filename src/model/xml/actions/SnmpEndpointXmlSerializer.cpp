@@ -2,7 +2,7 @@
 
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -23,11 +23,9 @@ const auto& snmpEndpointRows()
 
 } // namespace
 
-pugi::xml_node SnmpEndpointXmlSerializer::AppendXml(pugi::xml_node parent) const { return snmpEndpointRows().Append(parent, model()); }
-
-void SnmpEndpointXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    snmpEndpointRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::SnmpEndpoint> {
+    static const auto& table() { return snmpEndpointRows(); }
+};
+template class XmlElementSerializer<::Model::SnmpEndpoint>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/SnmpEndpoint.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "endpoint" element of one SNMP trap endpoint.
-class SnmpEndpointXmlSerializer : public CalderixXmlSerializer<::Model::SnmpEndpoint> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::SnmpEndpoint>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "endpoint" element of one SNMP trap endpoint.
+using SnmpEndpointXmlSerializer = XmlElementSerializer<::Model::SnmpEndpoint>;
 
 } // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
 
 #include "model/xml/actions/RemoteZoneGroupXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <limits>
 
@@ -33,17 +33,11 @@ const auto& zoneGroupRows()
 
 } // namespace
 
-pugi::xml_node ZoneGroupXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return zoneGroupRows().Append(parent, model());
-}
-
-void ZoneGroupXmlSerializer::LoadXml(pugi::xml_node element)
-{
+template <> struct XmlElementRows<::Model::ZoneGroup> {
+    static const auto& table() { return zoneGroupRows(); }
     // A group without a readable ID is not read at all: a negative one, and one beyond 32 bits.
-    if (!GroupId::read(element.attribute("id").value()))
-        return;
-    zoneGroupRows().Read(element, model());
-}
+    static pugi::xml_node readable(pugi::xml_node element) { return GroupId::read(element.attribute("id").value()) ? element : pugi::xml_node(); }
+};
+template class XmlElementSerializer<::Model::ZoneGroup>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/ZoneGroup.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "zonegroup" element with its "RemoteZG" children.
-class ZoneGroupXmlSerializer : public CalderixXmlSerializer<::Model::ZoneGroup> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::ZoneGroup>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "zonegroup" element with its "RemoteZG" children.
+using ZoneGroupXmlSerializer = XmlElementSerializer<::Model::ZoneGroup>;
 
 } // namespace Model::Serialization

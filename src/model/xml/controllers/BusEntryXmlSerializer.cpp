@@ -2,7 +2,7 @@
 
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -27,14 +27,16 @@ const auto& busEntryRows()
 
 } // namespace
 
-pugi::xml_node BusEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return busEntryRows().Append(parent, model()); }
-
-void BusEntryXmlSerializer::LoadXml(pugi::xml_node element)
-{
+template <> struct XmlElementRows<::Model::AudioBusEntry> {
+    static const auto& table() { return busEntryRows(); }
     // The entry's input or output number cannot be left out.
-    if (!element.attribute("instance"))
-        throw XmlReadError(QStringLiteral("`BusEntry` has no attribute `instance`"));
-    busEntryRows().Read(element, model());
-}
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        if (!element.attribute("instance"))
+            throw XmlReadError(QStringLiteral("`BusEntry` has no attribute `instance`"));
+        return element;
+    }
+};
+template class XmlElementSerializer<::Model::AudioBusEntry>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/AudioBusEntry.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "BusEntry" element of a controller.
-class BusEntryXmlSerializer : public CalderixXmlSerializer<::Model::AudioBusEntry> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::AudioBusEntry>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "BusEntry" element of a controller.
+using BusEntryXmlSerializer = XmlElementSerializer<::Model::AudioBusEntry>;
 
 } // namespace Model::Serialization

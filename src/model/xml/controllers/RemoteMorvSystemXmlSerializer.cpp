@@ -1,7 +1,7 @@
 #include "model/xml/controllers/RemoteMorvSystemXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -25,11 +25,9 @@ const auto& remoteMorvSystemRows()
 
 } // namespace
 
-pugi::xml_node RemoteMorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const { return remoteMorvSystemRows().Append(parent, model()); }
-
-void RemoteMorvSystemXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    remoteMorvSystemRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::RemoteMorvSystem> {
+    static const auto& table() { return remoteMorvSystemRows(); }
+};
+template class XmlElementSerializer<::Model::RemoteMorvSystem>;
 
 } // namespace Model::Serialization

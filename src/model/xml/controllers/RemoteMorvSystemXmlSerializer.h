@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/RemoteMorvSystem.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "system" element of the stand-by document; attributes only.
-class RemoteMorvSystemXmlSerializer : public CalderixXmlSerializer<::Model::RemoteMorvSystem> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::RemoteMorvSystem>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "system" element of the stand-by document; attributes only.
+using RemoteMorvSystemXmlSerializer = XmlElementSerializer<::Model::RemoteMorvSystem>;
 
 } // namespace Model::Serialization

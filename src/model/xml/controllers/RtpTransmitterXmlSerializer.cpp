@@ -1,10 +1,7 @@
 #include "model/xml/controllers/RtpTransmitterXmlSerializer.h"
 
-#include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
-
-#include <cstring>
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -25,13 +22,10 @@ const auto& rtpTransmitterRows()
 
 } // namespace
 
-pugi::xml_node RtpTransmitterXmlSerializer::AppendXml(pugi::xml_node parent) const { return rtpTransmitterRows().Append(parent, model()); }
-
-void RtpTransmitterXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (std::strcmp(element.name(), "RTPtx") != 0)
-        throw ArgumentError(QStringLiteral("Incorrect node name"), QStringLiteral("el"));
-    rtpTransmitterRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::RtpTransmitter> {
+    static const auto& table() { return rtpTransmitterRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::named(element, "RTPtx", "Incorrect node name"); }
+};
+template class XmlElementSerializer<::Model::RtpTransmitter>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/RtpTransmitter.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "RTPtx" element of a controller.
-class RtpTransmitterXmlSerializer : public CalderixXmlSerializer<::Model::RtpTransmitter> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::RtpTransmitter>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "RTPtx" element of a controller.
+using RtpTransmitterXmlSerializer = XmlElementSerializer<::Model::RtpTransmitter>;
 
 } // namespace Model::Serialization

@@ -1,6 +1,6 @@
 #include "model/xml/controllers/SkerritConfigXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/controllers/RemoteMorvSystemXmlSerializer.h"
 
 namespace Model::Serialization {
@@ -20,11 +20,9 @@ const auto& skerritConfigRows()
 
 } // namespace
 
-pugi::xml_node SkerritConfigXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return skerritConfigRows().Append(parent, model());
-}
-
-void SkerritConfigXmlSerializer::LoadXml(pugi::xml_node element) { skerritConfigRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::SkerritConfig> {
+    static const auto& table() { return skerritConfigRows(); }
+};
+template class XmlElementSerializer<::Model::SkerritConfig>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/SkerritConfig.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The stand-by document "Skerrit" with its "systems".
-class SkerritConfigXmlSerializer : public CalderixXmlSerializer<::Model::SkerritConfig> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::SkerritConfig>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The stand-by document "Skerrit" with its "systems".
+using SkerritConfigXmlSerializer = XmlElementSerializer<::Model::SkerritConfig>;
 
 } // namespace Model::Serialization

@@ -1,6 +1,6 @@
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -27,8 +27,9 @@ const auto& ttsVoiceRows()
 
 } // namespace
 
-pugi::xml_node TtsVoiceXmlSerializer::AppendXml(pugi::xml_node parent) const { return ttsVoiceRows().Append(parent, model()); }
-
-void TtsVoiceXmlSerializer::LoadXml(pugi::xml_node element) { ttsVoiceRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::TtsVoice> {
+    static const auto& table() { return ttsVoiceRows(); }
+};
+template class XmlElementSerializer<::Model::TtsVoice>;
 
 } // namespace Model::Serialization

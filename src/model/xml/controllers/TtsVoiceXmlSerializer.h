@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/TtsVoice.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "voice" element of an installed text-to-speech voice; its values are child elements with text.
-class TtsVoiceXmlSerializer : public CalderixXmlSerializer<::Model::TtsVoice> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::TtsVoice>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "voice" element of an installed text-to-speech voice; its values are child elements with text.
+using TtsVoiceXmlSerializer = XmlElementSerializer<::Model::TtsVoice>;
 
 } // namespace Model::Serialization

@@ -1,9 +1,7 @@
 #include "model/xml/devices/AmbientXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
-
-#include <cstring>
 
 namespace Model::Serialization::Devices {
 
@@ -112,15 +110,14 @@ const auto& ambientRows()
 
 } // namespace
 
-pugi::xml_node AmbientXmlSerializer::AppendXml(pugi::xml_node parent) const { return ambientRows().Append(parent, model()); }
-
-void AmbientXmlSerializer::LoadXml(pugi::xml_node given)
-{
-    pugi::xml_node element = given;
-    if (element && std::strcmp(element.name(), "response") == 0)
-        element = element.child("Ambient");
-    if (element)
-        ambientRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::Devices::Ambient> {
+    static const auto& table() { return Devices::ambientRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::unwrapped(element, "Ambient"); }
+};
+template class XmlElementSerializer<::Model::Devices::Ambient>;
+
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/Ambient.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::Ambient>;
+
+namespace Devices {
 
 // The "Ambient" element of a zone; a "response" wrapper is read through.
-class AmbientXmlSerializer : public CalderixXmlSerializer<::Model::Devices::Ambient> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using AmbientXmlSerializer = XmlElementSerializer<::Model::Devices::Ambient>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,6 +1,6 @@
 #include "model/xml/devices/AmpSlotXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
 
 namespace Model::Serialization::Devices {
@@ -32,8 +32,13 @@ const auto& ampSlotRows()
 
 } // namespace
 
-pugi::xml_node AmpSlotXmlSerializer::AppendXml(pugi::xml_node parent) const { return ampSlotRows().Append(parent, model()); }
-
-void AmpSlotXmlSerializer::LoadXml(pugi::xml_node element) { ampSlotRows().Read(element, model()); }
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::AmpSlot> {
+    static const auto& table() { return Devices::ampSlotRows(); }
+};
+template class XmlElementSerializer<::Model::AmpSlot>;
+
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/AmpSlot.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::AmpSlot>;
+
+namespace Devices {
 
 // The "AmpSlot" element of an amplifier frame.
-class AmpSlotXmlSerializer : public CalderixXmlSerializer<::Model::AmpSlot> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using AmpSlotXmlSerializer = XmlElementSerializer<::Model::AmpSlot>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,13 +1,10 @@
 #include "model/xml/devices/AudioFeedXmlSerializer.h"
 
-#include "model/xml/common/ArgumentError.h"
 #include "model/xml/devices/EQXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
-
-#include <cstring>
 
 namespace Model::Serialization {
 
@@ -83,15 +80,10 @@ const auto& feedRows()
 
 } // namespace
 
-pugi::xml_node AudioFeedXmlSerializer::AppendXml(pugi::xml_node parent) const { return feedRows().Append(parent, model()); }
-
-void AudioFeedXmlSerializer::AppendXmlText(XmlTextElement& parent) const { feedRows().AppendText(parent, model()); }
-
-void AudioFeedXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (std::strcmp(element.name(), "ChannelDescription") != 0)
-        throw ArgumentError(QStringLiteral("Incorrect node type"), QStringLiteral("el"));
-    feedRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::AudioFeed> {
+    static const auto& table() { return feedRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::named(element, "ChannelDescription", "Incorrect node type"); }
+};
+template class XmlElementSerializer<::Model::AudioFeed, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

@@ -1,19 +1,12 @@
 #pragma once
 #include "model/records/AudioFeed.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/common/XmlTextElement.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "ChannelDescription" element of an audio input, with its "InputEQ".
-class AudioFeedXmlSerializer : public CalderixXmlSerializer<::Model::AudioFeed> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::AudioFeed, XmlPrinting::AsText>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    // The same element printed straight to text.
-    void AppendXmlText(XmlTextElement& parent) const;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "ChannelDescription" element of an audio input, with its "InputEQ".
+using AudioFeedXmlSerializer = XmlElementSerializer<::Model::AudioFeed, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

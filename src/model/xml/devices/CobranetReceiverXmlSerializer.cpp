@@ -1,17 +1,18 @@
 #include "model/xml/devices/CobranetReceiverXmlSerializer.h"
 
+#include "model/xml/common/XmlElementRegistration.h"
+
 #include "model/xml/devices/CobranetBundleAttributes.h"
 
 namespace Model::Serialization::Devices {
 
-pugi::xml_node CobranetReceiverXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver").Append(parent, model());
-}
-
-void CobranetReceiverXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver").Read(element, model());
-}
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::Receiver> {
+    static const auto& table() { return Devices::CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver"); }
+};
+template class XmlElementSerializer<::Model::Receiver>;
+
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/Receiver.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Receiver>;
+
+namespace Devices {
 
 // The "Receiver" element of a CobraNet bundle.
-class CobranetReceiverXmlSerializer : public CalderixXmlSerializer<::Model::Receiver> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using CobranetReceiverXmlSerializer = XmlElementSerializer<::Model::Receiver>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/Transmitter.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Transmitter>;
+
+namespace Devices {
 
 // The "Transmitter" element of a CobraNet bundle.
-class CobranetTransmitterXmlSerializer : public CalderixXmlSerializer<::Model::Transmitter> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using CobranetTransmitterXmlSerializer = XmlElementSerializer<::Model::Transmitter>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

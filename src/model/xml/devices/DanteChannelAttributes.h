@@ -1,8 +1,6 @@
 #pragma once
-#include "model/xml/common/ArgumentError.h"
-#include "model/xml/common/XmlAttributes.h"
-
-#include <cstring>
+#include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization::Devices {
 
@@ -10,23 +8,19 @@ namespace Model::Serialization::Devices {
 // message for an element of another name differ.
 class DanteChannelAttributes {
 public:
-    template <class Channel> static pugi::xml_node Append(pugi::xml_node parent, const char* name, const Channel& channel)
+    template <class Channel> static const auto& Rows(const char* name)
     {
-        pugi::xml_node element = parent.append_child(name);
-        XmlAttributes::SetNumber(element, "Number", channel.Number);
-        XmlAttributes::SetText(element, "Name", channel.Name);
-        return element;
+        using namespace XmlRows;
+        static const auto table = XmlRowTable<Channel>::Of(name, attribute("Number", &Channel::Number), attribute("Name", &Channel::Name));
+        return table;
     }
-    template <class Channel>
-    static void Load(pugi::xml_node element, const char* name, const char* wrongNameMessage, Channel& channel)
+    // The element to read: one of the name, with a number.
+    static pugi::xml_node Readable(pugi::xml_node element, const char* name, const char* wrongNameMessage)
     {
-        if (std::strcmp(element.name(), name) != 0)
-            throw ArgumentError(QString::fromLatin1(wrongNameMessage), QStringLiteral("el"));
-        const auto number = XmlValues::ReadInt(element, "Number");
-        if (!number)
+        XmlElementChecks::named(element, name, wrongNameMessage);
+        if (!XmlValues::ReadInt(element, "Number"))
             throw ArgumentError(QStringLiteral("Must provide Number attribute"), QStringLiteral("el"));
-        channel.Number = *number;
-        channel.Name = XmlValues::ReadAttributeValue(element, "Name");
+        return element;
     }
 };
 

@@ -1,12 +1,9 @@
 #include "model/xml/devices/DanteModuleXmlSerializer.h"
 
-#include "model/xml/common/ArgumentError.h"
 #include "model/xml/devices/DanteReceiverXmlSerializer.h"
 #include "model/xml/devices/DanteTransmitterXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
-
-#include <cstring>
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::Devices {
 
@@ -43,13 +40,14 @@ const auto& moduleRows()
 
 } // namespace
 
-pugi::xml_node DanteModuleXmlSerializer::AppendXml(pugi::xml_node parent) const { return moduleRows().Append(parent, model()); }
-
-void DanteModuleXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (std::strcmp(element.name(), "DanteModule") != 0)
-        throw ArgumentError(QStringLiteral("Incorrect node name"), QStringLiteral("el"));
-    moduleRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::Devices::SubUnit> {
+    static const auto& table() { return Devices::moduleRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::named(element, "DanteModule", "Incorrect node name"); }
+};
+template class XmlElementSerializer<::Model::Devices::SubUnit>;
+
+} // namespace Model::Serialization

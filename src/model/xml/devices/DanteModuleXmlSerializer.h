@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/SubUnit.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::SubUnit>;
+
+namespace Devices {
 
 // The "DanteModule" element: a sub-unit's network settings and its channels.
-class DanteModuleXmlSerializer : public CalderixXmlSerializer<::Model::Devices::SubUnit> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using DanteModuleXmlSerializer = XmlElementSerializer<::Model::Devices::SubUnit>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

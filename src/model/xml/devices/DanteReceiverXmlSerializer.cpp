@@ -2,16 +2,18 @@
 
 #include "model/xml/devices/DanteChannelAttributes.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
 
-pugi::xml_node DanteReceiverXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return DanteChannelAttributes::Append(parent, "Receiver", model());
-}
+using ::Model::Devices::DanteReceiver;
+using Devices::DanteChannelAttributes;
 
-void DanteReceiverXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    DanteChannelAttributes::Load(element, "Receiver", "Incorrect node name", model());
-}
+template <> struct XmlElementRows<DanteReceiver> {
+    static const auto& table() { return DanteChannelAttributes::Rows<DanteReceiver>("Receiver"); }
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        return DanteChannelAttributes::Readable(element, "Receiver", "Incorrect node name");
+    }
+};
+template class XmlElementSerializer<DanteReceiver>;
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/DanteReceiver.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::DanteReceiver>;
+
+namespace Devices {
 
 // The "Receiver" element of a Dante module.
-class DanteReceiverXmlSerializer : public CalderixXmlSerializer<::Model::Devices::DanteReceiver> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using DanteReceiverXmlSerializer = XmlElementSerializer<::Model::Devices::DanteReceiver>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

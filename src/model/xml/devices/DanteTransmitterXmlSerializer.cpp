@@ -2,16 +2,18 @@
 
 #include "model/xml/devices/DanteChannelAttributes.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
 
-pugi::xml_node DanteTransmitterXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return DanteChannelAttributes::Append(parent, "Transmitter", model());
-}
+using ::Model::Devices::DanteTransmitter;
+using Devices::DanteChannelAttributes;
 
-void DanteTransmitterXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    DanteChannelAttributes::Load(element, "Transmitter", "Invalid node type", model());
-}
+template <> struct XmlElementRows<DanteTransmitter> {
+    static const auto& table() { return DanteChannelAttributes::Rows<DanteTransmitter>("Transmitter"); }
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        return DanteChannelAttributes::Readable(element, "Transmitter", "Invalid node type");
+    }
+};
+template class XmlElementSerializer<DanteTransmitter>;
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/DanteTransmitter.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::DanteTransmitter>;
+
+namespace Devices {
 
 // The "Transmitter" element of a Dante module.
-class DanteTransmitterXmlSerializer : public CalderixXmlSerializer<::Model::Devices::DanteTransmitter> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using DanteTransmitterXmlSerializer = XmlElementSerializer<::Model::Devices::DanteTransmitter>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -755,14 +755,13 @@ void readDeepElements(XmlRowReader& reader, Device& device)
 
 // ---- the element ----
 
-const auto& deviceRows()
+// What the device is, where it stands and how it is set up.
+auto identityRows()
 {
     using namespace XmlRows;
-    using XmlForms::Name;
     constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
-    static const auto table = XmlRowTable<Device>::Of(
-        "device",
+    return std::tuple{
         attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
         attribute("disabled", &Device::Disabled, {.read = WhenRead}),
         hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
@@ -810,7 +809,17 @@ const auto& deviceRows()
         value("TovekDeviceID", &Device::TovekDeviceID),
         value("TovekIpAddress", &Device::TovekIPAddress),
         value("BackupPelkoIpAddress", &Device::BackupPelkoIPAddress),
-        value("ControllerIP", &Device::ControllerIP),
+        value("ControllerIP", &Device::ControllerIP)
+    };
+}
+
+// Its parts, addresses and ports.
+auto partRows()
+{
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr XmlRead Never = XmlRead::Never;
+    return std::tuple{
         hook("soundmask_channels", writeSoundMaskChannels, readSoundMaskChannels),
         hook("sip_extensions", writeSipExtensions, writeSipExtensionsText, readSipExtensions),
         hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
@@ -840,7 +849,17 @@ const auto& deviceRows()
         value("BGMDeviceID", &Device::BGMDeviceID),
         value("MACAddress", &Device::Network, &NetworkInformation::MacAddress, {.read = Never}),
         value("Model", &Device::Model, {.read = Never}),
-        reader("MicModel", readModel),
+        reader("MicModel", readModel)
+    };
+}
+
+// Its audio, telephone and station settings, then its zones, inputs and buttons.
+auto audioRows()
+{
+    using namespace XmlRows;
+    constexpr XmlRead WhenRead = XmlRead::WhenRead;
+    constexpr XmlRead Never = XmlRead::Never;
+    return std::tuple{
         value("MonitorEnabled", &Device::MonitorEnabled),
         value("LocalReceivePort", &Device::LocalReceivePort),
         value("RemoteReceivePort", &Device::RemoteReceivePort),
@@ -886,7 +905,15 @@ const auto& deviceRows()
         hook("ChannelDescription", writeAudioFeeds, writeAudioFeedsText, readAudioFeeds),
         writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
         writer("ButtonAction", writeButtonActions),
-        reader(nullptr, readDeepElements));
+        reader(nullptr, readDeepElements)
+    };
+}
+
+// The rows in the element's order.
+const auto& deviceRows()
+{
+    static const auto table = std::apply([](auto... rows) { return XmlRowTable<Device>::Of("device", std::move(rows)...); },
+                                         std::tuple_cat(identityRows(), partRows(), audioRows()));
     return table;
 }
 

@@ -1,9 +1,8 @@
 #include "model/xml/devices/EQBandXmlSerializer.h"
 
 #include "model/records/RealToInteger.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
-
 
 namespace Model::Serialization {
 
@@ -41,10 +40,9 @@ const auto& bandRows()
 
 } // namespace
 
-pugi::xml_node EQBandXmlSerializer::AppendXml(pugi::xml_node parent) const { return bandRows().Append(parent, model()); }
-
-void EQBandXmlSerializer::AppendXmlText(XmlTextElement& parent) const { bandRows().AppendText(parent, model()); }
-
-void EQBandXmlSerializer::LoadXml(pugi::xml_node element) { bandRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::EQBand> {
+    static const auto& table() { return bandRows(); }
+};
+template class XmlElementSerializer<::Model::EQBand, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

@@ -1,19 +1,12 @@
 #pragma once
 #include "model/records/EQBand.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/common/XmlTextElement.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "band" element of an EQ.
-class EQBandXmlSerializer : public CalderixXmlSerializer<::Model::EQBand> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::EQBand, XmlPrinting::AsText>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    // The same element printed straight to text.
-    void AppendXmlText(XmlTextElement& parent) const;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "band" element of an EQ.
+using EQBandXmlSerializer = XmlElementSerializer<::Model::EQBand, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

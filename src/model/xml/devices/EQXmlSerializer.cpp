@@ -1,10 +1,8 @@
 #include "model/xml/devices/EQXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/devices/EQBandXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
-
-#include <cstring>
 
 namespace Model::Serialization {
 
@@ -32,21 +30,10 @@ const auto& eqRows()
 
 } // namespace
 
-pugi::xml_node EQXmlSerializer::AppendXml(pugi::xml_node parent) const { return eqRows().Append(parent, model()); }
-
-void EQXmlSerializer::AppendXmlText(XmlTextElement& parent) const { eqRows().AppendText(parent, model()); }
-
-pugi::xml_node EQXmlSerializer::Unwrap(pugi::xml_node element)
-{
-    if (element && std::strcmp(element.name(), "response") == 0)
-        return element.child("EQ");
-    return element;
-}
-
-void EQXmlSerializer::LoadXml(pugi::xml_node given)
-{
-    if (const pugi::xml_node element = Unwrap(given))
-        eqRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::EQ> {
+    static const auto& table() { return eqRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::unwrapped(element, "EQ"); }
+};
+template class XmlElementSerializer<::Model::EQ, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

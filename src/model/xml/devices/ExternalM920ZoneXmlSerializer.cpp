@@ -1,6 +1,6 @@
 #include "model/xml/devices/ExternalM920ZoneXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
 
 namespace Model::Serialization::Devices {
@@ -23,11 +23,13 @@ const auto& externalZoneRows()
 
 } // namespace
 
-pugi::xml_node ExternalM920ZoneXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return externalZoneRows().Append(parent, model());
-}
-
-void ExternalM920ZoneXmlSerializer::LoadXml(pugi::xml_node element) { externalZoneRows().Read(element, model()); }
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ExternalM920Zone> {
+    static const auto& table() { return Devices::externalZoneRows(); }
+};
+template class XmlElementSerializer<::Model::ExternalM920Zone>;
+
+} // namespace Model::Serialization

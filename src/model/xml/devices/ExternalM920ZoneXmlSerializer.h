@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/ExternalM920Zone.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::ExternalM920Zone>;
+
+namespace Devices {
 
 // The "ExtM920Zone" element of a remote controller of the older series.
-class ExternalM920ZoneXmlSerializer : public CalderixXmlSerializer<::Model::ExternalM920Zone> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using ExternalM920ZoneXmlSerializer = XmlElementSerializer<::Model::ExternalM920Zone>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

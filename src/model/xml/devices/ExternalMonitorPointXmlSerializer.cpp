@@ -1,7 +1,7 @@
 #include "model/xml/devices/ExternalMonitorPointXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::Devices {
 
@@ -23,11 +23,13 @@ const auto& pointRows()
 
 } // namespace
 
-pugi::xml_node ExternalMonitorPointXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return pointRows().Append(parent, model());
-}
-
-void ExternalMonitorPointXmlSerializer::LoadXml(pugi::xml_node element) { pointRows().Read(element, model()); }
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::Devices::ExternalMonitorPoint> {
+    static const auto& table() { return Devices::pointRows(); }
+};
+template class XmlElementSerializer<::Model::Devices::ExternalMonitorPoint>;
+
+} // namespace Model::Serialization

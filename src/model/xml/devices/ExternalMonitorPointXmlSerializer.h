@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/ExternalMonitorPoint.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::ExternalMonitorPoint>;
+
+namespace Devices {
 
 // The "point" element of an external monitor point.
-class ExternalMonitorPointXmlSerializer : public CalderixXmlSerializer<::Model::Devices::ExternalMonitorPoint> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using ExternalMonitorPointXmlSerializer = XmlElementSerializer<::Model::Devices::ExternalMonitorPoint>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

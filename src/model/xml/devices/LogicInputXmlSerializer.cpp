@@ -2,7 +2,7 @@
 
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::Devices {
 
@@ -24,8 +24,13 @@ const auto& logicInputRows()
 
 } // namespace
 
-pugi::xml_node LogicInputXmlSerializer::AppendXml(pugi::xml_node parent) const { return logicInputRows().Append(parent, model()); }
-
-void LogicInputXmlSerializer::LoadXml(pugi::xml_node element) { logicInputRows().Read(element, model()); }
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::Devices::LogicInput> {
+    static const auto& table() { return Devices::logicInputRows(); }
+};
+template class XmlElementSerializer<::Model::Devices::LogicInput>;
+
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/LogicInput.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::LogicInput>;
+
+namespace Devices {
 
 // The "logic_input" element of a device; any element name is read.
-class LogicInputXmlSerializer : public CalderixXmlSerializer<::Model::Devices::LogicInput> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using LogicInputXmlSerializer = XmlElementSerializer<::Model::Devices::LogicInput>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -3,9 +3,7 @@
 #include "model/xml/devices/ExternalMonitorPointXmlSerializer.h"
 #include "model/xml/devices/MonitorTestRunXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
-
-#include <cstring>
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::Devices {
 
@@ -68,17 +66,14 @@ const auto& monitorTestRows()
 
 } // namespace
 
-pugi::xml_node MonitorTestXmlSerializer::AppendXml(pugi::xml_node parent) const { return monitorTestRows().Append(parent, model()); }
-
-void MonitorTestXmlSerializer::LoadXml(pugi::xml_node given)
-{
-    // Like the other per-device documents it may come inside a "response" wrapper; read as the
-    // document itself, the wrapper would lose every run.
-    pugi::xml_node element = given;
-    if (element && std::strcmp(element.name(), "response") == 0)
-        element = element.child("montest");
-    if (element)
-        monitorTestRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::Devices::MonitorTest> {
+    static const auto& table() { return Devices::monitorTestRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::unwrapped(element, "montest"); }
+};
+template class XmlElementSerializer<::Model::Devices::MonitorTest>;
+
+} // namespace Model::Serialization

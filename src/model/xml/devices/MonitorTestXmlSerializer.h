@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/MonitorTest.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::Devices::MonitorTest>;
+
+namespace Devices {
 
 // The "montest" document of one device.
-class MonitorTestXmlSerializer : public CalderixXmlSerializer<::Model::Devices::MonitorTest> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using MonitorTestXmlSerializer = XmlElementSerializer<::Model::Devices::MonitorTest>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -2,7 +2,7 @@
 
 #include "model/xml/devices/NoiseSensorXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <algorithm>
 
@@ -58,13 +58,15 @@ const auto& groupRows()
 
 } // namespace
 
-pugi::xml_node NoiseSensorGroupXmlSerializer::AppendXml(pugi::xml_node parent) const { return groupRows().Append(parent, model()); }
-
-// A group without an "ID" is not read at all.
-void NoiseSensorGroupXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (element.attribute("ID"))
-        groupRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::NoiseSensorGroup> {
+    static const auto& table() { return Devices::groupRows(); }
+    // A group without an "ID" is not read at all.
+    static pugi::xml_node readable(pugi::xml_node element) { return element.attribute("ID") ? element : pugi::xml_node(); }
+};
+template class XmlElementSerializer<::Model::NoiseSensorGroup>;
+
+} // namespace Model::Serialization

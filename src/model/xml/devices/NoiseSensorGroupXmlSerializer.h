@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/NoiseSensorGroup.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::NoiseSensorGroup>;
+
+namespace Devices {
 
 // The "SensorGroup" element of an amplifier frame: at most eight sensors, by number.
-class NoiseSensorGroupXmlSerializer : public CalderixXmlSerializer<::Model::NoiseSensorGroup> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using NoiseSensorGroupXmlSerializer = XmlElementSerializer<::Model::NoiseSensorGroup>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/devices/NoiseSensorXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::Devices {
 
@@ -22,8 +22,13 @@ const auto& sensorRows()
 
 } // namespace
 
-pugi::xml_node NoiseSensorXmlSerializer::AppendXml(pugi::xml_node parent) const { return sensorRows().Append(parent, model()); }
-
-void NoiseSensorXmlSerializer::LoadXml(pugi::xml_node element) { sensorRows().Read(element, model()); }
-
 } // namespace Model::Serialization::Devices
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::NoiseSensor> {
+    static const auto& table() { return Devices::sensorRows(); }
+};
+template class XmlElementSerializer<::Model::NoiseSensor>;
+
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/NoiseSensor.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::Devices {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::NoiseSensor>;
+
+namespace Devices {
 
 // The "Sensor" element of a noise-sensor group.
-class NoiseSensorXmlSerializer : public CalderixXmlSerializer<::Model::NoiseSensor> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using NoiseSensorXmlSerializer = XmlElementSerializer<::Model::NoiseSensor>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace Devices
 
-} // namespace Model::Serialization::Devices
+} // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/devices/SipExtensionXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -91,10 +91,9 @@ const auto& extensionRows()
 
 } // namespace
 
-pugi::xml_node SipExtensionXmlSerializer::AppendXml(pugi::xml_node parent) const { return extensionRows().Append(parent, model()); }
-
-void SipExtensionXmlSerializer::AppendXmlText(XmlTextElement& parent) const { extensionRows().AppendText(parent, model()); }
-
-void SipExtensionXmlSerializer::LoadXml(pugi::xml_node element) { extensionRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::SipExtension> {
+    static const auto& table() { return extensionRows(); }
+};
+template class XmlElementSerializer<::Model::SipExtension, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

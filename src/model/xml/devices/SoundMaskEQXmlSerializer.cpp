@@ -1,6 +1,6 @@
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 
@@ -109,7 +109,7 @@ void SoundMaskEQXmlSerializer::LoadXml(pugi::xml_node given)
 {
     m_eqSerializer.LoadXml(given);
     ParseEQ();
-    const pugi::xml_node element = EQXmlSerializer::Unwrap(given);
+    const pugi::xml_node element = XmlElementChecks::unwrapped(given, "EQ");
     if (!element)
         return;
     generatorRows().Read(element, model());

@@ -1,7 +1,7 @@
 #include "model/xml/devices/VisScreenMessageXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -26,11 +26,9 @@ const auto& messageRows()
 
 } // namespace
 
-pugi::xml_node VisScreenMessageXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return messageRows().Append(parent, model());
-}
-
-void VisScreenMessageXmlSerializer::LoadXml(pugi::xml_node element) { messageRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::VisScreenMessage> {
+    static const auto& table() { return messageRows(); }
+};
+template class XmlElementSerializer<::Model::VisScreenMessage>;
 
 } // namespace Model::Serialization

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/VisScreenMessage.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "VisScreenMessage" element; its values are value elements.
-class VisScreenMessageXmlSerializer : public CalderixXmlSerializer<::Model::VisScreenMessage> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::VisScreenMessage>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "VisScreenMessage" element; its values are value elements.
+using VisScreenMessageXmlSerializer = XmlElementSerializer<::Model::VisScreenMessage>;
 
 } // namespace Model::Serialization

@@ -3,7 +3,7 @@
 #include "model/xml/devices/VisScreenMessageXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -68,8 +68,9 @@ const auto& screenRows()
 
 } // namespace
 
-pugi::xml_node VisScreenXmlSerializer::AppendXml(pugi::xml_node parent) const { return screenRows().Append(parent, model()); }
-
-void VisScreenXmlSerializer::LoadXml(pugi::xml_node element) { screenRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::VisScreen> {
+    static const auto& table() { return screenRows(); }
+};
+template class XmlElementSerializer<::Model::VisScreen>;
 
 } // namespace Model::Serialization

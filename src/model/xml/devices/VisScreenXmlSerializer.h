@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/VisScreen.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "VisScreen" element with its messages and alert-image entries.
-class VisScreenXmlSerializer : public CalderixXmlSerializer<::Model::VisScreen> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::VisScreen>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "VisScreen" element with its messages and alert-image entries.
+using VisScreenXmlSerializer = XmlElementSerializer<::Model::VisScreen>;
 
 } // namespace Model::Serialization

@@ -2,7 +2,7 @@
 
 #include "model/xml/faults/FaultDescriptionXmlSerializer.h"
 #include "model/xml/actions/SnmpEndpointXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -99,15 +99,10 @@ const auto& managerRows()
 
 } // namespace
 
-pugi::xml_node FaultDescriptionManagerXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return managerRows().Append(parent, model());
-}
-
-void FaultDescriptionManagerXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (element)
-        managerRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::FaultDescriptionManager> {
+    static const auto& table() { return managerRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return element; } // a null one reads nothing
+};
+template class XmlElementSerializer<::Model::FaultDescriptionManager>;
 
 } // namespace Model::Serialization

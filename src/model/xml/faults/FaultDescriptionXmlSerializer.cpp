@@ -3,7 +3,7 @@
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/faults/FaultFileDeviceID.h"
 
 namespace Model::Serialization {
@@ -40,12 +40,10 @@ const auto& descriptionRows()
 
 } // namespace
 
-pugi::xml_node FaultDescriptionXmlSerializer::AppendXml(pugi::xml_node parent) const { return descriptionRows().Append(parent, model()); }
-
-void FaultDescriptionXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (element)
-        descriptionRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::FaultDescription> {
+    static const auto& table() { return descriptionRows(); }
+    static pugi::xml_node readable(pugi::xml_node element) { return element; } // a null one reads nothing
+};
+template class XmlElementSerializer<::Model::FaultDescription>;
 
 } // namespace Model::Serialization

@@ -3,7 +3,7 @@
 #include "core/types/EnumTable.h"
 #include "model/xml/faults/FaultDescriptionXmlSerializer.h"
 #include "model/xml/faults/FaultFileDeviceID.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlValues.h"
 
@@ -32,10 +32,9 @@ const auto& triggerRows()
 
 } // namespace
 
-pugi::xml_node FaultTriggerKeyXmlSerializer::AppendXml(pugi::xml_node parent) const { return triggerRows().Append(parent, model()); }
-
-void FaultTriggerKeyXmlSerializer::AppendXmlText(XmlTextElement& parent) const { triggerRows().AppendText(parent, model()); }
-
-void FaultTriggerKeyXmlSerializer::LoadXml(pugi::xml_node element) { triggerRows().Read(element, model()); }
+template <> struct XmlElementRows<::Model::FaultTriggerKey> {
+    static const auto& table() { return triggerRows(); }
+};
+template class XmlElementSerializer<::Model::FaultTriggerKey, XmlPrinting::AsText>;
 
 } // namespace Model::Serialization

@@ -2,7 +2,7 @@
 
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -24,11 +24,9 @@ const auto& languageEntryRows()
 
 } // namespace
 
-pugi::xml_node LanguageEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return languageEntryRows().Append(parent, model()); }
-
-void LanguageEntryXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    languageEntryRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::LanguageEntry> {
+    static const auto& table() { return languageEntryRows(); }
+};
+template class XmlElementSerializer<::Model::LanguageEntry>;
 
 } // namespace Model::Serialization

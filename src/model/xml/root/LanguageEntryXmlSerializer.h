@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/LanguageEntry.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "Language" element of the "languages" section.
-class LanguageEntryXmlSerializer : public CalderixXmlSerializer<::Model::LanguageEntry> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::LanguageEntry>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "Language" element of the "languages" section.
+using LanguageEntryXmlSerializer = XmlElementSerializer<::Model::LanguageEntry>;
 
 } // namespace Model::Serialization

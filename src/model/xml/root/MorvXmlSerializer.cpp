@@ -29,6 +29,7 @@
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlTreeSteps.h"
 #include "model/xml/actions/ZoneGroupXmlSerializer.h"
@@ -67,18 +68,6 @@ template <class T, class Key> std::vector<const T*> sortedBy(const QList<T>& lis
 }
 
 constexpr auto byID = [](const auto& item) { return item.ID; };
-
-// A section of one wrapper element holding an element per item, written only when the list is
-// present (an empty list gives an empty wrapper).
-template <class Serializer, class T, class Key = decltype(byID)>
-void appendSection(pugi::xml_node root, const char* name, const std::optional<QList<T>>& list, Key key = byID)
-{
-    if (!list)
-        return;
-    pugi::xml_node section = root.append_child(name);
-    for (const T* item : sortedBy(*list, key))
-        Serializer(*item).AppendXml(section);
-}
 
 void appendTextElement(pugi::xml_node parent, const char* name, const QString& text)
 {
@@ -160,30 +149,239 @@ template <class T, class Key = decltype(byID)> void sortBy(QList<T>& list, Key k
         std::ranges::stable_sort(list, {}, projection);
 }
 
-// The item elements that the root reader takes from anywhere in the document, gathered in one
-// walk over it: the document of a large site has hundreds of thousands of elements.
-enum Gathered : size_t {
-    FoundDayNightEntries,
-    FoundTelephoneTemplates,
-    FoundAlertImageCategories,
-    FoundAlertImages,
-    FoundSystems,
-    FoundAnnouncements,
-    FoundZoneGroups,
-    FoundEvents,
-    FoundGlobalActions,
-    FoundSmsLists,
-    FoundActions,
-    FoundDevices,
-    FoundScheduledActions,
-    GatheredCount
+// ---- the parts of the root document ----
+
+// The whole text of a text-to-speech default as a 32-bit integer, surrounding white space allowed.
+qint32 readDefault(pugi::xml_node element)
+{
+    const QString text = XmlElementText::AllText(element);
+    const auto value = X::ParseInt(text);
+    if (!value)
+        throw XmlReadError(QStringLiteral("`tts/defaults/%1` of `%2`: '%3' is not an integer")
+                               .arg(nameOf(element), QLatin1String(RootName), text));
+    return *value;
+}
+
+void writeUId(pugi::xml_node root, const Morv& morv)
+{
+    if (morv.UId)
+        X::WriteInstanceValueString(root, "uid", morv.UId->toString(QUuid::WithoutBraces));
+}
+
+void readUId(pugi::xml_node root, Morv& morv)
+{
+    const auto text = X::ReadValueAttributeFromChildElement(root, "uid");
+    if (X::IsBlank(text))
+        return;
+    const QString trimmed = text->trimmed();
+    const QUuid uid = QUuid::fromString(trimmed);
+    // fromString gives the null GUID for a text it cannot read, so only zeros may give it.
+    const QStringView digits = trimmed.startsWith(u'{') && trimmed.endsWith(u'}')
+                                   ? QStringView(trimmed).sliced(1, trimmed.size() - 2)
+                                   : QStringView(trimmed);
+    if (uid.isNull() && digits != u"00000000-0000-0000-0000-000000000000")
+        throw XmlReadError(
+            QStringLiteral("`uid` of `%1`: '%2' is not a GUID").arg(QLatin1String(RootName), trimmed));
+    morv.UId = uid;
+}
+
+// The text-to-speech defaults are elements with text content, not value elements.
+void writeSpeechDefaults(pugi::xml_node root, const Morv& morv)
+{
+    pugi::xml_node defaults = root.append_child("tts").append_child("defaults");
+    appendTextElement(defaults, "speed", QString::number(morv.DefaultTTSSpeed));
+    appendTextElement(defaults, "volume", QString::number(morv.DefaultTTSVolume));
+    appendTextElement(defaults, "sample_rate", QString::number(morv.DefaultTTSSampleRate));
+    appendTextElement(defaults, "bit_rate", QString::number(morv.DefaultTTSBitRate));
+    appendTextElement(defaults, "gender", enumToString(morv.DefaultTTSGender));
+}
+
+// Missing defaults keep the record's values.
+void readSpeechDefaults(pugi::xml_node root, Morv& morv)
+{
+    const pugi::xml_node defaults = root.child("tts").child("defaults");
+    if (!defaults)
+        return;
+    for (const auto& [name, field] : {std::pair{"speed", &Morv::DefaultTTSSpeed}, std::pair{"volume", &Morv::DefaultTTSVolume},
+                                      std::pair{"sample_rate", &Morv::DefaultTTSSampleRate},
+                                      std::pair{"bit_rate", &Morv::DefaultTTSBitRate}})
+        if (const pugi::xml_node child = defaults.child(name))
+            morv.*field = readDefault(child);
+    if (const pugi::xml_node child = defaults.child("gender")) {
+        const QString text = XmlElementText::AllText(child);
+        // A value no member has is written as its number, and read back as one.
+        const auto value = Types::enumParse<Types::Genders>(text.trimmed());
+        if (!value)
+            throw XmlReadError(QStringLiteral("`tts/defaults/gender` of `%1`: %2")
+                                   .arg(QLatin1String(RootName), Types::enumTable<Types::Genders>().notAMember(text)));
+        morv.DefaultTTSGender = *value;
+    }
+}
+
+void writeSipConfiguration(pugi::xml_node root, const Morv& morv)
+{
+    if (morv.SipConfiguration)
+        TrunkXmlSerializer(*morv.SipConfiguration).AppendXml(root.append_child("sip_configuration"));
+}
+
+// The first child element of the section is the trunk, whatever its name.
+void readSipConfiguration(pugi::xml_node root, Morv& morv)
+{
+    for (pugi::xml_node first = root.child("sip_configuration").first_child(); first; first = first.next_sibling()) {
+        if (first.type() != pugi::node_element)
+            continue;
+        try {
+            morv.SipConfiguration = readItem<TrunkXmlSerializer>(first);
+        } catch (const XmlReadError& error) {
+            throw XmlReadError(QStringLiteral("`sip_configuration`: ") + error.message());
+        }
+        return;
+    }
+}
+
+// Announcements are read in the order of their priorities, a missing one counting as 0.
+std::vector<pugi::xml_node> byPriority(const std::vector<pugi::xml_node>& announcements)
+{
+    std::vector<std::pair<qint32, pugi::xml_node>> ranked;
+    ranked.reserve(announcements.size());
+    for (size_t i = 0; i < announcements.size(); ++i) {
+        const pugi::xml_node element = announcements[i];
+        qint32 priority = 0;
+        if (const auto text = X::ReadValueAttributeFromChildElement(element, "Priority")) {
+            const auto value = X::ParseInt(*text);
+            if (!value)
+                throw XmlReadError(placeOf(element, qsizetype(i))
+                                   + QStringLiteral(": the priority '%1' is not an integer").arg(*text));
+            priority = *value;
+        }
+        ranked.emplace_back(priority, element);
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<qint32, pugi::xml_node>::first);
+    std::vector<pugi::xml_node> ordered;
+    ordered.reserve(ranked.size());
+    for (const auto& entry : ranked)
+        ordered.push_back(entry.second);
+    return ordered;
+}
+
+pugi::xml_node appendCondensed(pugi::xml_node parent, const ::Model::MicTemplates::MicM33Template& buttonTemplate)
+{
+    return MicTemplates::MicM33TemplateXmlSerializer(buttonTemplate).AppendCondensedXml(parent);
+}
+
+// A part of the document that is no list, written and read by functions of its own.
+struct Part {
+    void (*write)(pugi::xml_node root, const Morv& morv);
+    void (*read)(pugi::xml_node root, Morv& morv);
+    int step; // the reader's order: of two refusals, the earlier step's is the document's
 };
 
-constexpr const char* gatheredNames[GatheredCount] = {
-    "day_night_entry", "telephone_template", "alertimagecategory", "alertimage", "system",
-    "announcement",    "zonegroup",          "event",              "global_action", "sms_list",
-    "action",          "device",             "scheduled_action",
+// Where the reader finds a section's items.
+enum class ItemsAt : quint8 {
+    Children,    // the section's own item children; without the section the list stays as it is
+    Descendants, // every item element below the section; the same without it
+    Anywhere,    // every item element of the document (one walk finds them all); always a new list
 };
+
+// What a section does beyond writing and reading every item by its serializer.
+template <class T> struct SectionRule {
+    bool (*writes)(const T&) = nullptr; // the items written, all when none
+    bool (*keeps)(const T&) = nullptr;  // the items read that stay, all when none
+    // The order the items are read in, the document's when none.
+    std::vector<pugi::xml_node> (*arrange)(const std::vector<pugi::xml_node>&) = nullptr;
+    pugi::xml_node (*append)(pugi::xml_node, const T&) = nullptr; // the item's element, its serializer's when none
+};
+
+// A list of the root record as a section of the document: one element holding an element per
+// item, written (when the list is there, an empty one too) and read in ascending key order,
+// equal keys in list order.
+template <class S, class T, class Key> struct Section {
+    using Serializer = S;
+    using Item = T;
+    const char* name;
+    const char* item;
+    std::optional<QList<T>> Morv::*field;
+    Key key;
+    ItemsAt at;
+    int step;
+    SectionRule<T> rule;
+};
+
+template <class Serializer, class T, class Key = decltype(byID)>
+constexpr Section<Serializer, T, Key> section(const char* name, const char* item, std::optional<QList<T>> Morv::*field,
+                                              ItemsAt at, int step, SectionRule<T> rule = {}, Key key = byID)
+{
+    return {name, item, field, key, at, step, rule};
+}
+
+constexpr auto byCode = [](const LanguageEntry& language) { return language.QIVCode; };
+constexpr auto byWeekday = [](const DayNightEntry& entry) { return int(entry.WeekDay); };
+
+// The root document in written order; the reader takes the parts in the order of their steps,
+// those from WalkStep on after one walk over the whole document.
+constexpr int WalkStep = 7;
+constexpr auto rootParts = std::tuple{
+    Part{writeUId, readUId, 0},
+    section<MorvTakeXmlSerializer>("takes", "take", &Morv::Takes, ItemsAt::Children, 2),
+    section<MorvTakeXmlSerializer>("chimes", "take", &Morv::Chimes, ItemsAt::Children, 3),
+    section<MorvTakeXmlSerializer>("telephone_prompts", "take", &Morv::TelephonePrompts, ItemsAt::Children, 4),
+    Part{writeSipConfiguration, readSipConfiguration, 5},
+    Part{writeSpeechDefaults, readSpeechDefaults, 1},
+    section<LanguageEntryXmlSerializer>("languages", "Language", &Morv::Languages, ItemsAt::Children, 6, {}, byCode),
+    section<DayNightEntryXmlSerializer>("day_night_schedule", "day_night_entry", &Morv::DayNightSchedule,
+                                        ItemsAt::Anywhere, 7, {}, byWeekday),
+    section<MorvSystemXmlSerializer>("systems", "system", &Morv::Controllers, ItemsAt::Anywhere, 11),
+    section<AnnouncementClassXmlSerializer>("announcements", "announcement", &Morv::AnnouncementClasses,
+                                            ItemsAt::Anywhere, 12, {.arrange = byPriority}),
+    section<MicTemplates::MicM33TemplateXmlSerializer>("templates", "template", &Morv::MicM33Templates,
+                                                       ItemsAt::Descendants, 20, {.append = appendCondensed}),
+    section<TelephoneTemplateXmlSerializer>("telephone_templates", "telephone_template", &Morv::TelephoneTemplates,
+                                            ItemsAt::Anywhere, 8),
+    section<AlertImageCategoryXmlSerializer>("alertimagecategories", "alertimagecategory", &Morv::AlertImageCategories,
+                                             ItemsAt::Anywhere, 9),
+    section<AlertImageXmlSerializer>("alertimages", "alertimage", &Morv::AlertImages, ItemsAt::Anywhere, 10),
+    section<EmailListXmlSerializer>("sms_lists", "sms_list", &Morv::EmailLists, ItemsAt::Anywhere, 16),
+    section<Devices::DeviceXmlSerializer>("devices", "device", &Morv::Devices, ItemsAt::Anywhere, 18),
+    section<MorvActionXmlSerializer>("actions", "action", &Morv::Actions, ItemsAt::Anywhere, 17,
+                                     {.writes = writesAction, .keeps = keepsReadAction}),
+    section<ZoneGroupXmlSerializer>("zonegroups", "zonegroup", &Morv::ZoneGroups, ItemsAt::Anywhere, 13),
+    section<EventXmlSerializer>("events", "event", &Morv::Events, ItemsAt::Anywhere, 14),
+    section<GlobalActionXmlSerializer>("global_actions", "global_action", &Morv::GlobalActions, ItemsAt::Anywhere, 15),
+    section<ScheduledActionXmlSerializer>("scheduled_actions", "scheduled_action", &Morv::ScheduledActions,
+                                          ItemsAt::Anywhere, 19),
+    section<MicTemplates::TouchMicTemplateXmlSerializer>("mic_templates_M61", "mic_template_M61", &Morv::TouchMicTemplates,
+                                                         ItemsAt::Children, 21),
+};
+constexpr int StepCount = int(std::tuple_size_v<decltype(rootParts)>);
+
+template <class Row> constexpr bool isAnywhere(const Row& row)
+{
+    if constexpr (requires { typename Row::Item; })
+        return row.at == ItemsAt::Anywhere;
+    return false;
+}
+
+// The item elements that the root reader takes from anywhere in the document, gathered in one
+// walk over it (the document of a large site has hundreds of thousands of elements), in the
+// order of their steps.
+constexpr size_t GatheredCount = std::apply([](const auto&... rows) { return (size_t(isAnywhere(rows)) + ...); }, rootParts);
+
+// The item of a section read at this step from anywhere in the document, none for another part.
+template <class Row> constexpr const char* gatheredAt(const Row& row, int step)
+{
+    if constexpr (requires { typename Row::Item; })
+        return row.at == ItemsAt::Anywhere && row.step == step ? row.item : nullptr;
+    return nullptr;
+}
+
+constexpr std::array<const char*, GatheredCount> gatheredNames = [] {
+    std::array<const char*, GatheredCount> names{};
+    size_t count = 0;
+    for (int step = 0; step < StepCount; ++step)
+        std::apply([&](const auto&... rows) { ((gatheredAt(rows, step) ? void(names[count++] = gatheredAt(rows, step)) : void()), ...); },
+                   rootParts);
+    return names;
+}();
 
 // The first letters of those names: most elements are told apart by it at once.
 constexpr std::array<bool, 256> gatheredFirstLetters = [] {
@@ -192,6 +390,18 @@ constexpr std::array<bool, 256> gatheredFirstLetters = [] {
         letters[static_cast<unsigned char>(name[0])] = true;
     return letters;
 }();
+
+// The slot of an item among those gathered.
+constexpr size_t gatheredSlot(const char* item)
+{
+    for (size_t i = 0; i < GatheredCount; ++i)
+        if (std::string_view(gatheredNames[i]) == item)
+            return i;
+    return GatheredCount;
+}
+
+constexpr size_t FoundDevices = gatheredSlot("device");
+static_assert(FoundDevices < GatheredCount);
 
 // The devices read as the walk goes, each right after the walk over it, while its nodes are
 // still in the cache: read after the whole walk, a large site's devices are fetched from memory
@@ -457,145 +667,29 @@ template <class Enter, class Leave> void walkBelow(pugi::xml_node root, Enter en
     }
 }
 
-// The whole text of a text-to-speech default as a 32-bit integer, surrounding white space allowed.
-qint32 readDefault(pugi::xml_node element)
-{
-    const QString text = XmlElementText::AllText(element);
-    const auto value = X::ParseInt(text);
-    if (!value)
-        throw XmlReadError(QStringLiteral("`tts/defaults/%1` of `%2`: '%3' is not an integer")
-                               .arg(nameOf(element), QLatin1String(RootName), text));
-    return *value;
-}
-
-std::optional<QUuid> readUId(pugi::xml_node root)
-{
-    const auto text = X::ReadValueAttributeFromChildElement(root, "uid");
-    if (X::IsBlank(text))
-        return std::nullopt;
-    const QString trimmed = text->trimmed();
-    const QUuid uid = QUuid::fromString(trimmed);
-    // fromString gives the null GUID for a text it cannot read, so only zeros may give it.
-    const QStringView digits = trimmed.startsWith(u'{') && trimmed.endsWith(u'}')
-                                   ? QStringView(trimmed).sliced(1, trimmed.size() - 2)
-                                   : QStringView(trimmed);
-    if (uid.isNull() && digits != u"00000000-0000-0000-0000-000000000000")
-        throw XmlReadError(
-            QStringLiteral("`uid` of `%1`: '%2' is not a GUID").arg(QLatin1String(RootName), trimmed));
-    return uid;
-}
-
-// Announcements are read in the order of their priorities, a missing one counting as 0.
-std::vector<pugi::xml_node> byPriority(const std::vector<pugi::xml_node>& announcements)
-{
-    std::vector<std::pair<qint32, pugi::xml_node>> ranked;
-    ranked.reserve(announcements.size());
-    for (size_t i = 0; i < announcements.size(); ++i) {
-        const pugi::xml_node element = announcements[i];
-        qint32 priority = 0;
-        if (const auto text = X::ReadValueAttributeFromChildElement(element, "Priority")) {
-            const auto value = X::ParseInt(*text);
-            if (!value)
-                throw XmlReadError(placeOf(element, qsizetype(i))
-                                   + QStringLiteral(": the priority '%1' is not an integer").arg(*text));
-            priority = *value;
-        }
-        ranked.emplace_back(priority, element);
-    }
-    std::ranges::stable_sort(ranked, {}, &std::pair<qint32, pugi::xml_node>::first);
-    std::vector<pugi::xml_node> ordered;
-    ordered.reserve(ranked.size());
-    for (const auto& entry : ranked)
-        ordered.push_back(entry.second);
-    return ordered;
-}
-
-pugi::xml_node firstChildElement(pugi::xml_node parent)
-{
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
-            return child;
-    return {};
-}
-
-// The takes of one of the three recording lists: its wrapper's own "take" children, by ID.
-std::optional<QList<MorvTake>> readTakes(pugi::xml_node root, const char* section,
-                                         const std::optional<QList<MorvTake>>& current)
-{
-    const pugi::xml_node wrapper = root.child(section);
-    if (!wrapper)
-        return current;
-    QList<MorvTake> takes = readItems<MorvTakeXmlSerializer>(childrenNamed(wrapper, "take"));
-    sortBy(takes);
-    return takes;
-}
-
 } // namespace
 
 // ---- the root document ----
 
 namespace {
 
-// The sections before the devices.
-void appendHead(pugi::xml_node root, const Morv& morv)
+template <class S, class T, class Key> void writeRow(const Section<S, T, Key>& row, pugi::xml_node root, const Morv& morv)
 {
-    if (morv.UId)
-        X::WriteInstanceValueString(root, "uid", morv.UId->toString(QUuid::WithoutBraces));
-    appendSection<MorvTakeXmlSerializer>(root, "takes", morv.Takes);
-    appendSection<MorvTakeXmlSerializer>(root, "chimes", morv.Chimes);
-    appendSection<MorvTakeXmlSerializer>(root, "telephone_prompts", morv.TelephonePrompts);
-    if (morv.SipConfiguration)
-        TrunkXmlSerializer(*morv.SipConfiguration).AppendXml(root.append_child("sip_configuration"));
-
-    pugi::xml_node defaults = root.append_child("tts").append_child("defaults");
-    appendTextElement(defaults, "speed", QString::number(morv.DefaultTTSSpeed));
-    appendTextElement(defaults, "volume", QString::number(morv.DefaultTTSVolume));
-    appendTextElement(defaults, "sample_rate", QString::number(morv.DefaultTTSSampleRate));
-    appendTextElement(defaults, "bit_rate", QString::number(morv.DefaultTTSBitRate));
-    appendTextElement(defaults, "gender", enumToString(morv.DefaultTTSGender));
-
-    appendSection<LanguageEntryXmlSerializer>(root, "languages", morv.Languages,
-                                              [](const LanguageEntry& language) { return language.QIVCode; });
-    appendSection<DayNightEntryXmlSerializer>(root, "day_night_schedule", morv.DayNightSchedule,
-                                              [](const DayNightEntry& entry) { return int(entry.WeekDay); });
-    appendSection<MorvSystemXmlSerializer>(root, "systems", morv.Controllers);
-    appendSection<AnnouncementClassXmlSerializer>(root, "announcements", morv.AnnouncementClasses);
-    if (morv.MicM33Templates) {
-        pugi::xml_node section = root.append_child("templates");
-        for (const auto* buttonTemplate : sortedBy(*morv.MicM33Templates, byID))
-            MicTemplates::MicM33TemplateXmlSerializer(*buttonTemplate).AppendCondensedXml(section);
-    }
-    appendSection<TelephoneTemplateXmlSerializer>(root, "telephone_templates", morv.TelephoneTemplates);
-    appendSection<AlertImageCategoryXmlSerializer>(root, "alertimagecategories", morv.AlertImageCategories);
-    appendSection<AlertImageXmlSerializer>(root, "alertimages", morv.AlertImages);
-    appendSection<EmailListXmlSerializer>(root, "sms_lists", morv.EmailLists);
-}
-
-// The "actions" section, on a node or printed as text.
-template <class Element> void appendActions(Element& root, const Morv& morv)
-{
-    if (!morv.Actions)
+    const auto& list = morv.*row.field;
+    if (!list)
         return;
-    auto&& section = root.append_child("actions");
-    for (const MorvAction* action : sortedBy(*morv.Actions, byID)) {
-        if (!writesAction(*action))
+    pugi::xml_node section = root.append_child(row.name);
+    for (const T* item : sortedBy(*list, row.key)) {
+        if (row.rule.writes && !row.rule.writes(*item))
             continue;
-        if constexpr (std::is_same_v<Element, XmlTextElement>)
-            MorvActionXmlSerializer(*action).AppendXmlText(section);
+        if (row.rule.append)
+            row.rule.append(section, *item);
         else
-            MorvActionXmlSerializer(*action).AppendXml(section);
+            S(*item).AppendXml(section);
     }
 }
 
-// The sections after the actions.
-void appendTail(pugi::xml_node root, const Morv& morv)
-{
-    appendSection<ZoneGroupXmlSerializer>(root, "zonegroups", morv.ZoneGroups);
-    appendSection<EventXmlSerializer>(root, "events", morv.Events);
-    appendSection<GlobalActionXmlSerializer>(root, "global_actions", morv.GlobalActions);
-    appendSection<ScheduledActionXmlSerializer>(root, "scheduled_actions", morv.ScheduledActions);
-    appendSection<MicTemplates::TouchMicTemplateXmlSerializer>(root, "mic_templates_M61", morv.TouchMicTemplates);
-}
+void writeRow(const Part& part, pugi::xml_node root, const Morv& morv) { part.write(root, morv); }
 
 constexpr size_t DevicesPerPart = 64;
 
@@ -643,36 +737,111 @@ void appendDevices(XmlTextElement& section, const QList<Device>& list)
         section.appendPrinted(part);
 }
 
+// A part printed straight to text: the devices and the items that have a text form of their own;
+// the others are built as nodes and printed.
+template <class Row> void printRow(const Row& row, XmlTextElement& root, const Morv& morv)
+{
+    if constexpr (requires { typename Row::Item; }) {
+        using T = typename Row::Item;
+        using S = typename Row::Serializer;
+        const auto& list = morv.*row.field;
+        if constexpr (std::is_same_v<T, Device>) {
+            if (list) {
+                XmlTextElement section = root.child(row.name);
+                appendDevices(section, *list);
+            }
+            return;
+        } else if constexpr (requires(const T& item, XmlTextElement& text) { S(item).AppendXmlText(text); }) {
+            if (!list)
+                return;
+            XmlTextElement section = root.child(row.name);
+            for (const T* item : sortedBy(*list, row.key))
+                if (!row.rule.writes || row.rule.writes(*item))
+                    S(*item).AppendXmlText(section);
+            return;
+        }
+    }
+    root.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, morv); });
+}
+
+// What reading the document has found so far.
+struct DocumentRead {
+    pugi::xml_node root;
+    GatheredElements gathered; // from WalkStep on
+};
+
+void readRow(const Part& part, DocumentRead& document, Morv& morv) { part.read(document.root, morv); }
+
+// The devices, read during the walk; a refusal counts here, after the readers of the steps before.
+QList<Device> takeDevices(GatheredElements& gathered)
+{
+    if (const std::exception_ptr failure = gathered.devices.failure) {
+        const qsizetype index = gathered.devices.records.size();
+        try {
+            std::rethrow_exception(failure);
+        } catch (const XmlReadError& error) {
+            throw XmlReadError(placeOf(gathered[FoundDevices][size_t(index)], index) + QStringLiteral(": ") + error.message());
+        }
+    }
+    return std::move(gathered.devices.records);
+}
+
+template <class S, class T, class Key> void readRow(const Section<S, T, Key>& row, DocumentRead& document, Morv& morv)
+{
+    std::vector<pugi::xml_node> found;
+    const std::vector<pugi::xml_node>* elements = &found;
+    if (row.at == ItemsAt::Anywhere) {
+        elements = &document.gathered[gatheredSlot(row.item)];
+    } else {
+        const pugi::xml_node section = document.root.child(row.name);
+        if (!section)
+            return;
+        if (row.at == ItemsAt::Children)
+            found = childrenNamed(section, row.item);
+        else
+            for (const pugi::xml_node item : X::Descendants(section, row.item))
+                found.push_back(item);
+    }
+    std::vector<pugi::xml_node> arranged;
+    if (row.rule.arrange) {
+        arranged = row.rule.arrange(*elements);
+        elements = &arranged;
+    }
+    QList<T> items;
+    if constexpr (std::is_same_v<T, Device>)
+        items = takeDevices(document.gathered);
+    else
+        items = readItems<S>(*elements);
+    if (row.rule.keeps)
+        items.removeIf([&row](const T& item) { return !row.rule.keeps(item); });
+    sortBy(items, row.key);
+    morv.*row.field = std::move(items);
+}
+
+// Reads the parts of the steps from `first` up to `end`, in their order.
+void readSteps(int first, int end, DocumentRead& document, Morv& morv)
+{
+    for (int step = first; step < end; ++step)
+        std::apply([&](const auto&... rows) { ((rows.step == step ? readRow(rows, document, morv) : void()), ...); }, rootParts);
+}
+
 } // namespace
 
 pugi::xml_node MorvXmlSerializer::AppendXml(pugi::xml_node parent) const
 {
-    const auto& morv = model();
     pugi::xml_node root = parent.append_child(RootName);
-    appendHead(root, morv);
-    appendSection<Devices::DeviceXmlSerializer>(root, "devices", morv.Devices);
-    appendActions(root, morv);
-    appendTail(root, morv);
+    std::apply([&](const auto&... rows) { (writeRow(rows, root, model()), ...); }, rootParts);
     return root;
 }
 
 QByteArray MorvXmlSerializer::ToXmlText() const
 {
-    // The sections in document order, so that the first refusal is the document's: those around
-    // the devices and actions built as nodes and printed, the devices and actions printed
-    // straight to text.
-    const auto& morv = model();
+    // The parts in document order, so that the first refusal is the document's.
     std::string text;
     {
         XmlTextElement::Scratch scratch;
         XmlTextElement root(text, RootName, scratch);
-        root.writeAsNode([&](pugi::xml_node node) { appendHead(node, morv); });
-        if (morv.Devices) {
-            XmlTextElement section = root.child("devices");
-            appendDevices(section, *morv.Devices);
-        }
-        appendActions(root, morv);
-        root.writeAsNode([&](pugi::xml_node node) { appendTail(node, morv); });
+        std::apply([&](const auto&... rows) { (printRow(rows, root, model()), ...); }, rootParts);
     }
     return QByteArray::fromStdString(text);
 }
@@ -685,152 +854,30 @@ void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
 
 void MorvXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    auto& morv = model();
     XmlDocumentText::CheckAttributes(element, DocumentName);
     while (pugi::xml_attribute attribute = element.first_attribute())
         element.remove_attribute(attribute);
 
-    // Everything is read into locals first, so that a refused value leaves the record as it was.
-    const std::optional<QUuid> uid = readUId(element);
-
-    Types::Genders gender = morv.DefaultTTSGender;
-    qint32 speed = morv.DefaultTTSSpeed;
-    qint32 volume = morv.DefaultTTSVolume;
-    qint32 sampleRate = morv.DefaultTTSSampleRate;
-    qint32 bitRate = morv.DefaultTTSBitRate;
-    if (const pugi::xml_node defaults = element.child("tts").child("defaults")) {
-        if (const pugi::xml_node child = defaults.child("speed"))
-            speed = readDefault(child);
-        if (const pugi::xml_node child = defaults.child("volume"))
-            volume = readDefault(child);
-        if (const pugi::xml_node child = defaults.child("sample_rate"))
-            sampleRate = readDefault(child);
-        if (const pugi::xml_node child = defaults.child("bit_rate"))
-            bitRate = readDefault(child);
-        if (const pugi::xml_node child = defaults.child("gender")) {
-            const QString text = XmlElementText::AllText(child);
-            // A value no member has is written as its number, and read back as one.
-            const auto value = Types::enumParse<Types::Genders>(text.trimmed());
-            if (!value)
-                throw XmlReadError(QStringLiteral("`tts/defaults/gender` of `%1`: %2")
-                                       .arg(QLatin1String(RootName), Types::enumTable<Types::Genders>().notAMember(text)));
-            gender = *value;
-        }
-    }
-
-    auto takes = readTakes(element, "takes", morv.Takes);
-    auto chimes = readTakes(element, "chimes", morv.Chimes);
-    auto prompts = readTakes(element, "telephone_prompts", morv.TelephonePrompts);
-
-    std::optional<Trunk> sip;
-    if (const pugi::xml_node first = firstChildElement(element.child("sip_configuration"))) {
-        try {
-            sip = readItem<TrunkXmlSerializer>(first);
-        } catch (const XmlReadError& error) {
-            throw XmlReadError(QStringLiteral("`sip_configuration`: ") + error.message());
-        }
-    }
-
-    std::optional<QList<LanguageEntry>> languages = morv.Languages;
-    if (const pugi::xml_node section = element.child("languages")) {
-        languages = readItems<LanguageEntryXmlSerializer>(childrenNamed(section, "Language"));
-        sortBy(*languages, [](const LanguageEntry& language) { return language.QIVCode; });
-    }
-
+    // Everything is read into a copy first (its lists are shared until replaced), so that a
+    // refused value leaves the record as it was.
+    Morv read = model();
+    DocumentRead document{element, {}};
+    readSteps(0, WalkStep, document, read);
     // The walk over the document leaves the attributes of the devices' zones and triggers to the
     // device readers. Whatever fails first, the document's first attribute given twice (or its
     // first level too deep) is what a failed read reports, as when the walk checked everything.
     try {
-        GatheredElements gathered = gatherItems(element, Check::LeavingDeviceParts, true);
-        auto dayNight = readItems<DayNightEntryXmlSerializer>(gathered[FoundDayNightEntries]);
-        sortBy(dayNight, [](const DayNightEntry& entry) { return int(entry.WeekDay); });
-        auto telephoneTemplates = readItems<TelephoneTemplateXmlSerializer>(gathered[FoundTelephoneTemplates]);
-        sortBy(telephoneTemplates);
-        auto categories = readItems<AlertImageCategoryXmlSerializer>(gathered[FoundAlertImageCategories]);
-        sortBy(categories);
-        auto images = readItems<AlertImageXmlSerializer>(gathered[FoundAlertImages]);
-        sortBy(images);
-        auto controllers = readItems<MorvSystemXmlSerializer>(gathered[FoundSystems]);
-        sortBy(controllers);
-        auto announcements = readItems<AnnouncementClassXmlSerializer>(byPriority(gathered[FoundAnnouncements]));
-        sortBy(announcements);
-        auto zoneGroups = readItems<ZoneGroupXmlSerializer>(gathered[FoundZoneGroups]);
-        sortBy(zoneGroups);
-        auto events = readItems<EventXmlSerializer>(gathered[FoundEvents]);
-        sortBy(events);
-        auto globalActions = readItems<GlobalActionXmlSerializer>(gathered[FoundGlobalActions]);
-        sortBy(globalActions);
-        auto emailLists = readItems<EmailListXmlSerializer>(gathered[FoundSmsLists]);
-        sortBy(emailLists);
-        auto actions = readItems<MorvActionXmlSerializer>(gathered[FoundActions]);
-        actions.removeIf([](const MorvAction& action) { return !keepsReadAction(action); });
-        sortBy(actions);
-        // Read during the walk; a refusal counts here, after the readers before.
-        if (const std::exception_ptr failure = gathered.devices.failure) {
-            const qsizetype index = gathered.devices.records.size();
-            try {
-                std::rethrow_exception(failure);
-            } catch (const XmlReadError& error) {
-                throw XmlReadError(placeOf(gathered[FoundDevices][size_t(index)], index) + QStringLiteral(": ") + error.message());
-            }
-        }
-        QList<Device> devices = std::move(gathered.devices.records);
-        sortBy(devices);
-        auto scheduledActions = readItems<ScheduledActionXmlSerializer>(gathered[FoundScheduledActions]);
-        sortBy(scheduledActions);
-
-        std::optional<QList<::Model::MicTemplates::MicM33Template>> buttonTemplates = morv.MicM33Templates;
-        if (const pugi::xml_node section = element.child("templates")) {
-            std::vector<pugi::xml_node> elements;
-            for (const pugi::xml_node found : X::Descendants(section, "template"))
-                elements.push_back(found);
-            buttonTemplates = readItems<MicTemplates::MicM33TemplateXmlSerializer>(elements);
-            sortBy(*buttonTemplates);
-        }
-        std::optional<QList<::Model::MicTemplates::TouchMicTemplate>> touchTemplates = morv.TouchMicTemplates;
-        if (const pugi::xml_node section = element.child("mic_templates_M61")) {
-            touchTemplates =
-                readItems<MicTemplates::TouchMicTemplateXmlSerializer>(childrenNamed(section, "mic_template_M61"));
-            sortBy(*touchTemplates);
-        }
-
+        document.gathered = gatherItems(element, Check::LeavingDeviceParts, true);
+        readSteps(WalkStep, StepCount, document, read);
         // Parts the device readers did not look at (none in a document they read whole) are
         // checked here, as the walk would have.
-        if (gathered.devices.partsLookedAt != gathered.leftToReaders)
+        if (document.gathered.devices.partsLookedAt != document.gathered.leftToReaders)
             gatherItems(element, Check::Everything);
-
-        if (uid)
-            morv.UId = uid;
-        morv.DefaultTTSGender = gender;
-        morv.DefaultTTSSpeed = speed;
-        morv.DefaultTTSVolume = volume;
-        morv.DefaultTTSSampleRate = sampleRate;
-        morv.DefaultTTSBitRate = bitRate;
-        morv.Takes = std::move(takes);
-        morv.Chimes = std::move(chimes);
-        morv.TelephonePrompts = std::move(prompts);
-        if (sip)
-            morv.SipConfiguration = std::move(*sip);
-        morv.Languages = std::move(languages);
-        morv.DayNightSchedule = std::move(dayNight);
-        morv.TelephoneTemplates = std::move(telephoneTemplates);
-        morv.AlertImageCategories = std::move(categories);
-        morv.AlertImages = std::move(images);
-        morv.Controllers = std::move(controllers);
-        morv.AnnouncementClasses = std::move(announcements);
-        morv.ZoneGroups = std::move(zoneGroups);
-        morv.Events = std::move(events);
-        morv.GlobalActions = std::move(globalActions);
-        morv.EmailLists = std::move(emailLists);
-        morv.Actions = std::move(actions);
-        morv.Devices = std::move(devices);
-        morv.ScheduledActions = std::move(scheduledActions);
-        morv.MicM33Templates = std::move(buttonTemplates);
-        morv.TouchMicTemplates = std::move(touchTemplates);
     } catch (...) {
         gatherItems(element, Check::Everything);
         throw;
     }
+    model() = std::move(read);
 }
 
 // ---- side documents ----
@@ -870,16 +917,37 @@ pugi::xml_document MorvXmlSerializer::BuildZoneLookupTableXML() const
     return document;
 }
 
+namespace {
+
+// The description comes with the groups.
+void writeGroupsDescription(pugi::xml_node root, const Morv& morv, bool)
+{
+    if (morv.UserGroups)
+        appendTextElement(root, "Desc", QStringLiteral("Companies Lookups"));
+}
+
+// The user-group and login documents, each a list of the root record. Their readers take the
+// items from anywhere in the document, in one walk (below).
+const auto& groupDocumentRows()
+{
+    using namespace XmlRows;
+    static const auto table =
+        XmlRowTable<Morv>::Of(RootName, writer("Desc", writeGroupsDescription), list<UserGroupXmlSerializer>("company", &Morv::UserGroups));
+    return table;
+}
+
+const auto& loginDocumentRows()
+{
+    static const auto table = XmlRowTable<Morv>::Of(RootName, XmlRows::list<MicPasswordXmlSerializer>("Password", &Morv::MicPasswords));
+    return table;
+}
+
+} // namespace
+
 pugi::xml_document MorvXmlSerializer::BuildGroupXML() const
 {
-    const auto& morv = model();
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child(RootName);
-    if (morv.UserGroups) {
-        appendTextElement(root, "Desc", QStringLiteral("Companies Lookups"));
-        for (const UserGroup& group : *morv.UserGroups)
-            UserGroupXmlSerializer(group).AppendXml(root);
-    }
+    groupDocumentRows().Append(document, model());
     return document;
 }
 
@@ -933,12 +1001,8 @@ void MorvXmlSerializer::loadGroups(pugi::xml_node element)
 
 pugi::xml_document MorvXmlSerializer::BuildMicPasswordXML() const
 {
-    const auto& morv = model();
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child(RootName);
-    if (morv.MicPasswords)
-        for (const MicPassword& login : *morv.MicPasswords)
-            MicPasswordXmlSerializer(login).AppendXml(root);
+    loginDocumentRows().Append(document, model());
     return document;
 }
 

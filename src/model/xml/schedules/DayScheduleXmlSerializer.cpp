@@ -4,7 +4,7 @@
 #include "model/xml/schedules/ToneEventXmlSerializer.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/schedules/ToneXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <algorithm>
 
@@ -58,22 +58,19 @@ const auto& dayScheduleRows()
 
 } // namespace
 
-pugi::xml_node DayScheduleXmlSerializer::AppendXml(pugi::xml_node parent, const DaySchedule& daySchedule)
-{
-    return dayScheduleRows().Append(parent, daySchedule);
-}
-
-pugi::xml_document DayScheduleXmlSerializer::BuildXml(const DaySchedule& daySchedule)
-{
-    pugi::xml_document document;
-    AppendXml(document, daySchedule);
-    return document;
-}
-
-void DayScheduleXmlSerializer::LoadXml(DaySchedule& daySchedule, pugi::xml_node element)
-{
-    ToneScheduleXml::CheckName(element, "day");
-    dayScheduleRows().Read(element, daySchedule);
-}
-
 } // namespace Model::Serialization::ToneSchedules
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ToneSchedules::DaySchedule> {
+    static const auto& table() { return ToneSchedules::dayScheduleRows(); }
+    // An element of another name is refused.
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        ToneSchedules::ToneScheduleXml::CheckName(element, "day");
+        return element;
+    }
+};
+template class XmlElementSerializer<::Model::ToneSchedules::DaySchedule>;
+
+} // namespace Model::Serialization

@@ -2,7 +2,7 @@
 
 #include "model/xml/schedules/ToneChangeXmlSerializer.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::ToneSchedules {
 
@@ -22,22 +22,19 @@ const auto& dayTemplateRows()
 
 } // namespace
 
-pugi::xml_node DayTemplateXmlSerializer::AppendXml(pugi::xml_node parent, const DayTemplate& dayTemplate)
-{
-    return dayTemplateRows().Append(parent, dayTemplate);
-}
-
-pugi::xml_document DayTemplateXmlSerializer::BuildXml(const DayTemplate& dayTemplate)
-{
-    pugi::xml_document document;
-    AppendXml(document, dayTemplate);
-    return document;
-}
-
-void DayTemplateXmlSerializer::LoadXml(DayTemplate& dayTemplate, pugi::xml_node element)
-{
-    ToneScheduleXml::CheckName(element, "day_template");
-    dayTemplateRows().Read(element, dayTemplate);
-}
-
 } // namespace Model::Serialization::ToneSchedules
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ToneSchedules::DayTemplate> {
+    static const auto& table() { return ToneSchedules::dayTemplateRows(); }
+    // An element of another name is refused.
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        ToneSchedules::ToneScheduleXml::CheckName(element, "day_template");
+        return element;
+    }
+};
+template class XmlElementSerializer<::Model::ToneSchedules::DayTemplate>;
+
+} // namespace Model::Serialization

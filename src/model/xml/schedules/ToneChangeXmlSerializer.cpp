@@ -3,7 +3,7 @@
 #include "core/types/EnumNames.h"
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::ToneSchedules {
 
@@ -39,22 +39,19 @@ const auto& toneChangeRows()
 
 } // namespace
 
-pugi::xml_node ToneChangeXmlSerializer::AppendXml(pugi::xml_node parent, const ToneChange& toneChange)
-{
-    return toneChangeRows().Append(parent, toneChange);
-}
-
-pugi::xml_document ToneChangeXmlSerializer::BuildXml(const ToneChange& toneChange)
-{
-    pugi::xml_document document;
-    AppendXml(document, toneChange);
-    return document;
-}
-
-void ToneChangeXmlSerializer::LoadXml(ToneChange& toneChange, pugi::xml_node element)
-{
-    ToneScheduleXml::CheckName(element, "tone_change");
-    toneChangeRows().Read(element, toneChange);
-}
-
 } // namespace Model::Serialization::ToneSchedules
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ToneSchedules::ToneChange> {
+    static const auto& table() { return ToneSchedules::toneChangeRows(); }
+    // An element of another name is refused.
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        ToneSchedules::ToneScheduleXml::CheckName(element, "tone_change");
+        return element;
+    }
+};
+template class XmlElementSerializer<::Model::ToneSchedules::ToneChange>;
+
+} // namespace Model::Serialization

@@ -2,7 +2,7 @@
 
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::ToneSchedules {
 
@@ -28,22 +28,19 @@ const auto& toneEventRows()
 
 } // namespace
 
-pugi::xml_node ToneEventXmlSerializer::AppendXml(pugi::xml_node parent, const ToneEvent& toneEvent)
-{
-    return toneEventRows().Append(parent, toneEvent);
-}
-
-pugi::xml_document ToneEventXmlSerializer::BuildXml(const ToneEvent& toneEvent)
-{
-    pugi::xml_document document;
-    AppendXml(document, toneEvent);
-    return document;
-}
-
-void ToneEventXmlSerializer::LoadXml(ToneEvent& toneEvent, pugi::xml_node element)
-{
-    ToneScheduleXml::CheckName(element, "tone_event");
-    toneEventRows().Read(element, toneEvent);
-}
-
 } // namespace Model::Serialization::ToneSchedules
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ToneSchedules::ToneEvent> {
+    static const auto& table() { return ToneSchedules::toneEventRows(); }
+    // An element of another name is refused.
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        ToneSchedules::ToneScheduleXml::CheckName(element, "tone_event");
+        return element;
+    }
+};
+template class XmlElementSerializer<::Model::ToneSchedules::ToneEvent>;
+
+} // namespace Model::Serialization

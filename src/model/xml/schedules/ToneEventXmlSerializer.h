@@ -1,17 +1,16 @@
 #pragma once
 #include "model/records/ToneEvent.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-#include <pugixml.hpp>
+namespace Model::Serialization {
 
-namespace Model::Serialization::ToneSchedules {
+extern template class XmlElementSerializer<::Model::ToneSchedules::ToneEvent>;
+
+namespace ToneSchedules {
 
 // The "tone_event" element.
-class ToneEventXmlSerializer {
-public:
-    static pugi::xml_node AppendXml(pugi::xml_node parent, const ::Model::ToneSchedules::ToneEvent& toneEvent);
-    static pugi::xml_document BuildXml(const ::Model::ToneSchedules::ToneEvent& toneEvent);
-    // Raises the argument error for parameter "el" for an element of another name.
-    static void LoadXml(::Model::ToneSchedules::ToneEvent& toneEvent, pugi::xml_node element);
-};
+using ToneEventXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::ToneEvent>;
 
-} // namespace Model::Serialization::ToneSchedules
+} // namespace ToneSchedules
+
+} // namespace Model::Serialization

@@ -2,7 +2,7 @@
 
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/schedules/ToneXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization::ToneSchedules {
@@ -26,22 +26,19 @@ const auto& toneTemplateRows()
 
 } // namespace
 
-pugi::xml_node ToneTemplateXmlSerializer::AppendXml(pugi::xml_node parent, const ToneTemplate& toneTemplate)
-{
-    return toneTemplateRows().Append(parent, toneTemplate);
-}
-
-pugi::xml_document ToneTemplateXmlSerializer::BuildXml(const ToneTemplate& toneTemplate)
-{
-    pugi::xml_document document;
-    AppendXml(document, toneTemplate);
-    return document;
-}
-
-void ToneTemplateXmlSerializer::LoadXml(ToneTemplate& toneTemplate, pugi::xml_node element)
-{
-    ToneScheduleXml::CheckName(element, "tone_template");
-    toneTemplateRows().Read(element, toneTemplate);
-}
-
 } // namespace Model::Serialization::ToneSchedules
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ToneSchedules::ToneTemplate> {
+    static const auto& table() { return ToneSchedules::toneTemplateRows(); }
+    // An element of another name is refused.
+    static pugi::xml_node readable(pugi::xml_node element)
+    {
+        ToneSchedules::ToneScheduleXml::CheckName(element, "tone_template");
+        return element;
+    }
+};
+template class XmlElementSerializer<::Model::ToneSchedules::ToneTemplate>;
+
+} // namespace Model::Serialization

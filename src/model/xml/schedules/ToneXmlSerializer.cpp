@@ -2,7 +2,7 @@
 
 #include "model/xml/schedules/ToneScheduleXml.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <cstring>
 
@@ -29,24 +29,15 @@ const auto& toneRows()
 
 } // namespace
 
-pugi::xml_node ToneXmlSerializer::AppendXml(pugi::xml_node parent, const Tone& tone)
-{
-    return toneRows().Append(parent, tone);
-}
-
-pugi::xml_document ToneXmlSerializer::BuildXml(const Tone& tone)
-{
-    pugi::xml_document document;
-    AppendXml(document, tone);
-    return document;
-}
-
-void ToneXmlSerializer::LoadXml(Tone& tone, pugi::xml_node element)
-{
-    // Another element is not a tone, and leaves the record as it was.
-    if (std::strcmp(element.name(), "tone") != 0)
-        return;
-    toneRows().Read(element, tone);
-}
-
 } // namespace Model::Serialization::ToneSchedules
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::ToneSchedules::Tone> {
+    static const auto& table() { return ToneSchedules::toneRows(); }
+    // Another element is not a tone, and leaves the record as it was.
+    static pugi::xml_node readable(pugi::xml_node element) { return std::strcmp(element.name(), "tone") == 0 ? element : pugi::xml_node(); }
+};
+template class XmlElementSerializer<::Model::ToneSchedules::Tone>;
+
+} // namespace Model::Serialization

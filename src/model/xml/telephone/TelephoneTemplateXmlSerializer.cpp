@@ -2,7 +2,7 @@
 
 #include "model/xml/telephone/TelephoneTemplateNodeXmlSerializer.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
@@ -38,11 +38,9 @@ const auto& templateRows()
 
 } // namespace
 
-pugi::xml_node TelephoneTemplateXmlSerializer::AppendXml(pugi::xml_node parent) const { return templateRows().Append(parent, model()); }
-
-void TelephoneTemplateXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    templateRows().Read(element, model());
-}
+template <> struct XmlElementRows<::Model::TelephoneTemplate> {
+    static const auto& table() { return templateRows(); }
+};
+template class XmlElementSerializer<::Model::TelephoneTemplate>;
 
 } // namespace Model::Serialization

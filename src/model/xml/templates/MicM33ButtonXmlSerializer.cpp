@@ -1,7 +1,7 @@
 #include "model/xml/templates/MicM33ButtonXmlSerializer.h"
 
 #include "model/xml/templates/MicM33ScrollBoxXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::MicTemplates {
 
@@ -41,8 +41,13 @@ const auto& buttonRows()
 
 } // namespace
 
-pugi::xml_node MicM33ButtonXmlSerializer::AppendXml(pugi::xml_node parent) const { return buttonRows().Append(parent, model()); }
-
-void MicM33ButtonXmlSerializer::LoadXml(pugi::xml_node element) { buttonRows().Read(element, model()); }
-
 } // namespace Model::Serialization::MicTemplates
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::MicTemplates::MicM33Button> {
+    static const auto& table() { return MicTemplates::buttonRows(); }
+};
+template class XmlElementSerializer<::Model::MicTemplates::MicM33Button>;
+
+} // namespace Model::Serialization

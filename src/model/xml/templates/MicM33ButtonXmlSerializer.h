@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/MicM33Button.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::MicTemplates {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::MicTemplates::MicM33Button>;
+
+namespace MicTemplates {
 
 // The "button" element of a button/LCD template.
-class MicM33ButtonXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::MicM33Button> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using MicM33ButtonXmlSerializer = XmlElementSerializer<::Model::MicTemplates::MicM33Button>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace MicTemplates
 
-} // namespace Model::Serialization::MicTemplates
+} // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/templates/MicM33ScrollBoxXmlSerializer.h"
 
 #include "model/xml/templates/MicM33ScrollItemXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::MicTemplates {
 
@@ -29,11 +29,13 @@ const auto& scrollBoxRows()
 
 } // namespace
 
-pugi::xml_node MicM33ScrollBoxXmlSerializer::AppendXml(pugi::xml_node parent) const { return scrollBoxRows().Append(parent, model()); }
-
-void MicM33ScrollBoxXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    scrollBoxRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::MicTemplates
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::MicTemplates::MicM33ScrollBox> {
+    static const auto& table() { return MicTemplates::scrollBoxRows(); }
+};
+template class XmlElementSerializer<::Model::MicTemplates::MicM33ScrollBox>;
+
+} // namespace Model::Serialization

@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/MicM33ScrollBox.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::MicTemplates {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::MicTemplates::MicM33ScrollBox>;
+
+namespace MicTemplates {
 
 // The "scroll_box" element of a button with its "items".
-class MicM33ScrollBoxXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::MicM33ScrollBox> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using MicM33ScrollBoxXmlSerializer = XmlElementSerializer<::Model::MicTemplates::MicM33ScrollBox>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace MicTemplates
 
-} // namespace Model::Serialization::MicTemplates
+} // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/templates/MicM33ScrollItemXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::MicTemplates {
 
@@ -22,11 +22,13 @@ const auto& micM33ScrollItemRows()
 
 } // namespace
 
-pugi::xml_node MicM33ScrollItemXmlSerializer::AppendXml(pugi::xml_node parent) const { return micM33ScrollItemRows().Append(parent, model()); }
-
-void MicM33ScrollItemXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    micM33ScrollItemRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::MicTemplates
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::MicTemplates::MicM33ScrollItem> {
+    static const auto& table() { return MicTemplates::micM33ScrollItemRows(); }
+};
+template class XmlElementSerializer<::Model::MicTemplates::MicM33ScrollItem>;
+
+} // namespace Model::Serialization

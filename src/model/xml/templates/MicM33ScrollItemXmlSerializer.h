@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/MicM33ScrollItem.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::MicTemplates {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::MicTemplates::MicM33ScrollItem>;
+
+namespace MicTemplates {
 
 // The "scroll_item" element: one choice of a scroll box.
-class MicM33ScrollItemXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::MicM33ScrollItem> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using MicM33ScrollItemXmlSerializer = XmlElementSerializer<::Model::MicTemplates::MicM33ScrollItem>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace MicTemplates
 
-} // namespace Model::Serialization::MicTemplates
+} // namespace Model::Serialization

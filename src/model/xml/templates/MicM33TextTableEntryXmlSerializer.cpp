@@ -1,7 +1,7 @@
 #include "model/xml/templates/MicM33TextTableEntryXmlSerializer.h"
 
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::MicTemplates {
 
@@ -21,11 +21,13 @@ const auto& micM33TextTableEntryRows()
 
 } // namespace
 
-pugi::xml_node MicM33TextTableEntryXmlSerializer::AppendXml(pugi::xml_node parent) const { return micM33TextTableEntryRows().Append(parent, model()); }
-
-void MicM33TextTableEntryXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    micM33TextTableEntryRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::MicTemplates
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::MicTemplates::MicM33TextTableEntry> {
+    static const auto& table() { return MicTemplates::micM33TextTableEntryRows(); }
+};
+template class XmlElementSerializer<::Model::MicTemplates::MicM33TextTableEntry>;
+
+} // namespace Model::Serialization

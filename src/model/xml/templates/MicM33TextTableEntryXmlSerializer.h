@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/MicM33TextTableEntry.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::MicTemplates {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::MicTemplates::MicM33TextTableEntry>;
+
+namespace MicTemplates {
 
 // The "text_entry" element: one LCD text.
-class MicM33TextTableEntryXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::MicM33TextTableEntry> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using MicM33TextTableEntryXmlSerializer = XmlElementSerializer<::Model::MicTemplates::MicM33TextTableEntry>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace MicTemplates
 
-} // namespace Model::Serialization::MicTemplates
+} // namespace Model::Serialization

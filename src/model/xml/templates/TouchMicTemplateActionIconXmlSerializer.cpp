@@ -2,7 +2,7 @@
 
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <limits>
 
@@ -46,11 +46,13 @@ const auto& iconRows()
 
 } // namespace
 
-pugi::xml_node TouchMicTemplateActionIconXmlSerializer::AppendXml(pugi::xml_node parent) const { return iconRows().Append(parent, model()); }
-
-void TouchMicTemplateActionIconXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    iconRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::MicTemplates
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::MicTemplates::TouchMicTemplateActionIcon> {
+    static const auto& table() { return MicTemplates::iconRows(); }
+};
+template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon>;
+
+} // namespace Model::Serialization

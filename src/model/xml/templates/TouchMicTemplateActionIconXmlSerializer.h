@@ -1,16 +1,16 @@
 #pragma once
 #include "model/records/TouchMicTemplateActionIcon.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::MicTemplates {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon>;
+
+namespace MicTemplates {
 
 // The "icon" element of an icon panel.
-class TouchMicTemplateActionIconXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using TouchMicTemplateActionIconXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace MicTemplates
 
-} // namespace Model::Serialization::MicTemplates
+} // namespace Model::Serialization

@@ -1,7 +1,7 @@
 #include "model/xml/templates/TouchMicTemplatePageXmlSerializer.h"
 
 #include "model/xml/templates/TouchMicTemplateObjectFactory.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 #include <variant>
 
@@ -92,8 +92,13 @@ const auto& pageRows()
 
 } // namespace
 
-pugi::xml_node TouchMicTemplatePageXmlSerializer::AppendXml(pugi::xml_node parent) const { return pageRows().Append(parent, model()); }
-
-void TouchMicTemplatePageXmlSerializer::LoadXml(pugi::xml_node element) { pageRows().Read(element, model()); }
-
 } // namespace Model::Serialization::MicTemplates
+
+namespace Model::Serialization {
+
+template <> struct XmlElementRows<::Model::MicTemplates::TouchMicTemplatePage> {
+    static const auto& table() { return MicTemplates::pageRows(); }
+};
+template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplatePage>;
+
+} // namespace Model::Serialization

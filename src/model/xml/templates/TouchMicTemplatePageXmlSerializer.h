@@ -1,17 +1,16 @@
 #pragma once
 #include "model/records/TouchMicTemplatePage.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
-namespace Model::Serialization::MicTemplates {
+namespace Model::Serialization {
+
+extern template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplatePage>;
+
+namespace MicTemplates {
 
 // The "template_page" element with its "objects", kind by kind.
-class TouchMicTemplatePageXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::TouchMicTemplatePage> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+using TouchMicTemplatePageXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplatePage>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    // A kind without objects in "objects" gets an absent list. Raises what the object readers raise.
-    void LoadXml(pugi::xml_node element) override;
-};
+} // namespace MicTemplates
 
-} // namespace Model::Serialization::MicTemplates
+} // namespace Model::Serialization
