@@ -510,9 +510,12 @@ void XmlValues::RefuseIntegerBeyond32Bits(pugi::xml_node element, pugi::xml_attr
 
 std::optional<bool> XmlValues::ParseBoolUtf8(const char* text)
 {
-    if (std::strcmp(text, "True") == 0 || std::strcmp(text, "true") == 0)
+    // "True", "False" and their schema forms in line, each letter looked at once (the comparison
+    // stops at the end of a shorter text); any other text is left to the general parser.
+    if ((text[0] == 'T' || text[0] == 't') && text[1] == 'r' && text[2] == 'u' && text[3] == 'e' && text[4] == '\0')
         return true;
-    if (std::strcmp(text, "False") == 0 || std::strcmp(text, "false") == 0)
+    if ((text[0] == 'F' || text[0] == 'f') && text[1] == 'a' && text[2] == 'l' && text[3] == 's' && text[4] == 'e'
+        && text[5] == '\0')
         return false;
     return viaUtf16(text, ParseBool);
 }

@@ -121,6 +121,30 @@ constexpr std::array<quint8, 128> plainNameCharacters = [] {
     return table;
 }();
 
+// The level names the controller uses for nearly every zone, with the names of their two
+// attributes: such a name needs no check, and no conversion when it is written.
+struct CommonLevel {
+    QStringView key;
+    const char* level;
+    const char* boost;
+};
+constexpr std::array<CommonLevel, 6> commonLevels = {{
+    {u"PagingLevel", "PagingLevel", "PagingBoost"},
+    {u"BGMLevel", "BGMLevel", "BGMBoost"},
+    {u"EmergencyLevel", "EmergencyLevel", "EmergencyBoost"},
+    {u"NightLevel", "NightLevel", "NightBoost"},
+    {u"InputLevel", "InputLevel", "InputBoost"},
+    {u"OutputLevel", "OutputLevel", "OutputBoost"},
+}};
+
+const CommonLevel* commonLevel(const QString& key)
+{
+    for (const CommonLevel& common : commonLevels)
+        if (key.size() == common.key.size() && QStringView(key) == common.key)
+            return &common;
+    return nullptr;
+}
+
 std::optional<PlainLevelName> plainLevelName(QStringView key)
 {
     const auto has = [](char16_t c, quint8 kind) { return c < 128 && (plainNameCharacters[c] & kind); };
@@ -156,6 +180,8 @@ void checkLevelNames(const Zone& zone)
     bool anyBoostWord = false;
     bool allPlain = true;
     for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+        if (commonLevel(key))
+            continue; // plain, with "Level" and without "Boost"
         const auto plain = plainLevelName(key);
         if (!plain || !plain->hasLevel) {
             allPlain = false;
@@ -199,6 +225,11 @@ template <class Element> void writeLevelsTo(Element& element, const Zone& zone)
     if (!zone.LevelsDictionary)
         return;
     for (const auto& [key, level] : zone.LevelsDictionary->entries()) {
+        if (const CommonLevel* common = commonLevel(key)) {
+            A::SetReal(element, common->level, level.CurrentValue);
+            A::SetNumber(element, common->boost, level.CurrentBoost);
+            continue;
+        }
         X::ShortUtf8 name;
         X::toUtf8(key, name);
         name.append('\0');
