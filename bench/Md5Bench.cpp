@@ -1,7 +1,10 @@
 // Digest speed over image-sized inputs (touch-screen template backgrounds are hashed on every
-// copy), beside Qt's own MD5 on the same bytes: ours should stay within 1.5 times its time.
+// copy), beside Qt's own MD5 on the same bytes: ours should stay within 1.5 times its time. The
+// report ends with that ratio per size (the minimums over the repetitions).
 //
-//   build/bench/bench/bench_md5bench --benchmark_filter=/4194304
+//   build/bench/bench/bench_md5bench --benchmark_filter=/4194304 --benchmark_repetitions=5
+#include "MinimumRatioReporter.h"
+
 #include "config/tools/Md5.h"
 
 #include <QCryptographicHash>
@@ -43,3 +46,11 @@ void QtMd5OfBytes(benchmark::State& state)
 
 BENCHMARK(Md5OfBytes)->Arg(64)->Arg(64 * 1024)->Arg(4 * 1024 * 1024);
 BENCHMARK(QtMd5OfBytes)->Arg(64)->Arg(64 * 1024)->Arg(4 * 1024 * 1024);
+
+int main(int argc, char** argv)
+{
+    return Bench::MinimumRatioReporter::run(argc, argv,
+                                            {{"Md5OfBytes/64", "QtMd5OfBytes/64"},
+                                             {"Md5OfBytes/65536", "QtMd5OfBytes/65536"},
+                                             {"Md5OfBytes/4194304", "QtMd5OfBytes/4194304"}});
+}

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>

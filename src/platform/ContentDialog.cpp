@@ -113,6 +113,13 @@ void ContentDialog::SetIsPrimaryButtonEnabled(bool value)
 bool ContentDialog::IsSecondaryButtonEnabled() const { return m_secondary->isEnabled(); }
 void ContentDialog::SetIsSecondaryButtonEnabled(bool value) { m_secondary->setEnabled(value); }
 
+// In its source rather than the header: a coroutine body in a header is compiled again in every
+// source that includes it.
+QCoro::Task<bool> ContentDialog::OnPrimaryButtonClickAsync()
+{
+    co_return true;
+}
+
 QCoro::Task<> ContentDialog::primaryClicked()
 {
     // Return on the default button reaches here too, so the enabled state is checked once more.

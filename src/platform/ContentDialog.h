@@ -58,7 +58,7 @@ signals:
 
 protected:
     /// The primary button's work; false keeps the dialog open. The buttons are disabled meanwhile.
-    virtual QCoro::Task<bool> OnPrimaryButtonClickAsync() { co_return true; }
+    virtual QCoro::Task<bool> OnPrimaryButtonClickAsync();
     /// Runs as the dialog closes, before OpenAsync completes.
     virtual void OnClosing(ContentDialogResult) {}
 

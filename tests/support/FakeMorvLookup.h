@@ -4,12 +4,11 @@
 
 #include "services/contexts/IMorvLookup.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 
 #include <memory>
-#include <stdexcept>
 
 namespace TestSupport {
 
@@ -30,19 +29,7 @@ public:
         emit released();
     }
 
-    QCoro::Task<std::shared_ptr<Repositories::IMorvContext>> GetMorvAsync(QUuid id) override
-    {
-        ++Calls;
-        if (Hold)
-            co_await qCoro(this, &FakeMorvLookup::released);
-        if (Fail)
-            throw std::runtime_error("the repository is locked");
-        for (const auto& system : Systems) {
-            if (system->Uid() == id)
-                co_return system;
-        }
-        co_return std::shared_ptr<Repositories::IMorvContext>();
-    }
+    QCoro::Task<std::shared_ptr<Repositories::IMorvContext>> GetMorvAsync(QUuid id) override;
 
 signals:
     void released();

@@ -111,7 +111,7 @@ public:
     void SetCurrentlySelectedAction(const std::shared_ptr<ConfigurationObjects::MorvAction>&) override {}
     QColor DefaultShortIdentifierColor() override { return {}; }
     QString DefaultShortIdentifier() override { return {}; }
-    QCoro::Task<void> LoadImageBytesAsync(QByteArray) override { co_return; }
+    QCoro::Task<void> LoadImageBytesAsync(QByteArray) override;
 
     ConfigurationObjects::IMorv* ParentSystem() override { return m_system; }
     void BuildActionSlots() override {}

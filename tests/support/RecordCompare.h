@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Model {
+struct Morv;
+}
+
 namespace TestSupport {
 
 template <class T>
@@ -31,5 +35,11 @@ template <class T>
         failure << "\n  … and " << differences.size() - shownLines << " more";
     return failure;
 }
+
+// Two whole sites' comparison is compiled once, in RecordCompare.cpp, rather than in every test that
+// compares two roots (about 10 s of compile time in each).
+extern template ::testing::AssertionResult RecordsEqual<Model::Morv>(const Model::Morv&, const Model::Morv&);
+extern template std::optional<detail::Difference> firstDifference<Model::Morv>(const Model::Morv&, const Model::Morv&);
+extern template QList<detail::Difference> allDifferences<Model::Morv>(const Model::Morv&, const Model::Morv&);
 
 } // namespace TestSupport

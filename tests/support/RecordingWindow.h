@@ -28,11 +28,7 @@ struct RecordingWindow : Repositories::IMorvMainWindow {
     {
         Visits.append({QString::fromLatin1(type.className()), systemId, parameters});
     }
-    QCoro::Task<bool> SaveAsync() override
-    {
-        ++SaveCalls;
-        co_return Saves;
-    }
+    QCoro::Task<bool> SaveAsync() override;
     void SetFaultIconsVisibility() override { ++IconRefreshes; }
     void GoBack() override { ++BackCalls; }
 };

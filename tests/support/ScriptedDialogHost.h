@@ -5,7 +5,7 @@
 
 #include "core/IContentDialogHost.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 
@@ -28,21 +28,7 @@ public:
     /// Dialogs shown and not closed yet.
     int Open = 0;
 
-    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest request) override
-    {
-        Shown.append(request);
-        auto answer = Platform::ContentDialogResult::None;
-        if (!Answers.empty()) {
-            answer = Answers.front();
-            Answers.pop_front();
-        } else if (HoldOpen) {
-            const auto closer = m_closer;
-            ++Open;
-            answer = Platform::ContentDialogResult(co_await qCoro(closer.get(), &DialogCloser::closed));
-            --Open;
-        }
-        co_return answer;
-    }
+    QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest request) override;
     void Hide() override { Answer(Platform::ContentDialogResult::None); }
     /// Closes the open dialogs with `result`.
     void Answer(Platform::ContentDialogResult result) { emit m_closer->closed(int(result)); }

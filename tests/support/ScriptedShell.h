@@ -27,17 +27,8 @@ public:
     QList<QList<FileType>> Opens;
     QList<StartFolder> OpenStarts;
 
-    QCoro::Task<std::optional<QString>> PickSaveFileAsync(FileType type) override
-    {
-        Saves.append(type);
-        co_return next();
-    }
-    QCoro::Task<std::optional<QString>> PickOpenFileAsync(QList<FileType> types, StartFolder start) override
-    {
-        Opens.append(types);
-        OpenStarts.append(start);
-        co_return next();
-    }
+    QCoro::Task<std::optional<QString>> PickSaveFileAsync(FileType type) override;
+    QCoro::Task<std::optional<QString>> PickOpenFileAsync(QList<FileType> types, StartFolder start) override;
 
 private:
     std::optional<QString> next()
@@ -58,17 +49,7 @@ public:
     QStringList Roles;
     int Shown = 0;
 
-    QCoro::Task<bool> ShowSignInAsync(Repositories::IConnectedMorvContext& context) override
-    {
-        ++Shown;
-        if (SignsIn) {
-            DomainServices::ApplicationUser user;
-            user.Name = QStringLiteral("operator");
-            user.Roles = Roles;
-            context.SetCurrentUser(user);
-        }
-        co_return SignsIn;
-    }
+    QCoro::Task<bool> ShowSignInAsync(Repositories::IConnectedMorvContext& context) override;
 };
 
 class ScriptedGoOnlinePrompts : public Repositories::IGoOnlinePrompts {
@@ -79,19 +60,8 @@ public:
     int DirectionAsked = 0;
     QList<bool> Busy;
 
-    QCoro::Task<std::optional<QString>> AskControllerAddressAsync(QString initial) override
-    {
-        AskedAddresses.append(initial);
-        // A copy: QCoro's co_return moves from a non-const lvalue.
-        const std::optional<QString> answer = Address;
-        co_return answer;
-    }
-    QCoro::Task<std::optional<Direction>> AskDirectionAsync() override
-    {
-        ++DirectionAsked;
-        const std::optional<Direction> answer = Chosen;
-        co_return answer;
-    }
+    QCoro::Task<std::optional<QString>> AskControllerAddressAsync(QString initial) override;
+    QCoro::Task<std::optional<Direction>> AskDirectionAsync() override;
     void SetBusy(bool busy) override { Busy.append(busy); }
 };
 

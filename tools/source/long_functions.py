@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Lists the functions longer than a limit (120 lines unless told) in the C++ sources under the
 # given folders, longest first, and exits non-zero when there is one. scripts/test runs it over
-# src/config, so that no function there grows past the limit again.
+# src/, so that no function there grows past the limit again.
 #
 #   python3 tools/source/long_functions.py [--limit N] FOLDER...
 #
@@ -18,6 +18,18 @@ import re
 import sys
 
 SOURCE_SUFFIXES = ('.cpp', '.h', '.hpp', '.cc')
+
+CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# (path, function): the long functions that a change under way replaces, each with that change.
+ALLOWED = {
+    # The root document's sections become rows of the document (the serializer as rows).
+    ('src/model/xml/root/MorvXmlSerializer.cpp', 'MorvXmlSerializer::LoadXml'),
+    # The device element's rows become the device's own declaration rows (the same change).
+    ('src/model/xml/devices/DeviceXmlSerializer.cpp', 'deviceRows'),
+    # The device record's field list, which that change derives from the declaration.
+    ('src/model/records/Device.h', 'Fields'),
+}
 
 
 # Comments, raw and plain string literals, character literals and preprocessor lines (with their
@@ -143,7 +155,7 @@ def main():
     parser.add_argument('--limit', type=int, default=120)
     parser.add_argument('folders', nargs='+')
     args = parser.parse_args()
-    long_ones = []
+    long_ones, allowed = [], []
     for folder in args.folders:
         for root, _, files in os.walk(folder):
             for name in sorted(files):
@@ -155,9 +167,12 @@ def main():
                 for fn, first, last in functions(code):
                     length = last - first + 1
                     if length > args.limit:
-                        long_ones.append((length, path, fn, first))
+                        own = (os.path.relpath(os.path.abspath(path), CHECKOUT).replace(os.sep, '/'), fn) in ALLOWED
+                        (allowed if own else long_ones).append((length, path, fn, first))
     for length, path, fn, first in sorted(long_ones, key=lambda e: (-e[0], e[1], e[3])):
         print(f'{length:5} {path}:{first}: {fn}', flush=True)
+    for length, path, fn, first in sorted(allowed, key=lambda e: (-e[0], e[1], e[3])):
+        print(f'{length:5} {path}:{first}: {fn} (allowed until its change lands: see ALLOWED)', flush=True)
     if long_ones:
         print(f'{len(long_ones)} function(s) over {args.limit} lines: split them into named steps or rows',
               file=sys.stderr)

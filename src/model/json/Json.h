@@ -20,6 +20,10 @@
 #include <QByteArrayView>
 #include <concepts>
 
+namespace Model {
+struct Morv;
+}
+
 namespace Model::Json {
 
 template <class R> QByteArray Write(const R& record)
@@ -67,5 +71,13 @@ R Read(const Bytes& text)
 {
     return Detail::read<R>(text);
 }
+
+// The root record's read and write are compiled once, in JsonRoot.cpp, rather than in every source
+// that reads or writes a whole site: instantiated there, they cost each such source 15 to 30 s of
+// compile time.
+extern template QByteArray Write<Morv>(const Morv&);
+extern template Morv ReadThroughDocument<Morv>(QByteArrayView);
+extern template Morv Read<Morv>(QByteArrayView);
+extern template Morv Read<Morv, QByteArray>(const QByteArray&);
 
 } // namespace Model::Json

@@ -104,6 +104,45 @@ ViewModelList distinct(const ViewModelList& objects, QSet<const void*>& seen)
     return kept;
 }
 
+// What a save sends the controller: the deleted objects (without unused actions), the dirty ones
+// and both, each once and in the root's order, and which kinds of side document changed.
+struct ChangeSet {
+    ViewModelList Deleted;
+    QSet<const void*> DeletedIds;
+    ViewModelList Dirty;
+    ViewModelList All;
+    bool Telephone = false;
+    bool Templates = false;
+    bool Passwords = false;
+
+    bool AnyIn(const auto& isKind) const { return std::any_of(All.cbegin(), All.cend(), isKind); }
+};
+
+ChangeSet changeSetOf(Morv& root)
+{
+    ChangeSet changes;
+    changes.Deleted = distinct(root.DeletedObjects(), changes.DeletedIds);
+    changes.Deleted.removeIf([&changes](const ViewModelPtr& object) {
+        const auto action = as<MorvAction>(object);
+        const bool unused = action && action->Type() == Types::ActionTypes::Unused;
+        if (unused)
+            changes.DeletedIds.remove(object.get());
+        return unused;
+    });
+    QSet<const void*> seenDirty;
+    changes.Dirty = distinct(root.GetDirtyObjects(), seenDirty);
+    QSet<const void*> seenAll;
+    changes.All = distinct(changes.Deleted, seenAll);
+    changes.All.append(distinct(changes.Dirty, seenAll));
+    changes.Telephone = changes.AnyIn([](const ViewModelPtr& o) { return as<Telephone::ITelephoneTemplate>(o) != nullptr; });
+    changes.Templates = changes.AnyIn([](const ViewModelPtr& o) {
+        return as<MicTemplates::ITouchMicTemplate>(o) != nullptr || as<MicTemplates::ITouchMicTemplateObject>(o) != nullptr;
+    });
+    for (const auto& login : root.MicPasswordList())
+        changes.Passwords = changes.Passwords || dirty(login);
+    return changes;
+}
+
 } // namespace
 
 // ---- the save ----
@@ -417,45 +456,24 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
 {
     const QPointer<ConnectedMorvContext> self(this);
     const auto root = ConfigSystem();
-    // The working lists, by identity.
-    QSet<const void*> seenDeleted;
-    ViewModelList deleted = distinct(root->DeletedObjects(), seenDeleted);
-    deleted.removeIf([&seenDeleted](const ViewModelPtr& object) {
-        const auto action = as<MorvAction>(object);
-        const bool unused = action && action->Type() == Types::ActionTypes::Unused;
-        if (unused)
-            seenDeleted.remove(object.get());
-        return unused;
-    });
-    QSet<const void*> seenDirty;
-    const ViewModelList dirtyObjects = distinct(root->GetDirtyObjects(), seenDirty);
-    QSet<const void*> seenAll;
-    ViewModelList all = distinct(deleted, seenAll);
-    all.append(distinct(dirtyObjects, seenAll));
-    const auto anyIn = [&all](auto isKind) { return std::any_of(all.cbegin(), all.cend(), isKind); };
-
+    const ChangeSet changes = changeSetOf(*root);
+    const auto anyIn = [&changes](auto isKind) { return changes.AnyIn(isKind); };
     QString log;
     const auto addLine = [&log](const QString& line) { log += line + LineEnd; };
-    const bool telephone = anyIn([](const ViewModelPtr& o) { return as<Telephone::ITelephoneTemplate>(o) != nullptr; });
-    if (telephone)
+    if (changes.Telephone)
         addLine(QStringLiteral("Telephone Templates were updated."));
-    bool templates = anyIn([](const ViewModelPtr& o) {
-        return as<MicTemplates::ITouchMicTemplate>(o) != nullptr || as<MicTemplates::ITouchMicTemplateObject>(o) != nullptr;
-    });
-    bool passwords = false;
-    for (const auto& login : root->MicPasswordList())
-        passwords = passwords || dirty(login);
+    bool templates = changes.Templates;
     bool sources = false;
     bool listeners = false;
 
     for (const ChangeMessages::Kind& kind : ChangeMessages::Kinds()) {
-        const ViewModelList& source = kind.From == ChangeMessages::Source::Deleted ? deleted
-                                      : kind.From == ChangeMessages::Source::Dirty ? dirtyObjects
-                                                                                   : all;
+        const ViewModelList& source = kind.From == ChangeMessages::Source::Deleted ? changes.Deleted
+                                      : kind.From == ChangeMessages::Source::Dirty ? changes.Dirty
+                                                                                   : changes.All;
         for (const ViewModelPtr& object : source) {
             if (!kind.Selects(object))
                 continue;
-            const bool isDeleted = seenDeleted.contains(object.get());
+            const bool isDeleted = changes.DeletedIds.contains(object.get());
             if (kind.Sent == ChangeMessages::Command::DeviceConfiguration) {
                 const auto device = as<Devices::Device>(object);
                 const ChangeMessages::DeviceEffect effect = ChangeMessages::EffectOf(*device);
@@ -505,11 +523,11 @@ QCoro::Task<> ConnectedMorvContext::sendChangeMessagesAsync(std::shared_ptr<cons
         co_await RunSpecialCommandAsync(ChangeMessages::UpdateFileCommand(QLatin1String(ChangeMessages::GroupFile)));
         addLine(QStringLiteral("User Groups were updated"));
     }
-    if (passwords) {
+    if (changes.Passwords) {
         co_await RunSpecialCommandAsync(ChangeMessages::UpdateFileCommand(QLatin1String(ChangeMessages::MicPasswordFile)));
         addLine(QStringLiteral("Mic Passwords were updated"));
     }
-    if (passwords || telephone) {
+    if (changes.Passwords || changes.Telephone) {
         co_await NotifyTelDevicesAsync();
         addLine(QStringLiteral("Telephone Templates changed or Mic Passwords were updated (we notify tel for either)"));
     }

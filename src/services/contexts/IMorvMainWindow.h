@@ -18,7 +18,7 @@ public:
     virtual void NavigateToPage(const QMetaObject& pageType, const QUuid& systemId, const QVariantList& parameters) = 0;
     /// Saves the system with the window's checks and questions; true when it was saved. A window
     /// without a save of its own saves nothing.
-    virtual QCoro::Task<bool> SaveAsync() { co_return false; }
+    virtual QCoro::Task<bool> SaveAsync();
     /// Shows the fault indicators as the current faults say; a window without them does nothing.
     virtual void SetFaultIconsVisibility() {}
     /// Returns to the previous page (a form closing); a window without a back stack does nothing.

@@ -11,7 +11,7 @@
 #include "config/devices/interfaces/IMonitorTestRun.h"
 #include "core/Messages.h"
 #include "support/ConfigurationFixture.h"
-#include "support/RecordDifference.h"
+#include "support/RecordCompare.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SiteLoad.h"
 

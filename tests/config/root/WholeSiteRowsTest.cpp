@@ -8,7 +8,7 @@
 #include "core/types/EnumNames.h"
 #include "support/ConfigurationFixture.h"
 #include "support/DeviceRecordsAsSent.h"
-#include "support/RecordDifference.h"
+#include "support/RecordCompare.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SiteLoad.h"
 #include "support/ZoneDocumentsAsSent.h"

@@ -512,6 +512,21 @@ void DeviceEditor::buildRows()
         makeRow(row, *panel);
 }
 
+namespace {
+
+// The zone and feed grids' columns, each remembered by its name for ColumnIndex.
+template <class Columns>
+void addInterfaceColumns(QivDataGrid& grid, const Columns& columns, QHash<QString, QPair<QivDataGrid*, int>>& byName)
+{
+    for (const auto& column : columns) {
+        using Row = std::remove_cvref_t<decltype(column)>;
+        grid.AddColumn(std::make_unique<InterfaceColumn<typename Row::Target>>(column));
+        byName.insert(QString::fromLatin1(column.Name), {&grid, grid.ColumnCount() - 1});
+    }
+}
+
+} // namespace
+
 QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& panel)
 {
     auto* widget = new QWidget(m_rows);
@@ -523,180 +538,239 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
     panel.addWidget(widget);
     widget->hide();
 
-    auto makeGrid = [&](const QString& gridName, const auto& columns) {
-        auto* grid = new QivDataGrid(widget);
-        grid->setObjectName(gridName);
-        for (const auto& column : columns) {
-            using Row = std::remove_cvref_t<decltype(column)>;
-            grid->AddColumn(std::make_unique<InterfaceColumn<typename Row::Target>>(column));
-            m_columns.insert(QString::fromLatin1(column.Name), {grid, grid->ColumnCount() - 1});
-        }
-        grid->setMinimumHeight(140);
-        layout->addWidget(grid);
-        return grid;
+    // The rows that hold more than a field or a grid of their list, each made by its step.
+    static const std::pair<const char*, RowStep> steps[]{
+        {"DfAudioZones", &DeviceEditor::makeAudioZonesRow},
+        {"DfDisplayZones", &DeviceEditor::makeDisplayZonesRow},
+        {"DfRelayZones", &DeviceEditor::makeRelayZonesRow},
+        {"GrdDirectExtensions", &DeviceEditor::makeExtensionsRow},
+        {"GrdLocalExtensions", &DeviceEditor::makeExtensionsRow},
+        {"GrdPromptExtensions", &DeviceEditor::makeExtensionsRow},
+        {"StpUserGroup", &DeviceEditor::makeUserGroupRow},
+        {"StpBgmDevice", &DeviceEditor::makeBgmDeviceRow},
+        {"StpBgmChannel", &DeviceEditor::makeBgmChannelRow},
+        {"GrdAudioFeeds", &DeviceEditor::makeAudioFeedsRow},
+        {"StkDeviceRxList", &DeviceEditor::makeReceiversRow},
+        {"StpMicModel", &DeviceEditor::makeMicModelRow},
+        {"StpSecondaryIP", &DeviceEditor::makeSecondaryIpRow},
+        {"StkDevices", &DeviceEditor::makeMembersRow},
     };
+    if (name.startsWith(QLatin1String("StpPallo")))
+        makePalloRow(widget, layout, name);
+    for (const auto& [rowName, step] : steps)
+        if (name == QLatin1String(rowName))
+            (this->*step)(widget, layout, name);
+    makeListGrids(widget, layout, name);
+    makeRowCommands(widget, layout, name);
+    return widget;
+}
 
-    // The two zone grids share their filter boxes: either box refreshes both.
-    const auto filterBox = [&](const QString& boxName) {
-        auto* box = new QLineEdit(widget);
-        box->setObjectName(boxName);
-        box->setPlaceholderText(QStringLiteral("Filter"));
-        connect(box, &QLineEdit::textChanged, this, [this] { FilterBox_OnTextChanged(); });
-        layout->addWidget(box);
-        m_filterBoxes.append(box);
-        return box;
-    };
-    if (name == QLatin1String("DfAudioZones")) {
-        filterBox(QStringLiteral("TxtAudioZoneFilter"));
-        m_audioZones = makeGrid(QStringLiteral("GrdAudioZones"), ZoneColumns);
-        connect(m_audioZones, &QAbstractItemView::doubleClicked, this, [this] {
-            if (m_editDevice)
-                if (auto zone = std::dynamic_pointer_cast<DI::IAudioZone>(m_audioZones->SelectedItem().Value.value<GUI::ViewModelPtr>()))
-                    m_editDevice->SetCurrentlySelectedAudioZone(zone);
-            RunCommand(Command::AudioZoneDoubleClick);
-        });
-    } else if (name == QLatin1String("DfDisplayZones")) {
-        filterBox(QStringLiteral("TxtDisplayZoneFilter"));
-        m_displayZones = makeGrid(QStringLiteral("GrdDisplayZones"), std::array{ColumnRow<Shown>{"ColDisplayZone", "Zone", displayText}});
-    } else if (name == QLatin1String("DfRelayZones")) {
-        m_relayZones = makeGrid(QStringLiteral("GrdRelayZones"), std::array{ColumnRow<Shown>{"ColRelayZone", "Zone", displayText}});
-        m_relayZones->AddColumn(textColumn(QStringLiteral("Triggers"), [](const SourceItem& item) {
-            auto* zone = dynamic_cast<DI::IRelayZone*>(item.Object);
-            return zone ? QString::number(zone->TriggerKeys().size()) : QString();
-        }));
-        m_relayZones->AddColumn(buttonColumn(QStringLiteral("Edit Triggers"), [this](const QVariant& tag) { btnOpenTriggers_Click(tag); }));
-    } else if (name.startsWith(QLatin1String("StpPallo"))) {
-        // The port's action grid, shown while the port holds a Pallo.
-        const int port = name.back().digitValue();
-        auto* grid = new QivDataGrid(widget);
-        grid->setObjectName(QStringLiteral("GrdPallo%1Actions").arg(port));
-        grid->AddColumn(textColumn(QStringLiteral("Action"), displayOfObject));
-        grid->AddColumn(buttonColumn(QStringLiteral("Edit"), [this](const QVariant& tag) { RunCommand(Command::EditPalloAction, tag); }));
-        grid->setMinimumHeight(100);
-        grid->hide();
-        layout->addWidget(grid);
-        m_palloGrids[port - 1] = grid;
-    } else if (name == QLatin1String("GrdDirectExtensions") || name == QLatin1String("GrdLocalExtensions")
-               || name == QLatin1String("GrdPromptExtensions")) {
-        const ExtensionKind kind = name == QLatin1String("GrdDirectExtensions") ? ExtensionKind::Direct
-                                   : name == QLatin1String("GrdLocalExtensions") ? ExtensionKind::Local
-                                                                                  : ExtensionKind::Prompting;
-        auto* grid = new QivDataGrid(widget);
-        grid->setObjectName(name + QStringLiteral("Grid"));
-        grid->AddColumn(textColumn(QStringLiteral("Extension"), [](const SourceItem& item) {
-            auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
-            return extension ? extension->ExtensionString() : QString();
-        }));
-        grid->AddColumn(textColumn(QStringLiteral("Action"), [](const SourceItem& item) {
-            auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
-            return extension ? extension->ActionPerformed() : QString();
-        }));
+QivDataGrid* DeviceEditor::addGrid(QWidget* row, QVBoxLayout* layout, const QString& gridName, int minimumHeight)
+{
+    auto* grid = new QivDataGrid(row);
+    grid->setObjectName(gridName);
+    grid->setMinimumHeight(minimumHeight);
+    layout->addWidget(grid);
+    return grid;
+}
+
+// The two zone grids share their filter boxes: either box refreshes both.
+void DeviceEditor::addFilterBox(QWidget* row, QVBoxLayout* layout, const QString& boxName)
+{
+    auto* box = new QLineEdit(row);
+    box->setObjectName(boxName);
+    box->setPlaceholderText(QStringLiteral("Filter"));
+    connect(box, &QLineEdit::textChanged, this, [this] { FilterBox_OnTextChanged(); });
+    layout->addWidget(box);
+    m_filterBoxes.append(box);
+}
+
+void DeviceEditor::makeAudioZonesRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    addFilterBox(row, layout, QStringLiteral("TxtAudioZoneFilter"));
+    m_audioZones = addGrid(row, layout, QStringLiteral("GrdAudioZones"), 140);
+    addInterfaceColumns(*m_audioZones, ZoneColumns, m_columns);
+    connect(m_audioZones, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_editDevice)
+            if (auto zone = std::dynamic_pointer_cast<DI::IAudioZone>(m_audioZones->SelectedItem().Value.value<GUI::ViewModelPtr>()))
+                m_editDevice->SetCurrentlySelectedAudioZone(zone);
+        RunCommand(Command::AudioZoneDoubleClick);
+    });
+}
+
+void DeviceEditor::makeDisplayZonesRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    addFilterBox(row, layout, QStringLiteral("TxtDisplayZoneFilter"));
+    m_displayZones = addGrid(row, layout, QStringLiteral("GrdDisplayZones"), 140);
+    addInterfaceColumns(*m_displayZones, std::array{ColumnRow<Shown>{"ColDisplayZone", "Zone", displayText}}, m_columns);
+}
+
+void DeviceEditor::makeRelayZonesRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_relayZones = addGrid(row, layout, QStringLiteral("GrdRelayZones"), 140);
+    addInterfaceColumns(*m_relayZones, std::array{ColumnRow<Shown>{"ColRelayZone", "Zone", displayText}}, m_columns);
+    m_relayZones->AddColumn(textColumn(QStringLiteral("Triggers"), [](const SourceItem& item) {
+        auto* zone = dynamic_cast<DI::IRelayZone*>(item.Object);
+        return zone ? QString::number(zone->TriggerKeys().size()) : QString();
+    }));
+    m_relayZones->AddColumn(buttonColumn(QStringLiteral("Edit Triggers"), [this](const QVariant& tag) { btnOpenTriggers_Click(tag); }));
+}
+
+// The port's action grid, shown while the port holds a Pallo.
+void DeviceEditor::makePalloRow(QWidget* row, QVBoxLayout* layout, const QString& name)
+{
+    const int port = name.back().digitValue();
+    auto* grid = addGrid(row, layout, QStringLiteral("GrdPallo%1Actions").arg(port), 100);
+    grid->AddColumn(textColumn(QStringLiteral("Action"), displayOfObject));
+    grid->AddColumn(buttonColumn(QStringLiteral("Edit"), [this](const QVariant& tag) { RunCommand(Command::EditPalloAction, tag); }));
+    grid->hide();
+    m_palloGrids[port - 1] = grid;
+}
+
+void DeviceEditor::makeExtensionsRow(QWidget* row, QVBoxLayout* layout, const QString& name)
+{
+    const ExtensionKind kind = name == QLatin1String("GrdDirectExtensions") ? ExtensionKind::Direct
+                               : name == QLatin1String("GrdLocalExtensions") ? ExtensionKind::Local
+                                                                              : ExtensionKind::Prompting;
+    auto* grid = addGrid(row, layout, name + QStringLiteral("Grid"), 100);
+    grid->AddColumn(textColumn(QStringLiteral("Extension"), [](const SourceItem& item) {
+        auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
+        return extension ? extension->ExtensionString() : QString();
+    }));
+    grid->AddColumn(textColumn(QStringLiteral("Action"), [](const SourceItem& item) {
+        auto* extension = dynamic_cast<DI::ISipExtension*>(item.Object);
+        return extension ? extension->ActionPerformed() : QString();
+    }));
+    if (kind == ExtensionKind::Direct)
+        grid->AddColumn(buttonColumn(QStringLiteral("Edit Action"), [this](const QVariant& tag) { RunCommand(Command::EditExtensionAction, tag); }));
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, grid, kind] {
+        if (!m_editDevice)
+            return;
+        const auto chosen = grid->SelectedItem().Value.value<Device::ExtensionPtr>();
         if (kind == ExtensionKind::Direct)
-            grid->AddColumn(buttonColumn(QStringLiteral("Edit Action"), [this](const QVariant& tag) { RunCommand(Command::EditExtensionAction, tag); }));
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, grid, kind] {
-            if (!m_editDevice)
-                return;
-            const auto chosen = grid->SelectedItem().Value.value<Device::ExtensionPtr>();
-            if (kind == ExtensionKind::Direct)
-                m_editDevice->SetCurrentlySelectedDirectActionSIPExtension(chosen);
-            else if (kind == ExtensionKind::Local)
-                m_editDevice->SetCurrentlySelectedLocalSIPExtension(chosen);
-            else
-                m_editDevice->SetCurrentlySelectedPromptingSIPExtension(chosen);
-        });
-        grid->setMinimumHeight(100);
-        layout->addWidget(grid);
-        m_extensionGrids[static_cast<int>(kind)] = grid;
-    } else if (name == QLatin1String("StpUserGroup")) {
-        m_userGroup = new GUI::Controls::NullableComboBox(widget);
-        m_userGroup->setObjectName(QStringLiteral("CmbUserGroup"));
-        connect(m_userGroup, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
-            if (m_editDevice && !m_refreshingPickers)
-                m_editDevice->SetUserGroup(m_userGroup->SelectedValue().value<Device::UserGroupPtr>());
-        });
-        layout->addLayout(captioned(QStringLiteral("User Group"), m_userGroup, widget));
-    } else if (name == QLatin1String("StpBgmDevice")) {
-        m_bgmDevices = new GUI::Controls::NullableComboBox(widget);
-        m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
-        m_bgmDevices->Box().installEventFilter(this);
-        connect(m_bgmDevices, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
-            if (m_editDevice && !m_refreshingPickers)
-                m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
-        });
-        layout->addLayout(captioned(QStringLiteral("BGM Device"), m_bgmDevices, widget));
-    } else if (name == QLatin1String("StpBgmChannel")) {
-        m_bgmChannel = new GUI::Controls::QivComboBox(widget);
-        m_bgmChannel->setObjectName(QStringLiteral("CmbBgmChannel"));
-        m_bgmChannel->SetDisplayMemberPath(QStringLiteral("DisplayString"));
-        connect(m_bgmChannel, &QComboBox::currentIndexChanged, this, [this] {
-            if (!m_editDevice || m_refreshingPickers)
-                return;
-            if (const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones()))
-                zone->SetBGMChannel(m_bgmChannel->SelectedItem().Value.value<std::shared_ptr<Feed>>());
-        });
-        layout->addLayout(captioned(QStringLiteral("BGM Channel"), m_bgmChannel, widget));
-    } else if (name == QLatin1String("GrdAudioFeeds")) {
-        m_audioFeeds = makeGrid(QStringLiteral("GrdAudioFeedsGrid"), FeedColumns);
-    } else if (name == QLatin1String("StkDeviceRxList")) {
-        m_receivers = makeGrid(QStringLiteral("GrdDeviceRxList"), std::array{ColumnRow<Shown>{"ColReceiver", "Receiver", displayText}});
-    } else if (name == QLatin1String("StpMicModel")) {
-        m_micModel = new QComboBox(widget);
-        m_micModel->setObjectName(QStringLiteral("CmbMicModel"));
-        for (const Device::MicModelImage& image : Device::MicModelImagesM33())
-            m_micModel->addItem(image.MicModelName(), static_cast<int>(image.MicModel()));
-        layout->addWidget(m_micModel);
-    } else if (name == QLatin1String("StpSecondaryIP")) {
-        auto* text = new QLabel(widget);
-        text->setObjectName(QStringLiteral("SecondaryIPText"));
-        text->setTextFormat(Qt::PlainText);
-        layout->addWidget(text);
-    } else if (name == QLatin1String("StkDevices")) {
-        // The group's members: a double tap or the edit button opens the selected one's form.
-        m_members = new QivDataGrid(widget);
-        m_members->setObjectName(QStringLiteral("GrdDevices"));
-        m_members->AddColumn(textColumn(QStringLiteral("Device"), displayOfObject));
-        m_members->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_members->setMinimumHeight(100);
-        connect(m_members->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-            if (m_editDevice)
-                m_editDevice->SetCurrentlySelectedDevice(m_members->SelectedItem().Value.value<std::shared_ptr<DI::IDevice>>());
-        });
-        connect(m_members, &QAbstractItemView::doubleClicked, this, [this] { grdDevices_DoubleClick(); });
-        layout->addWidget(m_members);
-        auto* edit = new QPushButton(QStringLiteral("Edit"), widget);
-        edit->setObjectName(QStringLiteral("BtnEditDevice"));
-        connect(edit, &QPushButton::clicked, this, [this] { btnEditDevice_Click(); });
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(m_addDevice);
-        bar->addWidget(m_deleteDevice);
-        bar->addWidget(edit);
-        bar->addStretch();
-        layout->addLayout(bar);
-    }
+            m_editDevice->SetCurrentlySelectedDirectActionSIPExtension(chosen);
+        else if (kind == ExtensionKind::Local)
+            m_editDevice->SetCurrentlySelectedLocalSIPExtension(chosen);
+        else
+            m_editDevice->SetCurrentlySelectedPromptingSIPExtension(chosen);
+    });
+    m_extensionGrids[static_cast<int>(kind)] = grid;
+}
+
+void DeviceEditor::makeUserGroupRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_userGroup = new GUI::Controls::NullableComboBox(row);
+    m_userGroup->setObjectName(QStringLiteral("CmbUserGroup"));
+    connect(m_userGroup, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
+        if (m_editDevice && !m_refreshingPickers)
+            m_editDevice->SetUserGroup(m_userGroup->SelectedValue().value<Device::UserGroupPtr>());
+    });
+    layout->addLayout(captioned(QStringLiteral("User Group"), m_userGroup, row));
+}
+
+void DeviceEditor::makeBgmDeviceRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_bgmDevices = new GUI::Controls::NullableComboBox(row);
+    m_bgmDevices->setObjectName(QStringLiteral("CmbBgmDevices"));
+    m_bgmDevices->Box().installEventFilter(this);
+    connect(m_bgmDevices, &GUI::Controls::NullableComboBox::SelectionChanged, this, [this] {
+        if (m_editDevice && !m_refreshingPickers)
+            m_editDevice->SetBGMDevice(m_bgmDevices->SelectedValue().value<std::shared_ptr<DI::IDevice>>());
+    });
+    layout->addLayout(captioned(QStringLiteral("BGM Device"), m_bgmDevices, row));
+}
+
+void DeviceEditor::makeBgmChannelRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_bgmChannel = new GUI::Controls::QivComboBox(row);
+    m_bgmChannel->setObjectName(QStringLiteral("CmbBgmChannel"));
+    m_bgmChannel->SetDisplayMemberPath(QStringLiteral("DisplayString"));
+    connect(m_bgmChannel, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_editDevice || m_refreshingPickers)
+            return;
+        if (const auto zone = firstZoneAs<DI::IAudioZone>(m_editDevice->Zones()))
+            zone->SetBGMChannel(m_bgmChannel->SelectedItem().Value.value<std::shared_ptr<Feed>>());
+    });
+    layout->addLayout(captioned(QStringLiteral("BGM Channel"), m_bgmChannel, row));
+}
+
+void DeviceEditor::makeAudioFeedsRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_audioFeeds = addGrid(row, layout, QStringLiteral("GrdAudioFeedsGrid"), 140);
+    addInterfaceColumns(*m_audioFeeds, FeedColumns, m_columns);
+}
+
+void DeviceEditor::makeReceiversRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_receivers = addGrid(row, layout, QStringLiteral("GrdDeviceRxList"), 140);
+    addInterfaceColumns(*m_receivers, std::array{ColumnRow<Shown>{"ColReceiver", "Receiver", displayText}}, m_columns);
+}
+
+void DeviceEditor::makeMicModelRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_micModel = new QComboBox(row);
+    m_micModel->setObjectName(QStringLiteral("CmbMicModel"));
+    for (const Device::MicModelImage& image : Device::MicModelImagesM33())
+        m_micModel->addItem(image.MicModelName(), static_cast<int>(image.MicModel()));
+    layout->addWidget(m_micModel);
+}
+
+void DeviceEditor::makeSecondaryIpRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    auto* text = new QLabel(row);
+    text->setObjectName(QStringLiteral("SecondaryIPText"));
+    text->setTextFormat(Qt::PlainText);
+    layout->addWidget(text);
+}
+
+// The group's members: a double tap or the edit button opens the selected one's form.
+void DeviceEditor::makeMembersRow(QWidget* row, QVBoxLayout* layout, const QString&)
+{
+    m_members = addGrid(row, layout, QStringLiteral("GrdDevices"), 100);
+    m_members->AddColumn(textColumn(QStringLiteral("Device"), displayOfObject));
+    m_members->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_members->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(m_members->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_editDevice)
+            m_editDevice->SetCurrentlySelectedDevice(m_members->SelectedItem().Value.value<std::shared_ptr<DI::IDevice>>());
+    });
+    connect(m_members, &QAbstractItemView::doubleClicked, this, [this] { grdDevices_DoubleClick(); });
+    auto* edit = new QPushButton(QStringLiteral("Edit"), row);
+    edit->setObjectName(QStringLiteral("BtnEditDevice"));
+    connect(edit, &QPushButton::clicked, this, [this] { btnEditDevice_Click(); });
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_addDevice);
+    bar->addWidget(m_deleteDevice);
+    bar->addWidget(edit);
+    bar->addStretch();
+    layout->addLayout(bar);
+}
+
+// The list rows shown as a grid of their items' properties, or of the columns their items' class
+// annotates.
+void DeviceEditor::makeListGrids(QWidget* row, QVBoxLayout* layout, const QString& name)
+{
     for (const PropertyGrid& shape : PropertyGrids) {
         if (name != QLatin1String(shape.Row))
             continue;
-        auto* grid = new QivDataGrid(widget);
-        grid->setObjectName(QString::fromLatin1(shape.Grid));
+        auto* grid = addGrid(row, layout, QString::fromLatin1(shape.Grid), 120);
         for (const auto& [header, property] : shape.Columns)
             if (header)
                 grid->AddColumn(std::make_unique<QivDataGridTextColumn>(QString::fromLatin1(header), QString::fromLatin1(property)));
-        grid->setMinimumHeight(120);
-        layout->addWidget(grid);
         m_propertyGrids.insert(name, grid);
     }
     if (const AnnotatedGrid* shape = annotatedGridOf(name)) {
-        auto* grid = new QivDataGrid(widget);
-        grid->setObjectName(QString::fromLatin1(shape->Grid));
+        auto* grid = addGrid(row, layout, QString::fromLatin1(shape->Grid), 120);
         GUI::DataGrid::AnnotatedColumns::AddTo(*grid, *shape->ItemType);
-        grid->setMinimumHeight(120);
-        layout->addWidget(grid);
         m_propertyGrids.insert(name, grid);
     }
-    // The list commands' buttons, under the lists they edit.
+}
+
+// The list commands' buttons, under the lists they edit.
+void DeviceEditor::makeRowCommands(QWidget* row, QVBoxLayout* layout, const QString& name)
+{
     QHBoxLayout* commands = nullptr;
     for (const RowButton& button : RowButtons) {
         if (name != QLatin1String(button.Row))
@@ -705,14 +779,13 @@ QWidget* DeviceEditor::makeRow(const DeviceFormRows::Row& row, QVBoxLayout& pane
             commands = new QHBoxLayout;
             layout->addLayout(commands);
         }
-        auto* push = new QPushButton(QString::fromLatin1(button.Caption), widget);
+        auto* push = new QPushButton(QString::fromLatin1(button.Caption), row);
         push->setObjectName(QString::fromLatin1(button.Name));
         connect(push, &QPushButton::clicked, this, [this, click = button.Click] { (this->*click)(); });
         commands->addWidget(push);
     }
     if (commands)
         commands->addStretch();
-    return widget;
 }
 
 void DeviceEditor::fillRow(const QString& name)

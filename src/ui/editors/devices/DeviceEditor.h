@@ -194,6 +194,25 @@ signals:
 private:
     void buildRows();
     QWidget* makeRow(const DeviceFormRows::Row& row, QVBoxLayout& panel);
+    // The steps of the rows that hold more than a field: each makes its row's widgets.
+    using RowStep = void (DeviceEditor::*)(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeAudioZonesRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeDisplayZonesRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeRelayZonesRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makePalloRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeExtensionsRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeUserGroupRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeBgmDeviceRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeBgmChannelRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeAudioFeedsRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeReceiversRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeMicModelRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeSecondaryIpRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeMembersRow(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeListGrids(QWidget* row, QVBoxLayout* layout, const QString& name);
+    void makeRowCommands(QWidget* row, QVBoxLayout* layout, const QString& name);
+    GUI::DataGrid::QivDataGrid* addGrid(QWidget* row, QVBoxLayout* layout, const QString& gridName, int minimumHeight);
+    void addFilterBox(QWidget* row, QVBoxLayout* layout, const QString& boxName);
     void fillRow(const QString& name);
     void onDevicePropertyChanged(const QString& name);
     void applyRows(const DeviceFormRows::Result& result);

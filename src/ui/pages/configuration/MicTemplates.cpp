@@ -238,7 +238,19 @@ QWidget* MicTemplates::buildTouchTab()
 {
     auto* tab = new QWidget(this);
     auto* layout = new QHBoxLayout(tab);
+    layout->addLayout(buildTouchListPanel(tab), 1);
+    layout->addLayout(buildTouchPagePanel(tab), 3);
+    auto* rightPanel = buildTouchObjectPanel(tab);
+    auto* scroll = new QScrollArea(tab);
+    scroll->setWidget(rightPanel);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 2);
+    return tab;
+}
 
+// The templates' list, its commands and the push of every template.
+QVBoxLayout* MicTemplates::buildTouchListPanel(QWidget* tab)
+{
     auto* left = new QVBoxLayout;
     m_touchList = new QListWidget(tab);
     m_touchList->setObjectName(QStringLiteral("LstM61Templates"));
@@ -254,7 +266,6 @@ QWidget* MicTemplates::buildTouchTab()
     m_sendAll = button(tab, "sendAllTemplates", tr("Push All Templates"));
     left->addWidget(m_sendAll);
     RegisterOnlineControl(m_sendAll);
-    layout->addLayout(left, 1);
     connect(add, &QPushButton::clicked, this, [this] { btnAddM61Template_Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { btnRemoveM61Template_Click(); });
     connect(copy, &QPushButton::clicked, this, [this] {
@@ -272,7 +283,12 @@ QWidget* MicTemplates::buildTouchTab()
         const auto& templates = m_viewModel->Data().TouchMicTemplates();
         m_viewModel->SetCurrentlySelectedM61Template(row >= 0 && row < templates.size() ? templates.at(row) : nullptr);
     });
+    return left;
+}
 
+// The selected template's pages: their commands, the page strip and the page's canvas.
+QVBoxLayout* MicTemplates::buildTouchPagePanel(QWidget* tab)
+{
     auto* middle = new QVBoxLayout;
     auto* pageButtons = new QHBoxLayout;
     auto* addPage = button(tab, "btnAddTemplatePage", tr("Add Page"));
@@ -311,8 +327,14 @@ QWidget* MicTemplates::buildTouchTab()
     middle->addWidget(m_canvas, 0, Qt::AlignLeft | Qt::AlignTop);
     middle->addStretch(1);
     connect(m_canvas, &TouchPageCanvas::ObjectPressed, this, [this](const ObjectPtr& o) { micObject_MouseDown(o); });
-    layout->addLayout(middle, 3);
 
+    return middle;
+}
+
+// The forms of the template and of the object being edited, the alternate templates and the
+// picker's zone groups.
+QWidget* MicTemplates::buildTouchObjectPanel(QWidget* tab)
+{
     auto* rightPanel = new QWidget(tab);
     auto* right = new QVBoxLayout(rightPanel);
     m_touchForm = new GUI::DataForm::QivDataForm(rightPanel);
@@ -359,7 +381,14 @@ QWidget* MicTemplates::buildTouchTab()
         const auto t = SelectedTouchTemplate();
         btnClearIconType_Click(t ? std::dynamic_pointer_cast<Touch::ActionIcon>(t->CurrentlyEditingObject()) : nullptr);
     });
+    right->addWidget(buildZonePickerPanel(rightPanel));
+    right->addStretch(1);
+    return rightPanel;
+}
 
+// The edited zone-group picker's groups and the commands that add, remove and order them.
+QWidget* MicTemplates::buildZonePickerPanel(QWidget* rightPanel)
+{
     m_pickerPanel = new QGroupBox(tr("Zone Groups"), rightPanel);
     m_pickerPanel->setObjectName(QStringLiteral("PickerPanel"));
     auto* pickerLayout = new QVBoxLayout(m_pickerPanel);
@@ -374,8 +403,6 @@ QWidget* MicTemplates::buildTouchTab()
     for (auto* b : {addZone, removeZone, up, down})
         pickerButtons->addWidget(b);
     pickerLayout->addLayout(pickerButtons);
-    right->addWidget(m_pickerPanel);
-    right->addStretch(1);
     const auto editedPicker = [this]() -> PickerPtr {
         const auto t = SelectedTouchTemplate();
         return t ? std::dynamic_pointer_cast<Touch::ZoneGroupPicker>(t->CurrentlyEditingObject()) : nullptr;
@@ -400,11 +427,7 @@ QWidget* MicTemplates::buildTouchTab()
         lvZones_SelectionChanged();
     });
 
-    auto* scroll = new QScrollArea(tab);
-    scroll->setWidget(rightPanel);
-    scroll->setWidgetResizable(true);
-    layout->addWidget(scroll, 2);
-    return tab;
+    return m_pickerPanel;
 }
 
 // ---- Set-up and tabs ----

@@ -30,6 +30,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QLabel;
+class QVBoxLayout;
 
 namespace ConfigurationObjects {
 class MorvAction;
@@ -157,6 +158,10 @@ public:
 private:
     QWidget* buildM33Tab();
     QWidget* buildTouchTab();
+    QVBoxLayout* buildTouchListPanel(QWidget* tab);
+    QVBoxLayout* buildTouchPagePanel(QWidget* tab);
+    QWidget* buildTouchObjectPanel(QWidget* tab);
+    QWidget* buildZonePickerPanel(QWidget* rightPanel);
     void pvtMain_OnSelectionChanged(int index);
     void viewModelChanged(const QString& name);
     /// Coalesces rebuilds: `what` is redone once at the next turn of the event loop.
