@@ -246,6 +246,8 @@ TEST_F(ChangeMessagesTest, ChangedBackgroundMusicDevicesReinitialiseItLater)
         SCOPED_TRACE(row.Command);
         auto site = TestSupport::BuildRealRoot({{row.Type, std::nullopt, row.Owner}});
         auto online = onlineOver(site.Root);
+        // Long enough that a loaded machine still ends the save before the delay runs out.
+        online->SetSaveTiming({.BackgroundMusic = std::chrono::milliseconds(750), .StationUpdate = std::chrono::milliseconds(10)});
         site.Devices[0]->SetDescription(QStringLiteral("Changed"));
         controller.clearRequests();
         awaitTask(online->SaveDoneAsync(succeeded()), 30s);
