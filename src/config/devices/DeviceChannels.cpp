@@ -919,12 +919,34 @@ std::optional<qint32> DeviceChannels::MonitorBundle()
 
 // ---- The device's list operations ----
 
+namespace {
+
+/// Appends `item` unless it is null or listed already; true when it was appended.
+template <class T>
+bool appendNew(GUI::ObservableList<T>& list, const T& item)
+{
+    if (!item || list.contains(item))
+        return false;
+    list.Append(item);
+    return true;
+}
+
+/// Empties `list`; true when it held any item.
+template <class T>
+bool clearAll(GUI::ObservableList<T>& list)
+{
+    if (list.isEmpty())
+        return false;
+    list.Clear();
+    return true;
+}
+
+} // namespace
+
 void DeviceChannels::AddTransmitter(const TransmitterPtr& transmitter)
 {
-    if (!transmitter || m_transmitters.contains(transmitter))
-        return;
-    m_transmitters.Append(transmitter);
-    m_device.MarkDirty();
+    if (appendNew(m_transmitters, transmitter))
+        m_device.MarkDirty();
 }
 
 void DeviceChannels::RemoveTransmitter(const TransmitterPtr& transmitter)
@@ -935,26 +957,20 @@ void DeviceChannels::RemoveTransmitter(const TransmitterPtr& transmitter)
 
 void DeviceChannels::ClearTransmitters()
 {
-    if (m_transmitters.isEmpty())
-        return;
-    m_transmitters.Clear();
-    m_device.MarkDirty();
+    if (clearAll(m_transmitters))
+        m_device.MarkDirty();
 }
 
 void DeviceChannels::AddReceiver(const ReceiverPtr& receiver)
 {
-    if (!receiver || m_receivers.contains(receiver))
-        return;
-    m_receivers.Append(receiver);
-    m_device.MarkDirty();
+    if (appendNew(m_receivers, receiver))
+        m_device.MarkDirty();
 }
 
 void DeviceChannels::ClearReceivers()
 {
-    if (m_receivers.isEmpty())
-        return;
-    m_receivers.Clear();
-    m_device.MarkDirty();
+    if (clearAll(m_receivers))
+        m_device.MarkDirty();
 }
 
 void DeviceChannels::RefillReceivers(const QList<ReceiverPtr>& receivers)
@@ -973,10 +989,8 @@ void DeviceChannels::RefillDanteModules(const QList<ModulePtr>& modules)
 
 void DeviceChannels::AddDanteModule(const ModulePtr& module)
 {
-    if (!module || m_danteModules.contains(module))
-        return;
-    m_danteModules.Append(module);
-    m_device.MarkDirty();
+    if (appendNew(m_danteModules, module))
+        m_device.MarkDirty();
 }
 
 } // namespace ConfigurationObjects::Devices
