@@ -6,6 +6,7 @@
 // WriteText prints the same element straight to text (XmlTextElement), the same bytes as the node
 // printed: value rows whose form writes text, hooks with a text writer and lists whose items have
 // AppendXmlText are printed as they are written; any other row is written to a node and taken over.
+#include "model/xml/common/HeldMemoryPrefetch.h"
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlValues.h"
@@ -153,14 +154,22 @@ private:
             const auto& list = record.*row.field;
             if (!list)
                 return;
-            for (const T& item : *list)
-                Serializer(item).AppendXmlText(element, fullForm);
+            const T* const items = list->constData();
+            for (qsizetype i = 0, count = list->size(); i < count; ++i) {
+                if (i + HeldMemoryPrefetch::Ahead < count)
+                    HeldMemoryPrefetch::of(items[i + HeldMemoryPrefetch::Ahead]);
+                Serializer(items[i]).AppendXmlText(element, fullForm);
+            }
         } else if constexpr (requires(const Serializer& s) { s.AppendXmlText(element); }) {
             const auto& list = record.*row.field;
             if (!list)
                 return;
-            for (const T& item : *list)
-                Serializer(item).AppendXmlText(element);
+            const T* const items = list->constData();
+            for (qsizetype i = 0, count = list->size(); i < count; ++i) {
+                if (i + HeldMemoryPrefetch::Ahead < count)
+                    HeldMemoryPrefetch::of(items[i + HeldMemoryPrefetch::Ahead]);
+                Serializer(items[i]).AppendXmlText(element);
+            }
         } else {
             element.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, record, fullForm); });
         }

@@ -6,6 +6,7 @@
 #include "model/xml/actions/AlertImageXmlSerializer.h"
 #include "model/xml/actions/AnnouncementClassXmlSerializer.h"
 #include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/HeldMemoryPrefetch.h"
 #include "model/xml/actions/DayNightEntryXmlSerializer.h"
 #include "model/xml/schedules/DayScheduleXmlSerializer.h"
 #include "model/xml/devices/DeviceXmlSerializer.h"
@@ -702,7 +703,10 @@ void appendDevices(XmlTextElement& section, const QList<Device>& list)
     const size_t partCount = (devices.size() + DevicesPerPart - 1) / DevicesPerPart;
     if (ParallelRead::threadsFor(partCount, 1) <= 1) {
         std::string& text = section.out();
-        for (const Device* device : devices) {
+        for (size_t i = 0; i < devices.size(); ++i) {
+            const Device* device = devices[i];
+            if (const size_t ahead = i + size_t(HeldMemoryPrefetch::Ahead); ahead < devices.size())
+                HeldMemoryPrefetch::of(*devices[ahead]);
             const size_t before = text.size();
             {
                 XmlTextElement element = section.child("device");
@@ -723,6 +727,8 @@ void appendDevices(XmlTextElement& section, const QList<Device>& list)
             const size_t begin = part * DevicesPerPart;
             const size_t end = std::min(devices.size(), begin + DevicesPerPart);
             for (size_t i = begin; i < end; ++i) {
+                if (const size_t ahead = i + size_t(HeldMemoryPrefetch::Ahead); ahead < end)
+                    HeldMemoryPrefetch::of(*devices[ahead]);
                 {
                     XmlTextElement device(text, "device", scratch);
                     Devices::DeviceXmlSerializer(*devices[i]).WriteXmlText(device, false);
