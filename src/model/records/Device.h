@@ -163,6 +163,24 @@ struct Device {
 
     template <class V> void Fields(V& v)
     {
+        identityFields(v);
+        partFields(v);
+        connectionFields(v);
+    }
+
+    // Value equality over the fields up to LastComparedField, in field order. Lists count by
+    // identity: two records hold the same list when one is a copy of the other and neither has
+    // changed it since (an empty list that never held data counts as the same as any other).
+    // The level dictionary and the network settings, which have no shared form, compare by
+    // their contents.
+    friend bool operator==(const Device& a, const Device& b);
+    // Agrees with operator==: the same fields, folded as hash * 397 ^ field hash.
+    qint32 GetHashCode() const;
+
+private:
+    // What the device is, where it stands and how it is set up.
+    template <class V> void identityFields(V& v)
+    {
         v("ID", ID);
         v("Disabled", Disabled);
         v("Type", Type);
@@ -201,6 +219,10 @@ struct Device {
         v("TovekDeviceID", TovekDeviceID);
         v("BackupPelkoDeviceID", BackupPelkoDeviceID);
         v("HasExpansion", HasExpansion);
+    }
+    // Its parts: channels, zones, levels, buttons and the devices it belongs with.
+    template <class V> void partFields(V& v)
+    {
         v("Receivers", Receivers);
         v("Transmitters", Transmitters);
         v("AudioFeeds", AudioFeeds);
@@ -236,6 +258,10 @@ struct Device {
         v("IsBGMSource", IsBGMSource);
         v("BGMDeviceID", BGMDeviceID);
         v("DefaultChannelLevel", DefaultChannelLevel);
+    }
+    // Its screens, telephone and audio settings, ports and addresses; then the fields outside equality.
+    template <class V> void connectionFields(V& v)
+    {
         v("VisScreens", VisScreens);
         v("SipExtensions", SipExtensions);
         v("BitDepth", BitDepth);
@@ -286,15 +312,6 @@ struct Device {
         v("DefaultSignText", DefaultSignText);
         v("DefaultDirection", DefaultDirection);
     }
-
-    // Value equality over the fields up to LastComparedField, in field order. Lists count by
-    // identity: two records hold the same list when one is a copy of the other and neither has
-    // changed it since (an empty list that never held data counts as the same as any other).
-    // The level dictionary and the network settings, which have no shared form, compare by
-    // their contents.
-    friend bool operator==(const Device& a, const Device& b);
-    // Agrees with operator==: the same fields, folded as hash * 397 ^ field hash.
-    qint32 GetHashCode() const;
 };
 
 size_t qHash(const Device& device, size_t seed = 0);
