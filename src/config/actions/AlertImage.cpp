@@ -36,11 +36,11 @@ QString joinPath(const QString& first, const QString& second)
 const AnnotationRegistration<AlertImage> annotations{AnnotationTable{
     {
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"CategoryID", {.Hidden = HiddenAttribute()}},
-        {"HostAbsoluteAddress", {.Hidden = HiddenAttribute()}},
-        {"ClientUri", {.Hidden = HiddenAttribute()}},
-        {"ImageUri", {.Hidden = HiddenAttribute()}},
-        {"IsLoading", {.Hidden = HiddenAttribute()}},
+        {AlertImage::CategoryIDProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::HostAbsoluteAddressProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::ClientUriProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::ImageUriProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::IsLoadingProperty, {.Hidden = HiddenAttribute()}},
         {"ImageSource", {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<AlertImage, &AlertImage::ValidateImage>())}};
@@ -54,10 +54,10 @@ void AlertImage::SetWebAppRelativeRoot(const QString& root) { webAppRoot() = roo
 
 const GUI::RecordBinding<AlertImage, Model::AlertImage> AlertImage::recordBinding{
     GUI::Bind<qint32>(
-        "ID", &Model::AlertImage::ID, [](const std::optional<qint32>& id) { return *id; },
+        IDProperty, &Model::AlertImage::ID, [](const std::optional<qint32>& id) { return *id; },
         [](qint32 id) { return std::optional<qint32>(id); })
         .WhenSet(),
-    GUI::Bind("CategoryID", &Model::AlertImage::CategoryID),
+    GUI::Bind(CategoryIDProperty, &Model::AlertImage::CategoryID),
     GUI::Bind("Description", &Model::AlertImage::Description),
     GUI::Bind("FileName", &Model::AlertImage::ImageUri).WhenSet(),
 };
@@ -99,7 +99,7 @@ void AlertImage::SetCategory(const CategoryPtr& category)
 
 void AlertImage::SetDescription(const std::optional<QString>& value)
 {
-    SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+    SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {DisplayStringProperty});
 }
 
 void AlertImage::SetFileName(const std::optional<QString>& value)

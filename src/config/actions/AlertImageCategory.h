@@ -23,8 +23,8 @@ class AlertImageCategory : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocates the next free category ID on the first read while unset.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "CanHaveAlertImages")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, DisplayStringProperty, CanHaveAlertImagesProperty)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, DisplayStringProperty)
     QIV_DERIVED_OVERRIDE_AS(bool, CanHaveAlertImages, ID() <= 8)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 

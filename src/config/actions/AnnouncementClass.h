@@ -29,8 +29,8 @@ class AnnouncementClass : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     /// Allocates the lowest free class number on the first read while unset.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, DisplayStringProperty)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, DisplayStringProperty)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Priority)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ReadyTime)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, WarnTime)

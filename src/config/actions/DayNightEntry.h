@@ -22,9 +22,9 @@ class DayNightEntry : public GUI::QivViewModelBase, public Interfaces::IModelPar
     Q_OBJECT
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_QUIET(Model::DayOfWeek, WeekDay)
-    QIV_PROPERTY(Model::TimeSpan, DayStart, "DayStartTime", "DisplayString")
+    QIV_PROPERTY(Model::TimeSpan, DayStart, "DayStartTime", DisplayStringProperty)
     Q_PROPERTY(QDateTime DayStartTime READ DayStartTime WRITE SetDayStartTime)
-    QIV_PROPERTY(Model::TimeSpan, NightStart, "NightStartTime", "DisplayString")
+    QIV_PROPERTY(Model::TimeSpan, NightStart, "NightStartTime", DisplayStringProperty)
     Q_PROPERTY(QDateTime NightStartTime READ NightStartTime WRITE SetNightStartTime)
     QIV_PROPERTY(bool, Enabled, "DayStartTime", "NightStartTime")
 

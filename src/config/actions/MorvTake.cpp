@@ -20,9 +20,9 @@ const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
         // The controller takes 16-bit take IDs.
         {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
         {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"VisualText", {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
-        {"TakeType", {.Hidden = HiddenAttribute()}},
-        {"VolumeAdjustment", {.Hidden = HiddenAttribute()}},
+        {MorvTake::VisualTextProperty, {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
+        {MorvTake::TakeTypeProperty, {.Hidden = HiddenAttribute()}},
+        {MorvTake::VolumeAdjustmentProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<MorvTake, &MorvTake::ValidateTake>())}};
 
@@ -33,7 +33,7 @@ const GUI::RecordBinding<MorvTake, Model::MorvTake> MorvTake::recordBinding{
     GUI::Bind("ID", &Model::MorvTake::ID),
     GUI::Bind("Duration", &Model::MorvTake::Duration),
     GUI::Bind("FileName", &Model::MorvTake::FileName),
-    GUI::Bind("VisualText", &Model::MorvTake::VisualText),
+    GUI::Bind(MorvTake::VisualTextProperty, &Model::MorvTake::VisualText),
 };
 
 MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system)

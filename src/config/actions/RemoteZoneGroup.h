@@ -20,9 +20,9 @@ class ZoneGroup;
 
 class RemoteZoneGroup : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, "RemoteSystem", "DisplayString")
-    QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, "DisplayString")
+    QIV_PROPERTY(std::optional<QString>, Description, DisplayStringProperty)
+    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, "RemoteSystem", DisplayStringProperty)
+    QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, DisplayStringProperty)
     Q_PROPERTY(GUI::ViewModelPtr RemoteSystem READ RemoteSystem WRITE SetRemoteSystem)
     QIV_DERIVED(QString, RemoteSystemName)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)

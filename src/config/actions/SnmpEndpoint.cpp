@@ -21,10 +21,10 @@ const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
     {
         {"IP", {.Hidden = HiddenAttribute()}},
         {"IPAddressString", {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
-        {"SortableIPAddress", {.Hidden = HiddenAttribute()}},
-        {"Port", {.Hidden = HiddenAttribute()}},
+        {SnmpEndpoint::SortableIPAddressProperty, {.Hidden = HiddenAttribute()}},
+        {SnmpEndpoint::PortProperty, {.Hidden = HiddenAttribute()}},
         {"PortString", {.Display = DisplayAttribute::FromCatalogue("Port")}},
-        {"Community", {.Display = DisplayAttribute::FromCatalogue("Community")}},
+        {SnmpEndpoint::CommunityProperty, {.Display = DisplayAttribute::FromCatalogue("Community")}},
     },
     Rules(ObjectValidator<SnmpEndpoint, &SnmpEndpoint::ValidateEndpoint>())}};
 
@@ -32,7 +32,7 @@ const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
 
 // The record's address must be an IP address (a malformed one throws); it is kept in its standard form.
 const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> SnmpEndpoint::recordBinding{
-    GUI::Bind("Community", &Model::SnmpEndpoint::Community),
+    GUI::Bind(CommunityProperty, &Model::SnmpEndpoint::Community),
     GUI::Bind<std::optional<QString>>(
         "IP", &Model::SnmpEndpoint::IP,
         [](const std::optional<QString>& text) {
@@ -40,7 +40,7 @@ const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> SnmpEndpoint::record
         },
         [](const std::optional<QString>& text) { return text; })
         .WithSample(QStringLiteral("10.1.2.3")),
-    GUI::Bind("Port", &Model::SnmpEndpoint::Port),
+    GUI::Bind(PortProperty, &Model::SnmpEndpoint::Port),
 };
 
 SnmpEndpoint::SnmpEndpoint() : m_ip(kLoopback) {}

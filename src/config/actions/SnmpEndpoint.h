@@ -26,10 +26,10 @@ class SnmpEndpoint : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
     Q_PROPERTY(QString IPAddressString READ IPAddressString WRITE SetIPAddressString)
     QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Port, "PortString", "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Port, "PortString", DisplayStringProperty)
     Q_PROPERTY(QString PortString READ PortString WRITE SetPortString)
     /// Never absent: an absent community reads as the empty text.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Community, "DisplayString")
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Community, DisplayStringProperty)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:

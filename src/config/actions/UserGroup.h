@@ -24,9 +24,9 @@ class UserGroup : public GUI::QivViewModelBase,
                   public Interfaces::IModelParser<Model::UserGroup> {
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Abbreviation, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(qint32, ID, DisplayStringProperty)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, DisplayStringProperty)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Abbreviation, DisplayStringProperty)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
 public:

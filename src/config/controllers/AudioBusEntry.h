@@ -23,8 +23,8 @@ class AudioBusEntry : public GUI::QivViewModelBase,
                       public Interfaces::IModelParser<Model::AudioBusEntry> {
     Q_OBJECT
     Q_PROPERTY(QObject* Owner READ OwnerObject)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY_GET_OVERRIDE(quint32, InputOutputNumber, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, DisplayStringProperty)
+    QIV_PROPERTY_GET_OVERRIDE(quint32, InputOutputNumber, DisplayStringProperty)
     QIV_PROPERTY_OVERRIDE(std::optional<quint32>, BusNumber)
     /// "<input/output number>: <description>".
     QIV_DERIVED_OVERRIDE(QString, DisplayString)

@@ -24,12 +24,12 @@ class RemoteMorvSystem : public GUI::QivViewModelBase,
     Q_OBJECT
     /// "<system number> - <address>".
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, IP, "DisplayString", "SortableIPAddress")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, IP, DisplayStringProperty, SortableIPAddressProperty)
     QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SoundCardIP)
-    QIV_PROPERTY_OVERRIDE(qint32, SystemNumber, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(qint32, SystemNumber, DisplayStringProperty)
     QIV_PROPERTY_OVERRIDE(bool, Monitor)
-    QIV_UNTRACKED_OVERRIDE(bool, MorvActive, "SkerritActiveStatus")
+    QIV_UNTRACKED_OVERRIDE(bool, MorvActive, SkerritActiveStatusProperty)
     /// "Active" or "Monitoring".
     QIV_DERIVED_NONCONST(QString, SkerritActiveStatus)
 

@@ -31,9 +31,9 @@ const AnnotationRegistration<RtpTransmitter> annotations{AnnotationTable{
         {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
         {"AudioIP", {.Display = DisplayAttribute::FromCatalogue("AudioIP"), .Rules = Rules(IpAddressAttribute())}},
         {"AudioPort", {.Display = DisplayAttribute::FromCatalogue("AudioPort"), .Rules = Rules(RangeAttribute(1, 65535), portRule())}},
-        {"DefaultAudioIp", {.Hidden = HiddenAttribute()}},
-        {"DefaultAudioPort", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {RtpTransmitter::DefaultAudioIpProperty, {.Hidden = HiddenAttribute()}},
+        {RtpTransmitter::DefaultAudioPortProperty, {.Hidden = HiddenAttribute()}},
+        {RtpTransmitter::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<RtpTransmitter, &RtpTransmitter::ValidateIpAddress>())}};
 

@@ -25,7 +25,7 @@ class TtsVoice : public GUI::QivViewModelBase,
                  public Controllers::ITtsVoice,
                  public Interfaces::IModelParser<Model::TtsVoice> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, DisplayStringProperty)
     Q_PROPERTY(std::optional<QString> LanguageCode READ StoredLanguageCode WRITE SetLanguageCode)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry> Language READ Language WRITE SetLanguage)
     Q_PROPERTY(std::optional<Types::Genders> Gender READ Gender WRITE SetGender)

@@ -40,12 +40,12 @@ class AudioSource : public GUI::QivViewModelBase,
                     public virtual EQ::Interfaces::ISoundMaskEQOwner,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::AudioFeed> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(QString, Description, "DisplayString", "LocalDisplayString")
-    Q_PROPERTY(qint32 DeviceIndex READ DeviceIndex WRITE SetDeviceIndex)
-    Q_PROPERTY(Types::AudioFeedTypes FeedType READ FeedType WRITE SetFeedType)
+    QIV_PROPERTY_OVERRIDE(QString, Description, DisplayStringProperty, LocalDisplayStringProperty)
+    QIV_STORED(CONST_GET_OVERRIDE, TRACKED, qint32, DeviceIndex)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::AudioFeedTypes, FeedType, IsExternalBgmProperty)
     Q_PROPERTY(std::optional<bool> EnablePhantomPower READ EnablePhantomPower WRITE SetEnablePhantomPower)
     /// DuskoDante only: the stored index, else DeviceIndex + 3 (the analog input of the same number).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BGMInputIndex, "BGMInputName")
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BGMInputIndex, BGMInputNameProperty)
     Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
     /// A DuskoCobranet channel whose zone output the monitor test supervises carries no input.
     QIV_DERIVED_OVERRIDE(bool, IsEnabled)
@@ -103,13 +103,7 @@ public:
     ~AudioSource() override;
 
     Interfaces::IAudioSourceDevice* SourceDevice() const override { return m_device; }
-    qint32 ID() override { return m_deviceIndex; }
-    qint32 DeviceIndex() const override { return m_deviceIndex; }
-    void SetDeviceIndex(qint32 value);
-
-    Types::AudioFeedTypes FeedType() override;
-    void SetFeedType(Types::AudioFeedTypes value) override;
-
+    qint32 ID() override { return m_DeviceIndex; }
 
     // ---- Input level ----
     /// Made on the first read on a device with input levels and pulled into the limits on every read.
@@ -198,11 +192,9 @@ private:
     void noteSuppression();
 
     Interfaces::IAudioSourceDevice* m_device = nullptr;
-    qint32 m_deviceIndex = 0;
     std::optional<bool> m_enablePhantomPower;
     std::optional<QStringList> m_frameBGMInputs;
     std::shared_ptr<EQ::Interfaces::IEQObject> m_eq;
-    Types::AudioFeedTypes m_feedType;
     Interfaces::LevelPtr m_inputLevel;
     Interfaces::LevelDictionary m_levelsDictionary;
     std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject> m_soundMaskingEQ;

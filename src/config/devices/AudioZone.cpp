@@ -246,7 +246,7 @@ void AudioZone::SetBGMChannelIndex(const std::optional<qint32>& value)
         return;
     m_bgmChannelIndex = value;
     TrackPropertyChanged(false, QStringLiteral("BGMChannelIndex"));
-    TrackPropertyChanged(true, QStringLiteral("BGMChannel"));
+    TrackPropertyChanged(true, BGMChannelProperty);
 }
 
 // ---- Background music ----

@@ -26,8 +26,8 @@ class ExtM920Zone : public GUI::QivViewModelBase,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ExternalM920Zone> {
     Q_OBJECT
     /// While 0, asks the device for its next external zone ID (reading -1 meanwhile).
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "Number")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", "ZoneDisplayString")
+    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, DisplayStringProperty, NumberProperty)
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, DisplayStringProperty, "ZoneDisplayString")
     /// 0 while unset; the unset value is kept, so validation can tell it from a 0 that was set.
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeID)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, EntryCode)

@@ -14,7 +14,7 @@ namespace ConfigurationObjects::Devices {
 
 // The boost before the value, as the record lists them.
 const GUI::RecordBinding<Level, Model::Level> Level::recordBinding{
-    GUI::Bind("CurrentBoost", &Model::Level::CurrentBoost),
+    GUI::Bind(CurrentBoostProperty, &Model::Level::CurrentBoost),
     GUI::Bind<qint32>("CurrentValue", &Model::Level::CurrentValue, &Level::FromRecordValue,
                       [](qint32 value) { return double(value); }),
 };

@@ -27,8 +27,8 @@ class LogicInput : public GUI::QivViewModelBase,
                    public Interfaces::ILogicInput,
                    public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::LogicInput> {
     Q_OBJECT
-    QIV_PROPERTY(qint32, ID, "DisplayString")
-    QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY(qint32, ID, DisplayStringProperty)
+    QIV_PROPERTY(std::optional<QString>, Description, DisplayStringProperty)
     /// None when the input cannot be supervised; otherwise false until set (stored on first read).
     QIV_PROPERTY_SHOWN(std::optional<bool>, IsSupervised)
     Q_PROPERTY(std::optional<double> LatchSeconds READ LatchSeconds WRITE SetLatchSeconds)

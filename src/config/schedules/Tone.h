@@ -29,7 +29,7 @@ class Tone : public GUI::QivViewModelBase,
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
-    QIV_PROPERTY_OVERRIDE(Model::TimeSpan, Time, "TimeDisplayString")
+    QIV_PROPERTY_OVERRIDE(Model::TimeSpan, Time, TimeDisplayStringProperty)
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TakeID, "Take", "TakeString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ChimeID, "Chime", "ChimeString")
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ZoneGroupID, "ZoneGroup", "ZoneGroupString")

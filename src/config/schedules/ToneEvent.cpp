@@ -12,8 +12,8 @@ namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<ToneEvent, Model::ToneSchedules::ToneEvent> ToneEvent::recordBinding{
     GUI::Bind("ChangeID", &Model::ToneSchedules::ToneEvent::ChangeID),
-    GUI::Bind("TemplateID", &Model::ToneSchedules::ToneEvent::TemplateID),
-    GUI::Bind("ToneID", &Model::ToneSchedules::ToneEvent::ToneID),
+    GUI::Bind(TemplateIDProperty, &Model::ToneSchedules::ToneEvent::TemplateID),
+    GUI::Bind(ToneIDProperty, &Model::ToneSchedules::ToneEvent::ToneID),
     GUI::ApplyStep("effective values", &ToneEvent::applyEffectiveValues),
 };
 

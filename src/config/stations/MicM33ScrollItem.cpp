@@ -18,7 +18,7 @@ namespace {
 const AnnotationRegistration<MicM33ScrollItem> annotations{AnnotationTable{
     {
         {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
-        {"Text", {.Display = DisplayAttribute::FromCatalogue("Text")}},
+        {MicM33ScrollItem::TextProperty, {.Display = DisplayAttribute::FromCatalogue("Text")}},
     },
     Rules(ObjectValidator<MicM33ScrollItem, &MicM33ScrollItem::ValidateMicScrollItem>())}};
 
@@ -29,14 +29,14 @@ const AnnotationRegistration<MicM33ScrollItem> annotations{AnnotationTable{
 const GUI::RecordBinding<MicM33ScrollItem, Record> MicM33ScrollItem::recordBinding{
     Unsampled(GUI::Bind("EntryCode", &Record::EntryCode)),
     GUI::Bind("ItemActionID", &Record::ItemActionID),
-    GUI::Bind("Text", &Record::Text),
+    GUI::Bind(TextProperty, &Record::Text),
 };
 
 MicM33ScrollItem::MicM33ScrollItem(IMicM33ScrollBox* box) : m_parentScrollBox(box) {}
 
 void MicM33ScrollItem::SetItemActionID(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_itemActionID, value, QStringLiteral("ItemActionID"), {QStringLiteral("ItemAction")}) && value)
+    if (SetProperty(m_itemActionID, value, QStringLiteral("ItemActionID"), {ItemActionProperty}) && value)
         SetEntryCode(std::nullopt);
 }
 

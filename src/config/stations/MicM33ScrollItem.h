@@ -30,7 +30,7 @@ class MicM33ScrollItem : public GUI::QivViewModelBase,
     // no action.
     QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ItemAction)
     Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Text, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Text, DisplayStringProperty)
 
 public:
     /// `box` is a non-owning back-link: the box owns its items.

@@ -13,8 +13,8 @@ using Devices::Interfaces::IDevice;
 namespace {
 
 const AnnotationRegistration<AdvancedPhoneSettingsViewModel> annotations{AnnotationTable{{
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
-    {"ParentSystem", {.Hidden = HiddenAttribute()}},
+    {AdvancedPhoneSettingsViewModel::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+    {AdvancedPhoneSettingsViewModel::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
     {"MenuRepeatCount", {.Display = DisplayAttribute::FromCatalogue("MenuRepeatCount"), .FieldSize = SmallFieldAttribute(),
                          .Rules = Rules(RangeAttribute(0, 10))}},
     {"NoiseFloorLevel", {.Display = DisplayAttribute::FromCatalogue("IntercomMonitorNoiseFloor", "ttIntercomMonitorNoiseFloor"),

@@ -15,15 +15,15 @@ namespace {
 const AnnotationRegistration<CobranetReceiver> annotations{AnnotationTable{{
     {"ID", {.Hidden = HiddenAttribute()}},
     {"strType", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {CobranetReceiver::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
 
 const GUI::RecordBinding<CobranetReceiver, Model::Receiver> CobranetReceiver::recordBinding{
     GUI::Bind("ID", &Record::ID),
-    GUI::Bind("Bundle", &Record::Bundle),
-    GUI::Bind("NumberOfChannels", &Record::NumberOfChannels),
+    GUI::Bind(CobranetReceiver::BundleProperty, &Record::Bundle),
+    GUI::Bind(CobranetReceiver::NumberOfChannelsProperty, &Record::NumberOfChannels),
     GUI::BindStored("strType", &Record::TypeString, &CobranetReceiver::m_strType),
 };
 

@@ -19,8 +19,8 @@ namespace {
 const AnnotationRegistration<CobranetTransmitter> annotations{AnnotationTable{
     {
         {"ID", {.Hidden = HiddenAttribute()}},
-        {"TypeString", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {CobranetTransmitter::TypeStringProperty, {.Hidden = HiddenAttribute()}},
+        {CobranetTransmitter::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<CobranetTransmitter, &CobranetTransmitter::ValidateTransmitter>())}};
 
@@ -35,9 +35,9 @@ bool isRemote(CobranetTransmitterTypes role)
 // in the stored fields, where they read 0.
 const GUI::RecordBinding<CobranetTransmitter, Model::Transmitter> CobranetTransmitter::recordBinding{
     GUI::Bind("ID", &Record::ID),
-    GUI::Bind("Bundle", &Record::Bundle),
-    GUI::Bind("NumberOfChannels", &Record::NumberOfChannels),
-    GUI::BindStored("TypeString", &Record::TypeString, &CobranetTransmitter::m_TypeString),
+    GUI::Bind(CobranetTransmitter::BundleProperty, &Record::Bundle),
+    GUI::Bind(CobranetTransmitter::NumberOfChannelsProperty, &Record::NumberOfChannels),
+    GUI::BindStored(CobranetTransmitter::TypeStringProperty, &Record::TypeString, &CobranetTransmitter::m_TypeString),
 };
 
 CobranetTransmitter::CobranetTransmitter(Interfaces::ICobranetTransmitterOwner* owner) : m_owner(owner) {}
@@ -78,8 +78,8 @@ void CobranetTransmitter::SetType(CobranetTransmitterTypes value)
     }
     m_TypeString = name;
     TrackPropertyChanged(true, QStringLiteral("Type"));
-    TrackPropertyChanged(false, QStringLiteral("NumberOfChannels"));
-    TrackPropertyChanged(false, QStringLiteral("Bundle"));
+    TrackPropertyChanged(false, NumberOfChannelsProperty);
+    TrackPropertyChanged(false, BundleProperty);
 }
 
 qint32 CobranetTransmitter::Bundle()

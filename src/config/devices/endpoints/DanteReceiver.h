@@ -16,7 +16,7 @@ class DanteReceiver : public GUI::QivViewModelBase,
                       public Interfaces::IDanteReceiver,
                       public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::DanteReceiver> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, DisplayStringProperty)
     QIV_PROPERTY_OVERRIDE(qint32, Number)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 

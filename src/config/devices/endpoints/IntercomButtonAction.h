@@ -29,7 +29,7 @@ class IntercomButtonAction : public GUI::QivViewModelBase,
                              public ConfigurationObjects::Interfaces::IModelParser<Model::IntercomButtonAction> {
     Q_OBJECT
     QIV_PROPERTY_OVERRIDE(qint32, ButtonNumber)
-    QIV_PROPERTY_OVERRIDE(Types::IntercomButtonActionType, ActionType, "GlobalActionID", "GlobalAction", "ActiveState")
+    QIV_PROPERTY_OVERRIDE(Types::IntercomButtonActionType, ActionType, GlobalActionIDProperty, "GlobalAction", ActiveStateProperty)
     Q_PROPERTY(std::optional<QString> NumbersToDial READ NumbersToDial WRITE SetNumbersToDial)
     /// A changed event is a change of the button: it must reach the next save.
     QIV_PROPERTY_OVERRIDE(std::optional<qint32>, EventIDToStart, "EventToStart")

@@ -55,7 +55,7 @@ private:
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ID)
     Q_PROPERTY(bool HasAction READ HasAction WRITE SetHasAction)
     QIV_PROPERTY_OVERRIDE(std::optional<quint64>, Extension, "ExtensionString")
-    QIV_PROPERTY_OVERRIDE(bool, IsLocked, "DisplayTemplateString")
+    QIV_PROPERTY_OVERRIDE(bool, IsLocked, DisplayTemplateStringProperty)
     /// Chosen from the device when unset or unusable.
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, LocalSIPPort)
     /// Chosen from the device when unset or off the device's steps; choosing one clears the same port

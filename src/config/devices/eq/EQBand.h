@@ -33,7 +33,7 @@ class EQBand : public GUI::QivViewModelBase,
     /// The first allowed type equal to the stored one, else Peaking (even when not allowed); the
     /// answer is stored without a notification. The setter does not check the value against
     /// Types(); the next read does.
-    QIV_PROPERTY_SHOWN_OVERRIDE(Types::EQType, Type, QStringLiteral("Class"), QStringLiteral("Gain"), QStringLiteral("Slope"),
+    QIV_PROPERTY_SHOWN_OVERRIDE(Types::EQType, Type, ClassProperty, QStringLiteral("Gain"), SlopeProperty,
                                 QStringLiteral("Bandwidth"),
                                 QStringLiteral("CenterFrequency"), QStringLiteral("HasClass"), QStringLiteral("HasGain"),
                                 QStringLiteral("HasSlope"), QStringLiteral("HasBandwidth"), QStringLiteral("HasCenterFrequency"),
@@ -41,12 +41,12 @@ class EQBand : public GUI::QivViewModelBase,
                                 QStringLiteral("IdColor"), QStringLiteral("GainString"), QStringLiteral("CenterFrequencyString"),
                                 QStringLiteral("BandwidthString"))
     /// A stored 0 reads (and is stored as) 0.00125.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, Bandwidth, QStringLiteral("BandwidthString"))
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, CenterFrequency, QStringLiteral("CenterFrequencyString"))
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, Bandwidth, BandwidthStringProperty)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, CenterFrequency, CenterFrequencyStringProperty)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::EQClass>, Class)
     Q_PROPERTY(std::optional<double> Gain READ Gain WRITE SetGain)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Slope)
-    QIV_PROPERTY_OVERRIDE(bool, IsEnabled, "IdColor")
+    QIV_PROPERTY_OVERRIDE(bool, IsEnabled, IdColorProperty)
     // Editor state and text forms: not settings of the band, so copies and snapshots leave them.
     QIV_DERIVED_OVERRIDE_AS(bool, IsSelected, m_isSelected)
     // Text forms in the current locale. An empty, blank or unparsable text sets the value to none

@@ -27,8 +27,8 @@ class SoundMaskEQObject : public EQObject,
     /// None while the generator is off; never below the level − 30 dB (the floor is kept).
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, CurrentGainRamp)
     Q_PROPERTY(std::optional<QDateTime> GainRampStart READ GainRampStart WRITE SetGainRampStart)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QDateTime>, GainRampEnd, QStringLiteral("GainRampEndOffset"), QStringLiteral("GainRampEndTimeSpan"))
-    Q_PROPERTY(Types::NoiseTypes NoiseType READ NoiseType WRITE SetNoiseType)
+    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QDateTime>, GainRampEnd, GainRampEndOffsetProperty, GainRampEndTimeSpanProperty)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::NoiseTypes, NoiseType)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY(qint32, ControlWidth_Level2)
     QIV_PROPERTY(qint32, ControlWidth_Level1)
@@ -76,8 +76,6 @@ public:
 
     void SetIsEnabled(bool value) override;
     /// White unless the device is a card frame.
-    Types::NoiseTypes NoiseType() override;
-    void SetNoiseType(Types::NoiseTypes value) override;
     QList<Types::NoiseTypes> PotentialNoiseTypes();
 
     /// The description, else "Sound Mask for " and the owner's display text.
@@ -120,7 +118,6 @@ private:
 
     Interfaces::ISoundMaskEQOwner* m_soundMaskOwner;
     std::optional<QDateTime> m_gainRampStart;
-    Types::NoiseTypes m_noiseType = Types::NoiseTypes::Pink;
     qint32 m_numberOfParametricBands;
     std::optional<qint32> m_index;
     Clock m_clock = [] { return QDateTime::currentDateTime(); };

@@ -116,8 +116,8 @@ void MonitorTestSubEntry::storeValue(std::optional<double>& field, const std::op
         return;
     field = value ? std::optional<double>(MonitorTestRules::RoundToThousandths(*value)) : std::nullopt;
     TrackPropertyChanged(true, name);
-    TrackPropertyChanged(false, QStringLiteral("Deviation"));
-    TrackPropertyChanged(false, QStringLiteral("IsFaulted"));
+    TrackPropertyChanged(false, DeviationProperty);
+    TrackPropertyChanged(false, IsFaultedProperty);
 }
 
 void MonitorTestSubEntry::SetSetValue(const std::optional<double>& value) { storeValue(m_setValue, value, QStringLiteral("SetValue")); }

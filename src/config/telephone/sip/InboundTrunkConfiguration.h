@@ -39,7 +39,7 @@ class InboundTrunkConfiguration : public GUI::QivViewModelBase,
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint64>, Extension)
-    QIV_PROPERTY_OVERRIDE(bool, ExtensionAutoToUser, "Extension")
+    QIV_PROPERTY_OVERRIDE(bool, ExtensionAutoToUser, ExtensionProperty)
     QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
                           "CanSetChallengeRealm", "ChallengeRealm")
     QIV_DERIVED_OVERRIDE(bool, CanSetChallengeRealm)
