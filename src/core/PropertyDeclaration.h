@@ -43,7 +43,7 @@
 //                                   more than store): the Q_PROPERTY and the name constant only
 //     QIV_DERIVED_ITEMS(Name)                              a child list published as configuration objects
 //     QIV_INTERFACE_PROPERTY(Type, Name)                   in an interface: the pure-virtual getter and
-//     QIV_INTERFACE_GETTER(Type, Name)                     setter pair (or the getter alone), and the name
+//                                   setter pair the implementer's OVERRIDE form implements, and the name
 //
 // e.g.
 //     class EmailList : public GUI::QivViewModelBase, public Interfaces::IEmailList {
@@ -187,14 +187,10 @@ public:                                                                         
     virtual Type Name() = 0;                                                                                     \
     virtual void Set##Name(GUI::PropertyParameter<Type> value) = 0;                                              \
     QIV_PROPERTY_NAME(Name)
-/// The getter alone (the interface's callers only read it).
-#define QIV_INTERFACE_GETTER(Type, Name)                                                                         \
-    virtual Type Name() = 0;                                                                                     \
-    QIV_PROPERTY_NAME(Name)
 
-// The older names, one combination each, for the classes that still use them.
+// The older names, one combination each, for the classes that still use them (the root, the device
+// and the classes with child lists); new code uses the forms above.
 #define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_STORED(OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
-#define QIV_PROPERTY_CONST_OVERRIDE(Type, Name, ...) QIV_STORED(CONST_OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
 #define QIV_PROPERTY_GET_OVERRIDE(Type, Name, ...) QIV_STORED(GET_OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
 #define QIV_PROPERTY_GATED(Type, Name, Gate, ...) QIV_GATED(Type, Name, Gate, __VA_ARGS__)
 #define QIV_SELECTION(Type, Name, ...) QIV_STORED(OWN, UNTRACKED, Type, Name, __VA_ARGS__)
@@ -210,7 +206,6 @@ public:                                                                         
 #define QIV_QUIET_SHOWN_OVERRIDE(Type, Name) QIV_SHOWN(OVERRIDE, QUIET, Type, Name, )
 #define QIV_QUIET(Type, Name) QIV_STORED(OWN, QUIET, Type, Name, )
 #define QIV_QUIET_OVERRIDE(Type, Name) QIV_STORED(OVERRIDE, QUIET, Type, Name, )
-#define QIV_QUIET_CONST_OVERRIDE(Type, Name) QIV_STORED(CONST_OVERRIDE, QUIET, Type, Name, )
 #define QIV_QUIET_GET_OVERRIDE(Type, Name) QIV_STORED(GET_OVERRIDE, QUIET, Type, Name, )
 #define QIV_DERIVED(Type, Name) QIV_COMPUTED(OWN, Type, Name)
 #define QIV_DERIVED_OVERRIDE(Type, Name) QIV_COMPUTED(OVERRIDE, Type, Name)

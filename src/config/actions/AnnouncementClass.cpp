@@ -36,8 +36,8 @@ const AnnotationRegistration<AnnouncementClass> annotations{AnnotationTable{
         {AnnouncementClass::PartialContProperty, {.Display = DisplayAttribute::FromCatalogue("PartialContC", "ttPartialContinue")}},
         {AnnouncementClass::PreemptKillProperty, {.Display = DisplayAttribute::FromCatalogue("PreemptKillC", "ttPreemptKill")}},
         {AnnouncementClass::EmergencyFlagProperty, {.Display = DisplayAttribute::FromCatalogue("Emergency", "ttEmergency")}},
-        {"StrobeColor", {.Display = DisplayAttribute::FromCatalogue("Strobe", "ttStrobe"), .FieldSize = MediumFieldAttribute()}},
-        {"HasStrobe", {.Hidden = HiddenAttribute()}},
+        {AnnouncementClass::StrobeColorProperty, {.Display = DisplayAttribute::FromCatalogue("Strobe", "ttStrobe"), .FieldSize = MediumFieldAttribute()}},
+        {AnnouncementClass::HasStrobeProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<AnnouncementClass, &AnnouncementClass::ValidateAnnouncementClass>())}};
 
@@ -63,7 +63,7 @@ const GUI::RecordBinding<AnnouncementClass, Model::AnnouncementClass> Announceme
     GUI::Bind(RequirePTTProperty, &Model::AnnouncementClass::RequirePTT).WhenSet(),
     GUI::Bind(WarnTimeProperty, &Model::AnnouncementClass::WarnTime).WhenSet(),
     GUI::Bind<QColor>(
-        "StrobeColor", &Model::AnnouncementClass::StrobeColor,
+        StrobeColorProperty, &Model::AnnouncementClass::StrobeColor,
         [](const std::optional<QString>& text) {
             return IsBlank(text) ? ColorSerializer::Transparent() : ColorSerializer::DeserializeColor(*text);
         },

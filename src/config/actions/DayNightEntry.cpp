@@ -24,9 +24,9 @@ TimeSpan timeOfDayOf(const QDateTime& value)
 const GUI::DataAnnotations::AnnotationRegistration<DayNightEntry> annotations{GUI::DataAnnotations::AnnotationTable{
     {DayNightEntry::WeekDayProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
     {DayNightEntry::DayStartProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
-    {"DayStartTime", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("DayStart")}},
+    {DayNightEntry::DayStartTimeProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("DayStart")}},
     {DayNightEntry::NightStartProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
-    {"NightStartTime", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("NightStart")}},
+    {DayNightEntry::NightStartTimeProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("NightStart")}},
     {DayNightEntry::EnabledProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Enabled")}},
 }};
 

@@ -21,11 +21,11 @@ class ZoneGroup;
 class RemoteZoneGroup : public GUI::QivViewModelBase {
     Q_OBJECT
     QIV_PROPERTY(std::optional<QString>, Description, DisplayStringProperty)
-    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, "RemoteSystem", DisplayStringProperty)
+    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, RemoteSystemProperty, DisplayStringProperty)
     QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, DisplayStringProperty)
-    Q_PROPERTY(GUI::ViewModelPtr RemoteSystem READ RemoteSystem WRITE SetRemoteSystem)
-    QIV_DERIVED(QString, RemoteSystemName)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_WRITABLE(GUI::ViewModelPtr, RemoteSystem)
+    QIV_COMPUTED(OWN, QString, RemoteSystemName)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `parent` is a non-owning back-link: the local group owns its remote entries.

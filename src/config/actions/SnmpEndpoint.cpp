@@ -19,11 +19,11 @@ constexpr IPv4Address kLoopback(127, 0, 0, 1);
 
 const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
     {
-        {"IP", {.Hidden = HiddenAttribute()}},
-        {"IPAddressString", {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
+        {SnmpEndpoint::IPProperty, {.Hidden = HiddenAttribute()}},
+        {SnmpEndpoint::IPAddressStringProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
         {SnmpEndpoint::SortableIPAddressProperty, {.Hidden = HiddenAttribute()}},
         {SnmpEndpoint::PortProperty, {.Hidden = HiddenAttribute()}},
-        {"PortString", {.Display = DisplayAttribute::FromCatalogue("Port")}},
+        {SnmpEndpoint::PortStringProperty, {.Display = DisplayAttribute::FromCatalogue("Port")}},
         {SnmpEndpoint::CommunityProperty, {.Display = DisplayAttribute::FromCatalogue("Community")}},
     },
     Rules(ObjectValidator<SnmpEndpoint, &SnmpEndpoint::ValidateEndpoint>())}};
@@ -55,7 +55,7 @@ std::shared_ptr<SnmpEndpoint> SnmpEndpoint::NewEndpoint()
 
 void SnmpEndpoint::SetIPAddress(const Address& value)
 {
-    SetProperty(m_ip, value, QStringLiteral("IP"), {QStringLiteral("IPAddress"), kDisplayString});
+    SetProperty(m_ip, value, IPProperty, {QStringLiteral("IPAddress"), kDisplayString});
 }
 
 std::optional<QString> SnmpEndpoint::IP()
@@ -73,7 +73,7 @@ QString SnmpEndpoint::IPAddressString() const { return m_ip ? m_ip->ToString() :
 void SnmpEndpoint::SetIPAddressString(const QString& text)
 {
     SetIPAddress(IPv4Address::TryParse(text));
-    TrackPropertyChanged(true, QStringLiteral("IPAddressString"));
+    TrackPropertyChanged(true, IPAddressStringProperty);
 }
 
 QString SnmpEndpoint::SortableIPAddress()

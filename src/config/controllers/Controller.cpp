@@ -42,7 +42,7 @@ const AnnotationRegistration<Controller> annotations{AnnotationTable{{
     {Controller::IDProperty, {.Hidden = HiddenAttribute()}},
     {Controller::TypeProperty, {.Display = first(DisplayAttribute::FromCatalogue("ControllerType"))}},
     {Controller::DescriptionProperty, {.Display = first(DisplayAttribute::FromCatalogue("Description"))}},
-    {"IP", {.Display = first(DisplayAttribute::FromCatalogue("IPAddress", "ttIPAddress")),
+    {Controller::IPProperty, {.Display = first(DisplayAttribute::FromCatalogue("IPAddress", "ttIPAddress")),
             .FieldSize = MediumFieldAttribute(),
             .Rules = Rules(RequiredAttribute(), IpAddressAttribute(), uniqueAddress())}},
     {Controller::IsMeProperty, {.Hidden = HiddenAttribute()}},
@@ -121,7 +121,7 @@ void Controller::SetIpAddress(const std::optional<QString>& text)
     if (m_ip == text)
         return;
     m_ip = text;
-    TrackPropertyChanged(true, QStringLiteral("IP"));
+    TrackPropertyChanged(true, IPProperty);
 }
 
 QString Controller::DisplayString()
@@ -139,7 +139,7 @@ std::vector<Controller::Row> Controller::BindingRows(Types::AnnouncementControll
                          [kind](Record& m, int) { m.Type = kind; }),
         GUI::Bind(DescriptionProperty, &Record::Description),
         GUI::Bind(IDProperty, &Record::ID),
-        GUI::Bind("IP", &Record::IP),
+        GUI::Bind(IPProperty, &Record::IP),
     };
     rows.insert(rows.end(), own);
     return rows;

@@ -33,16 +33,16 @@ class Controller : public GUI::QivViewModelBase,
                    public virtual Interfaces::IIPv4Device,
                    public Interfaces::IModelParser<Model::MorvController> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// The first read of an unset ID stores -1 while it asks the root for the next system ID.
     QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty)
-    QIV_DERIVED_OVERRIDE_AS(Types::AnnouncementControllerType, Type, ControllerType())
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, DisplayStringProperty)
-    Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
-    QIV_DERIVED_OVERRIDE_AS(bool, IsMe, false)
+    QIV_COMPUTED_AS(OVERRIDE, Types::AnnouncementControllerType, Type, ControllerType())
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
+    QIV_WRITABLE(std::optional<QString>, IP)
+    QIV_COMPUTED_AS(OVERRIDE, bool, IsMe, false)
     Q_PROPERTY(QStringList AllIpAddresses READ AllIpAddresses)
     /// The description; the ID while the description is none or empty.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using Record = Model::MorvController;

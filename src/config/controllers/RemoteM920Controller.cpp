@@ -19,11 +19,11 @@ const AnnotationRegistration<RemoteM920Controller> annotations{AnnotationTable{{
     {RemoteM920Controller::AudioTransportProperty, {.Hidden = HiddenAttribute()}},
     {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
     {RemoteM920Controller::BridgeDeviceIDProperty, {.Hidden = HiddenAttribute()}},
-    {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+    {RemoteM920Controller::BridgeDeviceProperty, {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
                       .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter")}},
     {RemoteM920Controller::AudioBusNumberProperty, {.Hidden = HiddenAttribute()}},
     {"BusEntries", {.Hidden = HiddenAttribute()}},
-    {"AudioBus", {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
+    {RemoteM920Controller::AudioBusProperty, {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
                   .ItemLookupField = ControllerRules::Lookup("BusEntries", "BusEntriesFilter", "BusNumber"), .Rules = Rules(RequiredAttribute())}},
 }}};
 

@@ -33,8 +33,8 @@ ItemLookupFieldAttribute choiceOf(const char* values)
 const AnnotationRegistration<TtsVoice> annotations{AnnotationTable{{
     {TtsVoice::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
     {"LanguageCode", {.Hidden = HiddenAttribute()}},
-    {"Language", {.Display = DisplayAttribute::FromCatalogue("Language")}},
-    {"Gender", {.Display = DisplayAttribute::FromCatalogue("Gender")}},
+    {TtsVoice::LanguageProperty, {.Display = DisplayAttribute::FromCatalogue("Language")}},
+    {TtsVoice::GenderProperty, {.Display = DisplayAttribute::FromCatalogue("Gender")}},
     {TtsVoice::SpeedProperty, {.Display = DisplayAttribute::FromCatalogue("Speed"),
                .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumSpeed, TtsVoice::MaximumSpeed))}},
     {TtsVoice::VolumeProperty, {.Display = DisplayAttribute::FromCatalogue("Volume"),
@@ -60,7 +60,7 @@ void sampleInRange(Record& m, int salt)
 const GUI::RecordBinding<TtsVoice, Record> TtsVoice::recordBinding{
     GUI::Bind(NameProperty, &Record::Name),
     Controllers::WhenPresent(GUI::Bind(BitRateProperty, &Record::BitRate), &Record::BitRate),
-    GUI::Bind("Gender", &Record::Gender),
+    GUI::Bind(GenderProperty, &Record::Gender),
     GUI::Bind("LanguageCode", &Record::LanguageCode),
     Controllers::WhenPresent(GUI::Bind(SampleRateProperty, &Record::SampleRate), &Record::SampleRate),
     GUI::SampledWith(GUI::Bind(VolumeProperty, &Record::Volume), &sampleInRange<&Record::Volume>),

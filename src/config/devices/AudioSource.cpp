@@ -40,11 +40,11 @@ CustomValidationAttribute phantomPowerRule()
 
 const AnnotationRegistration<AudioSource> annotations{AnnotationTable{{
     {AudioSource::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
-    {"EnablePhantomPower", {.Display = DisplayAttribute::FromCatalogue("Phantom"), .Rules = Rules(phantomPowerRule())}},
+    {AudioSource::EnablePhantomPowerProperty, {.Display = DisplayAttribute::FromCatalogue("Phantom"), .Rules = Rules(phantomPowerRule())}},
     {AudioSource::BGMInputIndexProperty, {.Display = DisplayAttribute::FromCatalogue("BGMInput")}},
     {AudioSource::DeviceIndexProperty, {.Hidden = HiddenAttribute()}},
     {AudioSource::FeedTypeProperty, {.Hidden = HiddenAttribute()}},
-    {"MicNumber", {.Hidden = HiddenAttribute()}},
+    {AudioSource::MicNumberProperty, {.Hidden = HiddenAttribute()}},
     {AudioSource::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
@@ -85,7 +85,7 @@ const GUI::RecordBinding<AudioSource, Model::AudioFeed> AudioSource::recordBindi
         GUI::Bind(AudioSource::DeviceIndexProperty, &Model::AudioFeed::DeviceIndex),
         GUI::Step("BGMInputIndex", &AudioSource::parseBgmInputIndex, &AudioSource::applyBgmInputIndex),
         GUI::Bind(AudioSource::FeedTypeProperty, &Model::AudioFeed::FeedType),
-        GUI::Bind("EnablePhantomPower", &Model::AudioFeed::EnablePhantomPower),
+        GUI::Bind(AudioSource::EnablePhantomPowerProperty, &Model::AudioFeed::EnablePhantomPower),
         GUI::Step("InputLevel and EQ", &AudioSource::parseLevelAndEq, &AudioSource::applyLevelAndEq),
     },
     {
@@ -266,7 +266,7 @@ std::optional<bool> AudioSource::EnablePhantomPower()
 
 void AudioSource::SetEnablePhantomPower(const std::optional<bool>& value)
 {
-    if (SetProperty(m_enablePhantomPower, value, QStringLiteral("EnablePhantomPower")))
+    if (SetProperty(m_enablePhantomPower, value, EnablePhantomPowerProperty))
         noteSuppression();
 }
 
@@ -350,7 +350,7 @@ void AudioSource::SetMicNumber(const std::optional<qint32>& value)
         return;
     m_device->SetMicNumber(index, value);
     // The device marks its own change.
-    TrackPropertyChanged(false, QStringLiteral("MicNumber"));
+    TrackPropertyChanged(false, MicNumberProperty);
 }
 
 // ---- BGM inputs ----

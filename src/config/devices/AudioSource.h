@@ -40,27 +40,27 @@ class AudioSource : public GUI::QivViewModelBase,
                     public virtual EQ::Interfaces::ISoundMaskEQOwner,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::AudioFeed> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(QString, Description, DisplayStringProperty, LocalDisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, QString, Description, DisplayStringProperty, LocalDisplayStringProperty)
     QIV_STORED(CONST_GET_OVERRIDE, TRACKED, qint32, DeviceIndex)
     QIV_SHOWN(OVERRIDE, TRACKED, Types::AudioFeedTypes, FeedType, IsExternalBgmProperty)
-    Q_PROPERTY(std::optional<bool> EnablePhantomPower READ EnablePhantomPower WRITE SetEnablePhantomPower)
+    QIV_WRITABLE(std::optional<bool>, EnablePhantomPower)
     /// DuskoDante only: the stored index, else DeviceIndex + 3 (the analog input of the same number).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BGMInputIndex, BGMInputNameProperty)
-    Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, BGMInputIndex, BGMInputNameProperty)
+    QIV_WRITABLE(std::optional<qint32>, MicNumber)
     /// A DuskoCobranet channel whose zone output the monitor test supervises carries no input.
-    QIV_DERIVED_OVERRIDE(bool, IsEnabled)
-    QIV_DERIVED_OVERRIDE(bool, IsExternalBgm)
-    QIV_DERIVED_OVERRIDE(QString, LocalDisplayString)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, MinInputLevel)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, MaxInputLevel)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, DefaultInputLevel)
+    QIV_COMPUTED(OVERRIDE, bool, IsEnabled)
+    QIV_COMPUTED(OVERRIDE, bool, IsExternalBgm)
+    QIV_COMPUTED(OVERRIDE, QString, LocalDisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, MinInputLevel)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, MaxInputLevel)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, DefaultInputLevel)
     /// DuskoDante only: the names of the BGM inputs, in value order.
-    QIV_DERIVED_NONCONST(QStringList, FrameBGMInputs)
-    QIV_DERIVED_NONCONST(QString, BGMInputName)
-    QIV_DERIVED_OVERRIDE(std::optional<qint32>, BgmIndex)
-    QIV_DERIVED(qint32, SortableIndex)
-    QIV_DERIVED_CONST_OVERRIDE(qint32, SortableDeviceIndex)
+    QIV_COMPUTED(NONCONST, QStringList, FrameBGMInputs)
+    QIV_COMPUTED(NONCONST, QString, BGMInputName)
+    QIV_COMPUTED(OVERRIDE, std::optional<qint32>, BgmIndex)
+    QIV_COMPUTED(OWN, qint32, SortableIndex)
+    QIV_COMPUTED(CONST_OVERRIDE, qint32, SortableDeviceIndex)
 
 public:
     /// The BGM inputs of a DuskoDante frame.

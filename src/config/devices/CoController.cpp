@@ -18,7 +18,7 @@ const QString kEmptyIP = QStringLiteral("0.0.0.0");
 
 // "0.0.0.0" is no address here: a new co-controller fails until one is entered.
 const AnnotationRegistration<CoController> annotations{AnnotationTable{{
-    {"IpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .Rules = Rules(IpAddressAttribute(), RequiredAttribute())}},
+    {CoController::IpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .Rules = Rules(IpAddressAttribute(), RequiredAttribute())}},
     {CoController::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
@@ -39,7 +39,7 @@ void CoController::SetIpAddress(const std::optional<QString>& value)
     }
     if (!m_ipAddress || m_ipAddress->isEmpty())
         m_ipAddress = kEmptyIP;
-    TrackPropertyChanged(true, QStringLiteral("IpAddress"));
+    TrackPropertyChanged(true, CoController::IpAddressProperty);
     TrackPropertyChanged(false, CoController::DisplayStringProperty);
 }
 

@@ -29,7 +29,7 @@ const GUI::RecordBinding<Zone, Model::Zone> Zone::recordBinding{
     GUI::Bind(Zone::DescriptionProperty, &Model::Zone::Description),
     GUI::Bind(Zone::IDProperty, &Model::Zone::ID),
     GUI::ApplyStep("Number", &Zone::applyNumber),
-    GUI::Bind("IsEnabled", &Model::Zone::IsEnabled),
+    GUI::Bind(Zone::IsEnabledProperty, &Model::Zone::IsEnabled),
 };
 
 Zone::Zone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description) : m_owner(owner)
@@ -100,7 +100,7 @@ void Zone::SetIsEnabled(bool value)
     if (m_isEnabled == value)
         return;
     m_isEnabled = value;
-    TrackPropertyChanged(true, QStringLiteral("IsEnabled"));
+    TrackPropertyChanged(true, IsEnabledProperty);
     TrackPropertyChanged(false, QStringLiteral("BGMEnable"));
     raiseOnOwner(QStringLiteral("RepresentativeAudioZone"));
     raiseOnOwner(QStringLiteral("RepresentativeZone"));

@@ -32,14 +32,14 @@ class Zone : public GUI::QivViewModelBase,
     /// While 0, asks the owner for its next free ID on every read (the zone reads -1 meanwhile, so
     /// the owner does not count it); stays 0 while the owner has none left.
     QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID, QStringLiteral("DisplayString"))
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", NumberedDisplayStringProperty)
+    QIV_WRITABLE(bool, IsEnabled)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString", NumberedDisplayStringProperty)
     /// The zone's ID counted on from the first zone number of its group device, else of its own
     /// device; the ID itself when neither has one.
-    QIV_DERIVED_OVERRIDE(qint32, ZoneNumber)
-    QIV_DERIVED_OVERRIDE(QString, NumberedDisplayString)
+    QIV_COMPUTED(OVERRIDE, qint32, ZoneNumber)
+    QIV_COMPUTED(OVERRIDE, QString, NumberedDisplayString)
     /// The owner's display text, ", " and the zone's.
-    QIV_DERIVED_NONCONST(QString, ZoneDisplayString)
+    QIV_COMPUTED(NONCONST, QString, ZoneDisplayString)
 
 public:
     ~Zone() override;

@@ -17,7 +17,7 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<Tone> annotations{AnnotationTable{{
-    {"ID", {.Hidden = HiddenAttribute()}},
+    {Tone::IDProperty, {.Hidden = HiddenAttribute()}},
     {Tone::StatusProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
@@ -26,7 +26,7 @@ const AnnotationRegistration<Tone> annotations{AnnotationTable{{
 const GUI::RecordBinding<Tone, Model::ToneSchedules::Tone> Tone::recordBinding{
     GUI::Bind(Tone::NameProperty, &Model::ToneSchedules::Tone::Name),
     GUI::Bind(Tone::ChimeIDProperty, &Model::ToneSchedules::Tone::ChimeID),
-    GUI::Bind("ID", &Model::ToneSchedules::Tone::ID),
+    GUI::Bind(Tone::IDProperty, &Model::ToneSchedules::Tone::ID),
     GUI::Bind(Tone::IsEnabledProperty, &Model::ToneSchedules::Tone::IsEnabled),
     GUI::Bind(Tone::TakeIDProperty, &Model::ToneSchedules::Tone::TakeID),
     GUI::Bind(Tone::TimeProperty, &Model::ToneSchedules::Tone::Time),
@@ -52,7 +52,7 @@ void Tone::SetID(qint32 value)
     if (m_id == value)
         return;
     m_id = value;
-    TrackPropertyChanged(true, QStringLiteral("ID"));
+    TrackPropertyChanged(true, IDProperty);
 }
 
 Tone::TakePtr Tone::Take()

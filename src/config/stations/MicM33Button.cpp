@@ -18,10 +18,10 @@ namespace {
 const AnnotationRegistration<MicM33Button> annotations{AnnotationTable{
     {
         {MicM33Button::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
+        {MicM33Button::EntryCodeProperty, {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
         {MicM33Button::Caption1Property, {.Display = DisplayAttribute::FromCatalogue("Caption1")}},
         {MicM33Button::Caption2Property, {.Display = DisplayAttribute::FromCatalogue("Caption2")}},
-        {"IsLogout", {.Display = DisplayAttribute::FromCatalogue("IsLogout")}},
+        {MicM33Button::IsLogoutProperty, {.Display = DisplayAttribute::FromCatalogue("IsLogout")}},
     },
     Rules(ObjectValidator<MicM33Button, &MicM33Button::ValidateButton>())}};
 
@@ -36,8 +36,8 @@ const GUI::RecordBinding<MicM33Button, Record> MicM33Button::recordBinding{
     GUI::Bind(ButtonActionIDProperty, &Record::ButtonActionID),
     GUI::Bind(Caption1Property, &Record::Caption1),
     GUI::Bind(Caption2Property, &Record::Caption2),
-    GUI::Bind("EntryCode", &Record::EntryCode),
-    Unsampled(GUI::Bind("IsLogout", &Record::IsLogout)),
+    GUI::Bind(EntryCodeProperty, &Record::EntryCode),
+    Unsampled(GUI::Bind(IsLogoutProperty, &Record::IsLogout)),
     GUI::Step("ScrollBox", &MicM33Button::parseScrollBox, &MicM33Button::applyScrollBox),
     BindColor("TextColor", &Record::TextColorID),
 };
@@ -76,7 +76,7 @@ void MicM33Button::SetButtonAction(const std::shared_ptr<MorvAction>& action)
 
 void MicM33Button::SetEntryCode(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_entryCode, value, QStringLiteral("EntryCode")) && value) {
+    if (SetProperty(m_entryCode, value, EntryCodeProperty) && value) {
         SetScrollBox(nullptr);
         SetIsLogout(false);
     }
@@ -104,7 +104,7 @@ QString MicM33Button::ButtonText()
 
 void MicM33Button::SetIsLogout(bool value)
 {
-    if (SetProperty(m_isLogout, value, QStringLiteral("IsLogout")) && value) {
+    if (SetProperty(m_isLogout, value, IsLogoutProperty) && value) {
         SetScrollBox(nullptr);
         SetEntryCode(std::nullopt);
     }

@@ -17,7 +17,7 @@ namespace {
 
 const AnnotationRegistration<MicM33ScrollItem> annotations{AnnotationTable{
     {
-        {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
+        {MicM33ScrollItem::EntryCodeProperty, {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
         {MicM33ScrollItem::TextProperty, {.Display = DisplayAttribute::FromCatalogue("Text")}},
     },
     Rules(ObjectValidator<MicM33ScrollItem, &MicM33ScrollItem::ValidateMicScrollItem>())}};
@@ -27,8 +27,8 @@ const AnnotationRegistration<MicM33ScrollItem> annotations{AnnotationTable{
 // The action ID comes after the entry code and clears it; the generic round trip therefore
 // samples only the action ID.
 const GUI::RecordBinding<MicM33ScrollItem, Record> MicM33ScrollItem::recordBinding{
-    Unsampled(GUI::Bind("EntryCode", &Record::EntryCode)),
-    GUI::Bind("ItemActionID", &Record::ItemActionID),
+    Unsampled(GUI::Bind(EntryCodeProperty, &Record::EntryCode)),
+    GUI::Bind(ItemActionIDProperty, &Record::ItemActionID),
     GUI::Bind(TextProperty, &Record::Text),
 };
 
@@ -36,7 +36,7 @@ MicM33ScrollItem::MicM33ScrollItem(IMicM33ScrollBox* box) : m_parentScrollBox(bo
 
 void MicM33ScrollItem::SetItemActionID(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_itemActionID, value, QStringLiteral("ItemActionID"), {ItemActionProperty}) && value)
+    if (SetProperty(m_itemActionID, value, ItemActionIDProperty, {ItemActionProperty}) && value)
         SetEntryCode(std::nullopt);
 }
 
@@ -53,7 +53,7 @@ void MicM33ScrollItem::SetItemAction(const std::shared_ptr<MorvAction>& action)
 
 void MicM33ScrollItem::SetEntryCode(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_entryCode, value, QStringLiteral("EntryCode")) && value)
+    if (SetProperty(m_entryCode, value, EntryCodeProperty) && value)
         SetItemActionID(std::nullopt);
 }
 

@@ -39,7 +39,7 @@ PropertyAnnotations chimeField(const char* label, const char* description, const
 
 const AnnotationRegistration<DialoutViewModel> annotations{AnnotationTable{{
     {DialoutViewModel::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
-    {"DialoutRingingTimeoutSeconds", {.Display = DisplayAttribute::FromCatalogue("RingingTimeoutSeconds"),
+    {DialoutViewModel::DialoutRingingTimeoutSecondsProperty, {.Display = DisplayAttribute::FromCatalogue("RingingTimeoutSeconds"),
                                       .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(5, 120))}},
     {"DialoutUserInactivityTimeoutSeconds", {.Display = DisplayAttribute::FromCatalogue("DialoutUserInactivityTimeoutSeconds"),
                                              .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(2, 30))}},
@@ -55,9 +55,9 @@ const AnnotationRegistration<DialoutViewModel> annotations{AnnotationTable{{
     {"LiveDialoutChime", chimeField("Chime", "DialOutChimeDescription", kLiveGroup)},
     {"DelayedAnnouncementClass", classField(kDelayedGroup)},
     {"DelayedDialoutChime", chimeField("Chime", "DialOutChimeDescription", kDelayedGroup)},
-    {"DelayedPlayCount", {.Display = DisplayAttribute::FromCatalogue("PlayCount", "ttPlayCount"), .FieldSize = SmallFieldAttribute(),
+    {DialoutViewModel::DelayedPlayCountProperty, {.Display = DisplayAttribute::FromCatalogue("PlayCount", "ttPlayCount"), .FieldSize = SmallFieldAttribute(),
                           .GroupDisplay = GroupDisplayAttribute{kDelayedGroup}}},
-    {"DelayedRepeatInterval", {.Display = DisplayAttribute::FromCatalogue("RepeatInterval", "ttRepeatInterval"),
+    {DialoutViewModel::DelayedRepeatIntervalProperty, {.Display = DisplayAttribute::FromCatalogue("RepeatInterval", "ttRepeatInterval"),
                                .FieldSize = SmallFieldAttribute(), .GroupDisplay = GroupDisplayAttribute{kDelayedGroup}}},
 }}};
 

@@ -18,7 +18,7 @@ namespace {
 
 const AnnotationRegistration<CobranetTransmitter> annotations{AnnotationTable{
     {
-        {"ID", {.Hidden = HiddenAttribute()}},
+        {CobranetTransmitter::IDProperty, {.Hidden = HiddenAttribute()}},
         {CobranetTransmitter::TypeStringProperty, {.Hidden = HiddenAttribute()}},
         {CobranetTransmitter::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
     },
@@ -34,7 +34,7 @@ bool isRemote(CobranetTransmitterTypes role)
 // The role comes last and past its setter: a record in the role Unused keeps its number and count
 // in the stored fields, where they read 0.
 const GUI::RecordBinding<CobranetTransmitter, Model::Transmitter> CobranetTransmitter::recordBinding{
-    GUI::Bind("ID", &Record::ID),
+    GUI::Bind(CobranetTransmitter::IDProperty, &Record::ID),
     GUI::Bind(CobranetTransmitter::BundleProperty, &Record::Bundle),
     GUI::Bind(CobranetTransmitter::NumberOfChannelsProperty, &Record::NumberOfChannels),
     GUI::BindStored(CobranetTransmitter::TypeStringProperty, &Record::TypeString, &CobranetTransmitter::m_TypeString),
@@ -77,7 +77,7 @@ void CobranetTransmitter::SetType(CobranetTransmitterTypes value)
         SetNumberOfChannels(0);
     }
     m_TypeString = name;
-    TrackPropertyChanged(true, QStringLiteral("Type"));
+    TrackPropertyChanged(true, TypeProperty);
     TrackPropertyChanged(false, NumberOfChannelsProperty);
     TrackPropertyChanged(false, BundleProperty);
 }

@@ -22,15 +22,15 @@ namespace {
 const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
     {IntercomButtonAction::ButtonNumberProperty, {.Hidden = HiddenAttribute()}},
     {IntercomButtonAction::ActionTypeProperty, {.Display = DisplayAttribute::FromCatalogue("Action")}},
-    {"NumbersToDial", {.Display = DisplayAttribute::FromCatalogue("DialNumber", "ttNumbersToDial"),
+    {IntercomButtonAction::NumbersToDialProperty, {.Display = DisplayAttribute::FromCatalogue("DialNumber", "ttNumbersToDial"),
                        .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("ActionType")}}},
     {IntercomButtonAction::EventIDToStartProperty, {.Hidden = HiddenAttribute()}},
-    {"EventToStart", {.Display = DisplayAttribute::FromCatalogue("StartEvent"),
+    {IntercomButtonAction::EventToStartProperty, {.Display = DisplayAttribute::FromCatalogue("StartEvent"),
                       .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("ParentDevice.ParentSystem.Events"),
                                                                   .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
                                                                   .SortMemberPath = QStringLiteral("DisplayString")}}},
     {IntercomButtonAction::GlobalActionIDProperty, {.Hidden = HiddenAttribute()}},
-    {"GlobalAction", {.Display = DisplayAttribute::FromCatalogue("GlobalActionC")}},
+    {IntercomButtonAction::GlobalActionProperty, {.Display = DisplayAttribute::FromCatalogue("GlobalActionC")}},
     {IntercomButtonAction::ActiveStateProperty, {.Display = DisplayAttribute::FromCatalogue("LogicStateC")}},
     {IntercomButtonAction::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
@@ -43,7 +43,7 @@ const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> Inte
     GUI::Bind(ActionTypeProperty, &Record::ActionType),
     GUI::Bind(ButtonNumberProperty, &Record::ButtonNumber),
     GUI::BindStored(EventIDToStartProperty, &Record::EventIDToStart, &IntercomButtonAction::m_EventIDToStart),
-    GUI::Bind("NumbersToDial", &Record::NumbersToDial),
+    GUI::Bind(NumbersToDialProperty, &Record::NumbersToDial),
     GUI::Bind(ActiveStateProperty, &Record::ActiveState),
     GUI::Bind(GlobalActionIDProperty, &Record::GlobalActionID),
     GUI::ApplyStep("device settings", &IntercomButtonAction::applyDeviceSettings),
@@ -71,7 +71,7 @@ void IntercomButtonAction::SetNumbersToDial(const std::optional<QString>& value)
             kept.append(c);
     }
     m_numbersToDial = kept;
-    TrackPropertyChanged(true, QStringLiteral("NumbersToDial"));
+    TrackPropertyChanged(true, NumbersToDialProperty);
 }
 
 std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> IntercomButtonAction::EventToStart()

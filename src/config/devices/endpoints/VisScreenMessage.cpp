@@ -17,7 +17,7 @@ namespace {
 
 const AnnotationRegistration<VisScreenMessage> annotations{AnnotationTable{{
     {VisScreenMessage::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RequiredAttribute())}},
-    {"MessageURL", {.Display = DisplayAttribute::FromCatalogue("MessageUrl"), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::MessageURLProperty, {.Display = DisplayAttribute::FromCatalogue("MessageUrl"), .Rules = Rules(RequiredAttribute())}},
     {VisScreenMessage::FormatProperty, {.Display = DisplayAttribute::FromCatalogue("Format"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
     {VisScreenMessage::CountProperty, {.Display = DisplayAttribute::FromCatalogue("Count"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
     {VisScreenMessage::PriorityProperty, {.Display = DisplayAttribute::FromCatalogue("Priority"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
@@ -35,7 +35,7 @@ const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> VisScreenMes
     GUI::Bind(VisScreenMessage::CountProperty, &Model::VisScreenMessage::Count),
     GUI::Bind(VisScreenMessage::HoldTimeProperty, &Model::VisScreenMessage::HoldTime),
     GUI::Step("ID", &VisScreenMessage::parseID, &VisScreenMessage::applyID),
-    GUI::Bind("MessageURL", &Model::VisScreenMessage::MessageUrl),
+    GUI::Bind(VisScreenMessage::MessageURLProperty, &Model::VisScreenMessage::MessageUrl),
     GUI::Bind(VisScreenMessage::PriorityProperty, &Model::VisScreenMessage::Priority),
     GUI::Bind(VisScreenMessage::RefreshRateProperty, &Model::VisScreenMessage::RefreshRate),
 };
@@ -73,7 +73,7 @@ void VisScreenMessage::SetMessageURL(const std::optional<QString>& value)
     if (value == m_messageURL)
         return;
     TrackPropertyChanged(false, QStringLiteral("DisplayString"));
-    SetProperty(m_messageURL, value, QStringLiteral("MessageURL"));
+    SetProperty(m_messageURL, value, MessageURLProperty);
 }
 
 std::optional<QString> VisScreenMessage::Format()

@@ -52,7 +52,7 @@ const GUI::RecordBinding<EQBand, Model::EQBand> EQBand::recordBinding{
         GUI::Bind(EQBand::BandwidthProperty, &Model::EQBand::Bandwidth),
         GUI::Bind(EQBand::CenterFrequencyProperty, &Model::EQBand::CenterFrequency),
         GUI::Bind(EQBand::ClassProperty, &Model::EQBand::Class),
-        GUI::Bind("Gain", &Model::EQBand::Gain),
+        GUI::Bind(EQBand::GainProperty, &Model::EQBand::Gain),
         GUI::Bind(EQBand::SlopeProperty, &Model::EQBand::Slope),
     },
     {
@@ -150,7 +150,7 @@ void EQBand::SetGain(const std::optional<double>& value)
         m_gain = double(*limits.Maximum);
     if (m_gain && limits.Minimum && *m_gain < *limits.Minimum)
         m_gain = double(*limits.Minimum);
-    TrackPropertyChanged(true, QStringLiteral("Gain"));
+    TrackPropertyChanged(true, GainProperty);
     TrackPropertyChanged(false, GainStringProperty);
 }
 

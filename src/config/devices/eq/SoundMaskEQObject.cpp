@@ -210,7 +210,7 @@ void SoundMaskEQObject::SetGainRampStart(const std::optional<QDateTime>& value)
         SetGainRampEnd(m_gainRampStart);
     if (const auto end = GainRampEnd(); end && m_gainRampStart && *end < *m_gainRampStart)
         SetGainRampEnd(m_gainRampStart);
-    TrackPropertyChanged(true, QStringLiteral("GainRampStart"));
+    TrackPropertyChanged(true, GainRampStartProperty);
     TrackPropertyChanged(false, GainRampStartOffsetProperty);
     TrackPropertyChanged(false, GainRampStartTimeSpanProperty);
 }

@@ -58,7 +58,7 @@ const AnnotationRegistration<InboundTrunkConfiguration> annotations{AnnotationTa
         {InboundTrunkConfiguration::SipProperty, {.Display = DisplayAttribute::FromCatalogue("LocalSipIp", "ttLocalSipIp"), .FieldSize = MediumFieldAttribute(),
                  .GroupDisplay = Group("Basic"), .ItemLookupField = discoveredAddresses(),
                  .Rules = Rules(RequiredAttribute(), ValidateObjectAttribute())}},
-        {"RtpIpAddress", {.Display = DisplayAttribute::FromCatalogue("RtpIpAddress"), .Resettable = ResettableAttribute(),
+        {InboundTrunkConfiguration::RtpIpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("RtpIpAddress"), .Resettable = ResettableAttribute(),
                           .FieldSize = MediumFieldAttribute(), .GroupDisplay = Group("Basic"),
                           .ItemLookupField = discoveredAddresses(), .Rules = Rules(RequiredAttribute(), IpAddressAttribute())}},
         {"DisableTranscoding", Field("DisableTranscoding", "Codec")},
@@ -86,7 +86,7 @@ const GUI::RecordBinding<InboundTrunkConfiguration, Trunk> InboundTrunkConfigura
     GUI::Step("InboundExtension", &InboundTrunkConfiguration::parseExtension, &InboundTrunkConfiguration::applyExtension),
     GUI::Bind(InboundTrunkConfiguration::PasswordProperty, &Trunk::InboundPassword),
     GUI::Bind(InboundTrunkConfiguration::UsernameProperty, &Trunk::InboundUsername),
-    GUI::Bind("RtpIpAddress", &Trunk::RtpIpAddress),
+    GUI::Bind(InboundTrunkConfiguration::RtpIpAddressProperty, &Trunk::RtpIpAddress),
     GUI::Step("Sip", &InboundTrunkConfiguration::parseSip, &InboundTrunkConfiguration::applySip),
     GUI::Bind(InboundTrunkConfiguration::DisableTranscodingProperty, &Trunk::DisableTranscoding),
     GUI::Bind(InboundTrunkConfiguration::RenegotiateCodecOnReinviteProperty, &Trunk::RenegotiateCodecOnReinvite),
@@ -170,7 +170,7 @@ void InboundTrunkConfiguration::SetRtpIpAddress(const std::optional<QString>& va
         return;
     const auto address = controllerAddress();
     m_rtpIpAddress = address && value == address ? std::nullopt : value;
-    TrackPropertyChanged(true, QStringLiteral("RtpIpAddress"));
+    TrackPropertyChanged(true, RtpIpAddressProperty);
 }
 
 void InboundTrunkConfiguration::ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress)
