@@ -5,8 +5,8 @@
 //
 //     // In the class: static const GUI::RecordBinding<EmailList, Model::EmailList> recordBinding;
 //     const GUI::RecordBinding<EmailList, Model::EmailList> EmailList::recordBinding{
-//         GUI::Bind("Description", &Model::EmailList::Description),
-//         GUI::Bind("ID", &Model::EmailList::ID),
+//         GUI::Bind(DescriptionProperty, &Model::EmailList::Description),
+//         GUI::Bind(IDProperty, &Model::EmailList::ID),
 //         GUI::Step("addresses", &EmailList::parseAddresses, &EmailList::applyAddresses),
 //     };
 //     void EmailList::ParseModel(const Model::EmailList& m) { recordBinding.Parse(*this, m); }
@@ -33,6 +33,7 @@
 //         .Exempt = {"PromptForEvent"}}};
 
 #include "core/BindingRegistry.h"
+#include "core/PropertyName.h"
 #include "core/QivViewModelBase.h"
 
 #include <QMetaProperty>
@@ -110,15 +111,23 @@ struct RoundTrip {
     QStringList Exempt;
 };
 
+/// The property a field row names: its name constant (`DescriptionProperty`) or, for a property
+/// declared without a form, its literal name.
+struct RowName {
+    constexpr RowName(const char* name) : Name(name) {}
+    constexpr RowName(const PropertyName& name) : Name(name.Latin1()) {}
+    const char* Name;
+};
+
 /// A field row: property and field of one type.
 template <class Record, class Field>
-FieldRow<Record, Field> Bind(const char* property, Field Record::*field);
+FieldRow<Record, Field> Bind(RowName property, Field Record::*field);
 /// A field row with a converter pair where the types differ.
 template <class Property, class Record, class Field, class ToProperty, class ToField>
-FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToProperty toProperty, ToField toField);
+FieldRow<Record, Field> Bind(RowName property, Field Record::*field, ToProperty toProperty, ToField toField);
 /// A field row that reads and writes the member behind the property, past its setter and getter.
 template <class Object, class Record, class Field>
-FieldRow<Record, Field> BindStored(const char* property, Field Record::*field, Field Object::*member);
+FieldRow<Record, Field> BindStored(RowName property, Field Record::*field, Field Object::*member);
 
 namespace BindingDetail {
 template <class Object>
@@ -302,10 +311,10 @@ namespace BindingDetail {
 /// The parts of a field row that depend only on the field: its sample, its comparison and whether
 /// it is set.
 template <class Record, class Field>
-FieldRow<Record, Field> fieldRow(const char* property, QMetaType propertyType, Field Record::*field)
+FieldRow<Record, Field> fieldRow(RowName property, QMetaType propertyType, Field Record::*field)
 {
     FieldRow<Record, Field> row;
-    row.Name = property;
+    row.Name = property.Name;
     row.PropertyType = propertyType;
     row.Member = field;
     row.Sample = [field](Record& record, int salt) { sampleValue(record.*field, salt); };
@@ -349,14 +358,14 @@ void writeProperty(QObject& object, const QMetaProperty& meta, T value)
 } // namespace BindingDetail
 
 template <class Record, class Field>
-FieldRow<Record, Field> Bind(const char* property, Field Record::*field)
+FieldRow<Record, Field> Bind(RowName property, Field Record::*field)
 {
     return Bind<Field>(
         property, field, [](const Field& value) { return value; }, [](const Field& value) { return value; });
 }
 
 template <class Property, class Record, class Field, class ToProperty, class ToField>
-FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToProperty toProperty, ToField toField)
+FieldRow<Record, Field> Bind(RowName property, Field Record::*field, ToProperty toProperty, ToField toField)
 {
     auto row = BindingDetail::fieldRow(property, QMetaType::fromType<Property>(), field);
     row.Parse = [field, toProperty](QObject& object, const Record& record, const QMetaProperty& meta) {
@@ -369,7 +378,7 @@ FieldRow<Record, Field> Bind(const char* property, Field Record::*field, ToPrope
 }
 
 template <class Object, class Record, class Field>
-FieldRow<Record, Field> BindStored(const char* property, Field Record::*field, Field Object::*member)
+FieldRow<Record, Field> BindStored(RowName property, Field Record::*field, Field Object::*member)
 {
     auto row = BindingDetail::fieldRow(property, QMetaType::fromType<Field>(), field);
     row.Parse = [field, member](QObject& object, const Record& record, const QMetaProperty&) {

@@ -15,18 +15,16 @@ namespace DeclaredFixtures {
 class IPanel {
 public:
     virtual ~IPanel() = default;
-    virtual std::optional<QString> Reported() = 0;
-    virtual void SetReported(const std::optional<QString>& value) = 0;
-    virtual std::optional<qint32> Tuning() = 0;
-    virtual void SetTuning(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Reported)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Tuning)
 };
 
 class Panel : public GUI::QivViewModelBase, public IPanel {
     Q_OBJECT
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, Rate, "Summary", "Range")
-    QIV_UNTRACKED_SHOWN_OVERRIDE(std::optional<QString>, Reported)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, Tuning)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, Limit, storeLogged)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, Rate, QStringLiteral("Summary"), QStringLiteral("Range"))
+    QIV_SHOWN(OVERRIDE, UNTRACKED, std::optional<QString>, Reported)
+    QIV_SHOWN(OVERRIDE, QUIET, std::optional<qint32>, Tuning)
+    QIV_SHOWN(NONCONST, BY(storeLogged), std::optional<qint32>, Limit)
 
 public:
     /// Whether the panel carries the rate and the tuning (a type gate).

@@ -8,6 +8,8 @@
 #include <QMetaProperty>
 #include <QStringList>
 
+#include <string_view>
+
 namespace DeclaredFixtures {
 
 std::optional<qint32> Panel::Rate()
@@ -89,6 +91,18 @@ TEST(DeclaredProperties, UntrackedAndQuietShownSettersLeaveTheObjectClean)
     EXPECT_EQ(asInterface.Reported(), QString());
     panel.Carried = false;
     EXPECT_EQ(asInterface.Tuning(), std::nullopt);
+}
+
+TEST(DeclaredProperties, EachDeclarationYieldsItsNameConstant)
+{
+    static_assert(std::string_view(Panel::RateProperty.Latin1()) == "Rate");
+    static_assert(std::string_view(DeclaredFixtures::IPanel::TuningProperty.Latin1()) == "Tuning");
+    const QString limit = Panel::LimitProperty;
+    EXPECT_EQ(limit, QStringLiteral("Limit"));
+    EXPECT_FALSE(limit.isNull()) << "notifications refuse a null name";
+    EXPECT_TRUE(Panel::ReportedProperty == QStringLiteral("Reported"));
+    EXPECT_FALSE(Panel::ReportedProperty == QStringLiteral("Report"));
+    EXPECT_GE(Panel::staticMetaObject.indexOfProperty(Panel::TuningProperty.Latin1()), 0);
 }
 
 TEST(DeclaredProperties, StoredByFormGoesThroughTheClassesStore)

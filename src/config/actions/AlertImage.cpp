@@ -35,13 +35,13 @@ QString joinPath(const QString& first, const QString& second)
 
 const AnnotationRegistration<AlertImage> annotations{AnnotationTable{
     {
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"CategoryID", {.Hidden = HiddenAttribute()}},
-        {"HostAbsoluteAddress", {.Hidden = HiddenAttribute()}},
-        {"ClientUri", {.Hidden = HiddenAttribute()}},
-        {"ImageUri", {.Hidden = HiddenAttribute()}},
-        {"IsLoading", {.Hidden = HiddenAttribute()}},
-        {"ImageSource", {.Hidden = HiddenAttribute()}},
+        {AlertImage::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {AlertImage::CategoryIDProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::HostAbsoluteAddressProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::ClientUriProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::ImageUriProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::IsLoadingProperty, {.Hidden = HiddenAttribute()}},
+        {AlertImage::ImageSourceProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<AlertImage, &AlertImage::ValidateImage>())}};
 
@@ -54,12 +54,12 @@ void AlertImage::SetWebAppRelativeRoot(const QString& root) { webAppRoot() = roo
 
 const GUI::RecordBinding<AlertImage, Model::AlertImage> AlertImage::recordBinding{
     GUI::Bind<qint32>(
-        "ID", &Model::AlertImage::ID, [](const std::optional<qint32>& id) { return *id; },
+        IDProperty, &Model::AlertImage::ID, [](const std::optional<qint32>& id) { return *id; },
         [](qint32 id) { return std::optional<qint32>(id); })
         .WhenSet(),
-    GUI::Bind("CategoryID", &Model::AlertImage::CategoryID),
-    GUI::Bind("Description", &Model::AlertImage::Description),
-    GUI::Bind("FileName", &Model::AlertImage::ImageUri).WhenSet(),
+    GUI::Bind(CategoryIDProperty, &Model::AlertImage::CategoryID),
+    GUI::Bind(DescriptionProperty, &Model::AlertImage::Description),
+    GUI::Bind(FileNameProperty, &Model::AlertImage::ImageUri).WhenSet(),
 };
 
 AlertImage::AlertImage(IMorv* system) : m_parentSystem(system)
@@ -99,12 +99,12 @@ void AlertImage::SetCategory(const CategoryPtr& category)
 
 void AlertImage::SetDescription(const std::optional<QString>& value)
 {
-    SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+    SetProperty(m_description, value.value_or(QString()), DescriptionProperty, {DisplayStringProperty});
 }
 
 void AlertImage::SetFileName(const std::optional<QString>& value)
 {
-    if (SetProperty(m_fileName, BareFileName(value.value_or(QString())), QStringLiteral("FileName")))
+    if (SetProperty(m_fileName, BareFileName(value.value_or(QString())), FileNameProperty))
         SetImageSource(QImage());
 }
 

@@ -32,22 +32,22 @@ class AlertImage : public GUI::QivViewModelBase,
                    public Interfaces::IImageOwner,
                    public Interfaces::IModelParser<Model::AlertImage> {
     Q_OBJECT
-    QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OWN, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocates the next free image ID on the first read while unset.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory> Category READ Category WRITE SetCategory)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, CategoryID, "Category")
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImageCategory>, Category)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, CategoryID, CategoryProperty)
+    QIV_WRITABLE(std::optional<QString>, Description)
     /// The local controller's address; 127.0.0.1 without one.
-    QIV_DERIVED_OVERRIDE(QString, HostAbsoluteAddress)
+    QIV_COMPUTED(OVERRIDE, QString, HostAbsoluteAddress)
     /// The picture under the controller's web application.
-    QIV_DERIVED_OVERRIDE(QUrl, ClientUri)
+    QIV_COMPUTED(OVERRIDE, QUrl, ClientUri)
     /// The picture in the controller's image folder; an empty address without a file name.
-    QIV_DERIVED_OVERRIDE(QUrl, ImageUri)
-    QIV_UNTRACKED_OVERRIDE(bool, IsLoading, "ImageSource")
-    Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
-    Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QUrl, ImageUri)
+    QIV_STORED(OVERRIDE, UNTRACKED, bool, IsLoading, ImageSourceProperty)
+    QIV_WRITABLE(QImage, ImageSource)
+    QIV_WRITABLE(std::optional<QString>, FileName)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using CategoryPtr = std::shared_ptr<Interfaces::IAlertImageCategory>;

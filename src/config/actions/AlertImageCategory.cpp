@@ -11,15 +11,15 @@ namespace {
 const QString kDisplayString = QStringLiteral("DisplayString");
 
 const GUI::DataAnnotations::AnnotationRegistration<AlertImageCategory> annotations{GUI::DataAnnotations::AnnotationTable{
-    {"ID", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},
-    {"Name", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Name")}},
+    {AlertImageCategory::IDProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},
+    {AlertImageCategory::NameProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Name")}},
 }};
 
 } // namespace
 
 const GUI::RecordBinding<AlertImageCategory, Model::AlertImageCategory> AlertImageCategory::recordBinding{
-    GUI::Bind("ID", &Model::AlertImageCategory::ID),
-    GUI::Bind("Name", &Model::AlertImageCategory::Name),
+    GUI::Bind(AlertImageCategory::IDProperty, &Model::AlertImageCategory::ID),
+    GUI::Bind(AlertImageCategory::NameProperty, &Model::AlertImageCategory::Name),
 };
 
 AlertImageCategory::AlertImageCategory(IMorv* system) : m_parentSystem(system)

@@ -21,12 +21,12 @@ class AlertImageCategory : public GUI::QivViewModelBase,
                            public Interfaces::IAlertImageCategory,
                            public Interfaces::IModelParser<Model::AlertImageCategory> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocates the next free category ID on the first read while unset.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "CanHaveAlertImages")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    QIV_DERIVED_OVERRIDE_AS(bool, CanHaveAlertImages, ID() <= 8)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty, CanHaveAlertImagesProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
+    QIV_COMPUTED_AS(OVERRIDE, bool, CanHaveAlertImages, ID() <= 8)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// The reserved category the root never keeps in its list.

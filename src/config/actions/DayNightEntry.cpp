@@ -22,21 +22,21 @@ TimeSpan timeOfDayOf(const QDateTime& value)
 }
 
 const GUI::DataAnnotations::AnnotationRegistration<DayNightEntry> annotations{GUI::DataAnnotations::AnnotationTable{
-    {"WeekDay", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
-    {"DayStart", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
-    {"DayStartTime", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("DayStart")}},
-    {"NightStart", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
-    {"NightStartTime", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("NightStart")}},
-    {"Enabled", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Enabled")}},
+    {DayNightEntry::WeekDayProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {DayNightEntry::DayStartProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {DayNightEntry::DayStartTimeProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("DayStart")}},
+    {DayNightEntry::NightStartProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {DayNightEntry::NightStartTimeProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("NightStart")}},
+    {DayNightEntry::EnabledProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Enabled")}},
 }};
 
 } // namespace
 
 const GUI::RecordBinding<DayNightEntry, Model::DayNightEntry> DayNightEntry::recordBinding{
-    GUI::Bind("DayStart", &Model::DayNightEntry::DayStart),
-    GUI::Bind("Enabled", &Model::DayNightEntry::Enabled),
-    GUI::Bind("NightStart", &Model::DayNightEntry::NightStart),
-    GUI::Bind("WeekDay", &Model::DayNightEntry::WeekDay),
+    GUI::Bind(DayNightEntry::DayStartProperty, &Model::DayNightEntry::DayStart),
+    GUI::Bind(DayNightEntry::EnabledProperty, &Model::DayNightEntry::Enabled),
+    GUI::Bind(DayNightEntry::NightStartProperty, &Model::DayNightEntry::NightStart),
+    GUI::Bind(DayNightEntry::WeekDayProperty, &Model::DayNightEntry::WeekDay),
 };
 
 DayNightEntry::DayNightEntry()

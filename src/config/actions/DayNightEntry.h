@@ -20,13 +20,13 @@ namespace ConfigurationObjects {
 
 class DayNightEntry : public GUI::QivViewModelBase, public Interfaces::IModelParser<Model::DayNightEntry> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_QUIET(Model::DayOfWeek, WeekDay)
-    QIV_PROPERTY(Model::TimeSpan, DayStart, "DayStartTime", "DisplayString")
-    Q_PROPERTY(QDateTime DayStartTime READ DayStartTime WRITE SetDayStartTime)
-    QIV_PROPERTY(Model::TimeSpan, NightStart, "NightStartTime", "DisplayString")
-    Q_PROPERTY(QDateTime NightStartTime READ NightStartTime WRITE SetNightStartTime)
-    QIV_PROPERTY(bool, Enabled, "DayStartTime", "NightStartTime")
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_STORED(OWN, QUIET, Model::DayOfWeek, WeekDay)
+    QIV_PROPERTY(Model::TimeSpan, DayStart, DayStartTimeProperty, DisplayStringProperty)
+    QIV_WRITABLE(QDateTime, DayStartTime)
+    QIV_PROPERTY(Model::TimeSpan, NightStart, NightStartTimeProperty, DisplayStringProperty)
+    QIV_WRITABLE(QDateTime, NightStartTime)
+    QIV_PROPERTY(bool, Enabled, DayStartTimeProperty, NightStartTimeProperty)
 
 public:
     /// Sunday, 06:00 to 18:00, not in force.

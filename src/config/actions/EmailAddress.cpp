@@ -8,13 +8,13 @@ namespace ConfigurationObjects {
 namespace {
 
 const GUI::DataAnnotations::AnnotationRegistration<EmailAddress> annotations{GUI::DataAnnotations::AnnotationTable{
-    {"Address", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Address")}},
+    {EmailAddress::AddressProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Address")}},
 }};
 
 } // namespace
 
 const GUI::RecordBinding<EmailAddress, Model::EmailAddress> EmailAddress::recordBinding{
-    GUI::Bind("Address", &Model::EmailAddress::Address),
+    GUI::Bind(EmailAddress::AddressProperty, &Model::EmailAddress::Address),
 };
 
 void EmailAddress::ParseModel(const Model::EmailAddress& m) { recordBinding.Parse(*this, m); }

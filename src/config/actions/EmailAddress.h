@@ -17,7 +17,7 @@ namespace ConfigurationObjects {
 
 class EmailAddress : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_PROPERTY(std::optional<QString>, Address, "DisplayString")
+    QIV_PROPERTY(std::optional<QString>, Address, DisplayStringProperty)
     QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, m_Address.value_or(QString()))
 
 public:

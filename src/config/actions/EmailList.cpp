@@ -45,15 +45,13 @@ EmailList::EmailList(IMorv* system) : m_parentSystem(system)
 
 qint32 EmailList::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root scans keeps this list out of its count.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextEmailListID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextEmailListID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void EmailList::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 QString EmailList::EmailListString()
 {

@@ -28,7 +28,8 @@ class EmailList : public GUI::QivViewModelBase,
                   public Interfaces::IModelParser<Model::EmailList> {
     Q_OBJECT
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// Allocates the next free list ID on the first read while unset.
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(bool, NotifyOnFault)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::EmailAddress>, CurrentlySelectedEmailAddress)
@@ -41,9 +42,6 @@ public:
     /// `system` is a non-owning back-link: the root owns its lists.
     explicit EmailList(IMorv* system);
 
-    /// Allocates the next free list ID on the first read while unset.
-    qint32 ID() override;
-    void SetID(qint32 value);
     const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() override { return m_emailAddressesView; }
 
     void AddEmailAddress(const AddressPtr& address) override;
@@ -71,7 +69,6 @@ private:
     void replaceAddresses(const QList<AddressPtr>& addresses);
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     GUI::ObservableList<AddressPtr> m_emailAddresses;
     GUI::ReadOnlyObservableList<AddressPtr> m_emailAddressesView{m_emailAddresses};
 };

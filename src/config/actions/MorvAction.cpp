@@ -151,6 +151,7 @@ const GUI::DataAnnotations::AnnotationRegistration<MorvAction> actionAnnotations
 
 MorvAction::MorvAction(IMorv* system, IActionOwner* parent) : m_system(system)
 {
+    m_AvFlag = Types::AudioVisual::Both;
     m_CanChangeDestination = true;
     m_ControlWidth_Level2 = 300;
     m_ControlWidth_Level1 = 125;
@@ -309,16 +310,11 @@ bool MorvAction::IsDefaultAction()
 
 qint32 MorvAction::ID()
 {
-    if (m_id == 0 && m_system) {
-        m_id = -1;
-        m_id = m_system->NextActionID();
+    if (m_ID == 0 && m_system) {
+        m_ID = -1;
+        m_ID = m_system->NextActionID();
     }
-    return m_id;
-}
-
-void MorvAction::SetID(qint32 value)
-{
-    SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString")});
+    return m_ID;
 }
 
 void MorvAction::SetDescription(const std::optional<QString>& value)
@@ -566,16 +562,15 @@ void MorvAction::SetLogicID(const std::optional<qint32>& value)
 
 std::optional<Types::AudioVisual> MorvAction::AvFlag()
 {
-    if (!m_avFlag && !ReadingStoredValues())
-        m_avFlag = Types::AudioVisual::Both;
-    return m_avFlag;
+    if (!m_AvFlag && !ReadingStoredValues())
+        m_AvFlag = Types::AudioVisual::Both;
+    return m_AvFlag;
 }
 
-void MorvAction::SetAvFlag(const std::optional<Types::AudioVisual>& value) { SetProperty(m_avFlag, value, QStringLiteral("AvFlag")); }
 bool MorvAction::PromptForEvent() { return (ReadingStoredValues() || CanPromptForEvent()) && m_PromptForEvent; }
 void MorvAction::SetIp(const QString& value) { SetProperty(m_ip, std::optional<QString>(value), QStringLiteral("Ip")); }
-void MorvAction::SetStartDelay(const std::optional<qint32>& value) { SetProperty(m_startDelay, value, QStringLiteral("StartDelay"), {QStringLiteral("StartDelayString")}); }
-QString MorvAction::StartDelayString() const { return QString::number(m_startDelay.value_or(0)); }
+std::optional<qint32> MorvAction::StartDelay() const { return ReadingStoredValues() ? m_StartDelay : m_StartDelay.value_or(0); }
+QString MorvAction::StartDelayString() const { return QString::number(m_StartDelay.value_or(0)); }
 
 void MorvAction::SetStartDelayString(const std::optional<QString>& value)
 {

@@ -57,7 +57,7 @@ class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser
     // Texts.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_DERIVED_NONCONST(QString, ExtraInfo)
-    Q_PROPERTY(int ID READ ID WRITE SetID)
+    QIV_SHOWN(NONCONST, TRACKED, int, ID, DisplayStringProperty)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Types::ActionTypes Type READ Type WRITE SetType)
     QIV_PROPERTY_GATED(std::optional<qint32>, FaultNumber, gateOpen(Gate::Fault))
@@ -84,14 +84,15 @@ class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser
     QIV_PROPERTY_SHOWN(std::optional<bool>, UseTakeText, QStringLiteral("SignText"), QStringLiteral("VisualTextPreview"))
     QIV_PROPERTY_GATED(std::optional<double>, DelayAudioSeconds, gateOpen(Gate::Play))
     Q_PROPERTY(std::optional<int> LogicID READ LogicID WRITE SetLogicID)
-    Q_PROPERTY(std::optional<Types::AudioVisual> AvFlag READ AvFlag WRITE SetAvFlag)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<Types::AudioVisual>, AvFlag)
     QIV_PROPERTY_GATED(std::optional<qint32>, StopMicNumber, gateOpen(Gate::StopAnnouncement), "StopMic", "StopActionList")
     QIV_PROPERTY_GATED(std::optional<qint32>, StopActionID, gateOpen(Gate::StopAnnouncement), "StopAction", "ExtraInfo")
     QIV_PROPERTY_SHOWN(bool, PromptForEvent)
     QIV_PROPERTY(std::optional<qint32>, Login)
     QIV_PROPERTY(std::optional<qint32>, LoginPromptID)
     Q_PROPERTY(QString Ip READ Ip WRITE SetIp)
-    Q_PROPERTY(std::optional<int> StartDelay READ StartDelay WRITE SetStartDelay)
+    /// 0 while none is stored (none while the base reads stored values).
+    QIV_SHOWN(OWN, TRACKED, std::optional<int>, StartDelay, QStringLiteral("StartDelayString"))
     QIV_PROPERTY(std::optional<qint32>, EntryCode, "ButtonNumber", "DestinationType", "AvailableDestinationTypes")
     QIV_PROPERTY(std::optional<qint32>, EndEntryCode)
     QIV_PROPERTY_SHOWN(std::optional<qint32>, AnncClassID, QStringLiteral("AnncClass"))
@@ -131,12 +132,12 @@ public:
     // Owner and root.
     IMorv* ParentSystem() const { return m_system; }
     /// The ID as stored: 0 while unnumbered, -1 while the root searches one for it.
-    qint32 StoredID() const { return m_id; }
+    qint32 StoredID() const { return m_ID; }
     /// Gives an unnumbered action its ID without asking the root (which is numbering it).
     void TakeFreeID(qint32 id)
     {
-        if (m_id == 0)
-            m_id = id;
+        if (m_ID == 0)
+            m_ID = id;
     }
     /// The owner, or none once the owner has been destroyed.
     IActionOwner* Parent() const;
@@ -144,8 +145,6 @@ public:
     bool IsDefaultAction();
 
     // Identity and type.
-    qint32 ID();
-    void SetID(qint32 value);
     std::optional<QString> Description() const { return m_description; }
     void SetDescription(const std::optional<QString>& value);
     Types::ActionTypes Type() const { return m_type; }
@@ -172,13 +171,8 @@ public:
     void SetLogicState(const std::optional<Types::LogicStates>& value);
     std::optional<qint32> LogicID() const { return m_logicId; }
     void SetLogicID(const std::optional<qint32>& value);
-    std::optional<Types::AudioVisual> AvFlag();
-    void SetAvFlag(const std::optional<Types::AudioVisual>& value);
     QString Ip() const { return m_ip.value_or(QString(QLatin1String(""))); }
     void SetIp(const QString& value);
-    /// 0 while none is stored (none while the base reads stored values).
-    std::optional<qint32> StartDelay() const { return ReadingStoredValues() ? m_startDelay : m_startDelay.value_or(0); }
-    void SetStartDelay(const std::optional<qint32>& value);
     QString StartDelayString() const;
     void SetStartDelayString(const std::optional<QString>& value);
 
@@ -372,15 +366,12 @@ private:
     std::unique_ptr<GUI::RelayCommand> m_addZoneGroupCommand;
     std::unique_ptr<GUI::RelayCommand> m_addEmailListCommand;
 
-    qint32 m_id = 0;
     std::optional<QString> m_description;
     Types::ActionTypes m_type = Types::ActionTypes::Unused;
     bool m_typeSet = false;
     std::optional<quint8> m_playCount = 1;
     std::optional<qint32> m_logicId;
-    std::optional<Types::AudioVisual> m_avFlag = Types::AudioVisual::Both;
     std::optional<QString> m_ip;
-    std::optional<qint32> m_startDelay;
     std::optional<Types::ActionDestinationTypes> m_destinationType;
 };
 

@@ -18,22 +18,22 @@ const QString kDisplayString = QStringLiteral("DisplayString");
 const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
     {
         // The controller takes 16-bit take IDs.
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"VisualText", {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
-        {"TakeType", {.Hidden = HiddenAttribute()}},
-        {"VolumeAdjustment", {.Hidden = HiddenAttribute()}},
+        {MorvTake::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
+        {MorvTake::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {MorvTake::VisualTextProperty, {.Display = DisplayAttribute::FromCatalogue("VisualText")}},
+        {MorvTake::TakeTypeProperty, {.Hidden = HiddenAttribute()}},
+        {MorvTake::VolumeAdjustmentProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<MorvTake, &MorvTake::ValidateTake>())}};
 
 } // namespace
 
 const GUI::RecordBinding<MorvTake, Model::MorvTake> MorvTake::recordBinding{
-    GUI::Bind("Description", &Model::MorvTake::Description),
-    GUI::Bind("ID", &Model::MorvTake::ID),
-    GUI::Bind("Duration", &Model::MorvTake::Duration),
-    GUI::Bind("FileName", &Model::MorvTake::FileName),
-    GUI::Bind("VisualText", &Model::MorvTake::VisualText),
+    GUI::Bind(MorvTake::DescriptionProperty, &Model::MorvTake::Description),
+    GUI::Bind(MorvTake::IDProperty, &Model::MorvTake::ID),
+    GUI::Bind(MorvTake::DurationProperty, &Model::MorvTake::Duration),
+    GUI::Bind(MorvTake::FileNameProperty, &Model::MorvTake::FileName),
+    GUI::Bind(MorvTake::VisualTextProperty, &Model::MorvTake::VisualText),
 };
 
 MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(system)
@@ -44,7 +44,7 @@ MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(sy
 
 void MorvTake::SetDescription(const std::optional<QString>& value)
 {
-    SetProperty(m_description, value.value_or(QString()), QStringLiteral("Description"), {kDisplayString});
+    SetProperty(m_description, value.value_or(QString()), DescriptionProperty, {kDisplayString});
 }
 
 Model::TimeSpan MorvTake::Duration()
@@ -60,7 +60,7 @@ void MorvTake::SetDuration(const Model::TimeSpan& value)
     SetDurationSeconds(float(value.totalSeconds()));
 }
 
-void MorvTake::SetDurationSeconds(float value) { SetProperty(m_duration, value, QStringLiteral("Duration")); }
+void MorvTake::SetDurationSeconds(float value) { SetProperty(m_duration, value, DurationProperty); }
 
 std::optional<QString> MorvTake::FileName()
 {
@@ -74,7 +74,7 @@ std::optional<QString> MorvTake::FileName()
 void MorvTake::SetFileName(const std::optional<QString>& value)
 {
     const std::optional<QString> bare = value ? std::optional<QString>(BareFileName(*value)) : std::nullopt;
-    SetProperty(m_fileName, bare, QStringLiteral("FileName"));
+    SetProperty(m_fileName, bare, FileNameProperty);
 }
 
 qint32 MorvTake::ID()
@@ -89,7 +89,7 @@ qint32 MorvTake::ID()
 
 void MorvTake::SetID(qint32 value)
 {
-    SetProperty(m_id, std::optional<qint32>(value), QStringLiteral("ID"), {kDisplayString});
+    SetProperty(m_id, std::optional<qint32>(value), IDProperty, {kDisplayString});
 }
 
 QString MorvTake::CreateFilename(qint32 id)

@@ -25,16 +25,16 @@ class MorvTake : public GUI::QivViewModelBase,
                  public Interfaces::IMorvTake,
                  public Interfaces::IModelParser<Model::MorvTake> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    QIV_QUIET_GET_OVERRIDE(Types::TakeTypes, TakeType)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_STORED(GET_OVERRIDE, QUIET, Types::TakeTypes, TakeType)
     // Neither is part of what marks the take changed; the volume is not saved at all.
-    QIV_UNTRACKED_GET_OVERRIDE(std::optional<double>, VolumeAdjustment)
-    QIV_UNTRACKED_GET_OVERRIDE(std::optional<QString>, VisualText)
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
-    Q_PROPERTY(Model::TimeSpan Duration READ Duration WRITE SetDuration)
-    Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_STORED(GET_OVERRIDE, UNTRACKED, std::optional<double>, VolumeAdjustment)
+    QIV_STORED(GET_OVERRIDE, UNTRACKED, std::optional<QString>, VisualText)
+    QIV_WRITABLE(std::optional<QString>, Description)
+    QIV_WRITABLE(Model::TimeSpan, Duration)
+    QIV_WRITABLE(std::optional<QString>, FileName)
+    QIV_WRITABLE(qint32, ID)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `system` is a non-owning back-link: the root owns its takes.

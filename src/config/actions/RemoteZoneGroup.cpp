@@ -18,17 +18,17 @@ QString numberText(const std::optional<qint32>& value)
 }
 
 const GUI::DataAnnotations::AnnotationRegistration<RemoteZoneGroup> annotations{GUI::DataAnnotations::AnnotationTable{
-    {"Description", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Description")}},
-    {"RemoteZoneGroupID", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("RemoteZoneGroupID")}},
-    {"RemoteSystemID", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {RemoteZoneGroup::DescriptionProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Description")}},
+    {RemoteZoneGroup::RemoteZoneGroupIDProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("RemoteZoneGroupID")}},
+    {RemoteZoneGroup::RemoteSystemIDProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
 }};
 
 } // namespace
 
 const GUI::RecordBinding<RemoteZoneGroup, Model::RemoteZoneGroup> RemoteZoneGroup::recordBinding{
-    GUI::Bind("Description", &Model::RemoteZoneGroup::Name),
-    GUI::Bind("RemoteSystemID", &Model::RemoteZoneGroup::SystemNumber),
-    GUI::Bind("RemoteZoneGroupID", &Model::RemoteZoneGroup::ZoneGroupID),
+    GUI::Bind(RemoteZoneGroup::DescriptionProperty, &Model::RemoteZoneGroup::Name),
+    GUI::Bind(RemoteZoneGroup::RemoteSystemIDProperty, &Model::RemoteZoneGroup::SystemNumber),
+    GUI::Bind(RemoteZoneGroup::RemoteZoneGroupIDProperty, &Model::RemoteZoneGroup::ZoneGroupID),
 };
 
 RemoteZoneGroup::RemoteZoneGroup(ZoneGroup* parent) : m_parentZoneGroup(parent) {}

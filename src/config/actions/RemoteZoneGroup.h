@@ -20,12 +20,12 @@ class ZoneGroup;
 
 class RemoteZoneGroup : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, "RemoteSystem", "DisplayString")
-    QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, "DisplayString")
-    Q_PROPERTY(GUI::ViewModelPtr RemoteSystem READ RemoteSystem WRITE SetRemoteSystem)
-    QIV_DERIVED(QString, RemoteSystemName)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_PROPERTY(std::optional<QString>, Description, DisplayStringProperty)
+    QIV_PROPERTY(std::optional<qint32>, RemoteSystemID, RemoteSystemProperty, DisplayStringProperty)
+    QIV_PROPERTY(std::optional<qint32>, RemoteZoneGroupID, DisplayStringProperty)
+    QIV_WRITABLE(GUI::ViewModelPtr, RemoteSystem)
+    QIV_COMPUTED(OWN, QString, RemoteSystemName)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `parent` is a non-owning back-link: the local group owns its remote entries.

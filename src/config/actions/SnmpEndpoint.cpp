@@ -19,12 +19,12 @@ constexpr IPv4Address kLoopback(127, 0, 0, 1);
 
 const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
     {
-        {"IP", {.Hidden = HiddenAttribute()}},
-        {"IPAddressString", {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
-        {"SortableIPAddress", {.Hidden = HiddenAttribute()}},
-        {"Port", {.Hidden = HiddenAttribute()}},
-        {"PortString", {.Display = DisplayAttribute::FromCatalogue("Port")}},
-        {"Community", {.Display = DisplayAttribute::FromCatalogue("Community")}},
+        {SnmpEndpoint::IPProperty, {.Hidden = HiddenAttribute()}},
+        {SnmpEndpoint::IPAddressStringProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
+        {SnmpEndpoint::SortableIPAddressProperty, {.Hidden = HiddenAttribute()}},
+        {SnmpEndpoint::PortProperty, {.Hidden = HiddenAttribute()}},
+        {SnmpEndpoint::PortStringProperty, {.Display = DisplayAttribute::FromCatalogue("Port")}},
+        {SnmpEndpoint::CommunityProperty, {.Display = DisplayAttribute::FromCatalogue("Community")}},
     },
     Rules(ObjectValidator<SnmpEndpoint, &SnmpEndpoint::ValidateEndpoint>())}};
 
@@ -32,7 +32,7 @@ const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
 
 // The record's address must be an IP address (a malformed one throws); it is kept in its standard form.
 const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> SnmpEndpoint::recordBinding{
-    GUI::Bind("Community", &Model::SnmpEndpoint::Community),
+    GUI::Bind(CommunityProperty, &Model::SnmpEndpoint::Community),
     GUI::Bind<std::optional<QString>>(
         "IP", &Model::SnmpEndpoint::IP,
         [](const std::optional<QString>& text) {
@@ -40,7 +40,7 @@ const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> SnmpEndpoint::record
         },
         [](const std::optional<QString>& text) { return text; })
         .WithSample(QStringLiteral("10.1.2.3")),
-    GUI::Bind("Port", &Model::SnmpEndpoint::Port),
+    GUI::Bind(PortProperty, &Model::SnmpEndpoint::Port),
 };
 
 SnmpEndpoint::SnmpEndpoint() : m_ip(kLoopback) {}
@@ -55,7 +55,7 @@ std::shared_ptr<SnmpEndpoint> SnmpEndpoint::NewEndpoint()
 
 void SnmpEndpoint::SetIPAddress(const Address& value)
 {
-    SetProperty(m_ip, value, QStringLiteral("IP"), {QStringLiteral("IPAddress"), kDisplayString});
+    SetProperty(m_ip, value, IPProperty, {QStringLiteral("IPAddress"), kDisplayString});
 }
 
 std::optional<QString> SnmpEndpoint::IP()
@@ -73,7 +73,7 @@ QString SnmpEndpoint::IPAddressString() const { return m_ip ? m_ip->ToString() :
 void SnmpEndpoint::SetIPAddressString(const QString& text)
 {
     SetIPAddress(IPv4Address::TryParse(text));
-    TrackPropertyChanged(true, QStringLiteral("IPAddressString"));
+    TrackPropertyChanged(true, IPAddressStringProperty);
 }
 
 QString SnmpEndpoint::SortableIPAddress()

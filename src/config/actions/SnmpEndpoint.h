@@ -23,14 +23,14 @@ class SnmpEndpoint : public GUI::QivViewModelBase,
                      public Interfaces::ISnmpEndpoint,
                      public Interfaces::IModelParser<Model::SnmpEndpoint> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
-    Q_PROPERTY(QString IPAddressString READ IPAddressString WRITE SetIPAddressString)
-    QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Port, "PortString", "DisplayString")
-    Q_PROPERTY(QString PortString READ PortString WRITE SetPortString)
+    QIV_WRITABLE(std::optional<QString>, IP)
+    QIV_WRITABLE(QString, IPAddressString)
+    QIV_COMPUTED(OVERRIDE, QString, SortableIPAddress)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, Port, PortStringProperty, DisplayStringProperty)
+    QIV_WRITABLE(QString, PortString)
     /// Never absent: an absent community reads as the empty text.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Community, "DisplayString")
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Community, DisplayStringProperty)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using Address = std::optional<Tools::IPv4Address>;

@@ -13,18 +13,18 @@ namespace {
 
 const AnnotationRegistration<UserGroup> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
-        {"Abbreviation", {.Display = DisplayAttribute::FromCatalogue("Abbreviation")}},
+        {UserGroup::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {UserGroup::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
+        {UserGroup::AbbreviationProperty, {.Display = DisplayAttribute::FromCatalogue("Abbreviation")}},
     },
     Rules(ObjectValidator<UserGroup, &UserGroup::ValidateGroup>())}};
 
 } // namespace
 
 const GUI::RecordBinding<UserGroup, Model::UserGroup> UserGroup::recordBinding{
-    GUI::Bind("ID", &Model::UserGroup::ID),
-    GUI::Bind("Abbreviation", &Model::UserGroup::Abbreviation),
-    GUI::Bind("Name", &Model::UserGroup::Name),
+    GUI::Bind(UserGroup::IDProperty, &Model::UserGroup::ID),
+    GUI::Bind(UserGroup::AbbreviationProperty, &Model::UserGroup::Abbreviation),
+    GUI::Bind(UserGroup::NameProperty, &Model::UserGroup::Name),
 };
 
 UserGroup::UserGroup(IMorv* system) : m_parentSystem(system)

@@ -23,11 +23,11 @@ class UserGroup : public GUI::QivViewModelBase,
                   public Interfaces::IUserGroup,
                   public Interfaces::IModelParser<Model::UserGroup> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Abbreviation, "DisplayString")
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Abbreviation, DisplayStringProperty)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `system` is a non-owning back-link: the root owns its groups.

@@ -13,19 +13,19 @@ namespace {
 
 const AnnotationRegistration<AudioBusEntry> annotations{AnnotationTable{{
     {"Owner", {.Hidden = HiddenAttribute()}},
-    {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-    {"InputOutputNumber", {.Display = DisplayAttribute::FromCatalogue("InputOutput")}},
-    {"BusNumber", {.Display = DisplayAttribute::FromCatalogue("BusNumber"),
+    {AudioBusEntry::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+    {AudioBusEntry::InputOutputNumberProperty, {.Display = DisplayAttribute::FromCatalogue("InputOutput")}},
+    {AudioBusEntry::BusNumberProperty, {.Display = DisplayAttribute::FromCatalogue("BusNumber"),
                    .Rules = Rules(UniqueInOwnerAttribute(QStringLiteral("Owner"), {QStringLiteral("BusEntries")}))}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {AudioBusEntry::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
 
 const GUI::RecordBinding<AudioBusEntry, Model::AudioBusEntry> AudioBusEntry::recordBinding{
-    GUI::Bind("BusNumber", &Model::AudioBusEntry::BusNumber),
-    GUI::Bind("Description", &Model::AudioBusEntry::Description),
-    GUI::Bind("InputOutputNumber", &Model::AudioBusEntry::InputOutputNumber),
+    GUI::Bind(AudioBusEntry::BusNumberProperty, &Model::AudioBusEntry::BusNumber),
+    GUI::Bind(AudioBusEntry::DescriptionProperty, &Model::AudioBusEntry::Description),
+    GUI::Bind(AudioBusEntry::InputOutputNumberProperty, &Model::AudioBusEntry::InputOutputNumber),
 };
 
 AudioBusEntry::AudioBusEntry(Controllers::IAudioBusEntryOwner* owner) : m_owner(owner) {}

@@ -23,11 +23,11 @@ class AudioBusEntry : public GUI::QivViewModelBase,
                       public Interfaces::IModelParser<Model::AudioBusEntry> {
     Q_OBJECT
     Q_PROPERTY(QObject* Owner READ OwnerObject)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY_GET_OVERRIDE(quint32, InputOutputNumber, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<quint32>, BusNumber)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
+    QIV_STORED(GET_OVERRIDE, TRACKED, quint32, InputOutputNumber, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<quint32>, BusNumber)
     /// "<input/output number>: <description>".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is a non-owning back-link: the controller owns its entries.

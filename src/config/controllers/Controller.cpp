@@ -38,16 +38,16 @@ DisplayAttribute first(DisplayAttribute display)
 }
 
 const AnnotationRegistration<Controller> annotations{AnnotationTable{{
-    {"ParentSystem", {.Hidden = HiddenAttribute()}},
-    {"ID", {.Hidden = HiddenAttribute()}},
-    {"Type", {.Display = first(DisplayAttribute::FromCatalogue("ControllerType"))}},
-    {"Description", {.Display = first(DisplayAttribute::FromCatalogue("Description"))}},
-    {"IP", {.Display = first(DisplayAttribute::FromCatalogue("IPAddress", "ttIPAddress")),
+    {Controller::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
+    {Controller::IDProperty, {.Hidden = HiddenAttribute()}},
+    {Controller::TypeProperty, {.Display = first(DisplayAttribute::FromCatalogue("ControllerType"))}},
+    {Controller::DescriptionProperty, {.Display = first(DisplayAttribute::FromCatalogue("Description"))}},
+    {Controller::IPProperty, {.Display = first(DisplayAttribute::FromCatalogue("IPAddress", "ttIPAddress")),
             .FieldSize = MediumFieldAttribute(),
             .Rules = Rules(RequiredAttribute(), IpAddressAttribute(), uniqueAddress())}},
-    {"IsMe", {.Hidden = HiddenAttribute()}},
+    {Controller::IsMeProperty, {.Hidden = HiddenAttribute()}},
     {"AllIpAddresses", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {Controller::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 template <class Kind>
@@ -98,15 +98,13 @@ std::shared_ptr<Controller> Controller::FromModel(const Record& m, IMorv* system
 
 qint32 Controller::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root counts keeps this controller out of the maximum (and from recursing).
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextSystemID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextSystemID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void Controller::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString")}); }
 
 std::optional<QString> Controller::IP()
 {
@@ -123,7 +121,7 @@ void Controller::SetIpAddress(const std::optional<QString>& text)
     if (m_ip == text)
         return;
     m_ip = text;
-    TrackPropertyChanged(true, QStringLiteral("IP"));
+    TrackPropertyChanged(true, IPProperty);
 }
 
 QString Controller::DisplayString()
@@ -139,9 +137,9 @@ std::vector<Controller::Row> Controller::BindingRows(Types::AnnouncementControll
         // The generic round trip samples a record of the binding's own kind.
         GUI::SampledWith(GUI::Step("Type", &Controller::parseType, &Controller::applyType),
                          [kind](Record& m, int) { m.Type = kind; }),
-        GUI::Bind("Description", &Record::Description),
-        GUI::Bind("ID", &Record::ID),
-        GUI::Bind("IP", &Record::IP),
+        GUI::Bind(DescriptionProperty, &Record::Description),
+        GUI::Bind(IDProperty, &Record::ID),
+        GUI::Bind(IPProperty, &Record::IP),
     };
     rows.insert(rows.end(), own);
     return rows;

@@ -33,15 +33,16 @@ class Controller : public GUI::QivViewModelBase,
                    public virtual Interfaces::IIPv4Device,
                    public Interfaces::IModelParser<Model::MorvController> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    QIV_DERIVED_OVERRIDE_AS(Types::AnnouncementControllerType, Type, ControllerType())
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    Q_PROPERTY(std::optional<QString> IP READ IP WRITE SetIP)
-    QIV_DERIVED_OVERRIDE_AS(bool, IsMe, false)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    /// The first read of an unset ID stores -1 while it asks the root for the next system ID.
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty)
+    QIV_COMPUTED_AS(OVERRIDE, Types::AnnouncementControllerType, Type, ControllerType())
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
+    QIV_WRITABLE(std::optional<QString>, IP)
+    QIV_COMPUTED_AS(OVERRIDE, bool, IsMe, false)
     Q_PROPERTY(QStringList AllIpAddresses READ AllIpAddresses)
     /// The description; the ID while the description is none or empty.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using Record = Model::MorvController;
@@ -57,9 +58,6 @@ public:
     /// older `Drisk` kind is reported to the operator). The caller adds it to the root.
     static std::shared_ptr<Controller> FromModel(const Record& m, IMorv* system);
 
-    /// The first read of an unset ID stores -1 while it asks the root for the next system ID.
-    qint32 ID() override;
-    void SetID(qint32 value);
     virtual Types::AnnouncementControllerType ControllerType() const = 0;
     /// Stores and answers "0.0.0.0" on the first read while unset (no change notice).
     std::optional<QString> IP() override;
@@ -94,7 +92,6 @@ private:
     void applyType(Record& m);
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     std::optional<QString> m_ip;
 };
 

@@ -3,6 +3,7 @@
 
 #include "config/tools/IPv4Address.h"
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
@@ -23,11 +24,9 @@ public:
     virtual qint32 ID() = 0;
     /// The controller's kind; fixed for each class.
     virtual Types::AnnouncementControllerType Type() = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     /// The controller's IP address; "0.0.0.0" (stored on the first read) when never set.
-    virtual std::optional<QString> IP() = 0;
-    virtual void SetIP(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, IP)
     /// `IP` as an address; none when it is no IPv4 address.
     virtual std::optional<Tools::IPv4Address> TypedIP() = 0;
     /// Whether this is the system's own controller.

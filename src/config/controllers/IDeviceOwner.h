@@ -1,6 +1,8 @@
 #pragma once
 // A controller that lists devices as its own (the local controller, a stand-by system).
 
+#include "core/PropertyDeclaration.h"
+
 #include <QList>
 
 #include <memory>
@@ -17,8 +19,7 @@ public:
     /// The controller's own devices, in list order.
     virtual QList<std::shared_ptr<Devices::Interfaces::IDevice>> DeviceList() = 0;
     /// The device an editor has selected among them; selecting marks nothing dirty.
-    virtual std::shared_ptr<Devices::Interfaces::IDevice> CurrentlySelectedDevice() = 0;
-    virtual void SetCurrentlySelectedDevice(const std::shared_ptr<Devices::Interfaces::IDevice>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<Devices::Interfaces::IDevice>, CurrentlySelectedDevice)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -4,6 +4,7 @@
 
 #include "config/controllers/IController.h"
 #include "config/tools/IPv4Address.h"
+#include "core/PropertyDeclaration.h"
 
 #include <optional>
 
@@ -11,8 +12,7 @@ namespace ConfigurationObjects::Controllers {
 
 class IMorvSkerrit : public virtual IController {
 public:
-    virtual std::optional<QString> CobranetDeviceIP() = 0;
-    virtual void SetCobranetDeviceIP(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, CobranetDeviceIP)
     /// Recorded messages and the configuration are pushed to it: it is the local controller's
     /// stand-by system.
     virtual bool PushTakesAndConfig() = 0;

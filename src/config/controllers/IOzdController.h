@@ -4,6 +4,7 @@
 
 #include "config/controllers/IController.h"
 #include "config/tools/IPv4Address.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <memory>
@@ -17,17 +18,12 @@ namespace ConfigurationObjects::Controllers {
 
 class IOzdController : public virtual IController {
 public:
-    virtual std::optional<QString> BackupIPAddress() = 0;
-    virtual void SetBackupIPAddress(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, BackupIPAddress)
     virtual std::optional<Tools::IPv4Address> TypedBackupIPAddress() = 0;
-    virtual qint32 RemoteTx() = 0;
-    virtual void SetRemoteTx(qint32 value) = 0;
-    virtual Types::AudioTransportType AudioTransport() = 0;
-    virtual void SetAudioTransport(Types::AudioTransportType value) = 0;
-    virtual std::optional<qint32> BridgeDeviceID() = 0;
-    virtual void SetBridgeDeviceID(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<Devices::Interfaces::IDevice> BridgeDevice() = 0;
-    virtual void SetBridgeDevice(const std::shared_ptr<Devices::Interfaces::IDevice>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, RemoteTx)
+    QIV_INTERFACE_PROPERTY(Types::AudioTransportType, AudioTransport)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, BridgeDeviceID)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<Devices::Interfaces::IDevice>, BridgeDevice)
 };
 
 } // namespace ConfigurationObjects::Controllers

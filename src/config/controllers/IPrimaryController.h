@@ -1,6 +1,8 @@
 #pragma once
 // A controller that heads a system: its system number.
 
+#include "core/PropertyDeclaration.h"
+
 #include <QtGlobal>
 
 namespace ConfigurationObjects::Controllers {
@@ -8,8 +10,7 @@ namespace ConfigurationObjects::Controllers {
 class IPrimaryController {
 public:
     virtual ~IPrimaryController() = default;
-    virtual qint32 SystemNumber() = 0;
-    virtual void SetSystemNumber(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, SystemNumber)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -4,6 +4,7 @@
 
 #include "config/controllers/IController.h"
 #include "config/tools/IPv4Address.h"
+#include "core/PropertyDeclaration.h"
 
 #include <optional>
 
@@ -11,8 +12,7 @@ namespace ConfigurationObjects::Controllers {
 
 class IRemoteM710Controller : public virtual IController {
 public:
-    virtual std::optional<QString> SkerritIpAddress() = 0;
-    virtual void SetSkerritIpAddress(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, SkerritIpAddress)
     /// None when the address is empty or no IPv4 address.
     virtual std::optional<Tools::IPv4Address> TypedSkerritIpAddress() = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "config/controllers/IAudioBusEntry.h"
 #include "config/controllers/IController.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 
@@ -18,16 +19,12 @@ namespace ConfigurationObjects::Controllers {
 class IRemoteM920Controller : public virtual IController {
 public:
     virtual QList<std::shared_ptr<Devices::Interfaces::IDevice>> SystemDeviceList() = 0;
-    virtual std::optional<qint32> BridgeDeviceID() = 0;
-    virtual void SetBridgeDeviceID(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<Devices::Interfaces::IDevice> BridgeDevice() = 0;
-    virtual void SetBridgeDevice(const std::shared_ptr<Devices::Interfaces::IDevice>& value) = 0;
-    virtual std::optional<quint32> AudioBusNumber() = 0;
-    virtual void SetAudioBusNumber(const std::optional<quint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, BridgeDeviceID)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<Devices::Interfaces::IDevice>, BridgeDevice)
+    QIV_INTERFACE_PROPERTY(std::optional<quint32>, AudioBusNumber)
     /// The local controller's bus entries; none without a local controller.
     virtual std::optional<QList<std::shared_ptr<IAudioBusEntry>>> BusEntries() = 0;
-    virtual std::shared_ptr<IAudioBusEntry> AudioBus() = 0;
-    virtual void SetAudioBus(const std::shared_ptr<IAudioBusEntry>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IAudioBusEntry>, AudioBus)
 };
 
 } // namespace ConfigurationObjects::Controllers

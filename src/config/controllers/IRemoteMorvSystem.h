@@ -4,6 +4,7 @@
 // active for it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -13,19 +14,14 @@ namespace ConfigurationObjects::Interfaces {
 
 class IRemoteMorvSystem : public virtual GUI::IQivViewModelBase {
 public:
-    virtual std::optional<QString> IP() = 0;
-    virtual void SetIP(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, IP)
     /// The address as a key that sorts numerically byte by byte; empty for no address.
     virtual QString SortableIPAddress() = 0;
-    virtual std::optional<QString> SoundCardIP() = 0;
-    virtual void SetSoundCardIP(const std::optional<QString>& value) = 0;
-    virtual qint32 SystemNumber() = 0;
-    virtual void SetSystemNumber(qint32 value) = 0;
-    virtual bool Monitor() = 0;
-    virtual void SetMonitor(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, SoundCardIP)
+    QIV_INTERFACE_PROPERTY(qint32, SystemNumber)
+    QIV_INTERFACE_PROPERTY(bool, Monitor)
     /// Live state reported by the stand-by controller, not a setting: never marks a change.
-    virtual bool MorvActive() = 0;
-    virtual void SetMorvActive(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, MorvActive)
 };
 
 } // namespace ConfigurationObjects::Interfaces

@@ -2,6 +2,7 @@
 // One RTP stream a controller sends: a multicast group and a UDP port.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -14,14 +15,11 @@ class IRtpTransmitterOwner;
 class IRtpTransmitter : public virtual GUI::IQivViewModelBase {
 public:
     /// Allocated from the owner on the first read while 0.
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
     /// The multicast group: the stored one, else the default of the owner's system number.
-    virtual std::optional<QString> AudioIP() = 0;
-    virtual void SetAudioIP(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, AudioIP)
     /// The UDP port: the stored one, else the default of the owner's system number and the ID.
-    virtual std::optional<qint32> AudioPort() = 0;
-    virtual void SetAudioPort(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, AudioPort)
     /// Non-owning: the owning controller outlives its transmitters.
     virtual IRtpTransmitterOwner* Owner() = 0;
 };

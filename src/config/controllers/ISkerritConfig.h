@@ -4,6 +4,7 @@
 #include "config/controllers/IRemoteMorvSystem.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 
@@ -17,8 +18,7 @@ class ISkerritConfig : public virtual GUI::IQivViewModelBase {
 public:
     using SystemPtr = std::shared_ptr<IRemoteMorvSystem>;
 
-    virtual SystemPtr CurrentlySelectedRemoteSystem() = 0;
-    virtual void SetCurrentlySelectedRemoteSystem(const SystemPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(SystemPtr, CurrentlySelectedRemoteSystem)
     virtual GUI::RelayCommand& AddRemoteSystemCommand() = 0;
     virtual GUI::RelayCommand& RemoveRemoteSystemCommand() = 0;
     virtual const GUI::ReadOnlyObservableList<SystemPtr>& RemoteSystems() const = 0;

@@ -2,6 +2,7 @@
 // One text-to-speech voice of a controller.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QList>
@@ -22,28 +23,21 @@ class ITtsVoice : public virtual GUI::IQivViewModelBase {
 public:
     /// Non-owning: the owning controller outlives its voices.
     virtual ITtsVoiceOwner* Owner() = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
     /// The code of the voice's language; empty when it has none.
     virtual QString LanguageCode() = 0;
     virtual void SetLanguageCode(const std::optional<QString>& value) = 0;
     /// The owner's language of that code; none when no language has it.
-    virtual std::shared_ptr<Interfaces::ILanguageEntry> Language() = 0;
-    virtual void SetLanguage(const std::shared_ptr<Interfaces::ILanguageEntry>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<Interfaces::ILanguageEntry>, Language)
     /// Never none on read: an unset gender reads (and stores) the root's default.
-    virtual std::optional<Types::Genders> Gender() = 0;
-    virtual void SetGender(const std::optional<Types::Genders>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<Types::Genders>, Gender)
     /// The getters below answer the root's default while unset, and keep speed and volume
     /// within their ranges.
-    virtual std::optional<qint32> Speed() = 0;
-    virtual void SetSpeed(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> Volume() = 0;
-    virtual void SetVolume(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> SampleRate() = 0;
-    virtual void SetSampleRate(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Speed)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Volume)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, SampleRate)
     virtual QList<qint32> AvailableSampleRates() = 0;
-    virtual std::optional<qint32> BitRate() = 0;
-    virtual void SetBitRate(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, BitRate)
     virtual QList<qint32> AvailableBitRates() = 0;
 };
 

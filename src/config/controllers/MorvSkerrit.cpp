@@ -16,17 +16,17 @@ using Types::DeviceTypes;
 namespace {
 
 const AnnotationRegistration<MorvSkerrit> annotations{AnnotationTable{{
-    {"IsLocalSkerrit", {.Hidden = HiddenAttribute()}},
-    {"IsCobranet", {.Hidden = HiddenAttribute()}},
-    {"IsDante", {.Hidden = HiddenAttribute()}},
-    {"SoundCardIP", {.Hidden = HiddenAttribute()}},
-    {"SoundCardIP2", {.Hidden = HiddenAttribute()}},
-    {"CobranetDeviceIP", {.Display = DisplayAttribute::FromCatalogue("CobranetDeviceIP"), .FieldSize = MediumFieldAttribute(),
+    {MorvSkerrit::IsLocalSkerritProperty, {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::IsCobranetProperty, {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::IsDanteProperty, {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::SoundCardIPProperty, {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::SoundCardIP2Property, {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::CobranetDeviceIPProperty, {.Display = DisplayAttribute::FromCatalogue("CobranetDeviceIP"), .FieldSize = MediumFieldAttribute(),
                           .VisibilityControlled = ControllerRules::ShownWhile("IsCobranet"), .Rules = Rules(ControllerRules::AddressAllowingNone())}},
-    {"DeviceList", {.Display = DisplayAttribute::FromCatalogue("Devices"), .StandaloneField = StandaloneFieldAttribute(),
+    {MorvSkerrit::DeviceListProperty, {.Display = DisplayAttribute::FromCatalogue("Devices"), .StandaloneField = StandaloneFieldAttribute(),
                     .VisibilityControlled = ControllerRules::ShownWhile("IsDante")}},
-    {"CurrentlySelectedDevice", {.Hidden = HiddenAttribute()}},
-    {"PushTakesAndConfig", {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::CurrentlySelectedDeviceProperty, {.Hidden = HiddenAttribute()}},
+    {MorvSkerrit::PushTakesAndConfigProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 using Record = MorvSkerrit::Record;
@@ -34,7 +34,7 @@ using Record = MorvSkerrit::Record;
 // The CobraNet device address travels in `IP2` only in a CobraNet system; it is always read back.
 GUI::BindingRow<Record> cobranetDeviceRow()
 {
-    GUI::BindingRow<Record> row = GUI::Bind("CobranetDeviceIP", &Record::IP2);
+    GUI::BindingRow<Record> row = GUI::Bind(MorvSkerrit::CobranetDeviceIPProperty, &Record::IP2);
     row.Apply = [apply = row.Apply](QObject& object, Record& record, const QMetaProperty& property) {
         auto* standby = qobject_cast<MorvSkerrit*>(&object);
         if (standby && standby->IsCobranet())

@@ -16,20 +16,20 @@ namespace ConfigurationObjects::Controllers {
 class MorvSkerrit : public Controller, public virtual IMorvSkerrit, public virtual IDeviceOwner {
     Q_OBJECT
     /// The local controller names this controller's ID as its stand-by system.
-    QIV_DERIVED_NONCONST(bool, IsLocalSkerrit)
-    QIV_DERIVED_NONCONST(bool, IsCobranet)
-    QIV_DERIVED_NONCONST(bool, IsDante)
+    QIV_COMPUTED(NONCONST, bool, IsLocalSkerrit)
+    QIV_COMPUTED(NONCONST, bool, IsCobranet)
+    QIV_COMPUTED(NONCONST, bool, IsDante)
     /// The addresses of the first and second stand-by sound card (by device ID) while this is the
     /// local system's stand-by controller.
-    QIV_DERIVED_NONCONST(std::optional<QString>, SoundCardIP)
-    QIV_DERIVED_NONCONST(std::optional<QString>, SoundCardIP2)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, CobranetDeviceIP, "TypedCobranetDeviceIP", "AllIpAddresses")
+    QIV_COMPUTED(NONCONST, std::optional<QString>, SoundCardIP)
+    QIV_COMPUTED(NONCONST, std::optional<QString>, SoundCardIP2)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, CobranetDeviceIP, "TypedCobranetDeviceIP", "AllIpAddresses")
     /// The root's stand-by devices by type, then ID, while this is the local system's stand-by
     /// controller; empty otherwise.
-    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>, DeviceList)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, CurrentlySelectedDevice)
+    QIV_COMPUTED(OVERRIDE, QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>, DeviceList)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, CurrentlySelectedDevice)
     /// The local controller's resolved stand-by system is this very object.
-    QIV_DERIVED_OVERRIDE(bool, PushTakesAndConfig)
+    QIV_COMPUTED(OVERRIDE, bool, PushTakesAndConfig)
 
 public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;

@@ -10,7 +10,7 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<OzdSkerrit> annotations{AnnotationTable{{
-    {"CobranetDeviceIP", {.Display = DisplayAttribute::FromCatalogue("CobranetDeviceIP"), .FieldSize = MediumFieldAttribute(),
+    {OzdSkerrit::CobranetDeviceIPProperty, {.Display = DisplayAttribute::FromCatalogue("CobranetDeviceIP"), .FieldSize = MediumFieldAttribute(),
                           .Rules = Rules(ControllerRules::AddressAllowingNone())}},
 }}};
 
@@ -20,7 +20,7 @@ using Record = OzdSkerrit::Record;
 
 // The older line keeps the CobraNet device address in the sound-card field, not in `IP2`.
 const GUI::RecordBinding<OzdSkerrit, Record> OzdSkerrit::recordBinding{Controller::BindingRows(
-    Types::AnnouncementControllerType::OZDSkerrit, {GUI::Bind("CobranetDeviceIP", &Record::SoundCardIP)})};
+    Types::AnnouncementControllerType::OZDSkerrit, {GUI::Bind(OzdSkerrit::CobranetDeviceIPProperty, &Record::SoundCardIP)})};
 
 OzdSkerrit::OzdSkerrit(IMorv* system) : Controller(system) {}
 

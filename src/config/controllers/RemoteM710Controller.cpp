@@ -60,7 +60,7 @@ const GUI::RecordBinding<RemoteM710Controller, Record> RemoteM710Controller::rec
     GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {QStringLiteral("BridgeDeviceID")}}};
 
 RemoteM710Controller::RemoteM710Controller(IMorv* system)
-    : Controller(system), m_transmitters(*this, this, 0, DefaultRtpTransmitters)
+    : Controller(system), m_AudioTransport(AudioTransportType::CNet), m_transmitters(*this, this, 0, DefaultRtpTransmitters)
 {
 }
 
@@ -86,22 +86,16 @@ void RemoteM710Controller::SetSystemNumber(qint32 value)
 AudioTransportType RemoteM710Controller::AudioTransport()
 {
     if (ReadingStoredValues())
-        return m_audioTransport;
+        return m_AudioTransport;
     // A transport the controller sent is how the remote system links, offered or not: a save
     // writes it back rather than moving the link to the first offer.
     const auto& offered = AvailableAudioTransportList();
     if (m_transportFromRecord)
-        return m_audioTransport;
-    return TransportRules::Reported(offered, m_audioTransport, false, ParentSystem());
+        return m_AudioTransport;
+    return TransportRules::Reported(offered, m_AudioTransport, false, ParentSystem());
 }
 
 void RemoteM710Controller::transportRead(const Record&) { m_transportFromRecord = true; }
-
-void RemoteM710Controller::SetAudioTransport(AudioTransportType value)
-{
-    SetProperty(m_audioTransport, value, QStringLiteral("AudioTransport"),
-                {QStringLiteral("BridgeDevice"), QStringLiteral("CanHaveBridgeDevice")});
-}
 
 std::optional<qint32> RemoteM710Controller::BridgeDeviceID()
 {

@@ -31,7 +31,7 @@ class RemoteM710Controller : public Controller,
     QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, SkerritIpAddress, "TypedSkerritIpAddress", "AllIpAddresses")
-    Q_PROPERTY(Types::AudioTransportType AudioTransport READ AudioTransport WRITE SetAudioTransport)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::AudioTransportType, AudioTransport, QStringLiteral("BridgeDevice"), CanHaveBridgeDeviceProperty)
     /// The stored ID while the transport has a bridge, else none.
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BridgeDeviceID, QStringLiteral("BridgeDevice"))
     QIV_DERIVED_OVERRIDE(bool, CanHaveBridgeDevice)
@@ -59,8 +59,6 @@ public:
     void SetSystemNumber(qint32 value) override;
     std::optional<Tools::IPv4Address> TypedSkerritIpAddress() override { return TypedAddressOf(m_SkerritIpAddress); }
     /// The stored transport; one no longer offered is replaced (silently) by the first offered.
-    Types::AudioTransportType AudioTransport() override;
-    void SetAudioTransport(Types::AudioTransportType value) override;
     /// The device of the stored ID, whatever the transport.
     DevicePtr BridgeDevice() override;
     void SetBridgeDevice(const DevicePtr& value) override;
@@ -99,7 +97,6 @@ private:
     void transportRead(const Record& m);
     void applyRtpTransmitters(Record& m);
 
-    Types::AudioTransportType m_audioTransport = Types::AudioTransportType::CNet;
     /// The transport came from the controller's record (not the default of a new controller).
     bool m_transportFromRecord = false;
     GUI::ObservableList<Types::AudioTransportType> m_availableTransports;

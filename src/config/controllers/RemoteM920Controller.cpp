@@ -16,14 +16,14 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<RemoteM920Controller> annotations{AnnotationTable{{
-    {"AudioTransport", {.Hidden = HiddenAttribute()}},
+    {RemoteM920Controller::AudioTransportProperty, {.Hidden = HiddenAttribute()}},
     {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
-    {"BridgeDeviceID", {.Hidden = HiddenAttribute()}},
-    {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+    {RemoteM920Controller::BridgeDeviceIDProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteM920Controller::BridgeDeviceProperty, {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
                       .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter")}},
-    {"AudioBusNumber", {.Hidden = HiddenAttribute()}},
+    {RemoteM920Controller::AudioBusNumberProperty, {.Hidden = HiddenAttribute()}},
     {"BusEntries", {.Hidden = HiddenAttribute()}},
-    {"AudioBus", {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
+    {RemoteM920Controller::AudioBusProperty, {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
                   .ItemLookupField = ControllerRules::Lookup("BusEntries", "BusEntriesFilter", "BusNumber"), .Rules = Rules(RequiredAttribute())}},
 }}};
 
@@ -34,8 +34,8 @@ using Record = RemoteM920Controller::Record;
 // The transport is fixed and not part of the record of this kind.
 const GUI::RecordBinding<RemoteM920Controller, Record> RemoteM920Controller::recordBinding{
     Controller::BindingRows(Types::AnnouncementControllerType::RemoteM920, {
-                                                                              GUI::Bind("AudioBusNumber", &Record::AudioBusId),
-                                                                              GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
+                                                                              GUI::Bind(RemoteM920Controller::AudioBusNumberProperty, &Record::AudioBusId),
+                                                                              GUI::Bind(RemoteM920Controller::BridgeDeviceIDProperty, &Record::BridgeDeviceID),
                                                                           })};
 
 RemoteM920Controller::RemoteM920Controller(IMorv* system) : Controller(system) {}

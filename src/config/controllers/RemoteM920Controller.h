@@ -14,13 +14,13 @@ namespace ConfigurationObjects::Controllers {
 class RemoteM920Controller : public Controller, public virtual IRemoteM920Controller {
     Q_OBJECT
     /// Always the digital audio bus.
-    QIV_DERIVED_NONCONST_AS(Types::AudioTransportType, AudioTransport, Types::AudioTransportType::DigitalAudioBus)
+    QIV_COMPUTED_AS(NONCONST, Types::AudioTransportType, AudioTransport, Types::AudioTransportType::DigitalAudioBus)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BridgeDeviceID, "BridgeDevice")
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
-    QIV_PROPERTY_OVERRIDE(std::optional<quint32>, AudioBusNumber, "AudioBus")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, BridgeDeviceID, BridgeDeviceProperty)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, BridgeDevice)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<quint32>, AudioBusNumber, AudioBusProperty)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry>> BusEntries READ BusEntryItems)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry> AudioBus READ AudioBus WRITE SetAudioBus)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry>, AudioBus)
 
 public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;

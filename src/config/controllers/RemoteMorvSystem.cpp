@@ -14,17 +14,17 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<RemoteMorvSystem> annotations{AnnotationTable{{
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
-    {"IP", {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .FieldSize = MediumFieldAttribute(),
+    {RemoteMorvSystem::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvSystem::IPProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .FieldSize = MediumFieldAttribute(),
             .Rules = Rules(RequiredAttribute(), IpAddressAttribute())}},
-    {"SortableIPAddress", {.Hidden = HiddenAttribute()}},
-    {"SoundCardIP", {.Display = DisplayAttribute::FromCatalogue("SoundcardIp"), .FieldSize = MediumFieldAttribute(),
+    {RemoteMorvSystem::SortableIPAddressProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvSystem::SoundCardIPProperty, {.Display = DisplayAttribute::FromCatalogue("SoundcardIp"), .FieldSize = MediumFieldAttribute(),
                      .Rules = Rules(IpAddressAttribute())}},
-    {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber"), .FieldSize = SmallFieldAttribute(),
+    {RemoteMorvSystem::SystemNumberProperty, {.Display = DisplayAttribute::FromCatalogue("SystemNumber"), .FieldSize = SmallFieldAttribute(),
                       .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32))}},
-    {"Monitor", {.Display = DisplayAttribute::FromCatalogue("MonitorC")}},
-    {"MorvActive", {.Display = DisplayAttribute::FromCatalogue("SkerritStatus")}},
-    {"SkerritActiveStatus", {.Hidden = HiddenAttribute()}},
+    {RemoteMorvSystem::MonitorProperty, {.Display = DisplayAttribute::FromCatalogue("MonitorC")}},
+    {RemoteMorvSystem::MorvActiveProperty, {.Display = DisplayAttribute::FromCatalogue("SkerritStatus")}},
+    {RemoteMorvSystem::SkerritActiveStatusProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 using Record = Model::RemoteMorvSystem;
@@ -35,13 +35,13 @@ const QString kEmpty = QStringLiteral("0.0.0.0");
 
 // `IsAlive` is the stand-by's own report: neither written nor read.
 const GUI::RecordBinding<RemoteMorvSystem, Record> RemoteMorvSystem::recordBinding{
-    GUI::Bind("IP", &Record::IpAddress),
-    GUI::Bind("Monitor", &Record::Monitor),
-    GUI::Bind("SoundCardIP", &Record::SoundCardIP),
+    GUI::Bind(RemoteMorvSystem::IPProperty, &Record::IpAddress),
+    GUI::Bind(RemoteMorvSystem::MonitorProperty, &Record::Monitor),
+    GUI::Bind(RemoteMorvSystem::SoundCardIPProperty, &Record::SoundCardIP),
     GUI::Bind<qint32>(
-        "SystemNumber", &Record::SystemNumber, [](quint32 number) { return qint32(number); },
+        RemoteMorvSystem::SystemNumberProperty, &Record::SystemNumber, [](quint32 number) { return qint32(number); },
         [](qint32 number) { return quint32(number); }),
-    GUI::Bind("MorvActive", &Record::MorvActive),
+    GUI::Bind(RemoteMorvSystem::MorvActiveProperty, &Record::MorvActive),
 };
 
 RemoteMorvSystem::RemoteMorvSystem()

@@ -23,15 +23,15 @@ class RemoteMorvSystem : public GUI::QivViewModelBase,
                          public Interfaces::IModelParser<Model::RemoteMorvSystem> {
     Q_OBJECT
     /// "<system number> - <address>".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, IP, "DisplayString", "SortableIPAddress")
-    QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, SoundCardIP)
-    QIV_PROPERTY_OVERRIDE(qint32, SystemNumber, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(bool, Monitor)
-    QIV_UNTRACKED_OVERRIDE(bool, MorvActive, "SkerritActiveStatus")
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, IP, DisplayStringProperty, SortableIPAddressProperty)
+    QIV_COMPUTED(OVERRIDE, QString, SortableIPAddress)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, SoundCardIP)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, SystemNumber, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, bool, Monitor)
+    QIV_STORED(OVERRIDE, UNTRACKED, bool, MorvActive, SkerritActiveStatusProperty)
     /// "Active" or "Monitoring".
-    QIV_DERIVED_NONCONST(QString, SkerritActiveStatus)
+    QIV_COMPUTED(NONCONST, QString, SkerritActiveStatus)
 
 public:
     /// At 0.0.0.0 with its sound card at 0.0.0.0, system 1, monitored and active.

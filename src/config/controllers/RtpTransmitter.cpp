@@ -28,12 +28,12 @@ CustomValidationAttribute portRule()
 
 const AnnotationRegistration<RtpTransmitter> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"AudioIP", {.Display = DisplayAttribute::FromCatalogue("AudioIP"), .Rules = Rules(IpAddressAttribute())}},
-        {"AudioPort", {.Display = DisplayAttribute::FromCatalogue("AudioPort"), .Rules = Rules(RangeAttribute(1, 65535), portRule())}},
-        {"DefaultAudioIp", {.Hidden = HiddenAttribute()}},
-        {"DefaultAudioPort", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {RtpTransmitter::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {RtpTransmitter::AudioIPProperty, {.Display = DisplayAttribute::FromCatalogue("AudioIP"), .Rules = Rules(IpAddressAttribute())}},
+        {RtpTransmitter::AudioPortProperty, {.Display = DisplayAttribute::FromCatalogue("AudioPort"), .Rules = Rules(RangeAttribute(1, 65535), portRule())}},
+        {RtpTransmitter::DefaultAudioIpProperty, {.Hidden = HiddenAttribute()}},
+        {RtpTransmitter::DefaultAudioPortProperty, {.Hidden = HiddenAttribute()}},
+        {RtpTransmitter::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<RtpTransmitter, &RtpTransmitter::ValidateIpAddress>())}};
 
@@ -45,9 +45,9 @@ ValidationResultPtr failureOn(const QString& member, const QString& message)
 } // namespace
 
 const GUI::RecordBinding<RtpTransmitter, Model::RtpTransmitter> RtpTransmitter::recordBinding{
-    GUI::Bind("ID", &Model::RtpTransmitter::ID),
-    GUI::Bind("AudioIP", &Model::RtpTransmitter::AudioIP),
-    GUI::Bind("AudioPort", &Model::RtpTransmitter::AudioPort),
+    GUI::Bind(RtpTransmitter::IDProperty, &Model::RtpTransmitter::ID),
+    GUI::Bind(RtpTransmitter::AudioIPProperty, &Model::RtpTransmitter::AudioIP),
+    GUI::Bind(RtpTransmitter::AudioPortProperty, &Model::RtpTransmitter::AudioPort),
 };
 
 RtpTransmitter::RtpTransmitter(Controllers::IRtpTransmitterOwner* owner) : m_owner(owner) {}

@@ -24,15 +24,15 @@ class RtpTransmitter : public GUI::QivViewModelBase,
                        public Controllers::IRtpTransmitter,
                        public Interfaces::IModelParser<Model::RtpTransmitter> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(std::optional<QString> AudioIP READ AudioIP WRITE SetAudioIP)
-    Q_PROPERTY(std::optional<qint32> AudioPort READ AudioPort WRITE SetAudioPort)
+    QIV_WRITABLE(qint32, ID)
+    QIV_WRITABLE(std::optional<QString>, AudioIP)
+    QIV_WRITABLE(std::optional<qint32>, AudioPort)
     /// "239.192.0.<system number>"; none without an owner.
-    QIV_DERIVED_NONCONST(std::optional<QString>, DefaultAudioIp)
+    QIV_COMPUTED(NONCONST, std::optional<QString>, DefaultAudioIp)
     /// (system number + 4) x 1000 + 2 x ID; 0 without an owner.
-    QIV_DERIVED_NONCONST(qint32, DefaultAudioPort)
+    QIV_COMPUTED(NONCONST, qint32, DefaultAudioPort)
     /// "<owner> - RTP Tx <ID>".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is a non-owning back-link: the controller owns its transmitters. A transmitter

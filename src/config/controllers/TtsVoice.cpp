@@ -31,19 +31,19 @@ ItemLookupFieldAttribute choiceOf(const char* values)
 }
 
 const AnnotationRegistration<TtsVoice> annotations{AnnotationTable{{
-    {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
+    {TtsVoice::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
     {"LanguageCode", {.Hidden = HiddenAttribute()}},
-    {"Language", {.Display = DisplayAttribute::FromCatalogue("Language")}},
-    {"Gender", {.Display = DisplayAttribute::FromCatalogue("Gender")}},
-    {"Speed", {.Display = DisplayAttribute::FromCatalogue("Speed"),
+    {TtsVoice::LanguageProperty, {.Display = DisplayAttribute::FromCatalogue("Language")}},
+    {TtsVoice::GenderProperty, {.Display = DisplayAttribute::FromCatalogue("Gender")}},
+    {TtsVoice::SpeedProperty, {.Display = DisplayAttribute::FromCatalogue("Speed"),
                .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumSpeed, TtsVoice::MaximumSpeed))}},
-    {"Volume", {.Display = DisplayAttribute::FromCatalogue("Volume"),
+    {TtsVoice::VolumeProperty, {.Display = DisplayAttribute::FromCatalogue("Volume"),
                 .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumVolume, TtsVoice::MaximumVolume))}},
-    {"SampleRate", {.Display = DisplayAttribute::FromCatalogue("SampleRate"), .ItemLookupField = choiceOf("AvailableSampleRates")}},
-    {"AvailableSampleRates", {.Hidden = HiddenAttribute()}},
-    {"BitRate", {.Display = DisplayAttribute::FromCatalogue("Bitrate"), .ItemLookupField = choiceOf("AvailableBitRates")}},
-    {"AvailableBitRates", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {TtsVoice::SampleRateProperty, {.Display = DisplayAttribute::FromCatalogue("SampleRate"), .ItemLookupField = choiceOf("AvailableSampleRates")}},
+    {TtsVoice::AvailableSampleRatesProperty, {.Hidden = HiddenAttribute()}},
+    {TtsVoice::BitRateProperty, {.Display = DisplayAttribute::FromCatalogue("Bitrate"), .ItemLookupField = choiceOf("AvailableBitRates")}},
+    {TtsVoice::AvailableBitRatesProperty, {.Hidden = HiddenAttribute()}},
+    {TtsVoice::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 /// A value the getter keeps as it is, for the generic round trip.
@@ -58,13 +58,13 @@ void sampleInRange(Record& m, int salt)
 // An absent gender, volume or speed reads as the root's default; an absent bit rate or sample
 // rate leaves the voice's own.
 const GUI::RecordBinding<TtsVoice, Record> TtsVoice::recordBinding{
-    GUI::Bind("Name", &Record::Name),
-    Controllers::WhenPresent(GUI::Bind("BitRate", &Record::BitRate), &Record::BitRate),
-    GUI::Bind("Gender", &Record::Gender),
+    GUI::Bind(NameProperty, &Record::Name),
+    Controllers::WhenPresent(GUI::Bind(BitRateProperty, &Record::BitRate), &Record::BitRate),
+    GUI::Bind(GenderProperty, &Record::Gender),
     GUI::Bind("LanguageCode", &Record::LanguageCode),
-    Controllers::WhenPresent(GUI::Bind("SampleRate", &Record::SampleRate), &Record::SampleRate),
-    GUI::SampledWith(GUI::Bind("Volume", &Record::Volume), &sampleInRange<&Record::Volume>),
-    GUI::SampledWith(GUI::Bind("Speed", &Record::Speed), &sampleInRange<&Record::Speed>),
+    Controllers::WhenPresent(GUI::Bind(SampleRateProperty, &Record::SampleRate), &Record::SampleRate),
+    GUI::SampledWith(GUI::Bind(VolumeProperty, &Record::Volume), &sampleInRange<&Record::Volume>),
+    GUI::SampledWith(GUI::Bind(SpeedProperty, &Record::Speed), &sampleInRange<&Record::Speed>),
 };
 
 TtsVoice::TtsVoice(Controllers::ITtsVoiceOwner* owner) : m_owner(owner) {}

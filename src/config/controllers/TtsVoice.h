@@ -25,22 +25,22 @@ class TtsVoice : public GUI::QivViewModelBase,
                  public Controllers::ITtsVoice,
                  public Interfaces::IModelParser<Model::TtsVoice> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
     Q_PROPERTY(std::optional<QString> LanguageCode READ StoredLanguageCode WRITE SetLanguageCode)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry> Language READ Language WRITE SetLanguage)
-    Q_PROPERTY(std::optional<Types::Genders> Gender READ Gender WRITE SetGender)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>, Language)
+    QIV_WRITABLE(std::optional<Types::Genders>, Gender)
     /// Kept within -10 to 10.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Speed)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, Speed)
     /// Kept within 0 to 100.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Volume)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, Volume)
     /// The default while unset or 0.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, SampleRate)
-    QIV_DERIVED_OVERRIDE_AS(QList<qint32>, AvailableSampleRates, {16000, 22000})
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, SampleRate)
+    QIV_COMPUTED_AS(OVERRIDE, QList<qint32>, AvailableSampleRates, {16000, 22000})
     /// The default while unset or 0.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BitRate)
-    QIV_DERIVED_OVERRIDE_AS(QList<qint32>, AvailableBitRates, {8, 16})
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, BitRate)
+    QIV_COMPUTED_AS(OVERRIDE, QList<qint32>, AvailableBitRates, {8, 16})
     /// The name; unnamed, "<language> <gender>", or "Unknown" while the language does not resolve.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     static constexpr qint32 MinimumSpeed = -10;

@@ -39,13 +39,13 @@ CustomValidationAttribute phantomPowerRule()
 }
 
 const AnnotationRegistration<AudioSource> annotations{AnnotationTable{{
-    {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-    {"EnablePhantomPower", {.Display = DisplayAttribute::FromCatalogue("Phantom"), .Rules = Rules(phantomPowerRule())}},
-    {"BGMInputIndex", {.Display = DisplayAttribute::FromCatalogue("BGMInput")}},
-    {"DeviceIndex", {.Hidden = HiddenAttribute()}},
-    {"FeedType", {.Hidden = HiddenAttribute()}},
-    {"MicNumber", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {AudioSource::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+    {AudioSource::EnablePhantomPowerProperty, {.Display = DisplayAttribute::FromCatalogue("Phantom"), .Rules = Rules(phantomPowerRule())}},
+    {AudioSource::BGMInputIndexProperty, {.Display = DisplayAttribute::FromCatalogue("BGMInput")}},
+    {AudioSource::DeviceIndexProperty, {.Hidden = HiddenAttribute()}},
+    {AudioSource::FeedTypeProperty, {.Hidden = HiddenAttribute()}},
+    {AudioSource::MicNumberProperty, {.Hidden = HiddenAttribute()}},
+    {AudioSource::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 struct LimitRow {
@@ -79,13 +79,13 @@ quint32 hashOf(const QString& text) { return quint32(qHash(text, 0)); }
 // The level and the EQ follow the plain fields, as the record lists them.
 const GUI::RecordBinding<AudioSource, Model::AudioFeed> AudioSource::recordBinding{
     {
-        GUI::Bind<QString>("Description", &Model::AudioFeed::Description,
+        GUI::Bind<QString>(AudioSource::DescriptionProperty, &Model::AudioFeed::Description,
                            [](const std::optional<QString>& text) { return text.value_or(QString()); },
                            [](const QString& text) { return std::optional<QString>(text); }),
-        GUI::Bind("DeviceIndex", &Model::AudioFeed::DeviceIndex),
+        GUI::Bind(AudioSource::DeviceIndexProperty, &Model::AudioFeed::DeviceIndex),
         GUI::Step("BGMInputIndex", &AudioSource::parseBgmInputIndex, &AudioSource::applyBgmInputIndex),
-        GUI::Bind("FeedType", &Model::AudioFeed::FeedType),
-        GUI::Bind("EnablePhantomPower", &Model::AudioFeed::EnablePhantomPower),
+        GUI::Bind(AudioSource::FeedTypeProperty, &Model::AudioFeed::FeedType),
+        GUI::Bind(AudioSource::EnablePhantomPowerProperty, &Model::AudioFeed::EnablePhantomPower),
         GUI::Step("InputLevel and EQ", &AudioSource::parseLevelAndEq, &AudioSource::applyLevelAndEq),
     },
     {
@@ -96,7 +96,7 @@ const GUI::RecordBinding<AudioSource, Model::AudioFeed> AudioSource::recordBindi
 };
 
 AudioSource::AudioSource(Interfaces::IAudioSourceDevice* device, qint32 deviceIndex, AudioFeedTypes feedType)
-    : m_device(device), m_deviceIndex(deviceIndex)
+    : m_DeviceIndex(deviceIndex), m_device(device)
 {
     SetFeedType(feedType);
 }
@@ -134,29 +134,18 @@ std::optional<DeviceTypes> AudioSource::deviceType() const { return m_device ? m
 
 bool AudioSource::isDusko() const { return isOneOf(deviceType(), {DeviceTypes::DuskoDante, DeviceTypes::DuskoCobranet}); }
 
-void AudioSource::SetDeviceIndex(qint32 value) { SetProperty(m_deviceIndex, value, QStringLiteral("DeviceIndex")); }
-
 // ---- Feed type ----
 
 AudioFeedTypes AudioSource::FeedType()
 {
     if (ReadingStoredValues() || IsEnabled())
-        return m_feedType;
+        return m_FeedType;
     return AudioFeedType::AnalogIn;
-}
-
-void AudioSource::SetFeedType(AudioFeedTypes value)
-{
-    if (value == m_feedType)
-        return;
-    m_feedType = value;
-    TrackPropertyChanged(true, QStringLiteral("FeedType"));
-    TrackPropertyChanged(false, QStringLiteral("IsExternalBgm"));
 }
 
 bool AudioSource::IsEnabled()
 {
-    if (m_deviceIndex < 1 || deviceType() != DeviceTypes::DuskoCobranet)
+    if (m_DeviceIndex < 1 || deviceType() != DeviceTypes::DuskoCobranet)
         return true;
     auto* owner = dynamic_cast<Interfaces::IMonitorTestOwner*>(m_device);
     const auto test = owner ? owner->MonTest() : nullptr;
@@ -164,7 +153,7 @@ bool AudioSource::IsEnabled()
         return true;
     for (const auto& run : test->TestRuns()) {
         for (const auto& entry : run->SubEntries()) {
-            if (entry && entry->ZoneId() == m_deviceIndex && entry->IsEnabled())
+            if (entry && entry->ZoneId() == m_DeviceIndex && entry->IsEnabled())
                 return false;
         }
     }
@@ -184,7 +173,7 @@ QString AudioSource::LocalDisplayString()
 {
     if (!m_Description.trimmed().isEmpty())
         return m_Description;
-    return QStringLiteral("Channel %1").arg(m_deviceIndex);
+    return QStringLiteral("Channel %1").arg(m_DeviceIndex);
 }
 
 QString AudioSource::DisplayString()
@@ -192,7 +181,7 @@ QString AudioSource::DisplayString()
     if (!m_Description.trimmed().isEmpty())
         return m_Description;
     const QString device = m_device ? m_device->DisplayString() : QString();
-    return QStringLiteral("%1 Channel %2").arg(device).arg(m_deviceIndex);
+    return QStringLiteral("%1 Channel %2").arg(device).arg(m_DeviceIndex);
 }
 
 // ---- Input level ----
@@ -277,7 +266,7 @@ std::optional<bool> AudioSource::EnablePhantomPower()
 
 void AudioSource::SetEnablePhantomPower(const std::optional<bool>& value)
 {
-    if (SetProperty(m_enablePhantomPower, value, QStringLiteral("EnablePhantomPower")))
+    if (SetProperty(m_enablePhantomPower, value, EnablePhantomPowerProperty))
         noteSuppression();
 }
 
@@ -309,7 +298,7 @@ void AudioSource::TrackPropertyChanged(bool makeDirty, const QString& propertyNa
 
 qint32 AudioSource::GetDeviceMicNumberIndex()
 {
-    const qint32 n = m_deviceIndex < 0 ? -m_deviceIndex : m_deviceIndex;
+    const qint32 n = m_DeviceIndex < 0 ? -m_DeviceIndex : m_DeviceIndex;
     if (!m_device)
         return n;
     const bool frame = isOneOf(deviceType(), {DeviceTypes::DuskoDante, DeviceTypes::DuskoCobranet, DeviceTypes::CardAmpFrame,
@@ -327,25 +316,25 @@ bool AudioSource::micNumberApplies()
     const bool bgmSource = m_device->IsBGMSource() == true;
     if (type == DeviceTypes::DuskoCobranet && bgmSource) {
         const auto channels = m_device->NumChannels();
-        if (!channels || m_deviceIndex <= *channels)
+        if (!channels || m_DeviceIndex <= *channels)
             return false;
     }
     if (bgmSource) {
-        if (m_deviceIndex < 0)
+        if (m_DeviceIndex < 0)
             return true;
         // A DuskoDante BGM input keeps its number like the other frames: read and written at the
         // same position, so the operator can edit it.
         if (!isOneOf(type, {DeviceTypes::CardAmpFrame, DeviceTypes::DuskoCobranet, DeviceTypes::DuskoDante}))
             return false;
     }
-    return m_deviceIndex != 0;
+    return m_DeviceIndex != 0;
 }
 
 std::optional<qint32> AudioSource::MicNumber()
 {
     if (!m_device)
         return std::nullopt;
-    if (!IsEnabled() && !(m_deviceIndex == 1 && m_device->IsLogicDevice()))
+    if (!IsEnabled() && !(m_DeviceIndex == 1 && m_device->IsLogicDevice()))
         return std::nullopt;
     if (!micNumberApplies())
         return std::nullopt;
@@ -361,7 +350,7 @@ void AudioSource::SetMicNumber(const std::optional<qint32>& value)
         return;
     m_device->SetMicNumber(index, value);
     // The device marks its own change.
-    TrackPropertyChanged(false, QStringLiteral("MicNumber"));
+    TrackPropertyChanged(false, MicNumberProperty);
 }
 
 // ---- BGM inputs ----
@@ -372,7 +361,7 @@ std::optional<qint32> AudioSource::BGMInputIndex()
         return m_BGMInputIndex;
     if (deviceType() != DeviceTypes::DuskoDante)
         return std::nullopt;
-    return m_BGMInputIndex ? m_BGMInputIndex : std::optional<qint32>(m_deviceIndex + 3);
+    return m_BGMInputIndex ? m_BGMInputIndex : std::optional<qint32>(m_DeviceIndex + 3);
 }
 
 QList<AudioSource::DuskoDanteInputs> AudioSource::DuskoDanteBGMInputTypes() const
@@ -422,16 +411,16 @@ std::optional<qint32> AudioSource::BgmIndex()
     const auto first = m_device->FirstBGMInput();
     if (!first)
         return std::nullopt;
-    return m_deviceIndex - *first + 1;
+    return m_DeviceIndex - *first + 1;
 }
 
-qint32 AudioSource::SortableIndex() const { return m_deviceIndex >= 0 ? m_deviceIndex : 1000 - m_deviceIndex; }
+qint32 AudioSource::SortableIndex() const { return m_DeviceIndex >= 0 ? m_DeviceIndex : 1000 - m_DeviceIndex; }
 
 qint32 AudioSource::SortableDeviceIndex() const
 {
-    if (m_deviceIndex == 0)
+    if (m_DeviceIndex == 0)
         return 0;
-    return m_deviceIndex < 0 ? -m_deviceIndex : m_deviceIndex + 1000;
+    return m_DeviceIndex < 0 ? -m_DeviceIndex : m_DeviceIndex + 1000;
 }
 
 // ---- Equalisers ----
@@ -547,14 +536,14 @@ const QList<GUI::EditedPart>& AudioSource::EditedParts() const
 
 void AudioSource::parseBgmInputIndex(const Model::AudioFeed& record)
 {
-    SetBGMInputIndex(record.BGMInputIndex ? record.BGMInputIndex : std::optional<qint32>(m_deviceIndex + 3));
+    SetBGMInputIndex(record.BGMInputIndex ? record.BGMInputIndex : std::optional<qint32>(m_DeviceIndex + 3));
 }
 
 void AudioSource::applyBgmInputIndex(Model::AudioFeed& record)
 {
     // Every record carries an index, also on devices without BGM inputs.
     const auto index = BGMInputIndex();
-    record.BGMInputIndex = index ? *index : m_BGMInputIndex.value_or(m_deviceIndex + 3);
+    record.BGMInputIndex = index ? *index : m_BGMInputIndex.value_or(m_DeviceIndex + 3);
 }
 
 void AudioSource::parseLevelAndEq(const Model::AudioFeed& record)
@@ -589,7 +578,7 @@ void AudioSource::ApplyToModel(Model::AudioFeed& record) { recordBinding.Apply(*
 
 std::shared_ptr<Interfaces::IAudioSource> AudioSource::Clone(Interfaces::IAudioSourceDevice* device)
 {
-    auto copy = std::make_shared<AudioSource>(device, m_deviceIndex, FeedType());
+    auto copy = std::make_shared<AudioSource>(device, m_DeviceIndex, FeedType());
     const QScopedValueRollback quiet(copy->m_quiet, true);
     copy->SetDescription(m_Description);
     if (const auto state = levelState()) {
@@ -597,7 +586,7 @@ std::shared_ptr<Interfaces::IAudioSource> AudioSource::Clone(Interfaces::IAudioS
         copy->restoreLevelState(state);
     }
     copy->SetEnablePhantomPower(m_enablePhantomPower);
-    copy->SetBGMInputIndex(m_BGMInputIndex ? m_BGMInputIndex : std::optional<qint32>(m_deviceIndex + 3));
+    copy->SetBGMInputIndex(m_BGMInputIndex ? m_BGMInputIndex : std::optional<qint32>(m_DeviceIndex + 3));
     copy->restoreEqState(eqState());
     return copy;
 }
@@ -617,7 +606,7 @@ bool AudioSource::Equals(AudioSource& other)
     if (bool(mine) != bool(theirs) || (mine && !mine->Equals(*theirs)))
         return false;
     return MicNumber() == other.MicNumber() && DisplayString() == other.DisplayString()
-        && EnablePhantomPower() == other.EnablePhantomPower() && m_deviceIndex == other.m_deviceIndex && FeedType() == other.FeedType()
+        && EnablePhantomPower() == other.EnablePhantomPower() && m_DeviceIndex == other.m_DeviceIndex && FeedType() == other.FeedType()
         && IsEnabled() == other.IsEnabled() && IsExternalBgm() == other.IsExternalBgm() && BgmIndex() == other.BgmIndex();
 }
 
@@ -630,7 +619,7 @@ qint32 AudioSource::GetHashCode()
     next(hashOf(m_Description));
     next(hashOf(LocalDisplayString()));
     next(hashOf(EnablePhantomPower()));
-    next(quint32(m_deviceIndex));
+    next(quint32(m_DeviceIndex));
     next(quint32(FeedType().toInt()));
     next(IsEnabled() ? 1U : 0U);
     next(IsExternalBgm() ? 1U : 0U);

@@ -40,27 +40,27 @@ class AudioSource : public GUI::QivViewModelBase,
                     public virtual EQ::Interfaces::ISoundMaskEQOwner,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::AudioFeed> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(QString, Description, "DisplayString", "LocalDisplayString")
-    Q_PROPERTY(qint32 DeviceIndex READ DeviceIndex WRITE SetDeviceIndex)
-    Q_PROPERTY(Types::AudioFeedTypes FeedType READ FeedType WRITE SetFeedType)
-    Q_PROPERTY(std::optional<bool> EnablePhantomPower READ EnablePhantomPower WRITE SetEnablePhantomPower)
+    QIV_STORED(OVERRIDE, TRACKED, QString, Description, DisplayStringProperty, LocalDisplayStringProperty)
+    QIV_STORED(CONST_GET_OVERRIDE, TRACKED, qint32, DeviceIndex)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::AudioFeedTypes, FeedType, IsExternalBgmProperty)
+    QIV_WRITABLE(std::optional<bool>, EnablePhantomPower)
     /// DuskoDante only: the stored index, else DeviceIndex + 3 (the analog input of the same number).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BGMInputIndex, "BGMInputName")
-    Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, BGMInputIndex, BGMInputNameProperty)
+    QIV_WRITABLE(std::optional<qint32>, MicNumber)
     /// A DuskoCobranet channel whose zone output the monitor test supervises carries no input.
-    QIV_DERIVED_OVERRIDE(bool, IsEnabled)
-    QIV_DERIVED_OVERRIDE(bool, IsExternalBgm)
-    QIV_DERIVED_OVERRIDE(QString, LocalDisplayString)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, MinInputLevel)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, MaxInputLevel)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, DefaultInputLevel)
+    QIV_COMPUTED(OVERRIDE, bool, IsEnabled)
+    QIV_COMPUTED(OVERRIDE, bool, IsExternalBgm)
+    QIV_COMPUTED(OVERRIDE, QString, LocalDisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, MinInputLevel)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, MaxInputLevel)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, DefaultInputLevel)
     /// DuskoDante only: the names of the BGM inputs, in value order.
-    QIV_DERIVED_NONCONST(QStringList, FrameBGMInputs)
-    QIV_DERIVED_NONCONST(QString, BGMInputName)
-    QIV_DERIVED_OVERRIDE(std::optional<qint32>, BgmIndex)
-    QIV_DERIVED(qint32, SortableIndex)
-    QIV_DERIVED_CONST_OVERRIDE(qint32, SortableDeviceIndex)
+    QIV_COMPUTED(NONCONST, QStringList, FrameBGMInputs)
+    QIV_COMPUTED(NONCONST, QString, BGMInputName)
+    QIV_COMPUTED(OVERRIDE, std::optional<qint32>, BgmIndex)
+    QIV_COMPUTED(OWN, qint32, SortableIndex)
+    QIV_COMPUTED(CONST_OVERRIDE, qint32, SortableDeviceIndex)
 
 public:
     /// The BGM inputs of a DuskoDante frame.
@@ -103,13 +103,7 @@ public:
     ~AudioSource() override;
 
     Interfaces::IAudioSourceDevice* SourceDevice() const override { return m_device; }
-    qint32 ID() override { return m_deviceIndex; }
-    qint32 DeviceIndex() const override { return m_deviceIndex; }
-    void SetDeviceIndex(qint32 value);
-
-    Types::AudioFeedTypes FeedType() override;
-    void SetFeedType(Types::AudioFeedTypes value) override;
-
+    qint32 ID() override { return m_DeviceIndex; }
 
     // ---- Input level ----
     /// Made on the first read on a device with input levels and pulled into the limits on every read.
@@ -198,11 +192,9 @@ private:
     void noteSuppression();
 
     Interfaces::IAudioSourceDevice* m_device = nullptr;
-    qint32 m_deviceIndex = 0;
     std::optional<bool> m_enablePhantomPower;
     std::optional<QStringList> m_frameBGMInputs;
     std::shared_ptr<EQ::Interfaces::IEQObject> m_eq;
-    Types::AudioFeedTypes m_feedType;
     Interfaces::LevelPtr m_inputLevel;
     Interfaces::LevelDictionary m_levelsDictionary;
     std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject> m_soundMaskingEQ;

@@ -47,9 +47,9 @@ const GUI::RecordBinding<AudioZone, Model::Zone> AudioZone::recordBinding{
                                      [](qint32 index) { return std::optional<qint32>(index); },
                                      [](const std::optional<qint32>& index) { return index.value_or(0); }),
     GUI::ApplyStep("BGMEnable", &AudioZone::applyBgmEnable),
-    GUI::Bind("DelayMS", &Model::Zone::DelayMS),
-    GUI::Bind("EmergencyOffset", &Model::Zone::EmergencyOffset),
-    GUI::Bind("NightTimeOffset", &Model::Zone::NightTimeOffset),
+    GUI::Bind(DelayMSProperty, &Model::Zone::DelayMS),
+    GUI::Bind(EmergencyOffsetProperty, &Model::Zone::EmergencyOffset),
+    GUI::Bind(NightTimeOffsetProperty, &Model::Zone::NightTimeOffset),
     GUI::Step("Eq and SoundMaskEq", &AudioZone::parseEqs, &AudioZone::applyEqs),
     GUI::Step("Ambient", &AudioZone::parseAmbient, &AudioZone::applyAmbient),
     GUI::Step("LevelsDictionary", &AudioZone::parseLevels, &AudioZone::applyLevels),
@@ -180,7 +180,7 @@ void AudioZone::SetDelayMS(const std::optional<qint32>& value)
     if (value && *value == m_delayMS)
         return;
     m_delayMS = value.value_or(0);
-    TrackPropertyChanged(true, QStringLiteral("DelayMS"));
+    TrackPropertyChanged(true, DelayMSProperty);
 }
 
 std::optional<qint32> AudioZone::clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset)
@@ -203,7 +203,7 @@ void AudioZone::SetNightTimeOffset(const std::optional<qint32>& value)
     if (value == m_nightTimeOffset)
         return;
     m_nightTimeOffset = withinOffsetLimit(value);
-    TrackPropertyChanged(true, QStringLiteral("NightTimeOffset"));
+    TrackPropertyChanged(true, NightTimeOffsetProperty);
 }
 
 void AudioZone::SetEmergencyOffset(const std::optional<qint32>& value)
@@ -211,7 +211,7 @@ void AudioZone::SetEmergencyOffset(const std::optional<qint32>& value)
     if (value == m_emergencyOffset)
         return;
     m_emergencyOffset = withinOffsetLimit(value);
-    TrackPropertyChanged(true, QStringLiteral("EmergencyOffset"));
+    TrackPropertyChanged(true, EmergencyOffsetProperty);
 }
 
 std::optional<qint32> AudioZone::BGMChannelIndex()
@@ -245,8 +245,8 @@ void AudioZone::SetBGMChannelIndex(const std::optional<qint32>& value)
     if (value == m_bgmChannelIndex)
         return;
     m_bgmChannelIndex = value;
-    TrackPropertyChanged(false, QStringLiteral("BGMChannelIndex"));
-    TrackPropertyChanged(true, QStringLiteral("BGMChannel"));
+    TrackPropertyChanged(false, BGMChannelIndexProperty);
+    TrackPropertyChanged(true, BGMChannelProperty);
 }
 
 // ---- Background music ----

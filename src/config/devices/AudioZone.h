@@ -44,15 +44,15 @@ class AudioZone : public Zone,
                   public virtual Ambient::Interfaces::IBrantisAmbientOwner,
                   public virtual Ambient::Interfaces::IBrantisOneAmbientOwner {
     Q_OBJECT
-    Q_PROPERTY(std::optional<qint32> BGMChannelIndex READ BGMChannelIndex WRITE SetBGMChannelIndex)
-    Q_PROPERTY(std::optional<qint32> DelayMS READ DelayMS WRITE SetDelayMS)
-    Q_PROPERTY(std::optional<qint32> EmergencyOffset READ EmergencyOffset WRITE SetEmergencyOffset)
-    Q_PROPERTY(std::optional<qint32> NightTimeOffset READ NightTimeOffset WRITE SetNightTimeOffset)
-    QIV_DERIVED_OVERRIDE_AS(std::optional<bool>, BGMEnable, IsEnabled())
-    QIV_DERIVED_OVERRIDE(QStringList, MonitorPointTypes)
+    QIV_WRITABLE(std::optional<qint32>, BGMChannelIndex)
+    QIV_WRITABLE(std::optional<qint32>, DelayMS)
+    QIV_WRITABLE(std::optional<qint32>, EmergencyOffset)
+    QIV_WRITABLE(std::optional<qint32>, NightTimeOffset)
+    QIV_COMPUTED_AS(OVERRIDE, std::optional<bool>, BGMEnable, IsEnabled())
+    QIV_COMPUTED(OVERRIDE, QStringList, MonitorPointTypes)
     // Background music: set through SetBGMChannel; the index is what an edit keeps.
     // ---- Background music ----
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource>, BGMChannel)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IAudioSource>, BGMChannel)
 
 public:
     static constexpr const char* LevelBGM = "BGMLevel";

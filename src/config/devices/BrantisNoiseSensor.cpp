@@ -8,9 +8,9 @@
 namespace ConfigurationObjects::Devices {
 
 const GUI::RecordBinding<BrantisNoiseSensor, Model::NoiseSensor> BrantisNoiseSensor::recordBinding{
-    GUI::Bind("ID", &Model::NoiseSensor::ID),
-    GUI::Bind("Description", &Model::NoiseSensor::Description),
-    GUI::Bind("SensorZoneID", &Model::NoiseSensor::SensorZoneID),
+    GUI::Bind(NoiseSensor::IDProperty, &Model::NoiseSensor::ID),
+    GUI::Bind(NoiseSensor::DescriptionProperty, &Model::NoiseSensor::Description),
+    GUI::Bind(SensorZoneIDProperty, &Model::NoiseSensor::SensorZoneID),
 };
 
 BrantisNoiseSensor::BrantisNoiseSensor(Interfaces::IBrantisNoiseSensorGroup* parentGroup, qint32 id)

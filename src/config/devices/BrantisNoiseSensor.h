@@ -14,7 +14,7 @@ namespace ConfigurationObjects::Devices {
 
 class BrantisNoiseSensor : public NoiseSensor, public virtual Interfaces::IBrantisNoiseSensor {
     Q_OBJECT
-    QIV_UNTRACKED_OVERRIDE(std::optional<qint32>, SensorZoneID)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::optional<qint32>, SensorZoneID)
 
 public:
     /// `parentGroup` is non-owning: the group holds its sensors.

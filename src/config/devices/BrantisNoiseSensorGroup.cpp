@@ -12,8 +12,8 @@ constexpr qint32 SensorsPerGroup = 8;
 }
 
 const GUI::RecordBinding<BrantisNoiseSensorGroup, Model::NoiseSensorGroup> BrantisNoiseSensorGroup::recordBinding{
-    GUI::Bind("GroupNumber", &Model::NoiseSensorGroup::ID),
-    GUI::Bind("OwnerDeviceID", &Model::NoiseSensorGroup::OwnerDeviceID),
+    GUI::Bind(GroupNumberProperty, &Model::NoiseSensorGroup::ID),
+    GUI::Bind(OwnerDeviceIDProperty, &Model::NoiseSensorGroup::OwnerDeviceID),
     GUI::Step("Sensors", &BrantisNoiseSensorGroup::parseSensors, &BrantisNoiseSensorGroup::applySensors),
 };
 

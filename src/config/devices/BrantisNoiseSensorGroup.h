@@ -25,9 +25,9 @@ class IDevice;
 
 class BrantisNoiseSensorGroup : public GUI::QivViewModelBase, public virtual Interfaces::IBrantisNoiseSensorGroup {
     Q_OBJECT
-    QIV_UNTRACKED(std::optional<qint32>, OwnerDeviceID)
-    QIV_UNTRACKED_GET_OVERRIDE(qint32, GroupNumber)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_STORED(OWN, UNTRACKED, std::optional<qint32>, OwnerDeviceID)
+    QIV_STORED(GET_OVERRIDE, UNTRACKED, qint32, GroupNumber)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// An empty group of `parentDevice` (non-owning: the device holds its groups), to be parsed.

@@ -18,8 +18,8 @@ const QString kEmptyIP = QStringLiteral("0.0.0.0");
 
 // "0.0.0.0" is no address here: a new co-controller fails until one is entered.
 const AnnotationRegistration<CoController> annotations{AnnotationTable{{
-    {"IpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .Rules = Rules(IpAddressAttribute(), RequiredAttribute())}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {CoController::IpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddress"), .Rules = Rules(IpAddressAttribute(), RequiredAttribute())}},
+    {CoController::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
@@ -39,8 +39,8 @@ void CoController::SetIpAddress(const std::optional<QString>& value)
     }
     if (!m_ipAddress || m_ipAddress->isEmpty())
         m_ipAddress = kEmptyIP;
-    TrackPropertyChanged(true, QStringLiteral("IpAddress"));
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(true, CoController::IpAddressProperty);
+    TrackPropertyChanged(false, CoController::DisplayStringProperty);
 }
 
 QString CoController::DisplayString() { return m_ipAddress.value_or(kEmptyIP); }

@@ -12,9 +12,9 @@ namespace ConfigurationObjects::Devices {
 
 class CoController : public GUI::QivViewModelBase {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QString> IpAddress READ IpAddress WRITE SetIpAddress)
+    QIV_WRITABLE(std::optional<QString>, IpAddress)
     /// The address; "0.0.0.0" without one.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     CoController() = default;

@@ -16,21 +16,21 @@ namespace {
 
 const AnnotationRegistration<ExtM920Zone> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Name")}},
-        {"NodeID", {.Display = DisplayAttribute::FromCatalogue("NodeID")}},
-        {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
-        {"Number", {.Hidden = HiddenAttribute()}},
+        {ExtM920Zone::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {ExtM920Zone::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
+        {ExtM920Zone::NodeIDProperty, {.Display = DisplayAttribute::FromCatalogue("NodeID")}},
+        {ExtM920Zone::EntryCodeProperty, {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
+        {ExtM920Zone::NumberProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<ExtM920Zone, &ExtM920Zone::ValidateExtM920Zone>())}};
 
 } // namespace
 
 const GUI::RecordBinding<ExtM920Zone, Model::ExternalM920Zone> ExtM920Zone::recordBinding{
-    GUI::Bind("Description", &Model::ExternalM920Zone::Description),
-    GUI::Bind("EntryCode", &Model::ExternalM920Zone::EntryCode),
-    GUI::Bind("ID", &Model::ExternalM920Zone::ID),
-    GUI::Bind("NodeID", &Model::ExternalM920Zone::NodeID),
+    GUI::Bind(ExtM920Zone::DescriptionProperty, &Model::ExternalM920Zone::Description),
+    GUI::Bind(ExtM920Zone::EntryCodeProperty, &Model::ExternalM920Zone::EntryCode),
+    GUI::Bind(ExtM920Zone::IDProperty, &Model::ExternalM920Zone::ID),
+    GUI::Bind(ExtM920Zone::NodeIDProperty, &Model::ExternalM920Zone::NodeID),
 };
 
 ExtM920Zone::ExtM920Zone(Interfaces::IDevice* device) : m_device(device) {}

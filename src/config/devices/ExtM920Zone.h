@@ -26,14 +26,14 @@ class ExtM920Zone : public GUI::QivViewModelBase,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ExternalM920Zone> {
     Q_OBJECT
     /// While 0, asks the device for its next external zone ID (reading -1 meanwhile).
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "Number")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", "ZoneDisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty, NumberProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty, "ZoneDisplayString")
     /// 0 while unset; the unset value is kept, so validation can tell it from a 0 that was set.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeID)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, EntryCode)
-    QIV_DERIVED_OVERRIDE(qint32, Number)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, NodeID)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, EntryCode)
+    QIV_COMPUTED(OVERRIDE, qint32, Number)
     /// The name whenever one is set (also an empty one), else "Zone " and the ID.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `device` is non-owning: the gateway device holds its external zones.

@@ -14,8 +14,8 @@ namespace ConfigurationObjects::Devices {
 
 // The boost before the value, as the record lists them.
 const GUI::RecordBinding<Level, Model::Level> Level::recordBinding{
-    GUI::Bind("CurrentBoost", &Model::Level::CurrentBoost),
-    GUI::Bind<qint32>("CurrentValue", &Model::Level::CurrentValue, &Level::FromRecordValue,
+    GUI::Bind(CurrentBoostProperty, &Model::Level::CurrentBoost),
+    GUI::Bind<qint32>(CurrentValueProperty, &Model::Level::CurrentValue, &Level::FromRecordValue,
                       [](qint32 value) { return double(value); }),
 };
 
@@ -40,7 +40,7 @@ void Level::SetCurrentValue(qint32 value)
     m_currentValue = value;
     if (dynamic_cast<Interfaces::IAudioSource*>(m_owner))
         m_owner->TrackPropertyChanged(false, QStringLiteral("EnablePhantomPower"));
-    TrackPropertyChanged(true, QStringLiteral("CurrentValue"));
+    TrackPropertyChanged(true, CurrentValueProperty);
 }
 
 qint32 Level::FromRecordValue(double value)

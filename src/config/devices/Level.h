@@ -25,14 +25,14 @@ class Level : public GUI::QivViewModelBase,
               public Interfaces::ILevel,
               public ConfigurationObjects::Interfaces::IModelParser<Model::Level> {
     Q_OBJECT
-    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, Minimum, m_minimum)
-    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, Maximum, m_maximum)
-    Q_PROPERTY(qint32 CurrentValue READ CurrentValue WRITE SetCurrentValue)
-    QIV_QUIET_CONST_OVERRIDE(QList<qint32>, AvailableBoosts)
-    QIV_PROPERTY_CONST_OVERRIDE(qint32, CurrentBoost)
-    QIV_DERIVED_CONST_OVERRIDE_AS(QString, Name, m_name)
-    QIV_PROPERTY_CONST_OVERRIDE(bool, IsEnabled)
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, m_name)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, qint32, Minimum, m_minimum)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, qint32, Maximum, m_maximum)
+    QIV_WRITABLE(qint32, CurrentValue)
+    QIV_STORED(CONST_OVERRIDE, QUIET, QList<qint32>, AvailableBoosts)
+    QIV_STORED(CONST_OVERRIDE, TRACKED, qint32, CurrentBoost)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, QString, Name, m_name)
+    QIV_STORED(CONST_OVERRIDE, TRACKED, bool, IsEnabled)
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, m_name)
 
 public:
     /// `owner` is non-owning: the owner holds its levels. Throws ArgumentError for "maximum" when

@@ -34,7 +34,7 @@ void LogicInput::SetLatchSeconds(const std::optional<double>& value)
     std::optional<double> stored = value;
     if (stored && !(*stored > 0.0))
         stored = 0.0;
-    SetProperty(m_latchSeconds, stored, QStringLiteral("LatchSeconds"));
+    SetProperty(m_latchSeconds, stored, LatchSecondsProperty);
 }
 
 qint32 LogicInput::InputOffset() const

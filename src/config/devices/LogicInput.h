@@ -27,12 +27,12 @@ class LogicInput : public GUI::QivViewModelBase,
                    public Interfaces::ILogicInput,
                    public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::LogicInput> {
     Q_OBJECT
-    QIV_PROPERTY(qint32, ID, "DisplayString")
-    QIV_PROPERTY(std::optional<QString>, Description, "DisplayString")
+    QIV_PROPERTY(qint32, ID, DisplayStringProperty)
+    QIV_PROPERTY(std::optional<QString>, Description, DisplayStringProperty)
     /// None when the input cannot be supervised; otherwise false until set (stored on first read).
-    QIV_PROPERTY_SHOWN(std::optional<bool>, IsSupervised)
-    Q_PROPERTY(std::optional<double> LatchSeconds READ LatchSeconds WRITE SetLatchSeconds)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<bool>, IsSupervised)
+    QIV_WRITABLE(std::optional<double>, LatchSeconds)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its inputs.

@@ -13,8 +13,8 @@ namespace ConfigurationObjects::Devices {
 
 class NoiseSensor : public GUI::QivViewModelBase, public virtual Interfaces::INoiseSensor {
     Q_OBJECT
-    QIV_UNTRACKED_OVERRIDE(std::optional<QString>, Description)
-    QIV_UNTRACKED_GET_OVERRIDE(qint32, ID)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::optional<QString>, Description)
+    QIV_STORED(GET_OVERRIDE, UNTRACKED, qint32, ID)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:

@@ -26,10 +26,10 @@ bool among(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes> t
 
 // The record's zone number is not read: the zone's ID and its device's first number decide it.
 const GUI::RecordBinding<Zone, Model::Zone> Zone::recordBinding{
-    GUI::Bind("Description", &Model::Zone::Description),
-    GUI::Bind("ID", &Model::Zone::ID),
+    GUI::Bind(Zone::DescriptionProperty, &Model::Zone::Description),
+    GUI::Bind(Zone::IDProperty, &Model::Zone::ID),
     GUI::ApplyStep("Number", &Zone::applyNumber),
-    GUI::Bind("IsEnabled", &Model::Zone::IsEnabled),
+    GUI::Bind(Zone::IsEnabledProperty, &Model::Zone::IsEnabled),
 };
 
 Zone::Zone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description) : m_owner(owner)
@@ -56,14 +56,12 @@ void Zone::raiseOnOwner(const QString& name) const
 
 qint32 Zone::ID()
 {
-    if (m_id == 0 && m_owner && !ReadingStoredValues()) {
-        m_id = -1;
-        m_id = m_owner->NextZoneID();
+    if (m_ID == 0 && m_owner && !ReadingStoredValues()) {
+        m_ID = -1;
+        m_ID = m_owner->NextZoneID();
     }
-    return m_id;
+    return m_ID;
 }
-
-void Zone::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID"), {QStringLiteral("DisplayString")}); }
 
 std::optional<bool> Zone::inUseBySlots()
 {
@@ -102,7 +100,7 @@ void Zone::SetIsEnabled(bool value)
     if (m_isEnabled == value)
         return;
     m_isEnabled = value;
-    TrackPropertyChanged(true, QStringLiteral("IsEnabled"));
+    TrackPropertyChanged(true, IsEnabledProperty);
     TrackPropertyChanged(false, QStringLiteral("BGMEnable"));
     raiseOnOwner(QStringLiteral("RepresentativeAudioZone"));
     raiseOnOwner(QStringLiteral("RepresentativeZone"));
@@ -157,7 +155,7 @@ void Zone::ParseModel(const Model::Zone& record)
 {
     recordBinding.Parse(*this, record);
     // Lists showing the name follow a read even when the name was already there.
-    TrackPropertyChanged(false, QStringLiteral("Description"));
+    TrackPropertyChanged(false, DescriptionProperty);
 }
 
 void Zone::ApplyToModel(Model::Zone& record) { recordBinding.Apply(*this, record); }

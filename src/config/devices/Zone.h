@@ -29,23 +29,21 @@ class Zone : public GUI::QivViewModelBase,
              public virtual Interfaces::IZone,
              public ConfigurationObjects::Interfaces::IModelParser<Model::Zone> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString", "NumberedDisplayString")
+    /// While 0, asks the owner for its next free ID on every read (the zone reads -1 meanwhile, so
+    /// the owner does not count it); stays 0 while the owner has none left.
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID, QStringLiteral("DisplayString"))
+    QIV_WRITABLE(bool, IsEnabled)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString", NumberedDisplayStringProperty)
     /// The zone's ID counted on from the first zone number of its group device, else of its own
     /// device; the ID itself when neither has one.
-    QIV_DERIVED_OVERRIDE(qint32, ZoneNumber)
-    QIV_DERIVED_OVERRIDE(QString, NumberedDisplayString)
+    QIV_COMPUTED(OVERRIDE, qint32, ZoneNumber)
+    QIV_COMPUTED(OVERRIDE, QString, NumberedDisplayString)
     /// The owner's display text, ", " and the zone's.
-    QIV_DERIVED_NONCONST(QString, ZoneDisplayString)
+    QIV_COMPUTED(NONCONST, QString, ZoneDisplayString)
 
 public:
     ~Zone() override;
 
-    /// While 0, asks the owner for its next free ID on every read (the zone reads -1 meanwhile, so
-    /// the owner does not count it); stays 0 while the owner has none left.
-    qint32 ID() override;
-    void SetID(qint32 value);
     /// In a frame with amplifier card slots, the card behind the zone decides, on every read: the
     /// two zones behind a slot are in use with a two-channel card, the first alone with a
     /// single-channel card, neither with an empty slot. Elsewhere the stored flag.
@@ -83,7 +81,6 @@ private:
     std::optional<bool> inUseBySlots();
 
     Interfaces::IZoneOwner* m_owner;
-    qint32 m_id = 0;
     bool m_isEnabled = true;
 };
 

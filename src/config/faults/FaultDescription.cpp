@@ -20,12 +20,12 @@ const QString kNone = QStringLiteral("None...");
 
 const AnnotationRegistration<FaultDescription> annotations{AnnotationTable{
     {
-        {"Type", {.Hidden = HiddenAttribute()}},
-        {"FaultType", {.Display = DisplayAttribute::FromCatalogue("FaultType")}},
-        {"FaultNumber", {.Display = DisplayAttribute::FromCatalogue("FaultNumber")}},
-        {"DeviceFaultType", {.Display = DisplayAttribute::FromCatalogue("DeviceType")}},
-        {"FaultDeviceID", {.Hidden = HiddenAttribute()}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {FaultDescription::TypeProperty, {.Hidden = HiddenAttribute()}},
+        {FaultDescription::FaultTypeProperty, {.Display = DisplayAttribute::FromCatalogue("FaultType")}},
+        {FaultDescription::FaultNumberProperty, {.Display = DisplayAttribute::FromCatalogue("FaultNumber")}},
+        {FaultDescription::DeviceFaultTypeProperty, {.Display = DisplayAttribute::FromCatalogue("DeviceType")}},
+        {FaultDescription::FaultDeviceIDProperty, {.Hidden = HiddenAttribute()}},
+        {FaultDescription::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
     },
     Rules(ObjectValidator<FaultDescription, &FaultDescription::ValidateFaultDescription>())}};
 
@@ -38,10 +38,10 @@ const GUI::RecordBinding<FaultDescription, Model::FaultDescription> FaultDescrip
     GUI::Bind<std::optional<QString>>(
         "Description", &Model::FaultDescription::Description, [](const std::optional<QString>& text) { return text; },
         [](const std::optional<QString>& text) { return std::optional<QString>(text.value_or(QString())); }),
-    GUI::Bind("DeviceFaultType", &Model::FaultDescription::DeviceFaultType),
-    GUI::Bind("FaultDeviceID", &Model::FaultDescription::FaultDeviceID),
-    GUI::Bind("FaultNumber", &Model::FaultDescription::FaultNumber),
-    GUI::Bind("FaultType", &Model::FaultDescription::FaultType),
+    GUI::Bind(FaultDescription::DeviceFaultTypeProperty, &Model::FaultDescription::DeviceFaultType),
+    GUI::Bind(FaultDescription::FaultDeviceIDProperty, &Model::FaultDescription::FaultDeviceID),
+    GUI::Bind(FaultDescription::FaultNumberProperty, &Model::FaultDescription::FaultNumber),
+    GUI::Bind(FaultDescription::FaultTypeProperty, &Model::FaultDescription::FaultType),
 };
 
 FaultDescription::FaultDescription(FaultDescriptionManager* manager, Types::FaultDescriptionType type)

@@ -23,19 +23,19 @@ class FaultDescription : public GUI::QivViewModelBase,
                          public Interfaces::IFaultDescription,
                          public ConfigurationObjects::Interfaces::IModelParser<Model::FaultDescription> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(Types::FaultDescriptionType, Type, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultType, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultNumber, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<Types::DeviceTypes>, DeviceFaultType, "DeviceTypeName", "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, FaultDeviceID, "FaultDevice", "FaultDeviceName")
+    QIV_STORED(OVERRIDE, TRACKED, Types::FaultDescriptionType, Type, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultType, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultNumber, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<Types::DeviceTypes>, DeviceFaultType, DeviceTypeNameProperty, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultDeviceID, "FaultDevice", FaultDeviceNameProperty)
     /// Never absent: an absent text reads (and is kept) as the empty text.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     /// The member name of the device type (its number when it has no member), "None..." without one.
-    QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
+    QIV_COMPUTED(OVERRIDE, QString, DeviceTypeName)
     /// The device's display text, "None..." when it does not resolve.
-    QIV_DERIVED_OVERRIDE(QString, FaultDeviceName)
+    QIV_COMPUTED(OVERRIDE, QString, FaultDeviceName)
     /// "(ft/fn): text", or "[type](ft/fn) text" with a device type.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `manager` is a non-owning back-link: the manager's lists hold their entries.

@@ -33,8 +33,8 @@ const GUI::RecordBinding<FaultTriggerKey, Model::FaultTriggerKey> FaultTriggerKe
         "DeviceID", &Model::FaultTriggerKey::DeviceID,
         [](const std::optional<qint32>& id) { return id == 0 ? std::optional<qint32>(kSystemId) : id; },
         [](const std::optional<qint32>& id) { return id == kSystemId ? std::optional<qint32>(0) : id; }),
-    GUI::Bind("FaultType", &Model::FaultTriggerKey::FaultType),
-    GUI::Bind("FaultNumber", &Model::FaultTriggerKey::FaultNumber),
+    GUI::Bind(FaultTriggerKey::FaultTypeProperty, &Model::FaultTriggerKey::FaultType),
+    GUI::Bind(FaultTriggerKey::FaultNumberProperty, &Model::FaultTriggerKey::FaultNumber),
 };
 
 FaultTriggerKey::FaultTriggerKey(Devices::Interfaces::IRelayZone* zone, std::optional<qint32> faultType,

@@ -22,12 +22,12 @@ class FaultTriggerKey : public GUI::QivViewModelBase,
                         public Interfaces::IFaultTriggerKey,
                         public ConfigurationObjects::Interfaces::IModelParser<Model::FaultTriggerKey> {
     Q_OBJECT
-    Q_PROPERTY(std::optional<qint32> FaultType READ FaultType WRITE SetFaultType)
-    Q_PROPERTY(std::optional<qint32> FaultNumber READ FaultNumber WRITE SetFaultNumber)
-    Q_PROPERTY(std::optional<qint32> DeviceID READ DeviceID WRITE SetDeviceID)
-    Q_PROPERTY(std::optional<qint32> DeviceTypeID READ DeviceTypeID WRITE SetDeviceTypeID)
+    QIV_WRITABLE(std::optional<qint32>, FaultType)
+    QIV_WRITABLE(std::optional<qint32>, FaultNumber)
+    QIV_WRITABLE(std::optional<qint32>, DeviceID)
+    QIV_WRITABLE(std::optional<qint32>, DeviceTypeID)
     /// "Trigger Key: type/device/fault type/number: description".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `zone` is a non-owning back-link: the zone's list holds its keys.

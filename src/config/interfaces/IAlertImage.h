@@ -2,6 +2,7 @@
 // An alert image as the root and devices see it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -17,14 +18,10 @@ class IAlertImageCategory;
 
 class IAlertImage : public virtual GUI::IQivViewModelBase {
 public:
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::shared_ptr<IAlertImageCategory> Category() = 0;
-    virtual void SetCategory(const std::shared_ptr<IAlertImageCategory>& value) = 0;
-    virtual std::optional<qint32> CategoryID() = 0;
-    virtual void SetCategoryID(const std::optional<qint32>& value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IAlertImageCategory>, Category)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, CategoryID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     virtual QString HostAbsoluteAddress() = 0;
     virtual QUrl ClientUri() = 0;
     virtual QUrl ImageUri() = 0;

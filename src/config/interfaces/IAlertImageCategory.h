@@ -2,6 +2,7 @@
 // An alert-image category as actions and devices see it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -16,10 +17,8 @@ namespace ConfigurationObjects::Interfaces {
 class IAlertImageCategory : public virtual GUI::IQivViewModelBase {
 public:
     virtual IMorv* ParentSystem() = 0;
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
     virtual bool CanHaveAlertImages() = 0;
 };
 

@@ -2,6 +2,7 @@
 // An announcement class as actions and devices see it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QColor>
 #include <QString>
@@ -17,42 +18,24 @@ namespace ConfigurationObjects::Interfaces {
 class IAnnouncementClass : public virtual GUI::IQivViewModelBase {
 public:
     virtual IMorv* ParentSystem() = 0;
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
-    virtual std::optional<qint32> GainAdj() = 0;
-    virtual void SetGainAdj(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> Priority() = 0;
-    virtual void SetPriority(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> ReadyTime() = 0;
-    virtual void SetReadyTime(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> WarnTime() = 0;
-    virtual void SetWarnTime(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> MaxTime() = 0;
-    virtual void SetMaxTime(const std::optional<qint32>& value) = 0;
-    virtual std::optional<bool> PartialAct() = 0;
-    virtual void SetPartialAct(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> PreemptAll() = 0;
-    virtual void SetPreemptAll(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> PreemptKill() = 0;
-    virtual void SetPreemptKill(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> RecoverZones() = 0;
-    virtual void SetRecoverZones(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> RequirePTT() = 0;
-    virtual void SetRequirePTT(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> Duck() = 0;
-    virtual void SetDuck(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> PartialCont() = 0;
-    virtual void SetPartialCont(const std::optional<bool>& value) = 0;
-    virtual std::optional<qint32> MuteFlag() = 0;
-    virtual void SetMuteFlag(const std::optional<qint32>& value) = 0;
-    virtual std::optional<bool> EmergencyFlag() = 0;
-    virtual void SetEmergencyFlag(const std::optional<bool>& value) = 0;
-    virtual QColor StrobeColor() = 0;
-    virtual void SetStrobeColor(const QColor& value) = 0;
-    virtual bool HasStrobe() = 0;
-    virtual void SetHasStrobe(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, GainAdj)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Priority)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ReadyTime)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, WarnTime)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, MaxTime)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, PartialAct)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, PreemptAll)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, PreemptKill)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, RecoverZones)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, RequirePTT)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, Duck)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, PartialCont)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, MuteFlag)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, EmergencyFlag)
+    QIV_INTERFACE_PROPERTY(QColor, StrobeColor)
+    QIV_INTERFACE_PROPERTY(bool, HasStrobe)
 };
 
 } // namespace ConfigurationObjects::Interfaces

@@ -3,6 +3,7 @@
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -22,16 +23,11 @@ class IEvent : public virtual GUI::IQivViewModelBase {
 public:
     virtual const GUI::ReadOnlyObservableList<qint32>& ActionIDs() = 0;
     virtual QString HostAbsoluteAddress() = 0;
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
-    virtual bool ShowOnPagingConsole() = 0;
-    virtual void SetShowOnPagingConsole(bool value) = 0;
-    virtual bool RequiresAcknowledgement() = 0;
-    virtual void SetRequiresAcknowledgement(bool value) = 0;
-    virtual std::shared_ptr<MorvAction> CurrentlySelectedAction() = 0;
-    virtual void SetCurrentlySelectedAction(const std::shared_ptr<MorvAction>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
+    QIV_INTERFACE_PROPERTY(bool, ShowOnPagingConsole)
+    QIV_INTERFACE_PROPERTY(bool, RequiresAcknowledgement)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<MorvAction>, CurrentlySelectedAction)
     virtual QColor DefaultShortIdentifierColor() = 0;
     virtual QString DefaultShortIdentifier() = 0;
     virtual QCoro::Task<void> LoadImageBytesAsync(QByteArray bytes) = 0;

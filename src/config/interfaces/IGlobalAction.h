@@ -2,6 +2,7 @@
 // A global action as actions and the root see it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -16,12 +17,9 @@ namespace ConfigurationObjects::Interfaces {
 
 class IGlobalAction : public virtual GUI::IQivViewModelBase {
 public:
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
-    virtual qint32 ActionID() = 0;
-    virtual void SetActionID(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
+    QIV_INTERFACE_PROPERTY(qint32, ActionID)
     virtual std::shared_ptr<MorvAction> OwnedAction() = 0;
 };
 

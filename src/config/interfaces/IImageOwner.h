@@ -1,6 +1,8 @@
 #pragma once
 // An object with a picture on the controller: events and alert images.
 
+#include "core/PropertyDeclaration.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,12 +13,9 @@ namespace ConfigurationObjects::Interfaces {
 class IImageOwner {
 public:
     virtual ~IImageOwner() = default;
-    virtual bool IsLoading() = 0;
-    virtual void SetIsLoading(bool value) = 0;
-    virtual QImage ImageSource() = 0;
-    virtual void SetImageSource(const QImage& value) = 0;
-    virtual std::optional<QString> FileName() = 0;
-    virtual void SetFileName(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsLoading)
+    QIV_INTERFACE_PROPERTY(QImage, ImageSource)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, FileName)
 };
 
 } // namespace ConfigurationObjects::Interfaces

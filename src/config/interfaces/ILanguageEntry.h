@@ -2,6 +2,7 @@
 // One language of the system: the controller's number for it, its code and the text shown for it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -14,8 +15,7 @@ public:
     virtual qint32 QIVCode() = 0;
     virtual std::optional<QString> LangCode() = 0;
     virtual std::optional<QString> LangDescription() = 0;
-    virtual bool VOSKELEnabled() = 0;
-    virtual void SetVOSKELEnabled(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, VOSKELEnabled)
 };
 
 } // namespace ConfigurationObjects::Interfaces

@@ -3,6 +3,7 @@
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -28,30 +29,18 @@ class IMicPassword : public virtual GUI::IQivViewModelBase {
 public:
     virtual const GUI::ReadOnlyObservableList<QString>& PhoneNumbers() = 0;
     virtual IMorv* ParentSystem() = 0;
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Password() = 0;
-    virtual void SetPassword(const std::optional<QString>& value) = 0;
-    virtual std::optional<qint32> PhoneTemplateID() = 0;
-    virtual void SetPhoneTemplateID(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<Telephone::ITelephoneTemplate> PhoneTemplate() = 0;
-    virtual void SetPhoneTemplate(const std::shared_ptr<Telephone::ITelephoneTemplate>& value) = 0;
-    virtual std::optional<qint32> MicTemplateIDM33() = 0;
-    virtual void SetMicTemplateIDM33(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<MicTemplates::IMicM33Template> MicTemplateM33() = 0;
-    virtual void SetMicTemplateM33(const std::shared_ptr<MicTemplates::IMicM33Template>& value) = 0;
-    virtual std::optional<qint32> TouchMicTemplateID() = 0;
-    virtual void SetTouchMicTemplateID(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<MicTemplates::ITouchMicTemplate> TouchMicTemplate() = 0;
-    virtual void SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value) = 0;
-    virtual std::optional<qint32> UserGroupID() = 0;
-    virtual void SetUserGroupID(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<IUserGroup> UserGroup() = 0;
-    virtual void SetUserGroup(const std::shared_ptr<IUserGroup>& value) = 0;
-    virtual bool AcceptPhoneLogin() = 0;
-    virtual void SetAcceptPhoneLogin(bool value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Password)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, PhoneTemplateID)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<Telephone::ITelephoneTemplate>, PhoneTemplate)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, MicTemplateIDM33)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<MicTemplates::IMicM33Template>, MicTemplateM33)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, TouchMicTemplateID)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<MicTemplates::ITouchMicTemplate>, TouchMicTemplate)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, UserGroupID)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IUserGroup>, UserGroup)
+    QIV_INTERFACE_PROPERTY(bool, AcceptPhoneLogin)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     virtual void AddPhoneNumber(const QString& number) = 0;
     virtual void ReplacePhoneNumber(const QString& oldNumber, const QString& newNumber) = 0;
     virtual void RemovePhoneNumber(const QString& number) = 0;

@@ -2,6 +2,7 @@
 // An SNMP trap receiver as the fault-description manager sees it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -11,15 +12,11 @@ namespace ConfigurationObjects::Interfaces {
 
 class ISnmpEndpoint : public virtual GUI::IQivViewModelBase {
 public:
-    virtual std::optional<QString> IP() = 0;
-    virtual void SetIP(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, IP)
     virtual QString SortableIPAddress() = 0;
-    virtual std::optional<qint32> Port() = 0;
-    virtual void SetPort(const std::optional<qint32>& value) = 0;
-    virtual QString PortString() = 0;
-    virtual void SetPortString(const QString& value) = 0;
-    virtual std::optional<QString> Community() = 0;
-    virtual void SetCommunity(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Port)
+    QIV_INTERFACE_PROPERTY(QString, PortString)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Community)
 };
 
 } // namespace ConfigurationObjects::Interfaces

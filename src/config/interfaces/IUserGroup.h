@@ -2,6 +2,7 @@
 // A user group as logins and devices see it.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -16,12 +17,9 @@ namespace ConfigurationObjects::Interfaces {
 class IUserGroup : public virtual GUI::IQivViewModelBase {
 public:
     virtual IMorv* ParentSystem() = 0;
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
-    virtual std::optional<QString> Abbreviation() = 0;
-    virtual void SetAbbreviation(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Abbreviation)
 };
 
 } // namespace ConfigurationObjects::Interfaces

@@ -4,6 +4,7 @@
 #include "config/interfaces/ISlottable.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -24,8 +25,7 @@ namespace ConfigurationObjects::Interfaces {
 class IZoneGroup : public ISlottable, public virtual GUI::IQivViewModelBase {
 public:
     virtual IMorv* ParentSystem() = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     virtual const GUI::ReadOnlyObservableList<qint32>& ZoneNumbers() = 0;
     virtual const GUI::ReadOnlyObservableList<std::shared_ptr<RemoteZoneGroup>>& RemoteZoneGroups() = 0;
     /// Whether a device may offer its zones to this group.

@@ -20,8 +20,8 @@ const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> DaySche
 };
 
 DaySchedule::DaySchedule(IMorv* system)
-    : m_parentSystem(system),
-      m_date(QDate(1, 1, 1), QTime(0, 0)),
+    : m_Date(QDate(1, 1, 1), QTime(0, 0)),
+      m_parentSystem(system),
       m_addToneCommand([this] {
           auto tone = std::make_shared<Tone>(this);
           tone->SetName(QStringLiteral("New Event"));
@@ -50,8 +50,6 @@ DaySchedule::DaySchedule(IMorv* system)
             dropEvents();
     });
 }
-
-void DaySchedule::SetDate(const QDateTime& value) { SetProperty(m_date, value, QStringLiteral("Date")); }
 
 void DaySchedule::SetCurrentlySelectedTone(const TonePtr& value)
 {
@@ -252,7 +250,7 @@ void DaySchedule::ApplyToModel(Model::ToneSchedules::DaySchedule& m) { recordBin
 std::shared_ptr<DaySchedule> DaySchedule::Clone()
 {
     auto copy = std::make_shared<DaySchedule>(m_parentSystem);
-    copy->SetDate(m_date);
+    copy->SetDate(m_Date);
     for (const auto& dayTemplate : m_dayTemplates) {
         auto copied = std::make_shared<ToneSchedules::DayTemplate>(copy.get());
         copied->SetTemplateID(dayTemplate->TemplateID());
@@ -282,12 +280,12 @@ void DaySchedule::applyDate(Model::ToneSchedules::DaySchedule& m)
     // the day before.
     using Kind = Model::DateTime::Kind;
     const QDate date = Date();
-    const bool utc = m_date.timeSpec() == Qt::UTC || (m_date.timeSpec() == Qt::TimeZone && m_date.timeZone() == QTimeZone::utc());
-    if (m_date.timeSpec() == Qt::LocalTime || utc)
+    const bool utc = m_Date.timeSpec() == Qt::UTC || (m_Date.timeSpec() == Qt::TimeZone && m_Date.timeZone() == QTimeZone::utc());
+    if (m_Date.timeSpec() == Qt::LocalTime || utc)
         m.Date = Model::DateTime::fromParts(date.year(), date.month(), date.day(), 0, 0, 0, 0, utc ? Kind::Utc : Kind::Unspecified)
                      .value_or(Model::DateTime());
     else
-        m.Date = Model::DateTime::fromQDateTime(QDateTime(date, QTime(0, 0), m_date.timeZone()));
+        m.Date = Model::DateTime::fromQDateTime(QDateTime(date, QTime(0, 0), m_Date.timeZone()));
 }
 
 void DaySchedule::applyToneEvents(Model::ToneSchedules::DaySchedule& m)

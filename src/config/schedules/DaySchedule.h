@@ -34,7 +34,7 @@ class DaySchedule : public GUI::QivViewModelBase,
                     public Interfaces::IToneOwner,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DaySchedule> {
     Q_OBJECT
-    Q_PROPERTY(QDateTime Date READ StoredDate WRITE SetDate)
+    QIV_STORED_READ_BY(StoredDate, OWN, TRACKED, QDateTime, Date)
     /// "Day Schedule for " and the date in the current culture's long form.
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
 
@@ -46,9 +46,7 @@ public:
     explicit DaySchedule(IMorv* system = nullptr);
 
     IMorv* ParentSystem() override { return m_parentSystem; }
-    QDate Date() override { return m_date.date(); }
-    QDateTime StoredDate() const { return m_date; }
-    void SetDate(const QDateTime& value);
+    QDate Date() override { return m_Date.date(); }
 
     QIV_CHILD_LIST_VIEW_OVERRIDE(ToneSchedules::DayTemplate, DayTemplate, DayTemplates, m_dayTemplates,
                                  {.Adopt = [this](const DayTemplatePtr& added) { added->SetParentSchedule(this); }})
@@ -116,7 +114,6 @@ private:
     void watch(GUI::QivViewModelBase* object);
 
     IMorv* m_parentSystem;
-    QDateTime m_date;
     TonePtr m_selectedTone;
     std::shared_ptr<Interfaces::IToneTemplate> m_selectedTemplate;
     EventPtr m_selectedEvent;

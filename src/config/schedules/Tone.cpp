@@ -17,20 +17,20 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<Tone> annotations{AnnotationTable{{
-    {"ID", {.Hidden = HiddenAttribute()}},
-    {"Status", {.Hidden = HiddenAttribute()}},
+    {Tone::IDProperty, {.Hidden = HiddenAttribute()}},
+    {Tone::StatusProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
 
 const GUI::RecordBinding<Tone, Model::ToneSchedules::Tone> Tone::recordBinding{
-    GUI::Bind("Name", &Model::ToneSchedules::Tone::Name),
-    GUI::Bind("ChimeID", &Model::ToneSchedules::Tone::ChimeID),
-    GUI::Bind("ID", &Model::ToneSchedules::Tone::ID),
-    GUI::Bind("IsEnabled", &Model::ToneSchedules::Tone::IsEnabled),
-    GUI::Bind("TakeID", &Model::ToneSchedules::Tone::TakeID),
-    GUI::Bind("Time", &Model::ToneSchedules::Tone::Time),
-    GUI::Bind("ZoneGroupID", &Model::ToneSchedules::Tone::ZoneGroupID),
+    GUI::Bind(Tone::NameProperty, &Model::ToneSchedules::Tone::Name),
+    GUI::Bind(Tone::ChimeIDProperty, &Model::ToneSchedules::Tone::ChimeID),
+    GUI::Bind(Tone::IDProperty, &Model::ToneSchedules::Tone::ID),
+    GUI::Bind(Tone::IsEnabledProperty, &Model::ToneSchedules::Tone::IsEnabled),
+    GUI::Bind(Tone::TakeIDProperty, &Model::ToneSchedules::Tone::TakeID),
+    GUI::Bind(Tone::TimeProperty, &Model::ToneSchedules::Tone::Time),
+    GUI::Bind(Tone::ZoneGroupIDProperty, &Model::ToneSchedules::Tone::ZoneGroupID),
 };
 
 Tone::Tone(Interfaces::IToneOwner* owner) : m_owner(owner) { m_IsEnabled = true; }
@@ -52,7 +52,7 @@ void Tone::SetID(qint32 value)
     if (m_id == value)
         return;
     m_id = value;
-    TrackPropertyChanged(true, QStringLiteral("ID"));
+    TrackPropertyChanged(true, IDProperty);
 }
 
 Tone::TakePtr Tone::Take()

@@ -27,17 +27,17 @@ class Tone : public GUI::QivViewModelBase,
              public Interfaces::ITone,
              public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::Tone> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
-    QIV_PROPERTY_OVERRIDE(Model::TimeSpan, Time, "TimeDisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TakeID, "Take", "TakeString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ChimeID, "Chime", "ChimeString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ZoneGroupID, "ZoneGroup", "ZoneGroupString")
-    QIV_PROPERTY_OVERRIDE(bool, IsEnabled)
+    QIV_WRITABLE(qint32, ID)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name)
+    QIV_STORED(OVERRIDE, TRACKED, Model::TimeSpan, Time, TimeDisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TakeID, "Take", "TakeString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ChimeID, "Chime", "ChimeString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ZoneGroupID, "ZoneGroup", "ZoneGroupString")
+    QIV_STORED(OVERRIDE, TRACKED, bool, IsEnabled)
     QIV_PROPERTY(Types::BellStatus, Status)
     /// 12-hour clock text without seconds: 00:05 reads "12:05 AM".
-    QIV_DERIVED_OVERRIDE(QString, TimeDisplayString)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, TimeDisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is a non-owning back-link: the owner's list holds the tone.

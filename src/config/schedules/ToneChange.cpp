@@ -13,13 +13,13 @@
 namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<ToneChange, Model::ToneSchedules::ToneChange> ToneChange::recordBinding{
-    GUI::Bind("Action", &Model::ToneSchedules::ToneChange::Action),
-    GUI::Bind("ChimeID", &Model::ToneSchedules::ToneChange::ChimeID),
-    GUI::Bind("IsEnabled", &Model::ToneSchedules::ToneChange::IsEnabled),
-    GUI::Bind("TakeID", &Model::ToneSchedules::ToneChange::TakeID),
-    GUI::Bind("Time", &Model::ToneSchedules::ToneChange::Time),
-    GUI::Bind("ToneID", &Model::ToneSchedules::ToneChange::ToneID),
-    GUI::Bind("ZoneGroupID", &Model::ToneSchedules::ToneChange::ZoneGroupID),
+    GUI::Bind(ActionProperty, &Model::ToneSchedules::ToneChange::Action),
+    GUI::Bind(ChimeIDProperty, &Model::ToneSchedules::ToneChange::ChimeID),
+    GUI::Bind(IsEnabledProperty, &Model::ToneSchedules::ToneChange::IsEnabled),
+    GUI::Bind(TakeIDProperty, &Model::ToneSchedules::ToneChange::TakeID),
+    GUI::Bind(TimeProperty, &Model::ToneSchedules::ToneChange::Time),
+    GUI::Bind(ToneIDProperty, &Model::ToneSchedules::ToneChange::ToneID),
+    GUI::Bind(ZoneGroupIDProperty, &Model::ToneSchedules::ToneChange::ZoneGroupID),
 };
 
 ToneChange::ToneChange(Interfaces::IDayTemplate* dayTemplate) : m_parent(dayTemplate) {}
@@ -47,7 +47,7 @@ std::shared_ptr<Interfaces::ITone> ToneChange::Tone()
 
 void ToneChange::SetTone(const std::shared_ptr<Interfaces::ITone>& value)
 {
-    SetProperty(m_ToneID, value ? std::optional<qint32>(value->ID()) : std::nullopt, QStringLiteral("ToneID"),
+    SetProperty(m_ToneID, value ? std::optional<qint32>(value->ID()) : std::nullopt, ToneIDProperty,
                 {QStringLiteral("Tone")});
 }
 

@@ -27,14 +27,14 @@ class ToneChange : public GUI::QivViewModelBase,
                    public Interfaces::IToneChange,
                    public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::ToneChange> {
     Q_OBJECT
-    QIV_PROPERTY_GET_OVERRIDE(Types::ToneChangeActions, Action, "IsEmpty")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ChimeID, "Chime", "IsEmpty")
-    QIV_PROPERTY_OVERRIDE(std::optional<bool>, IsEnabled, "IsEmpty")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TakeID, "Take", "IsEmpty")
-    QIV_PROPERTY_OVERRIDE(std::optional<Model::TimeSpan>, Time, "IsEmpty", "DateAndTime")
-    QIV_PROPERTY_GET_OVERRIDE(std::optional<qint32>, ToneID, "Tone")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ZoneGroupID, "ZoneGroup", "IsEmpty")
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_STORED(GET_OVERRIDE, TRACKED, Types::ToneChangeActions, Action, "IsEmpty")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ChimeID, "Chime", "IsEmpty")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<bool>, IsEnabled, "IsEmpty")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TakeID, "Take", "IsEmpty")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<Model::TimeSpan>, Time, "IsEmpty", "DateAndTime")
+    QIV_STORED(GET_OVERRIDE, TRACKED, std::optional<qint32>, ToneID, "Tone")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ZoneGroupID, "ZoneGroup", "IsEmpty")
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `dayTemplate` is a non-owning back-link: the day template's list holds the change.

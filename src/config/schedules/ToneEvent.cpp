@@ -11,9 +11,9 @@
 namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<ToneEvent, Model::ToneSchedules::ToneEvent> ToneEvent::recordBinding{
-    GUI::Bind("ChangeID", &Model::ToneSchedules::ToneEvent::ChangeID),
-    GUI::Bind("TemplateID", &Model::ToneSchedules::ToneEvent::TemplateID),
-    GUI::Bind("ToneID", &Model::ToneSchedules::ToneEvent::ToneID),
+    GUI::Bind(ChangeIDProperty, &Model::ToneSchedules::ToneEvent::ChangeID),
+    GUI::Bind(TemplateIDProperty, &Model::ToneSchedules::ToneEvent::TemplateID),
+    GUI::Bind(ToneIDProperty, &Model::ToneSchedules::ToneEvent::ToneID),
     GUI::ApplyStep("effective values", &ToneEvent::applyEffectiveValues),
 };
 
@@ -289,7 +289,7 @@ std::optional<QString> ToneEvent::ErrorText()
 
 void ToneEvent::SetChangeID(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_changeID, value, QStringLiteral("ChangeID"), {QStringLiteral("Change")}))
+    if (SetProperty(m_changeID, value, ChangeIDProperty, {QStringLiteral("Change")}))
         emit ToneEventClassChanged();
 }
 

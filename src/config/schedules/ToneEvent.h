@@ -30,10 +30,10 @@ class ToneEvent : public GUI::QivViewModelBase,
                   public Interfaces::IToneEvent,
                   public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::ToneEvent> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ToneID, "Tone")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, TemplateID, "DayTemplate")
-    Q_PROPERTY(std::optional<qint32> ChangeID READ ChangeID WRITE SetChangeID)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ToneID, "Tone")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TemplateID, "DayTemplate")
+    QIV_WRITABLE(std::optional<qint32>, ChangeID)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using TakePtr = Interfaces::ITone::TakePtr;

@@ -3,6 +3,7 @@
 // announcement, shows a web page or a camera feed.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QBrush>
@@ -21,31 +22,23 @@ namespace ConfigurationObjects::MicTemplates {
 
 class IActionIcon : public virtual GUI::IQivViewModelBase {
 public:
-    virtual std::optional<QString> Caption() = 0;
-    virtual void SetCaption(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Caption)
     /// None: an icon without kind (an empty slot of the panel).
-    virtual std::optional<Types::IconVisualTypes> IconType() = 0;
-    virtual void SetIconType(const std::optional<Types::IconVisualTypes>& value) = 0;
-    virtual std::optional<QString> TargetUrl() = 0;
-    virtual void SetTargetUrl(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<Types::IconVisualTypes>, IconType)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, TargetUrl)
     /// Refresh interval of a camera feed in milliseconds.
-    virtual quint16 RefreshMs() = 0;
-    virtual void SetRefreshMs(quint16 value) = 0;
+    QIV_INTERFACE_PROPERTY(quint16, RefreshMs)
     /// The icon's action; reading it makes the action's type follow the icon's kind.
     virtual std::shared_ptr<MorvAction> LiveAction() = 0;
     virtual QImage IconImage() = 0;
     /// The caption colour, which the icon shares with its panel.
-    virtual QColor IconTextColor() = 0;
-    virtual void SetIconTextColor(const QColor& value) = 0;
+    QIV_INTERFACE_PROPERTY(QColor, IconTextColor)
     virtual QBrush IconTextBrush() = 0;
-    virtual bool IsSelected() = 0;
-    virtual void SetIsSelected(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsSelected)
     /// The file name of the picture of the icon's kind.
     virtual QString IconUrl() = 0;
-    virtual qint32 Width() = 0;
-    virtual void SetWidth(qint32 value) = 0;
-    virtual qint32 Height() = 0;
-    virtual void SetHeight(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, Width)
+    QIV_INTERFACE_PROPERTY(qint32, Height)
 };
 
 } // namespace ConfigurationObjects::MicTemplates

@@ -5,6 +5,7 @@
 
 #include "config/stations/MicM33ColorRecord.h"
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QBrush>
 #include <QString>
@@ -31,8 +32,7 @@ public:
 
     virtual IMicM33Template* ParentTemplate() = 0;
     /// The first read of an unset ID takes the template's next button ID.
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
     virtual std::optional<qint32> ButtonActionID() = 0;
     /// Stores the reference only; the other functions stay as they are.
     virtual void SetButtonActionID(const std::optional<qint32>& value) = 0;
@@ -42,12 +42,10 @@ public:
     /// none changes nothing (ClearButtonAction removes the action).
     virtual void SetButtonAction(const std::shared_ptr<MorvAction>& action) = 0;
     /// Setting a code drops the scroll box and logout.
-    virtual std::optional<qint32> EntryCode() = 0;
-    virtual void SetEntryCode(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, EntryCode)
     virtual QString ScrollBoxText() = 0;
     /// Setting a box drops the entry code and logout.
-    virtual ScrollBoxPtr ScrollBox() = 0;
-    virtual void SetScrollBox(const ScrollBoxPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ScrollBoxPtr, ScrollBox)
     // Each colour reads its default entry while unset.
     virtual Color BackgroundColor() = 0;
     virtual void SetBackgroundColor(const std::optional<Color>& value) = 0;
@@ -55,15 +53,12 @@ public:
     virtual void SetTextColor(const std::optional<Color>& value) = 0;
     virtual QBrush BackgroundBrush() = 0;
     virtual QBrush TextBrush() = 0;
-    virtual std::optional<QString> Caption1() = 0;
-    virtual void SetCaption1(const std::optional<QString>& value) = 0;
-    virtual std::optional<QString> Caption2() = 0;
-    virtual void SetCaption2(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Caption1)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Caption2)
     /// The caption lines as the station shows them.
     virtual QString ButtonText() = 0;
     /// Setting it drops the scroll box and the entry code.
-    virtual bool IsLogout() = 0;
-    virtual void SetIsLogout(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsLogout)
     virtual void ClearButtonAction() = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "config/stations/MicM33ColorRecord.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QBrush>
 #include <QString>
@@ -26,11 +27,9 @@ public:
 
     virtual IMicM33Button* ParentButton() = 0;
     /// Never blank: a blank title reads "Scroll Box".
-    virtual std::optional<QString> Title() = 0;
-    virtual void SetTitle(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Title)
     /// 250 while unset.
-    virtual std::optional<qint32> Width() = 0;
-    virtual void SetWidth(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Width)
     // Each colour reads its default entry while unset.
     virtual Color TitleBackgroundColor() = 0;
     virtual void SetTitleBackgroundColor(const std::optional<Color>& value) = 0;
@@ -53,8 +52,7 @@ public:
     virtual QBrush SelectedItemBackgroundBrush() = 0;
     virtual QBrush ItemBackgroundBrush() = 0;
     virtual QBrush TitleBackgroundBrush() = 0;
-    virtual ItemPtr CurrentlySelectedScrollItem() = 0;
-    virtual void SetCurrentlySelectedScrollItem(const ItemPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ItemPtr, CurrentlySelectedScrollItem)
     virtual void AddScrollItem(const ItemPtr& item) = 0;
     virtual void RemoveScrollItem(const ItemPtr& item) = 0;
 };

@@ -3,6 +3,7 @@
 // either an action or an entry code.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,17 +23,14 @@ class IMicM33ScrollItem : public virtual GUI::IQivViewModelBase {
 public:
     virtual IMicM33ScrollBox* ParentScrollBox() = 0;
     /// Setting an ID drops the entry code.
-    virtual std::optional<qint32> ItemActionID() = 0;
-    virtual void SetItemActionID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ItemActionID)
     /// The action of ItemActionID among the root's actions; none when the ID matches none.
     virtual std::shared_ptr<MorvAction> ItemAction() = 0;
     /// Takes the action's ID; none clears the ID.
     virtual void SetItemAction(const std::shared_ptr<MorvAction>& action) = 0;
     /// Setting a code drops the action ID.
-    virtual std::optional<qint32> EntryCode() = 0;
-    virtual void SetEntryCode(const std::optional<qint32>& value) = 0;
-    virtual std::optional<QString> Text() = 0;
-    virtual void SetText(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, EntryCode)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Text)
 };
 
 } // namespace ConfigurationObjects::MicTemplates

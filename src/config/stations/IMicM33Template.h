@@ -5,6 +5,7 @@
 #include "config/stations/MicM33ColorRecord.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -33,31 +34,24 @@ public:
     /// The first read of an unset ID takes the root's next template ID.
     virtual qint32 ID() = 0;
     /// Seconds; 900 while unset.
-    virtual std::optional<qint32> LockTimeout() = 0;
-    virtual void SetLockTimeout(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, LockTimeout)
     /// Whether the template's content is present (only loaded templates are sent).
-    virtual bool IsLoaded() = 0;
-    virtual void SetIsLoaded(bool value) = 0;
-    virtual bool EnableKeypad() = 0;
-    virtual void SetEnableKeypad(bool value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsLoaded)
+    QIV_INTERFACE_PROPERTY(bool, EnableKeypad)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     /// 96 for any stored width of 24 or less.
-    virtual qint32 ButtonWidth() = 0;
-    virtual void SetButtonWidth(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ButtonWidth)
     // Each colour reads its default entry while unset.
     virtual Color DefaultTextColor() = 0;
     virtual void SetDefaultTextColor(const std::optional<Color>& value) = 0;
     virtual Color DefaultButtonColor() = 0;
     virtual void SetDefaultButtonColor(const std::optional<Color>& value) = 0;
     virtual const GUI::ReadOnlyObservableList<ButtonPtr>& ButtonList() = 0;
-    virtual ButtonPtr CurrentlySelectedButton() = 0;
-    virtual void SetCurrentlySelectedButton(const ButtonPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ButtonPtr, CurrentlySelectedButton)
     virtual const GUI::ReadOnlyObservableList<EntryPtr>& TextTableEntries() = 0;
     /// One more than the largest button ID, 0 counted.
     virtual qint32 NextMicButtonID() = 0;
-    virtual bool IsSelected() = 0;
-    virtual void SetIsSelected(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsSelected)
     /// Appends the button unless the template holds it.
     virtual void AddButton(const ButtonPtr& button) = 0;
     virtual void RemoveButton(const ButtonPtr& button) = 0;

@@ -4,6 +4,7 @@
 
 #include "config/stations/ITouchMicTemplateObject.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 #include <QString>
@@ -19,14 +20,12 @@ public:
     using ItemPtr = std::shared_ptr<Item>;
 
     /// The entry selected in the editor's list.
-    virtual ItemPtr CurrentlySelectedObject() = 0;
-    virtual void SetCurrentlySelectedObject(const ItemPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ItemPtr, CurrentlySelectedObject)
     virtual const GUI::ReadOnlyObservableList<quint16>& ObjectIDs() = 0;
     /// The items the IDs name, in order; IDs that name nothing are left out.
     virtual QList<ItemPtr> Objects() = 0;
     /// The title above the list on the station.
-    virtual std::optional<QString> HeaderText() = 0;
-    virtual void SetHeaderText(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, HeaderText)
     /// Whether the station user may pick several items.
     virtual bool MultiSelect() = 0;
 };

@@ -17,11 +17,11 @@ namespace {
 
 const AnnotationRegistration<MicM33Button> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
-        {"Caption1", {.Display = DisplayAttribute::FromCatalogue("Caption1")}},
-        {"Caption2", {.Display = DisplayAttribute::FromCatalogue("Caption2")}},
-        {"IsLogout", {.Display = DisplayAttribute::FromCatalogue("IsLogout")}},
+        {MicM33Button::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {MicM33Button::EntryCodeProperty, {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
+        {MicM33Button::Caption1Property, {.Display = DisplayAttribute::FromCatalogue("Caption1")}},
+        {MicM33Button::Caption2Property, {.Display = DisplayAttribute::FromCatalogue("Caption2")}},
+        {MicM33Button::IsLogoutProperty, {.Display = DisplayAttribute::FromCatalogue("IsLogout")}},
     },
     Rules(ObjectValidator<MicM33Button, &MicM33Button::ValidateButton>())}};
 
@@ -31,13 +31,13 @@ const AnnotationRegistration<MicM33Button> annotations{AnnotationTable{
 // logout and scroll box. Logout clears the entry code before it; the generic round trip therefore
 // leaves logout at its default and samples the entry code.
 const GUI::RecordBinding<MicM33Button, Record> MicM33Button::recordBinding{
-    GUI::Bind("ID", &Record::ID),
+    GUI::Bind(IDProperty, &Record::ID),
     BindColor("BackgroundColor", &Record::BackgroundColorID),
-    GUI::Bind("ButtonActionID", &Record::ButtonActionID),
-    GUI::Bind("Caption1", &Record::Caption1),
-    GUI::Bind("Caption2", &Record::Caption2),
-    GUI::Bind("EntryCode", &Record::EntryCode),
-    Unsampled(GUI::Bind("IsLogout", &Record::IsLogout)),
+    GUI::Bind(ButtonActionIDProperty, &Record::ButtonActionID),
+    GUI::Bind(Caption1Property, &Record::Caption1),
+    GUI::Bind(Caption2Property, &Record::Caption2),
+    GUI::Bind(EntryCodeProperty, &Record::EntryCode),
+    Unsampled(GUI::Bind(IsLogoutProperty, &Record::IsLogout)),
     GUI::Step("ScrollBox", &MicM33Button::parseScrollBox, &MicM33Button::applyScrollBox),
     BindColor("TextColor", &Record::TextColorID),
 };
@@ -76,7 +76,7 @@ void MicM33Button::SetButtonAction(const std::shared_ptr<MorvAction>& action)
 
 void MicM33Button::SetEntryCode(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_entryCode, value, QStringLiteral("EntryCode")) && value) {
+    if (SetProperty(m_entryCode, value, EntryCodeProperty) && value) {
         SetScrollBox(nullptr);
         SetIsLogout(false);
     }
@@ -86,7 +86,7 @@ QString MicM33Button::ScrollBoxText() { return m_scrollBox ? m_scrollBox->Scroll
 
 void MicM33Button::SetScrollBox(const ScrollBoxPtr& value)
 {
-    if (SetProperty(m_scrollBox, value, QStringLiteral("ScrollBox"), {QStringLiteral("ScrollBoxText")}) && value) {
+    if (SetProperty(m_scrollBox, value, QStringLiteral("ScrollBox"), {ScrollBoxTextProperty}) && value) {
         SetEntryCode(std::nullopt);
         SetIsLogout(false);
     }
@@ -104,7 +104,7 @@ QString MicM33Button::ButtonText()
 
 void MicM33Button::SetIsLogout(bool value)
 {
-    if (SetProperty(m_isLogout, value, QStringLiteral("IsLogout")) && value) {
+    if (SetProperty(m_isLogout, value, IsLogoutProperty) && value) {
         SetScrollBox(nullptr);
         SetEntryCode(std::nullopt);
     }

@@ -32,27 +32,27 @@ class MicM33Button : public GUI::QivViewModelBase,
     Q_OBJECT
     /// The first read of an unset ID stores -1 while it asks the template for the next button ID
     /// (no change notice).
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty)
     /// The ID and the trimmed captions: "3: Page All".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ButtonActionID, "ButtonAction")
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ButtonActionID, ButtonActionProperty)
     // Read-only to the copies and snapshots: the ID carries the reference, also one that matches
     // no action.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ButtonAction)
-    Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
-    QIV_DERIVED_OVERRIDE(QString, ScrollBoxText)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<ConfigurationObjects::MorvAction>, ButtonAction)
+    QIV_WRITABLE(std::optional<qint32>, EntryCode)
+    QIV_COMPUTED(OVERRIDE, QString, ScrollBoxText)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollBox> ScrollBox READ ScrollBox
                    WRITE SetScrollBox)
     MICM33_COLOR_PROPERTY(BackgroundColor, 0, "BackgroundBrush")
     QIV_DERIVED_OVERRIDE_AS(QBrush, BackgroundBrush, QBrush(BackgroundColor().RealColor()))
     MICM33_COLOR_PROPERTY(TextColor, 192, "TextBrush")
     QIV_DERIVED_OVERRIDE_AS(QBrush, TextBrush, QBrush(TextColor().RealColor()))
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption1, "ButtonText", "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption2, "ButtonText", "DisplayString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Caption1, ButtonTextProperty, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Caption2, ButtonTextProperty, DisplayStringProperty)
     /// "Default Text" while both captions are empty; the lines joined by CR LF when the second is
     /// not blank.
-    QIV_DERIVED_OVERRIDE(QString, ButtonText)
-    Q_PROPERTY(bool IsLogout READ IsLogout WRITE SetIsLogout)
+    QIV_COMPUTED(OVERRIDE, QString, ButtonText)
+    QIV_WRITABLE(bool, IsLogout)
 
 public:
     /// `parent` is a non-owning back-link: the template owns its buttons. Both captions start empty.

@@ -17,8 +17,8 @@ namespace {
 
 const AnnotationRegistration<MicM33ScrollItem> annotations{AnnotationTable{
     {
-        {"EntryCode", {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
-        {"Text", {.Display = DisplayAttribute::FromCatalogue("Text")}},
+        {MicM33ScrollItem::EntryCodeProperty, {.Display = DisplayAttribute::FromCatalogue("EntryCode")}},
+        {MicM33ScrollItem::TextProperty, {.Display = DisplayAttribute::FromCatalogue("Text")}},
     },
     Rules(ObjectValidator<MicM33ScrollItem, &MicM33ScrollItem::ValidateMicScrollItem>())}};
 
@@ -27,16 +27,16 @@ const AnnotationRegistration<MicM33ScrollItem> annotations{AnnotationTable{
 // The action ID comes after the entry code and clears it; the generic round trip therefore
 // samples only the action ID.
 const GUI::RecordBinding<MicM33ScrollItem, Record> MicM33ScrollItem::recordBinding{
-    Unsampled(GUI::Bind("EntryCode", &Record::EntryCode)),
-    GUI::Bind("ItemActionID", &Record::ItemActionID),
-    GUI::Bind("Text", &Record::Text),
+    Unsampled(GUI::Bind(EntryCodeProperty, &Record::EntryCode)),
+    GUI::Bind(ItemActionIDProperty, &Record::ItemActionID),
+    GUI::Bind(TextProperty, &Record::Text),
 };
 
 MicM33ScrollItem::MicM33ScrollItem(IMicM33ScrollBox* box) : m_parentScrollBox(box) {}
 
 void MicM33ScrollItem::SetItemActionID(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_itemActionID, value, QStringLiteral("ItemActionID"), {QStringLiteral("ItemAction")}) && value)
+    if (SetProperty(m_itemActionID, value, ItemActionIDProperty, {ItemActionProperty}) && value)
         SetEntryCode(std::nullopt);
 }
 
@@ -53,7 +53,7 @@ void MicM33ScrollItem::SetItemAction(const std::shared_ptr<MorvAction>& action)
 
 void MicM33ScrollItem::SetEntryCode(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_entryCode, value, QStringLiteral("EntryCode")) && value)
+    if (SetProperty(m_entryCode, value, EntryCodeProperty) && value)
         SetItemActionID(std::nullopt);
 }
 

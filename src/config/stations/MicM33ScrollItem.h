@@ -24,13 +24,13 @@ class MicM33ScrollItem : public GUI::QivViewModelBase,
                          public Interfaces::IModelParser<Model::MicTemplates::MicM33ScrollItem> {
     Q_OBJECT
     /// The box's title, " - ", the item's text.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    Q_PROPERTY(std::optional<qint32> ItemActionID READ ItemActionID WRITE SetItemActionID)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_WRITABLE(std::optional<qint32>, ItemActionID)
     // Read-only to the copies and snapshots: the ID carries the reference, also one that matches
     // no action.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ItemAction)
-    Q_PROPERTY(std::optional<qint32> EntryCode READ EntryCode WRITE SetEntryCode)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Text, "DisplayString")
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<ConfigurationObjects::MorvAction>, ItemAction)
+    QIV_WRITABLE(std::optional<qint32>, EntryCode)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Text, DisplayStringProperty)
 
 public:
     /// `box` is a non-owning back-link: the box owns its items.

@@ -83,15 +83,13 @@ std::shared_ptr<MicM33Template> MicM33Template::CreateDefault(IMorv* system)
 
 qint32 MicM33Template::ID()
 {
-    if (m_id == 0) {
+    if (m_ID == 0) {
         // -1 while the root counts keeps this template out of the maximum.
-        m_id = -1;
-        m_id = m_parentSystem ? m_parentSystem->NextTemplateID() : 0;
+        m_ID = -1;
+        m_ID = m_parentSystem ? m_parentSystem->NextTemplateID() : 0;
     }
-    return m_id;
+    return m_ID;
 }
-
-void MicM33Template::SetID(qint32 value) { SetProperty(m_id, value, QStringLiteral("ID")); }
 
 std::optional<qint32> MicM33Template::LockTimeout()
 {

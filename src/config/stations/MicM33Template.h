@@ -36,7 +36,9 @@ class MicM33Template : public GUI::QivViewModelBase,
                        public Interfaces::IModelParser<Model::MicTemplates::MicM33Template> {
     Q_OBJECT
     QIV_SELECTION_OVERRIDE(bool, IsSelected)
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    /// The first read of an unset ID stores -1 while it asks the root for the next template ID
+    /// (no change notice).
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID)
     /// Stores 900 on the first read while unset (no change notice).
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, LockTimeout)
     QIV_PROPERTY_OVERRIDE(bool, IsLoaded)
@@ -67,10 +69,6 @@ public:
     static std::shared_ptr<MicM33Template> CreateDefault(IMorv* system);
 
     IMorv* ParentSystem() override { return m_parentSystem; }
-    /// The first read of an unset ID stores -1 while it asks the root for the next template ID
-    /// (no change notice).
-    qint32 ID() override;
-    void SetID(qint32 value);
 
     const GUI::ReadOnlyObservableList<ButtonPtr>& ButtonList() override { return m_buttonListView; }
     const GUI::ReadOnlyObservableList<EntryPtr>& TextTableEntries() override { return m_textTableEntriesView; }
@@ -117,7 +115,6 @@ private:
     void applyButtonIDs(Model::MicTemplates::MicM33Template& m);
 
     IMorv* m_parentSystem;
-    qint32 m_id = 0;
     GUI::ObservableList<ButtonPtr> m_buttonList;
     GUI::ReadOnlyObservableList<ButtonPtr> m_buttonListView{m_buttonList};
     GUI::ObservableList<EntryPtr> m_textTableEntries;

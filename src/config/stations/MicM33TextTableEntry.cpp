@@ -13,16 +13,16 @@ using Record = Model::MicTemplates::MicM33TextTableEntry;
 namespace {
 
 const AnnotationRegistration<MicM33TextTableEntry> annotations{AnnotationTable{{
-    {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-    {"Text", {.Display = DisplayAttribute::FromCatalogue("Text")}},
+    {MicM33TextTableEntry::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+    {MicM33TextTableEntry::TextProperty, {.Display = DisplayAttribute::FromCatalogue("Text")}},
 }}};
 
 } // namespace
 
 // The built-in text never travels.
 const GUI::RecordBinding<MicM33TextTableEntry, Record> MicM33TextTableEntry::recordBinding{
-    GUI::Bind("ID", &Record::ID),
-    GUI::Bind("Text", &Record::Text),
+    GUI::Bind(MicM33TextTableEntry::IDProperty, &Record::ID),
+    GUI::Bind(MicM33TextTableEntry::TextProperty, &Record::Text),
 };
 
 MicM33TextTableEntry::MicM33TextTableEntry(IMicM33Template* parent) : m_parentTemplate(parent) {}

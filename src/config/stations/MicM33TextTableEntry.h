@@ -23,12 +23,12 @@ class MicM33TextTableEntry : public GUI::QivViewModelBase,
                              public IMicM33TextTableEntry,
                              public Interfaces::IModelParser<Model::MicTemplates::MicM33TextTableEntry> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(qint32, ID)
-    QIV_DERIVED_OVERRIDE_AS(std::optional<QString>, DefaultText, m_defaultText)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, ID)
+    QIV_COMPUTED_AS(OVERRIDE, std::optional<QString>, DefaultText, m_defaultText)
     /// The number and the built-in text: "5 - Select".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     // A changed text is a change of the template: the station only learns it when it is sent.
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Text)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Text)
 
 public:
     /// `parent` is a non-owning back-link: the template owns its entries. An entry made this way

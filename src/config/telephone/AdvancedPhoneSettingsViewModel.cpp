@@ -13,13 +13,13 @@ using Devices::Interfaces::IDevice;
 namespace {
 
 const AnnotationRegistration<AdvancedPhoneSettingsViewModel> annotations{AnnotationTable{{
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
-    {"ParentSystem", {.Hidden = HiddenAttribute()}},
-    {"MenuRepeatCount", {.Display = DisplayAttribute::FromCatalogue("MenuRepeatCount"), .FieldSize = SmallFieldAttribute(),
+    {AdvancedPhoneSettingsViewModel::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+    {AdvancedPhoneSettingsViewModel::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
+    {AdvancedPhoneSettingsViewModel::MenuRepeatCountProperty, {.Display = DisplayAttribute::FromCatalogue("MenuRepeatCount"), .FieldSize = SmallFieldAttribute(),
                          .Rules = Rules(RangeAttribute(0, 10))}},
-    {"NoiseFloorLevel", {.Display = DisplayAttribute::FromCatalogue("IntercomMonitorNoiseFloor", "ttIntercomMonitorNoiseFloor"),
+    {AdvancedPhoneSettingsViewModel::NoiseFloorLevelProperty, {.Display = DisplayAttribute::FromCatalogue("IntercomMonitorNoiseFloor", "ttIntercomMonitorNoiseFloor"),
                          .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(0, 32767))}},
-    {"EchoCancellationTimeMilliseconds", {.Display = DisplayAttribute::FromCatalogue("IntercomMonitorEchoCancellationTime"),
+    {AdvancedPhoneSettingsViewModel::EchoCancellationTimeMillisecondsProperty, {.Display = DisplayAttribute::FromCatalogue("IntercomMonitorEchoCancellationTime"),
                                           .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(0, 2000))}},
 }}};
 
@@ -39,7 +39,7 @@ void AdvancedPhoneSettingsViewModel::SetMenuRepeatCount(qint32 value)
 {
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::PhoneMenuRepeatCount, &IDevice::SetPhoneMenuRepeatCount,
                                      QStringLiteral("PhoneMenuRepeatCount"), value))
-        TrackPropertyChanged(false, QStringLiteral("MenuRepeatCount"));
+        TrackPropertyChanged(false, MenuRepeatCountProperty);
 }
 
 qint32 AdvancedPhoneSettingsViewModel::NoiseFloorLevel()
@@ -51,7 +51,7 @@ void AdvancedPhoneSettingsViewModel::SetNoiseFloorLevel(qint32 value)
 {
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::PhoneNoiseFloorLevel, &IDevice::SetPhoneNoiseFloorLevel,
                                      QStringLiteral("PhoneNoiseFloorLevel"), value))
-        TrackPropertyChanged(false, QStringLiteral("NoiseFloorLevel"));
+        TrackPropertyChanged(false, NoiseFloorLevelProperty);
 }
 
 qint32 AdvancedPhoneSettingsViewModel::EchoCancellationTimeMilliseconds()
@@ -64,7 +64,7 @@ void AdvancedPhoneSettingsViewModel::SetEchoCancellationTimeMilliseconds(qint32 
 {
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::PhoneEchoCancellationTimeMS,
                                      &IDevice::SetPhoneEchoCancellationTimeMS, QStringLiteral("PhoneEchoCancellationTimeMS"), value))
-        TrackPropertyChanged(false, QStringLiteral("EchoCancellationTimeMilliseconds"));
+        TrackPropertyChanged(false, EchoCancellationTimeMillisecondsProperty);
 }
 
 } // namespace ConfigurationObjects::Telephone

@@ -15,11 +15,11 @@ namespace ConfigurationObjects::Telephone {
 
 class AdvancedPhoneSettingsViewModel : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Advanced Phone Settings"))
-    QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(qint32 MenuRepeatCount READ MenuRepeatCount WRITE SetMenuRepeatCount)
-    Q_PROPERTY(qint32 NoiseFloorLevel READ NoiseFloorLevel WRITE SetNoiseFloorLevel)
-    Q_PROPERTY(qint32 EchoCancellationTimeMilliseconds READ EchoCancellationTimeMilliseconds WRITE SetEchoCancellationTimeMilliseconds)
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Advanced Phone Settings"))
+    QIV_COMPUTED_AS(OWN, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_WRITABLE(qint32, MenuRepeatCount)
+    QIV_WRITABLE(qint32, NoiseFloorLevel)
+    QIV_WRITABLE(qint32, EchoCancellationTimeMilliseconds)
 
 public:
     /// What the settings read without a telephone interface.

@@ -38,15 +38,15 @@ PropertyAnnotations chimeField(const char* label, const char* description, const
 }
 
 const AnnotationRegistration<DialoutViewModel> annotations{AnnotationTable{{
-    {"ParentSystem", {.Hidden = HiddenAttribute()}},
-    {"DialoutRingingTimeoutSeconds", {.Display = DisplayAttribute::FromCatalogue("RingingTimeoutSeconds"),
+    {DialoutViewModel::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
+    {DialoutViewModel::DialoutRingingTimeoutSecondsProperty, {.Display = DisplayAttribute::FromCatalogue("RingingTimeoutSeconds"),
                                       .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(5, 120))}},
     {"DialoutUserInactivityTimeoutSeconds", {.Display = DisplayAttribute::FromCatalogue("DialoutUserInactivityTimeoutSeconds"),
                                              .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(2, 30))}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
-    {"Chimes", {.Hidden = HiddenAttribute()}},
-    {"Prompts", {.Hidden = HiddenAttribute()}},
-    {"AnnouncementClasses", {.Hidden = HiddenAttribute()}},
+    {DialoutViewModel::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+    {DialoutViewModel::ChimesProperty, {.Hidden = HiddenAttribute()}},
+    {DialoutViewModel::PromptsProperty, {.Hidden = HiddenAttribute()}},
+    {DialoutViewModel::AnnouncementClassesProperty, {.Hidden = HiddenAttribute()}},
     {"IntercomAnnouncementClass", classField(kIntercomGroup)},
     {"IntercomDialoutChime", chimeField("Chime", "DialOutChimeDescription", kIntercomGroup)},
     {"IntercomDialoutMonitoringTone", chimeField("MonitoringTone", "DialOutMonitorToneDescription", kIntercomGroup)},
@@ -55,9 +55,9 @@ const AnnotationRegistration<DialoutViewModel> annotations{AnnotationTable{{
     {"LiveDialoutChime", chimeField("Chime", "DialOutChimeDescription", kLiveGroup)},
     {"DelayedAnnouncementClass", classField(kDelayedGroup)},
     {"DelayedDialoutChime", chimeField("Chime", "DialOutChimeDescription", kDelayedGroup)},
-    {"DelayedPlayCount", {.Display = DisplayAttribute::FromCatalogue("PlayCount", "ttPlayCount"), .FieldSize = SmallFieldAttribute(),
+    {DialoutViewModel::DelayedPlayCountProperty, {.Display = DisplayAttribute::FromCatalogue("PlayCount", "ttPlayCount"), .FieldSize = SmallFieldAttribute(),
                           .GroupDisplay = GroupDisplayAttribute{kDelayedGroup}}},
-    {"DelayedRepeatInterval", {.Display = DisplayAttribute::FromCatalogue("RepeatInterval", "ttRepeatInterval"),
+    {DialoutViewModel::DelayedRepeatIntervalProperty, {.Display = DisplayAttribute::FromCatalogue("RepeatInterval", "ttRepeatInterval"),
                                .FieldSize = SmallFieldAttribute(), .GroupDisplay = GroupDisplayAttribute{kDelayedGroup}}},
 }}};
 

@@ -21,14 +21,14 @@ namespace ConfigurationObjects::Telephone {
 
 class DialoutViewModel : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_DERIVED_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    Q_PROPERTY(float DialoutRingingTimeoutSeconds READ DialoutRingingTimeoutSeconds WRITE SetDialoutRingingTimeoutSeconds)
+    QIV_COMPUTED_AS(OWN, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_WRITABLE(float, DialoutRingingTimeoutSeconds)
     Q_PROPERTY(float DialoutUserInactivityTimeoutSeconds READ DialoutUserInactivityTimeoutSeconds WRITE
                    SetDialoutUserInactivityTimeoutSeconds)
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Dialout"))
-    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, Chimes)
-    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, Prompts)
-    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>>, AnnouncementClasses)
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Dialout"))
+    QIV_COMPUTED(OWN, QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, Chimes)
+    QIV_COMPUTED(OWN, QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, Prompts)
+    QIV_COMPUTED(OWN, QList<std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>>, AnnouncementClasses)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass> IntercomAnnouncementClass READ
                    IntercomAnnouncementClass WRITE SetIntercomAnnouncementClass)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomDialoutChime READ IntercomDialoutChime WRITE
@@ -45,8 +45,8 @@ class DialoutViewModel : public GUI::QivViewModelBase {
                    DelayedAnnouncementClass WRITE SetDelayedAnnouncementClass)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> DelayedDialoutChime READ DelayedDialoutChime WRITE
                    SetDelayedDialoutChime)
-    Q_PROPERTY(std::optional<quint8> DelayedPlayCount READ DelayedPlayCount WRITE SetDelayedPlayCount)
-    Q_PROPERTY(std::optional<qint32> DelayedRepeatInterval READ DelayedRepeatInterval WRITE SetDelayedRepeatInterval)
+    QIV_WRITABLE(std::optional<quint8>, DelayedPlayCount)
+    QIV_WRITABLE(std::optional<qint32>, DelayedRepeatInterval)
 
 public:
     using TakePtr = std::shared_ptr<Interfaces::IMorvTake>;

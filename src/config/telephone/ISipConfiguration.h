@@ -1,6 +1,7 @@
 #pragma once
 // The system's SIP settings as devices and their SIP extensions see them.
 
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QList>
@@ -60,10 +61,8 @@ public:
     virtual Trunks::ITrunkConfiguration* TrunkConfiguration() = 0;
     virtual void SetSipConfigurationMode(Types::SipConfigurationModes value) = 0;
     /// Rfc2833 and Udp through a trunk, whatever is stored.
-    virtual Types::DtmfTypes DtmfType() = 0;
-    virtual void SetDtmfType(Types::DtmfTypes value) = 0;
-    virtual Types::SipTransportTypes SipTransportType() = 0;
-    virtual void SetSipTransportType(Types::SipTransportTypes value) = 0;
+    QIV_INTERFACE_PROPERTY(Types::DtmfTypes, DtmfType)
+    QIV_INTERFACE_PROPERTY(Types::SipTransportTypes, SipTransportType)
     /// Kept by the telephone interface; nothing happens without one.
     virtual void SetLocalSipIpAddress(const QString& value) = 0;
     virtual void SetRegistrationTimeoutSeconds(qint32 value) = 0;
@@ -82,12 +81,9 @@ public:
     virtual GUI::RelayCommand* RemovePromptingSipExtensionCommand() = 0;
     virtual GUI::RelayCommand* RemoveDirectSipExtensionCommand() = 0;
     virtual GUI::RelayCommand* RemoveLocalSipExtensionCommand() = 0;
-    virtual ExtensionPtr CurrentlySelectedPromptingSipExtension() = 0;
-    virtual void SetCurrentlySelectedPromptingSipExtension(const ExtensionPtr& value) = 0;
-    virtual ExtensionPtr CurrentlySelectedDirectSipExtension() = 0;
-    virtual void SetCurrentlySelectedDirectSipExtension(const ExtensionPtr& value) = 0;
-    virtual ExtensionPtr CurrentlySelectedLocalSipExtension() = 0;
-    virtual void SetCurrentlySelectedLocalSipExtension(const ExtensionPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ExtensionPtr, CurrentlySelectedPromptingSipExtension)
+    QIV_INTERFACE_PROPERTY(ExtensionPtr, CurrentlySelectedDirectSipExtension)
+    QIV_INTERFACE_PROPERTY(ExtensionPtr, CurrentlySelectedLocalSipExtension)
     /// Moves every stored setting that holds the local controller's old address (proxy host, local
     /// SIP address, outbound proxy host, inbound trunk RTP address and SIP host) to the new one.
     virtual void ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress) = 0;

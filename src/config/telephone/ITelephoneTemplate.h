@@ -3,6 +3,7 @@
 // takes of the root's telephone-prompt library.
 
 #include "config/interfaces/IMorvTake.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,47 +23,30 @@ public:
     using NodePtr = std::shared_ptr<Templates::ITelephoneTemplateNode>;
 
     virtual ~ITelephoneTemplate() = default;
-    virtual qint32 ID() = 0;
-    virtual void SetID(qint32 value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ID)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
 
     // The prompts of the fixed moments of a call.
-    virtual TakePtr GreetingPrompt() = 0;
-    virtual void SetGreetingPrompt(const TakePtr& take) = 0;
-    virtual TakePtr TalkPrompt() = 0;
-    virtual void SetTalkPrompt(const TakePtr& take) = 0;
-    virtual TakePtr PasswordEntryPrompt() = 0;
-    virtual void SetPasswordEntryPrompt(const TakePtr& take) = 0;
-    virtual TakePtr GoodbyePrompt() = 0;
-    virtual void SetGoodbyePrompt(const TakePtr& take) = 0;
-    virtual TakePtr EventInitiatedPrompt() = 0;
-    virtual void SetEventInitiatedPrompt(const TakePtr& take) = 0;
-    virtual TakePtr ZoneLookupPrompt() = 0;
-    virtual void SetZoneLookupPrompt(const TakePtr& take) = 0;
-    virtual TakePtr ZoneGroupLookupPrompt() = 0;
-    virtual void SetZoneGroupLookupPrompt(const TakePtr& take) = 0;
-    virtual TakePtr EventLookupPrompt() = 0;
-    virtual void SetEventLookupPrompt(const TakePtr& take) = 0;
-    virtual TakePtr AccessCodeLookupPrompt() = 0;
-    virtual void SetAccessCodeLookupPrompt(const TakePtr& take) = 0;
-    virtual TakePtr InvalidEntryPrompt() = 0;
-    virtual void SetInvalidEntryPrompt(const TakePtr& take) = 0;
-    virtual TakePtr IncorrectPasswordPrompt() = 0;
-    virtual void SetIncorrectPasswordPrompt(const TakePtr& take) = 0;
-    virtual TakePtr WaitingOnHostPrompt() = 0;
-    virtual void SetWaitingOnHostPrompt(const TakePtr& take) = 0;
-    virtual TakePtr CannotStartAnnouncementPrompt() = 0;
-    virtual void SetCannotStartAnnouncementPrompt(const TakePtr& take) = 0;
-    virtual TakePtr ErrorOccurredPrompt() = 0;
-    virtual void SetErrorOccurredPrompt(const TakePtr& take) = 0;
+    QIV_INTERFACE_PROPERTY(TakePtr, GreetingPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, TalkPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, PasswordEntryPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, GoodbyePrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, EventInitiatedPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, ZoneLookupPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, ZoneGroupLookupPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, EventLookupPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, AccessCodeLookupPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, InvalidEntryPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, IncorrectPasswordPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, WaitingOnHostPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, CannotStartAnnouncementPrompt)
+    QIV_INTERFACE_PROPERTY(TakePtr, ErrorOccurredPrompt)
 
     /// False for the built-in templates.
     virtual QString DisplayString() = 0;
     virtual bool CanEdit() = 0;
     virtual bool CanRemoveNode() = 0;
-    virtual NodePtr CurrentlySelectedTemplateNode() = 0;
-    virtual void SetCurrentlySelectedTemplateNode(const NodePtr& node) = 0;
+    QIV_INTERFACE_PROPERTY(NodePtr, CurrentlySelectedTemplateNode)
 };
 
 } // namespace ConfigurationObjects::Telephone

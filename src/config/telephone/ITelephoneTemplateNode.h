@@ -6,6 +6,7 @@
 #include "config/interfaces/IMorvTake.h"
 #include "core/IModelParser.h"
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "model/records/TelephoneTemplateNode.h"
 
 #include <QChar>
@@ -31,13 +32,10 @@ public:
     using TakePtr = std::shared_ptr<Interfaces::IMorvTake>;
 
     /// The key: the character whose code is the digit 0 to 9. A lone node reads none.
-    virtual std::optional<QChar> KeyPress() = 0;
-    virtual void SetKeyPress(const std::optional<QChar>& value) = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QChar>, KeyPress)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     /// A lone node reads none.
-    virtual TakePtr Prompt() = 0;
-    virtual void SetPrompt(const TakePtr& take) = 0;
+    QIV_INTERFACE_PROPERTY(TakePtr, Prompt)
     virtual bool IsLeaf() = 0;
     virtual std::optional<qint32> ActionID() = 0;
     /// Setting an action removes the children: a node that runs an action has no submenu.
@@ -53,8 +51,7 @@ public:
     virtual void ReevaluateCommands() = 0;
     virtual GUI::RelayCommand& MoveUpCommand() = 0;
     virtual GUI::RelayCommand& MoveDownCommand() = 0;
-    virtual std::optional<qint32> PromptId() = 0;
-    virtual void SetPromptId(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, PromptId)
     /// A copy of the node and its subtree, under the same owner; the copy is in no list.
     virtual NodePtr Clone() = 0;
 };

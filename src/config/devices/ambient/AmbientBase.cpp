@@ -48,11 +48,11 @@ std::vector<GUI::BindingRow<Record>> AmbientBase::BaseRows()
         tuningRow("AttackSeconds", &Record::AttackSeconds, &AmbientBase::ownAttackSeconds),
         tuningRow("CalibrationConstant", &Record::CalibrationConstant, &AmbientBase::ownCalibrationConstant),
         tuningRow("LimitGainRange", &Record::LimitGainRange, &AmbientBase::ownLimitGainRange).WithSample(15),
-        GUI::Bind("Mode", &Record::Mode),
+        GUI::Bind(ModeProperty, &Record::Mode),
         GUI::ApplyStep("zone and device", &AmbientBase::applyIdentity),
         tuningRow("ReleaseSeconds", &Record::ReleaseSeconds, &AmbientBase::ownReleaseSeconds),
         // An absent scaling constant is read too: the control goes back to its default.
-        writtenOwn(GUI::Bind("ScalingConstant", &Record::ScalingConstant).WithSample(2.5), &Record::ScalingConstant,
+        writtenOwn(GUI::Bind(ScalingConstantProperty, &Record::ScalingConstant).WithSample(2.5), &Record::ScalingConstant,
                    &AmbientBase::ownScalingConstant),
         tuningRow("SensorThreshold", &Record::SensorThreshold, &AmbientBase::ownSensorThreshold).WithSample(70),
     };
@@ -74,7 +74,7 @@ void AmbientBase::SetMode(Types::AmbientMode value)
     if (value == m_mode)
         return;
     m_mode = value;
-    TrackPropertyChanged(true, QStringLiteral("Mode"));
+    TrackPropertyChanged(true, ModeProperty);
     for (const char* name : {"ScalingConstant", "CalibrationConstant", "SensorThreshold", "AttackSeconds", "ReleaseSeconds",
                              "LimitGainRange"})
         TrackPropertyChanged(false, QString::fromLatin1(name));
@@ -128,7 +128,7 @@ void AmbientBase::SetScalingConstant(const std::optional<double>& value)
     if (kept == m_scalingConstant)
         return;
     m_scalingConstant = kept;
-    TrackPropertyChanged(true, QStringLiteral("ScalingConstant"));
+    TrackPropertyChanged(true, ScalingConstantProperty);
 }
 
 void AmbientBase::SetCalibrationConstant(qint32 value)

@@ -29,15 +29,15 @@ namespace ConfigurationObjects::Devices::Ambient {
 
 class AmbientBase : public GUI::QivViewModelBase, public virtual Interfaces::IAmbient {
     Q_OBJECT
-    Q_PROPERTY(Types::AmbientMode Mode READ Mode WRITE SetMode)
-    Q_PROPERTY(std::optional<double> ScalingConstant READ ScalingConstant WRITE SetScalingConstant)
-    Q_PROPERTY(qint32 CalibrationConstant READ CalibrationConstant WRITE SetCalibrationConstant)
-    Q_PROPERTY(qint32 AttackSeconds READ AttackSeconds WRITE SetAttackSeconds)
-    Q_PROPERTY(qint32 ReleaseSeconds READ ReleaseSeconds WRITE SetReleaseSeconds)
-    Q_PROPERTY(qint32 SensorThreshold READ SensorThreshold WRITE SetSensorThreshold)
-    Q_PROPERTY(qint32 LimitGainRange READ LimitGainRange WRITE SetLimitGainRange)
+    QIV_WRITABLE(Types::AmbientMode, Mode)
+    QIV_WRITABLE(std::optional<double>, ScalingConstant)
+    QIV_WRITABLE(qint32, CalibrationConstant)
+    QIV_WRITABLE(qint32, AttackSeconds)
+    QIV_WRITABLE(qint32, ReleaseSeconds)
+    QIV_WRITABLE(qint32, SensorThreshold)
+    QIV_WRITABLE(qint32, LimitGainRange)
     Q_PROPERTY(bool CanSlave READ CanSlave)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     static constexpr double DefaultScalingConstant = 1.4;

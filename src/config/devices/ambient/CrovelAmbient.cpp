@@ -11,7 +11,7 @@ using Record = Model::Devices::Ambient;
 // The noise-sensor fields and the slave device stay as the record holds them.
 const GUI::RecordBinding<CrovelAmbient, Record> CrovelAmbient::recordBinding{[] {
     auto rows = BaseRows();
-    rows.push_back(GUI::Bind("SlaveZoneID", &Record::SlaveZoneID));
+    rows.push_back(GUI::Bind(SlaveZoneIDProperty, &Record::SlaveZoneID));
     return rows;
 }()};
 
@@ -41,7 +41,7 @@ void CrovelAmbient::SetSlaveZoneID(const std::optional<qint32>& value)
     if (m_slaveZoneID == value)
         return;
     m_slaveZoneID = value;
-    TrackPropertyChanged(true, QStringLiteral("SlaveZoneID"));
+    TrackPropertyChanged(true, SlaveZoneIDProperty);
     TrackPropertyChanged(false, QStringLiteral("SlaveZone"));
 }
 

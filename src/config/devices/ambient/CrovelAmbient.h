@@ -15,7 +15,7 @@ namespace ConfigurationObjects::Devices::Ambient {
 
 class CrovelAmbient : public AmbientBase, public virtual Interfaces::ICrovelAmbient {
     Q_OBJECT
-    Q_PROPERTY(std::optional<qint32> SlaveZoneID READ SlaveZoneID WRITE SetSlaveZoneID)
+    QIV_WRITABLE(std::optional<qint32>, SlaveZoneID)
 
 public:
     explicit CrovelAmbient(Interfaces::IAmbientOwner* parentZone);

@@ -14,8 +14,8 @@ namespace ConfigurationObjects::Devices::Ambient {
 
 class LocalSensorDevice : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_DERIVED_AS(qint32, ID, 0)
-    QIV_DERIVED_AS(std::optional<QString>, Description, m_description)
+    QIV_COMPUTED_AS(OWN, qint32, ID, 0)
+    QIV_COMPUTED_AS(OWN, std::optional<QString>, Description, m_description)
 
 public:
     LocalSensorDevice();

@@ -13,17 +13,17 @@ using Record = Model::Receiver;
 namespace {
 
 const AnnotationRegistration<CobranetReceiver> annotations{AnnotationTable{{
-    {"ID", {.Hidden = HiddenAttribute()}},
+    {CobranetReceiver::IDProperty, {.Hidden = HiddenAttribute()}},
     {"strType", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {CobranetReceiver::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
 
 const GUI::RecordBinding<CobranetReceiver, Model::Receiver> CobranetReceiver::recordBinding{
-    GUI::Bind("ID", &Record::ID),
-    GUI::Bind("Bundle", &Record::Bundle),
-    GUI::Bind("NumberOfChannels", &Record::NumberOfChannels),
+    GUI::Bind(CobranetReceiver::IDProperty, &Record::ID),
+    GUI::Bind(CobranetReceiver::BundleProperty, &Record::Bundle),
+    GUI::Bind(CobranetReceiver::NumberOfChannelsProperty, &Record::NumberOfChannels),
     GUI::BindStored("strType", &Record::TypeString, &CobranetReceiver::m_strType),
 };
 
@@ -56,7 +56,7 @@ void CobranetReceiver::SetType(CobranetReceiverTypes value)
     if (m_strType == name)
         return;
     m_strType = name;
-    TrackPropertyChanged(true, QStringLiteral("Type"));
+    TrackPropertyChanged(true, TypeProperty);
 }
 
 QString CobranetReceiver::DisplayString()

@@ -23,12 +23,12 @@ class CobranetReceiver : public GUI::QivViewModelBase,
                          public Interfaces::ICobranetReceiver,
                          public ConfigurationObjects::Interfaces::IModelParser<Model::Receiver> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
+    QIV_WRITABLE(qint32, ID)
     Q_PROPERTY(std::optional<QString> strType READ strType WRITE SetStrType)
-    Q_PROPERTY(Types::CobranetReceiverTypes Type READ Type WRITE SetType)
-    QIV_PROPERTY_OVERRIDE(qint32, Bundle)
-    QIV_PROPERTY_OVERRIDE(qint32, NumberOfChannels)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_WRITABLE(Types::CobranetReceiverTypes, Type)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Bundle)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, NumberOfChannels)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its receivers.

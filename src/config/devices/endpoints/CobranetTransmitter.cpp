@@ -18,9 +18,9 @@ namespace {
 
 const AnnotationRegistration<CobranetTransmitter> annotations{AnnotationTable{
     {
-        {"ID", {.Hidden = HiddenAttribute()}},
-        {"TypeString", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {CobranetTransmitter::IDProperty, {.Hidden = HiddenAttribute()}},
+        {CobranetTransmitter::TypeStringProperty, {.Hidden = HiddenAttribute()}},
+        {CobranetTransmitter::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<CobranetTransmitter, &CobranetTransmitter::ValidateTransmitter>())}};
 
@@ -34,10 +34,10 @@ bool isRemote(CobranetTransmitterTypes role)
 // The role comes last and past its setter: a record in the role Unused keeps its number and count
 // in the stored fields, where they read 0.
 const GUI::RecordBinding<CobranetTransmitter, Model::Transmitter> CobranetTransmitter::recordBinding{
-    GUI::Bind("ID", &Record::ID),
-    GUI::Bind("Bundle", &Record::Bundle),
-    GUI::Bind("NumberOfChannels", &Record::NumberOfChannels),
-    GUI::BindStored("TypeString", &Record::TypeString, &CobranetTransmitter::m_TypeString),
+    GUI::Bind(CobranetTransmitter::IDProperty, &Record::ID),
+    GUI::Bind(CobranetTransmitter::BundleProperty, &Record::Bundle),
+    GUI::Bind(CobranetTransmitter::NumberOfChannelsProperty, &Record::NumberOfChannels),
+    GUI::BindStored(CobranetTransmitter::TypeStringProperty, &Record::TypeString, &CobranetTransmitter::m_TypeString),
 };
 
 CobranetTransmitter::CobranetTransmitter(Interfaces::ICobranetTransmitterOwner* owner) : m_owner(owner) {}
@@ -77,9 +77,9 @@ void CobranetTransmitter::SetType(CobranetTransmitterTypes value)
         SetNumberOfChannels(0);
     }
     m_TypeString = name;
-    TrackPropertyChanged(true, QStringLiteral("Type"));
-    TrackPropertyChanged(false, QStringLiteral("NumberOfChannels"));
-    TrackPropertyChanged(false, QStringLiteral("Bundle"));
+    TrackPropertyChanged(true, TypeProperty);
+    TrackPropertyChanged(false, NumberOfChannelsProperty);
+    TrackPropertyChanged(false, BundleProperty);
 }
 
 qint32 CobranetTransmitter::Bundle()

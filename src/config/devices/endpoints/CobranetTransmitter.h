@@ -25,14 +25,14 @@ class CobranetTransmitter : public GUI::QivViewModelBase,
                             public Interfaces::ICobranetTransmitter,
                             public ConfigurationObjects::Interfaces::IModelParser<Model::Transmitter> {
     Q_OBJECT
-    Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    QIV_QUIET(std::optional<QString>, TypeString)
+    QIV_WRITABLE(qint32, ID)
+    QIV_STORED(OWN, QUIET, std::optional<QString>, TypeString)
     // Declared in the order a cancelled edit restores them: the role first, so that a role Unused
     // zeroes the number and count before their kept values come back.
-    Q_PROPERTY(Types::CobranetTransmitterTypes Type READ Type WRITE SetType)
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, Bundle)
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, NumberOfChannels)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_WRITABLE(Types::CobranetTransmitterTypes, Type)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, Bundle)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, NumberOfChannels)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the device holds its transmitters.

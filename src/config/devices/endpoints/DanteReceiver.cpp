@@ -11,9 +11,9 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<DanteReceiver> annotations{AnnotationTable{{
-    {"Name", {.Display = DisplayAttribute::FromCatalogue("Name"), .Rules = Rules(RequiredAttribute())}},
-    {"Number", {.Display = DisplayAttribute::FromCatalogue("Number")}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {DanteReceiver::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name"), .Rules = Rules(RequiredAttribute())}},
+    {DanteReceiver::NumberProperty, {.Display = DisplayAttribute::FromCatalogue("Number")}},
+    {DanteReceiver::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace

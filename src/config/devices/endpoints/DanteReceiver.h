@@ -16,9 +16,9 @@ class DanteReceiver : public GUI::QivViewModelBase,
                       public Interfaces::IDanteReceiver,
                       public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::DanteReceiver> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(qint32, Number)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Number)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the module holds its channels.

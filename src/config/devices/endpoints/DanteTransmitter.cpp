@@ -11,8 +11,8 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<DanteTransmitter> annotations{AnnotationTable{{
-    {"Name", {.Display = DisplayAttribute::FromCatalogue("Name"), .Rules = Rules(RequiredAttribute())}},
-    {"Number", {.Display = DisplayAttribute::FromCatalogue("Number")}},
+    {DanteTransmitter::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name"), .Rules = Rules(RequiredAttribute())}},
+    {DanteTransmitter::NumberProperty, {.Display = DisplayAttribute::FromCatalogue("Number")}},
 }}};
 
 } // namespace

@@ -16,10 +16,10 @@ class DanteTransmitter : public GUI::QivViewModelBase,
                          public Interfaces::IDanteTransmitter,
                          public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::DanteTransmitter> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(qint32, Number, "DisplayString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Number, DisplayStringProperty)
     /// The module's display text, ": " and the name.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the module holds its channels.

@@ -19,14 +19,14 @@ class IGlimsyDevice;
 
 class GlimsyPlaylistMapping : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_QUIET(std::optional<qint32>, PlaylistID)
-    QIV_QUIET(std::optional<QString>, RawDirection)
-    Q_PROPERTY(std::optional<ConfigurationObjects::Devices::GlimsyPlaylist> Playlist READ Playlist WRITE SetPlaylist)
-    Q_PROPERTY(std::optional<QString> Direction READ Direction WRITE SetDirection)
-    Q_PROPERTY(std::optional<QString> VisualDirection READ VisualDirection WRITE SetVisualDirection)
+    QIV_STORED(OWN, QUIET, std::optional<qint32>, PlaylistID)
+    QIV_STORED(OWN, QUIET, std::optional<QString>, RawDirection)
+    QIV_WRITABLE(std::optional<ConfigurationObjects::Devices::GlimsyPlaylist>, Playlist)
+    QIV_WRITABLE(std::optional<QString>, Direction)
+    QIV_WRITABLE(std::optional<QString>, VisualDirection)
     Q_PROPERTY(QStringList PotentialDirections READ PotentialDirections)
     /// The category's name, " - " and the playlist's description ("none" without one).
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// One row of the direction table: a compass code and the arrow shown for it.

@@ -2,6 +2,7 @@
 // The transmit and receive channels of a Dante module, and the module as their owner.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -21,27 +22,22 @@ class IDanteReceiverOwner;
 class IDanteTransmitter : public virtual GUI::IQivViewModelBase {
 public:
     virtual IDanteTransmitterOwner* Owner() = 0;
-    virtual qint32 Number() = 0;
-    virtual void SetNumber(qint32 value) = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, Number)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
 };
 
 class IDanteReceiver : public virtual GUI::IQivViewModelBase {
 public:
     virtual IDanteReceiverOwner* Owner() = 0;
-    virtual qint32 Number() = 0;
-    virtual void SetNumber(qint32 value) = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, Number)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
 };
 
 class IDanteTransmitterOwner {
 public:
     virtual ~IDanteTransmitterOwner() = default;
     virtual IMorv* ParentSystem() = 0;
-    virtual qint32 TransmitterCount() = 0;
-    virtual void SetTransmitterCount(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, TransmitterCount)
     virtual bool CanEditTransmitters() = 0;
     virtual void AddDanteTransmitter(const std::shared_ptr<IDanteTransmitter>& transmitter) = 0;
     virtual void RemoveDanteTransmitter(const std::shared_ptr<IDanteTransmitter>& transmitter) = 0;
@@ -50,8 +46,7 @@ public:
 class IDanteReceiverOwner {
 public:
     virtual ~IDanteReceiverOwner() = default;
-    virtual qint32 ReceiverCount() = 0;
-    virtual void SetReceiverCount(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, ReceiverCount)
     virtual bool CanEditReceivers() = 0;
     virtual void AddDanteReceiver(const std::shared_ptr<IDanteReceiver>& receiver) = 0;
     virtual void RemoveDanteReceiver(const std::shared_ptr<IDanteReceiver>& receiver) = 0;

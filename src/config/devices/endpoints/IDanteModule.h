@@ -2,6 +2,7 @@
 // A Dante network-audio module of a device.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -15,8 +16,7 @@ class IDanteModule : public virtual GUI::IQivViewModelBase {
 public:
     virtual std::optional<QString> Name() = 0;
     /// The module's address; "0.0.0.0" when none is stored.
-    virtual QString IpAddress() = 0;
-    virtual void SetIpAddress(const QString& value) = 0;
+    QIV_INTERFACE_PROPERTY(QString, IpAddress)
     // Zones: a generic Dante device has one zone per receiver of its modules.
     /// How many receivers the module has.
     virtual qint32 DanteReceiverCount() { return 0; }

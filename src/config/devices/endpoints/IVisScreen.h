@@ -3,6 +3,7 @@
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -52,8 +53,7 @@ public:
     virtual GUI::RelayCommand& AddMessageCommand() = 0;
     /// Offered while a message is selected and the screen has more than one.
     virtual GUI::RelayCommand& RemoveMessageCommand() = 0;
-    virtual std::shared_ptr<IVisScreenMessage> CurrentlySelectedMessage() = 0;
-    virtual void SetCurrentlySelectedMessage(const std::shared_ptr<IVisScreenMessage>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IVisScreenMessage>, CurrentlySelectedMessage)
     /// One more than the largest message ID, 1 for the first.
     virtual qint32 NextMessageID() { return 1; }
     /// A copy of the screen and its messages for `owner`.

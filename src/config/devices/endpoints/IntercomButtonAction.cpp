@@ -20,19 +20,19 @@ using Record = Model::IntercomButtonAction;
 namespace {
 
 const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
-    {"ButtonNumber", {.Hidden = HiddenAttribute()}},
-    {"ActionType", {.Display = DisplayAttribute::FromCatalogue("Action")}},
-    {"NumbersToDial", {.Display = DisplayAttribute::FromCatalogue("DialNumber", "ttNumbersToDial"),
+    {IntercomButtonAction::ButtonNumberProperty, {.Hidden = HiddenAttribute()}},
+    {IntercomButtonAction::ActionTypeProperty, {.Display = DisplayAttribute::FromCatalogue("Action")}},
+    {IntercomButtonAction::NumbersToDialProperty, {.Display = DisplayAttribute::FromCatalogue("DialNumber", "ttNumbersToDial"),
                        .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("ActionType")}}},
-    {"EventIDToStart", {.Hidden = HiddenAttribute()}},
-    {"EventToStart", {.Display = DisplayAttribute::FromCatalogue("StartEvent"),
+    {IntercomButtonAction::EventIDToStartProperty, {.Hidden = HiddenAttribute()}},
+    {IntercomButtonAction::EventToStartProperty, {.Display = DisplayAttribute::FromCatalogue("StartEvent"),
                       .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("ParentDevice.ParentSystem.Events"),
                                                                   .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
                                                                   .SortMemberPath = QStringLiteral("DisplayString")}}},
-    {"GlobalActionID", {.Hidden = HiddenAttribute()}},
-    {"GlobalAction", {.Display = DisplayAttribute::FromCatalogue("GlobalActionC")}},
-    {"ActiveState", {.Display = DisplayAttribute::FromCatalogue("LogicStateC")}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {IntercomButtonAction::GlobalActionIDProperty, {.Hidden = HiddenAttribute()}},
+    {IntercomButtonAction::GlobalActionProperty, {.Display = DisplayAttribute::FromCatalogue("GlobalActionC")}},
+    {IntercomButtonAction::ActiveStateProperty, {.Display = DisplayAttribute::FromCatalogue("LogicStateC")}},
+    {IntercomButtonAction::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
@@ -40,12 +40,12 @@ const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
 // Read in this order; the device's intercom class and acknowledgement tone are written into every
 // button record and never read back from one.
 const GUI::RecordBinding<IntercomButtonAction, Model::IntercomButtonAction> IntercomButtonAction::recordBinding{
-    GUI::Bind("ActionType", &Record::ActionType),
-    GUI::Bind("ButtonNumber", &Record::ButtonNumber),
-    GUI::BindStored("EventIDToStart", &Record::EventIDToStart, &IntercomButtonAction::m_EventIDToStart),
-    GUI::Bind("NumbersToDial", &Record::NumbersToDial),
-    GUI::Bind("ActiveState", &Record::ActiveState),
-    GUI::Bind("GlobalActionID", &Record::GlobalActionID),
+    GUI::Bind(ActionTypeProperty, &Record::ActionType),
+    GUI::Bind(ButtonNumberProperty, &Record::ButtonNumber),
+    GUI::BindStored(EventIDToStartProperty, &Record::EventIDToStart, &IntercomButtonAction::m_EventIDToStart),
+    GUI::Bind(NumbersToDialProperty, &Record::NumbersToDial),
+    GUI::Bind(ActiveStateProperty, &Record::ActiveState),
+    GUI::Bind(GlobalActionIDProperty, &Record::GlobalActionID),
     GUI::ApplyStep("device settings", &IntercomButtonAction::applyDeviceSettings),
 };
 
@@ -71,7 +71,7 @@ void IntercomButtonAction::SetNumbersToDial(const std::optional<QString>& value)
             kept.append(c);
     }
     m_numbersToDial = kept;
-    TrackPropertyChanged(true, QStringLiteral("NumbersToDial"));
+    TrackPropertyChanged(true, NumbersToDialProperty);
 }
 
 std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> IntercomButtonAction::EventToStart()

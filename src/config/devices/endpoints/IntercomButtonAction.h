@@ -28,18 +28,18 @@ class IntercomButtonAction : public GUI::QivViewModelBase,
                              public Interfaces::IIntercomButtonAction,
                              public ConfigurationObjects::Interfaces::IModelParser<Model::IntercomButtonAction> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(qint32, ButtonNumber)
-    QIV_PROPERTY_OVERRIDE(Types::IntercomButtonActionType, ActionType, "GlobalActionID", "GlobalAction", "ActiveState")
-    Q_PROPERTY(std::optional<QString> NumbersToDial READ NumbersToDial WRITE SetNumbersToDial)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, ButtonNumber)
+    QIV_STORED(OVERRIDE, TRACKED, Types::IntercomButtonActionType, ActionType, GlobalActionIDProperty, GlobalActionProperty, ActiveStateProperty)
+    QIV_WRITABLE(std::optional<QString>, NumbersToDial)
     /// A changed event is a change of the button: it must reach the next save.
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, EventIDToStart, "EventToStart")
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IEvent> EventToStart READ EventToStart WRITE SetEventToStart)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, EventIDToStart, EventToStartProperty)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Interfaces::IEvent>, EventToStart)
     /// The global action and its state count only while the button switches a global action; they
     /// are kept while it does something else.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, GlobalActionID, "GlobalAction")
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction> GlobalAction READ GlobalAction WRITE SetGlobalAction)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::LogicStates>, ActiveState)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, GlobalActionID, GlobalActionProperty)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>, GlobalAction)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Types::LogicStates>, ActiveState)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// The characters a number to dial may hold: digits, the dial keys, "," (call one after the

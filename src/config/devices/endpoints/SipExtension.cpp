@@ -68,41 +68,41 @@ AnnotationTable annotationTable()
 {
     AnnotationTable table{
         {
-            {"ID", {.Hidden = HiddenAttribute()}},
-            {"HasAction", {.Display = DisplayAttribute::FromCatalogue("Action")}},
-            {"Extension", {.Hidden = HiddenAttribute()}},
-            {"ExtensionString", {.Display = DisplayAttribute::FromCatalogue("Extension")}},
-            {"IsLocked", {.Display = DisplayAttribute::FromCatalogue("Locked")}},
-            {"LocalSIPPort", {.Display = DisplayAttribute::FromCatalogue("LocalSipPort"), .AdvancedProperty = AdvancedPropertyAttribute()}},
+            {SipExtension::IDProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::HasActionProperty, {.Display = DisplayAttribute::FromCatalogue("Action")}},
+            {SipExtension::ExtensionProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::ExtensionStringProperty, {.Display = DisplayAttribute::FromCatalogue("Extension")}},
+            {SipExtension::IsLockedProperty, {.Display = DisplayAttribute::FromCatalogue("Locked")}},
+            {SipExtension::LocalSIPPortProperty, {.Display = DisplayAttribute::FromCatalogue("LocalSipPort"), .AdvancedProperty = AdvancedPropertyAttribute()}},
             // The catalogue has no text for the local RTP port: its label is plain.
-            {"LocalRTPPort", {.Display = DisplayAttribute{.Name = QStringLiteral("Local RTP Port")}, .AdvancedProperty = AdvancedPropertyAttribute()}},
-            {"SIPPassword", {.Display = DisplayAttribute::FromCatalogue("SIPPassword"), .DataType = DataTypeAttribute{DataType::Password}}},
-            {"SIPUser", {.Display = DisplayAttribute::FromCatalogue("SIPUser")}},
-            {"TemplateID", {.Hidden = HiddenAttribute()}},
-            {"Template", {.Display = DisplayAttribute::FromCatalogue("Template"),
+            {SipExtension::LocalRTPPortProperty, {.Display = DisplayAttribute{.Name = QStringLiteral("Local RTP Port")}, .AdvancedProperty = AdvancedPropertyAttribute()}},
+            {SipExtension::SIPPasswordProperty, {.Display = DisplayAttribute::FromCatalogue("SIPPassword"), .DataType = DataTypeAttribute{DataType::Password}}},
+            {SipExtension::SIPUserProperty, {.Display = DisplayAttribute::FromCatalogue("SIPUser")}},
+            {SipExtension::TemplateIDProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::TemplateProperty, {.Display = DisplayAttribute::FromCatalogue("Template"),
                           .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("ParentSystem.TelephoneTemplates"),
                                                                       .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
                                                                       .SortMemberPath = QStringLiteral("DisplayString")}}},
-            {"AllowOutgoingCalls", {.Display = DisplayAttribute::FromCatalogue("AllowOutgoing")}},
-            {"AuthorizationId", {.Display = DisplayAttribute::FromCatalogue("AuthId"),
+            {SipExtension::AllowOutgoingCallsProperty, {.Display = DisplayAttribute::FromCatalogue("AllowOutgoing")}},
+            {SipExtension::AuthorizationIdProperty, {.Display = DisplayAttribute::FromCatalogue("AuthId"),
                                  .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("ParentSystem.SipConfiguration.CanHaveAuthorizationId")}}},
-            {"IsBackup", {.Display = DisplayAttribute::FromCatalogue("Backup")}},
-            {"DefinedActionID", {.Hidden = HiddenAttribute()}},
-            {"IsLocal", {.Hidden = HiddenAttribute()}},
-            {"AuthIdString", {.Hidden = HiddenAttribute()}},
-            {"DisplayTemplateString", {.Hidden = HiddenAttribute()}},
-            {"ActionPerformed", {.Hidden = HiddenAttribute()}},
-            {"LocalIP", {.Hidden = HiddenAttribute()}},
-            {"UserDomain", {.Hidden = HiddenAttribute()}},
-            {"StunServerIp", {.Hidden = HiddenAttribute()}},
-            {"StunServerPort", {.Hidden = HiddenAttribute()}},
-            {"OutgoingProxyIp", {.Hidden = HiddenAttribute()}},
-            {"OutgoingProxyPort", {.Hidden = HiddenAttribute()}},
-            {"DialoutActionID", {.Hidden = HiddenAttribute()}},
-            {"DialoutLiveActionID", {.Hidden = HiddenAttribute()}},
-            {"DialoutDelayedActionID", {.Hidden = HiddenAttribute()}},
-            {"AvailablePrompts", {.Hidden = HiddenAttribute()}},
-            {"DisplayString", {.Hidden = HiddenAttribute()}},
+            {SipExtension::IsBackupProperty, {.Display = DisplayAttribute::FromCatalogue("Backup")}},
+            {SipExtension::DefinedActionIDProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::IsLocalProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::AuthIdStringProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::DisplayTemplateStringProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::ActionPerformedProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::LocalIPProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::UserDomainProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::StunServerIpProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::StunServerPortProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::OutgoingProxyIpProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::OutgoingProxyPortProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::DialoutActionIDProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::DialoutLiveActionIDProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::DialoutDelayedActionIDProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::AvailablePromptsProperty, {.Hidden = HiddenAttribute()}},
+            {SipExtension::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
         },
         Rules(ObjectValidator<SipExtension, &SipExtension::ValidateExtension>())};
     for (const auto& row : SipExtension::Prompts()) {
@@ -155,22 +155,22 @@ const GUI::RecordBinding<SipExtension, Model::SipExtension> SipExtension::record
     GUI::Bind<std::optional<qint32>>(
         "ID", &Record::ID, [](qint32 id) { return id == 0 ? std::nullopt : std::optional<qint32>(id); },
         [](const std::optional<qint32>& id) { return id.value_or(0); }),
-    GUI::BindStored("AllowOutgoingCalls", &Record::AllowOutgoingCalls, &SipExtension::m_allowOutgoingCalls),
+    GUI::BindStored(SipExtension::AllowOutgoingCallsProperty, &Record::AllowOutgoingCalls, &SipExtension::m_allowOutgoingCalls),
     GUI::Step("prompts", &SipExtension::parsePrompts, &SipExtension::applyPrompts),
-    GUI::Bind("IsBackup", &Record::IsBackup),
+    GUI::Bind(SipExtension::IsBackupProperty, &Record::IsBackup),
     GUI::Step("DefinedActionID", &SipExtension::parseDefinedAction, &SipExtension::applyDefinedAction),
-    GUI::Bind("Extension", &Record::Extension),
-    GUI::Unsampled(GUI::Bind("HasAction", &Record::HasAction)),
-    GUI::BindStored("IsLocal", &Record::IsLocal, &SipExtension::m_IsLocal),
-    GUI::Bind("IsLocked", &Record::IsLocked),
-    GUI::Bind("LocalRTPPort", &Record::LocalRtpPort),
-    GUI::Bind("LocalSIPPort", &Record::LocalSipPort),
-    GUI::Bind("SIPUser", &Record::SipUser),
+    GUI::Bind(SipExtension::ExtensionProperty, &Record::Extension),
+    GUI::Unsampled(GUI::Bind(SipExtension::HasActionProperty, &Record::HasAction)),
+    GUI::BindStored(SipExtension::IsLocalProperty, &Record::IsLocal, &SipExtension::m_IsLocal),
+    GUI::Bind(SipExtension::IsLockedProperty, &Record::IsLocked),
+    GUI::Bind(SipExtension::LocalRTPPortProperty, &Record::LocalRtpPort),
+    GUI::Bind(SipExtension::LocalSIPPortProperty, &Record::LocalSipPort),
+    GUI::Bind(SipExtension::SIPUserProperty, &Record::SipUser),
     GUI::Bind<QString>(
-        "SIPPassword", &Record::SipPassword, [](const std::optional<QString>& text) { return text.value_or(QString()); },
+        SipExtension::SIPPasswordProperty, &Record::SipPassword, [](const std::optional<QString>& text) { return text.value_or(QString()); },
         [](const QString& text) { return std::optional<QString>(text); }),
-    GUI::Bind("AuthorizationId", &Record::AuthorizationId),
-    GUI::Bind("TemplateID", &Record::TemplateID),
+    GUI::Bind(SipExtension::AuthorizationIdProperty, &Record::AuthorizationId),
+    GUI::Bind(SipExtension::TemplateIDProperty, &Record::TemplateID),
     GUI::ApplyStep("controller settings", &SipExtension::applyControllerSettings),
 };
 
@@ -222,7 +222,7 @@ QString SipExtension::SIPPassword()
 
 void SipExtension::SetSIPPassword(const QString& value)
 {
-    SetProperty(m_sipPassword, std::optional<QString>(value), QStringLiteral("SIPPassword"));
+    SetProperty(m_sipPassword, std::optional<QString>(value), SIPPasswordProperty);
 }
 
 std::optional<QString> SipExtension::AuthorizationId()
@@ -239,7 +239,7 @@ void SipExtension::SetAuthorizationId(const std::optional<QString>& value)
         return;
     const bool blank = !value || value->trimmed().isEmpty();
     m_authorizationId = blank ? std::nullopt : value;
-    TrackPropertyChanged(true, QStringLiteral("AuthorizationId"));
+    TrackPropertyChanged(true, AuthorizationIdProperty);
 }
 
 QString SipExtension::AuthIdString()
@@ -277,7 +277,7 @@ void SipExtension::SetAllowOutgoingCalls(bool value)
 void SipExtension::storeAllowOutgoingCalls(bool value)
 {
     m_allowOutgoingCalls = value;
-    TrackPropertyChanged(true, QStringLiteral("AllowOutgoingCalls"));
+    TrackPropertyChanged(true, AllowOutgoingCallsProperty);
     for (const char* dependent : {"DialoutActionID", "DialoutLiveActionID", "DialoutDelayedActionID", "ActionPerformed"})
         TrackPropertyChanged(false, QString::fromLatin1(dependent));
 }
@@ -289,7 +289,7 @@ void SipExtension::SetHasAction(bool value)
     m_hasAction = value;
     if (value)
         SetTemplateID(std::nullopt);
-    TrackPropertyChanged(true, QStringLiteral("HasAction"));
+    TrackPropertyChanged(true, HasActionProperty);
 }
 
 void SipExtension::SetTemplateID(const std::optional<qint32>& value)
@@ -299,8 +299,8 @@ void SipExtension::SetTemplateID(const std::optional<qint32>& value)
     m_templateID = value;
     if (value)
         SetHasAction(false);
-    TrackPropertyChanged(true, QStringLiteral("TemplateID"));
-    TrackPropertyChanged(false, QStringLiteral("Template"));
+    TrackPropertyChanged(true, TemplateIDProperty);
+    TrackPropertyChanged(false, TemplateProperty);
 }
 
 SipExtension::TemplatePtr SipExtension::Template()

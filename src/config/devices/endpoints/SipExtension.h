@@ -35,7 +35,7 @@ enum class SipPrompt { Talk, Goodbye, EventInitiated, PasswordEntry, IncorrectPa
 
 // One prompt: the take ID it keeps (hidden) and the take of the root's prompt library that ID names.
 #define QIV_SIP_PROMPT(Slot)                                                                                      \
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, Slot##PromptID, #Slot "Prompt")                                 \
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, Slot##PromptID, #Slot "Prompt")                                 \
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Slot##Prompt READ Slot##Prompt WRITE Set##Slot##Prompt) \
 public:                                                                                                          \
     TakePtr Slot##Prompt() override { return prompt(SipPrompt::Slot); }                                          \
@@ -52,19 +52,19 @@ public:
 
 private:
     // Declared in the order a cancelled edit restores them.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ID)
-    Q_PROPERTY(bool HasAction READ HasAction WRITE SetHasAction)
-    QIV_PROPERTY_OVERRIDE(std::optional<quint64>, Extension, "ExtensionString")
-    QIV_PROPERTY_OVERRIDE(bool, IsLocked, "DisplayTemplateString")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, ID)
+    QIV_WRITABLE(bool, HasAction)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<quint64>, Extension, ExtensionStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, bool, IsLocked, DisplayTemplateStringProperty)
     /// Chosen from the device when unset or unusable.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, LocalSIPPort)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<quint32>, LocalSIPPort)
     /// Chosen from the device when unset or off the device's steps; choosing one clears the same port
     /// on the device's other extensions, in a pass that runs once the read has returned.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, LocalRTPPort)
-    Q_PROPERTY(QString SIPPassword READ SIPPassword WRITE SetSIPPassword)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, SIPUser)
-    Q_PROPERTY(std::optional<qint32> TemplateID READ TemplateID WRITE SetTemplateID)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate> Template READ Template WRITE SetTemplate)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<quint32>, LocalRTPPort)
+    QIV_WRITABLE(QString, SIPPassword)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, SIPUser)
+    QIV_WRITABLE(std::optional<qint32>, TemplateID)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>, Template)
     QIV_SIP_PROMPT(PasswordEntry)
     QIV_SIP_PROMPT(Talk)
     QIV_SIP_PROMPT(Goodbye)
@@ -73,28 +73,28 @@ private:
     QIV_SIP_PROMPT(WaitingOnHost)
     QIV_SIP_PROMPT(CannotStartAnnouncement)
     QIV_SIP_PROMPT(ErrorOccurred)
-    Q_PROPERTY(bool AllowOutgoingCalls READ AllowOutgoingCalls WRITE SetAllowOutgoingCalls)
-    Q_PROPERTY(std::optional<QString> AuthorizationId READ AuthorizationId WRITE SetAuthorizationId)
+    QIV_WRITABLE(bool, AllowOutgoingCalls)
+    QIV_WRITABLE(std::optional<QString>, AuthorizationId)
     /// Stored silently: the kind is fixed when the extension is made or read.
     /// False while the system has no backup proxy.
-    QIV_PROPERTY_SHOWN_OVERRIDE(bool, IsBackup)
-    QIV_QUIET_OVERRIDE(std::optional<qint32>, DefinedActionID)
-    Q_PROPERTY(QString ExtensionString READ ExtensionString WRITE SetExtensionString)
-    QIV_QUIET_GET_OVERRIDE(bool, IsLocal)
-    QIV_DERIVED_NONCONST(QString, AuthIdString)
-    QIV_DERIVED_OVERRIDE(QString, DisplayTemplateString)
-    QIV_DERIVED_OVERRIDE(QString, ActionPerformed)
-    QIV_DERIVED_OVERRIDE(QString, LocalIP)
-    QIV_DERIVED_NONCONST(std::optional<QString>, UserDomain)
-    QIV_DERIVED_NONCONST(std::optional<QString>, StunServerIp)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, StunServerPort)
-    QIV_DERIVED_NONCONST(std::optional<QString>, OutgoingProxyIp)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, OutgoingProxyPort)
-    QIV_DERIVED_OVERRIDE(std::optional<qint32>, DialoutActionID)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, DialoutLiveActionID)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, DialoutDelayedActionID)
-    QIV_DERIVED_NONCONST(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_SHOWN(OVERRIDE, TRACKED, bool, IsBackup)
+    QIV_STORED(OVERRIDE, QUIET, std::optional<qint32>, DefinedActionID)
+    QIV_WRITABLE(QString, ExtensionString)
+    QIV_STORED(GET_OVERRIDE, QUIET, bool, IsLocal)
+    QIV_COMPUTED(NONCONST, QString, AuthIdString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayTemplateString)
+    QIV_COMPUTED(OVERRIDE, QString, ActionPerformed)
+    QIV_COMPUTED(OVERRIDE, QString, LocalIP)
+    QIV_COMPUTED(NONCONST, std::optional<QString>, UserDomain)
+    QIV_COMPUTED(NONCONST, std::optional<QString>, StunServerIp)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, StunServerPort)
+    QIV_COMPUTED(NONCONST, std::optional<QString>, OutgoingProxyIp)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, OutgoingProxyPort)
+    QIV_COMPUTED(OVERRIDE, std::optional<qint32>, DialoutActionID)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, DialoutLiveActionID)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, DialoutDelayedActionID)
+    QIV_COMPUTED(NONCONST, QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// No local SIP or RTP port may take one of these.

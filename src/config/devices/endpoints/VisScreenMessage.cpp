@@ -16,13 +16,13 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<VisScreenMessage> annotations{AnnotationTable{{
-    {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RequiredAttribute())}},
-    {"MessageURL", {.Display = DisplayAttribute::FromCatalogue("MessageUrl"), .Rules = Rules(RequiredAttribute())}},
-    {"Format", {.Display = DisplayAttribute::FromCatalogue("Format"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"Count", {.Display = DisplayAttribute::FromCatalogue("Count"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"Priority", {.Display = DisplayAttribute::FromCatalogue("Priority"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"HoldTime", {.Display = DisplayAttribute::FromCatalogue("HoldTime"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"RefreshRate",
+    {VisScreenMessage::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::MessageURLProperty, {.Display = DisplayAttribute::FromCatalogue("MessageUrl"), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::FormatProperty, {.Display = DisplayAttribute::FromCatalogue("Format"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::CountProperty, {.Display = DisplayAttribute::FromCatalogue("Count"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::PriorityProperty, {.Display = DisplayAttribute::FromCatalogue("Priority"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::HoldTimeProperty, {.Display = DisplayAttribute::FromCatalogue("HoldTime"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {VisScreenMessage::RefreshRateProperty,
      {.Display = DisplayAttribute::FromCatalogue("RefreshRate"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
     {"DisplayString", {.Hidden = HiddenAttribute()}},
 }}};
@@ -31,13 +31,13 @@ const AnnotationRegistration<VisScreenMessage> annotations{AnnotationTable{{
 
 // In the order the record is read: the format first, the stored ID past its allocator.
 const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> VisScreenMessage::recordBinding{
-    GUI::Bind("Format", &Model::VisScreenMessage::Format),
-    GUI::Bind("Count", &Model::VisScreenMessage::Count),
-    GUI::Bind("HoldTime", &Model::VisScreenMessage::HoldTime),
+    GUI::Bind(VisScreenMessage::FormatProperty, &Model::VisScreenMessage::Format),
+    GUI::Bind(VisScreenMessage::CountProperty, &Model::VisScreenMessage::Count),
+    GUI::Bind(VisScreenMessage::HoldTimeProperty, &Model::VisScreenMessage::HoldTime),
     GUI::Step("ID", &VisScreenMessage::parseID, &VisScreenMessage::applyID),
-    GUI::Bind("MessageURL", &Model::VisScreenMessage::MessageUrl),
-    GUI::Bind("Priority", &Model::VisScreenMessage::Priority),
-    GUI::Bind("RefreshRate", &Model::VisScreenMessage::RefreshRate),
+    GUI::Bind(VisScreenMessage::MessageURLProperty, &Model::VisScreenMessage::MessageUrl),
+    GUI::Bind(VisScreenMessage::PriorityProperty, &Model::VisScreenMessage::Priority),
+    GUI::Bind(VisScreenMessage::RefreshRateProperty, &Model::VisScreenMessage::RefreshRate),
 };
 
 qint32 VisScreenMessage::ID()
@@ -73,7 +73,7 @@ void VisScreenMessage::SetMessageURL(const std::optional<QString>& value)
     if (value == m_messageURL)
         return;
     TrackPropertyChanged(false, QStringLiteral("DisplayString"));
-    SetProperty(m_messageURL, value, QStringLiteral("MessageURL"));
+    SetProperty(m_messageURL, value, MessageURLProperty);
 }
 
 std::optional<QString> VisScreenMessage::Format()

@@ -23,14 +23,14 @@ class VisScreenMessage : public GUI::QivViewModelBase,
                          public ConfigurationObjects::Interfaces::IModelParser<Model::VisScreenMessage> {
     Q_OBJECT
     /// The parent screen's next ID on the first read while none is stored.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
-    Q_PROPERTY(std::optional<QString> MessageURL READ MessageURL WRITE SetMessageURL)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID)
+    QIV_WRITABLE(std::optional<QString>, MessageURL)
     /// "HTML" while none is set.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Format)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Count)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Priority)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, HoldTime)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, RefreshRate)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Format)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, Count)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, Priority)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, HoldTime)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, RefreshRate)
     Q_PROPERTY(QString DisplayString READ DisplayString)
 
 public:

@@ -48,12 +48,12 @@ std::optional<qint32> defaultCenterFrequency(EQType type)
 const GUI::RecordBinding<EQBand, Model::EQBand> EQBand::recordBinding{
     {
         GUI::Step("ID", &EQBand::parseId, &EQBand::applyId),
-        GUI::Bind("Type", &Model::EQBand::Type),
-        GUI::Bind("Bandwidth", &Model::EQBand::Bandwidth),
-        GUI::Bind("CenterFrequency", &Model::EQBand::CenterFrequency),
-        GUI::Bind("Class", &Model::EQBand::Class),
-        GUI::Bind("Gain", &Model::EQBand::Gain),
-        GUI::Bind("Slope", &Model::EQBand::Slope),
+        GUI::Bind(EQBand::TypeProperty, &Model::EQBand::Type),
+        GUI::Bind(EQBand::BandwidthProperty, &Model::EQBand::Bandwidth),
+        GUI::Bind(EQBand::CenterFrequencyProperty, &Model::EQBand::CenterFrequency),
+        GUI::Bind(EQBand::ClassProperty, &Model::EQBand::Class),
+        GUI::Bind(EQBand::GainProperty, &Model::EQBand::Gain),
+        GUI::Bind(EQBand::SlopeProperty, &Model::EQBand::Slope),
     },
     {
         .Variants = {[](Model::EQBand& m) { m.Type = EQType::Notch; }, [](Model::EQBand& m) { m.Type = EQType::AllPass; }},
@@ -150,8 +150,8 @@ void EQBand::SetGain(const std::optional<double>& value)
         m_gain = double(*limits.Maximum);
     if (m_gain && limits.Minimum && *m_gain < *limits.Minimum)
         m_gain = double(*limits.Minimum);
-    TrackPropertyChanged(true, QStringLiteral("Gain"));
-    TrackPropertyChanged(false, QStringLiteral("GainString"));
+    TrackPropertyChanged(true, GainProperty);
+    TrackPropertyChanged(false, GainStringProperty);
 }
 
 std::optional<double> EQBand::Bandwidth()
@@ -221,7 +221,7 @@ void EQBand::SetIsSelected(bool value)
                 band->SetIsSelected(false);
         }
     }
-    SetViewState(m_isSelected, value, QStringLiteral("IsSelected"));
+    SetViewState(m_isSelected, value, IsSelectedProperty);
 }
 
 QColor EQBand::IdColor()

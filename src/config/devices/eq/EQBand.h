@@ -28,12 +28,12 @@ class EQBand : public GUI::QivViewModelBase,
                public virtual Interfaces::IEQBand,
                public ConfigurationObjects::Interfaces::IModelParser<Model::EQBand> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(qint32, ID, m_id)
+    QIV_COMPUTED_AS(OVERRIDE, qint32, ID, m_id)
     // Declared in the order a cancelled edit writes them back.
     /// The first allowed type equal to the stored one, else Peaking (even when not allowed); the
     /// answer is stored without a notification. The setter does not check the value against
     /// Types(); the next read does.
-    QIV_PROPERTY_SHOWN_OVERRIDE(Types::EQType, Type, QStringLiteral("Class"), QStringLiteral("Gain"), QStringLiteral("Slope"),
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::EQType, Type, ClassProperty, GainProperty, SlopeProperty,
                                 QStringLiteral("Bandwidth"),
                                 QStringLiteral("CenterFrequency"), QStringLiteral("HasClass"), QStringLiteral("HasGain"),
                                 QStringLiteral("HasSlope"), QStringLiteral("HasBandwidth"), QStringLiteral("HasCenterFrequency"),
@@ -41,30 +41,30 @@ class EQBand : public GUI::QivViewModelBase,
                                 QStringLiteral("IdColor"), QStringLiteral("GainString"), QStringLiteral("CenterFrequencyString"),
                                 QStringLiteral("BandwidthString"))
     /// A stored 0 reads (and is stored as) 0.00125.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, Bandwidth, QStringLiteral("BandwidthString"))
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, CenterFrequency, QStringLiteral("CenterFrequencyString"))
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::EQClass>, Class)
-    Q_PROPERTY(std::optional<double> Gain READ Gain WRITE SetGain)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Slope)
-    QIV_PROPERTY_OVERRIDE(bool, IsEnabled, "IdColor")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<double>, Bandwidth, BandwidthStringProperty)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, CenterFrequency, CenterFrequencyStringProperty)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Types::EQClass>, Class)
+    QIV_WRITABLE(std::optional<double>, Gain)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, Slope)
+    QIV_STORED(OVERRIDE, TRACKED, bool, IsEnabled, IdColorProperty)
     // Editor state and text forms: not settings of the band, so copies and snapshots leave them.
-    QIV_DERIVED_OVERRIDE_AS(bool, IsSelected, m_isSelected)
+    QIV_COMPUTED_AS(OVERRIDE, bool, IsSelected, m_isSelected)
     // Text forms in the current locale. An empty, blank or unparsable text sets the value to none
     // (so the type's default shows again).
-    QIV_DERIVED_NONCONST(QString, CenterFrequencyString)
-    QIV_DERIVED_NONCONST(QString, GainString)
-    QIV_DERIVED_NONCONST(QString, BandwidthString)
-    QIV_DERIVED_OVERRIDE(bool, HasCenterFrequency)
-    QIV_DERIVED_OVERRIDE(bool, HasGain)
-    QIV_DERIVED_OVERRIDE(bool, HasBandwidth)
-    QIV_DERIVED_OVERRIDE(bool, HasClass)
-    QIV_DERIVED_OVERRIDE(bool, HasSlope)
-    QIV_DERIVED_NONCONST(bool, CanEditCenterFrequency)
-    QIV_DERIVED_NONCONST(bool, CanEditClass)
-    QIV_DERIVED_NONCONST(bool, CanEditSlope)
+    QIV_COMPUTED(NONCONST, QString, CenterFrequencyString)
+    QIV_COMPUTED(NONCONST, QString, GainString)
+    QIV_COMPUTED(NONCONST, QString, BandwidthString)
+    QIV_COMPUTED(OVERRIDE, bool, HasCenterFrequency)
+    QIV_COMPUTED(OVERRIDE, bool, HasGain)
+    QIV_COMPUTED(OVERRIDE, bool, HasBandwidth)
+    QIV_COMPUTED(OVERRIDE, bool, HasClass)
+    QIV_COMPUTED(OVERRIDE, bool, HasSlope)
+    QIV_COMPUTED(NONCONST, bool, CanEditCenterFrequency)
+    QIV_COMPUTED(NONCONST, bool, CanEditClass)
+    QIV_COMPUTED(NONCONST, bool, CanEditSlope)
     /// Transparent for a disabled band.
-    QIV_DERIVED_OVERRIDE(QColor, IdColor)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QColor, IdColor)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning: the EQ holds its bands. The ID and type are stored without a

@@ -31,8 +31,8 @@ void SoundMaskBand::SetCenterFrequency(const std::optional<qint32>& value)
     // The network amplifiers take no band without a frequency.
     const bool networkAmplifier = deviceGroup() == EQRules::Group::NetworkAmplifier;
     m_ownCenterFrequency = !value && networkAmplifier ? std::optional<qint32>(0) : value;
-    TrackPropertyChanged(true, QStringLiteral("CenterFrequency"));
-    TrackPropertyChanged(false, QStringLiteral("BandDescription"));
+    TrackPropertyChanged(true, EQBand::CenterFrequencyProperty);
+    TrackPropertyChanged(false, BandDescriptionProperty);
 }
 
 std::optional<double> SoundMaskBand::Bandwidth() { return m_fixedBandwidth ? m_fixedBandwidth : m_ownBandwidth; }
@@ -42,7 +42,7 @@ void SoundMaskBand::SetBandwidth(const std::optional<double>& value)
     if (m_fixedBandwidth || value == m_ownBandwidth)
         return;
     m_ownBandwidth = value;
-    TrackPropertyChanged(true, QStringLiteral("Bandwidth"));
+    TrackPropertyChanged(true, EQBand::BandwidthProperty);
 }
 
 QString SoundMaskBand::BandDescription()

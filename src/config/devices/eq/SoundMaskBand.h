@@ -14,9 +14,9 @@ class ISoundMaskEQObject;
 class SoundMaskBand : public EQBand {
     Q_OBJECT
     /// "{0} Hz: {1}dB" with the centre frequency and the gain.
-    QIV_DERIVED_NONCONST(QString, BandDescription)
+    QIV_COMPUTED(NONCONST, QString, BandDescription)
     /// Whether the generator has so many bands that the editor shows them small.
-    QIV_DERIVED_NONCONST(bool, IsMinimalist)
+    QIV_COMPUTED(NONCONST, bool, IsMinimalist)
 
 public:
     /// A band of the generator, fixed at `centerFrequency` Hz and `bandwidth` octaves.

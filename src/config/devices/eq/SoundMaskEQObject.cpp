@@ -44,17 +44,17 @@ std::optional<Model::DateTime> toRecordTime(const std::optional<QDateTime>& valu
 
 // The record carries the ramp's end only; Tag, handle and addresses are not the generator's.
 const GUI::RecordBinding<SoundMaskEQObject, Model::SoundMaskEQ> SoundMaskEQObject::recordBinding{
-    GUI::Bind("Description", &Model::SoundMaskEQ::Description),
+    GUI::Bind(DescriptionProperty, &Model::SoundMaskEQ::Description),
     GUI::Bind<std::optional<QDateTime>>("GainRampEnd", &Model::SoundMaskEQ::GainRampEnd, toTime, toRecordTime),
     GUI::Step("Index", &SoundMaskEQObject::parseIndex, &SoundMaskEQObject::applyIndex),
     GUI::Bind<Types::NoiseTypes>(
-        "NoiseType", &Model::SoundMaskEQ::NoiseType,
+        NoiseTypeProperty, &Model::SoundMaskEQ::NoiseType,
         [](const std::optional<NoiseTypes>& value) { return value.value_or(NoiseTypes::Pink); },
         [](NoiseTypes value) { return std::optional<NoiseTypes>(value); })
         .WhenSet(),
     GUI::Bind("Gain", &Model::SoundMaskEQ::Gain).WithSample(-6.5),
     GUI::ApplyStep("DeviceID and ZoneID", &SoundMaskEQObject::applyIds),
-    GUI::Bind("Bypass", &Model::SoundMaskEQ::Bypass),
+    GUI::Bind(EQObject::BypassProperty, &Model::SoundMaskEQ::Bypass),
     GUI::Step("Bands", &SoundMaskEQObject::parseBands, &SoundMaskEQObject::applyBands),
     GUI::ParseStep("IsEnabled", &SoundMaskEQObject::raiseIsEnabled),
 };
@@ -66,7 +66,8 @@ SoundMaskEQObject::SoundMaskEQObject(Interfaces::ISoundMaskEQOwner* owner, qint3
 
 SoundMaskEQObject::SoundMaskEQObject(Interfaces::ISoundMaskEQOwner* owner, std::optional<qint32> index,
                                      qint32 numberOfParametricBands)
-    : EQObject(owner), m_soundMaskOwner(owner), m_numberOfParametricBands(numberOfParametricBands), m_index(index)
+    : EQObject(owner), m_NoiseType(NoiseTypes::Pink), m_soundMaskOwner(owner), m_numberOfParametricBands(numberOfParametricBands),
+      m_index(index)
 {
     m_ControlWidth_Level2 = 300;
     m_ControlWidth_Level1 = 125;
@@ -209,9 +210,9 @@ void SoundMaskEQObject::SetGainRampStart(const std::optional<QDateTime>& value)
         SetGainRampEnd(m_gainRampStart);
     if (const auto end = GainRampEnd(); end && m_gainRampStart && *end < *m_gainRampStart)
         SetGainRampEnd(m_gainRampStart);
-    TrackPropertyChanged(true, QStringLiteral("GainRampStart"));
-    TrackPropertyChanged(false, QStringLiteral("GainRampStartOffset"));
-    TrackPropertyChanged(false, QStringLiteral("GainRampStartTimeSpan"));
+    TrackPropertyChanged(true, GainRampStartProperty);
+    TrackPropertyChanged(false, GainRampStartOffsetProperty);
+    TrackPropertyChanged(false, GainRampStartTimeSpanProperty);
 }
 
 std::optional<QTime> SoundMaskEQObject::timeOf(const std::optional<QDateTime>& value)
@@ -267,9 +268,9 @@ void SoundMaskEQObject::SetIsEnabled(bool value)
 {
     // The change itself marks the EQ changed (through Bypass); writing the same value does not.
     SetBypass(!value);
-    TrackPropertyChanged(false, QStringLiteral("CurrentGainRamp"));
-    TrackPropertyChanged(false, QStringLiteral("Bypass"));
-    TrackPropertyChanged(false, QStringLiteral("IsEnabled"));
+    TrackPropertyChanged(false, CurrentGainRampProperty);
+    TrackPropertyChanged(false, EQObject::BypassProperty);
+    TrackPropertyChanged(false, IsEnabledProperty);
 }
 
 QList<Types::NoiseTypes> SoundMaskEQObject::PotentialNoiseTypes()
@@ -284,13 +285,12 @@ QList<Types::NoiseTypes> SoundMaskEQObject::PotentialNoiseTypes()
 Types::NoiseTypes SoundMaskEQObject::NoiseType()
 {
     if (ReadingStoredValues())
-        return m_noiseType;
+        return m_NoiseType;
     if (EQRules::GroupOf(EQDevice()) != EQRules::Group::CardFrame)
-        m_noiseType = NoiseTypes::White;
-    return PotentialNoiseTypes().contains(m_noiseType) ? m_noiseType : NoiseTypes::Pink;
+        m_NoiseType = NoiseTypes::White;
+    return PotentialNoiseTypes().contains(m_NoiseType) ? m_NoiseType : NoiseTypes::Pink;
 }
 
-void SoundMaskEQObject::SetNoiseType(Types::NoiseTypes value) { SetProperty(m_noiseType, value, QStringLiteral("NoiseType")); }
 
 QString SoundMaskEQObject::DisplayString()
 {

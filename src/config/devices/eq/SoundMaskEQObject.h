@@ -25,21 +25,21 @@ class SoundMaskEQObject : public EQObject,
                           public ConfigurationObjects::Interfaces::IModelParser<Model::SoundMaskEQ> {
     Q_OBJECT
     /// None while the generator is off; never below the level − 30 dB (the floor is kept).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<double>, CurrentGainRamp)
-    Q_PROPERTY(std::optional<QDateTime> GainRampStart READ GainRampStart WRITE SetGainRampStart)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QDateTime>, GainRampEnd, QStringLiteral("GainRampEndOffset"), QStringLiteral("GainRampEndTimeSpan"))
-    Q_PROPERTY(Types::NoiseTypes NoiseType READ NoiseType WRITE SetNoiseType)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<double>, CurrentGainRamp)
+    QIV_WRITABLE(std::optional<QDateTime>, GainRampStart)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QDateTime>, GainRampEnd, GainRampEndOffsetProperty, GainRampEndTimeSpanProperty)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::NoiseTypes, NoiseType)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY(qint32, ControlWidth_Level2)
     QIV_PROPERTY(qint32, ControlWidth_Level1)
     // Another face of Bypass, and the text and picker forms of the ramp times: not kept apart.
-    QIV_DERIVED_OVERRIDE_AS(bool, IsEnabled, !Bypass())
-    QIV_DERIVED_NONCONST(std::optional<QTime>, GainRampStartTimeSpan)
-    QIV_DERIVED_NONCONST(std::optional<QTime>, GainRampEndTimeSpan)
-    QIV_DERIVED_NONCONST(std::optional<QDateTime>, GainRampStartOffset)
-    QIV_DERIVED_NONCONST(std::optional<QDateTime>, GainRampEndOffset)
-    QIV_DERIVED_OVERRIDE_AS(qint32, NumberOfParametricBands, m_numberOfParametricBands)
-    QIV_DERIVED_OVERRIDE_AS(std::optional<qint32>, Index, m_index)
+    QIV_COMPUTED_AS(OVERRIDE, bool, IsEnabled, !Bypass())
+    QIV_COMPUTED(NONCONST, std::optional<QTime>, GainRampStartTimeSpan)
+    QIV_COMPUTED(NONCONST, std::optional<QTime>, GainRampEndTimeSpan)
+    QIV_COMPUTED(NONCONST, std::optional<QDateTime>, GainRampStartOffset)
+    QIV_COMPUTED(NONCONST, std::optional<QDateTime>, GainRampEndOffset)
+    QIV_COMPUTED_AS(OVERRIDE, qint32, NumberOfParametricBands, m_numberOfParametricBands)
+    QIV_COMPUTED_AS(OVERRIDE, std::optional<qint32>, Index, m_index)
 
 public:
     static constexpr qint32 HiPassID = 99;
@@ -76,8 +76,6 @@ public:
 
     void SetIsEnabled(bool value) override;
     /// White unless the device is a card frame.
-    Types::NoiseTypes NoiseType() override;
-    void SetNoiseType(Types::NoiseTypes value) override;
     QList<Types::NoiseTypes> PotentialNoiseTypes();
 
     /// The description, else "Sound Mask for " and the owner's display text.
@@ -120,7 +118,6 @@ private:
 
     Interfaces::ISoundMaskEQOwner* m_soundMaskOwner;
     std::optional<QDateTime> m_gainRampStart;
-    Types::NoiseTypes m_noiseType = Types::NoiseTypes::Pink;
     qint32 m_numberOfParametricBands;
     std::optional<qint32> m_index;
     Clock m_clock = [] { return QDateTime::currentDateTime(); };

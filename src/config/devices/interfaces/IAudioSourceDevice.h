@@ -4,6 +4,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/zones/IAudioSource.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 #include <optional>
@@ -19,11 +20,9 @@ public:
     virtual std::optional<bool> HasPhantomPower() = 0;
     // Audio inputs: the device's role as a source of background music.
     /// None for a type that cannot be a BGM source.
-    virtual std::optional<bool> IsBGMSource() = 0;
-    virtual void SetIsBGMSource(const std::optional<bool>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, IsBGMSource)
     /// The input the BGM channels start at; none unless the device is a BGM source.
-    virtual std::optional<qint32> FirstBGMInput() = 0;
-    virtual void SetFirstBGMInput(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, FirstBGMInput)
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -3,6 +3,7 @@
 
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "config/devices/interfaces/IZone.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QStringList>
 
@@ -22,16 +23,12 @@ public:
     virtual IAudioZoneOwner* AudioOwner() = 0;
     /// The owner's monitor bundle.
     virtual std::optional<qint32> MonitorBundle() = 0;
-    virtual std::optional<qint32> BGMChannelIndex() = 0;
-    virtual void SetBGMChannelIndex(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, BGMChannelIndex)
     /// Always holds a value: the zone's IsEnabled.
     virtual std::optional<bool> BGMEnable() = 0;
-    virtual std::optional<qint32> NightTimeOffset() = 0;
-    virtual void SetNightTimeOffset(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> EmergencyOffset() = 0;
-    virtual void SetEmergencyOffset(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> DelayMS() = 0;
-    virtual void SetDelayMS(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, NightTimeOffset)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, EmergencyOffset)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, DelayMS)
     virtual LevelPtr BgmLevel() = 0;
     virtual LevelPtr PagingLevel() = 0;
     virtual LevelPtr VideoLevel() = 0;
@@ -47,8 +44,7 @@ public:
     // Background music: the feed the zone plays, found by BGMChannelIndex.
     /// A channel of the owner's BGM device for an index above 0; the owner's own local choice for
     /// 0 and below. None without a match.
-    virtual std::shared_ptr<IAudioSource> BGMChannel() = 0;
-    virtual void SetBGMChannel(const std::shared_ptr<IAudioSource>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IAudioSource>, BGMChannel)
     /// Keeps the feeds the operator may pick as the zone's BGM channel.
     virtual std::function<bool(const GUI::ViewModelPtr&)> PotentialBgmFeedsFilter() = 0;
 };

@@ -2,6 +2,7 @@
 // One external monitor point of a frame's monitor-point expansion, assigned to a zone of the frame.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 #include <QString>
@@ -28,8 +29,7 @@ public:
     virtual IMonitorTest* Owner() const = 0;
     virtual std::optional<QString> PointType() const = 0;
     virtual void SetPointType(const std::optional<QString>& value) = 0;
-    virtual std::shared_ptr<IAudioZone> TestZone() = 0;
-    virtual void SetTestZone(const std::shared_ptr<IAudioZone>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IAudioZone>, TestZone)
     virtual std::optional<qint32> TestZoneId() const = 0;
     virtual void SetTestZoneId(const std::optional<qint32>& value) = 0;
 };

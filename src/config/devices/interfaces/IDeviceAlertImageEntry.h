@@ -2,6 +2,7 @@
 // The alert image a sign's screen shows for one alert-image category.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 
@@ -25,14 +26,10 @@ public:
 
     virtual IMorv* ParentSystem() = 0;
     /// 0 for none.
-    virtual qint32 CategoryID() = 0;
-    virtual void SetCategoryID(qint32 value) = 0;
-    virtual CategoryPtr Category() = 0;
-    virtual void SetCategory(const CategoryPtr& value) = 0;
-    virtual std::optional<qint32> AlertImageID() = 0;
-    virtual void SetAlertImageID(const std::optional<qint32>& value) = 0;
-    virtual ImagePtr Image() = 0;
-    virtual void SetImage(const ImagePtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, CategoryID)
+    QIV_INTERFACE_PROPERTY(CategoryPtr, Category)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, AlertImageID)
+    QIV_INTERFACE_PROPERTY(ImagePtr, Image)
     /// The root's images of the entry's category, looked up on every call.
     virtual QList<ImagePtr> PotentialImages() = 0;
 };

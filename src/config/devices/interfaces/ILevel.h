@@ -3,6 +3,7 @@
 // with a boost and an enable flag.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 #include <QString>
@@ -14,8 +15,7 @@ public:
     virtual qint32 Minimum() const = 0;
     virtual qint32 Maximum() const = 0;
     /// Always within [Minimum, Maximum].
-    virtual qint32 CurrentValue() = 0;
-    virtual void SetCurrentValue(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, CurrentValue)
     /// The device, zone or audio source the level belongs to; non-owning.
     virtual GUI::IQivViewModelBase* Owner() const = 0;
     virtual QList<qint32> AvailableBoosts() const = 0;

@@ -4,6 +4,7 @@
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QStringList>
 
@@ -34,8 +35,7 @@ public:
     virtual const GUI::ReadOnlyObservableList<PointPtr>& ExternalMonitorPoints() const = 0;
     virtual bool HasMultipleRuns() const = 0;
     /// The run the editor shows; the first run while none was chosen.
-    virtual RunPtr CurrentlySelectedTestRun() = 0;
-    virtual void SetCurrentlySelectedTestRun(const RunPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(RunPtr, CurrentlySelectedTestRun)
     /// Enables every entry of the selected run.
     virtual GUI::RelayCommand& CheckAllCommand() = 0;
     /// Disables every entry of the selected run.

@@ -2,6 +2,7 @@
 // A device that can carry a speaker-line monitor test.
 
 #include "config/devices/interfaces/IMonitorTest.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <memory>
@@ -13,8 +14,7 @@ class IMonitorTestOwner {
 public:
     virtual ~IMonitorTestOwner() = default;
     /// The device's test; null for a device without one.
-    virtual std::shared_ptr<IMonitorTest> MonTest() = 0;
-    virtual void SetMonTest(const std::shared_ptr<IMonitorTest>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IMonitorTest>, MonTest)
     /// The frame's monitor-point expansion: None on the frames that can take one but have none,
     /// MonPointsA on the frame with one, unset on every other device. Follows the device's type
     /// (MonitorTestRules::ExternalPointsConfigurationOf).

@@ -3,6 +3,7 @@
 // with its reference value, its latest measured value and the verdict on their deviation.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -25,8 +26,7 @@ public:
     virtual QString PointName() const = 0;
     virtual std::optional<qint32> PointId() const = 0;
     virtual void SetPointId(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<IBrantisMonitorPoint> Point() = 0;
-    virtual void SetPoint(const std::shared_ptr<IBrantisMonitorPoint>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IBrantisMonitorPoint>, Point)
     /// The run's Sequence.
     virtual qint32 SequenceId() const = 0;
     /// Non-owning: the run holds its entries.
@@ -39,8 +39,7 @@ public:
     virtual double MaxDeviation() const = 0;
     virtual std::optional<double> Deviation() const = 0;
     virtual bool IsLineDriver() = 0;
-    virtual bool IsEnabled() = 0;
-    virtual void SetIsEnabled(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsEnabled)
     /// Takes the other entry's values where this one has none, and its point and enabled flag.
     virtual void MergeFrom(IMonitorTestSubEntry& other) = 0;
 };

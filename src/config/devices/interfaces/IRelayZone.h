@@ -4,6 +4,7 @@
 
 #include "config/devices/interfaces/IZone.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QList>
@@ -23,10 +24,8 @@ public:
     using KeyPtr = std::shared_ptr<Faults::Interfaces::IFaultTriggerKey>;
 
     /// None while the zone has no trigger keys; `Solid` unless set otherwise with them.
-    virtual std::optional<Types::RelayTypes> ActivationType() = 0;
-    virtual void SetActivationType(const std::optional<Types::RelayTypes>& value) = 0;
-    virtual bool IsReversedPolarity() = 0;
-    virtual void SetIsReversedPolarity(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<Types::RelayTypes>, ActivationType)
+    QIV_INTERFACE_PROPERTY(bool, IsReversedPolarity)
     /// "None...", one trigger per line, or "{0} Triggers" from five keys on.
     virtual QString TriggerString() = 0;
     virtual const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() = 0;

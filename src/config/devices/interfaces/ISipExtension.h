@@ -2,6 +2,8 @@
 // One SIP extension of the telephone interface, as the device, the telephone settings, actions and
 // the root see it.
 
+#include "core/PropertyDeclaration.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,80 +31,49 @@ public:
 
     virtual ~ISipExtension() = default;
     /// Assigned from the root on the first read while unset.
-    virtual std::optional<qint32> ID() = 0;
-    virtual void SetID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ID)
     /// Whether the extension may dial out.
-    virtual bool AllowOutgoingCalls() = 0;
-    virtual void SetAllowOutgoingCalls(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, AllowOutgoingCalls)
     virtual std::optional<qint32> DialoutActionID() = 0;
     virtual QString ActionPerformed() = 0;
-    virtual bool IsLocked() = 0;
-    virtual void SetIsLocked(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsLocked)
     virtual QString DisplayTemplateString() = 0;
     virtual ISipExtensionOwner* Owner() = 0;
-    virtual std::optional<qint32> TemplateID() = 0;
-    virtual void SetTemplateID(const std::optional<qint32>& value) = 0;
-    virtual TemplatePtr Template() = 0;
-    virtual void SetTemplate(const TemplatePtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, TemplateID)
+    QIV_INTERFACE_PROPERTY(TemplatePtr, Template)
     /// The configured action the extension runs.
-    virtual std::optional<qint32> DefinedActionID() = 0;
-    virtual void SetDefinedActionID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, DefinedActionID)
     virtual std::shared_ptr<MorvAction> DefinedAction() = 0;
-    virtual bool HasAction() = 0;
-    virtual void SetHasAction(bool value) = 0;
-    virtual std::optional<quint64> Extension() = 0;
-    virtual void SetExtension(const std::optional<quint64>& value) = 0;
-    virtual std::optional<QString> SIPUser() = 0;
-    virtual void SetSIPUser(const std::optional<QString>& value) = 0;
-    virtual std::optional<QString> AuthorizationId() = 0;
-    virtual void SetAuthorizationId(const std::optional<QString>& value) = 0;
-    virtual QString SIPPassword() = 0;
-    virtual void SetSIPPassword(const QString& value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, HasAction)
+    QIV_INTERFACE_PROPERTY(std::optional<quint64>, Extension)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, SIPUser)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, AuthorizationId)
+    QIV_INTERFACE_PROPERTY(QString, SIPPassword)
     virtual bool IsLocal() = 0;
     virtual QString LocalIP() = 0;
-    virtual bool IsBackup() = 0;
-    virtual void SetIsBackup(bool value) = 0;
-    virtual std::optional<quint32> LocalSIPPort() = 0;
-    virtual void SetLocalSIPPort(const std::optional<quint32>& value) = 0;
-    virtual std::optional<quint32> LocalRTPPort() = 0;
-    virtual void SetLocalRTPPort(const std::optional<quint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsBackup)
+    QIV_INTERFACE_PROPERTY(std::optional<quint32>, LocalSIPPort)
+    QIV_INTERFACE_PROPERTY(std::optional<quint32>, LocalRTPPort)
 
     // The voice prompts of a direct extension.
-    virtual TakePtr TalkPrompt() = 0;
-    virtual void SetTalkPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> TalkPromptID() = 0;
-    virtual void SetTalkPromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr GoodbyePrompt() = 0;
-    virtual void SetGoodbyePrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> GoodbyePromptID() = 0;
-    virtual void SetGoodbyePromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr EventInitiatedPrompt() = 0;
-    virtual void SetEventInitiatedPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> EventInitiatedPromptID() = 0;
-    virtual void SetEventInitiatedPromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr PasswordEntryPrompt() = 0;
-    virtual void SetPasswordEntryPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> PasswordEntryPromptID() = 0;
-    virtual void SetPasswordEntryPromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr IncorrectPasswordPrompt() = 0;
-    virtual void SetIncorrectPasswordPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> IncorrectPasswordPromptID() = 0;
-    virtual void SetIncorrectPasswordPromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr WaitingOnHostPrompt() = 0;
-    virtual void SetWaitingOnHostPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> WaitingOnHostPromptID() = 0;
-    virtual void SetWaitingOnHostPromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr CannotStartAnnouncementPrompt() = 0;
-    virtual void SetCannotStartAnnouncementPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> CannotStartAnnouncementPromptID() = 0;
-    virtual void SetCannotStartAnnouncementPromptID(const std::optional<qint32>& value) = 0;
-    virtual TakePtr ErrorOccurredPrompt() = 0;
-    virtual void SetErrorOccurredPrompt(const TakePtr& value) = 0;
-    virtual std::optional<qint32> ErrorOccurredPromptID() = 0;
-    virtual void SetErrorOccurredPromptID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(TakePtr, TalkPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, TalkPromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, GoodbyePrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, GoodbyePromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, EventInitiatedPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, EventInitiatedPromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, PasswordEntryPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, PasswordEntryPromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, IncorrectPasswordPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, IncorrectPasswordPromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, WaitingOnHostPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, WaitingOnHostPromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, CannotStartAnnouncementPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, CannotStartAnnouncementPromptID)
+    QIV_INTERFACE_PROPERTY(TakePtr, ErrorOccurredPrompt)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ErrorOccurredPromptID)
 
-    virtual QString ExtensionString() = 0;
-    virtual void SetExtensionString(const QString& value) = 0;
+    QIV_INTERFACE_PROPERTY(QString, ExtensionString)
     /// A copy that belongs to `owner` (a device's copy takes its extensions this way).
     virtual std::shared_ptr<ISipExtension> Clone(ISipExtensionOwner* owner) = 0;
 };

@@ -10,9 +10,9 @@ namespace ConfigurationObjects::Devices {
 
 const GUI::RecordBinding<BrantisMonitorPoint, Model::Devices::ExternalMonitorPoint> BrantisMonitorPoint::recordBinding{
     GUI::Step("Id", &BrantisMonitorPoint::parseId, &BrantisMonitorPoint::applyId),
-    GUI::Bind("Description", &Model::Devices::ExternalMonitorPoint::Description),
-    GUI::Bind("PointType", &Model::Devices::ExternalMonitorPoint::PointType),
-    GUI::Bind("TestZoneId", &Model::Devices::ExternalMonitorPoint::ZoneId),
+    GUI::Bind(DescriptionProperty, &Model::Devices::ExternalMonitorPoint::Description),
+    GUI::Bind(PointTypeProperty, &Model::Devices::ExternalMonitorPoint::PointType),
+    GUI::Bind(TestZoneIdProperty, &Model::Devices::ExternalMonitorPoint::ZoneId),
 };
 
 BrantisMonitorPoint::BrantisMonitorPoint(Interfaces::IMonitorTest* owner) : m_owner(owner) {}

@@ -29,10 +29,10 @@ class BrantisMonitorPoint : public GUI::QivViewModelBase,
                             public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::ExternalMonitorPoint> {
     Q_OBJECT
     // The number is not part of an edit: read-only to the property system.
-    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, Id, m_id)
-    QIV_PROPERTY_CONST_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY_CONST_OVERRIDE(std::optional<QString>, PointType)
-    QIV_PROPERTY_CONST_OVERRIDE(std::optional<qint32>, TestZoneId, "TestZone")
+    QIV_COMPUTED_AS(CONST_OVERRIDE, qint32, Id, m_id)
+    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString")
+    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<QString>, PointType)
+    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<qint32>, TestZoneId, "TestZone")
 public:
     /// `owner` is non-owning: the test holds its points.
     explicit BrantisMonitorPoint(Interfaces::IMonitorTest* owner);

@@ -227,14 +227,7 @@ QString MonitorTestRun::DaysOfWeek()
 {
     if (!ReadingStoredValues() && isPelko())
         return EveryDay;
-    return m_daysOfWeek;
-}
-
-void MonitorTestRun::SetDaysOfWeek(const QString& value)
-{
-    SetProperty(m_daysOfWeek, value, QStringLiteral("DaysOfWeek"),
-                {QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-                 QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")});
+    return m_DaysOfWeek;
 }
 
 void MonitorTestRun::setDay(QChar digit, bool value)

@@ -61,7 +61,8 @@ class MonitorTestRun : public GUI::QivViewModelBase,
     /// Minutes between tests; a stored 0 reads (and stores) 5.
     QIV_PROPERTY_SHOWN_OVERRIDE(quint32, Interval, QStringLiteral("IntervalString"))
     Q_PROPERTY(QString IntervalString READ IntervalString WRITE SetIntervalString)
-    Q_PROPERTY(QString DaysOfWeek READ DaysOfWeek WRITE SetDaysOfWeek)
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, QString, DaysOfWeek, QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+              QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"))
     Q_PROPERTY(bool Sunday READ Sunday WRITE SetSunday)
     Q_PROPERTY(bool Monday READ Monday WRITE SetMonday)
     Q_PROPERTY(bool Tuesday READ Tuesday WRITE SetTuesday)
@@ -99,8 +100,6 @@ public:
     void SetIntervalString(const QString& value);
 
     /// Every day on a Pelko amplifier; otherwise as stored.
-    QString DaysOfWeek() override;
-    void SetDaysOfWeek(const QString& value);
     bool Sunday() override { return hasDay(u'1'); }
     void SetSunday(bool value) override { setDay(u'1', value); }
     bool Monday() override { return hasDay(u'2'); }
@@ -146,7 +145,6 @@ private:
     void setDay(QChar digit, bool value);
 
     Interfaces::IMonitorTest* m_parent = nullptr;
-    QString m_daysOfWeek;
     GUI::ObservableList<EntryPtr> m_subEntries;
     GUI::ReadOnlyObservableList<EntryPtr> m_subEntriesView{m_subEntries};
 };

@@ -59,7 +59,7 @@ void MonitorTestSubEntry::SetIsLastSelectedEntry(bool value)
     } else if (last.data() == this) {
         last.clear();
     }
-    TrackPropertyChanged(false, QStringLiteral("IsLastSelectedEntry"));
+    TrackPropertyChanged(false, IsLastSelectedEntryProperty);
 }
 
 std::shared_ptr<Interfaces::IAudioZone> MonitorTestSubEntry::Zone()
@@ -84,7 +84,7 @@ QString MonitorTestSubEntry::ZoneDescription()
 
 void MonitorTestSubEntry::SetPointId(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_pointId, value, QStringLiteral("PointId")))
+    if (SetProperty(m_pointId, value, PointIdProperty))
         TrackPropertyChanged(false, QStringLiteral("Point"));
 }
 
@@ -116,8 +116,8 @@ void MonitorTestSubEntry::storeValue(std::optional<double>& field, const std::op
         return;
     field = value ? std::optional<double>(MonitorTestRules::RoundToThousandths(*value)) : std::nullopt;
     TrackPropertyChanged(true, name);
-    TrackPropertyChanged(false, QStringLiteral("Deviation"));
-    TrackPropertyChanged(false, QStringLiteral("IsFaulted"));
+    TrackPropertyChanged(false, DeviationProperty);
+    TrackPropertyChanged(false, IsFaultedProperty);
 }
 
 void MonitorTestSubEntry::SetSetValue(const std::optional<double>& value) { storeValue(m_setValue, value, QStringLiteral("SetValue")); }
@@ -165,7 +165,7 @@ bool MonitorTestSubEntry::IsEnabled()
 
 void MonitorTestSubEntry::SetIsEnabled(bool value)
 {
-    if (!SetProperty(m_isEnabled, value, QStringLiteral("IsEnabled")))
+    if (!SetProperty(m_isEnabled, value, IsEnabledProperty))
         return;
     auto* owner = test();
     if (owner) {
@@ -188,7 +188,7 @@ void MonitorTestSubEntry::SetIsEnabled(bool value)
         entry->SetIsEnabled(value);
     if (auto* inputs = dynamic_cast<Interfaces::IAudioSourceDevice*>(device)) {
         for (const auto& feed : inputs->AudioFeeds()) {
-            feed->TrackPropertyChanged(false, QStringLiteral("IsEnabled"));
+            feed->TrackPropertyChanged(false, IsEnabledProperty);
             feed->TrackPropertyChanged(false, QStringLiteral("FeedType"));
             feed->TrackPropertyChanged(false, QStringLiteral("MicNumber"));
         }

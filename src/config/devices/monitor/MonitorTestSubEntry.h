@@ -27,22 +27,22 @@ class IMonitorTest;
 
 class MonitorTestSubEntry : public GUI::QivViewModelBase, public Interfaces::IMonitorTestSubEntry {
     Q_OBJECT
-    Q_PROPERTY(bool IsLastSelectedEntry READ IsLastSelectedEntry WRITE SetIsLastSelectedEntry)
-    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, ZoneId, m_zoneId)
+    QIV_WRITABLE(bool, IsLastSelectedEntry)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, qint32, ZoneId, m_zoneId)
     /// The zone's display text; empty without a zone.
-    QIV_DERIVED_NONCONST(QString, ZoneDescription)
-    QIV_DERIVED_CONST_OVERRIDE_AS(QString, PointName, m_pointName)
-    Q_PROPERTY(std::optional<qint32> PointId READ PointId WRITE SetPointId)
-    QIV_DERIVED_CONST_OVERRIDE(qint32, SequenceId)
-    Q_PROPERTY(std::optional<double> SetValue READ SetValue WRITE SetSetValue)
-    Q_PROPERTY(std::optional<double> TestValue READ TestValue WRITE SetTestValue)
-    QIV_DERIVED_OVERRIDE(std::optional<bool>, IsFaulted)
-    QIV_DERIVED_CONST_OVERRIDE(double, MaxDeviation)
+    QIV_COMPUTED(NONCONST, QString, ZoneDescription)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, QString, PointName, m_pointName)
+    QIV_WRITABLE(std::optional<qint32>, PointId)
+    QIV_COMPUTED(CONST_OVERRIDE, qint32, SequenceId)
+    QIV_WRITABLE(std::optional<double>, SetValue)
+    QIV_WRITABLE(std::optional<double>, TestValue)
+    QIV_COMPUTED(OVERRIDE, std::optional<bool>, IsFaulted)
+    QIV_COMPUTED(CONST_OVERRIDE, double, MaxDeviation)
     /// TestValue - SetValue to 3 decimals; none unless both are present.
-    QIV_DERIVED_CONST_OVERRIDE(std::optional<double>, Deviation)
+    QIV_COMPUTED(CONST_OVERRIDE, std::optional<double>, Deviation)
     /// Whether the card behind the zone in a Brantis frame is a line driver.
-    QIV_DERIVED_OVERRIDE(bool, IsLineDriver)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
+    QIV_COMPUTED(OVERRIDE, bool, IsLineDriver)
+    QIV_WRITABLE(bool, IsEnabled)
 
 public:
     /// `run` is non-owning: the run holds its entries. Entries of a CobraNet Dusko processor start

@@ -3,6 +3,7 @@
 // it are in use.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <memory>
@@ -19,8 +20,7 @@ public:
     virtual qint32 SlotNumber() const = 0;
     /// 0 without a card (or for a card kind without a member), 1 for a single-channel card, else 2.
     virtual qint32 CardNumChannels() const = 0;
-    virtual bool BackupEnabled() = 0;
-    virtual void SetBackupEnabled(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, BackupEnabled)
     virtual bool IsLineDriver() const = 0;
     virtual Types::AmpTypes AmpType() const = 0;
     virtual void SetAmpType(Types::AmpTypes value) = 0;

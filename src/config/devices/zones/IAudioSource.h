@@ -7,6 +7,7 @@
 
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
@@ -26,26 +27,21 @@ class IAudioSourceDevice;
 class IAudioSource : public virtual ILevelOwner, public virtual GUI::IQivViewModelBase {
 public:
     /// None on a device without input levels.
-    virtual LevelPtr InputLevel() = 0;
-    virtual void SetInputLevel(const LevelPtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(LevelPtr, InputLevel)
     /// Stored on the device, at the input's position among its mic numbers.
-    virtual std::optional<qint32> MicNumber() = 0;
-    virtual void SetMicNumber(const std::optional<qint32>& value) = 0;
-    virtual QString Description() = 0;
-    virtual void SetDescription(const QString& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, MicNumber)
+    QIV_INTERFACE_PROPERTY(QString, Description)
     /// The description, else "Channel n".
     virtual QString LocalDisplayString() = 0;
     /// The device that owns the input; non-owning.
     virtual IAudioSourceDevice* SourceDevice() const = 0;
     /// None on a device without phantom power.
-    virtual std::optional<bool> EnablePhantomPower() = 0;
-    virtual void SetEnablePhantomPower(const std::optional<bool>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, EnablePhantomPower)
     virtual qint32 DeviceIndex() const = 0;
     /// 0 for "None...", then the local inputs, then the inputs.
     virtual qint32 SortableDeviceIndex() const = 0;
     /// AnalogIn while the input is disabled.
-    virtual Types::AudioFeedTypes FeedType() = 0;
-    virtual void SetFeedType(Types::AudioFeedTypes value) = 0;
+    QIV_INTERFACE_PROPERTY(Types::AudioFeedTypes, FeedType)
     virtual bool IsEnabled() = 0;
     /// A BGM channel the device sends out to the network or a line output.
     virtual bool IsExternalBgm() = 0;
@@ -55,8 +51,7 @@ public:
     virtual std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject> SoundMaskingEQ() = 0;
     /// The BGM channel number the input sends as; none unless it is external BGM.
     virtual std::optional<qint32> BgmIndex() = 0;
-    virtual std::optional<qint32> BGMInputIndex() = 0;
-    virtual void SetBGMInputIndex(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, BGMInputIndex)
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

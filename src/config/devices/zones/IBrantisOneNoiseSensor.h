@@ -3,6 +3,7 @@
 // sensor inputs or at a sensor input of a Dusko device.
 
 #include "config/devices/zones/INoiseSensor.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 
@@ -21,17 +22,13 @@ class IBrantisOneNoiseSensor : public virtual INoiseSensor {
 public:
     /// The device that carries the chosen sensor; unset for the zone's own frame (0 reads as unset
     /// when given, but a fresh sensor holds 0).
-    virtual std::optional<qint32> SensorDeviceId() = 0;
-    virtual void SetSensorDeviceId(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<IDevice> SensorDevice() = 0;
-    virtual void SetSensorDevice(const std::shared_ptr<IDevice>& device) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, SensorDeviceId)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IDevice>, SensorDevice)
     /// The devices a sensor may be chosen on: the frame itself (an entry with ID 0 named "None"),
     /// then the Dusko devices of the system.
     virtual QList<std::shared_ptr<GUI::QivViewModelBase>> SensorDevices() = 0;
-    virtual std::optional<qint32> SensorId() = 0;
-    virtual void SetSensorId(const std::optional<qint32>& value) = 0;
-    virtual std::shared_ptr<INoiseSensor> Sensor() = 0;
-    virtual void SetSensor(const std::shared_ptr<INoiseSensor>& sensor) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, SensorId)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<INoiseSensor>, Sensor)
     /// "None" first, then the sensors of the chosen device (the frame's twelve local inputs or the
     /// Dusko device's eight).
     virtual QList<std::shared_ptr<INoiseSensor>> PotentialSensors() = 0;

@@ -2,6 +2,7 @@
 // One noise sensor input of a device.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,8 +14,7 @@ namespace ConfigurationObjects::Devices::Interfaces {
 class INoiseSensor : public virtual GUI::IQivViewModelBase {
 public:
     // ---- Noise sensors (ambient) ----
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
     /// The sensor's number on its device (or among the frame's local inputs).
     virtual qint32 ID() = 0;
 };

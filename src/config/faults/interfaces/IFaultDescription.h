@@ -3,6 +3,7 @@
 // device, fault type, fault number) as its kind needs.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
@@ -23,23 +24,16 @@ class IFaultDescription : public virtual GUI::IQivViewModelBase {
 public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
 
-    virtual Types::FaultDescriptionType Type() = 0;
-    virtual void SetType(Types::FaultDescriptionType value) = 0;
+    QIV_INTERFACE_PROPERTY(Types::FaultDescriptionType, Type)
     virtual FaultDescriptionManager* ParentManager() = 0;
-    virtual std::optional<qint32> FaultType() = 0;
-    virtual void SetFaultType(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> FaultNumber() = 0;
-    virtual void SetFaultNumber(const std::optional<qint32>& value) = 0;
-    virtual std::optional<Types::DeviceTypes> DeviceFaultType() = 0;
-    virtual void SetDeviceFaultType(const std::optional<Types::DeviceTypes>& value) = 0;
-    virtual std::optional<qint32> FaultDeviceID() = 0;
-    virtual void SetFaultDeviceID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, FaultType)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, FaultNumber)
+    QIV_INTERFACE_PROPERTY(std::optional<Types::DeviceTypes>, DeviceFaultType)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, FaultDeviceID)
     virtual QString DeviceTypeName() = 0;
-    virtual DevicePtr FaultDevice() = 0;
-    virtual void SetFaultDevice(const DevicePtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(DevicePtr, FaultDevice)
     virtual QString FaultDeviceName() = 0;
-    virtual std::optional<QString> Description() = 0;
-    virtual void SetDescription(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Description)
 };
 
 } // namespace Interfaces

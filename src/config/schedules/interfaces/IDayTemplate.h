@@ -3,6 +3,7 @@
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <memory>
 
@@ -22,8 +23,7 @@ public:
     virtual qint32 TemplateID() = 0;
     virtual std::shared_ptr<IToneTemplate> Template() = 0;
     virtual const GUI::ReadOnlyObservableList<ChangePtr>& ToneChanges() = 0;
-    virtual IDaySchedule* ParentSchedule() = 0;
-    virtual void SetParentSchedule(IDaySchedule* value) = 0;
+    QIV_INTERFACE_PROPERTY(IDaySchedule*, ParentSchedule)
     virtual bool HasChanges() = 0;
     virtual void RemoveToneChange(const ChangePtr& change) = 0;
     virtual void AddToneChange(const ChangePtr& change) = 0;

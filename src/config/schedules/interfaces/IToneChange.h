@@ -3,6 +3,7 @@
 
 #include "config/schedules/interfaces/ITone.h"
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QDateTime>
@@ -18,23 +19,15 @@ public:
     virtual IDayTemplate* ParentDayTemplate() = 0;
     virtual Types::ToneChangeActions Action() = 0;
     virtual std::optional<qint32> ToneID() = 0;
-    virtual std::optional<Model::TimeSpan> Time() = 0;
-    virtual void SetTime(const std::optional<Model::TimeSpan>& value) = 0;
-    virtual std::optional<qint32> TakeID() = 0;
-    virtual void SetTakeID(const std::optional<qint32>& value) = 0;
-    virtual ITone::TakePtr Take() = 0;
-    virtual void SetTake(const ITone::TakePtr& value) = 0;
-    virtual ITone::TakePtr Chime() = 0;
-    virtual void SetChime(const ITone::TakePtr& value) = 0;
-    virtual std::optional<qint32> ChimeID() = 0;
-    virtual void SetChimeID(const std::optional<qint32>& value) = 0;
-    virtual ITone::ZoneGroupPtr ZoneGroup() = 0;
-    virtual void SetZoneGroup(const ITone::ZoneGroupPtr& value) = 0;
-    virtual std::optional<qint32> ZoneGroupID() = 0;
-    virtual void SetZoneGroupID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<Model::TimeSpan>, Time)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, TakeID)
+    QIV_INTERFACE_PROPERTY(ITone::TakePtr, Take)
+    QIV_INTERFACE_PROPERTY(ITone::TakePtr, Chime)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ChimeID)
+    QIV_INTERFACE_PROPERTY(ITone::ZoneGroupPtr, ZoneGroup)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ZoneGroupID)
     virtual bool IsEmpty() = 0;
-    virtual std::optional<bool> IsEnabled() = 0;
-    virtual void SetIsEnabled(const std::optional<bool>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, IsEnabled)
     virtual std::optional<QDateTime> DateAndTime() = 0;
 };
 

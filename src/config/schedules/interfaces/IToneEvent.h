@@ -4,6 +4,7 @@
 
 #include "config/schedules/interfaces/ITone.h"
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 #include "model/records/TimeSpan.h"
 
@@ -28,24 +29,15 @@ class IDaySchedule;
 
 class IToneEvent : public virtual GUI::IQivViewModelBase {
 public:
-    virtual std::shared_ptr<ToneSchedules::Tone> Tone() = 0;
-    virtual void SetTone(const std::shared_ptr<ToneSchedules::Tone>& value) = 0;
-    virtual bool IsEnabled() = 0;
-    virtual void SetIsEnabled(bool value) = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
-    virtual std::shared_ptr<ToneSchedules::DayTemplate> DayTemplate() = 0;
-    virtual void SetDayTemplate(const std::shared_ptr<ToneSchedules::DayTemplate>& value) = 0;
-    virtual std::shared_ptr<ToneChange> Change() = 0;
-    virtual void SetChange(const std::shared_ptr<ToneChange>& value) = 0;
-    virtual std::optional<qint32> ChangeID() = 0;
-    virtual void SetChangeID(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> TemplateID() = 0;
-    virtual void SetTemplateID(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> ToneID() = 0;
-    virtual void SetToneID(const std::optional<qint32>& value) = 0;
-    virtual std::optional<Types::BellStatus> Status() = 0;
-    virtual void SetStatus(const std::optional<Types::BellStatus>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<ToneSchedules::Tone>, Tone)
+    QIV_INTERFACE_PROPERTY(bool, IsEnabled)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<ToneSchedules::DayTemplate>, DayTemplate)
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<ToneChange>, Change)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ChangeID)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, TemplateID)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, ToneID)
+    QIV_INTERFACE_PROPERTY(std::optional<Types::BellStatus>, Status)
     virtual IDaySchedule* Day() = 0;
     virtual QString TimeDisplayString() = 0;
     virtual std::optional<QDateTime> DateAndTime() = 0;
@@ -54,12 +46,10 @@ public:
     virtual void SetTime(const Model::TimeSpan& value) = 0;
     virtual GUI::RelayCommand& DefaultTimeCommand() = 0;
     virtual bool TimeChanged() = 0;
-    virtual ITone::TakePtr Chime() = 0;
-    virtual void SetChime(const ITone::TakePtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ITone::TakePtr, Chime)
     virtual GUI::RelayCommand& ClearChimeCommand() = 0;
     virtual GUI::RelayCommand& DefaultChimeCommand() = 0;
-    virtual ITone::TakePtr Take() = 0;
-    virtual void SetTake(const ITone::TakePtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(ITone::TakePtr, Take)
     virtual GUI::RelayCommand& ClearTakeCommand() = 0;
     virtual GUI::RelayCommand& DefaultTakeCommand() = 0;
     virtual ITone::ZoneGroupPtr ZoneGroup() = 0;

@@ -2,6 +2,7 @@
 // What owns tones: a tone template, or a day schedule for its ad-hoc tones.
 
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QtGlobal>
 #include <memory>
@@ -23,8 +24,7 @@ public:
     virtual ~IToneOwner() = default;
 
     virtual IMorv* ParentSystem() = 0;
-    virtual TonePtr CurrentlySelectedTone() = 0;
-    virtual void SetCurrentlySelectedTone(const TonePtr& value) = 0;
+    QIV_INTERFACE_PROPERTY(TonePtr, CurrentlySelectedTone)
     virtual const GUI::ReadOnlyObservableList<TonePtr>& Tones() = 0;
     /// The largest ID of the owner's tones (0 when none is higher) plus 1; tones without an ID
     /// receive theirs on the way.

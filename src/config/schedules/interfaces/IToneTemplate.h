@@ -2,6 +2,7 @@
 // A named, colour-tagged set of tones that day schedules apply to dates.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QBrush>
 #include <QColor>
@@ -17,10 +18,8 @@ namespace ConfigurationObjects::ToneSchedules::Interfaces {
 class IToneTemplate : public virtual GUI::IQivViewModelBase {
 public:
     virtual qint32 ID() = 0;
-    virtual std::optional<QString> Name() = 0;
-    virtual void SetName(const std::optional<QString>& value) = 0;
-    virtual QColor TagColor() = 0;
-    virtual void SetTagColor(const QColor& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Name)
+    QIV_INTERFACE_PROPERTY(QColor, TagColor)
     /// A solid brush of the tag colour, for the views that paint the template's events.
     virtual QBrush TagBrush() = 0;
 };

@@ -2,6 +2,7 @@
 // Trunk settings that apply to calls in both directions: keep-alive, call IDs, codecs, media,
 // registration timers and session timers.
 
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
@@ -13,50 +14,28 @@ namespace ConfigurationObjects::Telephone::Trunks {
 class ICommonTrunkConfiguration {
 public:
     virtual ~ICommonTrunkConfiguration() = default;
-    virtual qint32 TcpKeepAlive() = 0;
-    virtual void SetTcpKeepAlive(qint32 value) = 0;
-    virtual bool InboundUseCallIdAsUuid() = 0;
-    virtual void SetInboundUseCallIdAsUuid(bool value) = 0;
-    virtual bool OutboundUseCallIdAsUuid() = 0;
-    virtual void SetOutboundUseCallIdAsUuid(bool value) = 0;
-    virtual std::optional<QString> InboundCodecPreferences() = 0;
-    virtual void SetInboundCodecPreferences(const std::optional<QString>& value) = 0;
-    virtual std::optional<QString> OutboundCodecPreferences() = 0;
-    virtual void SetOutboundCodecPreferences(const std::optional<QString>& value) = 0;
-    virtual Types::TrunkCodecNegotiationStrategies InboundCodecNegotiationStrategy() = 0;
-    virtual void SetInboundCodecNegotiationStrategy(Types::TrunkCodecNegotiationStrategies value) = 0;
-    virtual bool InboundLateNegotiation() = 0;
-    virtual void SetInboundLateNegotiation(bool value) = 0;
-    virtual std::optional<bool> InboundBypassMedia() = 0;
-    virtual void SetInboundBypassMedia(const std::optional<bool>& value) = 0;
-    virtual std::optional<bool> InboundProxyMedia() = 0;
-    virtual void SetInboundProxyMedia(const std::optional<bool>& value) = 0;
-    virtual bool DisableRtpAutoAdjust() = 0;
-    virtual void SetDisableRtpAutoAdjust(bool value) = 0;
-    virtual bool Ignore183NoSdp() = 0;
-    virtual void SetIgnore183NoSdp(bool value) = 0;
-    virtual bool EnableSoa() = 0;
-    virtual void SetEnableSoa(bool value) = 0;
-    virtual bool DisableTransfer() = 0;
-    virtual void SetDisableTransfer(bool value) = 0;
-    virtual bool UnregisterOnOptionsFail() = 0;
-    virtual void SetUnregisterOnOptionsFail(bool value) = 0;
-    virtual bool OptionsPing() = 0;
-    virtual void SetOptionsPing(bool value) = 0;
-    virtual qint32 RegistrationThreadFrequencySeconds() = 0;
-    virtual void SetRegistrationThreadFrequencySeconds(qint32 value) = 0;
-    virtual qint32 NonceTtlSeconds() = 0;
-    virtual void SetNonceTtlSeconds(qint32 value) = 0;
-    virtual bool EnableSessionTimers() = 0;
-    virtual void SetEnableSessionTimers(bool value) = 0;
-    virtual qint32 SessionTimeoutSeconds() = 0;
-    virtual void SetSessionTimeoutSeconds(qint32 value) = 0;
-    virtual bool Enable100Rel() = 0;
-    virtual void SetEnable100Rel(bool value) = 0;
-    virtual qint32 MinimumSessionExpiresSeconds() = 0;
-    virtual void SetMinimumSessionExpiresSeconds(qint32 value) = 0;
-    virtual bool Respond503OnBusy() = 0;
-    virtual void SetRespond503OnBusy(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(qint32, TcpKeepAlive)
+    QIV_INTERFACE_PROPERTY(bool, InboundUseCallIdAsUuid)
+    QIV_INTERFACE_PROPERTY(bool, OutboundUseCallIdAsUuid)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, InboundCodecPreferences)
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, OutboundCodecPreferences)
+    QIV_INTERFACE_PROPERTY(Types::TrunkCodecNegotiationStrategies, InboundCodecNegotiationStrategy)
+    QIV_INTERFACE_PROPERTY(bool, InboundLateNegotiation)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, InboundBypassMedia)
+    QIV_INTERFACE_PROPERTY(std::optional<bool>, InboundProxyMedia)
+    QIV_INTERFACE_PROPERTY(bool, DisableRtpAutoAdjust)
+    QIV_INTERFACE_PROPERTY(bool, Ignore183NoSdp)
+    QIV_INTERFACE_PROPERTY(bool, EnableSoa)
+    QIV_INTERFACE_PROPERTY(bool, DisableTransfer)
+    QIV_INTERFACE_PROPERTY(bool, UnregisterOnOptionsFail)
+    QIV_INTERFACE_PROPERTY(bool, OptionsPing)
+    QIV_INTERFACE_PROPERTY(qint32, RegistrationThreadFrequencySeconds)
+    QIV_INTERFACE_PROPERTY(qint32, NonceTtlSeconds)
+    QIV_INTERFACE_PROPERTY(bool, EnableSessionTimers)
+    QIV_INTERFACE_PROPERTY(qint32, SessionTimeoutSeconds)
+    QIV_INTERFACE_PROPERTY(bool, Enable100Rel)
+    QIV_INTERFACE_PROPERTY(qint32, MinimumSessionExpiresSeconds)
+    QIV_INTERFACE_PROPERTY(bool, Respond503OnBusy)
 };
 
 } // namespace ConfigurationObjects::Telephone::Trunks

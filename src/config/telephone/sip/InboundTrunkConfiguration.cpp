@@ -39,15 +39,15 @@ PropertyAnnotations password()
 
 const AnnotationRegistration<InboundTrunkConfiguration> annotations{AnnotationTable{
     {
-        {"DiscoveredIpAddresses", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {InboundTrunkConfiguration::DiscoveredIpAddressesProperty, {.Hidden = HiddenAttribute()}},
+        {InboundTrunkConfiguration::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
         {"Username", Field("Username", "Authentication", MediumFieldAttribute())},
         {"Password", password()},
-        {"Extension", {.Display = DisplayAttribute::FromCatalogue("Extension", "ExtensionDescription"),
+        {InboundTrunkConfiguration::ExtensionProperty, {.Display = DisplayAttribute::FromCatalogue("Extension", "ExtensionDescription"),
                        .FieldSize = MediumFieldAttribute(), .GroupDisplay = Group("Authentication")}},
-        {"ExtensionAutoToUser", {.Hidden = HiddenAttribute()}},
+        {InboundTrunkConfiguration::ExtensionAutoToUserProperty, {.Hidden = HiddenAttribute()}},
         {"ChallengeRealmType", Field("ChallengeRealmType", "Authentication", MediumFieldAttribute())},
-        {"CanSetChallengeRealm", {.Hidden = HiddenAttribute()}},
+        {InboundTrunkConfiguration::CanSetChallengeRealmProperty, {.Hidden = HiddenAttribute()}},
         {"ChallengeRealm", [] {
              auto row = Field("ChallengeRealm", "Authentication", MediumFieldAttribute());
              row.VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("CanSetChallengeRealm")};
@@ -55,10 +55,10 @@ const AnnotationRegistration<InboundTrunkConfiguration> annotations{AnnotationTa
          }()},
         {"AuthenticateAllPackets", Field("AuthenticateAllPackets", "Authentication")},
         {"AuthenticateCalls", Field("AuthenticateCalls", "Authentication")},
-        {"Sip", {.Display = DisplayAttribute::FromCatalogue("LocalSipIp", "ttLocalSipIp"), .FieldSize = MediumFieldAttribute(),
+        {InboundTrunkConfiguration::SipProperty, {.Display = DisplayAttribute::FromCatalogue("LocalSipIp", "ttLocalSipIp"), .FieldSize = MediumFieldAttribute(),
                  .GroupDisplay = Group("Basic"), .ItemLookupField = discoveredAddresses(),
                  .Rules = Rules(RequiredAttribute(), ValidateObjectAttribute())}},
-        {"RtpIpAddress", {.Display = DisplayAttribute::FromCatalogue("RtpIpAddress"), .Resettable = ResettableAttribute(),
+        {InboundTrunkConfiguration::RtpIpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("RtpIpAddress"), .Resettable = ResettableAttribute(),
                           .FieldSize = MediumFieldAttribute(), .GroupDisplay = Group("Basic"),
                           .ItemLookupField = discoveredAddresses(), .Rules = Rules(RequiredAttribute(), IpAddressAttribute())}},
         {"DisableTranscoding", Field("DisableTranscoding", "Codec")},
@@ -78,24 +78,24 @@ const AnnotationRegistration<InboundTrunkConfiguration> annotations{AnnotationTa
 } // namespace
 
 const GUI::RecordBinding<InboundTrunkConfiguration, Trunk> InboundTrunkConfiguration::recordBinding{
-    GUI::Bind("AuthenticateCalls", &Trunk::AuthenticateCalls),
-    GUI::Bind("AuthenticateAllPackets", &Trunk::AuthenticateAllPackets),
+    GUI::Bind(InboundTrunkConfiguration::AuthenticateCallsProperty, &Trunk::AuthenticateCalls),
+    GUI::Bind(InboundTrunkConfiguration::AuthenticateAllPacketsProperty, &Trunk::AuthenticateAllPackets),
     // The realm comes back only under a Custom realm type.
-    GUI::Bind("ChallengeRealmType", &Trunk::ChallengeRealmType).WithSample(TrunkAuthenticationChallengeRealmTypes::Custom),
-    GUI::Bind("ChallengeRealm", &Trunk::ChallengeRealm),
+    GUI::Bind(InboundTrunkConfiguration::ChallengeRealmTypeProperty, &Trunk::ChallengeRealmType).WithSample(TrunkAuthenticationChallengeRealmTypes::Custom),
+    GUI::Bind(InboundTrunkConfiguration::ChallengeRealmProperty, &Trunk::ChallengeRealm),
     GUI::Step("InboundExtension", &InboundTrunkConfiguration::parseExtension, &InboundTrunkConfiguration::applyExtension),
-    GUI::Bind("Password", &Trunk::InboundPassword),
-    GUI::Bind("Username", &Trunk::InboundUsername),
-    GUI::Bind("RtpIpAddress", &Trunk::RtpIpAddress),
+    GUI::Bind(InboundTrunkConfiguration::PasswordProperty, &Trunk::InboundPassword),
+    GUI::Bind(InboundTrunkConfiguration::UsernameProperty, &Trunk::InboundUsername),
+    GUI::Bind(InboundTrunkConfiguration::RtpIpAddressProperty, &Trunk::RtpIpAddress),
     GUI::Step("Sip", &InboundTrunkConfiguration::parseSip, &InboundTrunkConfiguration::applySip),
-    GUI::Bind("DisableTranscoding", &Trunk::DisableTranscoding),
-    GUI::Bind("RenegotiateCodecOnReinvite", &Trunk::RenegotiateCodecOnReinvite),
-    GUI::Bind("DisableRegister", &Trunk::DisableRegister),
-    GUI::Bind("MultipleRegistrations", &Trunk::MultipleRegistrations),
-    GUI::Bind("AcceptBlindRegistration", &Trunk::AcceptBlindRegistration),
-    GUI::Bind("InboundForceMatchingUsername", &Trunk::InboundForceMatchingUsername),
-    GUI::Bind("ForceExpireSeconds", &Trunk::ForceExpiresSeconds),
-    GUI::Bind("ExpiresMaxDeviationSeconds", &Trunk::ExpiresMaxDeviationSeconds),
+    GUI::Bind(InboundTrunkConfiguration::DisableTranscodingProperty, &Trunk::DisableTranscoding),
+    GUI::Bind(InboundTrunkConfiguration::RenegotiateCodecOnReinviteProperty, &Trunk::RenegotiateCodecOnReinvite),
+    GUI::Bind(InboundTrunkConfiguration::DisableRegisterProperty, &Trunk::DisableRegister),
+    GUI::Bind(InboundTrunkConfiguration::MultipleRegistrationsProperty, &Trunk::MultipleRegistrations),
+    GUI::Bind(InboundTrunkConfiguration::AcceptBlindRegistrationProperty, &Trunk::AcceptBlindRegistration),
+    GUI::Bind(InboundTrunkConfiguration::InboundForceMatchingUsernameProperty, &Trunk::InboundForceMatchingUsername),
+    GUI::Bind(InboundTrunkConfiguration::ForceExpireSecondsProperty, &Trunk::ForceExpiresSeconds),
+    GUI::Bind(InboundTrunkConfiguration::ExpiresMaxDeviationSecondsProperty, &Trunk::ExpiresMaxDeviationSeconds),
 };
 
 InboundTrunkConfiguration::InboundTrunkConfiguration(ITrunkConfiguration* owner)
@@ -170,7 +170,7 @@ void InboundTrunkConfiguration::SetRtpIpAddress(const std::optional<QString>& va
         return;
     const auto address = controllerAddress();
     m_rtpIpAddress = address && value == address ? std::nullopt : value;
-    TrackPropertyChanged(true, QStringLiteral("RtpIpAddress"));
+    TrackPropertyChanged(true, RtpIpAddressProperty);
 }
 
 void InboundTrunkConfiguration::ChangeLocalSystemIpAddress(const QString& oldAddress, const QString& newAddress)

@@ -34,29 +34,29 @@ class InboundTrunkConfiguration : public GUI::QivViewModelBase,
                                   public Interfaces::IModelParser<Model::Trunk> {
     Q_OBJECT
     /// The local controller's discovered addresses; empty without a local controller.
-    QIV_DERIVED_NONCONST(QStringList, DiscoveredIpAddresses)
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Inbound"))
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Username)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Password)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint64>, Extension)
-    QIV_PROPERTY_OVERRIDE(bool, ExtensionAutoToUser, "Extension")
-    QIV_PROPERTY_OVERRIDE(std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
+    QIV_COMPUTED(NONCONST, QStringList, DiscoveredIpAddresses)
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Inbound"))
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Username)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Password)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint64>, Extension)
+    QIV_STORED(OVERRIDE, TRACKED, bool, ExtensionAutoToUser, ExtensionProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
                           "CanSetChallengeRealm", "ChallengeRealm")
-    QIV_DERIVED_OVERRIDE(bool, CanSetChallengeRealm)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, ChallengeRealm)
-    QIV_PROPERTY_OVERRIDE(bool, AuthenticateAllPackets)
-    QIV_PROPERTY_OVERRIDE(bool, AuthenticateCalls)
+    QIV_COMPUTED(OVERRIDE, bool, CanSetChallengeRealm)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, ChallengeRealm)
+    QIV_STORED(OVERRIDE, TRACKED, bool, AuthenticateAllPackets)
+    QIV_STORED(OVERRIDE, TRACKED, bool, AuthenticateCalls)
     /// Ports below 1024, 5060 and above 65535 read as 5080; no host reads as the controller's address.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, Sip)
-    Q_PROPERTY(std::optional<QString> RtpIpAddress READ RtpIpAddress WRITE SetRtpIpAddress)
-    QIV_PROPERTY_OVERRIDE(bool, DisableTranscoding)
-    QIV_PROPERTY_OVERRIDE(bool, RenegotiateCodecOnReinvite)
-    QIV_PROPERTY_OVERRIDE(bool, DisableRegister)
-    QIV_PROPERTY_OVERRIDE(Types::TrunkMultipleRegistrationTypes, MultipleRegistrations)
-    QIV_PROPERTY_OVERRIDE(bool, AcceptBlindRegistration)
-    QIV_PROPERTY_OVERRIDE(bool, InboundForceMatchingUsername)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ForceExpireSeconds)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, ExpiresMaxDeviationSeconds)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<GUI::Tools::IpLocation>, Sip)
+    QIV_WRITABLE(std::optional<QString>, RtpIpAddress)
+    QIV_STORED(OVERRIDE, TRACKED, bool, DisableTranscoding)
+    QIV_STORED(OVERRIDE, TRACKED, bool, RenegotiateCodecOnReinvite)
+    QIV_STORED(OVERRIDE, TRACKED, bool, DisableRegister)
+    QIV_STORED(OVERRIDE, TRACKED, Types::TrunkMultipleRegistrationTypes, MultipleRegistrations)
+    QIV_STORED(OVERRIDE, TRACKED, bool, AcceptBlindRegistration)
+    QIV_STORED(OVERRIDE, TRACKED, bool, InboundForceMatchingUsername)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ForceExpireSeconds)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ExpiresMaxDeviationSeconds)
 
 public:
     static constexpr qint32 DefaultSipPort = 5080;

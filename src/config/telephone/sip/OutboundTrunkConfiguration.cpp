@@ -31,7 +31,7 @@ PropertyAnnotations authentication(const char* label, std::optional<FieldSizeAtt
 
 const AnnotationRegistration<OutboundTrunkConfiguration> annotations{AnnotationTable{
     {
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
+        {OutboundTrunkConfiguration::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
         {"Register", authentication("Register")},
         {"Schema", authentication("Schema", MediumFieldAttribute())},
         {"Realm", authentication("Realm")},
@@ -63,27 +63,27 @@ const AnnotationRegistration<OutboundTrunkConfiguration> annotations{AnnotationT
 } // namespace
 
 const GUI::RecordBinding<OutboundTrunkConfiguration, Trunk> OutboundTrunkConfiguration::recordBinding{
-    GUI::Bind("AuthenticationUsername", &Trunk::OutboundAuthenticationUsername),
-    GUI::Bind("CallerIdInFrom", &Trunk::CallerIdInFrom),
-    GUI::Bind("DistinctTo", &Trunk::DistinctTo),
-    GUI::Bind("ExpireSeconds", &Trunk::OutboundExpireSeconds),
-    GUI::Bind("Extension", &Trunk::OutboundExtension),
-    GUI::Bind("ExtensionInContact", &Trunk::ExtensionInContact),
-    GUI::Bind("FromDomain", &Trunk::FromDomain),
-    GUI::Bind("FromUsername", &Trunk::FromUser),
-    GUI::Bind("Username", &Trunk::OutboundUsername),
-    GUI::Bind("Password", &Trunk::OutboundPassword),
-    GUI::Bind("Proxy", &Trunk::Proxy),
-    GUI::Bind("Realm", &Trunk::Realm),
-    GUI::Bind("Register", &Trunk::Register),
-    GUI::Bind("RegisterTransport", &Trunk::RegisterTransport),
-    GUI::Bind("RetrySeconds", &Trunk::RetrySeconds),
-    GUI::Bind("Schema", &Trunk::OutboundAuthenticationSchema),
-    GUI::Bind("ManualRedirect", &Trunk::ManualRedirect),
-    GUI::Bind("CallerIdType", &Trunk::CallerIdType),
-    GUI::Bind("PassCalleeId", &Trunk::PassCalleeId),
+    GUI::Bind(OutboundTrunkConfiguration::AuthenticationUsernameProperty, &Trunk::OutboundAuthenticationUsername),
+    GUI::Bind(OutboundTrunkConfiguration::CallerIdInFromProperty, &Trunk::CallerIdInFrom),
+    GUI::Bind(OutboundTrunkConfiguration::DistinctToProperty, &Trunk::DistinctTo),
+    GUI::Bind(OutboundTrunkConfiguration::ExpireSecondsProperty, &Trunk::OutboundExpireSeconds),
+    GUI::Bind(OutboundTrunkConfiguration::ExtensionProperty, &Trunk::OutboundExtension),
+    GUI::Bind(OutboundTrunkConfiguration::ExtensionInContactProperty, &Trunk::ExtensionInContact),
+    GUI::Bind(OutboundTrunkConfiguration::FromDomainProperty, &Trunk::FromDomain),
+    GUI::Bind(OutboundTrunkConfiguration::FromUsernameProperty, &Trunk::FromUser),
+    GUI::Bind(OutboundTrunkConfiguration::UsernameProperty, &Trunk::OutboundUsername),
+    GUI::Bind(OutboundTrunkConfiguration::PasswordProperty, &Trunk::OutboundPassword),
+    GUI::Bind(OutboundTrunkConfiguration::ProxyProperty, &Trunk::Proxy),
+    GUI::Bind(OutboundTrunkConfiguration::RealmProperty, &Trunk::Realm),
+    GUI::Bind(OutboundTrunkConfiguration::RegisterProperty, &Trunk::Register),
+    GUI::Bind(OutboundTrunkConfiguration::RegisterTransportProperty, &Trunk::RegisterTransport),
+    GUI::Bind(OutboundTrunkConfiguration::RetrySecondsProperty, &Trunk::RetrySeconds),
+    GUI::Bind(OutboundTrunkConfiguration::SchemaProperty, &Trunk::OutboundAuthenticationSchema),
+    GUI::Bind(OutboundTrunkConfiguration::ManualRedirectProperty, &Trunk::ManualRedirect),
+    GUI::Bind(OutboundTrunkConfiguration::CallerIdTypeProperty, &Trunk::CallerIdType),
+    GUI::Bind(OutboundTrunkConfiguration::PassCalleeIdProperty, &Trunk::PassCalleeId),
     GUI::Step("OutboundProxy", &OutboundTrunkConfiguration::parseOutboundProxy, &OutboundTrunkConfiguration::applyOutboundProxy),
-    GUI::Bind("SendDisplayUpdate", &Trunk::OutboundSendDisplayUpdate),
+    GUI::Bind(OutboundTrunkConfiguration::SendDisplayUpdateProperty, &Trunk::OutboundSendDisplayUpdate),
 };
 
 OutboundTrunkConfiguration::OutboundTrunkConfiguration(ITrunkConfiguration* parent) : m_parent(parent)
@@ -134,7 +134,7 @@ std::shared_ptr<GUI::Tools::IpLocation> OutboundTrunkConfiguration::ParseProxyTe
 
 void OutboundTrunkConfiguration::parseOutboundProxy(const Model::Trunk& m)
 {
-    RemoveErrors(QStringLiteral("OutboundProxy"));
+    RemoveErrors(OutboundProxyProperty);
     // No text keeps no proxy, so that the record comes back as it was.
     if (!m.OutboundProxy) {
         SetOutboundProxy(nullptr);
@@ -145,7 +145,7 @@ void OutboundTrunkConfiguration::parseOutboundProxy(const Model::Trunk& m)
     std::optional<QString> badPort;
     SetOutboundProxy(ParseProxyText(*m.OutboundProxy, required, defaultPort, &badPort));
     if (badPort)
-        AddError(QStringLiteral("OutboundProxy"), QStringLiteral("The record's OutboundProxy port '%1' is not a number from 1 to "
+        AddError(OutboundProxyProperty, QStringLiteral("The record's OutboundProxy port '%1' is not a number from 1 to "
                                                                  "65535; the proxy was kept without a port")
                                                       .arg(*badPort));
 }

@@ -19,7 +19,7 @@ class TrunkConfiguration : public GUI::QivViewModelBase,
                            public ITrunkConfiguration,
                            public Interfaces::IModelParser<Model::Trunk> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Trunk Configuration"))
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Trunk Configuration"))
 
 public:
     /// `system` is a non-owning back-link: the root owns the SIP configuration, which owns this.

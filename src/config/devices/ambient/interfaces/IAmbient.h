@@ -2,6 +2,7 @@
 // The ambient-noise gain control of one audio zone: its tuning values and mode.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QtGlobal>
@@ -23,21 +24,14 @@ public:
     virtual IAmbientOwner* ParentZone() = 0;
     /// The zone's device; null when it is not an audio device.
     virtual Devices::Interfaces::IAudioZoneOwner* Owner() = 0;
-    virtual Types::AmbientMode Mode() = 0;
-    virtual void SetMode(Types::AmbientMode value) = 0;
+    QIV_INTERFACE_PROPERTY(Types::AmbientMode, Mode)
     /// Absent only for a slaved Brantis control whose slave zone has no control.
-    virtual std::optional<double> ScalingConstant() = 0;
-    virtual void SetScalingConstant(const std::optional<double>& value) = 0;
-    virtual qint32 CalibrationConstant() = 0;
-    virtual void SetCalibrationConstant(qint32 value) = 0;
-    virtual qint32 AttackSeconds() = 0;
-    virtual void SetAttackSeconds(qint32 value) = 0;
-    virtual qint32 ReleaseSeconds() = 0;
-    virtual void SetReleaseSeconds(qint32 value) = 0;
-    virtual qint32 SensorThreshold() = 0;
-    virtual void SetSensorThreshold(qint32 value) = 0;
-    virtual qint32 LimitGainRange() = 0;
-    virtual void SetLimitGainRange(qint32 value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<double>, ScalingConstant)
+    QIV_INTERFACE_PROPERTY(qint32, CalibrationConstant)
+    QIV_INTERFACE_PROPERTY(qint32, AttackSeconds)
+    QIV_INTERFACE_PROPERTY(qint32, ReleaseSeconds)
+    QIV_INTERFACE_PROPERTY(qint32, SensorThreshold)
+    QIV_INTERFACE_PROPERTY(qint32, LimitGainRange)
     /// Whether the kind can follow another zone's control.
     virtual bool CanSlave() = 0;
     /// Copies the source's values into this control's stores: no clamping, no notification.

@@ -4,6 +4,7 @@
 
 #include "config/devices/ambient/interfaces/IAmbient.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QList>
 
@@ -18,11 +19,9 @@ class IBrantisAmbient : public virtual IAmbient {
 public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
 
-    virtual std::optional<qint32> NoiseSensorDeviceID() = 0;
-    virtual void SetNoiseSensorDeviceID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, NoiseSensorDeviceID)
     /// The noise-sensor device (an IBrantisNoiseSensorGroupOwner); null when not found.
-    virtual DevicePtr NoiseSensorDevice() = 0;
-    virtual void SetNoiseSensorDevice(const DevicePtr& device) = 0;
+    QIV_INTERFACE_PROPERTY(DevicePtr, NoiseSensorDevice)
     /// The chosen sensor numbers in the order of choice; empty while the control follows a zone.
     virtual const GUI::ReadOnlyObservableList<qint32>& NoiseSensorIDs() = 0;
     /// The chosen sensors the device has, in the order of choice.
@@ -30,15 +29,11 @@ public:
     virtual void ClearNoiseSensorIds() = 0;
     virtual void AddNoiseSensorId(qint32 id) = 0;
     /// Null unless the mode is Slaved.
-    virtual DevicePtr SlaveDevice() = 0;
-    virtual void SetSlaveDevice(const DevicePtr& device) = 0;
+    QIV_INTERFACE_PROPERTY(DevicePtr, SlaveDevice)
     /// Null unless the mode is Slaved and the slave device has the zone.
-    virtual std::shared_ptr<IAmbientOwner> SlaveZone() = 0;
-    virtual void SetSlaveZone(const std::shared_ptr<IAmbientOwner>& zone) = 0;
-    virtual std::optional<qint32> SlaveZoneID() = 0;
-    virtual void SetSlaveZoneID(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> SlaveDeviceID() = 0;
-    virtual void SetSlaveDeviceID(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::shared_ptr<IAmbientOwner>, SlaveZone)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, SlaveZoneID)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, SlaveDeviceID)
 };
 
 } // namespace ConfigurationObjects::Devices::Ambient::Interfaces

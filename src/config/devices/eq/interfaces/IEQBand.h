@@ -3,6 +3,7 @@
 // Values of types other than the band's stay stored; the getters show what the type has.
 
 #include "core/IQivViewModelBase.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/Enumerations.h"
 
 #include <QColor>
@@ -19,31 +20,23 @@ public:
     /// The EQ the band belongs to; non-owning.
     virtual IEQObject* Owner() = 0;
     virtual qint32 ID() = 0;
-    virtual Types::EQType Type() = 0;
-    virtual void SetType(Types::EQType value) = 0;
+    QIV_INTERFACE_PROPERTY(Types::EQType, Type)
     /// The types the band may take, fetched from the owner once and kept.
     virtual QList<Types::EQType> Types() = 0;
     virtual bool HasCenterFrequency() = 0;
-    virtual std::optional<qint32> CenterFrequency() = 0;
-    virtual void SetCenterFrequency(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, CenterFrequency)
     virtual bool HasGain() = 0;
-    virtual std::optional<double> Gain() = 0;
-    virtual void SetGain(const std::optional<double>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<double>, Gain)
     virtual bool HasBandwidth() = 0;
-    virtual std::optional<double> Bandwidth() = 0;
-    virtual void SetBandwidth(const std::optional<double>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<double>, Bandwidth)
     virtual bool HasClass() = 0;
-    virtual std::optional<Types::EQClass> Class() = 0;
-    virtual void SetClass(const std::optional<Types::EQClass>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<Types::EQClass>, Class)
     virtual QList<Types::EQClass> Classes() = 0;
     virtual bool HasSlope() = 0;
-    virtual std::optional<qint32> Slope() = 0;
-    virtual void SetSlope(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, Slope)
     virtual QList<qint32> Slopes() = 0;
-    virtual bool IsSelected() = 0;
-    virtual void SetIsSelected(bool value) = 0;
-    virtual bool IsEnabled() = 0;
-    virtual void SetIsEnabled(bool value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, IsSelected)
+    QIV_INTERFACE_PROPERTY(bool, IsEnabled)
     /// Takes over type and values of `other` through the setters; ID and flags stay.
     virtual void Merge(IEQBand& other) = 0;
     /// Back to the type's defaults (and disabled, where the band may be).

@@ -3,6 +3,7 @@
 
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 
 #include <QString>
 
@@ -28,21 +29,17 @@ public:
     virtual Devices::Interfaces::IDevice* EQDevice() = 0;
     /// The bands, brought in line with the owner on every read; always the same list.
     virtual const BandList& Bands() = 0;
-    virtual bool Bypass() = 0;
-    virtual void SetBypass(bool value) = 0;
-    virtual double Gain() = 0;
-    virtual void SetGain(double value) = 0;
+    QIV_INTERFACE_PROPERTY(bool, Bypass)
+    QIV_INTERFACE_PROPERTY(double, Gain)
     virtual IEQOwner* EqOwner() = 0;
     /// The owner when it is an audio zone.
     virtual Devices::Interfaces::IAudioZone* ZoneOwner() = 0;
-    virtual std::optional<QString> Tag() = 0;
-    virtual void SetTag(const std::optional<QString>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<QString>, Tag)
     /// Bypass, gain, then the bands by position.
     virtual void Merge(IEQObject& other) = 0;
     virtual bool CanBypass() = 0;
     virtual bool HasGain() = 0;
-    virtual QString GainString() = 0;
-    virtual void SetGainString(const QString& value) = 0;
+    QIV_INTERFACE_PROPERTY(QString, GainString)
 };
 
 } // namespace ConfigurationObjects::Devices::EQ::Interfaces
