@@ -11,6 +11,7 @@
 // Selections are view state: writing one raises its change, never dirties the root, and tells the
 // commands that depend on it (CommandStateChanged) to look again whether they can run.
 
+#include "config/actions/ActionIndex.h"
 #include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/root/ListedObjectWatch.h"

@@ -1,5 +1,5 @@
 // A reported fault finds the configured device it concerns and the text to show for it.
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 
 #include "support/FakeDevice.h"
 #include "support/FakeMorv.h"

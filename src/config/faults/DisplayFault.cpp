@@ -1,4 +1,4 @@
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
