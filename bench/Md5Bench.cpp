@@ -2,7 +2,7 @@
 // copy), beside Qt's own MD5 on the same bytes: ours should stay within 1.5 times its time.
 //
 //   build/bench/bench/bench_md5bench --benchmark_filter=/4194304
-#include "config/tools/Md5.h"
+#include "config/tools/md5/Md5.h"
 
 #include <QCryptographicHash>
 #include <benchmark/benchmark.h>

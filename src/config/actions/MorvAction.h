@@ -11,10 +11,10 @@
 // The root and the owner are reached through non-owning pointers: both outlive the action (the owner
 // holds it, the root holds the owner).
 
-#include "config/tools/EmailListSlotWrapper.h"
-#include "config/tools/SlotCollectionOf.h"
-#include "config/tools/TakeSlotWrapper.h"
-#include "config/tools/ZoneGroupSlotWrapper.h"
+#include "config/tools/slots/EmailListSlotWrapper.h"
+#include "config/tools/slots/SlotCollectionOf.h"
+#include "config/tools/slots/TakeSlotWrapper.h"
+#include "config/tools/slots/ZoneGroupSlotWrapper.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"

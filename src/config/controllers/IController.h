@@ -1,7 +1,7 @@
 #pragma once
 // A controller (the local one or another system) as the configuration sees it.
 
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 

@@ -3,7 +3,7 @@
 // carries its audio on the bundle it transmits; it may have a backup address.
 
 #include "config/controllers/IController.h"
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/types/Enumerations.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // its address only.
 
 #include "config/controllers/IController.h"
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 
 #include <optional>
 

@@ -34,7 +34,7 @@
 #include "config/telephone/DialoutViewModel.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/SipConfiguration.h"
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 #include "core/DispatcherQueue.h"
 
 #include <array>

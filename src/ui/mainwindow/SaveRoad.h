@@ -14,7 +14,7 @@
 // SaveAsync gives whether the context saved; Save starts the same run and forgets it. UI thread
 // only; the run stops at its next step once the window or the context is gone.
 
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/IContentDialogHost.h"
 
 #include <QCoro/QCoroTask>

@@ -1,5 +1,5 @@
 // The shared enumerations against the real string catalogue.
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 #include "core/types/EnumDisplayNames.h"
 #include "core/types/Enumerations.h"
 #include "strings/ApplicationStrings.h"
