@@ -7,6 +7,7 @@
 // them. Objects reach the root through a non-owning pointer: the root outlives everything it holds.
 
 #include "core/EntryCodeRangeEntry.h"
+#include "core/Forward.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
@@ -72,9 +73,6 @@ class ITelephoneTemplate;
 } // namespace ConfigurationObjects
 
 // Commands
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects {
 

@@ -33,6 +33,7 @@
 //         .Exempt = {"PromptForEvent"}}};
 
 #include "core/BindingRegistry.h"
+#include "core/Forward.h"
 #include "core/QivViewModelBase.h"
 
 #include <QMetaProperty>
@@ -52,10 +53,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace GUI {
 

@@ -15,6 +15,7 @@
 #include "config/tools/slots/SlotCollectionOf.h"
 #include "config/tools/slots/TakeSlotWrapper.h"
 #include "config/tools/slots/ZoneGroupSlotWrapper.h"
+#include "core/Forward.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
@@ -30,11 +31,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

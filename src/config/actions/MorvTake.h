@@ -3,6 +3,7 @@
 // configuration by its ID, description, file name, duration and the text visual signs show.
 
 #include "config/interfaces/IMorvTake.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
@@ -13,11 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

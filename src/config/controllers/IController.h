@@ -2,16 +2,13 @@
 // A controller (the local one or another system) as the configuration sees it.
 
 #include "config/tools/ipv4/IPv4Address.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Controllers {
 

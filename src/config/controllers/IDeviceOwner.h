@@ -1,13 +1,11 @@
 #pragma once
 // A controller that lists devices as its own (the local controller, a stand-by system).
 
+#include "config/Forward.h"
+
 #include <QList>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Controllers {
 

@@ -2,14 +2,11 @@
 // The systems one stand-by controller watches, edited as one object.
 
 #include "config/controllers/IRemoteMorvSystem.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 
 #include <memory>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // One text-to-speech voice of a controller.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -9,10 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class ILanguageEntry;
-}
 
 namespace ConfigurationObjects::Controllers {
 

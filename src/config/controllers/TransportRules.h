@@ -2,6 +2,8 @@
 // What each controller kind offers as audio transports and which devices of this system may carry
 // its audio: tables by kind, asked against the root's sound card.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 #include "core/types/Enumerations.h"
 
@@ -9,13 +11,6 @@
 
 #include <optional>
 #include <span>
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Controllers::TransportRules {
 

@@ -4,6 +4,7 @@
 // zones of the frame, so its card decides which of them are in use.
 
 #include "config/devices/zones/IAmpSlot.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -14,15 +15,6 @@
 #include <QString>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

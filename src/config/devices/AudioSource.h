@@ -8,6 +8,7 @@
 #include "config/devices/Level.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/zones/IAudioSource.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -19,15 +20,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 
@@ -109,7 +101,6 @@ public:
 
     Types::AudioFeedTypes FeedType() override;
     void SetFeedType(Types::AudioFeedTypes value) override;
-
 
     // ---- Input level ----
     /// Made on the first read on a device with input levels and pulled into the limits on every read.

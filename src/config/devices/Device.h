@@ -13,6 +13,7 @@
 //
 // Child lists are owned by the device and handed out as read-only views.
 
+#include "config/Forward.h"
 #include "config/devices/CoController.h"
 #include "config/devices/endpoints/GlimsyPlaylist.h"
 #include "config/devices/interfaces/IAmpSlotOwner.h"
@@ -64,22 +65,6 @@
 #include <mutex>
 #include <optional>
 #include <utility>
-
-namespace ConfigurationObjects {
-class DisplayFault;
-class MorvAction;
-namespace Interfaces {
-class IAnnouncementClass;
-class IZoneGroup;
-} // namespace Interfaces
-namespace MicTemplates {
-class IMicM33Template;
-class ITouchMicTemplate;
-} // namespace MicTemplates
-namespace Controllers {
-class ILocalMorvController;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices {
 

@@ -9,6 +9,7 @@
 //
 // UI thread only. The one-time trim of the action list takes no lock: its flag guards re-entry.
 
+#include "config/Forward.h"
 #include "core/types/Enumerations.h"
 
 #include <QList>
@@ -16,10 +17,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Devices {
 

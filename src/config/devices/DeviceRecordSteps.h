@@ -15,18 +15,10 @@
 //
 // UI thread only, like the device.
 
+#include "core/Forward.h"
 #include "model/records/Device.h"
 
 #include <vector>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-template <class Record>
-struct BindingRow;
-template <class Record>
-struct RoundTrip;
-} // namespace GUI
 
 namespace ConfigurationObjects::Devices {
 

@@ -3,6 +3,7 @@
 // the inputs that can be) and how long it latches. The actions it fires are the owner's slot
 // actions with its logic ID, one for ON and one for OFF.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/ILogicInput.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
@@ -12,10 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Devices {
 

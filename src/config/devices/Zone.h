@@ -3,6 +3,7 @@
 // whether it is in use, and its display texts. The zone kinds derive from it.
 
 #include "config/devices/interfaces/IZone.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -13,11 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

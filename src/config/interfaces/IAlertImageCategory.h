@@ -1,15 +1,12 @@
 #pragma once
 // An alert-image category as actions and devices see it.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

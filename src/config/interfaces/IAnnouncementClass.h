@@ -1,16 +1,13 @@
 #pragma once
 // An announcement class as actions and devices see it.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

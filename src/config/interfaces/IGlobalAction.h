@@ -1,16 +1,13 @@
 #pragma once
 // A global action as actions and the root see it.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

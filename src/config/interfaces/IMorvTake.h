@@ -2,6 +2,7 @@
 // A recorded message, chime or telephone prompt as actions see it.
 
 #include "config/interfaces/ISlottable.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 #include "model/records/TimeSpan.h"
@@ -9,10 +10,6 @@
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

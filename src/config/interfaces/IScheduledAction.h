@@ -1,6 +1,7 @@
 #pragma once
 // A scheduled action as actions and the root see it.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -9,10 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

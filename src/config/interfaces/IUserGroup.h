@@ -1,15 +1,12 @@
 #pragma once
 // A user group as logins and devices see it.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -17,6 +17,7 @@
 #include "config/root/ListedObjectWatch.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/EntryCodeRangeEntry.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "model/records/Morv.h"
@@ -37,10 +38,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-namespace Platform {
-class DispatcherQueue;
-}
 
 namespace ConfigurationObjects {
 

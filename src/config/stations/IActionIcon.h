@@ -2,6 +2,7 @@
 // One icon of a touch-template icon panel: a picture with a caption that starts a live
 // announcement, shows a web page or a camera feed.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -12,10 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

@@ -1,6 +1,8 @@
 #pragma once
 // The system's SIP settings as devices and their SIP extensions see them.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/types/Enumerations.h"
 
 #include <QList>
@@ -9,24 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-namespace Tools {
-class IpLocation;
-}
-} // namespace GUI
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-class ISipExtension;
-} // namespace Devices::Interfaces
-namespace Telephone::Trunks {
-class ITrunkConfiguration;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Telephone {
 

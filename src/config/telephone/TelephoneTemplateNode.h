@@ -9,6 +9,7 @@
 
 #include "config/telephone/ITelephoneTemplateNode.h"
 #include "config/telephone/TemplateNodeList.h"
+#include "core/Forward.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -19,11 +20,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Telephone::Templates {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The transmit and receive channels of a Dante module, and the module as their owner.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QString>
@@ -8,10 +9,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // One of the four intercom buttons of an endpoint group.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -8,11 +9,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class IEvent;
-class IGlobalAction;
-} // namespace ConfigurationObjects::Interfaces
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

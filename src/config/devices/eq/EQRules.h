@@ -4,6 +4,7 @@
 // answers as the owner of its EQs, and the centre frequencies of the sound-masking bands. A
 // missing device, a device without a type and a type number without a member match no row.
 
+#include "config/Forward.h"
 #include "core/types/Enumerations.h"
 
 #include <QColor>
@@ -11,10 +12,6 @@
 
 #include <array>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Devices::EQ {
 

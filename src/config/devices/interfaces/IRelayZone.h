@@ -2,6 +2,7 @@
 // A relay output of a logic or relay device. With fault trigger keys it follows those faults and
 // is no ordinary zone (not in use, with an activation type); the all-call list leaves these out.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/ObservableList.h"
 #include "core/types/Enumerations.h"
@@ -10,11 +11,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Faults::Interfaces {
-class IFaultDescription;
-class IFaultTriggerKey;
-} // namespace ConfigurationObjects::Faults::Interfaces
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -2,21 +2,13 @@
 // One SIP extension of the telephone interface, as the device, the telephone settings, actions and
 // the root see it.
 
+#include "config/Forward.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-namespace Interfaces {
-class IMorvTake;
-}
-namespace Telephone {
-class ITelephoneTemplate;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -3,15 +3,12 @@
 // sensor inputs or at a sensor input of a Dusko device.
 
 #include "config/devices/zones/INoiseSensor.h"
+#include "core/Forward.h"
 
 #include <QList>
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class QivViewModelBase;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

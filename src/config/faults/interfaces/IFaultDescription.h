@@ -2,16 +2,13 @@
 // One entry of the fault catalogue: a text for a fault code, keyed by as much of (device type,
 // device, fault type, fault number) as its kind needs.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Faults {
 

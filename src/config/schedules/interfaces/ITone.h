@@ -1,17 +1,13 @@
 #pragma once
 // One bell: a time of day at which a take or a chime plays to a zone group.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "model/records/TimeSpan.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class IMorvTake;
-class IZoneGroup;
-} // namespace ConfigurationObjects::Interfaces
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

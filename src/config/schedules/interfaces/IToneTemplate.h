@@ -1,16 +1,13 @@
 #pragma once
 // A named, colour-tagged set of tones that day schedules apply to dates.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QString>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

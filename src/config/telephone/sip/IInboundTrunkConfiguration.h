@@ -2,16 +2,13 @@
 // How calls from the trunk are accepted: credentials, the extension they reach, the local
 // signalling and audio addresses, codec handling and registration behaviour.
 
+#include "core/Forward.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace GUI::Tools {
-class IpLocation;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

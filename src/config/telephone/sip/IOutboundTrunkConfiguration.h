@@ -1,16 +1,13 @@
 #pragma once
 // How the system registers with the trunk and calls out through it.
 
+#include "core/Forward.h"
 #include "core/types/Enumerations.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace GUI::Tools {
-class IpLocation;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

@@ -1,14 +1,11 @@
 #pragma once
 // One picker of a column of references (a slot): it names one item of a list by its ID, 0 for none.
 
+#include "config/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Tools {
 

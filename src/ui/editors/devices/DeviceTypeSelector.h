@@ -9,19 +9,14 @@
 
 #include "core/types/Enumerations.h"
 #include "platform/ContentDialog.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 
 #include <QList>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls {
 

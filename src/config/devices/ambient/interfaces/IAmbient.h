@@ -1,6 +1,7 @@
 #pragma once
 // The ambient-noise gain control of one audio zone: its tuning values and mode.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -8,10 +9,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IAudioZoneOwner;
-}
 
 namespace ConfigurationObjects::Devices::Ambient::Interfaces {
 

@@ -3,6 +3,7 @@
 // types each band may take, and which device it sits on. The owner is also a configuration object
 // (its display text names the EQ).
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/types/Enumerations.h"
 
@@ -10,10 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Devices::EQ::Interfaces {
 
