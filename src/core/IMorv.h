@@ -12,7 +12,9 @@
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/TtsVoiceDefaults.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QDateTime>
 #include <QHash>

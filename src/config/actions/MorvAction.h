@@ -23,7 +23,9 @@
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/annotations/ValidationResult.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/MorvAction.h"
 
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/MorvTake.h"
 
 #include <memory>

@@ -12,7 +12,7 @@
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/ScheduledAction.h"
 #include "model/records/TimeSpan.h"
 

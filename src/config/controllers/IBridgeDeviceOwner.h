@@ -4,7 +4,7 @@
 
 #include "config/Forward.h"
 #include "config/controllers/IController.h"
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "config/tools/ipv4/IPv4Address.h"
 #include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "config/Forward.h"
 #include "config/controllers/IController.h"
 #include "config/tools/ipv4/IPv4Address.h"
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <memory>
 #include <optional>

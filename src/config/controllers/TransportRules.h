@@ -5,7 +5,8 @@
 #include "config/Forward.h"
 #include "core/Forward.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 

@@ -9,7 +9,7 @@
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/AmpSlot.h"
 
 #include <QString>

@@ -12,6 +12,7 @@
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/AudioFeed.h"
 
 #include <QList>

@@ -43,7 +43,9 @@
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 // Validation.
 #include "core/annotations/ValidationResult.h"
 // Noise sensors (ambient).

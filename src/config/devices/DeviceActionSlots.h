@@ -10,7 +10,8 @@
 // UI thread only. The one-time trim of the action list takes no lock: its flag guards re-entry.
 
 #include "config/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // are never an error: the rules skip them.
 
 #include "config/tools/ipv4/IPv4Address.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 #include <QStringList>

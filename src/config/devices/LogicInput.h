@@ -8,7 +8,7 @@
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 #include "model/records/LogicInput.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/Zone.h"
 
 #include <QString>

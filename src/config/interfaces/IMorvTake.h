@@ -4,7 +4,7 @@
 #include "config/interfaces/ISlottable.h"
 #include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/TimeSpan.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QDateTime>
 #include <QString>

@@ -20,11 +20,15 @@
 #include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/Morv.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
 
 #include <QDateTime>
 #include <QHash>

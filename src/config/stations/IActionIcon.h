@@ -4,7 +4,7 @@
 
 #include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QBrush>
 #include <QColor>

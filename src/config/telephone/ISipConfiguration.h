@@ -3,7 +3,7 @@
 
 #include "config/Forward.h"
 #include "core/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QList>
 #include <QString>

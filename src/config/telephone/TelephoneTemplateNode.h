@@ -15,6 +15,7 @@
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/annotations/ValidationResult.h"
+#include "core/types/ActionEnumerations.h"
 
 #include <QPointer>
 

@@ -10,7 +10,7 @@
 
 #include "config/Forward.h"
 #include "core/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/EQ.h"
 #include "model/records/SoundMaskEQ.h"
 #include "services/contexts/ControllerState.h"

@@ -2,7 +2,7 @@
 // A CobraNet receive bundle of a device.
 
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QtGlobal>
 

@@ -3,7 +3,8 @@
 
 #include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
+#include "core/types/TelephoneEnumerations.h"
 #include "model/records/IntercomButtonAction.h"
 
 #include <functional>

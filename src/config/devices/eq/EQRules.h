@@ -5,7 +5,7 @@
 // missing device, a device without a type and a type number without a member match no row.
 
 #include "config/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QColor>
 #include <QList>

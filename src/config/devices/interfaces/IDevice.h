@@ -10,7 +10,7 @@
 #include "core/IModelParser.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/Forward.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // A device that can carry a speaker-line monitor test.
 
 #include "config/devices/interfaces/IMonitorTest.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <memory>
 #include <optional>

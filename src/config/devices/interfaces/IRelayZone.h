@@ -5,7 +5,7 @@
 #include "config/Forward.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QString>

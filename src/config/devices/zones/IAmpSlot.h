@@ -3,7 +3,7 @@
 // it are in use.
 
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "config/Forward.h"
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QString>
 

@@ -4,7 +4,8 @@
 
 #include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QString>
 #include <memory>

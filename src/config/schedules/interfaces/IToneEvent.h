@@ -6,7 +6,7 @@
 #include "config/schedules/interfaces/ITone.h"
 #include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/TimeSpan.h"
 
 #include <QBrush>

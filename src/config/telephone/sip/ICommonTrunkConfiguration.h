@@ -2,7 +2,7 @@
 // Trunk settings that apply to calls in both directions: keep-alive, call IDs, codecs, media,
 // registration timers and session timers.
 
-#include "core/types/Enumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // signalling and audio addresses, codec handling and registration behaviour.
 
 #include "core/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // How the system registers with the trunk and calls out through it.
 
 #include "core/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 

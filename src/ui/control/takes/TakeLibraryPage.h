@@ -12,7 +12,7 @@
 // The buttons act on the take selected in the list (their tag). UI thread only.
 
 #include "config/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "ui/pages/configuration/RootListPage.h"
 
 #include <QCoro/QCoroTask>

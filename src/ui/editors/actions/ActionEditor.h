@@ -9,7 +9,7 @@
 // connection, to the last action it loaded. UI thread only.
 
 #include "config/Forward.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 #include "ui/Forward.h"
 #include "ui/editors/actions/ActionEditorRows.h"
 #include "ui/framework/dataform/CancelEventArgs.h"

@@ -5,7 +5,7 @@
 #include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 // The caller sets Context (and SingleSelectionMode), shows the dialog and, after the primary
 // button, reads DeviceTypeCounters or CurrentlySelectedDeviceType. UI thread only.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "platform/ContentDialog.h"
 #include "services/Forward.h"
 #include "ui/Forward.h"

@@ -6,7 +6,6 @@
 
 #include "config/Forward.h"
 #include "config/devices/eq/EQBand.h"
-#include "core/types/Enumerations.h"
 
 #include <QList>
 

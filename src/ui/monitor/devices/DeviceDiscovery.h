@@ -15,7 +15,7 @@
 
 #include "config/Forward.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "services/Forward.h"
 #include "services/soap/contracts/DiscoveredDevice.h"
 

@@ -9,7 +9,7 @@
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 #include "ui/editors/actions/IGlobalActionInputViewModel.h"
 #include "ui/framework/converters/GlobalActionInputState.h"
 #include "ui/pages/globalactions/LogicInputSlotViewModel.h"

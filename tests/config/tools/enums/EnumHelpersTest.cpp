@@ -1,8 +1,12 @@
 // Lists and texts of enumerations for the pages' choice lists.
 #include "config/tools/enums/DescriptiveEnum.h"
 #include "config/tools/enums/EnumHelper.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "core/types/EnumNames.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Values of types other than the band's stay stored; the getters show what the type has.
 
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QColor>
 #include <QList>

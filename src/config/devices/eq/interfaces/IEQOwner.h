@@ -5,7 +5,7 @@
 
 #include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 // The equaliser of a zone's sound-masking noise generator, with the generator's settings.
 
 #include "config/devices/eq/interfaces/IEQObject.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QDateTime>
 
