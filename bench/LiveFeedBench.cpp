@@ -24,10 +24,10 @@
 
 #include "LiveFeed/LiveDataFeed.h"
 #include "config/controllers/LocalMorvController.h"
+#include "config/faults/DisplayFault.h"
 #include "config/root/Morv.h"
 #include "config/schedules/DaySchedule.h"
 #include "config/schedules/Tone.h"
-#include "core/DisplayFault.h"
 #include "logging/Logger.h"
 #include "model/json/JsonReader.h"
 #include "ui/mainwindow/MorvMainWindow.h"

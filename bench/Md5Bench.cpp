@@ -5,7 +5,7 @@
 //   build/bench/bench/bench_md5bench --benchmark_filter=/4194304 --benchmark_repetitions=5
 #include "MinimumRatioReporter.h"
 
-#include "config/tools/Md5.h"
+#include "config/tools/md5/Md5.h"
 
 #include <QCryptographicHash>
 #include <benchmark/benchmark.h>

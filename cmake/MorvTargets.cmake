@@ -51,6 +51,63 @@ function(morv_layer name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
   morv_warnings(${name})
+  # What the include check needs: the layer's folders, the layers below it (those it links and
+  # theirs; an interface target such as morv_model stands for the layers it links) and its sources.
+  set(below "")
+  foreach(link IN LISTS L_LINKS)
+    get_property(link_below GLOBAL PROPERTY MORV_LAYER_BELOW_${link})
+    get_property(link_is_layer GLOBAL PROPERTY MORV_LAYER_BELOW_${link} SET)
+    if(link_is_layer)
+      list(APPEND below ${link} ${link_below})
+    elseif(TARGET ${link})
+      get_target_property(link_type ${link} TYPE)
+      if(link_type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(link_links ${link} INTERFACE_LINK_LIBRARIES)
+        foreach(inner IN LISTS link_links)
+          get_property(inner_below GLOBAL PROPERTY MORV_LAYER_BELOW_${inner})
+          get_property(inner_is_layer GLOBAL PROPERTY MORV_LAYER_BELOW_${inner} SET)
+          if(inner_is_layer)
+            list(APPEND below ${inner} ${inner_below})
+          endif()
+        endforeach()
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES below)
+  set_property(GLOBAL PROPERTY MORV_LAYER_BELOW_${name} "${below}")
+  set_property(GLOBAL APPEND PROPERTY MORV_LAYERS ${name})
+  set_property(GLOBAL PROPERTY MORV_LAYER_DIRS_${name} "${L_DIRS}")
+  set_property(GLOBAL APPEND PROPERTY MORV_LAYER_SOURCES ${sources})
+endfunction()
+
+# morv_check_layer_includes()
+# After the last morv_layer: before any layer compiles, tools/source/layer_includes.py checks
+# that no layer includes a header of a layer above it (an upward include fails the build, in the
+# shared-library build as well, whose links would let it pass). It runs again when a source of a
+# layer changes, and takes well under a second.
+function(morv_check_layer_includes)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_property(layers GLOBAL PROPERTY MORV_LAYERS)
+  get_property(sources GLOBAL PROPERTY MORV_LAYER_SOURCES)
+  set(arguments "")
+  foreach(layer IN LISTS layers)
+    get_property(dirs GLOBAL PROPERTY MORV_LAYER_DIRS_${layer})
+    get_property(below GLOBAL PROPERTY MORV_LAYER_BELOW_${layer})
+    string(REPLACE ";" "," dirs "${dirs}")
+    string(REPLACE ";" "," below "${below}")
+    list(APPEND arguments "${layer}=${dirs}:${below}")
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/layers/layer_includes.stamp)
+  set(script ${CMAKE_SOURCE_DIR}/tools/source/layer_includes.py)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${Python3_EXECUTABLE} ${script} --root ${CMAKE_SOURCE_DIR} --stamp ${stamp} ${arguments}
+    DEPENDS ${script} ${sources}
+    COMMENT "Checking that no layer includes a layer above it"
+    VERBATIM)
+  add_custom_target(morv_layer_includes DEPENDS ${stamp})
+  foreach(layer IN LISTS layers)
+    add_dependencies(${layer} morv_layer_includes)
+  endforeach()
 endfunction()
 
 # morv_codec_library(<name>)

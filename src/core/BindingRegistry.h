@@ -2,6 +2,7 @@
 // Every configuration class that binds its properties to a record, as the generic tests see it.
 // Entries are added while the program starts (by each class's RecordBinding) and only read after.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QList>
@@ -10,10 +11,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace GUI {
 

@@ -3,7 +3,7 @@
 // A value: equal when all three parts are equal, texts compared exactly and a missing text (null)
 // told apart from an empty one.
 
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QString>
 

@@ -6,13 +6,15 @@
 // name. The typed lists are live read-only views of the root's own lists: slot collections watch
 // them. Objects reach the root through a non-owning pointer: the root outlives everything it holds.
 
-#include "config/actions/ActionIndex.h"
 #include "core/EntryCodeRangeEntry.h"
+#include "core/Forward.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/TtsVoiceDefaults.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -73,9 +75,6 @@ class ITelephoneTemplate;
 } // namespace ConfigurationObjects
 
 // Commands
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects {
 
@@ -317,13 +316,10 @@ public:
     // Device actions: a device reads its own actions out of ActionList.
     /// The actions of ActionList naming device `deviceID` when it is given, else those naming the
     /// default-device type `inputType`; none when neither is given. In list order. A root keeps an
-    /// ActionIndex over its list to answer in time proportional to the answer; this body walks the
-    /// whole list.
+    /// ActionIndex over its list to answer in time proportional to the answer (ActionIndex::Scan
+    /// walks the whole list).
     virtual QList<std::shared_ptr<MorvAction>> DeviceActions(std::optional<qint32> deviceID,
-                                                             std::optional<Types::DeviceTypes> inputType)
-    {
-        return ActionIndex::Scan(ActionList().items(), deviceID, inputType);
-    }
+                                                             std::optional<Types::DeviceTypes> inputType) = 0;
 
     // Device supervision: the faults the controller reports as active, in arrival order. Devices
     // read it for their fault views; the root calls each device's FaultChanged when it changes.

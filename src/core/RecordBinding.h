@@ -34,6 +34,7 @@
 
 #include "core/BindingRegistry.h"
 #include "core/PropertyName.h"
+#include "core/Forward.h"
 #include "core/QivViewModelBase.h"
 
 #include <QMetaProperty>
@@ -53,10 +54,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace GUI {
 

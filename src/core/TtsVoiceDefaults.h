@@ -2,7 +2,7 @@
 // What a text-to-speech voice of a system reads while it has no value of its own. Each root keeps
 // its own, read from and written to its record.
 
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QtGlobal>
 

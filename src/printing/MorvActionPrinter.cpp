@@ -7,8 +7,8 @@
 #include "config/interfaces/IMorvTake.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "config/devices/interfaces/IDevice.h"
-#include "config/tools/SlotCollectionOf.h"
-#include "config/tools/TakeSlotWrapper.h"
+#include "config/tools/slots/SlotCollectionOf.h"
+#include "config/tools/slots/TakeSlotWrapper.h"
 #include "printing/PrinterRows.h"
 
 #include <QList>

@@ -8,20 +8,14 @@
 // printers read live configuration objects whose getters number objects without an ID and fill
 // value caches, so they cannot run beside the UI. Only the encoding and the file write run off it.
 
+#include "core/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-
-namespace Platform {
-class ILauncher;
-}
 
 namespace Views {
 

@@ -24,9 +24,9 @@ add_custom_command(
 set_source_files_properties(${_strings_gen}/ApplicationStringsAccessors.h ${_strings_gen}/ApplicationStringsAccessors.cpp
                             ${_strings_gen}/ApplicationStringsAccessorList.inc
   PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-target_sources(morv_model PRIVATE ${_strings_gen}/ApplicationStringsAccessors.h ${_strings_gen}/ApplicationStringsAccessors.cpp
-                                  ${_strings_gen}/ApplicationStringsAccessorList.inc)
-target_include_directories(morv_model PUBLIC ${CMAKE_BINARY_DIR}/generated)
+target_sources(morv_core PRIVATE ${_strings_gen}/ApplicationStringsAccessors.h ${_strings_gen}/ApplicationStringsAccessors.cpp
+                                 ${_strings_gen}/ApplicationStringsAccessorList.inc)
+target_include_directories(morv_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 # Uncompressed tables are read in place, without inflating a copy first.
 set_source_files_properties(${_strings_dir}/ApplicationStrings.qrc PROPERTIES AUTORCC_OPTIONS "--no-compress")

@@ -1,7 +1,6 @@
 #include "ReportParse.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "printing/Values.h"
-
-#include "core/types/Enumerations.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // A configuration root for tests: it offers the collections of the root interface from plain lists
 // the test fills in, and allocates IDs and entry codes by the root's own rules over those lists.
 
+#include "config/faults/DisplayFault.h"
 #include "support/FakeSipConfiguration.h"
 #include "config/actions/ActionIndex.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
-#include "core/DisplayFault.h"
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"

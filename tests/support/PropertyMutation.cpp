@@ -1,7 +1,12 @@
 #include "support/PropertyMutation.h"
 
 #include "config/stations/MicM33Colors.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 #include "model/records/TimeSpan.h"
 #include "model/records/DayOfWeek.h"
 

@@ -19,8 +19,12 @@
 //
 // UI thread only; the long work of each activation is queued on the dispatcher queue.
 
+#include "app/Forward.h"
 #include "app/entry/Activation.h"
 #include "app/entry/ShellServices.h"
+#include "core/Forward.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -31,19 +35,6 @@
 #include <QWidget>
 
 #include <memory>
-
-namespace Platform {
-class DispatcherQueue;
-class ServiceContainer;
-} // namespace Platform
-namespace Repositories {
-class IMorvContext;
-class IMorvMainWindow;
-class IMorvRepository;
-} // namespace Repositories
-namespace Views {
-class MainWindow;
-}
 
 namespace Shell {
 

@@ -5,6 +5,8 @@
 // its own contexts (ContextShell). Tests replace the online context, whose first contact needs a
 // controller.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
 #include "services/contexts/IMorvContext.h"
 #include "services/contexts/InMemoryMorvContext.h"
 
@@ -12,13 +14,6 @@
 #include <QString>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace Repositories {
-struct ContextShell;
-}
 
 namespace Shell {
 

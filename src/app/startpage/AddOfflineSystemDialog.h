@@ -3,22 +3,16 @@
 // M347 variant (ChkM347) and name (EdtDescription); OK is enabled once a kind and a sound card
 // are chosen.
 
+#include "app/Forward.h"
 #include "app/entry/ContextFactory.h"
 #include "app/startpage/AddSystemDialog.h"
+#include "services/Forward.h"
 
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-
-namespace Repositories {
-class IMorvRepository;
-}
-
-namespace ViewModels {
-class AddOfflineSystemViewModel;
-}
 
 namespace Views {
 

@@ -6,7 +6,7 @@
 // offline systems). A failure is reported as "Error adding system: " and the reason.
 
 #include "app/startpage/AddSystemViewModel.h"
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QStringList>
 

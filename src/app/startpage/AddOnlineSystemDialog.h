@@ -1,20 +1,14 @@
 #pragma once
 // "New Controller": the address of a controller to add (EdtIp); OK is enabled while it is one.
 
+#include "app/Forward.h"
 #include "app/entry/ContextFactory.h"
 #include "app/startpage/AddSystemDialog.h"
+#include "services/Forward.h"
 
 #include <memory>
 
 class QLineEdit;
-
-namespace Repositories {
-class IMorvRepository;
-}
-
-namespace ViewModels {
-class AddOnlineSystemViewModel;
-}
 
 namespace Views {
 

@@ -4,13 +4,10 @@
 // starts the command at the same time (the command goes on after the dialog is gone). A derived
 // dialog lays out and binds its fields.
 
+#include "app/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <memory>
-
-namespace ViewModels {
-class AddSystemViewModel;
-}
 
 namespace Views {
 

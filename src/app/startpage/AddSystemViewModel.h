@@ -8,6 +8,7 @@
 
 #include "app/entry/ContextFactory.h"
 #include "core/AsyncCommand.h"
+#include "services/Forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -15,10 +16,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace Repositories {
-class IMorvRepository;
-}
 
 namespace ViewModels {
 

@@ -16,6 +16,7 @@
 #include "app/entry/ShellServices.h"
 #include "core/AsyncCommand.h"
 #include "core/ObservableList.h"
+#include "services/Forward.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/IMorvContext.h"
 
@@ -26,10 +27,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace Repositories {
-class IMorvRepository;
-}
 
 namespace ViewModels {
 

@@ -8,7 +8,9 @@
 //
 // UI thread only.
 
+#include "app/Forward.h"
 #include "app/entry/ShellServices.h"
+#include "ui/Forward.h"
 
 #include <QWidget>
 
@@ -17,16 +19,6 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-
-namespace GUI {
-class ErrorBar;
-namespace DataGrid {
-class QivDataGrid;
-}
-} // namespace GUI
-namespace ViewModels {
-class MainViewModel;
-}
 
 namespace Views {
 

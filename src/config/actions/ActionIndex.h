@@ -13,7 +13,7 @@
 // UI thread only, like the list it watches.
 
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QHash>
 #include <QList>

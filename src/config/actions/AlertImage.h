@@ -5,6 +5,7 @@
 #include "config/interfaces/IAlertImage.h"
 #include "config/interfaces/IAlertImageCategory.h"
 #include "config/interfaces/IImageOwner.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
@@ -19,11 +20,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

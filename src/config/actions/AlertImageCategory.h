@@ -2,6 +2,7 @@
 // A visual-alert slot: signs and screens map one alert image to each. Slots 1 to 8 always exist.
 
 #include "config/interfaces/IAlertImageCategory.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
@@ -9,11 +10,6 @@
 #include "model/records/AlertImageCategory.h"
 
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -1,7 +1,7 @@
 #include "config/actions/AnnouncementClass.h"
 
 #include "config/actions/ObjectValidation.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/RangeAttribute.h"

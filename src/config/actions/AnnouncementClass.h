@@ -3,6 +3,7 @@
 // zones, flasher colour) that the controller applies to every announcement started with it.
 
 #include "config/interfaces/IAnnouncementClass.h"
+#include "core/Forward.h"
 #include "core/IMorv.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
@@ -14,11 +15,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -2,6 +2,7 @@
 // One row of the system's day/night schedule: for one day of the week, when day begins, when
 // night begins, and whether the row is in force.
 
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -10,11 +11,6 @@
 #include <QDateTime>
 
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -1,17 +1,13 @@
 #pragma once
 // One recipient of an e-mail list, as entered: any text is accepted.
 
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/EmailAddress.h"
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -5,6 +5,7 @@
 
 #include "config/actions/EmailAddress.h"
 #include "config/interfaces/IEmailList.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -15,11 +16,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

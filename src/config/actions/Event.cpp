@@ -4,7 +4,7 @@
 #include "config/actions/ImageDecoding.h"
 #include "config/actions/ObjectValidation.h"
 #include "config/controllers/ILocalMorvController.h"
-#include "config/tools/ColorHelper.h"
+#include "config/tools/colours/ColorHelper.h"
 #include "core/annotations/AllValidAttribute.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"

@@ -5,6 +5,7 @@
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IEvent.h"
 #include "config/interfaces/IImageOwner.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -19,11 +20,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

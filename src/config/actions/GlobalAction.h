@@ -4,6 +4,7 @@
 
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IGlobalAction.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -13,11 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -1,7 +1,7 @@
 #include "config/actions/MicPassword.h"
 
 #include "config/actions/ObjectValidation.h"
-#include "config/tools/ListExtensions.h"
+#include "config/tools/lists/ListExtensions.h"
 #include "core/ConsoleSettings.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"

@@ -7,6 +7,7 @@
 #include "config/stations/IMicM33Template.h"
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/telephone/ITelephoneTemplate.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -17,11 +18,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

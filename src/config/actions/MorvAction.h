@@ -11,10 +11,11 @@
 // The root and the owner are reached through non-owning pointers: both outlive the action (the owner
 // holds it, the root holds the owner).
 
-#include "config/tools/EmailListSlotWrapper.h"
-#include "config/tools/SlotCollectionOf.h"
-#include "config/tools/TakeSlotWrapper.h"
-#include "config/tools/ZoneGroupSlotWrapper.h"
+#include "config/tools/slots/EmailListSlotWrapper.h"
+#include "config/tools/slots/SlotCollectionOf.h"
+#include "config/tools/slots/TakeSlotWrapper.h"
+#include "config/tools/slots/ZoneGroupSlotWrapper.h"
+#include "core/Forward.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
@@ -22,7 +23,9 @@
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/annotations/ValidationResult.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/MorvAction.h"
 
 #include <QPointer>
@@ -30,11 +33,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

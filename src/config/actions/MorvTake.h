@@ -3,21 +3,17 @@
 // configuration by its ID, description, file name, duration and the text visual signs show.
 
 #include "config/interfaces/IMorvTake.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/MorvTake.h"
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -2,17 +2,13 @@
 // A zone group of another controller of the system, referred to inside a local zone group by the
 // controller's ID and the remote group's ID.
 
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/RemoteZoneGroup.h"
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -5,13 +5,14 @@
 
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IScheduledAction.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/ScheduledAction.h"
 #include "model/records/TimeSpan.h"
 
@@ -21,11 +22,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 
@@ -135,7 +131,6 @@ public:
     void SetAction(const ActionPtr& action);
     std::optional<qint32> ActionID() override { return m_s.actionID; }
     void SetActionID(const std::optional<qint32>& value) override;
-
 
     const GUI::ReadOnlyObservableList<ActionPtr>& Actions() override;
     void BuildActionSlots() override {}

@@ -1,8 +1,9 @@
 #pragma once
 // A receiver of the SNMP traps the controller sends for faults: address, port and community.
 
-#include "config/tools/IPv4Address.h"
 #include "config/interfaces/ISnmpEndpoint.h"
+#include "config/tools/ipv4/IPv4Address.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -11,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

@@ -2,6 +2,7 @@
 // A named group, with a short abbreviation, to which logins and devices are assigned by its ID.
 
 #include "config/interfaces/IUserGroup.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
@@ -11,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

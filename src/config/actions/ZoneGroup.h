@@ -6,6 +6,7 @@
 
 #include "config/actions/RemoteZoneGroup.h"
 #include "config/interfaces/IZoneGroup.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -17,11 +18,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 
@@ -55,7 +51,6 @@ public:
     /// `system` is a non-owning back-link: the root owns its zone groups.
     explicit ZoneGroup(IMorv* system);
     ZoneGroup(IMorv* system, qint32 id, const std::optional<QString>& description);
-
 
     /// Allocates the next free ID on the first read while unset.
     qint32 ID() override;

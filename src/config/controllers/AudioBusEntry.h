@@ -3,6 +3,7 @@
 // audio bus it is patched to. The controller makes and trims the entries to the router's size.
 
 #include "config/controllers/IAudioBusEntry.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -10,11 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

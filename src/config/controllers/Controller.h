@@ -4,8 +4,10 @@
 // `FromModel` turns a record into the controller of its kind; the root keeps them in its
 // `Controllers` list.
 
+#include "config/Forward.h"
 #include "config/controllers/IController.h"
 #include "config/interfaces/IIPv4Device.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -18,13 +20,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Controllers {
 
@@ -65,7 +60,6 @@ public:
     std::optional<Tools::IPv4Address> TypedIP() override;
     /// Stores a text other than the stored one (none differs from empty) and tracks the change.
     virtual void SetIpAddress(const std::optional<QString>& text);
-
 
     /// The root lets controllers share system numbers.
     bool IgnoreUniquenessCheck();

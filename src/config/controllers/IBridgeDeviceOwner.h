@@ -2,16 +2,13 @@
 // A controller of another system whose audio a bridge device of this system carries (a remote
 // controller, an M710 controller): the uniqueness rule of Dante bridges runs over them.
 
+#include "config/Forward.h"
 #include "config/controllers/IController.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Controllers {
 

@@ -2,14 +2,11 @@
 // A controller that lists devices as its own (the local controller, a stand-by system).
 
 #include "core/PropertyDeclaration.h"
+#include "config/Forward.h"
 
 #include <QList>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Controllers {
 

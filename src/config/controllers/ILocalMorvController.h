@@ -4,6 +4,7 @@
 // voices. It is a configuration object: devices follow the changes of its netmask and system
 // number through its PropertyChanged signal.
 
+#include "config/Forward.h"
 #include "config/controllers/IController.h"
 #include "config/controllers/IDeviceOwner.h"
 #include "config/controllers/IPrimaryController.h"
@@ -15,13 +16,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class TtsVoice;
-namespace Interfaces {
-class IAnnouncementClass;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Controllers {
 

@@ -3,8 +3,8 @@
 // controller fails. It may back up the local system (and then owns sound cards) and remote ones.
 
 #include "config/controllers/IController.h"
-#include "config/tools/IPv4Address.h"
 #include "core/PropertyDeclaration.h"
+#include "config/tools/ipv4/IPv4Address.h"
 
 #include <optional>
 

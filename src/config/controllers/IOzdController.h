@@ -2,17 +2,14 @@
 // A controller of the older OZD line sharing the system: CobraNet (or a CobraNet/Dante bridge)
 // carries its audio on the bundle it transmits; it may have a backup address.
 
+#include "config/Forward.h"
 #include "config/controllers/IController.h"
-#include "config/tools/IPv4Address.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "config/tools/ipv4/IPv4Address.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Controllers {
 

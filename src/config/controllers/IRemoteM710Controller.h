@@ -3,8 +3,8 @@
 // its address only.
 
 #include "config/controllers/IController.h"
-#include "config/tools/IPv4Address.h"
 #include "core/PropertyDeclaration.h"
+#include "config/tools/ipv4/IPv4Address.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A remote controller of the older M920 series, always reached over the digital audio bus.
 
+#include "config/Forward.h"
 #include "config/controllers/IAudioBusEntry.h"
 #include "config/controllers/IController.h"
 #include "core/PropertyDeclaration.h"
@@ -9,10 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Controllers {
 

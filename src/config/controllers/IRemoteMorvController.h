@@ -1,6 +1,7 @@
 #pragma once
 // The controller of another system of this product line that this system exchanges audio with.
 
+#include "config/Forward.h"
 #include "config/controllers/IAudioBusEntry.h"
 #include "config/controllers/IController.h"
 #include "core/PropertyDeclaration.h"
@@ -9,10 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Controllers {
 

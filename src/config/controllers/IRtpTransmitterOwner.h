@@ -3,15 +3,12 @@
 // ports.
 
 #include "config/controllers/IPrimaryController.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 
 #include <QList>
 
 #include <memory>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::Controllers {
 

@@ -2,15 +2,12 @@
 // The systems one stand-by controller watches, edited as one object.
 
 #include "config/controllers/IRemoteMorvSystem.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 
 #include <memory>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -1,19 +1,16 @@
 #pragma once
 // One text-to-speech voice of a controller.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class ILanguageEntry;
-}
 
 namespace ConfigurationObjects::Controllers {
 

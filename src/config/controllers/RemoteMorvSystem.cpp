@@ -1,6 +1,6 @@
 #include "config/controllers/RemoteMorvSystem.h"
 
-#include "config/tools/SortingHelper.h"
+#include "config/tools/ipv4/SortingHelper.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/IpAddressAttribute.h"

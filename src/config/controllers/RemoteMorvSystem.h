@@ -4,17 +4,13 @@
 // a system that is offline.
 
 #include "config/controllers/IRemoteMorvSystem.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/RemoteMorvSystem.h"
 
 #include <optional>
-
-namespace GUI {
-template <class O, class R>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 
@@ -36,7 +32,6 @@ class RemoteMorvSystem : public GUI::QivViewModelBase,
 public:
     /// At 0.0.0.0 with its sound card at 0.0.0.0, system 1, monitored and active.
     RemoteMorvSystem();
-
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 

@@ -2,7 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/controllers/IRtpTransmitterOwner.h"
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/IpAddressAttribute.h"

@@ -6,6 +6,7 @@
 
 #include "config/controllers/RtpTransmitter.h"
 #include "core/ChildListEdit.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 #include "core/RelayCommand.h"
 #include "model/records/RtpTransmitter.h"
@@ -14,10 +15,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class QivViewModelBase;
-}
 
 namespace ConfigurationObjects::Controllers {
 

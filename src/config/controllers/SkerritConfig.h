@@ -5,6 +5,7 @@
 
 #include "config/controllers/ISkerritConfig.h"
 #include "config/controllers/RemoteMorvSystem.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -15,11 +16,6 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
-
-namespace GUI {
-template <class O, class R>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects {
 

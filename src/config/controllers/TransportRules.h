@@ -2,20 +2,16 @@
 // What each controller kind offers as audio transports and which devices of this system may carry
 // its audio: tables by kind, asked against the root's sound card.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 
 #include <optional>
 #include <span>
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Controllers::TransportRules {
 

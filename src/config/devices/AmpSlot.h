@@ -4,25 +4,17 @@
 // zones of the frame, so its card decides which of them are in use.
 
 #include "config/devices/zones/IAmpSlot.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/AmpSlot.h"
 
 #include <QString>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

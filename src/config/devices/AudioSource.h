@@ -8,9 +8,11 @@
 #include "config/devices/Level.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
 #include "config/devices/zones/IAudioSource.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/AudioFeed.h"
 
 #include <QList>
@@ -19,15 +21,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

@@ -6,6 +6,7 @@
 #include "config/devices/LevelKeys.h"
 #include "config/devices/Zone.h"
 #include "config/devices/interfaces/IAudioZone.h"
+#include "core/Forward.h"
 // Equalisers (eq): the zone owns its output, line-out and sound-masking EQs.
 #include "config/devices/eq/interfaces/ILineoutEQOwner.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQOwner.h"
@@ -21,10 +22,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 
@@ -118,7 +115,6 @@ public:
     bool HasDuckLevel() { return hasLevelKey(LevelDuck); }
     bool HasVideoLevel() { return hasLevelKey(LevelVideo); }
     bool HasEmergencyOffset() { return HasOverallLevel() && !HasEmergencyLevel(); }
-
 
     std::optional<qint32> MonitorBundle() override;
     /// None picks index 0; a BGM channel its BgmIndex, a local choice its DeviceIndex.

@@ -3,7 +3,7 @@
 // range and start value of a new level, level names, the delay range and the monitor points. An
 // owner without a type, or with a type number that has no member, falls to the "any other" rows.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,11 +4,7 @@
 
 #include "config/devices/NoiseSensor.h"
 #include "config/devices/zones/IBrantisNoiseSensor.h"
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
+#include "core/Forward.h"
 
 namespace ConfigurationObjects::Devices {
 

@@ -4,6 +4,7 @@
 
 #include "config/devices/BrantisNoiseSensor.h"
 #include "config/devices/zones/IBrantisNoiseSensorGroup.h"
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/NoiseSensorGroup.h"
@@ -11,11 +12,6 @@
 #include <QList>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

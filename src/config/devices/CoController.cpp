@@ -6,7 +6,7 @@
 #include "core/annotations/IpAddressAttribute.h"
 #include "core/annotations/RequiredAttribute.h"
 
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 
 namespace ConfigurationObjects::Devices {
 

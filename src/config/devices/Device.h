@@ -13,6 +13,7 @@
 //
 // Child lists are owned by the device and handed out as read-only views.
 
+#include "config/Forward.h"
 #include "config/devices/CoController.h"
 #include "config/devices/endpoints/GlimsyPlaylist.h"
 #include "config/devices/interfaces/IAmpSlotOwner.h"
@@ -44,7 +45,9 @@
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 // Validation.
 #include "core/annotations/ValidationResult.h"
 // Noise sensors (ambient).
@@ -66,22 +69,6 @@
 #include <mutex>
 #include <optional>
 #include <utility>
-
-namespace ConfigurationObjects {
-class DisplayFault;
-class MorvAction;
-namespace Interfaces {
-class IAnnouncementClass;
-class IZoneGroup;
-} // namespace Interfaces
-namespace MicTemplates {
-class IMicM33Template;
-class ITouchMicTemplate;
-} // namespace MicTemplates
-namespace Controllers {
-class ILocalMorvController;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices {
 

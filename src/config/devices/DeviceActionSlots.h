@@ -15,7 +15,9 @@
 
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "config/Forward.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QHash>
 #include <QList>

@@ -5,8 +5,8 @@
 // Address texts are dotted IPv4 texts; "0.0.0.0" stands for no address. Texts that do not parse
 // are never an error: the rules skip them.
 
-#include "config/tools/IPv4Address.h"
-#include "core/types/Enumerations.h"
+#include "config/tools/ipv4/IPv4Address.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,7 +8,8 @@
 
 #include "config/devices/zones/IAudioSource.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // the texts its fault column shows. Pure rules over the fault list and a few facts of the device,
 // so the device and the tests share them.
 
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 
 #include <QList>
 #include <QLocale>

@@ -10,7 +10,8 @@
 //
 // UI thread only: the lazy allocations rely on two devices never allocating at once.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QtGlobal>
 

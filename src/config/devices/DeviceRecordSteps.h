@@ -16,6 +16,7 @@
 //
 // UI thread only, like the device.
 
+#include "core/Forward.h"
 #include "model/records/Device.h"
 
 #include <QByteArray>
@@ -23,15 +24,6 @@
 #include <QPair>
 
 #include <vector>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-template <class Record>
-struct BindingRow;
-template <class Record>
-struct RoundTrip;
-} // namespace GUI
 
 namespace ConfigurationObjects::Devices {
 

@@ -3,7 +3,7 @@
 // types carry each and the default a type stores on the first read. One table, looked up by one
 // function.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QtGlobal>
 

@@ -6,7 +6,8 @@
 //
 // The display names of the types are the enumeration's display annotations (EnumDisplayNames).
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 #include <QString>

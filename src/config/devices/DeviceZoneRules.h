@@ -4,7 +4,7 @@
 // type that has any of these; a type without a row (and a value with no member) needs no run, has
 // no zones of its own and makes none.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QtGlobal>
 

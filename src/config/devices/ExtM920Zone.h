@@ -4,6 +4,7 @@
 // of the device's own kind; the device keeps these in a list of their own.
 
 #include "config/devices/zones/IExtM920Zone.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -13,11 +14,6 @@
 #include <QList>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

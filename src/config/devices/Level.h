@@ -4,6 +4,7 @@
 // carry anything); every read brings it back into the range.
 
 #include "config/devices/interfaces/ILevel.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -13,11 +14,6 @@
 #include <QString>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

@@ -3,7 +3,7 @@
 // inputs of a TEBRO, the microphone of an IP loudspeaker. A device lists its levels in the order
 // of this table, whatever order they were added in.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,19 +3,16 @@
 // the inputs that can be) and how long it latches. The actions it fires are the owner's slot
 // actions with its logic ID, one for ON and one for OFF.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/ILogicInput.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 #include "model/records/LogicInput.h"
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Devices {
 

@@ -6,7 +6,8 @@
 // frame number read from a bad record cannot wrap round into another system's bundles.
 
 #include "config/devices/Device.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 

@@ -5,15 +5,12 @@
 
 #include "config/devices/Zone.h"
 #include "config/devices/interfaces/IRelayZone.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

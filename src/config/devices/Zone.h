@@ -3,21 +3,17 @@
 // whether it is in use, and its display texts. The zone kinds derive from it.
 
 #include "config/devices/interfaces/IZone.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/Zone.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

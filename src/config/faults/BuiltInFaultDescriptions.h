@@ -1,7 +1,9 @@
 #pragma once
 // The fault descriptions every configuration carries: the texts the console shows for the fault
 // numbers the controller reports, added after each load unless the catalogue holds the key already.
-#include "core/types/Enumerations.h"
+
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QList>
 #include <QString>

@@ -3,6 +3,7 @@
 // go by the keys and the kind, never by the text.
 
 #include "config/faults/interfaces/IFaultDescription.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -11,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Faults {
 

@@ -8,6 +8,7 @@
 #include "config/faults/FaultDescription.h"
 #include "config/faults/IFaultDescriptionManager.h"
 #include "core/ChildList.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -16,11 +17,6 @@
 
 #include <limits>
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Faults {
 

@@ -3,6 +3,7 @@
 // so the values are stored without notification and never make the key dirty.
 
 #include "config/faults/interfaces/IFaultTriggerKey.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -10,11 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Faults {
 

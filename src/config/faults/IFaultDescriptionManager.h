@@ -2,20 +2,14 @@
 // The fault catalogue of the root: five lists of fault descriptions by kind, the SNMP trap
 // endpoints, and what relay-zone triggers may name.
 
+#include "config/Forward.h"
 #include "config/faults/interfaces/IFaultDescription.h"
 #include "config/interfaces/ISnmpEndpoint.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 
 #include <QList>
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Faults {
 

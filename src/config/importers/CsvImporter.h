@@ -2,14 +2,12 @@
 // Adds devices to a configuration from a comma-separated list: one device per line, a header
 // naming the columns in any order, cells quoted or not. A row whose MAC address and type match a device
 // already there updates that device instead.
+#include "core/Forward.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Importers {
 

@@ -1,14 +1,11 @@
 #pragma once
 // What owns configured actions: the root, a device, an event, a global or a scheduled action.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-class MorvAction;
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // An announcement class as actions and devices see it.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 
@@ -8,10 +9,6 @@
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

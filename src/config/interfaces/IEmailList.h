@@ -1,7 +1,9 @@
 #pragma once
 // An e-mail list as actions see it.
 
+#include "config/Forward.h"
 #include "config/interfaces/ISlottable.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -10,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-class EmailAddress;
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // An event as actions and the root see it.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -12,10 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A global action as actions and the root see it.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 
@@ -8,10 +9,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -2,7 +2,7 @@
 // An object that owns IPv4 addresses (a device, a controller): the address checks before a save
 // read them all.
 
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 
 #include <QList>
 #include <QStringList>

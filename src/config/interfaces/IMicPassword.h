@@ -1,6 +1,8 @@
 #pragma once
 // A paging-station login as the root and the pages see it.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -9,17 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-namespace ConfigurationObjects::MicTemplates {
-class IMicM33Template;
-class ITouchMicTemplate;
-} // namespace ConfigurationObjects::MicTemplates
-namespace ConfigurationObjects::Telephone {
-class ITelephoneTemplate;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

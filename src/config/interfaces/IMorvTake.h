@@ -2,17 +2,14 @@
 // A recorded message, chime or telephone prompt as actions see it.
 
 #include "config/interfaces/ISlottable.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/TimeSpan.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

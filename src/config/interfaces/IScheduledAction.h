@@ -1,19 +1,16 @@
 #pragma once
 // A scheduled action as actions and the root see it.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

@@ -1,7 +1,9 @@
 #pragma once
 // A zone group as actions and devices see it.
 
+#include "config/Forward.h"
 #include "config/interfaces/ISlottable.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -10,15 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-class RemoteZoneGroup;
-} // namespace ConfigurationObjects
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Interfaces {
 

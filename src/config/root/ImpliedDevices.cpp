@@ -4,7 +4,7 @@
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/Device.h"
 #include "config/devices/interfaces/IDevice.h"
-#include "config/tools/IPAddressExtensions.h"
+#include "config/tools/ipv4/IPAddressExtensions.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
 

@@ -35,9 +35,9 @@
 #include "config/telephone/DialoutViewModel.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/SipConfiguration.h"
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 #include "core/DispatcherQueue.h"
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 
 #include <array>
 

@@ -11,6 +11,7 @@
 // Selections are view state: writing one raises its change, never dirties the root, and tells the
 // commands that depend on it (CommandStateChanged) to look again whether they can run.
 
+#include "config/actions/ActionIndex.h"
 #include "config/devices/interfaces/IDeviceListBatchHost.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/root/EntryCodeIndex.h"
@@ -19,13 +20,18 @@
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/ChildList.h"
 #include "core/EntryCodeRangeEntry.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/Morv.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -38,10 +44,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace Platform {
-class DispatcherQueue;
-}
 
 namespace ConfigurationObjects {
 

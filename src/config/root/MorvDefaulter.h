@@ -4,21 +4,14 @@
 // telephone interface's actions and the telephone menus that use them. Nothing the operator
 // configured is removed (the built-in menus' surplus keys excepted), and an object is added only
 // when no equal one exists.
+#include "config/Forward.h"
+#include "core/Forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QtGlobal>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-namespace ConfigurationObjects::Faults {
-class IFaultDescriptionManager;
-}
-namespace ConfigurationObjects::Telephone {
-class ITelephoneTemplate;
-}
 
 namespace ConfigurationObjects::Helpers {
 

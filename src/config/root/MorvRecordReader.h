@@ -7,9 +7,7 @@
 // parts read before it are replaced already, so the caller discards the root. The devices' action
 // refresh is off while the read runs and is put back however it ends. UI thread only.
 
-namespace Model {
-struct Morv;
-}
+#include "model/Forward.h"
 
 namespace ConfigurationObjects {
 

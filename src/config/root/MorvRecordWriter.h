@@ -7,9 +7,7 @@
 // written: a child that fails raises a RootRecordError naming the part and position, and the
 // caller's record stays as it was. UI thread only.
 
-namespace Model {
-struct Morv;
-}
+#include "model/Forward.h"
 
 namespace ConfigurationObjects {
 

@@ -26,7 +26,7 @@
 #include "config/stations/ITouchMicTemplatePage.h"
 #include "config/stations/touch/ActionIcon.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
-#include "config/tools/TakeSlotWrapper.h"
+#include "config/tools/slots/TakeSlotWrapper.h"
 
 #include <QHash>
 #include <QSet>

@@ -21,7 +21,7 @@
 #include "config/telephone/ISipConfiguration.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/sip/ITrunkConfiguration.h"
-#include "config/tools/IPAddressExtensions.h"
+#include "config/tools/ipv4/IPAddressExtensions.h"
 #include "core/annotations/AnnotationValidator.h"
 #include "logging/LocatedException.h"
 

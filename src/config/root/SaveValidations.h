@@ -9,7 +9,7 @@
 //
 // UI thread only (the objects' annotation validation reads them as they are).
 
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,8 @@
 // behind as orphans and the next save would delete it on the controller. It is reported once and
 // carries the text as its admission failure, so its validation stops the next save instead.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QString>
 

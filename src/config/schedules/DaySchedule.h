@@ -10,6 +10,7 @@
 #include "config/schedules/interfaces/IToneOwner.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "core/ChildList.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -21,11 +22,6 @@
 #include <QDateTime>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::ToneSchedules {
 

@@ -6,6 +6,7 @@
 #include "config/schedules/interfaces/IDayTemplate.h"
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "core/ChildList.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -13,11 +14,6 @@
 #include "model/records/DayTemplate.h"
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::ToneSchedules {
 

@@ -4,10 +4,11 @@
 
 #include "config/schedules/interfaces/ITone.h"
 #include "config/schedules/interfaces/IToneOwner.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/Tone.h"
 
 #include <QDateTime>
@@ -15,11 +16,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::ToneSchedules {
 

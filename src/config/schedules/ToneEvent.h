@@ -9,6 +9,7 @@
 #include "config/schedules/ToneChange.h"
 #include "config/schedules/interfaces/IDaySchedule.h"
 #include "config/schedules/interfaces/IToneEvent.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -18,11 +19,6 @@
 #include <QDateTime>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::ToneSchedules {
 

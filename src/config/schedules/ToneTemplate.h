@@ -8,6 +8,7 @@
 #include "config/schedules/interfaces/IToneTemplate.h"
 #include "config/schedules/interfaces/IToneTemplateOwner.h"
 #include "core/ChildList.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -20,11 +21,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::ToneSchedules {
 

@@ -1,13 +1,10 @@
 #pragma once
 // A touch-template button that runs a configured action.
 
+#include "config/Forward.h"
 #include "config/stations/ITouchMicTemplateObject.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

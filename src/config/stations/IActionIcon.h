@@ -2,9 +2,10 @@
 // One icon of a touch-template icon panel: a picture with a caption that starts a live
 // announcement, shows a web page or a camera feed.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QBrush>
 #include <QColor>
@@ -13,10 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

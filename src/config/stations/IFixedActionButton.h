@@ -1,13 +1,10 @@
 #pragma once
 // The fixed intercom or monitor button of an intercom/monitor page.
 
+#include "config/Forward.h"
 #include "config/stations/ITouchMicTemplateObject.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

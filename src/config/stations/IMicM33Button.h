@@ -3,6 +3,7 @@
 // two palette colours and one function (an action, an entry code, a scroll box or logout). The
 // button owns its scroll box; it reaches its template through a back-link.
 
+#include "config/Forward.h"
 #include "config/stations/MicM33ColorRecord.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
@@ -13,10 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

@@ -2,6 +2,7 @@
 // One choice of a button/LCD template's scroll box as editors and the preview see it: a text and
 // either an action or an entry code.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 
@@ -10,10 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

@@ -3,6 +3,7 @@
 // template owns its buttons and its LCD text table; it reaches the root through a back-link.
 
 #include "config/stations/MicM33ColorRecord.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -12,10 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

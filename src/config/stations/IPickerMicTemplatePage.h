@@ -1,7 +1,7 @@
 #pragma once
 // A touch-template page whose buttons take their destination from the picker beside them.
 
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 
 #include <QList>
 

@@ -2,16 +2,13 @@
 // A touch-screen paging-station template as logins, actions and its pages see it.
 
 #include "config/stations/ITouchMicTemplatePage.h"
+#include "core/Forward.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::MicTemplates {
 

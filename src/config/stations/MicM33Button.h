@@ -8,6 +8,7 @@
 
 #include "config/stations/IMicM33Button.h"
 #include "config/stations/MicM33ColorProperty.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -16,11 +17,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 

@@ -3,7 +3,7 @@
 // number plays no part), as the station's palette is shown.
 
 #include "config/stations/MicM33ColorRecord.h"
-#include "config/tools/ColorSorter.h"
+#include "config/tools/colours/ColorSorter.h"
 
 namespace ConfigurationObjects::MicTemplates::StationM33::Helpers {
 

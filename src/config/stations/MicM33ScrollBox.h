@@ -6,6 +6,7 @@
 #include "config/stations/IMicM33ScrollBox.h"
 #include "config/stations/MicM33ColorProperty.h"
 #include "core/ChildListEdit.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -15,11 +16,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 
@@ -60,7 +56,6 @@ public:
     ~MicM33ScrollBox() override;
 
     IMicM33Button* ParentButton() override { return m_parentButton; }
-
 
     const GUI::ReadOnlyObservableList<ItemPtr>& ScrollItems() override { return m_scrollItemsView; }
     void AddScrollItem(const ItemPtr& item) override;

@@ -3,6 +3,7 @@
 // the system or an entry code, never both.
 
 #include "config/stations/IMicM33ScrollItem.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -11,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 

@@ -11,6 +11,7 @@
 #include "config/stations/IMicM33Template.h"
 #include "config/stations/MicM33ColorProperty.h"
 #include "core/ChildListEdit.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -20,11 +21,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 

@@ -4,6 +4,7 @@
 // record carries the record's entries, which have no built-in text.
 
 #include "config/stations/IMicM33TextTableEntry.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -11,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 

@@ -7,6 +7,7 @@
 // their name only when they change (identity). The root outlives the view model; every connection
 // uses the view model as its context. UI thread only.
 
+#include "config/Forward.h"
 #include "core/RelayCommand.h"
 
 #include <QList>
@@ -15,14 +16,6 @@
 
 #include <memory>
 #include <variant>
-
-namespace ConfigurationObjects {
-class Morv;
-namespace MicTemplates {
-class IMicM33Template;
-class ITouchMicTemplate;
-} // namespace MicTemplates
-} // namespace ConfigurationObjects
 
 namespace ViewModels {
 

@@ -2,7 +2,9 @@
 // The system's SIP settings as devices and their SIP extensions see them.
 
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "config/Forward.h"
+#include "core/Forward.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QList>
 #include <QString>
@@ -10,24 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-namespace Tools {
-class IpLocation;
-}
-} // namespace GUI
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-class ISipExtension;
-} // namespace Devices::Interfaces
-namespace Telephone::Trunks {
-class ITrunkConfiguration;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Telephone {
 

@@ -2,8 +2,10 @@
 // One choice of a telephone menu as its template, the root and the telephone page see it: the key a
 // caller presses, the prompt that announces the choice, and either an action to run or a submenu.
 
+#include "config/Forward.h"
 #include "config/telephone/ITelephoneTemplateNodeOwner.h"
 #include "config/interfaces/IMorvTake.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
@@ -14,14 +16,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-}
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ConfigurationObjects::Telephone::Templates {
 

@@ -2,15 +2,12 @@
 // What holds a list of telephone menu nodes: a telephone menu template (its top-level menu) and every
 // node of its tree (its submenu).
 
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 
 #include <QtGlobal>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Telephone::Templates {
 

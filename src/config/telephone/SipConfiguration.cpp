@@ -7,6 +7,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/interfaces/IActionOwner.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/RecordBinding.h"
@@ -16,7 +17,6 @@
 #include "core/annotations/RegularExpressionAttribute.h"
 #include "core/annotations/RequiredAttribute.h"
 #include "core/annotations/ValidateObjectAttribute.h"
-#include "config/tools/IPv4Address.h"
 #include "core/types/ResourceType.h"
 
 #include <algorithm>

@@ -8,9 +8,11 @@
 // answers the mode's value; what is stored stays as entered, so switching to a trunk and back
 // finds the servers where they were. The record gets what the getters answer.
 
+#include "config/Forward.h"
 #include "config/telephone/ISipConfiguration.h"
 #include "config/telephone/sip/LocationState.h"
 #include "config/telephone/sip/TrunkConfiguration.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -26,18 +28,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class MorvAction;
-namespace Devices::Interfaces {
-class ISipExtensionOwner;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Telephone {
 

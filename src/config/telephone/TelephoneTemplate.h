@@ -14,6 +14,7 @@
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/ITelephoneTemplateNode.h"
 #include "config/telephone/TemplateNodeList.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
@@ -23,11 +24,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Telephone::Templates {
 
@@ -155,7 +151,6 @@ public:
     void setPrompt(TelephonePromptSlot slot, const TakePtr& take);
     /// The file name the record gave a slot that no take of the library carries; none otherwise.
     std::optional<QString> UnlistedPromptFile(TelephonePromptSlot slot) const { return m_unlistedPromptFiles[std::size_t(slot)]; }
-
 
     GUI::ViewModelList OwnedObjects() override { return m_nodes.Objects(); }
 

@@ -9,21 +9,18 @@
 
 #include "config/telephone/ITelephoneTemplateNode.h"
 #include "config/telephone/TemplateNodeList.h"
+#include "core/Forward.h"
 #include "core/IMorv.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "core/annotations/ValidationResult.h"
+#include "core/types/ActionEnumerations.h"
 
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Telephone::Templates {
 

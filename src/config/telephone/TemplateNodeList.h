@@ -9,16 +9,13 @@
 // was at BeginEdit, every level of it, also below a node removed during the edit.
 
 #include "config/telephone/ITelephoneTemplateNodeOwner.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "model/records/TelephoneTemplateNode.h"
 
 #include <functional>
 #include <optional>
-
-namespace GUI {
-class QivViewModelBase;
-}
 
 namespace ConfigurationObjects::Telephone::Templates {
 

@@ -2,7 +2,7 @@
 
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/PropertyValues.h"
-#include "model/records/TransferLimits.h"
+#include "core/types/CarriedText.h"
 
 #include <QDateTime>
 #include <QMetaProperty>
@@ -18,7 +18,7 @@ std::optional<QString> uncarriedValue(const QVariant& read)
 {
     const QVariant value = PropertyValues::ruleValue(read);
     if (value.metaType() == QMetaType::fromType<QString>())
-        return Model::TransferLimits::TextProblem(value.toString());
+        return Types::CarriedText::TextProblem(value.toString());
     std::optional<QDateTime> date;
     if (value.metaType() == QMetaType::fromType<QDateTime>())
         date = value.toDateTime();

@@ -1,4 +1,9 @@
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "core/types/EnumDisplayNames.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #pragma once
-#include "core/types/Enumerations.h"
+
+#include "core/types/AudioEnumerations.h"
 
 #include <QList>
 #include <QString>

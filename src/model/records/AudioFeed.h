@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 #include "model/records/EQ.h"
 #include "model/records/Level.h"
 #include "model/records/Record.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/AmpSlot.h"
 #include "model/records/AudioFeed.h"
 #include "model/records/ExternalM920Zone.h"

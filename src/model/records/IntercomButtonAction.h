@@ -1,5 +1,7 @@
 #pragma once
-#include "core/types/Enumerations.h"
+
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/AlertImage.h"
 #include "model/records/AlertImageCategory.h"
 #include "model/records/AnnouncementClass.h"

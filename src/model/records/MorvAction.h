@@ -1,5 +1,8 @@
 #pragma once
-#include "core/types/Enumerations.h"
+
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 #include <QString>

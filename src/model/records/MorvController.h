@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/AudioBusEntry.h"
 #include "model/records/RtpTransmitter.h"
 #include "model/records/TtsVoice.h"

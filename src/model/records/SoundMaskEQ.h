@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 #include "model/records/DateTime.h"
 #include "model/records/EQBand.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/TimeSpan.h"
 
 #include <QtGlobal>

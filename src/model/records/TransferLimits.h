@@ -6,6 +6,7 @@
 //   if (const auto problem = TransferLimits::TextProblem(text)) ...  // "the text holds U+0001, ..."
 //   if (!TransferLimits::IsCarriedDate(date)) ...                    // years 1 to 9999 only
 //   TransferLimits::Nesting<TelephoneTemplateNode> level;            // one level of a menu
+#include "core/types/CarriedText.h"
 #include "model/records/DateTime.h"
 
 #include <QByteArrayView>
@@ -15,7 +16,9 @@
 
 namespace Model {
 
-class TransferLimits {
+// The text rules (FirstUncarriedCharacter, DescribeCharacter, TextProblem, ...) are the core's
+// CarriedText: validation asks them too.
+class TransferLimits : public Types::CarriedText {
 public:
     // How deep a record may stand inside records of its own type (a telephone menu's levels).
     static constexpr int MaxNesting = 127;
@@ -23,12 +26,6 @@ public:
     // level) inside the root document, with room to spare.
     static constexpr int MaxElementDepth = 2 * MaxNesting + 6;
 
-    // The position of the first character neither form can carry, or -1: XML 1.0 has no way to
-    // write U+0000 to U+0008, U+000B, U+000C, U+000E to U+001F, U+FFFE and U+FFFF (not even as
-    // references), and UTF-8 none for an unpaired surrogate.
-    static qsizetype FirstUncarriedCharacter(QStringView text);
-    // The position of the first unpaired surrogate, or -1.
-    static qsizetype FirstUnpairedSurrogate(QStringView text);
     // One look at the bytes of a text: where it stops being well-formed UTF-8 (no overlong
     // forms, no surrogates, nothing past U+10FFFF); with `forXml` also the first character XML
     // forbids as it stands, and whether any character reference ("&#") needs a look once parsed.
@@ -40,11 +37,6 @@ public:
     };
     static Utf8Scan ScanUtf8(QByteArrayView text, bool forXml);
     static qsizetype FirstInvalidUtf8(QByteArrayView text) { return ScanUtf8(text, false).invalidAt; }
-    // "U+0001", or "the unpaired surrogate U+D800".
-    static QString DescribeCharacter(QStringView text, qsizetype at);
-    // "the text holds U+0001, which the configuration documents cannot carry"; none when the
-    // text can be carried.
-    static std::optional<QString> TextProblem(QStringView text);
 
     // Dates run from 0001-01-01 to 9999-12-31 23:59:59.9999999 in both forms.
     static constexpr qint64 MaxDateTicks = 3'155'378'975'999'999'999;

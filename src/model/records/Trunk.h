@@ -1,5 +1,6 @@
 #pragma once
-#include "core/types/Enumerations.h"
+
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/Ambient.h"
 #include "model/records/EQ.h"
 #include "model/records/FaultTriggerKey.h"

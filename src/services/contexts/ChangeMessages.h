@@ -11,18 +11,15 @@
 // Commands travel as XML text without a declaration, indented by two blanks per level.
 // Pure functions over configuration objects: call them on the UI thread.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 
 #include <functional>
 #include <pugixml.hpp>
 #include <vector>
-
-namespace ConfigurationObjects::Devices {
-class Device;
-}
 
 namespace Repositories {
 

@@ -13,6 +13,9 @@
 //
 // Lives on the UI thread; its timers are QTimers there (see Timing for their periods).
 
+#include "config/Forward.h"
+#include "model/Forward.h"
+#include "services/Forward.h"
 #include "services/contexts/ConnectedMorvContextEvents.h"
 #include "services/contexts/IConnectedMorvContext.h"
 #include "services/contexts/InMemoryMorvContext.h"
@@ -46,28 +49,6 @@
 #include <optional>
 
 class QNetworkAccessManager;
-
-namespace ConfigurationObjects::Devices {
-class Device;
-namespace Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects::Devices
-namespace ConfigurationObjects::MicTemplates::Touch {
-class TouchMicTemplate;
-}
-namespace Model {
-struct Morv;
-}
-namespace ViewModels {
-class DisplayAnnc;
-}
-namespace ConfigurationObjects::MicTemplates::Touch {
-class TouchMicTemplate;
-}
-namespace Model {
-struct Morv;
-}
 
 namespace Repositories {
 

@@ -8,18 +8,14 @@
 //
 // A value shared read-only by the contexts; used on the UI thread.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>
 #include <memory>
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace Platform {
-class IScreenSaverInhibitor;
-}
 
 namespace Repositories {
 

@@ -12,6 +12,7 @@
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
 #include "core/AsyncCommand.h"
 #include "core/ObservableList.h"
+#include "services/Forward.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -21,11 +22,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace Repositories {
-class IConnectedMorvContext;
-class IMorvContext;
-} // namespace Repositories
 
 namespace ViewModels {
 

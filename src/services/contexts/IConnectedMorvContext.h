@@ -10,11 +10,15 @@
 // otherwise, a failed call reports the offline message, sets State to Offline and fails the task.
 // Members stand in their declared order.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/Ambient.h"
 #include "model/records/FaultDescriptionManager.h"
 #include "model/records/MonitorTest.h"
+#include "services/Forward.h"
 #include "services/contexts/ConnectedMorvContextEvents.h"
 #include "services/soap/Authorization.h"
 #include "services/soap/XElement.h"
@@ -40,16 +44,6 @@
 #include <memory>
 #include <optional>
 
-namespace LiveFeed {
-class LiveDataFeed;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IGlimsyDevice;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace GUI {
-class RelayCommand;
-} // namespace GUI
 namespace ViewModels {
 /// One running announcement as the shell shows it.
 class DisplayAnnc;

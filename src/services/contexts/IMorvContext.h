@@ -8,7 +8,9 @@
 // Every member is called on the UI thread and every signal is raised there. Members stand in their
 // declared order.
 
-#include "core/types/Enumerations.h"
+#include "config/Forward.h"
+#include "core/Forward.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/EQ.h"
 #include "model/records/SoundMaskEQ.h"
 #include "services/contexts/ControllerState.h"
@@ -27,16 +29,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Interfaces {
-class IRemoteMorvSystem;
-}
-} // namespace ConfigurationObjects
-namespace GUI {
-class RelayCommand;
-}
 
 namespace Repositories {
 

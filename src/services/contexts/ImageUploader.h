@@ -13,6 +13,7 @@
 // reason). The stream is read to its end and left open; it and the context must outlive the
 // upload, or it ends as failed. An uploader that is destroyed first raises nothing.
 
+#include "services/Forward.h"
 #include "services/contexts/ImageUploadEventArgs.h"
 #include "services/soap/contracts/GenericResponse.h"
 
@@ -25,10 +26,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Helpers {
 

@@ -16,6 +16,8 @@
 // file is read and written there; configuration objects are touched only on the UI thread. One
 // upload and one download are open at a time; the pages run one transfer at a time.
 
+#include "core/Forward.h"
+#include "model/Forward.h"
 #include "services/contexts/IMorvContext.h"
 #include "services/contexts/MorvSettings.h"
 #include "services/soap/XElement.h"
@@ -28,13 +30,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-}
-namespace Model {
-struct Morv;
-}
 
 namespace Repositories {
 

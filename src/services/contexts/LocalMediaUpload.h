@@ -10,13 +10,11 @@
 //
 // Runs on the UI thread; the files are listed and read on pool threads.
 
+#include "config/Forward.h"
+
 #include <QCoro/QCoroTask>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class Morv;
-}
 
 namespace Repositories {
 

@@ -3,7 +3,7 @@
 // of its controller, kept in "settings.json" as {"SoundcardType":<number>} (the number of the
 // member, as the file has always held it; a member name is read as well).
 
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

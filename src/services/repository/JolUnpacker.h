@@ -15,6 +15,8 @@
 // document its reader refuses fails the whole reading with an error naming it. Pure work on values
 // and a new root: it runs on the UI thread, where the root's objects live.
 
+#include "config/Forward.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -22,10 +24,6 @@
 #include <pugixml.hpp>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class Morv;
-}
 
 namespace Repositories {
 

@@ -4,7 +4,8 @@
 // software update, time, network and levels. The contract declares more, which the console never calls.
 // One row per operation: its name and its parameters' names in order; the signature gives the
 // wire types (see SoapOperation).
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "services/soap/SoapOperation.h"
 #include "services/soap/XElement.h"
 #include "services/soap/contracts/ApplicationSettings.h"

@@ -14,7 +14,7 @@
 // Takes and images share the archive's one flat name space: a second entry of the same name and
 // bytes is carried once; one with other bytes is left out and named in `Written::LeftOut`.
 
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QByteArray>
 #include <QList>

@@ -16,6 +16,7 @@
 //
 // UI thread only; the periods and the computer's clock are the window's (MorvWindowServices).
 
+#include "services/Forward.h"
 #include "ui/mainwindow/MorvWindowServices.h"
 
 #include <QCoro/QCoroTask>
@@ -27,11 +28,6 @@
 
 #include <chrono>
 #include <optional>
-
-namespace Repositories {
-class IMorvContext;
-class IConnectedMorvContext;
-} // namespace Repositories
 
 namespace Views {
 

@@ -2,8 +2,8 @@
 
 #include "config/controllers/LocalMorvController.h"
 #include "config/root/Morv.h"
-#include "config/tools/IPAddressExtensions.h"
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPAddressExtensions.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "logging/Logger.h"

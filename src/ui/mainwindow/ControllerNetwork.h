@@ -10,6 +10,8 @@
 //
 // UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
 #include "services/soap/contracts/NetworkDescription.h"
 
 #include <QCoro/QCoroTask>
@@ -20,14 +22,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace Repositories {
-class IMorvContext;
-class IConnectedMorvContext;
-} // namespace Repositories
 
 namespace Views {
 

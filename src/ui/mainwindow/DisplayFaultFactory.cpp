@@ -1,6 +1,6 @@
 #include "ui/mainwindow/DisplayFaultFactory.h"
 
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 
 namespace Views {
 

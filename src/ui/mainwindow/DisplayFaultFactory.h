@@ -2,13 +2,10 @@
 // The fault record the console shows, built from a fault message of the live feed.
 
 #include "LiveFeed/FeedMessages/LiveFaultMessage.h"
+#include "config/Forward.h"
+#include "core/Forward.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class DisplayFault;
-class IMorv;
-} // namespace ConfigurationObjects
 
 namespace Views {
 

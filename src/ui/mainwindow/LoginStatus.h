@@ -5,6 +5,7 @@
 // on the UI thread, so an event raised in the middle of the context's own work is shown once that
 // work is done. Offline it shows the sign-in controls, and its buttons do nothing.
 
+#include "services/Forward.h"
 #include "services/contexts/IMorvContext.h"
 
 #include <QCoro/QCoroTask>
@@ -15,10 +16,6 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
-
-namespace Repositories {
-class IConnectedMorvContext;
-}
 
 namespace Views {
 

@@ -1,10 +1,10 @@
 #include "ui/mainwindow/MorvMainWindow.h"
 
 #include "config/controllers/ILocalMorvController.h"
+#include "config/faults/DisplayFault.h"
 #include "config/faults/IFaultDescriptionManager.h"
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
-#include "core/DisplayFault.h"
 #include "core/Messages.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"

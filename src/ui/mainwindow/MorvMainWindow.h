@@ -20,7 +20,9 @@
 // runs after them, and every coroutine stops at its next step once the window is gone.
 
 #include "platform/IMediaPlayer.h"
+#include "services/Forward.h"
 #include "services/contexts/IMorvMainWindow.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 #include "ui/mainwindow/MorvWindowServices.h"
 
@@ -39,23 +41,6 @@ class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
-
-namespace Controls::Page {
-class PageNavigator;
-}
-namespace GUI {
-class ErrorBar;
-class StatusFadeBox;
-class WindowMessageHandlers;
-} // namespace GUI
-
-namespace LiveFeed::FeedMessages {
-class LiveAnnouncementMessage;
-class LiveFaultMessage;
-} // namespace LiveFeed::FeedMessages
-namespace ViewModels {
-class DisplayAnnc;
-}
 
 namespace Views {
 

@@ -4,7 +4,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/root/Morv.h"
 #include "config/root/SaveValidations.h"
-#include "config/tools/IPAddressExtensions.h"
+#include "config/tools/ipv4/IPAddressExtensions.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "core/helpers/DialogExtensions.h"

@@ -14,8 +14,10 @@
 // SaveAsync gives whether the context saved; Save starts the same run and forgets it. UI thread
 // only; the run stops at its next step once the window or the context is gone.
 
-#include "config/tools/IPv4Address.h"
+#include "config/Forward.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/IContentDialogHost.h"
+#include "services/Forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -23,13 +25,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Views {
 

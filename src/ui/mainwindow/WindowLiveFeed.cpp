@@ -2,11 +2,11 @@
 
 #include "LiveFeed/LiveDataFeed.h"
 #include "config/controllers/ILocalMorvController.h"
+#include "config/faults/DisplayFault.h"
 #include "config/root/Morv.h"
 #include "config/schedules/DaySchedule.h"
 #include "config/schedules/ToneEvent.h"
 #include "core/AsyncExtensions.h"
-#include "core/DisplayFault.h"
 #include "core/Messages.h"
 #include "logging/Logger.h"
 #include "services/contexts/IConnectedMorvContext.h"

@@ -18,6 +18,7 @@
 #include "LiveFeed/FaultMessageReceivedEventArgs.h"
 #include "LiveFeed/ScheduledToneMessageReceivedEventArgs.h"
 #include "LiveFeed/SkerritMessageReceivedEventArgs.h"
+#include "services/Forward.h"
 #include "ui/mainwindow/MorvWindowServices.h"
 
 #include <QCoro/QCoroTask>
@@ -31,14 +32,6 @@
 #include <optional>
 #include <variant>
 #include <vector>
-
-namespace ViewModels {
-class DisplayAnnc;
-}
-namespace Repositories {
-class IMorvContext;
-class IConnectedMorvContext;
-} // namespace Repositories
 
 namespace Views {
 

@@ -5,15 +5,12 @@
 // that is not built yet is a PlaceholderPage with the row's title. A later page replaces its row's
 // type and factory.
 
+#include "ui/Forward.h"
+
 #include <QMetaObject>
 #include <QString>
 
 #include <span>
-
-namespace Controls::Page {
-class PageNavigator;
-class QivPageBase;
-} // namespace Controls::Page
 
 namespace Views {
 

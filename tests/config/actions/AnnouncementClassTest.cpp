@@ -1,6 +1,6 @@
 #include "config/actions/AnnouncementClass.h"
 
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "core/annotations/AnnotationValidator.h"
 #include "support/FakeMorv.h"
 #include "support/RecordCompare.h"

@@ -1,7 +1,7 @@
 // A device's view of the system's active faults and its supervision settings.
 #include "DeviceFixture.h"
 
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 
 #include <QLocale>
 

@@ -5,8 +5,9 @@
 
 #include "core/IMorv.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 #include "core/types/ResourceType.h"
+#include "core/types/SystemEnumerations.h"
 
 #include <QList>
 #include <QStringList>

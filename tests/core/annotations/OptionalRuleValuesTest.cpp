@@ -66,13 +66,17 @@ TEST(OptionalRuleValues, EveryEnumerationIsCovered)
     QSet<QByteArray> unwrapped;
     for (const QMetaType& type : GUI::OptionalValues::Types())
         unwrapped.insert(type.name());
-    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
-        const QMetaEnum meta = Types::staticMetaObject.enumerator(e);
-        const QByteArray optional = QByteArray("std::optional<Types::") + meta.enumName() + '>';
-        EXPECT_TRUE(unwrapped.contains(optional)) << optional.toStdString();
-        if (meta.isFlag()) {
-            const QByteArray flags = QByteArray("std::optional<QFlags<Types::") + meta.enumName() + ">>";
-            EXPECT_TRUE(unwrapped.contains(flags)) << flags.toStdString();
+    // The type names carry the subject's namespace: std::optional<Types::DeviceEnumerations::DeviceTypes>.
+    for (const QMetaObject* scope : Types::EnumerationScopes) {
+        for (int e = 0; e < scope->enumeratorCount(); ++e) {
+            const QMetaEnum meta = scope->enumerator(e);
+            const QByteArray qualified = QByteArray(meta.scope()) + "::" + meta.enumName();
+            const QByteArray optional = "std::optional<" + qualified + '>';
+            EXPECT_TRUE(unwrapped.contains(optional)) << optional.toStdString();
+            if (meta.isFlag()) {
+                const QByteArray flags = "std::optional<QFlags<" + qualified + ">>";
+                EXPECT_TRUE(unwrapped.contains(flags)) << flags.toStdString();
+            }
         }
     }
 }

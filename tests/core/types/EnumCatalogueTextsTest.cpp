@@ -1,5 +1,5 @@
 // The shared enumerations against the real string catalogue.
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 #include "core/types/EnumDisplayNames.h"
 #include "core/types/Enumerations.h"
 #include "strings/ApplicationStrings.h"
@@ -15,19 +15,22 @@ namespace {
 TEST(EnumCatalogueTexts, EveryDisplayKeyIsInTheCatalogue)
 {
     QStringList unannotated;
-    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
-        const QMetaEnum meta = Types::staticMetaObject.enumerator(e);
-        for (int i = 0; i < meta.keyCount(); ++i) {
-            const auto key = EnumDisplayNames::displayKey(meta, meta.value(i));
-            if (!key) {
-                unannotated.append(QString::fromLatin1(meta.enumName()) + "::" + meta.key(i));
-                continue;
+    for (const QMetaObject* scope : Types::EnumerationScopes) {
+        for (int e = 0; e < scope->enumeratorCount(); ++e) {
+            const QMetaEnum meta = scope->enumerator(e);
+            for (int i = 0; i < meta.keyCount(); ++i) {
+                const auto key = EnumDisplayNames::displayKey(meta, meta.value(i));
+                if (!key) {
+                    unannotated.append(QString::fromLatin1(meta.enumName()) + "::" + meta.key(i));
+                    continue;
+                }
+                EXPECT_FALSE(Types::ApplicationStrings::GetString(*key, QString("")).isNull())
+                    << meta.enumName() << "::" << meta.key(i) << " names the missing key " << key->toStdString();
             }
-            EXPECT_FALSE(Types::ApplicationStrings::GetString(*key, QString("")).isNull())
-                << meta.enumName() << "::" << meta.key(i) << " names the missing key " << key->toStdString();
         }
     }
-    const QStringList expected{
+    // In any order: the enumerations are walked subject by subject.
+    QStringList expected{
         "DeviceTypes::ZoneMixerA", "DeviceTypes::ZoneMixerB", "ExternalPointsConfiguration::None",
         "ExternalPointsConfiguration::MonPointsA", "ExternalPointsConfiguration::MonPointsB", "BellStatus::Error",
         "BellStatus::Scheduled", "BellStatus::Played", "BellStatus::Skipped", "BellStatus::Waiting",
@@ -35,6 +38,8 @@ TEST(EnumCatalogueTexts, EveryDisplayKeyIsInTheCatalogue)
         // Device supervision: the methods show as their member names.
         "ExternalSupervisionMethod::Ping", "ExternalSupervisionMethod::QIVNet", "ExternalSupervisionMethod::SNMP",
     };
+    unannotated.sort();
+    expected.sort();
     EXPECT_EQ(unannotated, expected);
 }
 

@@ -1,7 +1,11 @@
 // What the user interface shows for enumeration values, with a small stand-in for the catalogue.
 #include "core/helpers/EnumDataProvider.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "core/types/EnumDisplayNames.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
+#include "core/types/SystemEnumerations.h"
 
 #include "support/TextTable.h"
 

@@ -95,11 +95,13 @@ const std::vector<Enumeration> enumerations = {
 
 TEST(Enumerations, MembersCarryTheirListedValues)
 {
-    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
-        const QByteArray name = Types::staticMetaObject.enumerator(e).enumName();
-        EXPECT_TRUE(std::any_of(enumerations.begin(), enumerations.end(),
-                                [&](const Enumeration& listed) { return name == listed.meta.enumName(); }))
-            << name.toStdString() << " has no row";
+    for (const QMetaObject* scope : Types::EnumerationScopes) {
+        for (int e = 0; e < scope->enumeratorCount(); ++e) {
+            const QByteArray name = scope->enumerator(e).enumName();
+            EXPECT_TRUE(std::any_of(enumerations.begin(), enumerations.end(),
+                                    [&](const Enumeration& listed) { return name == listed.meta.enumName(); }))
+                << name.toStdString() << " has no row";
+        }
     }
     for (const auto& [meta, isFlag, members] : enumerations) {
         ASSERT_TRUE(meta.isValid());
@@ -117,13 +119,15 @@ TEST(Enumerations, MembersCarryTheirListedValues)
 // share a value or a name, in any letter case.
 TEST(Enumerations, EveryMemberRoundTripsThroughItsStoredForm)
 {
-    for (int e = 0; e < Types::staticMetaObject.enumeratorCount(); ++e) {
-        const QMetaEnum meta = Types::staticMetaObject.enumerator(e);
-        for (int i = 0; i < meta.keyCount(); ++i) {
-            const QString name = QString::fromLatin1(meta.key(i));
-            EXPECT_EQ(EnumNames::nameOf(meta, meta.value(i)), name) << meta.enumName();
-            EXPECT_EQ(EnumNames::valueOf(meta, name, false), meta.value(i)) << meta.enumName() << "::" << meta.key(i);
-            EXPECT_EQ(EnumNames::valueOf(meta, name.toLower(), true), meta.value(i)) << meta.enumName() << "::" << meta.key(i);
+    for (const QMetaObject* scope : Types::EnumerationScopes) {
+        for (int e = 0; e < scope->enumeratorCount(); ++e) {
+            const QMetaEnum meta = scope->enumerator(e);
+            for (int i = 0; i < meta.keyCount(); ++i) {
+                const QString name = QString::fromLatin1(meta.key(i));
+                EXPECT_EQ(EnumNames::nameOf(meta, meta.value(i)), name) << meta.enumName();
+                EXPECT_EQ(EnumNames::valueOf(meta, name, false), meta.value(i)) << meta.enumName() << "::" << meta.key(i);
+                EXPECT_EQ(EnumNames::valueOf(meta, name.toLower(), true), meta.value(i)) << meta.enumName() << "::" << meta.key(i);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // Every record of the action, event, schedule, zone-group, message, e-mail, login, user-group,
 // image and SNMP families survives JSON and XML unchanged.
+#include "core/types/AudioEnumerations.h"
 #include "model/json/Json.h"
 #include "model/xml/actions/AlertImageCategoryXmlSerializer.h"
 #include "model/xml/actions/AlertImageXmlSerializer.h"

@@ -4,9 +4,9 @@
 
 #include "support/Screenshots.h"
 
+#include "config/faults/DisplayFault.h"
 #include "config/faults/FaultDescription.h"
 #include "config/faults/FaultDescriptionManager.h"
-#include "core/DisplayFault.h"
 #include "ui/framework/ErrorBar.h"
 #include "ui/mainwindow/HelpFiles.h"
 #include "ui/mainwindow/MainWindowHeader.h"

@@ -3,9 +3,9 @@
 #include "ui/mainwindow/WindowFixture.h"
 
 #include "config/devices/Device.h"
+#include "config/faults/DisplayFault.h"
 #include "config/faults/FaultDescription.h"
 #include "config/faults/FaultDescriptionManager.h"
-#include "core/DisplayFault.h"
 #include "support/Screenshots.h"
 #include "ui/framework/ErrorBar.h"
 #include "ui/framework/page/PageNavigator.h"

@@ -5,10 +5,10 @@
 
 #include "LiveFeed/LiveDataFeed.h"
 #include "config/controllers/MorvSkerrit.h"
+#include "config/faults/DisplayFault.h"
 #include "config/schedules/DaySchedule.h"
 #include "config/schedules/Tone.h"
 #include "config/schedules/ToneEvent.h"
-#include "core/DisplayFault.h"
 #include "support/FakeController.h"
 #include "support/FakeHubs.h"
 #include "ui/mainwindow/MainWindowHeader.h"

@@ -7,6 +7,7 @@
 // (ScalingConstant 1.0 … 3.0, SensorThreshold 50 … 100, LimitGainRange 0 … 20).
 
 #include "config/devices/ambient/interfaces/IAmbient.h"
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Ambient.h"
@@ -15,15 +16,6 @@
 
 #include <optional>
 #include <vector>
-
-namespace GUI {
-template <class Record>
-struct BindingRow;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices::Ambient {
 

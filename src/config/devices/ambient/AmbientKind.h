@@ -1,11 +1,9 @@
 #pragma once
 // Which ambient-noise control a zone's device gives its zones.
 
-#include <QtGlobal>
+#include "config/Forward.h"
 
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
+#include <QtGlobal>
 
 namespace ConfigurationObjects::Devices::Ambient {
 

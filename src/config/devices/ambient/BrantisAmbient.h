@@ -10,11 +10,7 @@
 #include "config/devices/ambient/AmbientBase.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbient.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbientOwner.h"
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
+#include "core/Forward.h"
 
 namespace ConfigurationObjects::Devices::Ambient {
 

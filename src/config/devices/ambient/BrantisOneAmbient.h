@@ -7,20 +7,13 @@
 // An edit snapshot keeps which channel sensors the list holds and in which order; their values
 // and the tuning values are the base's business.
 
+#include "config/Forward.h"
 #include "config/devices/ambient/AmbientBase.h"
 #include "config/devices/ambient/interfaces/IBrantisOneAmbient.h"
 #include "config/devices/ambient/interfaces/IBrantisOneAmbientOwner.h"
+#include "core/Forward.h"
 
 #include <QList>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects::Devices {
-class BrantisOneNoiseSensor;
-}
 
 namespace ConfigurationObjects::Devices::Ambient {
 

@@ -5,11 +5,7 @@
 
 #include "config/devices/ambient/AmbientBase.h"
 #include "config/devices/ambient/interfaces/ICrovelAmbient.h"
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
+#include "core/Forward.h"
 
 namespace ConfigurationObjects::Devices::Ambient {
 

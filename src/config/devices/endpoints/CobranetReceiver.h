@@ -4,6 +4,7 @@
 
 #include "config/devices/endpoints/ICobranetReceiver.h"
 #include "config/devices/interfaces/ICobranetReceiverOwner.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -11,11 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

@@ -5,6 +5,7 @@
 
 #include "config/devices/endpoints/ICobranetTransmitter.h"
 #include "config/devices/interfaces/ICobranetTransmitterOwner.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -13,11 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

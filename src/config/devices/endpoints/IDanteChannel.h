@@ -1,6 +1,7 @@
 #pragma once
 // The transmit and receive channels of a Dante module, and the module as their owner.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 
@@ -9,10 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

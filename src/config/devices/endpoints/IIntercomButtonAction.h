@@ -1,19 +1,16 @@
 #pragma once
 // One of the four intercom buttons of an endpoint group.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class IEvent;
-class IGlobalAction;
-} // namespace ConfigurationObjects::Interfaces
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

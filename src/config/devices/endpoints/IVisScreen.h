@@ -1,6 +1,7 @@
 #pragma once
 // A screen of a visual information sign.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -10,10 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -6,6 +6,7 @@
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
+#include "core/types/TelephoneEnumerations.h"
 #include "strings/ApplicationStrings.h"
 
 #include <QRegularExpression>

@@ -4,23 +4,16 @@
 // action. Each button record repeats the device's intercom class and acknowledgement tone.
 
 #include "config/devices/endpoints/IIntercomButtonAction.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
+#include "core/types/TelephoneEnumerations.h"
 #include "model/records/IntercomButtonAction.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

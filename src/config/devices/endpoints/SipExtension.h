@@ -12,6 +12,7 @@
 #include "config/devices/interfaces/ISipExtension.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/telephone/ISipConfiguration.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -21,11 +22,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

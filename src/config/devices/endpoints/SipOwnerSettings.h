@@ -4,7 +4,8 @@
 
 #include "config/telephone/ISipConfiguration.h"
 #include "core/IMorv.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <optional>
 

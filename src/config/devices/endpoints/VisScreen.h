@@ -10,6 +10,7 @@
 #include "config/devices/DeviceAlertImageEntry.h"
 #include "config/devices/endpoints/IVisScreen.h"
 #include "config/devices/endpoints/VisScreenMessage.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -21,11 +22,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

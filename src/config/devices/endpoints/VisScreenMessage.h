@@ -3,6 +3,7 @@
 // set reads as its default and is kept from then on, so what the sign was sent stays what is saved.
 
 #include "config/devices/endpoints/IVisScreenMessage.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -10,11 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices {
 

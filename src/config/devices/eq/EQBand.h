@@ -5,6 +5,7 @@
 
 #include "config/devices/eq/EQRules.h"
 #include "config/devices/eq/interfaces/IEQBand.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -16,11 +17,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices::EQ {
 

@@ -5,6 +5,7 @@
 
 #include "config/devices/eq/EQBand.h"
 #include "config/devices/eq/interfaces/IEQObject.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -12,11 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Devices::EQ {
 

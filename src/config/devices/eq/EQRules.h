@@ -4,17 +4,14 @@
 // answers as the owner of its EQs, and the centre frequencies of the sound-masking bands. A
 // missing device, a device without a type and a type number without a member match no row.
 
-#include "core/types/Enumerations.h"
+#include "config/Forward.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QColor>
 #include <QList>
 
 #include <array>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Devices::EQ {
 

@@ -2,13 +2,16 @@
 // A configured device as the rest of the configuration sees it. The device class and the stub
 // device implement it; the members keep the device's own order.
 
+#include "config/Forward.h"
 #include "config/devices/endpoints/IDanteModule.h"
 #include "config/devices/endpoints/IIntercomButtonAction.h"
 #include "config/interfaces/IIPv4Device.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "model/Forward.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,19 +19,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-namespace Model::Devices {
-struct Device;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-class MorvAction;
-namespace Interfaces {
-class IMorvTake;
-class IUserGroup;
-} // namespace Interfaces
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

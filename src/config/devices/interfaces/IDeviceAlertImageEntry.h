@@ -1,6 +1,8 @@
 #pragma once
 // The alert image a sign's screen shows for one alert-image category.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 
@@ -8,14 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Interfaces {
-class IAlertImage;
-class IAlertImageCategory;
-} // namespace Interfaces
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -1,14 +1,11 @@
 #pragma once
 // A display speaker that plays playlists for alert-image categories.
 
+#include "config/Forward.h"
 #include "config/devices/endpoints/GlimsyPlaylist.h"
 #include "core/ObservableList.h"
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices {
-class GlimsyPlaylistMapping;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -2,6 +2,7 @@
 // The speaker-line monitor test of a device: its test runs (one test tone each) and, on frames with
 // a monitor-point expansion, the expansion's external points.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -9,10 +10,6 @@
 #include <QStringList>
 
 #include <memory>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -3,7 +3,7 @@
 
 #include "config/devices/interfaces/IMonitorTest.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <memory>
 #include <optional>

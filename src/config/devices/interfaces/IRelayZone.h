@@ -2,20 +2,16 @@
 // A relay output of a logic or relay device. With fault trigger keys it follows those faults and
 // is no ordinary zone (not in use, with an activation type); the all-call list leaves these out.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Faults::Interfaces {
-class IFaultDescription;
-class IFaultTriggerKey;
-} // namespace ConfigurationObjects::Faults::Interfaces
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -3,22 +3,13 @@
 // the root see it.
 
 #include "core/PropertyDeclaration.h"
+#include "config/Forward.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-namespace Interfaces {
-class IMorvTake;
-}
-namespace Telephone {
-class ITelephoneTemplate;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

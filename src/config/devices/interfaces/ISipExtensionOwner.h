@@ -3,6 +3,7 @@
 // tells them the SIP settings that apply to it.
 
 #include "config/devices/interfaces/ISipExtension.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 
 #include <QList>
@@ -10,14 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI::Tools {
-class IpLocation;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -3,6 +3,7 @@
 // to one zone of the frame.
 
 #include "config/devices/interfaces/IBrantisMonitorPoint.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -12,15 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

@@ -7,6 +7,7 @@
 // Every test lives on the UI thread; nothing here takes a lock.
 
 #include "config/devices/interfaces/IMonitorTest.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -18,15 +19,6 @@
 #include <QStringList>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

@@ -3,7 +3,7 @@
 // frequency reads, which runs keep a level, a schedule or fixed times, and how a deviation is
 // judged. A test outside any device, or a device without a type, is of no family.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/TimeSpan.h"
 
 #include <QStringList>

@@ -6,6 +6,7 @@
 // Every entry lives on the UI thread; the last selected entry is one for the whole application.
 
 #include "config/devices/interfaces/IMonitorTestSubEntry.h"
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 
@@ -13,10 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ConfigurationObjects::Devices {
 

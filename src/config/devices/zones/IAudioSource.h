@@ -5,20 +5,16 @@
 // Inputs are numbered by DeviceIndex: 1 … n are the device's inputs, 0 is the "None..." choice of
 // a BGM listener, -1, -2, … are its local inputs offered to its zones as background music.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::EQ::Interfaces {
-class IEQObject;
-class ISoundMaskEQObject;
-} // namespace ConfigurationObjects::Devices::EQ::Interfaces
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -4,15 +4,12 @@
 
 #include "config/devices/zones/INoiseSensor.h"
 #include "core/PropertyDeclaration.h"
+#include "core/Forward.h"
 
 #include <QList>
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class QivViewModelBase;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

@@ -1,11 +1,8 @@
 #pragma once
 // One of the eight ambient sensor inputs of a Dusko zone processor.
 
+#include "config/Forward.h"
 #include "config/devices/zones/INoiseSensor.h"
-
-namespace ConfigurationObjects::Devices::Ambient::Interfaces {
-class ICrovelNoiseSensorOwner;
-}
 
 namespace ConfigurationObjects::Devices::Interfaces {
 

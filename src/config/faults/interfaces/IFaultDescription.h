@@ -2,17 +2,15 @@
 // One entry of the fault catalogue: a text for a fault code, keyed by as much of (device type,
 // device, fault type, fault number) as its kind needs.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Faults {
 

@@ -2,15 +2,12 @@
 // One fault a relay zone follows: device type, device, fault type and fault number, each optional
 // (an absent value leaves that part open).
 
+#include "config/Forward.h"
 #include "config/faults/interfaces/IFaultDescription.h"
 #include "core/IQivViewModelBase.h"
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IRelayZone;
-}
 
 namespace ConfigurationObjects::Faults::Interfaces {
 

@@ -1,19 +1,12 @@
 #pragma once
 // The tone plan of one calendar date, as its day templates and tone changes see it.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 
 #include <QDate>
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-
-namespace ConfigurationObjects::ToneSchedules {
-class DayTemplate;
-class Tone;
-} // namespace ConfigurationObjects::ToneSchedules
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

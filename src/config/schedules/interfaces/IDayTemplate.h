@@ -1,15 +1,12 @@
 #pragma once
 // A tone template applied on one date, with that date's changes to its tones.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 
 #include <memory>
-
-namespace ConfigurationObjects::ToneSchedules {
-class ToneChange;
-}
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // One bell: a time of day at which a take or a chime plays to a zone group.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 #include "model/records/TimeSpan.h"
@@ -8,11 +9,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class IMorvTake;
-class IZoneGroup;
-} // namespace ConfigurationObjects::Interfaces
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

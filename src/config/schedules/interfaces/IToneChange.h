@@ -4,7 +4,7 @@
 #include "config/schedules/interfaces/ITone.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 
 #include <QDateTime>
 #include <optional>

@@ -2,26 +2,18 @@
 // One bell of one date as the schedule views show and edit it. Every value is effective: the
 // date's change of a template tone where it sets one, else the tone's own.
 
+#include "config/Forward.h"
 #include "config/schedules/interfaces/ITone.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "model/records/TimeSpan.h"
 
 #include <QBrush>
 #include <QDateTime>
 #include <memory>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-}
-
-namespace ConfigurationObjects::ToneSchedules {
-class DayTemplate;
-class Tone;
-class ToneChange;
-} // namespace ConfigurationObjects::ToneSchedules
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

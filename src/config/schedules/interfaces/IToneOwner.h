@@ -1,19 +1,13 @@
 #pragma once
 // What owns tones: a tone template, or a day schedule for its ad-hoc tones.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 
 #include <QtGlobal>
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-
-namespace ConfigurationObjects::ToneSchedules {
-class Tone;
-}
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A named, colour-tagged set of tones that day schedules apply to dates.
 
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
 
@@ -8,10 +9,6 @@
 #include <QColor>
 #include <QString>
 #include <optional>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

@@ -1,11 +1,9 @@
 #pragma once
 // What owns the tone templates: the configuration root.
 
-#include <QtGlobal>
+#include "core/Forward.h"
 
-namespace ConfigurationObjects {
-class IMorv;
-}
+#include <QtGlobal>
 
 namespace ConfigurationObjects::ToneSchedules::Interfaces {
 

@@ -6,7 +6,7 @@
 #include "config/stations/touch/ColorText.h"
 #include "config/stations/touch/TouchMicTemplateIconPanel.h"
 #include "config/stations/touch/TouchStationActions.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"

@@ -4,9 +4,11 @@
 // announcement action with an optional zone group. The icon is not a page object: its panel
 // holds it and lays it out.
 
+#include "config/Forward.h"
 #include "config/stations/IActionIcon.h"
 #include "config/stations/IIconPanel.h"
 #include "config/stations/touch/OwnerLink.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -19,18 +21,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Interfaces {
-class IZoneGroup;
-}
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 

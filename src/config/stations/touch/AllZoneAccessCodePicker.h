@@ -3,6 +3,7 @@
 // access code; the station user picks one. The installer chooses nothing: the list follows the
 // devices and is brought in step with them on every read.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/IZone.h"
 #include "config/stations/IPicker.h"
 #include "config/stations/touch/TouchMicTemplateObject.h"
@@ -12,10 +13,6 @@
 #include "model/records/TouchMicTemplateZonePicker.h"
 
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 

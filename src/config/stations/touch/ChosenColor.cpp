@@ -1,6 +1,6 @@
 #include "config/stations/touch/ChosenColor.h"
 
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 

@@ -1,6 +1,6 @@
 #include "config/stations/touch/ColorText.h"
 
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "core/Messages.h"
 
 #include <exception>

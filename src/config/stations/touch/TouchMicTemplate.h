@@ -16,6 +16,7 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/stations/touch/TouchMicTemplateLanguageEntry.h"
 #include "config/stations/touch/TouchMicTemplatePage.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -31,11 +32,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 
@@ -121,7 +117,6 @@ public:
     QString Name();
     /// Every write checks the name: a blank one gets the error "Must provide Name".
     void SetName(const QString& value);
-
 
     // Colours. Reading a stored colour with alpha 0 other than the transparent colour stores it
     // opaque for later reads, and returns it as found.

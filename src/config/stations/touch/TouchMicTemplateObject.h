@@ -7,8 +7,10 @@
 // will hold it (Clone takes that page), so that its index, the ID it draws and the system it looks
 // things up in are those of its own page.
 
+#include "config/Forward.h"
 #include "config/stations/ITouchMicTemplateObject.h"
 #include "config/stations/touch/OwnerLink.h"
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/TouchMicTemplatePageObject.h"
@@ -18,19 +20,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-
-namespace ConfigurationObjects::MicTemplates {
-class ITouchMicTemplatePage;
-}
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 

@@ -19,7 +19,7 @@
 #include "config/stations/touch/TouchMicTemplateIconPanel.h"
 #include "config/stations/touch/UnknownKindPage.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "core/IMorv.h"
 #include "core/RecordBinding.h"
 #include "logging/LocatedException.h"

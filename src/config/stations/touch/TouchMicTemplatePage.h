@@ -12,6 +12,7 @@
 #include "config/stations/ITouchMicTemplatePage.h"
 #include "config/stations/touch/OwnerLink.h"
 #include "config/stations/touch/TouchMicTemplateObject.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -24,11 +25,6 @@
 #include <QStringList>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 

@@ -3,14 +3,12 @@
 // touch-station type, whose actions are those of every touch station; templates refer to them by
 // ID and resolve the ID against the root's action list.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
+
 #include <QtGlobal>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-class MorvAction;
-} // namespace ConfigurationObjects
 
 namespace ConfigurationObjects::MicTemplates::Touch {
 

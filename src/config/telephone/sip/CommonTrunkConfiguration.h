@@ -3,15 +3,11 @@
 // meaning; the console stores them and hands them on unchanged.
 
 #include "config/telephone/sip/ICommonTrunkConfiguration.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/Trunk.h"
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

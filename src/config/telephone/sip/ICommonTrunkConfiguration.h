@@ -3,7 +3,7 @@
 // registration timers and session timers.
 
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 

@@ -3,16 +3,13 @@
 // signalling and audio addresses, codec handling and registration behaviour.
 
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/Forward.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace GUI::Tools {
-class IpLocation;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

@@ -2,16 +2,13 @@
 // How the system registers with the trunk and calls out through it.
 
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/Forward.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace GUI::Tools {
-class IpLocation;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

@@ -1,9 +1,7 @@
 #pragma once
 // The SIP trunk settings in three parts: common to both directions, inbound and outbound.
 
-namespace ConfigurationObjects {
-class IMorv;
-}
+#include "core/Forward.h"
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

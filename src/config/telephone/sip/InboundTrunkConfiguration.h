@@ -5,8 +5,10 @@
 // controller's discovered addresses is kept as entered and reported by validation, so that it
 // survives while discovery is incomplete.
 
+#include "config/Forward.h"
 #include "config/telephone/sip/IInboundTrunkConfiguration.h"
 #include "config/telephone/sip/LocationState.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -17,15 +19,6 @@
 #include <QStringList>
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
-
-namespace ConfigurationObjects::Controllers {
-class ILocalMorvController;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

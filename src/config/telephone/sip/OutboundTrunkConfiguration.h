@@ -6,6 +6,7 @@
 
 #include "config/telephone/sip/IOutboundTrunkConfiguration.h"
 #include "config/telephone/sip/LocationState.h"
+#include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -14,11 +15,6 @@
 #include "model/records/Trunk.h"
 
 #include <memory>
-
-namespace GUI {
-template <class Object, class Record>
-class RecordBinding;
-}
 
 namespace ConfigurationObjects::Telephone::Trunks {
 

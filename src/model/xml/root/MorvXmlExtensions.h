@@ -1,5 +1,6 @@
 #pragma once
-#include "core/types/Enumerations.h"
+
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "model/xml/templates/TouchMicTemplateStationForm.h"
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/RealText.h"
 #include "model/xml/common/XmlValues.h"
 

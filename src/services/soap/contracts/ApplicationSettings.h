@@ -1,6 +1,6 @@
 #pragma once
 // The controller's application settings, read once at load.
-#include "core/types/Enumerations.h"
+#include "core/types/SystemEnumerations.h"
 #include "model/records/Record.h"
 #include "services/soap/SoapNamespaces.h"
 #include "services/soap/contracts/UserPermissions.h"

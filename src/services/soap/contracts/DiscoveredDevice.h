@@ -1,6 +1,6 @@
 #pragma once
 // A device the controller found on the network.
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "model/records/Record.h"
 #include "services/soap/SoapNamespaces.h"
 #include "services/soap/contracts/DanteModule.h"

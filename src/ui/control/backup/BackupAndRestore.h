@@ -8,6 +8,8 @@
 // with the console's exit. The page keeps no list of its own: LbBackups is refilled from the
 // controller when the page gets its context, after a backup and after a deletion.
 
+#include "core/Forward.h"
+#include "services/Forward.h"
 #include "services/soap/contracts/GenericResponse.h"
 #include "ui/control/backup/ITakesBackup.h"
 #include "ui/framework/page/QivPageBase.h"
@@ -24,13 +26,6 @@
 class QListWidget;
 class QNetworkAccessManager;
 class QPushButton;
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-namespace Repositories {
-class IConnectedMorvContext;
-}
 
 namespace Views::Control {
 

@@ -3,6 +3,7 @@
 // DisplayedMessage and ShortMessage are worked out at the first read and kept; Condition at
 // every read.
 
+#include "services/Forward.h"
 #include "ui/control/logs/LogMessages.h"
 
 #include <QDateTime>
@@ -12,10 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace ViewModels::Control {
 

@@ -3,6 +3,7 @@
 // page of rows at a time. Each log is fetched once and shown again from its cache until the
 // refresh button or a new context clears it; a double click shows an entry's raw message.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include "services/soap/contracts/LogEntry.h"
@@ -14,16 +15,6 @@
 
 class QRadioButton;
 class QPushButton;
-
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Controls {
-class PagerControl;
-}
-namespace ViewModels::Control {
-class LogEntryViewModel;
-}
 
 namespace Views::Control {
 

@@ -2,14 +2,11 @@
 // What the merge dialog's lists and check boxes bind to on a take-library importer: the two
 // selection commands, the unpacked takes and the library's name, in this order.
 
+#include "core/Forward.h"
 #include "core/ObservableList.h"
 #include "ui/control/takes/TakeLibraryTakeEntry.h"
 
 #include <QString>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ViewModels::Configuration {
 

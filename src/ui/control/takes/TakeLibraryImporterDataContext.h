@@ -9,8 +9,10 @@
 // One importer serves one export or one import at a time: a second export while one runs is
 // refused with "A transfer is already running". UI thread only.
 
+#include "config/Forward.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
+#include "services/Forward.h"
 #include "services/takes/TakePackage.h"
 #include "ui/control/takes/ITakeLibraryImporterDataContext.h"
 #include "ui/control/takes/ImageLibraryImageEntry.h"
@@ -19,13 +21,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class IMorvTake;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace ViewModels::Configuration {
 

@@ -11,7 +11,8 @@
 // controller keeps one open transfer): a second is refused with "A transfer is already running".
 // The buttons act on the take selected in the list (their tag). UI thread only.
 
-#include "core/types/Enumerations.h"
+#include "config/Forward.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "ui/pages/configuration/RootListPage.h"
 
 #include <QCoro/QCoroTask>
@@ -21,10 +22,6 @@
 #include <optional>
 
 class QPushButton;
-
-namespace ConfigurationObjects::Interfaces {
-class IMorvTake;
-}
 
 namespace Views::Configuration {
 

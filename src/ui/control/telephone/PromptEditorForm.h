@@ -5,17 +5,10 @@
 // prompts back first). An opening that names no extension reports why and leaves the form empty.
 // UI thread only.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <memory>
-
-namespace GUI::DataForm {
-class QivDataForm;
-class DataFormEditEndedEventArgs;
-} // namespace GUI::DataForm
-namespace ViewModels {
-class PromptEditorDataContext;
-}
 
 namespace Views::Configuration {
 

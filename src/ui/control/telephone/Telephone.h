@@ -10,9 +10,11 @@
 // the operator or talks to the controller runs as a queued task that reports its own failures.
 // Everything runs on the UI thread.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/ISipExtension.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "config/telephone/ITelephoneTemplateNode.h"
+#include "ui/Forward.h"
 #include "ui/framework/grid/RowDerivation.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -26,20 +28,6 @@
 class QGroupBox;
 class QPushButton;
 class QTabWidget;
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
-namespace GUI::Controls {
-class NullableComboBox;
-class QivListBox;
-} // namespace GUI::Controls
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
 
 namespace Views::Configuration {
 

@@ -3,20 +3,13 @@
 // that saves the table. Needs a live controller; a row is enabled only when the signed-in user
 // may edit it.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <memory>
 #include <vector>
 
 class QPushButton;
-
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace ViewModels::Control {
-class UserPermissionsViewModel;
-class UserPermissionViewModel;
-} // namespace ViewModels::Control
 
 namespace Views::Control {
 

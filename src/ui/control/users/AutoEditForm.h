@@ -6,16 +6,12 @@
 // once an account is sent its passwords are cleared, whatever the answer. UI thread only.
 
 #include "core/IQivViewModelBase.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
-
-namespace GUI::DataForm {
-class QivDataForm;
-class DataFormEditEndedEventArgs;
-} // namespace GUI::DataForm
 
 namespace Views::Common {
 

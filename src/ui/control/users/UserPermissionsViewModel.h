@@ -3,6 +3,7 @@
 // rows the signed-in user may edit, and saving the table. Enablement is worked out when the table
 // is read and when the selection changes, not at sign-in changes.
 
+#include "services/Forward.h"
 #include "ui/control/users/PermissionTable.h"
 
 #include <QCoro/QCoroTask>
@@ -10,11 +11,6 @@
 #include <QString>
 
 #include <optional>
-
-namespace Repositories {
-class IConnectedMorvContext;
-class IMorvContext;
-}
 
 namespace ViewModels::Control {
 

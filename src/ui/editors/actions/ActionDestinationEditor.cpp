@@ -1,7 +1,7 @@
 #include "ui/editors/actions/ActionDestinationEditor.h"
 
 #include "config/actions/MorvAction.h"
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -4,15 +4,13 @@
 // "AvailableDestinationTypes" notification; it keeps one connection, to the action it shows.
 // UI thread only.
 
+#include "config/Forward.h"
+
 #include <QWidget>
 
 #include <memory>
 
 class QComboBox;
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace Controls {
 

@@ -13,7 +13,7 @@
 #include "config/interfaces/IScheduledAction.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "config/root/Morv.h"
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 #include "core/IMorv.h"
 #include "strings/ApplicationStrings.h"
 #include "ui/editors/actions/ActionDestinationEditor.h"

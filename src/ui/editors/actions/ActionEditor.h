@@ -8,7 +8,9 @@
 // editor writes straight into the action, which marks itself dirty; it never saves. It keeps one
 // connection, to the last action it loaded. UI thread only.
 
-#include "core/types/Enumerations.h"
+#include "config/Forward.h"
+#include "core/types/ActionEnumerations.h"
+#include "ui/Forward.h"
 #include "ui/editors/actions/ActionEditorRows.h"
 #include "ui/framework/dataform/CancelEventArgs.h"
 #include "ui/framework/dataform/DataFormEditEndedEventArgs.h"
@@ -27,20 +29,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
-namespace GUI::Controls {
-class NullableComboBox;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
-
-namespace Controls::Devices {
-class ZoneListPicker;
-}
 
 namespace Controls {
 

@@ -1,6 +1,6 @@
 #include "ui/editors/actions/ActionEditorRows.h"
 
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 
 #include <algorithm>
 #include <initializer_list>

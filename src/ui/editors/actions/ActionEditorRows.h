@@ -5,7 +5,8 @@
 // widget. The rows are the children of the editor's rows panel StpAction, in panel order; a type's
 // rows come from one constexpr table (base rows, rows added when all rows are shown).
 
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QList>
 #include <QStringList>

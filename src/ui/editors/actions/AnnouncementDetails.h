@@ -3,14 +3,12 @@
 // and its status history, one line per change in the current culture's time format. The labels
 // show what the row holds when the panel is made. UI thread only.
 
+#include "services/Forward.h"
+
 #include <QHash>
 #include <QWidget>
 
 class QLabel;
-
-namespace ViewModels {
-class DisplayAnnc;
-}
 
 namespace Controls {
 

@@ -6,6 +6,10 @@
 // The event keeps its image and file name until the upload has succeeded; a failed upload leaves
 // them as they were. UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
+
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -14,20 +18,6 @@
 
 class QLabel;
 class QPushButton;
-
-namespace ConfigurationObjects::Interfaces {
-class IEvent;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Repositories {
-class IFilePickers;
-class IMorvContext;
-} // namespace Repositories
 
 namespace Controls {
 

@@ -2,15 +2,13 @@
 // A small tile that shows one event: its short identifier in the event's colour over its name.
 // UI thread only.
 
+#include "config/Forward.h"
+
 #include <QWidget>
 
 #include <memory>
 
 class QLabel;
-
-namespace ConfigurationObjects::Interfaces {
-class IEvent;
-}
 
 namespace Controls {
 

@@ -3,15 +3,13 @@
 // in time order, at most ten lines with "..." after a cut. Plain functions, so the rules are
 // checked without an event.
 
+#include "config/Forward.h"
+
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace Controls {
 

@@ -2,20 +2,14 @@
 // The configuration's events beside an editor of the selected one (EdtEvent). The list follows the
 // context's root; the first newly selected event goes to the editor. UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace GUI::Controls {
-class QivListBox;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls {
 

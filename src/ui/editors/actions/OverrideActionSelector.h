@@ -7,6 +7,7 @@
 // entry code and logic input); without one, construction fails with "Could not find action".
 // UI thread only.
 
+#include "config/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <QMetaObject>
@@ -15,13 +16,6 @@
 
 class QLabel;
 class QRadioButton;
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace Controls::Devices {
 

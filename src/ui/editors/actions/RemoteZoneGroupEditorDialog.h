@@ -7,8 +7,11 @@
 // The primary button drops the rows that name no remote system and then validates the edited
 // group; a failure is reported and keeps the dialog open. UI thread only.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "platform/ContentDialog.h"
+#include "ui/Forward.h"
 
 #include <QList>
 
@@ -16,17 +19,6 @@
 
 class QComboBox;
 class QPushButton;
-
-namespace ConfigurationObjects {
-class RemoteZoneGroup;
-class IMorv;
-namespace Interfaces {
-class IZoneGroup;
-}
-} // namespace ConfigurationObjects
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
 
 namespace Controls {
 

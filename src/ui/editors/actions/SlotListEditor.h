@@ -4,7 +4,7 @@
 // its slot, which keeps the action's IDs in step. The rows follow the slots as they come and go.
 // UI thread only.
 
-#include "config/tools/SlotCollectionOf.h"
+#include "config/tools/slots/SlotCollectionOf.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/RelayCommand.h"

@@ -13,6 +13,10 @@
 // The online controls show while Context is an online context, and follow Context as it is set.
 // UI thread only.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 #include "ui/editors/ambient/CalibrateStartEventArgs.h"
 #include "ui/framework/controls/ControlProperty.h"
 
@@ -27,24 +31,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-namespace ConfigurationObjects::Devices::Ambient::Interfaces {
-class IAmbient;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IZone;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace GUI::Controls {
-class GroupBox;
-}
-namespace Repositories {
-class IConnectedMorvContext;
-class IMorvContext;
-} // namespace Repositories
 
 namespace Controls::Devices {
 

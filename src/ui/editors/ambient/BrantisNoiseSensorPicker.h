@@ -9,6 +9,7 @@
 // close changes nothing. UI thread only.
 
 #include "platform/ContentDialog.h"
+#include "services/Forward.h"
 #include "ui/editors/ambient/NoiseSensorPickerState.h"
 
 #include <QPointer>
@@ -18,10 +19,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Devices {
 

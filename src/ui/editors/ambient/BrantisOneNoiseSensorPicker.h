@@ -3,6 +3,7 @@
 // sensor is on (the frame itself or a Dusko device) and the sensor on that device. Each choice goes
 // straight into the channel sensor, as a binding would. UI thread only.
 
+#include "config/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <QList>
@@ -11,13 +12,6 @@
 
 class QComboBox;
 class QGridLayout;
-
-namespace ConfigurationObjects::Devices::Ambient::Interfaces {
-class IBrantisOneAmbient;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IBrantisOneNoiseSensor;
-}
 
 namespace Controls::Devices {
 

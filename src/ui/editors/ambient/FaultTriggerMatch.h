@@ -3,10 +3,7 @@
 // compared as an optional (both absent, or both present and equal), the description's device type
 // taken as its number. No key names an absent description.
 
-namespace ConfigurationObjects::Faults::Interfaces {
-class IFaultDescription;
-class IFaultTriggerKey;
-} // namespace ConfigurationObjects::Faults::Interfaces
+#include "config/Forward.h"
 
 namespace Controls::Devices {
 

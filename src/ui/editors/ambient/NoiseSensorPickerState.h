@@ -11,22 +11,14 @@
 //
 // Box n sits in panel (n - 1) / 8 + 1. UI thread only.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
+
 #include <QList>
 #include <QString>
 
 #include <array>
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Ambient::Interfaces {
-class IBrantisAmbient;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IBrantisNoiseSensorGroup;
-class IDevice;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace Controls::Devices {
 

@@ -12,8 +12,10 @@
 // For an online context the dialog hides itself (as if dismissed) when the user signs out.
 // UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
 #include "platform/ContentDialog.h"
+#include "services/Forward.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -22,16 +24,6 @@
 
 class QComboBox;
 class QListWidget;
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IRelayZone;
-}
-namespace ConfigurationObjects::Faults::Interfaces {
-class IFaultDescription;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Devices {
 

@@ -4,6 +4,8 @@
 // primary button is enabled once one of the two is chosen; choosing to add clears the device to
 // replace. The caller reads AddNewDevice and ReplaceDevice after the primary button. UI thread only.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <QList>
@@ -12,13 +14,6 @@
 
 class QCheckBox;
 class QListWidget;
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects
 
 namespace Controls::Devices {
 

@@ -8,7 +8,10 @@
 // were). The editor writes straight into the device, which marks itself dirty; it never saves.
 // The editor keeps one connection, to the device it shows. UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
 #include "services/soap/contracts/GenericResponse.h"
+#include "ui/Forward.h"
 #include "ui/editors/devices/DanteDeviceSelectionViewModel.h"
 #include "ui/editors/devices/DeviceFormRows.h"
 
@@ -28,24 +31,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-
-namespace ConfigurationObjects::Devices {
-class Device;
-}
-namespace GUI::Controls {
-class NullableComboBox;
-class QivComboBox;
-} // namespace GUI::Controls
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Repositories {
-class IConnectedMorvContext;
-class IMorvContext;
-} // namespace Repositories
 
 namespace Controls::Devices {
 

@@ -1,6 +1,5 @@
+#include "core/types/DeviceEnumerations.h"
 #include "ui/editors/devices/DeviceFormRows.h"
-
-#include "core/types/Enumerations.h"
 
 #include <initializer_list>
 #include <stdexcept>

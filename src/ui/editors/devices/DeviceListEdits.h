@@ -4,6 +4,8 @@
 // copying a found Dante device's modules. Each writes into the configuration objects, which mark
 // themselves dirty. UI thread only.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "ui/editors/devices/DanteDeviceSelectionViewModel.h"
 
 #include "services/soap/contracts/DiscoveredDevice.h"
@@ -12,16 +14,6 @@
 #include <QStringList>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices {
-class Device;
-namespace Interfaces {
-class IZone;
-}
-} // namespace Devices
-} // namespace ConfigurationObjects
 
 namespace Controls::Devices {
 

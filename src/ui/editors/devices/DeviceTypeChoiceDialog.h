@@ -2,7 +2,7 @@
 // The question which kind of member a group device gets: a drop-down of the offered device types
 // and "OK" (the default button, enabled while a type is chosen) and "Cancel". UI thread only.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "platform/ContentDialog.h"
 
 #include <QList>

@@ -2,17 +2,14 @@
 // One row of the device-type picker: a device type, its category caption for the system's sound
 // card, and how many devices of the type the operator wants to add. UI thread only.
 
+#include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace Controls::Devices {
 

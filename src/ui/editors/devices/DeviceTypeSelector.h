@@ -7,21 +7,16 @@
 // The caller sets Context (and SingleSelectionMode), shows the dialog and, after the primary
 // button, reads DeviceTypeCounters or CurrentlySelectedDeviceType. UI thread only.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "platform/ContentDialog.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 
 #include <QList>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls {
 

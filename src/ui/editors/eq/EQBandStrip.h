@@ -9,20 +9,15 @@
 // name or dot selects the band (its siblings are deselected by the band) and raises BandSelected.
 // Lives on the UI thread; watches the band without keeping it alive beyond the column.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <utility>
 
 class QLabel;
-
-namespace ConfigurationObjects::Devices::EQ::Interfaces {
-class IEQBand;
-}
-
-namespace Controls::Devices {
-class LevelSlider;
-}
 
 namespace Controls::Devices::EQ {
 

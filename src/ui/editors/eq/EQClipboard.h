@@ -4,16 +4,12 @@
 // into an EQ of the same kind only: a sound-masking EQ (a level of -40 dB, fixed third-octave
 // bands) and a parametric or line-out EQ do not fit each other.
 
+#include "config/Forward.h"
 #include "config/devices/eq/EQBand.h"
-#include "core/types/Enumerations.h"
 
 #include <QList>
 
 #include <optional>
-
-namespace ConfigurationObjects::Devices::EQ::Interfaces {
-class IEQObject;
-}
 
 namespace Controls::Devices::EQ {
 

@@ -4,6 +4,7 @@
 // handle and marker went, for hit tests until the next drawing. Built without widgets; painted by
 // the canvas (or into an image).
 
+#include "config/Forward.h"
 #include "ui/editors/eq/EqScale.h"
 
 #include <QColor>
@@ -20,11 +21,6 @@
 #include <vector>
 
 class QPainter;
-
-namespace ConfigurationObjects::Devices::EQ::Interfaces {
-class IEQBand;
-class IEQObject;
-} // namespace ConfigurationObjects::Devices::EQ::Interfaces
 
 namespace Controls::Devices::EQ {
 

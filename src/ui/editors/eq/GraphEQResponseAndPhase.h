@@ -3,6 +3,7 @@
 // in canvas coordinates. Each band's coefficients are computed once per drawing, on copies of the
 // family's sections; the sine and cosine terms once per frequency.
 
+#include "config/Forward.h"
 #include "ui/editors/eq/EqScale.h"
 #include "ui/editors/eq/FilterSectionConstants.h"
 #include "ui/editors/eq/SectionResponse.h"
@@ -13,11 +14,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-
-namespace ConfigurationObjects::Devices::EQ::Interfaces {
-class IEQBand;
-class IEQObject;
-} // namespace ConfigurationObjects::Devices::EQ::Interfaces
 
 namespace Controls::Devices::EQ {
 

@@ -2,19 +2,14 @@
 // The external monitor points of a frame's monitor-point expansion: text, point type and the zone
 // each tests. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IBrantisMonitorPoint;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
 
 namespace Controls::Devices::MonTest {
 

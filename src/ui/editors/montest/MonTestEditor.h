@@ -5,6 +5,8 @@
 // (ColExternal) shows only for a device whose test has external monitor points. The form hosting
 // this editor performs the commands. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/editors/montest/MonitorTestSetTestInitiatedEventArgs.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/grid/RowDerivation.h"
@@ -18,14 +20,6 @@
 class QComboBox;
 class QPushButton;
 class QVBoxLayout;
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IMonitorTest;
-class IMonitorTestOwner;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
 
 namespace Controls::Devices::MonTest {
 

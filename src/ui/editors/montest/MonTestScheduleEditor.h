@@ -6,6 +6,7 @@
 // change has finished notifying first). The days show for each run whose device keeps them: not on
 // a Pelko amplifier, whose schedule runs on every day. UI thread only.
 
+#include "config/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 
 #include <QMetaObject>
@@ -17,10 +18,6 @@
 class QCheckBox;
 class QLineEdit;
 class QTimeEdit;
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IMonitorTestRun;
-}
 
 namespace Controls::Devices::MonTest {
 

@@ -2,13 +2,11 @@
 // The run a monitor-test form is asked to store the set values of, or to test, with the Set and
 // Test requests of the run editors (signals taking the sender and these arguments).
 
+#include "config/Forward.h"
+
 #include <QMetaType>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IMonitorTestRun;
-}
 
 namespace Controls::Devices::MonTest {
 

@@ -10,7 +10,10 @@
 // tone. Should a day of that date have been added meanwhile, that one is shown instead.
 // UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -20,20 +23,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace ConfigurationObjects::ToneSchedules {
-class DaySchedule;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-class QivRowButtonColumn;
-} // namespace GUI::DataGrid
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Scheduling {
 

@@ -2,19 +2,15 @@
 // What the schedule dialog needs of the view model that applies a tone template to a range of
 // dates, or removes it from them.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::ToneSchedules::Interfaces {
-class IToneTemplate;
-}
-namespace GUI {
-class RelayCommand;
-}
 
 namespace Controls::Scheduling {
 

@@ -3,14 +3,12 @@
 // (its clock may differ from the console's), else the console's clock. One rule for every page,
 // dialog and view that shows or edits a schedule.
 
+#include "services/Forward.h"
+
 #include <QDate>
 #include <QDateTime>
 
 #include <functional>
-
-namespace Repositories {
-class IMorvContext;
-} // namespace Repositories
 
 namespace Controls::Scheduling {
 

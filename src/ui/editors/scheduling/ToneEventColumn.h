@@ -3,13 +3,10 @@
 // what an edit writes. A row whose event cannot take the column's value is not editable (a
 // template bell takes no name). UI thread only.
 
+#include "config/Forward.h"
 #include "ui/framework/grid/QivDataGridTemplateColumn.h"
 
 #include <functional>
-
-namespace ConfigurationObjects::ToneSchedules {
-class ToneEvent;
-}
 
 namespace Controls::Scheduling {
 

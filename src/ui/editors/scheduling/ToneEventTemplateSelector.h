@@ -2,11 +2,9 @@
 // How a bell row of a date looks: a tone added for the date only, a template tone as the template
 // has it, one the date changes, or one the date skips.
 
-#include <memory>
+#include "core/Forward.h"
 
-namespace GUI {
-class IQivViewModelBase;
-}
+#include <memory>
 
 namespace Controls::Scheduling {
 

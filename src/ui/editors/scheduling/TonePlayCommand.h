@@ -2,18 +2,14 @@
 // Playing one bell of a date on the controller at once: the UpdateTone element the controller's
 // tone service takes, and the send that checks the operator's right first.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
+
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects::ToneSchedules::Interfaces {
-class IToneEvent;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Scheduling {
 

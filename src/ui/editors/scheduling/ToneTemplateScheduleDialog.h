@@ -6,6 +6,7 @@
 // write to the view model; a mode's span is read back into the dates.
 
 #include "platform/ContentDialog.h"
+#include "services/Forward.h"
 #include "ui/editors/scheduling/IToneTemplateScheduleViewModel.h"
 
 #include <QDateTime>
@@ -17,10 +18,6 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QRadioButton;
-
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Scheduling {
 

@@ -4,7 +4,10 @@
 // template off every day it was applied to; the last template is never deleted. Deleted
 // templates stay with the root until a save removes them from the controller. UI thread only.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -12,22 +15,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace GUI::Controls {
-class QivListBox;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Scheduling {
 

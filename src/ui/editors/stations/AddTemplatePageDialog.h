@@ -8,6 +8,7 @@
 // actions their buttons make ever touch the edited configuration; the root outlives the template,
 // the template its samples, and all three go with the dialog. UI thread only.
 
+#include "config/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <QList>
@@ -15,14 +16,6 @@
 #include <memory>
 
 class QListWidget;
-
-namespace ConfigurationObjects {
-class Morv;
-namespace MicTemplates::Touch {
-class TouchMicTemplate;
-class TouchMicTemplatePage;
-} // namespace MicTemplates::Touch
-} // namespace ConfigurationObjects
 
 namespace Controls::MicTemplates {
 

@@ -3,14 +3,12 @@
 // the station type: they belong to the root's default station device, not to the template, and
 // every list of station actions is told when one is added.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
+
 #include <QString>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-class MorvAction;
-} // namespace ConfigurationObjects
 
 namespace Controls::MicTemplates {
 

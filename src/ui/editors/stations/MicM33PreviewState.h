@@ -8,6 +8,8 @@
 // most its last item, none in an empty box) with the scroll offset showing it, so that Select
 // never reads an item the box does not have.
 
+#include "config/Forward.h"
+
 #include <QBrush>
 #include <QString>
 
@@ -15,11 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-
-namespace ConfigurationObjects::MicTemplates {
-class IMicM33Template;
-class IMicM33ScrollBox;
-} // namespace ConfigurationObjects::MicTemplates
 
 namespace Controls::MicTemplates {
 

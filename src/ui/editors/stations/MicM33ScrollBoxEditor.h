@@ -8,6 +8,10 @@
 // the action editor at once. Without a box, or for a row whose item has gone, nothing happens.
 // UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -16,19 +20,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects::MicTemplates {
-class IMicM33ScrollBox;
-namespace StationM33 {
-class MicM33ScrollItem;
-}
-} // namespace ConfigurationObjects::MicTemplates
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::MicTemplates {
 

@@ -2,16 +2,11 @@
 // The dialog that shows a button/LCD template's LCD text table for editing. The texts are changed
 // in place as they are typed: there is no separate confirmation of them. UI thread only.
 
+#include "config/Forward.h"
 #include "platform/ContentDialog.h"
+#include "ui/Forward.h"
 
 #include <memory>
-
-namespace ConfigurationObjects::MicTemplates {
-class IMicM33Template;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
 
 namespace Controls::MicTemplates {
 

@@ -5,18 +5,14 @@
 // when there is none, or its bytes do not decode), and each object's rectangle with its caption.
 // The geometry is plain functions; painting reads live objects, so it runs on the UI thread.
 
+#include "config/Forward.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 class QPainter;
-
-namespace ConfigurationObjects::MicTemplates::Touch {
-class TouchMicTemplate;
-class TouchMicTemplatePage;
-class TouchMicTemplateObject;
-} // namespace ConfigurationObjects::MicTemplates::Touch
 
 namespace Controls::MicTemplates {
 

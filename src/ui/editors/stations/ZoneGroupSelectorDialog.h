@@ -3,6 +3,7 @@
 // page fills ZoneGroups and reads SelectedZoneGroup after the primary button closed it; the
 // primary button is enabled exactly while a zone group is chosen. UI thread only.
 
+#include "config/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <QList>
@@ -10,10 +11,6 @@
 #include <memory>
 
 class QListWidget;
-
-namespace ConfigurationObjects::Interfaces {
-class IZoneGroup;
-}
 
 namespace Controls::MicTemplates {
 

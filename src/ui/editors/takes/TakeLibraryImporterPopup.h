@@ -14,7 +14,9 @@
 // up meanwhile. Image file names from the package must be bare names; another is reported and
 // skipped before its upload opens. UI thread only.
 
+#include "config/Forward.h"
 #include "platform/ContentDialog.h"
+#include "services/Forward.h"
 #include "ui/control/takes/TakeLibraryImporterDataContext.h"
 
 #include <QCoro/QCoroTask>
@@ -25,13 +27,6 @@
 
 class QLabel;
 class QListWidget;
-
-namespace ConfigurationObjects::Interfaces {
-class IMorvTake;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls {
 

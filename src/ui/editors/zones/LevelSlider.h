@@ -7,6 +7,8 @@
 // and snapped value (one more ValueChanged). The inner slider `sldValue` works in hundredths of a
 // dB. Lives on the UI thread.
 
+#include "core/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/controls/TickBar.h"
 
@@ -15,13 +17,6 @@
 
 class QLabel;
 class QSlider;
-
-namespace GUI {
-class QivViewModelBase;
-}
-namespace GUI::DataForm {
-class PropertyBinding;
-}
 
 namespace Controls::Devices {
 

@@ -2,13 +2,11 @@
 // The meter range that suits a monitor point of an amplifier channel, by the kind of the zone's
 // device and the point's name (blanks removed): one row per kind and point, looked up in order.
 
+#include "config/Forward.h"
+
 #include <QString>
 
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace Controls::Devices {
 

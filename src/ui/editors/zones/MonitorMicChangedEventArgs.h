@@ -1,11 +1,9 @@
 #pragma once
 // What a zone control tells its page when a paging station is chosen to listen with.
 
-#include <memory>
+#include "config/Forward.h"
 
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
+#include <memory>
 
 namespace Controls::Devices {
 

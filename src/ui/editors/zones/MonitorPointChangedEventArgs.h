@@ -2,14 +2,12 @@
 // What a zone control tells its page when a monitor point is chosen: the zone and the point's name
 // with its blanks removed.
 
+#include "config/Forward.h"
+
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IAudioZone;
-}
 
 namespace Controls::Devices {
 

@@ -16,6 +16,7 @@
 #include "config/devices/interfaces/IAudioZone.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/zones/IAudioSource.h"
+#include "ui/Forward.h"
 #include "ui/editors/zones/MonitorMicChangedEventArgs.h"
 #include "ui/editors/zones/MonitorPointChangedEventArgs.h"
 #include "ui/framework/controls/ControlProperty.h"
@@ -31,11 +32,6 @@
 class QAbstractButton;
 class QButtonGroup;
 class QTabWidget;
-
-
-namespace GUI::Controls {
-class QivComboBox;
-}
 
 namespace Controls::Devices {
 

@@ -6,15 +6,11 @@
 // the picker's own pseudo devices, which keep their identity from one opening to the next.
 // A plain function, so that tests need no widget.
 
+#include "config/Forward.h"
+
 #include <QList>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IZone;
-class IZoneOwner;
-} // namespace ConfigurationObjects::Devices::Interfaces
 
 namespace Controls::Devices {
 

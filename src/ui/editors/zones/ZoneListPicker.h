@@ -9,9 +9,11 @@
 // and get the current zones at every opening, and only the current action's zone list is
 // followed. UI thread only.
 
+#include "config/Forward.h"
 #include "config/actions/MorvAction.h"
 #include "core/ObservableList.h"
 #include "core/RelayCommand.h"
+#include "ui/Forward.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -22,16 +24,6 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-
-namespace ConfigurationObjects::Devices {
-class StubDevice;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
-namespace ViewModels::Devices {
-class ZonesDeviceSelectionDataContext;
-}
 
 namespace Controls::Devices {
 

@@ -7,19 +7,13 @@
 // zone weakly and the device through a guarded pointer, and shows an offline, nameless tile once
 // they are gone. UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
 #include "ui/monitor/tiles/AnnouncementTile.h"
 
 #include <QPointer>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IZone;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Controls::Devices {
 

@@ -6,6 +6,8 @@
 // page numbers and the last page follow the view model; the drop-down's choice and CurrentPage
 // follow each other; the buttons run the view model's commands.
 
+#include "ui/Forward.h"
+
 #include <QVariantList>
 #include <QWidget>
 
@@ -15,10 +17,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-
-namespace ViewModels {
-class PagerViewModel;
-}
 
 namespace Controls {
 

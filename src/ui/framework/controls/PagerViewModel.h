@@ -6,14 +6,12 @@
 //
 // Lives on the UI thread; every change of a bound member raises PropertyChanged with its name.
 
+#include "core/Forward.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-
-namespace GUI {
-class RelayCommand;
-}
 
 namespace ViewModels {
 

@@ -1,7 +1,7 @@
 #include "ui/framework/controls/UnreachableIPResolverDialog.h"
 
 #include "config/devices/interfaces/IDevice.h"
-#include "config/tools/IPv4Address.h"
+#include "config/tools/ipv4/IPv4Address.h"
 #include "core/IMorv.h"
 #include "strings/ApplicationStrings.h"
 

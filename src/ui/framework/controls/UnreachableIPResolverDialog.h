@@ -5,6 +5,8 @@
 // device without a root, or a root with no free address left, has none). On "OK" the device's IP
 // is changed before the dialog's task completes; any other close changes nothing.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "platform/ContentDialog.h"
 
 #include <QString>
@@ -14,13 +16,6 @@
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-
-namespace ConfigurationObjects {
-class IMorv;
-namespace Devices::Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects
 
 namespace Controls {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-class QAbstractButton;
+#include "core/Forward.h"
 
-namespace GUI {
-class RelayCommand;
-}
+class QAbstractButton;
 
 namespace GUI::DataForm {
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Forward.h"
 #include "core/dataform/FieldPlan.h"
+#include "ui/Forward.h"
 
 #include <QMetaType>
 #include <QString>
@@ -8,13 +10,6 @@
 
 class QComboBox;
 class QWidget;
-
-namespace GUI {
-class QivViewModelBase;
-}
-namespace GUI::Converters {
-class ValueConverter;
-}
 
 namespace GUI::DataForm {
 

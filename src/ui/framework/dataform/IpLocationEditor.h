@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Forward.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -7,10 +9,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace GUI::Tools {
-class IpLocation;
-}
 
 namespace GUI::DataForm {
 

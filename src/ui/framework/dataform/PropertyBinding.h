@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Forward.h"
+
 #include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
@@ -7,10 +9,6 @@
 #include <QVariant>
 
 #include <functional>
-
-namespace GUI {
-class QivViewModelBase;
-}
 
 namespace GUI::DataForm {
 

@@ -13,6 +13,7 @@
 #include "core/ObservableList.h"
 #include "core/RelayCommand.h"
 #include "core/dataform/DataFormPlan.h"
+#include "ui/Forward.h"
 #include "ui/framework/dataform/CancelEventArgs.h"
 #include "ui/framework/dataform/DataFormEditEndedEventArgs.h"
 #include "ui/framework/dataform/EditorTemplate.h"
@@ -29,10 +30,6 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-
-namespace GUI::Controls {
-class GroupBox;
-}
 
 namespace GUI::DataForm {
 

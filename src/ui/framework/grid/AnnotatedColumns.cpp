@@ -16,7 +16,9 @@ namespace {
 /// Whether a cell can show the value as one text: numbers, texts, enumerations, dates and times.
 bool isScalar(const QMetaProperty& property, QMetaType type)
 {
-    if (property.isEnumType())
+    // An enumeration of another scope (the Types subjects) is no enum type to QMetaProperty: moc
+    // links only the meta-objects of scopes it knows by the name the property spells.
+    if (property.isEnumType() || (type == property.metaType() && type.flags().testFlag(QMetaType::IsEnumeration)))
         return true;
     switch (type.id()) {
     case QMetaType::Bool:

@@ -8,6 +8,7 @@
 // start-up refuses the navigation (it throws from OnNavigatedTo): the frame shows the page it was on
 // again, started up anew, and reports the failure with NavigationFailed. Lives on the UI thread.
 
+#include "services/Forward.h"
 #include "ui/framework/page/NavigationEventArgs.h"
 
 #include <QList>
@@ -18,10 +19,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace Repositories {
-class IMorvLookup;
-}
 
 namespace Controls::Page {
 

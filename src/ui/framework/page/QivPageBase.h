@@ -9,6 +9,7 @@
 // Lives on the UI thread. The order of start-up is fixed: ApplyContext, the login update, then
 // OnNavigatedToCompleted; the redirect is queued and runs after start-up.
 
+#include "services/Forward.h"
 #include "services/contexts/IMorvContext.h"
 #include "ui/framework/page/NavigationEventArgs.h"
 #include "ui/framework/page/QivPageBaseParams.h"
@@ -21,11 +22,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace Repositories {
-class IConnectedMorvContext;
-class IMorvLookup;
-} // namespace Repositories
 
 namespace Controls::Page {
 

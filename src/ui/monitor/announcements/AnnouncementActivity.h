@@ -9,6 +9,8 @@
 // The window's callback holds the page weakly and ends with it; every subscription has the page
 // or a panel as its context object, so nothing reaches a destroyed page. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 #include "services/contexts/DisplayAnnc.h"
 
@@ -22,21 +24,6 @@
 class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
-
-namespace ConfigurationObjects::Devices {
-class StubDevice;
-}
-namespace Controls::Devices {
-class DeviceObjectPanel;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace ViewModels::Devices {
-class ExtensionsMonitorControlDataContext;
-class InputsMonitorControlDataContext;
-class ZonesDeviceMonitorDataContext;
-} // namespace ViewModels::Devices
 
 namespace Views::ActivityMonitor {
 

@@ -13,8 +13,10 @@
 // the answer are still merged and the list is still pruned, so one bad record never stops
 // discovery. UI thread only; nothing here takes a lock.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "services/Forward.h"
 #include "services/soap/contracts/DiscoveredDevice.h"
 
 #include <QCoro/QCoroTask>
@@ -24,20 +26,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Devices {
-class Device;
-class StubDevice;
-namespace Interfaces {
-class IDevice;
-}
-} // namespace Devices
-} // namespace ConfigurationObjects
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Views::ActivityMonitor {
 

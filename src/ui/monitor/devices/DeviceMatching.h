@@ -7,7 +7,7 @@
 // removed, since the controller reports the same MAC with and without separators and in either
 // case. A MAC that is blank or the placeholder "virtual" files the device under its address.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "services/soap/contracts/DiscoveredDevice.h"
 
 #include <QList>

@@ -14,6 +14,8 @@
 // device a new address and tells the controller. Each needs the installer role. Dialogs show one
 // at a time (ShowSingleAsync); questions and dialogs are queued on the page. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 #include "ui/monitor/devices/DeviceDiscovery.h"
 
@@ -26,16 +28,6 @@
 class QComboBox;
 class QPushButton;
 
-namespace ConfigurationObjects::Devices {
-class Device;
-}
-namespace Controls::Devices {
-class DeviceAddEditSelectorDialog;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-struct SourceItem;
-} // namespace GUI::DataGrid
 namespace Platform {
 class ContentDialog;
 class IContentDialogHost;

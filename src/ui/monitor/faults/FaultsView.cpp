@@ -1,12 +1,12 @@
 #include "ui/monitor/faults/FaultsView.h"
 
+#include "config/faults/DisplayFault.h"
 #include "config/faults/FaultDescription.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "config/faults/FaultDescriptionManager.h"
 #include "config/root/Morv.h"
 #include "core/AsyncExtensions.h"
-#include "core/DisplayFault.h"
 #include "core/Messages.h"
 #include "logging/Logger.h"
 #include "services/contexts/IConnectedMorvContext.h"

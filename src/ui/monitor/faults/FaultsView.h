@@ -13,6 +13,8 @@
 // event loop), and every fault change refreshes the window's fault icons. The subscriptions end
 // with the page. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -21,18 +23,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects {
-class DisplayFault;
-namespace Faults {
-class FaultDescription;
-class FaultDescriptionManager;
-} // namespace Faults
-} // namespace ConfigurationObjects
-namespace GUI::DataGrid {
-class QivDataGrid;
-struct SourceItem;
-} // namespace GUI::DataGrid
 
 namespace Views::ActivityMonitor {
 

@@ -3,13 +3,11 @@
 // cell's row (an EventViewModel, under RowRole) gives the captions and whether each button can be
 // pressed, and a click on the view's cells runs the row's command. No widget per row.
 
+#include "ui/Forward.h"
+
 #include <QAbstractItemView>
 #include <QPointer>
 #include <QStyledItemDelegate>
-
-namespace ViewModels {
-class EventViewModel;
-}
 
 namespace Views::ActivityMonitor {
 

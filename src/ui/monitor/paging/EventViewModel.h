@@ -8,22 +8,16 @@
 // sign-in and sign-out for as long as it lives, and a request still running when the row goes ends
 // without touching it. UI thread only.
 
+#include "config/Forward.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
+#include "services/Forward.h"
 #include "services/soap/contracts/GenericResponse.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 
 #include <memory>
-
-namespace ConfigurationObjects::Interfaces {
-class IEvent;
-}
-namespace Repositories {
-class IMorvContext;
-class IConnectedMorvContext;
-} // namespace Repositories
 
 namespace ViewModels {
 

@@ -6,6 +6,8 @@
 // The page reads the view model's event rows once per change notification and owns them, so a
 // row (and its sign-in subscription) ends when the page reads new ones or goes. UI thread only.
 
+#include "core/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QList>
@@ -15,18 +17,6 @@
 class QComboBox;
 class QGroupBox;
 class QPushButton;
-
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace GUI {
-template <class T>
-class ObservableList;
-}
-namespace ViewModels {
-class EventViewModel;
-class PagingConsoleViewModel;
-} // namespace ViewModels
 
 namespace Views::ActivityMonitor {
 

@@ -11,10 +11,12 @@
 //
 // A view model, not a configuration object: it is never dirty. UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
 #include "LiveFeed/LiveDataFeed.h"
+#include "services/Forward.h"
 #include "services/soap/contracts/GenericResponse.h"
 
 #include <QCoro/QCoroTask>
@@ -24,22 +26,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Interfaces {
-class IAnnouncementClass;
-class IMorvTake;
-class IZoneGroup;
-} // namespace ConfigurationObjects::Interfaces
-namespace ConfigurationObjects::Devices::Interfaces {
-class IZone;
-}
-namespace LiveFeed::FeedMessages {
-class LiveAnnouncementMessage;
-}
-namespace Repositories {
-class IMorvContext;
-class IConnectedMorvContext;
-} // namespace Repositories
 
 namespace ViewModels {
 

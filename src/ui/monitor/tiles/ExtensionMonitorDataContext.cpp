@@ -2,7 +2,7 @@
 
 #include "config/devices/interfaces/ISipExtension.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 #include "core/IMorv.h"
 
 namespace ViewModels::Devices {

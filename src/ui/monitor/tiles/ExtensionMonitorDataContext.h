@@ -7,16 +7,11 @@
 // The root belongs to the open system, which a reload replaces: the tile holds it weakly and
 // keeps the extension's number and owner as values. UI thread only.
 
+#include "config/Forward.h"
+#include "core/Forward.h"
 #include "ui/monitor/tiles/AnnouncementTile.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class ISipExtension;
-}
 
 namespace ViewModels::Devices {
 

@@ -5,17 +5,12 @@
 // system always show offline. The context and root are held weakly; the subscriptions end with
 // the panel. UI thread only.
 
+#include "core/Forward.h"
+#include "services/Forward.h"
 #include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
-
-namespace Repositories {
-class IMorvContext;
-}
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ViewModels::Devices {
 

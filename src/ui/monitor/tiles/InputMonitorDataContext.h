@@ -4,13 +4,10 @@
 // configuration, which a reload replaces: the tile holds it through a guarded pointer and shows
 // an offline tile once it is gone. UI thread only.
 
+#include "config/Forward.h"
 #include "ui/monitor/tiles/AnnouncementTile.h"
 
 #include <QPointer>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ViewModels::Devices {
 

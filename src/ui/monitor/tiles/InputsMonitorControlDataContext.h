@@ -4,14 +4,11 @@
 // inputs in index order. Rebuilt when the device list changes or a device's mic numbers or
 // Disabled change. The root is held weakly; the subscriptions end with the panel. UI thread only.
 
+#include "core/Forward.h"
 #include "services/contexts/DisplayAnnc.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class IMorv;
-}
 
 namespace ViewModels::Devices {
 

@@ -4,12 +4,10 @@
 // concerns it. One rule set for zone, input and extension tiles; only the wording of the
 // announcement tooltip differs between the zone tile and the others.
 
+#include "services/Forward.h"
+
 #include <QColor>
 #include <QString>
-
-namespace ViewModels {
-class DisplayAnnc;
-}
 
 namespace ViewModels::Devices {
 

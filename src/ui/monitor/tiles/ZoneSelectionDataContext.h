@@ -7,14 +7,11 @@
 // The zone belongs to the configuration, which a reload replaces: the tile holds it weakly and
 // ignores taps once it is gone. UI thread only.
 
+#include "config/Forward.h"
 #include "config/actions/MorvAction.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectDataContext.h"
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IZone;
-}
 
 namespace ViewModels::Devices {
 

@@ -4,21 +4,14 @@
 // the zones of several; whoever made it keeps it alive. The panel holds the device weakly: once a
 // reload dropped it, the panel shows what it had until its page removes it. UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
 #include "services/contexts/DisplayAnnc.h"
+#include "ui/Forward.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
-namespace Controls::Devices {
-class ZoneMonitorDataContext;
-}
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace ViewModels::Devices {
 

@@ -3,14 +3,11 @@
 // per zone, in the device's zone order. A change of the device's Total rebuilds the tiles on the
 // next turn of the event loop (new tiles have no action until the picker attaches one). The device is held weakly. UI thread only.
 
+#include "config/Forward.h"
 #include "config/actions/MorvAction.h"
 #include "ui/monitor/tiles/ITypedDeviceObjectControlDataContext.h"
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IZoneOwner;
-}
 
 namespace ViewModels::Devices {
 

@@ -12,6 +12,7 @@
 //   pugi::xml_document register = DeviceCommands::RegisterMeter(DeviceCommands::Meter(zone, "AmpOut", station));
 //   context.SendToDeviceConfigServiceAsync(DomainServices::XElement(register), true);
 
+#include "config/Forward.h"
 #include "model/records/Ambient.h"
 #include "model/records/Device.h"
 #include "model/records/EQ.h"
@@ -28,11 +29,6 @@
 #include <stdexcept>
 
 #include <pugixml.hpp>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IAudioZone;
-class IDevice;
-} // namespace ConfigurationObjects::Devices::Interfaces
 
 namespace Views::Commands {
 

@@ -9,7 +9,9 @@
 // signed-in user and the installer role. They run queued, as tasks that report their own
 // failures. UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -18,26 +20,6 @@
 #include <optional>
 
 class QPushButton;
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Controllers {
-class IController;
-class ITtsVoice;
-} // namespace Controllers
-namespace Interfaces {
-class ILanguageEntry;
-}
-} // namespace ConfigurationObjects
-namespace GUI::Controls {
-class QivListBox;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace GUI::DataGrid {
-struct SourceItem;
-}
 
 namespace Views::Configuration {
 

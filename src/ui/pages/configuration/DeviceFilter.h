@@ -6,11 +6,9 @@
 // field every further word must be in as well; a later field is not tried. When no field holds the
 // first word, the device shows exactly when its IP text, as it is, holds that word.
 
-#include <QString>
+#include "config/Forward.h"
 
-namespace ConfigurationObjects::Devices {
-class Device;
-}
+#include <QString>
 
 namespace Views::Configuration {
 

@@ -8,6 +8,8 @@
 // The commands that ask, pick a file or call the controller are queued and run as tasks that catch
 // their own failures and report them with a fixed text. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -16,17 +18,6 @@
 
 class QLineEdit;
 class QPushButton;
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Devices {
-class Device;
-}
-} // namespace ConfigurationObjects
-namespace GUI::DataGrid {
-class QivDataGrid;
-struct SourceItem;
-} // namespace GUI::DataGrid
 
 namespace Views::Configuration {
 

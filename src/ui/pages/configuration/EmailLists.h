@@ -3,13 +3,10 @@
 // one. A new list opens its description cell for editing; addresses are added (with a placeholder
 // address for the operator to overwrite) and removed without a question. UI thread only.
 
+#include "config/Forward.h"
 #include "config/actions/EmailAddress.h"
 #include "core/ObservableList.h"
 #include "ui/pages/configuration/RootListPage.h"
-
-namespace ConfigurationObjects {
-class EmailList;
-}
 
 namespace Views::Configuration {
 

@@ -2,11 +2,8 @@
 // The events of the open configuration: the events configuration editor (Editor) does the work;
 // the page only hands it the context. UI thread only.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
-
-namespace Controls {
-class EventsConfigurationEditor;
-}
 
 namespace Views::Configuration {
 

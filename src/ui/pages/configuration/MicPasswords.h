@@ -5,6 +5,7 @@
 // excepted) is refused. The user-group and template columns show only while a sound card is
 // configured. UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
 #include "ui/pages/configuration/RootListPage.h"
 
@@ -14,10 +15,6 @@
 
 class QComboBox;
 class QListWidget;
-
-namespace ConfigurationObjects {
-class MicPassword;
-}
 
 namespace Views::Configuration {
 

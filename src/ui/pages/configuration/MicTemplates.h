@@ -14,7 +14,9 @@
 // and the designer are rebuilt once per turn of the event loop, however many changes arrived.
 // UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -31,33 +33,6 @@ class QTabWidget;
 class QTableWidget;
 class QLabel;
 class QVBoxLayout;
-
-namespace ConfigurationObjects {
-class MorvAction;
-namespace MicTemplates {
-class IMicM33Template;
-class ITouchMicTemplate;
-namespace StationM33 {
-class MicM33Button;
-}
-namespace Touch {
-class ActionIcon;
-class TouchMicTemplate;
-class TouchMicTemplatePage;
-class TouchMicTemplateObject;
-class ZoneGroupPicker;
-} // namespace Touch
-} // namespace MicTemplates
-} // namespace ConfigurationObjects
-namespace ViewModels {
-class MicTemplatesConfiguration;
-}
-namespace Controls::MicTemplates {
-class MicM33PreviewWindow;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
 
 namespace Views::Configuration {
 

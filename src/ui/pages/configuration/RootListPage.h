@@ -6,7 +6,9 @@
 // configuration is controlled by an enterprise server. Changes stay in memory until the window
 // saves. UI thread only.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
+#include "ui/Forward.h"
 #include "ui/framework/grid/QivDataGridColumn.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -20,17 +22,6 @@
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-class SourceList;
-} // namespace GUI::DataGrid
-namespace GUI::DataForm {
-class QivDataForm;
-}
 
 namespace Views::Configuration {
 

@@ -3,15 +3,12 @@
 // opened, and a button that makes the stand-by controller take over. The take-over asks first (No
 // the default) and needs an online system, a signed-in user and the installer role. UI thread only.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
 
 class QPushButton;
-
-namespace GUI::DataForm {
-class QivDataForm;
-}
 
 namespace Views::Configuration {
 

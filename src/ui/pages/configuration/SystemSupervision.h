@@ -6,7 +6,9 @@
 // the empty key selects and opens that entry. Without a fault manager the buttons do nothing.
 // UI thread only.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -14,14 +16,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace ConfigurationObjects::Faults {
-class FaultDescriptionManager;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-class SourceList;
-} // namespace GUI::DataGrid
 
 namespace Views::Configuration {
 

@@ -4,15 +4,11 @@
 // object being edited outlined. A press on an object reports it (the page makes it the template's
 // CurrentlyEditingObject). The object under a point is a plain function of the layout. UI thread.
 
+#include "config/Forward.h"
+
 #include <QWidget>
 
 #include <memory>
-
-namespace ConfigurationObjects::MicTemplates::Touch {
-class TouchMicTemplate;
-class TouchMicTemplateObject;
-class TouchMicTemplatePage;
-} // namespace ConfigurationObjects::MicTemplates::Touch
 
 namespace Views::Configuration {
 

@@ -8,6 +8,9 @@
 // name the new file and show the picture fetched back from the controller. A failed upload leaves
 // it as it was. UI thread only.
 
+#include "config/Forward.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QCoro/QCoroTask>
@@ -18,21 +21,6 @@
 class QFile;
 class QGroupBox;
 class QListWidget;
-
-namespace ConfigurationObjects {
-class AlertImage;
-namespace Interfaces {
-class IAlertImage;
-class IAlertImageCategory;
-} // namespace Interfaces
-} // namespace ConfigurationObjects
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace Helpers {
-class ImageUploader;
-class ImageUploadEventArgs;
-} // namespace Helpers
 
 namespace Views::Configuration {
 

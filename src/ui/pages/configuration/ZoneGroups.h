@@ -6,6 +6,8 @@
 // while the configuration is controlled by an enterprise server. Changes stay in memory until the
 // window saves. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/grid/RowDerivation.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -15,25 +17,6 @@
 
 class QListView;
 class QPushButton;
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Interfaces {
-class IZoneGroup;
-}
-namespace Devices {
-class Device;
-namespace Interfaces {
-class IZone;
-}
-} // namespace Devices
-} // namespace ConfigurationObjects
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
 
 namespace Views::Configuration {
 

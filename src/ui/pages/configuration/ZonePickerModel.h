@@ -8,6 +8,7 @@
 // zone row only asks: ZoneTickRequested goes to the page, which applies the rules of a tick; the
 // row then shows whatever the group holds. UI thread only.
 
+#include "config/Forward.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/ObservableList.h"
 
@@ -18,16 +19,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Interfaces {
-class IZoneGroup;
-}
-namespace Devices {
-class Device;
-}
-} // namespace ConfigurationObjects
 
 namespace Views::Configuration {
 

@@ -3,16 +3,11 @@
 // When the editor's edit ends (commit or cancel) the form goes back. Opening with a parameter that
 // is no 32-bit ID, or an ID no action has, reports the reason and leaves the form empty.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
-namespace Controls {
-class ActionEditor;
-}
 
 namespace Views::Common {
 

@@ -10,6 +10,8 @@
 // Parameters: the device ID and the zone ID, both integers. Lives on the UI thread.
 
 #include "LiveFeed/LiveDataFeed.h"
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -19,18 +21,6 @@
 #include <optional>
 
 class QPushButton;
-
-namespace ConfigurationObjects::Devices::Ambient::Interfaces {
-class IAmbient;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IZone;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace Controls::Devices {
-class AmbientEditor;
-class CalibrateStartEventArgs;
-} // namespace Controls::Devices
 
 namespace Views::Common {
 

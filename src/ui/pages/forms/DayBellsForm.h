@@ -8,6 +8,8 @@
 // A missing parameter, one that is no text or text that is no such date is reported as "Must
 // provide edit date" and leaves the form empty; nothing thrown leaves the navigation. UI thread.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QDateTime>
@@ -18,16 +20,6 @@
 #include <optional>
 
 class QPushButton;
-
-namespace ConfigurationObjects::ToneSchedules {
-class DaySchedule;
-}
-namespace Controls::Page {
-class PageNavigator;
-}
-namespace Controls::Scheduling {
-class DayBellsView;
-}
 
 namespace Views::Common {
 

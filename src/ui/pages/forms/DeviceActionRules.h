@@ -3,13 +3,11 @@
 // actions, which command an Add, Edit or Remove becomes for a device, and what a choice in the
 // override dialog does. Plain functions, so that each decision is one table.
 
+#include "config/Forward.h"
+
 #include <QList>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace Views::Common {
 

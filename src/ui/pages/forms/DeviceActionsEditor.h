@@ -4,6 +4,8 @@
 // first whether the command means its own action or the one of every device of its type (the
 // override dialog). Actions open in the action editor form. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 #include "ui/pages/forms/DeviceActionRules.h"
 
@@ -12,16 +14,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects {
-class MorvAction;
-namespace Devices {
-class Device;
-}
-} // namespace ConfigurationObjects
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
 
 namespace Views::Common {
 

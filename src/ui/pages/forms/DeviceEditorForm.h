@@ -7,24 +7,13 @@
 // Opening with a parameter that is no 32-bit ID, or with an ID no device has, reports the reason
 // and leaves the form empty. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QMetaObject>
 
 #include <memory>
-
-namespace ConfigurationObjects::Devices {
-class Device;
-namespace Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects::Devices
-namespace Controls::Devices {
-class DeviceEditor;
-}
-namespace GUI::DataForm {
-class DataFormEditEndedEventArgs;
-}
 
 namespace Views::Common {
 

@@ -10,6 +10,8 @@
 // Parameters: the mode, the device ID and the zone ID. Lives on the UI thread.
 
 #include "config/devices/eq/interfaces/IEQObject.h"
+#include "services/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/page/PageVisit.h"
 #include "ui/framework/page/QivPageBase.h"
@@ -22,19 +24,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace Controls::Devices::EQ {
-class EQControl;
-}
-namespace GUI::Controls {
-class GroupBox;
-}
-namespace Repositories {
-class IFilePickers;
-}
-namespace ViewModels {
-class PagingConsoleViewModel;
-}
 
 namespace Views::Common {
 

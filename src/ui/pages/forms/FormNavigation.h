@@ -1,6 +1,9 @@
 #pragma once
 // What the forms share of navigation: the ID they are opened with and the way back.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -9,16 +12,6 @@
 
 class QLayout;
 class QWidget;
-
-namespace Controls::Page {
-class QivPageBase;
-}
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace Views::Common {
 

@@ -2,17 +2,13 @@
 // What the live device forms build alike: their named buttons, the online test, and the opening
 // step that turns a failure into the operator's error text.
 
+#include "services/Forward.h"
+#include "ui/Forward.h"
+
 #include <functional>
 
 class QPushButton;
 class QWidget;
-
-namespace Controls::Page {
-class QivPageBase;
-}
-namespace Repositories {
-class IConnectedMorvContext;
-}
 
 namespace Views::Common {
 

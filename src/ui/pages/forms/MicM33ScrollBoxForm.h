@@ -8,6 +8,8 @@
 // leave the form empty; nothing thrown leaves the navigation. Leaving the form other than by OK or
 // Cancel leaves the edit open. UI thread only.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QPointer>
@@ -16,16 +18,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects::MicTemplates::StationM33 {
-class MicM33ScrollBox;
-}
-namespace Controls::MicTemplates {
-class MicM33ScrollBoxEditor;
-}
-namespace Controls::Page {
-class PageNavigator;
-}
 
 namespace Views::Common {
 

@@ -2,6 +2,8 @@
 // The external monitor points of one device's monitor test, edited in place; opened from the
 // monitor-test form. Parameters: the device ID (an integer). Lives on the UI thread.
 
+#include "config/Forward.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -10,13 +12,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IBrantisMonitorPoint;
-}
-namespace Controls::Devices::MonTest {
-class ExternalTestPointsEditor;
-}
 
 namespace Views::Common {
 

@@ -8,8 +8,10 @@
 // Parameters: the device ID (an integer). Lives on the UI thread.
 
 #include "LiveFeed/LiveDataFeed.h"
+#include "config/Forward.h"
 #include "model/records/MonitorTest.h"
 #include "services/soap/contracts/GenericResponse.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -19,16 +21,6 @@
 #include <optional>
 
 class QPushButton;
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IMonitorTest;
-class IMonitorTestOwner;
-class IMonitorTestRun;
-} // namespace ConfigurationObjects::Devices::Interfaces
-namespace Controls::Devices::MonTest {
-class MonTestEditor;
-}
 
 namespace Views::Common {
 

@@ -8,6 +8,7 @@
 //
 // Runs on the UI thread; the context must outlive the run.
 
+#include "services/Forward.h"
 #include "services/soap/contracts/GenericResponse.h"
 
 #include <QCoro/QCoroTask>
@@ -16,10 +17,6 @@
 #include <functional>
 
 #include <pugixml.hpp>
-
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace Views::Common {
 

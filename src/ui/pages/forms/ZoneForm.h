@@ -19,6 +19,7 @@
 #include "config/devices/interfaces/IAudioZone.h"
 #include "LiveFeed/LiveDataFeed.h"
 #include "services/soap/contracts/GenericResponse.h"
+#include "ui/Forward.h"
 #include "ui/framework/controls/ControlProperty.h"
 #include "ui/framework/page/PageVisit.h"
 #include "ui/framework/page/QivPageBase.h"
@@ -34,12 +35,6 @@
 #include <optional>
 
 class QPushButton;
-
-namespace Controls::Devices {
-class ZoneControl;
-class MonitorMicChangedEventArgs;
-class MonitorPointChangedEventArgs;
-} // namespace Controls::Devices
 
 namespace Views::Common {
 

@@ -3,18 +3,12 @@
 // the device's order. An input the row cannot stand for (one without both actions) is left out
 // with a warning in the log, so that the other rows still show. UI thread only.
 
+#include "config/Forward.h"
 #include "core/QivViewModelBase.h"
 
 #include <QList>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class GlobalAction;
-namespace Devices::Interfaces {
-class IDevice;
-}
-} // namespace ConfigurationObjects
 
 namespace ViewModels::Configuration {
 

@@ -4,11 +4,12 @@
 // actions or release it. While the row exists the off-action mirrors the destinations of the
 // on-action, so that it always deactivates what the on-action activates. UI thread only.
 
+#include "config/Forward.h"
 #include "config/devices/LogicInput.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
 #include "ui/editors/actions/IGlobalActionInputViewModel.h"
 #include "ui/framework/converters/GlobalActionInputState.h"
 #include "ui/pages/globalactions/LogicInputSlotViewModel.h"
@@ -17,10 +18,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class GlobalAction;
-}
 
 namespace ViewModels::Configuration {
 

@@ -2,14 +2,11 @@
 // How a logic input stands to one global action, and the texts the global-actions page shows for
 // it: plain functions of the input's two actions, so that the rows only read them.
 
+#include "config/Forward.h"
 #include "ui/framework/converters/GlobalActionInputState.h"
 
 #include <QString>
 #include <QtGlobal>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ViewModels::Configuration::GlobalActionTexts {
 

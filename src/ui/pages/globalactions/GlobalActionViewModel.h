@@ -4,22 +4,16 @@
 // global action is selected. Ending or cancelling its edit ends or cancels the rows'. UI thread
 // only.
 
+#include "config/Forward.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
+#include "services/Forward.h"
 
 #include <QList>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class GlobalAction;
-class MorvAction;
-} // namespace ConfigurationObjects
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace ViewModels::Configuration {
 

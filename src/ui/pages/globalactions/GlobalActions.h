@@ -5,6 +5,7 @@
 // Actions opens the chosen device's actions. The page keeps one model over the context
 // (GlobalActionsConfigurationViewModel). UI thread only.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <memory>
@@ -12,19 +13,6 @@
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-namespace GUI::DataForm {
-class QivDataForm;
-}
-namespace GUI::DataGrid {
-class QivDataGrid;
-}
-
-namespace ViewModels::Configuration {
-class GlobalActionDeviceViewModel;
-class GlobalActionInputViewModel;
-class GlobalActionsConfigurationViewModel;
-} // namespace ViewModels::Configuration
 
 namespace Views::Configuration {
 

@@ -4,23 +4,15 @@
 // selection; selecting another commits the edits of the one before. Removing a global action
 // turns every action that activated or deactivated it into an unused one. UI thread only.
 
+#include "config/Forward.h"
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
+#include "services/Forward.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class Morv;
-namespace Interfaces {
-class IGlobalAction;
-}
-} // namespace ConfigurationObjects
-namespace Repositories {
-class IMorvContext;
-}
 
 namespace ViewModels::Configuration {
 

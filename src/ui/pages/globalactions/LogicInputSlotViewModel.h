@@ -2,13 +2,10 @@
 // The on- or off-action of one logic input, as a row of the global-actions page shows it.
 // UI thread only.
 
+#include "config/Forward.h"
 #include "core/QivViewModelBase.h"
 
 #include <memory>
-
-namespace ConfigurationObjects {
-class MorvAction;
-}
 
 namespace ViewModels::Configuration {
 

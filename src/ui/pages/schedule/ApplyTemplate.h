@@ -2,6 +2,7 @@
 // Putting a tone template on the chosen weekdays of a span of dates, or taking it off them. Dates
 // before today are never changed.
 
+#include "config/Forward.h"
 #include "ui/editors/scheduling/IToneTemplateScheduleViewModel.h"
 
 #include <QDate>
@@ -10,13 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects {
-class Morv;
-}
-namespace ConfigurationObjects::ToneSchedules::Interfaces {
-class IToneTemplate;
-}
 
 namespace ViewModels::Scheduling {
 

@@ -4,6 +4,7 @@
 // dialog that puts a template on a span of dates or takes it off. Looking at months changes
 // nothing in the configuration. Open to users with the role "WQR Users". UI thread only.
 
+#include "config/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 #include "ui/editors/scheduling/IToneTemplateScheduleViewModel.h"
 
@@ -13,10 +14,6 @@
 #include <memory>
 
 class QPushButton;
-
-namespace ConfigurationObjects::ToneSchedules::Interfaces {
-class IDaySchedule;
-}
 
 namespace Views::Schedule {
 

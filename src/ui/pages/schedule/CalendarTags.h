@@ -2,6 +2,8 @@
 // What the calendar shows of a date: one tag per tone template applied on it (its colour and
 // name), and the index of a span of dates that the calendar builds once per month shown.
 
+#include "config/Forward.h"
+
 #include <QColor>
 #include <QDate>
 #include <QHash>
@@ -9,10 +11,6 @@
 #include <QString>
 
 #include <memory>
-
-namespace ConfigurationObjects::ToneSchedules::Interfaces {
-class IDaySchedule;
-}
 
 namespace Views::Schedule {
 

@@ -3,6 +3,7 @@
 // day-start and night-start times, bound both ways and editable while the day is enabled; "Match
 // All To Sunday" copies Sunday's entry to the other days. UI thread only.
 
+#include "config/Forward.h"
 #include "core/ObservableList.h"
 #include "ui/framework/page/QivPageBase.h"
 
@@ -11,10 +12,6 @@
 class QCheckBox;
 class QGridLayout;
 class QTimeEdit;
-
-namespace ConfigurationObjects {
-class DayNightEntry;
-}
 
 namespace Views::Schedule {
 

@@ -2,11 +2,8 @@
 // The tone templates (bell profiles) of the configuration, edited in the templates editor. Open to
 // users with the role "WQR Users". UI thread only.
 
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
-
-namespace Controls::Scheduling {
-class ToneTemplatesEditor;
-}
 
 namespace Views::Schedule {
 

@@ -8,6 +8,7 @@
 // replaces both and they end with the page. UI thread only.
 
 #include "LiveFeed/LiveDataFeed.h"
+#include "ui/Forward.h"
 #include "ui/framework/page/QivPageBase.h"
 
 #include <QDateTime>
@@ -19,10 +20,6 @@
 #include <optional>
 
 class QGroupBox;
-
-namespace Controls::Scheduling {
-class DayBellsView;
-}
 
 namespace Views::Schedule {
 

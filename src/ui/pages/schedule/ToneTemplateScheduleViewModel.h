@@ -9,6 +9,7 @@
 
 #include "core/QivViewModelBase.h"
 #include "core/RelayCommand.h"
+#include "services/Forward.h"
 #include "ui/editors/scheduling/IToneTemplateScheduleViewModel.h"
 
 #include <QDateTime>
@@ -17,11 +18,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-
-namespace Repositories {
-class IConnectedMorvContext;
-class IMorvContext;
-} // namespace Repositories
 
 namespace ViewModels::Scheduling {
 

@@ -5,7 +5,7 @@
 
 #include "config/stations/touch/ActionButton.h"
 #include "config/stations/touch/FixedActionButton.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "support/RecordCompare.h"
 
 namespace TouchTests {

@@ -18,7 +18,7 @@
 #include "config/stations/touch/UnknownKindPage.h"
 #include "config/stations/touch/ZoneGroupPicker.h"
 #include "config/stations/touch/TouchTemplateFixture.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 
 #include "logging/LocatedException.h"
 

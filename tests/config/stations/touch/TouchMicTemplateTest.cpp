@@ -12,7 +12,7 @@
 #include "config/stations/touch/ButtonPageIntercomMonitor.h"
 #include "config/stations/touch/IconPanelPage.h"
 #include "config/stations/touch/TouchTemplateFixture.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "support/RecordCompare.h"
 #include "support/TaskWait.h"
 

@@ -1,7 +1,7 @@
 // The action editor's rules without a widget: the types it offers for each owner and device, and
 // the rows each type shows for each owner.
 
-#include "config/tools/EnumHelper.h"
+#include "config/tools/enums/EnumHelper.h"
 #include "ui/editors/actions/ActionEditorRows.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The rows of the device form by device type: every type in both modes against the checked-in
 // listing, the rules that read the device beyond its type, and the buttons around the form.
 
-#include "core/types/Enumerations.h"
+#include "core/types/DeviceEnumerations.h"
 #include "ui/editors/devices/DeviceFormRows.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // and a picture of a panel of such tiles.
 
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
+#include "config/faults/DisplayFault.h"
 #include "core/AnnouncementColors.h"
-#include "core/DisplayFault.h"
 #include "services/contexts/InMemoryMorvContext.h"
 #include "support/RealRoot.h"
 #include "support/RecordingWindow.h"

@@ -1,10 +1,10 @@
 // The drop-downs on the filtered-list scheme: the combo box's items and selection through
 // refreshes, and the nullable box's clearing, enumeration display and selection events.
+#include "core/types/DeviceEnumerations.h"
 #include "ui/framework/grid/GridItems.h"
 #include "ui/framework/controls/NullableComboBox.h"
 #include "ui/framework/controls/QivComboBox.h"
 #include "core/Messages.h"
-#include "core/types/Enumerations.h"
 #include "ui/framework/grid/InvalidOperationError.h"
 
 #include <QSignalSpy>

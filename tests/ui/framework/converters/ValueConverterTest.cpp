@@ -1,7 +1,10 @@
 // Every converter through one table: (converter, properties, value, target, parameter) → the
 // value it gives, or the refusal it throws.
 #include "config/devices/interfaces/IZoneOwner.h"
-#include "core/types/Enumerations.h"
+#include "core/types/ActionEnumerations.h"
+#include "core/types/AudioEnumerations.h"
+#include "core/types/DeviceEnumerations.h"
+#include "core/types/ScheduleEnumerations.h"
 #include "services/contexts/ControllerState.h"
 #include "config/schedules/DayTemplate.h"
 #include "config/schedules/interfaces/IDaySchedule.h"

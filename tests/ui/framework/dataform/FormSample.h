@@ -7,7 +7,7 @@
 #include "core/QivViewModelBase.h"
 #include "core/annotations/ValidationResult.h"
 #include "core/tools/IpLocation.h"
-#include "core/types/Enumerations.h"
+#include "core/types/TelephoneEnumerations.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
 #include "config/devices/endpoints/SipExtension.h"
-#include "core/DisplayFault.h"
+#include "config/faults/DisplayFault.h"
 #include "core/Messages.h"
 #include "core/helpers/DialogExtensions.h"
 #include "support/FakeConnectedMorvContext.h"

@@ -3,9 +3,9 @@
 // delivered only when the controller took it; the grids and the window's icons follow the faults.
 #include "ui/monitor/faults/FaultsView.h"
 
+#include "config/faults/DisplayFault.h"
 #include "config/faults/FaultDescription.h"
 #include "config/faults/FaultDescriptionManager.h"
-#include "core/DisplayFault.h"
 #include "services/contexts/OnlineFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"

@@ -4,8 +4,8 @@
 
 #include "LiveFeed/FeedMessages/LiveAnnouncementMessage.h"
 #include "config/devices/interfaces/ISipExtension.h"
-#include "core/DisplayFault.h"
 #include "config/devices/endpoints/SipExtension.h"
+#include "config/faults/DisplayFault.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/RealRoot.h"
 #include "services/contexts/InMemoryMorvContext.h"

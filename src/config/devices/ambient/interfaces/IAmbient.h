@@ -1,18 +1,15 @@
 #pragma once
 // The ambient-noise gain control of one audio zone: its tuning values and mode.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QtGlobal>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IAudioZoneOwner;
-}
 
 namespace ConfigurationObjects::Devices::Ambient::Interfaces {
 

@@ -2,16 +2,12 @@
 // The ambient control of a Brantis power-amplifier zone: sensors chosen on a noise-sensor device,
 // or another zone of any device to follow.
 
+#include "config/Forward.h"
 #include "config/devices/ambient/interfaces/IAmbient.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 
 #include <QList>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IBrantisNoiseSensor;
-class IDevice;
-} // namespace ConfigurationObjects::Devices::Interfaces
 
 namespace ConfigurationObjects::Devices::Ambient::Interfaces {
 

@@ -2,14 +2,10 @@
 // The ambient control of a card amplifier frame's zone: its channel sensors, each on one of the
 // frame's twelve local inputs or on a Dusko device's sensor.
 
+#include "config/Forward.h"
 #include "config/devices/ambient/interfaces/IAmbient.h"
 
 #include <QList>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class INoiseSensor;
-class IBrantisOneNoiseSensor;
-} // namespace ConfigurationObjects::Devices::Interfaces
 
 namespace ConfigurationObjects::Devices::Ambient::Interfaces {
 

@@ -1,6 +1,7 @@
 #pragma once
 // A parametric equaliser of one audio channel as the EQ page, the editor and the report see it.
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -9,11 +10,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-class IAudioZone;
-} // namespace ConfigurationObjects::Devices::Interfaces
 
 namespace ConfigurationObjects::Devices::EQ::Interfaces {
 

@@ -3,17 +3,14 @@
 // types each band may take, and which device it sits on. The owner is also a configuration object
 // (its display text names the EQ).
 
+#include "config/Forward.h"
 #include "core/IQivViewModelBase.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QList>
 
 #include <memory>
 #include <optional>
-
-namespace ConfigurationObjects::Devices::Interfaces {
-class IDevice;
-}
 
 namespace ConfigurationObjects::Devices::EQ::Interfaces {
 

@@ -3,7 +3,7 @@
 
 #include "config/devices/eq/interfaces/IEQObject.h"
 #include "core/PropertyDeclaration.h"
-#include "core/types/Enumerations.h"
+#include "core/types/AudioEnumerations.h"
 
 #include <QDateTime>
 
