@@ -5,6 +5,8 @@
 // getters apply the rules, and the record carries what the getters read.
 
 #include "config/devices/interfaces/IMonitorTestRun.h"
+#include "config/devices/interfaces/IMonitorTestSubEntry.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -35,6 +37,9 @@ class MonitorTestRun : public GUI::QivViewModelBase,
                        public Interfaces::IMonitorTestRun,
                        public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::MonitorTestRun> {
     Q_OBJECT
+    /// Neither adding nor removing an entry marks the run changed: the entries carry their own state.
+    QIV_CHILD_LIST_CONST_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IMonitorTestSubEntry, SubEntry, SubEntries,
+                                  m_subEntries, {.MarksDirty = false})
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
     QIV_PROPERTY_OVERRIDE(quint8, Sequence)
     QIV_PROPERTY_OVERRIDE(bool, Show)
@@ -116,12 +121,6 @@ public:
     bool Saturday() override { return hasDay(u'7'); }
     void SetSaturday(bool value) override { setDay(u'7', value); }
 
-    const GUI::ReadOnlyObservableList<EntryPtr>& SubEntries() const override { return m_subEntriesView; }
-    /// Neither adding nor removing an entry marks the run changed: the entries carry their own state.
-    void AddSubEntry(const EntryPtr& entry) override;
-    void RemoveSubEntry(const EntryPtr& entry) override;
-    void ClearSubEntries();
-
     void MergeFrom(Interfaces::IMonitorTestRun& other) override;
     void MergeFrom(GUI::QivViewModelBase& other) override;
     /// What a merge takes over: the schedule and the tone, not the run's name, number or display flag.
@@ -147,8 +146,6 @@ private:
 
     Interfaces::IMonitorTest* m_parent = nullptr;
     QString m_daysOfWeek;
-    GUI::ObservableList<EntryPtr> m_subEntries;
-    GUI::ReadOnlyObservableList<EntryPtr> m_subEntriesView{m_subEntries};
 };
 
 } // namespace ConfigurationObjects::Devices
