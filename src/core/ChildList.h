@@ -13,7 +13,9 @@
 // yields `ToneChanges()` (the read-only view), `AddToneChange`, `RemoveToneChange` (both
 // overriding the interface's), `ClearToneChanges` and the member `GUI::ChildList<ToneChange>
 // m_changes`. The plain form `QIV_CHILD_LIST` overrides nothing, `QIV_CHILD_LIST_VIEW_OVERRIDE` only
-// the view. All leave the class at `public:`.
+// the view, `QIV_CHILD_LIST_EDIT_OVERRIDE` only Add and Remove; the `_CONST_` forms the same for an
+// interface whose view is const; the `_EDITS` forms declare no view, for a class whose view getter
+// is its own. All leave the class at `public:`.
 // A list that needs more than the plain behaviour gives hooks after the member's name:
 //     QIV_CHILD_LIST_OVERRIDE(Tone, Tone, Tones, m_tones, {.Adopt = [this](const TonePtr& t) { t->SetOwner(this); }})
 // The class lists the rest once, where it lists the same for its properties:
@@ -26,6 +28,7 @@
 // marks the owner dirty when it changed the list, and nothing when it did not. Listeners subscribe
 // to `List()`; every change goes through the one ObservableList, so their order is the list's.
 
+#include "core/ChildListItems.h"
 #include "core/ObservableList.h"
 #include "core/QivViewModelBase.h"
 
@@ -34,6 +37,8 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -71,10 +76,17 @@ struct ChildListHooks {
     /// A removed child goes on the owner's pending deletions (the controller deletes it on save); a
     /// cancel that puts it back takes it off again. Clear records nothing: it is a reload.
     bool RecordsDeletions = false;
-    /// Which changes mark the owner dirty.
+    /// Which changes mark the owner dirty (Never: a list that is the owner's view state, not its
+    /// configuration, such as measurements a run reports).
     ChildListDirty Dirty = ChildListDirty::EveryChange;
-    /// Clear puts every child the owner's pending deletions do not hold yet on them, in list order
-    /// (a clear that deletes the children, not a reload of them).
+    /// Children that may not be listed twice although they are other objects: an add of a child
+    /// that duplicates a listed one does nothing; remove still takes out only the child itself.
+    std::function<bool(const T& listed, const T& other)> Duplicate = {};
+    /// A cancel (or a merge) puts the children back in one change (a reset of the list) instead of
+    /// a clear and one add per child.
+    bool RestoresInOneChange = false;
+    /// Clear puts every child on the owner's pending deletions (a group whose members the controller
+    /// deletes with it).
     bool ClearRecordsDeletions = false;
     /// Runs after Remove took the child out (and recorded it): what leaves with the child.
     std::function<void(const std::shared_ptr<T>&)> Removed = {};
@@ -84,40 +96,31 @@ struct ChildListHooks {
 };
 
 template <class T>
-class ChildList {
+class ChildList : public ChildListItems<std::shared_ptr<T>> {
+    using Base = ChildListItems<std::shared_ptr<T>>;
+    using Base::m_list;
+    using Base::m_owner;
+
 public:
     using Ptr = std::shared_ptr<T>;
-    using View = ReadOnlyObservableList<Ptr>;
-    using const_iterator = typename ObservableList<Ptr>::const_iterator;
 
-    explicit ChildList(QivViewModelBase& owner, ChildListHooks<T> hooks = {}) : m_owner(owner), m_hooks(std::move(hooks)) {}
-    ChildList(const ChildList&) = delete;
-    ChildList& operator=(const ChildList&) = delete;
-
-    const View& view() const { return m_view; }
-    /// The list itself, for listeners and for reads the view does not offer.
-    const ObservableList<Ptr>& List() const { return m_list; }
-    /// The list itself, for the owner's own changes beyond Add, Remove and Clear (a move, a batched
-    /// removal, a built-in member put in place): they mark and record nothing.
-    ObservableList<Ptr>& Direct() { return m_list; }
-
-    qsizetype size() const { return m_list.size(); }
-    bool isEmpty() const { return m_list.isEmpty(); }
-    const Ptr& at(qsizetype i) const { return m_list.at(i); }
-    const_iterator begin() const { return m_list.begin(); }
-    const_iterator end() const { return m_list.end(); }
-    bool contains(const Ptr& child) const { return m_list.contains(child); }
-    const QList<Ptr>& items() const { return m_list.items(); }
+    explicit ChildList(QivViewModelBase& owner, ChildListHooks<T> hooks = {}) : Base(owner), m_hooks(std::move(hooks)) {}
 
     /// Appends `child` unless it is null or listed already; true when it was appended.
-    bool Add(const Ptr& child)
+    bool Add(const Ptr& child) { return Insert(m_list.size(), child); }
+
+    /// Inserts `child` at `index` unless it is null, listed already or `index` lies past the end;
+    /// true when it was inserted. A negative index is a programming error (std::out_of_range).
+    bool Insert(qsizetype index, const Ptr& child)
     {
-        if (!child || find(*child, child) >= 0)
+        if (index < 0)
+            throw std::out_of_range("ChildList::Insert: index " + std::to_string(index) + " is negative");
+        if (!child || find(*child, child) >= 0 || duplicates(*child) || index > m_list.size())
             return false;
         if (m_hooks.Adopt)
             m_hooks.Adopt(child);
-        m_list.Append(child);
-        markDirty(false);
+        m_list.Insert(index, child);
+        changed(false);
         return true;
     }
 
@@ -135,7 +138,7 @@ public:
         }
         const Ptr removed = m_list.at(index);
         m_list.RemoveAt(index);
-        markDirty(!m_hooks.RecordsDeletions);
+        changed(!m_hooks.RecordsDeletions);
         if (m_hooks.Removed)
             m_hooks.Removed(removed);
         return true;
@@ -152,7 +155,7 @@ public:
             m_owner.AddDeletedObjects(deleted);
         }
         m_list.Clear();
-        markDirty(false);
+        changed(false);
         return true;
     }
 
@@ -162,6 +165,17 @@ public:
         Clear();
         for (const auto& child : children)
             Add(child);
+    }
+
+    /// The list becomes `children` in one change (a cancel of an edit that kept the children's
+    /// values too); true when it changed.
+    bool Reset(const QList<Ptr>& children)
+    {
+        if (m_list.items() == children)
+            return false;
+        m_list.Reset(children);
+        changed(false);
+        return true;
     }
 
     /// Appends the children that are configuration objects to `owned`, in list order.
@@ -178,23 +192,36 @@ public:
     {
         if (m_list.items() == children)
             return;
-        Assign(children);
-        if (!m_hooks.RecordsDeletions)
+        if (m_hooks.RestoresInOneChange)
+            Reset(children);
+        else
+            Assign(children);
+        if (!m_hooks.RecordsDeletions && !m_hooks.ClearRecordsDeletions)
             return;
         for (const auto& child : children) {
-            if (auto object = AsViewModel(child))
+            if (auto object = m_hooks.AsObject(child))
                 m_owner.RemoveDeletedObject(object);
         }
     }
 
 private:
-    /// Marks the owner dirty as the list's `Dirty` says; `unrecordedRemoval`: the change is a Remove
-    /// the pending deletions do not record.
-    void markDirty(bool unrecordedRemoval)
+    /// After a change: marks the owner dirty as the list's `Dirty` says; `unrecordedRemoval`: the
+    /// change is a Remove the pending deletions do not record.
+    void changed(bool unrecordedRemoval)
     {
-        if (m_hooks.Dirty == ChildListDirty::EveryChange
-            || (m_hooks.Dirty == ChildListDirty::UnrecordedRemovals && unrecordedRemoval))
-            m_owner.MarkDirty();
+        Base::changed(m_hooks.Dirty == ChildListDirty::EveryChange
+                      || (m_hooks.Dirty == ChildListDirty::UnrecordedRemovals && unrecordedRemoval));
+    }
+
+    bool duplicates(const T& child) const
+    {
+        if (!m_hooks.Duplicate)
+            return false;
+        for (const auto& listed : m_list) {
+            if (m_hooks.Duplicate(*listed, child))
+                return true;
+        }
+        return false;
     }
 
     qsizetype find(const T& child, const Ptr& pointer) const
@@ -208,10 +235,7 @@ private:
         return -1;
     }
 
-    QivViewModelBase& m_owner;
     ChildListHooks<T> m_hooks;
-    ObservableList<Ptr> m_list;
-    View m_view{m_list};
 };
 
 /// The owned objects of the given child lists, list after list.
@@ -248,14 +272,7 @@ EditedPart ChildListPart(ChildList<T> Owner::*member)
 #define QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, ViewQualifier, EditQualifier, ...)                     \
 public:                                                                                                          \
     const GUI::ReadOnlyObservableList<std::shared_ptr<Type>>& Plural() ViewQualifier { return Member.view(); }   \
-    void Add##Singular(const std::shared_ptr<Type>& child) EditQualifier { Member.Add(child); }                  \
-    void Remove##Singular(const std::shared_ptr<Type>& child) EditQualifier { Member.Remove(child); }            \
-    void Clear##Plural() { Member.Clear(); }                                                                     \
-                                                                                                                 \
-private:                                                                                                         \
-    GUI::ChildList<Type> Member{*this __VA_OPT__(, ) __VA_ARGS__};                                               \
-                                                                                                                 \
-public:
+    QIV_CHILD_LIST_EDITS_IMPL(Type, Singular, Plural, Member, EditQualifier, __VA_ARGS__)
 
 /// A child list of the class's own.
 #define QIV_CHILD_LIST(Type, Singular, Plural, Member, ...) \
@@ -266,6 +283,34 @@ public:
 /// A child list whose view alone an interface declares.
 #define QIV_CHILD_LIST_VIEW_OVERRIDE(Type, Singular, Plural, Member, ...) \
     QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, override, , __VA_ARGS__)
+/// The same two for an interface that declares the view const.
+#define QIV_CHILD_LIST_CONST_OVERRIDE(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, const override, override, __VA_ARGS__)
+#define QIV_CHILD_LIST_CONST_VIEW_OVERRIDE(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, const override, , __VA_ARGS__)
+/// A child list whose Add and Remove an interface declares, but not its view.
+#define QIV_CHILD_LIST_EDIT_OVERRIDE(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, , override, __VA_ARGS__)
+/// A child list of the class's own with a const view.
+#define QIV_CHILD_LIST_CONST(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, const, , __VA_ARGS__)
+
+// Add, Remove and Clear of one child list and its member, for a class whose view getter is its
+// own (a view that completes the list on reading, a name the interface gives otherwise).
+#define QIV_CHILD_LIST_EDITS_IMPL(Type, Singular, Plural, Member, EditQualifier, ...)                             \
+public:                                                                                                          \
+    void Add##Singular(const std::shared_ptr<Type>& child) EditQualifier { Member.Add(child); }                  \
+    void Remove##Singular(const std::shared_ptr<Type>& child) EditQualifier { Member.Remove(child); }            \
+    void Clear##Plural() { Member.Clear(); }                                                                     \
+                                                                                                                 \
+private:                                                                                                         \
+    GUI::ChildList<Type> Member{*this __VA_OPT__(, ) __VA_ARGS__};                                               \
+                                                                                                                 \
+public:
+#define QIV_CHILD_LIST_EDITS(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_EDITS_IMPL(Type, Singular, Plural, Member, , __VA_ARGS__)
+#define QIV_CHILD_LIST_EDITS_OVERRIDE(Type, Singular, Plural, Member, ...) \
+    QIV_CHILD_LIST_EDITS_IMPL(Type, Singular, Plural, Member, override, __VA_ARGS__)
 
 // One member of a child list with a name of its own (QIV_CHILD_LIST_NAMED); nothing when the name
 // is left empty.

@@ -4,6 +4,7 @@
 // in place in a grid, transmitters and voices of a controller), a copy of their values. A
 // cancelled edit puts them all back, on the same objects.
 
+#include "core/ChildList.h"
 #include "core/ObservableList.h"
 
 #include <QList>
@@ -52,6 +53,21 @@ public:
             return false;
         list.Reset(held->Objects);
         return true;
+    }
+
+    /// The same for a declared child list (core/ChildList.h), which marks its owner dirty when its
+    /// order had to change.
+    template <class Copy>
+    void Begin(const ChildList<Child>& list, Copy copy) { Begin(list.List(), copy); }
+    void Begin(const ChildList<Child>& list) { Begin(list.List()); }
+    bool Cancel(ChildList<Child>& list)
+    {
+        auto held = std::exchange(m_held, std::nullopt);
+        if (!held)
+            return false;
+        for (qsizetype i = 0; i < held->Values.size(); ++i)
+            held->Objects[i]->MergeFrom(*held->Values[i]);
+        return list.Reset(held->Objects);
     }
 
     void End() { m_held.reset(); }

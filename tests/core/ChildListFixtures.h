@@ -1,8 +1,10 @@
 #pragma once
 // A shelf of books declared through the child-list forms: a plain list of its own books, and a
 // list of loans that adopts its entries, holds equal titles once and records what it lends no more.
+// A rack of volumes declared with the further hooks and with lists of plain values.
 
 #include "core/ChildList.h"
+#include "core/ChildListOfValues.h"
 #include "core/ChildListStep.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -80,6 +82,89 @@ public:
     ShelfRecord Apply()
     {
         ShelfRecord m;
+        for (const auto& row : Rows())
+            row.Apply(*this, m, {});
+        return m;
+    }
+};
+
+struct VolumeRecord {
+    std::optional<QString> Title;
+    std::optional<qint32> Pages;
+};
+
+struct RackRecord {
+    std::optional<QList<VolumeRecord>> Volumes;
+    std::optional<QList<VolumeRecord>> Notes;
+    std::optional<QList<qint32>> Slots;
+    std::optional<QList<QString>> Tags;
+};
+
+class Volume : public GUI::QivViewModelBase {
+    Q_OBJECT
+    QIV_PROPERTY(std::optional<QString>, Title)
+    QIV_PROPERTY(std::optional<qint32>, Pages)
+
+public:
+    explicit Volume(GUI::QivViewModelBase* = nullptr, const QString& title = {}, qint32 pages = 0)
+    {
+        if (!title.isEmpty())
+            SetTitle(title);
+        if (pages)
+            SetPages(pages);
+    }
+    void ParseModel(const VolumeRecord& m)
+    {
+        SetTitle(m.Title);
+        SetPages(m.Pages);
+    }
+    void ApplyToModel(VolumeRecord& m)
+    {
+        m.Title = Title();
+        m.Pages = Pages();
+    }
+    GUI::ViewModelList OwnedObjects() override { return {}; }
+    QString DisplayString() override { return Title().value_or(QString()); }
+    static bool SameTitle(const Volume& listed, const Volume& other) { return listed.Title() == other.Title(); }
+};
+
+class Rack : public GUI::QivViewModelBase {
+    Q_OBJECT
+    // Volumes: one of a title, put back in one change, cleared into the deletions, merged by title on reading.
+    QIV_CHILD_LIST(Volume, Volume, Volumes, m_volumes,
+                   {.Duplicate = &Volume::SameTitle, .RestoresInOneChange = true, .ClearRecordsDeletions = true})
+    // Notes: the rack's view state, never a change of it.
+    QIV_CHILD_LIST(Volume, Note, Notes, m_notes, {.Dirty = GUI::ChildListDirty::Never})
+    QIV_VALUE_LIST(qint32, Slot, Slots, m_slots)
+    QIV_VALUE_LIST(QString, Tag, Tags, m_tags, {.Unique = false, .RestoresInOneChange = true})
+
+public:
+    void InsertVolume(qsizetype index, const std::shared_ptr<Volume>& volume) { m_volumes.Insert(index, volume); }
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_volumes, m_notes); }
+    QString DisplayString() override { return {}; }
+    const QList<GUI::EditedPart>& EditedParts() const override
+    {
+        static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&Rack::m_volumes), GUI::ValueListPart(&Rack::m_slots),
+                                                  GUI::ValueListPart(&Rack::m_tags)};
+        return parts;
+    }
+
+    static std::vector<GUI::BindingRow<RackRecord>> Rows()
+    {
+        return {GUI::ChildListStep("Volumes", &Rack::m_volumes, &RackRecord::Volumes,
+                                   {.MergeSame = [](Volume& listed, Volume& read) { return Volume::SameTitle(listed, read); }}),
+                GUI::ChildListStep("Notes", &Rack::m_notes, &RackRecord::Notes, {.AbsentClears = true}),
+                GUI::ValueListStep("Slots", &Rack::m_slots, &RackRecord::Slots, {.EmptyAbsent = true}),
+                GUI::ValueListStep("Tags", &Rack::m_tags, &RackRecord::Tags, {.AbsentClears = true})};
+    }
+    void Parse(const RackRecord& m)
+    {
+        for (const auto& row : Rows())
+            row.Parse(*this, m, {});
+    }
+    RackRecord Apply()
+    {
+        RackRecord m;
         for (const auto& row : Rows())
             row.Apply(*this, m, {});
         return m;

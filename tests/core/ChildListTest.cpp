@@ -9,11 +9,13 @@ using namespace ChildListFixtures;
 
 namespace {
 
-QStringList titles(const GUI::ReadOnlyObservableList<std::shared_ptr<Book>>& books)
+/// The titles of a list of books or volumes.
+template <class Titled>
+QStringList titles(const GUI::ReadOnlyObservableList<std::shared_ptr<Titled>>& items)
 {
     QStringList result;
-    for (const auto& book : books)
-        result.append(book->Title().value_or(QString()));
+    for (const auto& item : items)
+        result.append(item->Title().value_or(QString()));
     return result;
 }
 
@@ -153,4 +155,130 @@ TEST(ChildList, RecordStepRoundTripsAndAnUnreadableOrAbsentListLeavesTheChildren
     unreadable.Books = QList<BookRecord>{{QStringLiteral("c")}, {QStringLiteral("unreadable")}};
     EXPECT_THROW(s.shelf->Parse(unreadable), std::invalid_argument);
     EXPECT_EQ(s.shelf->Books().items(), before);
+}
+
+TEST(ChildList, HooksKeepDuplicatesOutLeaveViewStateCleanAndInsertOnlyWithinTheList)
+{
+    Rack rack;
+    const auto a = std::make_shared<Volume>(nullptr, QStringLiteral("a"));
+    rack.AddVolume(a);
+    rack.MarkClean();
+
+    rack.AddVolume(std::make_shared<Volume>(nullptr, QStringLiteral("a")));
+    EXPECT_EQ(titles(rack.Volumes()), QStringList({"a"})) << "a duplicate is not added";
+    rack.RemoveVolume(std::make_shared<Volume>(nullptr, QStringLiteral("a")));
+    EXPECT_EQ(titles(rack.Volumes()), QStringList({"a"})) << "remove takes out only the child itself";
+    EXPECT_FALSE(rack.IsDirty());
+
+    rack.InsertVolume(5, std::make_shared<Volume>(nullptr, QStringLiteral("z")));
+    EXPECT_EQ(titles(rack.Volumes()), QStringList({"a"})) << "nothing past the end";
+    EXPECT_THROW(rack.InsertVolume(-1, std::make_shared<Volume>(nullptr, QStringLiteral("z"))), std::out_of_range);
+    rack.InsertVolume(0, std::make_shared<Volume>(nullptr, QStringLiteral("b")));
+    EXPECT_EQ(titles(rack.Volumes()), QStringList({"b", "a"}));
+    EXPECT_TRUE(rack.IsDirty());
+
+    rack.MarkClean();
+    rack.AddNote(std::make_shared<Volume>(nullptr, QStringLiteral("n")));
+    rack.ClearNotes();
+    EXPECT_FALSE(rack.IsDirty()) << "the notes are no change of the rack";
+
+    rack.ClearVolumes();
+    EXPECT_EQ(rack.MyDeletedObjects().size(), 2) << "a clear of the volumes records each of them";
+    EXPECT_TRUE(rack.IsDirty());
+}
+
+TEST(ChildList, ValueListsAddRemoveAndClearWithTheDirtyMark)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Rack&)> act;
+        QList<qint32> slotIds;
+        QStringList tags;
+        bool dirty;
+    };
+    const Case cases[] = {
+        {"add a listed slot", [](Rack& r) { r.AddSlot(1); }, {1, 2}, {"t"}, false},
+        {"add a new slot", [](Rack& r) { r.AddSlot(3); }, {1, 2, 3}, {"t"}, true},
+        {"add a listed tag", [](Rack& r) { r.AddTag(QStringLiteral("t")); }, {1, 2}, {"t", "t"}, true},
+        {"remove an unlisted slot", [](Rack& r) { r.RemoveSlot(9); }, {1, 2}, {"t"}, false},
+        {"remove a slot", [](Rack& r) { r.RemoveSlot(1); }, {2}, {"t"}, true},
+        {"clear the slots", [](Rack& r) { r.ClearSlots(); }, {}, {"t"}, true},
+        {"clear empty tags", [](Rack& r) { r.ClearTags(); r.MarkClean(); r.ClearTags(); }, {1, 2}, {}, false},
+    };
+    for (const auto& c : cases) {
+        Rack rack;
+        rack.AddSlot(1);
+        rack.AddSlot(2);
+        rack.AddTag(QStringLiteral("t"));
+        rack.MarkClean();
+        c.act(rack);
+        EXPECT_EQ(rack.Slots().items(), c.slotIds) << c.name;
+        EXPECT_EQ(QStringList(rack.Tags().items()), c.tags) << c.name;
+        EXPECT_EQ(rack.IsDirty(), c.dirty) << c.name;
+    }
+}
+
+TEST(ChildList, CancelPutsBackInOneChangeWhereTheListAsksAndOtherwiseAddByAdd)
+{
+    Rack rack;
+    rack.AddVolume(std::make_shared<Volume>(nullptr, QStringLiteral("a")));
+    rack.AddSlot(1);
+    rack.AddTag(QStringLiteral("t"));
+    rack.MarkClean();
+    QList<GUI::ListChangeAction> volumes, slotChanges, tags;
+    const auto record = [](QList<GUI::ListChangeAction>& into) {
+        return [&into](const auto& change) {
+            if (change.Phase == GUI::ListChangePhase::After)
+                into.append(change.Action);
+        };
+    };
+    rack.Volumes().Subscribe(&rack, record(volumes));
+    rack.Slots().Subscribe(&rack, record(slotChanges));
+    rack.Tags().Subscribe(&rack, record(tags));
+
+    rack.BeginEdit();
+    rack.ClearVolumes();
+    rack.AddSlot(2);
+    rack.AddTag(QStringLiteral("u"));
+    volumes.clear();
+    slotChanges.clear();
+    tags.clear();
+    rack.CancelEdit();
+
+    EXPECT_EQ(titles(rack.Volumes()), QStringList({"a"}));
+    EXPECT_EQ(rack.Slots().items(), QList<qint32>({1}));
+    EXPECT_EQ(QStringList(rack.Tags().items()), QStringList({"t"}));
+    EXPECT_EQ(volumes, QList<GUI::ListChangeAction>({GUI::ListChangeAction::Reset}));
+    EXPECT_EQ(tags, QList<GUI::ListChangeAction>({GUI::ListChangeAction::Reset}));
+    EXPECT_EQ(slotChanges, QList<GUI::ListChangeAction>({GUI::ListChangeAction::Reset, GUI::ListChangeAction::Insert}));
+    EXPECT_TRUE(rack.MyDeletedObjects().isEmpty()) << "the volumes put back leave the deletions";
+    EXPECT_FALSE(rack.IsDirty());
+}
+
+TEST(ChildList, RecordStepsMergeByKeyClearWhereAbsentAndWriteValueLists)
+{
+    Rack rack;
+    const auto a = std::make_shared<Volume>(nullptr, QStringLiteral("a"), 10);
+    rack.AddVolume(a);
+    rack.AddVolume(std::make_shared<Volume>(nullptr, QStringLiteral("b"), 20));
+    rack.AddNote(std::make_shared<Volume>(nullptr, QStringLiteral("n")));
+    rack.AddTag(QStringLiteral("t"));
+
+    RackRecord read;
+    read.Volumes = QList<VolumeRecord>{{QStringLiteral("a"), 11}, {QStringLiteral("c"), 30}};
+    read.Slots = QList<qint32>{4, 4, 5};
+    rack.Parse(read);
+    EXPECT_EQ(titles(rack.Volumes()), QStringList({"a", "b", "c"})) << "b stays, c is appended";
+    EXPECT_EQ(rack.Volumes().at(0), a) << "a read volume merges into the listed one";
+    EXPECT_EQ(a->Pages(), 11);
+    EXPECT_TRUE(rack.Notes().isEmpty()) << "absent notes clear them";
+    EXPECT_TRUE(rack.Tags().isEmpty()) << "absent tags clear them";
+    EXPECT_EQ(rack.Slots().items(), QList<qint32>({4, 5})) << "read through Add";
+
+    const RackRecord written = rack.Apply();
+    ASSERT_TRUE(written.Slots && written.Tags && written.Notes);
+    EXPECT_EQ(*written.Slots, QList<qint32>({4, 5}));
+    EXPECT_TRUE(written.Tags->isEmpty());
+    rack.ClearSlots();
+    EXPECT_FALSE(rack.Apply().Slots) << "empty slots are left absent";
 }

@@ -2,6 +2,7 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/controllers/ILocalMorvController.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "strings/ApplicationStrings.h"
@@ -28,7 +29,7 @@ const AnnotationRegistration<EmailList> annotations{AnnotationTable{
 // The mail-server fields come from the local controller: the list's own record only carries a copy.
 const GUI::RecordBinding<EmailList, Model::EmailList> EmailList::recordBinding{
     GUI::Bind("Description", &Model::EmailList::Description),
-    GUI::Step("EmailAddresses", &EmailList::parseAddresses, &EmailList::applyAddresses),
+    GUI::ChildListStep("EmailAddresses", &EmailList::m_emailAddresses, &Model::EmailList::EmailAddresses, {.AbsentClears = true}),
     GUI::Bind("ID", &Model::EmailList::ID),
     GUI::Bind("NotifyOnFault", &Model::EmailList::NotifyOnFault),
     GUI::ApplyStep("mail server", &EmailList::applyMailServer),
@@ -37,7 +38,7 @@ const GUI::RecordBinding<EmailList, Model::EmailList> EmailList::recordBinding{
 EmailList::EmailList(IMorv* system) : m_parentSystem(system)
 {
     m_Description = QStringLiteral("New E-Mail List");
-    m_emailAddresses.Subscribe(this, [this](const GUI::ListChange<AddressPtr>& change) {
+    m_emailAddresses.List().Subscribe(this, [this](const GUI::ListChange<AddressPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             TrackPropertyChanged(false, QStringLiteral("EmailListString"));
     });
@@ -61,36 +62,6 @@ QString EmailList::EmailListString()
     return lines.join(u'\n');
 }
 
-void EmailList::AddEmailAddress(const AddressPtr& address)
-{
-    if (!address || m_emailAddresses.contains(address))
-        return;
-    m_emailAddresses.Append(address);
-    MarkDirty();
-}
-
-void EmailList::RemoveEmailAddress(const AddressPtr& address)
-{
-    if (m_emailAddresses.Remove(address))
-        MarkDirty();
-}
-
-void EmailList::ClearEmailAddresses()
-{
-    if (m_emailAddresses.isEmpty())
-        return;
-    m_emailAddresses.Clear();
-    MarkDirty();
-}
-
-GUI::ViewModelList EmailList::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& address : m_emailAddresses)
-        owned.append(address);
-    return owned;
-}
-
 QString EmailList::DisplayString()
 {
     return IsBlank(m_Description) ? QStringLiteral("Unnamed Email List") : *m_Description;
@@ -99,27 +70,6 @@ QString EmailList::DisplayString()
 void EmailList::ParseModel(const Model::EmailList& m) { recordBinding.Parse(*this, m); }
 
 void EmailList::ApplyToModel(Model::EmailList& m) { recordBinding.Apply(*this, m); }
-
-void EmailList::parseAddresses(const Model::EmailList& m)
-{
-    ClearEmailAddresses();
-    for (const auto& record : m.EmailAddresses.value_or(QList<Model::EmailAddress>())) {
-        auto address = std::make_shared<EmailAddress>();
-        address->SetAddress(record.Address);
-        AddEmailAddress(address);
-    }
-}
-
-void EmailList::applyAddresses(Model::EmailList& m)
-{
-    QList<Model::EmailAddress> addresses;
-    for (const auto& address : m_emailAddresses) {
-        Model::EmailAddress record;
-        address->ApplyToModel(record);
-        addresses.append(record);
-    }
-    m.EmailAddresses = addresses;
-}
 
 void EmailList::applyMailServer(Model::EmailList& m)
 {
@@ -132,23 +82,16 @@ void EmailList::applyMailServer(Model::EmailList& m)
     }
 }
 
-void EmailList::replaceAddresses(const QList<AddressPtr>& addresses)
-{
-    ClearEmailAddresses();
-    for (const auto& address : addresses)
-        AddEmailAddress(address);
-}
-
 std::shared_ptr<EmailList> EmailList::Clone()
 {
     auto copy = DeepCopy<EmailList>([this] { return std::make_shared<EmailList>(m_parentSystem); });
-    copy->replaceAddresses(addresses());
+    copy->m_emailAddresses.Assign(m_emailAddresses.items());
     return copy;
 }
 
 const QList<GUI::EditedPart>& EmailList::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&EmailList::addresses, &EmailList::replaceAddresses)};
+    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&EmailList::m_emailAddresses)};
     return parts;
 }
 

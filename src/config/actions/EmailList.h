@@ -6,6 +6,7 @@
 #include "config/actions/EmailAddress.h"
 #include "config/interfaces/IEmailList.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -28,6 +29,7 @@ class EmailList : public GUI::QivViewModelBase,
     QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
     QIV_PROPERTY_OVERRIDE(bool, NotifyOnFault)
+    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::EmailAddress, EmailAddress, EmailAddresses, m_emailAddresses)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::EmailAddress>, CurrentlySelectedEmailAddress)
     QIV_DERIVED_OVERRIDE(QString, EmailListString)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
@@ -38,13 +40,8 @@ public:
     /// `system` is a non-owning back-link: the root owns its lists.
     explicit EmailList(IMorv* system);
 
-    const GUI::ReadOnlyObservableList<AddressPtr>& EmailAddresses() override { return m_emailAddressesView; }
 
-    void AddEmailAddress(const AddressPtr& address) override;
-    void RemoveEmailAddress(const AddressPtr& address) override;
-    void ClearEmailAddresses();
-
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_emailAddresses); }
 
     void ParseModel(const Model::EmailList& m) override;
     void ApplyToModel(Model::EmailList& m) override;
@@ -58,15 +55,9 @@ public:
 
 private:
     static const GUI::RecordBinding<EmailList, Model::EmailList> recordBinding;
-    void parseAddresses(const Model::EmailList& m);
-    void applyAddresses(Model::EmailList& m);
     void applyMailServer(Model::EmailList& m);
-    QList<AddressPtr> addresses() const { return m_emailAddresses.items(); }
-    void replaceAddresses(const QList<AddressPtr>& addresses);
 
     IMorv* m_parentSystem;
-    GUI::ObservableList<AddressPtr> m_emailAddresses;
-    GUI::ReadOnlyObservableList<AddressPtr> m_emailAddressesView{m_emailAddresses};
 };
 
 } // namespace ConfigurationObjects

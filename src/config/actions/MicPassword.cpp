@@ -59,7 +59,7 @@ const GUI::RecordBinding<MicPassword, Model::MicPassword> MicPassword::recordBin
     GUI::Bind("Description", &Model::MicPassword::Description),
     GUI::Bind("AcceptPhoneLogin", &Model::MicPassword::AcceptPhoneLogin),
     GUI::Bind("Password", &Model::MicPassword::Password),
-    GUI::Step("PhoneNumbers", &MicPassword::parsePhoneNumbers, &MicPassword::applyPhoneNumbers),
+    GUI::ValueListStep("PhoneNumbers", &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
     GUI::Bind("PhoneTemplateID", &Model::MicPassword::PhoneTemplateID),
     GUI::Bind("UserGroupID", &Model::MicPassword::UserGroupID),
 };
@@ -139,27 +139,13 @@ bool MicPassword::PhoneTemplatesFilter(const std::shared_ptr<Telephone::ITelepho
     return item && item->ID() != 999;
 }
 
-void MicPassword::AddPhoneNumber(const QString& text)
-{
-    if (m_phoneNumbers.contains(text))
-        return;
-    m_phoneNumbers.Append(text);
-    MarkDirty();
-}
-
-void MicPassword::RemovePhoneNumber(const QString& text)
-{
-    if (m_phoneNumbers.Remove(text))
-        MarkDirty();
-}
-
 void MicPassword::ReplacePhoneNumber(qsizetype index, const QString& text)
 {
     if (index < 0)
         throw std::invalid_argument("ReplacePhoneNumber: the index must not be negative");
     if (index >= m_phoneNumbers.size())
         return;
-    m_phoneNumbers.Replace(index, text);
+    m_phoneNumbers.Mutable().Replace(index, text);
     MarkDirty();
 }
 
@@ -167,14 +153,6 @@ void MicPassword::ReplacePhoneNumber(const QString& oldNumber, const QString& ne
 {
     if (const qsizetype index = m_phoneNumbers.indexOf(oldNumber); index >= 0)
         ReplacePhoneNumber(index, newNumber);
-}
-
-void MicPassword::ClearPhoneNumbers()
-{
-    if (m_phoneNumbers.isEmpty())
-        return;
-    m_phoneNumbers.Clear();
-    MarkDirty();
 }
 
 QString MicPassword::DisplayString()
@@ -188,24 +166,9 @@ void MicPassword::ParseModel(const Model::MicPassword& m) { recordBinding.Parse(
 
 void MicPassword::ApplyToModel(Model::MicPassword& m) { recordBinding.Apply(*this, m); }
 
-void MicPassword::parsePhoneNumbers(const Model::MicPassword& m)
-{
-    if (m.PhoneNumbers)
-        replacePhoneNumbers(*m.PhoneNumbers);
-}
-
-void MicPassword::applyPhoneNumbers(Model::MicPassword& m) { m.PhoneNumbers = m_phoneNumbers.items(); }
-
-void MicPassword::replacePhoneNumbers(const QStringList& numbers)
-{
-    ClearPhoneNumbers();
-    for (const auto& number : numbers)
-        AddPhoneNumber(number);
-}
-
 const QList<GUI::EditedPart>& MicPassword::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&MicPassword::PhoneNumberTexts, &MicPassword::replacePhoneNumbers)};
+    static const QList<GUI::EditedPart> parts{GUI::ValueListPart(&MicPassword::m_phoneNumbers)};
     return parts;
 }
 

@@ -8,6 +8,7 @@
 #include "config/stations/ITouchMicTemplate.h"
 #include "config/telephone/ITelephoneTemplate.h"
 #include "core/Forward.h"
+#include "core/ChildListOfValues.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -25,6 +26,7 @@ class MicPassword : public GUI::QivViewModelBase,
                     public Interfaces::IMicPassword,
                     public Interfaces::IModelParser<Model::MicPassword> {
     Q_OBJECT
+    QIV_VALUE_LIST_OVERRIDE(QString, PhoneNumber, PhoneNumbers, m_phoneNumbers)
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
@@ -54,7 +56,6 @@ public:
     explicit MicPassword(IMorv* system);
     MicPassword(qint32 id, IMorv* system);
 
-    const GUI::ReadOnlyObservableList<QString>& PhoneNumbers() override { return m_phoneNumbersView; }
     QStringList PhoneNumberTexts() const { return m_phoneNumbers.items(); }
 
     UserGroupPtr UserGroup() override;
@@ -69,14 +70,11 @@ public:
     /// The telephone templates a login may use: all but the one chosen by password (ID 999).
     static bool PhoneTemplatesFilter(const std::shared_ptr<Telephone::ITelephoneTemplate>& item);
 
-    void AddPhoneNumber(const QString& text) override;
-    void RemovePhoneNumber(const QString& text) override;
     /// Puts `text` where `index` is; throws std::invalid_argument for a negative index, and an
     /// index past the end changes nothing.
     void ReplacePhoneNumber(qsizetype index, const QString& text);
     /// Puts `newNumber` where `oldNumber` first stands; nothing when it is not in the list.
     void ReplacePhoneNumber(const QString& oldNumber, const QString& newNumber) override;
-    void ClearPhoneNumbers();
 
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
@@ -90,13 +88,8 @@ public:
 
 private:
     static const GUI::RecordBinding<MicPassword, Model::MicPassword> recordBinding;
-    void parsePhoneNumbers(const Model::MicPassword& m);
-    void applyPhoneNumbers(Model::MicPassword& m);
-    void replacePhoneNumbers(const QStringList& numbers);
 
     IMorv* m_parentSystem;
-    GUI::ObservableList<QString> m_phoneNumbers;
-    GUI::ReadOnlyObservableList<QString> m_phoneNumbersView{m_phoneNumbers};
 };
 
 } // namespace ConfigurationObjects

@@ -156,25 +156,25 @@ MorvAction::MorvAction(IMorv* system, IActionOwner* parent) : m_system(system)
     m_ControlWidth_Level2 = 300;
     m_ControlWidth_Level1 = 125;
     SetType(ActionTypes::Unused);
-    m_takeIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+    m_takeIds.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             idListChanged(*m_addTakeCommand, QStringLiteral("TakeIDs"));
     });
-    m_zoneNumbers.Subscribe(this, [this](const GUI::ListChange<qint32>& change) { zoneNumbersChanged(change); });
-    m_zoneGroupIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+    m_zoneNumbers.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) { zoneNumbersChanged(change); });
+    m_zoneGroupIds.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             idListChanged(*m_addZoneGroupCommand, QStringLiteral("ZoneGroupIDs"));
     });
-    m_emailListIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+    m_emailListIds.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             idListChanged(*m_addEmailListCommand, QStringLiteral("EmailListIDs"));
     });
 
-    m_emailLists = std::make_shared<EmailListSlots>(this, &m_system->EmailLists(), &m_emailListIds);
+    m_emailLists = std::make_shared<EmailListSlots>(this, &m_system->EmailLists(), &m_emailListIds.Mutable());
     m_emailLists->SetRemoveCleared(true);
-    m_zoneGroups = std::make_shared<ZoneGroupSlots>(this, &m_system->ZoneGroups(), &m_zoneGroupIds);
+    m_zoneGroups = std::make_shared<ZoneGroupSlots>(this, &m_system->ZoneGroups(), &m_zoneGroupIds.Mutable());
     m_zoneGroups->SetRemoveCleared(true);
-    m_takes = std::make_shared<TakeSlots>(this, &m_system->Takes(), &m_takeIds);
+    m_takes = std::make_shared<TakeSlots>(this, &m_system->Takes(), &m_takeIds.Mutable());
     m_takes->SetRemoveCleared(true);
 
     m_chimeSlot = std::make_shared<Tools::TakeSlotWrapper>(this, &m_system->Chimes(), nullptr);
@@ -239,8 +239,8 @@ void MorvAction::zoneNumbersChanged(const GUI::ListChange<qint32>& change)
     QMetaObject::invokeMethod(
         this,
         [this, newest] {
-            m_zoneNumbers.Clear();
-            m_zoneNumbers.Append(newest);
+            m_zoneNumbers.Mutable().Clear();
+            m_zoneNumbers.Mutable().Append(newest);
         },
         Qt::QueuedConnection);
 }
@@ -787,9 +787,9 @@ const GUI::ReadOnlyObservableList<qint32>& MorvAction::ZoneNumbers()
 {
     if (typeIn(singleZoneTypes)) {
         while (m_zoneNumbers.size() > 1)
-            m_zoneNumbers.RemoveAt(0);
+            m_zoneNumbers.Mutable().RemoveAt(0);
     }
-    return m_zoneNumberView;
+    return m_zoneNumbers.view();
 }
 
 MorvAction::TakeSlots& MorvAction::Takes()
@@ -823,71 +823,6 @@ void MorvAction::SetCurrentlySelectedEmailSlot(const std::shared_ptr<Tools::Emai
 bool MorvAction::EmailListAvailable(const std::shared_ptr<Interfaces::IEmailList>& list)
 {
     return list && !EmailLists().Items().contains(list);
-}
-
-void MorvAction::AddZone(qint32 number)
-{
-    if (!m_zoneNumbers.contains(number)) {
-        m_zoneNumbers.Append(number);
-        MarkDirty();
-    }
-}
-
-void MorvAction::RemoveZone(qint32 number)
-{
-    if (m_zoneNumbers.Remove(number))
-        MarkDirty();
-}
-
-namespace {
-
-bool clearList(GUI::ObservableList<qint32>& list)
-{
-    if (list.isEmpty())
-        return false;
-    list.Clear();
-    return true;
-}
-
-} // namespace
-
-void MorvAction::ClearZoneNumbers() { if (clearList(m_zoneNumbers)) MarkDirty(); }
-void MorvAction::ClearZoneGroupIds() { if (clearList(m_zoneGroupIds)) MarkDirty(); }
-void MorvAction::ClearTakeIds() { if (clearList(m_takeIds)) MarkDirty(); }
-void MorvAction::ClearEmailListIds() { if (clearList(m_emailListIds)) MarkDirty(); }
-
-void MorvAction::AddZoneGroup(qint32 id)
-{
-    if (!m_zoneGroupIds.contains(id)) {
-        m_zoneGroupIds.Append(id);
-        MarkDirty();
-    }
-}
-
-void MorvAction::AddEmailListId(qint32 id)
-{
-    if (!m_emailListIds.contains(id)) {
-        m_emailListIds.Append(id);
-        MarkDirty();
-    }
-}
-
-void MorvAction::AddTakeId(qint32 id)
-{
-    m_takeIds.Append(id);
-    MarkDirty();
-}
-
-void MorvAction::RemoveTakeId(qint32 id)
-{
-    if (m_takeIds.Remove(id))
-        MarkDirty();
-}
-
-void MorvAction::RemoveTake(qint32 id)
-{
-    if (m_takeIds.contains(id))
-        RemoveTakeId(id);
 }
 
 // ---- Destinations, prompts and entry codes ----
@@ -1556,7 +1491,7 @@ const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBindin
         GUI::Bind("DialoutToneID", &Model::MorvAction::DialoutToneID),
         GUI::Bind("EmailBody", &Model::MorvAction::EmailBody),
         GUI::Step("EmailListIDs",
-                  &MorvAction::parseIds<&Model::MorvAction::EmailListIDs, &MorvAction::ClearEmailListIds, &MorvAction::AddEmailListId>,
+                  &MorvAction::parseIds<&Model::MorvAction::EmailListIDs, &MorvAction::m_emailListIds>,
                   &MorvAction::applyEmailLists),
         GUI::Bind("GlobalActionID", &Model::MorvAction::GlobalActionID),
         GUI::Bind("EventID", &Model::MorvAction::EventID),
@@ -1583,13 +1518,11 @@ const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBindin
         GUI::Step("TakeIDs", &MorvAction::parseTakes, &MorvAction::applyTakes),
         GUI::Bind("ToneID", &Model::MorvAction::ToneID),
         GUI::Bind("ToneInterval", &Model::MorvAction::ToneInterval),
-        GUI::Step("ZoneGroupIDs",
-                  &MorvAction::parseIds<&Model::MorvAction::ZoneGroupIDs, &MorvAction::ClearZoneGroupIds, &MorvAction::AddZoneGroup>,
-                  &MorvAction::applyZoneGroups),
+        GUI::ValueListStep("ZoneGroupIDs", &MorvAction::m_zoneGroupIds, &Model::MorvAction::ZoneGroupIDs),
         GUI::Bind("UseTakeText", &Model::MorvAction::UseTakeText),
         GUI::Bind("VisualDurationOverrideSeconds", &Model::MorvAction::VisualDurationOverrideSeconds),
         GUI::Step("ZoneNumbers",
-                  &MorvAction::parseIds<&Model::MorvAction::ZoneNumbers, &MorvAction::ClearZoneNumbers, &MorvAction::AddZone>,
+                  &MorvAction::parseIds<&Model::MorvAction::ZoneNumbers, &MorvAction::m_zoneNumbers>,
                   &MorvAction::applyZoneNumbers),
     },
     // A gated setting comes back only under a type that shows it: one run per gate. A zone is a
@@ -1671,8 +1604,6 @@ void MorvAction::applyTakes(Model::MorvAction& record)
     }
 }
 
-void MorvAction::applyZoneGroups(Model::MorvAction& record) { record.ZoneGroupIDs = m_zoneGroupIds.items(); }
-
 void MorvAction::applyZoneNumbers(Model::MorvAction& record) { record.ZoneNumbers = ZoneNumbers().items(); }
 
 void MorvAction::applyStopEntryCode(Model::MorvAction& record)
@@ -1739,10 +1670,10 @@ QList<QMetaProperty> MorvAction::MergedProperties() const
 const QList<GUI::EditedPart>& MorvAction::EditedParts() const
 {
     static const QList<GUI::EditedPart> parts{
-        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_zoneGroupIds>, &MorvAction::resetIds<&MorvAction::m_zoneGroupIds>),
-        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_emailListIds>, &MorvAction::resetIds<&MorvAction::m_emailListIds>),
-        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_takeIds>, &MorvAction::resetIds<&MorvAction::m_takeIds>),
-        GUI::EditedPart::Of(&MorvAction::idsOf<&MorvAction::m_zoneNumbers>, &MorvAction::resetIds<&MorvAction::m_zoneNumbers>),
+        GUI::ValueListPart(&MorvAction::m_zoneGroupIds),
+        GUI::ValueListPart(&MorvAction::m_emailListIds),
+        GUI::ValueListPart(&MorvAction::m_takeIds),
+        GUI::ValueListPart(&MorvAction::m_zoneNumbers),
     };
     return parts;
 }

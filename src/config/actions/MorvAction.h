@@ -18,6 +18,7 @@
 #include "core/Forward.h"
 #include "core/GenderLanguagePair.h"
 #include "core/IModelParser.h"
+#include "core/ChildListOfValues.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -50,6 +51,12 @@ class IDevice;
 
 class MorvAction : public GUI::QivViewModelBase, public Interfaces::IModelParser<Model::MorvAction> {
     Q_OBJECT
+    // The zones, e-mail lists, takes and zone groups by number; the takes may repeat. A cancel puts
+    // each list back in one change.
+    QIV_VALUE_LIST_EDITS(qint32, Zone, ZoneNumbers, m_zoneNumbers, {.RestoresInOneChange = true})
+    QIV_VALUE_LIST_EDITS(qint32, EmailListId, EmailListIds, m_emailListIds, {.RestoresInOneChange = true})
+    QIV_VALUE_LIST_EDITS(qint32, TakeId, TakeIds, m_takeIds, {.Unique = false, .RestoresInOneChange = true})
+    QIV_VALUE_LIST_EDITS(qint32, ZoneGroup, ZoneGroupIds, m_zoneGroupIds, {.RestoresInOneChange = true})
     QIV_PROPERTY(std::optional<Types::DeviceTypes>, InputType)
     QIV_PROPERTY(std::optional<qint32>, DeviceID)
     // Texts.
@@ -213,9 +220,9 @@ public:
     bool OverridesDefaultAction();
 
     // Lists.
-    const GUI::ReadOnlyObservableList<qint32>& TakeIDs() const { return m_takeIdView; }
-    const GUI::ReadOnlyObservableList<qint32>& ZoneGroupIDs() const { return m_zoneGroupIdView; }
-    const GUI::ReadOnlyObservableList<qint32>& EmailListIDs() const { return m_emailListIdView; }
+    const GUI::ReadOnlyObservableList<qint32>& TakeIDs() const { return m_takeIds.view(); }
+    const GUI::ReadOnlyObservableList<qint32>& ZoneGroupIDs() const { return m_zoneGroupIds.view(); }
+    const GUI::ReadOnlyObservableList<qint32>& EmailListIDs() const { return m_emailListIds.view(); }
     /// Single-zone types keep only their newest zone.
     const GUI::ReadOnlyObservableList<qint32>& ZoneNumbers();
     TakeSlots& Takes();
@@ -228,18 +235,8 @@ public:
     GUI::RelayCommand& AddZoneGroupCommand() { return *m_addZoneGroupCommand; }
     GUI::RelayCommand& AddEmailListCommand() { return *m_addEmailListCommand; }
 
-    void AddZone(qint32 number);
     void AddZoneNumber(qint32 number) { AddZone(number); }
-    void RemoveZone(qint32 number);
-    void ClearZoneNumbers();
-    void ClearZoneGroupIds();
-    void ClearTakeIds();
-    void ClearEmailListIds();
-    void AddZoneGroup(qint32 id);
-    void AddEmailListId(qint32 id);
-    void AddTakeId(qint32 id);
-    void RemoveTakeId(qint32 id);
-    void RemoveTake(qint32 id);
+    void RemoveTake(qint32 id) { RemoveTakeId(id); }
 
     // Destinations, prompts and entry codes.
     QList<Types::ActionDestinationTypes> AvailableDestinationTypes();
@@ -293,33 +290,18 @@ private:
     /// The steps and per-type rows of ValidateAction.
     struct Validation;
     static const GUI::RecordBinding<MorvAction, Model::MorvAction> recordBinding;
-    /// A list the record holds replaces the action's, through `clear` and `add`.
-    template <std::optional<QList<qint32>> Model::MorvAction::*Field, void (MorvAction::*Clear)(), void (MorvAction::*Add)(qint32)>
+    /// A list the record holds replaces the action's.
+    template <std::optional<QList<qint32>> Model::MorvAction::*Field, GUI::ChildListOfValues<qint32> MorvAction::*List>
     void parseIds(const Model::MorvAction& record)
     {
-        if (!(record.*Field))
-            return;
-        (this->*Clear)();
-        for (const qint32 id : *(record.*Field))
-            (this->*Add)(id);
+        if (record.*Field)
+            (this->*List).Assign(*(record.*Field));
     }
     void applyEmailLists(Model::MorvAction& record);
     void parseTakes(const Model::MorvAction& record);
     void applyTakes(Model::MorvAction& record);
-    void applyZoneGroups(Model::MorvAction& record);
     void applyZoneNumbers(Model::MorvAction& record);
     void applyStopEntryCode(Model::MorvAction& record);
-    template <GUI::ObservableList<qint32> MorvAction::*List>
-    QList<qint32> idsOf() const
-    {
-        return (this->*List).items();
-    }
-    template <GUI::ObservableList<qint32> MorvAction::*List>
-    void resetIds(const QList<qint32>& ids)
-    {
-        (this->*List).Reset(ids);
-        MarkDirty();
-    }
 
     bool typeIn(std::initializer_list<Types::ActionTypes> types) const;
     IDevice* ownerDevice() const;
@@ -347,14 +329,6 @@ private:
     QPointer<QObject> m_parentObject;
     bool m_parentGuarded = false;
 
-    GUI::ObservableList<qint32> m_zoneNumbers;
-    GUI::ObservableList<qint32> m_emailListIds;
-    GUI::ObservableList<qint32> m_takeIds;
-    GUI::ObservableList<qint32> m_zoneGroupIds;
-    GUI::ReadOnlyObservableList<qint32> m_takeIdView{m_takeIds};
-    GUI::ReadOnlyObservableList<qint32> m_zoneNumberView{m_zoneNumbers};
-    GUI::ReadOnlyObservableList<qint32> m_zoneGroupIdView{m_zoneGroupIds};
-    GUI::ReadOnlyObservableList<qint32> m_emailListIdView{m_emailListIds};
     std::shared_ptr<EmailListSlots> m_emailLists;
     std::shared_ptr<ZoneGroupSlots> m_zoneGroups;
     std::shared_ptr<TakeSlots> m_takes;

@@ -4,6 +4,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 #include "core/annotations/RangeAttribute.h"
@@ -50,7 +51,7 @@ const GUI::RecordBinding<ZoneGroup, Model::ZoneGroup> ZoneGroup::recordBinding{
     GUI::Bind("Description", &Model::ZoneGroup::Description),
     GUI::Bind("ID", &Model::ZoneGroup::ID),
     GUI::Step("ZoneNumbers", &ZoneGroup::parseZones, &ZoneGroup::applyZones),
-    GUI::Step("RemoteZoneGroups", &ZoneGroup::parseRemotes, &ZoneGroup::applyRemotes),
+    GUI::ChildListStep("RemoteZoneGroups", &ZoneGroup::m_remoteZoneGroups, &Model::ZoneGroup::RemoteZoneGroups, {.AbsentClears = true}),
 };
 
 bool ZoneGroup::IsSpecialID(qint32 id)
@@ -60,7 +61,7 @@ bool ZoneGroup::IsSpecialID(qint32 id)
 
 ZoneGroup::ZoneGroup(IMorv* system) : m_parentSystem(system)
 {
-    m_zoneNumbers.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+    m_zoneNumbers.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         TrackPropertyChanged(false, QStringLiteral("ZoneNumbers"));
@@ -68,7 +69,7 @@ ZoneGroup::ZoneGroup(IMorv* system) : m_parentSystem(system)
         TrackPropertyChanged(false, QStringLiteral("ZoneString"));
         TrackPropertyChanged(false, kDisplayString);
     });
-    m_remoteZoneGroups.Subscribe(this, [this](const GUI::ListChange<RemotePtr>& change) {
+    m_remoteZoneGroups.List().Subscribe(this, [this](const GUI::ListChange<RemotePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::Before) {
             if (change.Action == GUI::ListChangeAction::Remove || change.Action == GUI::ListChangeAction::Reset) {
                 const QList<RemotePtr> leaving = change.Action == GUI::ListChangeAction::Reset ? m_remoteZoneGroups.items() : change.Items;
@@ -165,9 +166,9 @@ const GUI::ReadOnlyObservableList<qint32>& ZoneGroup::ZoneNumbers()
         // group is no more changed than the devices are.
         QList<qint32> current = currentOutputZones();
         if (current != m_zoneNumbers.items())
-            m_zoneNumbers.Reset(std::move(current));
+            m_zoneNumbers.Mutable().Reset(std::move(current));
     }
-    return m_zoneNumbersView;
+    return m_zoneNumbers.view();
 }
 
 bool ZoneGroup::OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device)
@@ -208,58 +209,6 @@ QString ZoneGroup::RemoteZoneGroupEditString()
     return QStringLiteral("Edit Remote Zone Groups (") + RemoteZoneGroupString() + u')';
 }
 
-void ZoneGroup::AddZone(qint32 zoneNumber)
-{
-    if (m_zoneNumbers.contains(zoneNumber))
-        return;
-    m_zoneNumbers.Append(zoneNumber);
-    MarkDirty();
-}
-
-void ZoneGroup::RemoveZone(qint32 zoneNumber)
-{
-    if (m_zoneNumbers.Remove(zoneNumber))
-        MarkDirty();
-}
-
-void ZoneGroup::ClearZones()
-{
-    if (m_zoneNumbers.isEmpty())
-        return;
-    m_zoneNumbers.Clear();
-    MarkDirty();
-}
-
-void ZoneGroup::AddRemoteZoneGroup(const RemotePtr& remote)
-{
-    if (!remote || m_remoteZoneGroups.contains(remote))
-        return;
-    m_remoteZoneGroups.Append(remote);
-    MarkDirty();
-}
-
-void ZoneGroup::RemoveRemoteZoneGroup(const RemotePtr& remote)
-{
-    if (m_remoteZoneGroups.Remove(remote))
-        MarkDirty();
-}
-
-void ZoneGroup::ClearRemoteZoneGroups()
-{
-    if (m_remoteZoneGroups.isEmpty())
-        return;
-    m_remoteZoneGroups.Clear();
-    MarkDirty();
-}
-
-GUI::ViewModelList ZoneGroup::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& remote : m_remoteZoneGroups)
-        owned.append(remote);
-    return owned;
-}
-
 QString ZoneGroup::DisplayString()
 {
     const qint32 id = ID();
@@ -274,21 +223,9 @@ void ZoneGroup::ParseModel(const Model::ZoneGroup& m) { recordBinding.Parse(*thi
 
 void ZoneGroup::ApplyToModel(Model::ZoneGroup& m) { recordBinding.Apply(*this, m); }
 
-void ZoneGroup::parseZones(const Model::ZoneGroup& m) { replaceZones(m.ZoneNumbers.value_or(QList<qint32>())); }
+void ZoneGroup::parseZones(const Model::ZoneGroup& m) { m_zoneNumbers.Assign(m.ZoneNumbers.value_or(QList<qint32>())); }
 
 void ZoneGroup::applyZones(Model::ZoneGroup& m) { m.ZoneNumbers = ZoneNumbers().items(); }
-
-void ZoneGroup::parseRemotes(const Model::ZoneGroup& m)
-{
-    ClearRemoteZoneGroups();
-    for (const auto& record : m.RemoteZoneGroups.value_or(QList<Model::RemoteZoneGroup>())) {
-        auto remote = std::make_shared<RemoteZoneGroup>(this);
-        remote->ParseModel(record);
-        AddRemoteZoneGroup(remote);
-    }
-}
-
-void ZoneGroup::applyRemotes(Model::ZoneGroup& m) { m.RemoteZoneGroups = remoteRecords(); }
 
 QList<Model::RemoteZoneGroup> ZoneGroup::remoteRecords() const
 {
@@ -305,16 +242,7 @@ void ZoneGroup::replaceRemotes(const QList<Model::RemoteZoneGroup>& records)
 {
     if (Model::valuesEqual(remoteRecords(), records))
         return;
-    Model::ZoneGroup holder;
-    holder.RemoteZoneGroups = records;
-    parseRemotes(holder);
-}
-
-void ZoneGroup::replaceZones(const QList<qint32>& numbers)
-{
-    ClearZones();
-    for (const qint32 number : numbers)
-        AddZone(number);
+    m_remoteZoneGroups.Assign(GUI::ReadChildren<RemoteZoneGroup>(records, [this] { return std::make_shared<RemoteZoneGroup>(this); }));
 }
 
 QList<QMetaProperty> ZoneGroup::EditedProperties() const
@@ -329,7 +257,7 @@ const QList<GUI::EditedPart>& ZoneGroup::EditedParts() const
     static const QList<GUI::EditedPart> parts{
         GUI::EditedPart::Of(&ZoneGroup::ID, &ZoneGroup::storeID),
         GUI::EditedPart::Of(&ZoneGroup::remoteRecords, &ZoneGroup::replaceRemotes),
-        GUI::EditedPart::Of(&ZoneGroup::storedZones, &ZoneGroup::replaceZones),
+        GUI::ValueListPart(&ZoneGroup::m_zoneNumbers),
     };
     return parts;
 }

@@ -7,6 +7,8 @@
 #include "config/actions/RemoteZoneGroup.h"
 #include "config/interfaces/IZoneGroup.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
+#include "core/ChildListOfValues.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ObservableList.h"
@@ -25,6 +27,8 @@ class ZoneGroup : public GUI::QivViewModelBase,
                   public Interfaces::IZoneGroup,
                   public Interfaces::IModelParser<Model::ZoneGroup> {
     Q_OBJECT
+    QIV_VALUE_LIST_EDITS_OVERRIDE(qint32, Zone, Zones, m_zoneNumbers)
+    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::RemoteZoneGroup, RemoteZoneGroup, RemoteZoneGroups, m_remoteZoneGroups)
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     /// Built-in groups answer their fixed names (the stored description while the base reads
@@ -62,18 +66,10 @@ public:
     /// has now: a read brings it in line with them (when they differ) and marks nothing changed.
     const GUI::ReadOnlyObservableList<qint32>& ZoneNumbers() override;
     QList<qint32> ZoneNumberItems() { return ZoneNumbers().items(); }
-    const GUI::ReadOnlyObservableList<RemotePtr>& RemoteZoneGroups() override { return m_remoteZoneGroupsView; }
     /// The devices whose zones the zone picker offers.
     bool OutputDevicesFilter(const std::shared_ptr<Devices::Interfaces::IDevice>& device) override;
 
-    void AddZone(qint32 zoneNumber) override;
-    void RemoveZone(qint32 zoneNumber) override;
-    void ClearZones() override;
-    void AddRemoteZoneGroup(const RemotePtr& remote) override;
-    void RemoveRemoteZoneGroup(const RemotePtr& remote) override;
-    void ClearRemoteZoneGroups() override;
-
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_remoteZoneGroups); }
 
     void ParseModel(const Model::ZoneGroup& m) override;
     void ApplyToModel(Model::ZoneGroup& m) override;
@@ -90,12 +86,8 @@ private:
     static const GUI::RecordBinding<ZoneGroup, Model::ZoneGroup> recordBinding;
     void parseZones(const Model::ZoneGroup& m);
     void applyZones(Model::ZoneGroup& m);
-    void parseRemotes(const Model::ZoneGroup& m);
-    void applyRemotes(Model::ZoneGroup& m);
     QList<Model::RemoteZoneGroup> remoteRecords() const;
     void replaceRemotes(const QList<Model::RemoteZoneGroup>& records);
-    QList<qint32> storedZones() const { return m_zoneNumbers.items(); }
-    void replaceZones(const QList<qint32>& numbers);
     void storeID(qint32 value);
     QList<qint32> currentOutputZones();
     void watchRemote(const RemotePtr& remote);
@@ -103,10 +95,6 @@ private:
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
-    GUI::ObservableList<qint32> m_zoneNumbers;
-    GUI::ReadOnlyObservableList<qint32> m_zoneNumbersView{m_zoneNumbers};
-    GUI::ObservableList<RemotePtr> m_remoteZoneGroups;
-    GUI::ReadOnlyObservableList<RemotePtr> m_remoteZoneGroupsView{m_remoteZoneGroups};
 };
 
 } // namespace ConfigurationObjects

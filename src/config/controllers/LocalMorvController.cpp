@@ -9,6 +9,7 @@
 #include "config/interfaces/IAnnouncementClass.h"
 #include "config/interfaces/ILanguageEntry.h"
 #include "core/AsyncExtensions.h"
+#include "core/ChildListStep.h"
 #include "core/ChildRecords.h"
 #include "core/ConsoleSettings.h"
 #include "core/IMorv.h"
@@ -238,7 +239,7 @@ const GUI::RecordBinding<LocalMorvController, Record> LocalMorvController::recor
         BindWhenPresent<qint32>("WCFPort", &Record::WCFPort),
         GUI::Step("BusEntries", &LocalMorvController::parseBusEntries, &LocalMorvController::applyBusEntries),
         GUI::Step("RtpTransmitters", &LocalMorvController::parseRtpTransmitters, &LocalMorvController::applyRtpTransmitters),
-        GUI::Step("TtsVoices", &LocalMorvController::parseTtsVoices, &LocalMorvController::applyTtsVoices),
+        GUI::ChildListStep("TtsVoices", &LocalMorvController::m_ttsVoices, &Record::TtsVoices),
         GUI::ApplyStep("computed", &LocalMorvController::applyComputed),
     })};
 
@@ -573,16 +574,16 @@ void LocalMorvController::normaliseBusEntries()
             continue;
         auto entry = std::make_shared<AudioBusEntry>(this, number);
         entry->SetDescription(QStringLiteral("DSP %1").arg(number));
-        m_busEntries.Insert(std::min<qsizetype>(i, m_busEntries.size()), entry);
+        m_busEntries.Mutable().Insert(std::min<qsizetype>(i, m_busEntries.size()), entry);
     }
     while (m_busEntries.size() > count)
-        m_busEntries.RemoveAt(m_busEntries.size() - 1);
+        m_busEntries.Mutable().RemoveAt(m_busEntries.size() - 1);
 }
 
 const GUI::ReadOnlyObservableList<LocalMorvController::BusEntryPtr>& LocalMorvController::BusEntryList()
 {
     normaliseBusEntries();
-    return m_busEntriesView;
+    return m_busEntries.view();
 }
 
 QList<LocalMorvController::BusEntryPtr> LocalMorvController::BusEntryItems() { return BusEntryList().items(); }
@@ -591,22 +592,6 @@ QList<std::shared_ptr<IAudioBusEntry>> LocalMorvController::BusEntries()
 {
     const auto& entries = BusEntryList();
     return QList<std::shared_ptr<IAudioBusEntry>>(entries.begin(), entries.end());
-}
-
-void LocalMorvController::AddBusEntry(const BusEntryPtr& entry)
-{
-    if (!entry || m_busEntries.contains(entry))
-        return;
-    m_busEntries.Append(entry);
-    MarkDirty();
-}
-
-void LocalMorvController::ClearBusEntries()
-{
-    if (m_busEntries.isEmpty())
-        return;
-    m_busEntries.Clear();
-    MarkDirty();
 }
 
 void LocalMorvController::AddDiscoveredIpAddress(const QString& address)
@@ -630,22 +615,6 @@ QList<std::shared_ptr<ITtsVoice>> LocalMorvController::TtsVoices()
     return QList<std::shared_ptr<ITtsVoice>>(m_ttsVoices.begin(), m_ttsVoices.end());
 }
 
-void LocalMorvController::AddTtsVoice(const VoicePtr& voice)
-{
-    if (!voice || m_ttsVoices.contains(voice))
-        return;
-    m_ttsVoices.Append(voice);
-    MarkDirty();
-}
-
-void LocalMorvController::ClearTtsVoices()
-{
-    if (m_ttsVoices.isEmpty())
-        return;
-    m_ttsVoices.Clear();
-    MarkDirty();
-}
-
 GUI::ViewModelList LocalMorvController::OwnedObjects()
 {
     GUI::ViewModelList owned;
@@ -657,8 +626,7 @@ GUI::ViewModelList LocalMorvController::OwnedObjects()
     }
     for (const auto& transmitter : m_transmitters.View())
         owned.append(transmitter);
-    for (const auto& voice : m_ttsVoices)
-        owned.append(voice);
+    m_ttsVoices.AppendOwned(owned);
     return owned;
 }
 
@@ -681,7 +649,7 @@ void LocalMorvController::parseBusEntries(const Record& m)
         entry->ParseModel(record);
         entries.append(entry);
     }
-    m_busEntries.Reset(std::move(entries));
+    m_busEntries.Mutable().Reset(std::move(entries));
 }
 
 void LocalMorvController::applyBusEntries(Record& m) { m.BusEntries = GUI::ChildRecords<Model::AudioBusEntry>(BusEntryList()); }
@@ -696,13 +664,6 @@ void LocalMorvController::applyRtpTransmitters(Record& m)
 {
     m.RtpTransmitters = m_transmitters.Records();
 }
-
-void LocalMorvController::parseTtsVoices(const Record& m)
-{
-    GUI::ParseChildren(*this, m.TtsVoices, &LocalMorvController::ClearTtsVoices, &LocalMorvController::AddTtsVoice);
-}
-
-void LocalMorvController::applyTtsVoices(Record& m) { m.TtsVoices = GUI::ChildRecords<Model::TtsVoice>(m_ttsVoices); }
 
 void LocalMorvController::applyComputed(Record& m)
 {
@@ -725,8 +686,8 @@ void LocalMorvController::CancelEdit()
     const auto standby = m_SkerritID;
     Controller::CancelEdit();
     const bool transmittersChanged = m_transmitters.CancelEdit();
-    const bool entriesChanged = m_busEntriesAtEdit.Cancel(m_busEntries);
-    const bool voicesChanged = m_voicesAtEdit.Cancel(m_ttsVoices);
+    const bool entriesChanged = m_busEntriesAtEdit.Cancel(m_busEntries.Mutable());
+    const bool voicesChanged = m_voicesAtEdit.Cancel(m_ttsVoices.Mutable());
     if (transmittersChanged || entriesChanged || voicesChanged)
         MarkDirty();
     // The devices a stand-by system implies follow it back.

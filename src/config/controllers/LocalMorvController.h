@@ -15,6 +15,7 @@
 #include "config/controllers/IRtpTransmitterOwner.h"
 #include "config/controllers/RtpTransmitterSet.h"
 #include "config/controllers/TtsVoice.h"
+#include "core/ChildList.h"
 #include "core/ChildListEdit.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -33,6 +34,9 @@ class LocalMorvController : public Controller,
                             public virtual IAudioBusEntryOwner,
                             public virtual IRtpTransmitterOwner {
     Q_OBJECT
+    QIV_CHILD_LIST_EDITS(ConfigurationObjects::AudioBusEntry, BusEntry, BusEntries, m_busEntries)
+    /// AddTtsVoice and ClearTtsVoices are the controller interface's.
+    QIV_CHILD_LIST_EDITS(ConfigurationObjects::TtsVoice, TtsVoice, TtsVoices, m_ttsVoices)
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
     QIV_PROPERTY(bool, EnableDhcpServer, "DhcpLowRange", "DhcpHighRange")
     QIV_PROPERTY_OVERRIDE(bool, IsM347)
@@ -154,8 +158,6 @@ public:
     const GUI::ReadOnlyObservableList<BusEntryPtr>& BusEntryList();
     QList<BusEntryPtr> BusEntryItems();
     QList<std::shared_ptr<IAudioBusEntry>> BusEntries() override;
-    void AddBusEntry(const BusEntryPtr& entry);
-    void ClearBusEntries();
     void AddDiscoveredIpAddress(const QString& address) override;
     void ClearDiscoveredIpAddresses() override;
 
@@ -172,11 +174,9 @@ public:
     GUI::RelayCommand& RemoveRtpTransmitterCommand() override { return m_transmitters.RemoveCommand(); }
 
     // Voices.
-    const GUI::ReadOnlyObservableList<VoicePtr>& TtsVoiceList() const { return m_ttsVoicesView; }
+    const GUI::ReadOnlyObservableList<VoicePtr>& TtsVoiceList() const { return m_ttsVoices.view(); }
     QList<VoicePtr> TtsVoiceItems() const { return m_ttsVoices.items(); }
     QList<std::shared_ptr<ITtsVoice>> TtsVoices() override;
-    void AddTtsVoice(const VoicePtr& voice) override;
-    void ClearTtsVoices() override;
 
     /// The bus entries, the root's languages, the transmitters, the voices.
     GUI::ViewModelList OwnedObjects() override;
@@ -214,8 +214,6 @@ private:
     void applyBusEntries(Record& m);
     void parseRtpTransmitters(const Record& m);
     void applyRtpTransmitters(Record& m);
-    void parseTtsVoices(const Record& m);
-    void applyTtsVoices(Record& m);
     void applyComputed(Record& m);
     qint32 m_systemNumber = 0;
     std::optional<QString> m_lcdPassword;
@@ -225,10 +223,6 @@ private:
     bool m_loading = false;
 
     QStringList m_discoveredIpAddresses;
-    GUI::ObservableList<BusEntryPtr> m_busEntries;
-    GUI::ReadOnlyObservableList<BusEntryPtr> m_busEntriesView{m_busEntries};
-    GUI::ObservableList<VoicePtr> m_ttsVoices;
-    GUI::ReadOnlyObservableList<VoicePtr> m_ttsVoicesView{m_ttsVoices};
 
     GUI::ChildListEdit<AudioBusEntry> m_busEntriesAtEdit;
     GUI::ChildListEdit<TtsVoice> m_voicesAtEdit;

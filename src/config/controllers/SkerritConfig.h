@@ -6,6 +6,7 @@
 #include "config/controllers/ISkerritConfig.h"
 #include "config/controllers/RemoteMorvSystem.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -23,6 +24,7 @@ class SkerritConfig : public GUI::QivViewModelBase,
                       public virtual Interfaces::ISkerritConfig,
                       public Interfaces::IModelParser<Model::SkerritConfig> {
     Q_OBJECT
+    QIV_CHILD_LIST_CONST_VIEW_OVERRIDE(ConfigurationObjects::Interfaces::IRemoteMorvSystem, RemoteSystem, RemoteSystems, m_remoteSystems)
     /// "Skerrit Config".
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IRemoteMorvSystem>> RemoteSystems READ RemoteSystemItems)
@@ -32,7 +34,6 @@ class SkerritConfig : public GUI::QivViewModelBase,
 public:
     SkerritConfig();
 
-    const GUI::ReadOnlyObservableList<SystemPtr>& RemoteSystems() const override { return m_remoteSystemsView; }
     QList<SystemPtr> RemoteSystemItems() const { return m_remoteSystems.items(); }
     SystemPtr CurrentlySelectedRemoteSystem() override { return m_selected; }
     /// A selection: raised, never a change of the configuration.
@@ -45,11 +46,8 @@ public:
     GUI::RelayCommand& RemoveRemoteSystemCommand() override { return m_removeCommand; }
     QCoro::Task<void> RemoveRemoteSystemAsync();
 
-    void AddRemoteSystem(const SystemPtr& system);
-    void ClearRemoteSystems();
-
     /// The remote systems.
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_remoteSystems); }
 
     /// An absent list leaves the systems as they are.
     void ParseModel(const Model::SkerritConfig& m) override;
@@ -57,12 +55,8 @@ public:
 
 private:
     static const GUI::RecordBinding<SkerritConfig, Model::SkerritConfig> recordBinding;
-    void parseRemoteSystems(const Model::SkerritConfig& m);
-    void applyRemoteSystems(Model::SkerritConfig& m);
     void commandsChanged();
 
-    GUI::ObservableList<SystemPtr> m_remoteSystems;
-    GUI::ReadOnlyObservableList<SystemPtr> m_remoteSystemsView{m_remoteSystems};
     SystemPtr m_selected;
     GUI::RelayCommand m_addCommand;
     GUI::RelayCommand m_removeCommand;

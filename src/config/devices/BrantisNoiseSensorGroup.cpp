@@ -3,6 +3,7 @@
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDevice.h"
 #include "core/IMorv.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 
 namespace ConfigurationObjects::Devices {
@@ -14,7 +15,8 @@ constexpr qint32 SensorsPerGroup = 8;
 const GUI::RecordBinding<BrantisNoiseSensorGroup, Model::NoiseSensorGroup> BrantisNoiseSensorGroup::recordBinding{
     GUI::Bind(GroupNumberProperty, &Model::NoiseSensorGroup::ID),
     GUI::Bind(OwnerDeviceIDProperty, &Model::NoiseSensorGroup::OwnerDeviceID),
-    GUI::Step("Sensors", &BrantisNoiseSensorGroup::parseSensors, &BrantisNoiseSensorGroup::applySensors),
+    GUI::ChildListStep("Sensors", &BrantisNoiseSensorGroup::m_noiseSensors, &Model::NoiseSensorGroup::Sensors,
+                       {.Make = [](BrantisNoiseSensorGroup& group) { return std::make_shared<BrantisNoiseSensor>(&group, 0); }}),
 };
 
 BrantisNoiseSensorGroup::BrantisNoiseSensorGroup(Interfaces::IDevice* parentDevice) : m_parentDevice(parentDevice) {}
@@ -52,29 +54,9 @@ void BrantisNoiseSensorGroup::SetOwnerDevice(Interfaces::IAudioZoneOwner* device
     m_OwnerDeviceID = device ? std::optional<qint32>(device->ID()) : std::nullopt;
 }
 
-void BrantisNoiseSensorGroup::AddNoiseSensor(const std::shared_ptr<BrantisNoiseSensor>& sensor)
-{
-    if (!sensor || m_noiseSensors.contains(sensor))
-        return;
-    m_noiseSensors.append(sensor);
-    MarkDirty();
-}
-
-void BrantisNoiseSensorGroup::ClearNoiseSensors()
-{
-    if (m_noiseSensors.isEmpty())
-        return;
-    GUI::ViewModelList deleted;
-    for (const auto& sensor : m_noiseSensors)
-        deleted.append(sensor);
-    AddDeletedObjects(deleted);
-    m_noiseSensors.clear();
-    MarkDirty();
-}
-
 void BrantisNoiseSensorGroup::ReplaceNoiseSensors(const QList<std::shared_ptr<BrantisNoiseSensor>>& sensors)
 {
-    m_noiseSensors = sensors;
+    m_noiseSensors.Mutable().Reset(sensors);
     MarkDirty();
 }
 
@@ -82,37 +64,6 @@ QString BrantisNoiseSensorGroup::DisplayString()
 {
     const QString device = m_parentDevice ? m_parentDevice->DisplayString() : QString();
     return QStringLiteral("%1: Noise Sensor Group %2").arg(device).arg(GroupNumber());
-}
-
-GUI::ViewModelList BrantisNoiseSensorGroup::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& sensor : m_noiseSensors)
-        owned.append(sensor);
-    return owned;
-}
-
-void BrantisNoiseSensorGroup::parseSensors(const Model::NoiseSensorGroup& record)
-{
-    if (!record.Sensors)
-        return;
-    ClearNoiseSensors();
-    for (const auto& sensorRecord : *record.Sensors) {
-        auto sensor = std::make_shared<BrantisNoiseSensor>(this, 0);
-        sensor->ParseModel(sensorRecord);
-        AddNoiseSensor(sensor);
-    }
-}
-
-void BrantisNoiseSensorGroup::applySensors(Model::NoiseSensorGroup& record)
-{
-    QList<Model::NoiseSensor> sensors;
-    for (const auto& sensor : m_noiseSensors) {
-        Model::NoiseSensor written;
-        sensor->ApplyToModel(written);
-        sensors.append(written);
-    }
-    record.Sensors = std::move(sensors);
 }
 
 void BrantisNoiseSensorGroup::ParseModel(const Model::NoiseSensorGroup& record) { recordBinding.Parse(*this, record); }

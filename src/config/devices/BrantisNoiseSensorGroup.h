@@ -5,6 +5,7 @@
 #include "config/devices/BrantisNoiseSensor.h"
 #include "config/devices/zones/IBrantisNoiseSensorGroup.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
 #include "model/records/NoiseSensorGroup.h"
@@ -21,6 +22,9 @@ class IDevice;
 
 class BrantisNoiseSensorGroup : public GUI::QivViewModelBase, public virtual Interfaces::IBrantisNoiseSensorGroup {
     Q_OBJECT
+    /// Clear puts the sensors on the deleted children for the next save.
+    QIV_CHILD_LIST_EDITS(ConfigurationObjects::Devices::BrantisNoiseSensor, NoiseSensor, NoiseSensors, m_noiseSensors,
+                         {.ClearRecordsDeletions = true})
     QIV_STORED(OWN, UNTRACKED, std::optional<qint32>, OwnerDeviceID)
     QIV_STORED(GET_OVERRIDE, UNTRACKED, qint32, GroupNumber)
     QIV_COMPUTED(OVERRIDE, QString, DisplayString)
@@ -37,14 +41,10 @@ public:
     std::shared_ptr<Interfaces::IAudioZoneOwner> OwnerDevice() override;
     void SetOwnerDevice(Interfaces::IAudioZoneOwner* device) override;
 
-    /// Appends a sensor the group does not hold yet.
-    void AddNoiseSensor(const std::shared_ptr<BrantisNoiseSensor>& sensor);
-    /// Empties the group; the sensors wait as deleted children for the next save.
-    void ClearNoiseSensors();
     /// Puts `sensors` in place of the group's (no deleted children).
     void ReplaceNoiseSensors(const QList<std::shared_ptr<BrantisNoiseSensor>>& sensors);
 
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_noiseSensors); }
 
     /// A record without a sensor list keeps the group's sensors.
     void ParseModel(const Model::NoiseSensorGroup& record);
@@ -57,10 +57,6 @@ public:
 
 private:
     static const GUI::RecordBinding<BrantisNoiseSensorGroup, Model::NoiseSensorGroup> recordBinding;
-    void parseSensors(const Model::NoiseSensorGroup& record);
-    void applySensors(Model::NoiseSensorGroup& record);
-
-    QList<std::shared_ptr<BrantisNoiseSensor>> m_noiseSensors;
     Interfaces::IDevice* m_parentDevice;
 };
 

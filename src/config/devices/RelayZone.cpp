@@ -1,6 +1,7 @@
 #include "config/devices/RelayZone.h"
 
 #include "config/faults/FaultTriggerKey.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
@@ -23,7 +24,8 @@ const AnnotationRegistration<RelayZone> annotations{AnnotationTable{{
 const GUI::RecordBinding<RelayZone, Model::Zone> RelayZone::recordBinding{
     {
         GUI::Bind("ActivationType", &Model::Zone::ActivationType),
-        GUI::Step("FaultTriggerKeys", &RelayZone::parseKeys, &RelayZone::applyKeys),
+        GUI::ChildListStep("FaultTriggerKeys", &RelayZone::m_keys, &Model::Zone::FaultTriggerKeys,
+                           {.Make = [](RelayZone& zone) { return std::make_shared<Faults::FaultTriggerKey>(&zone); }}),
         GUI::Bind<bool>(
             "IsReversedPolarity", &Model::Zone::IsReversedPolarity,
             [](const std::optional<bool>& reversed) { return reversed.value_or(false); },
@@ -37,7 +39,7 @@ const GUI::RecordBinding<RelayZone, Model::Zone> RelayZone::recordBinding{
 RelayZone::RelayZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> description)
     : Zone(owner, id, std::move(description))
 {
-    m_keys.Subscribe(this, [this](const GUI::ListChange<KeyPtr>& change) {
+    m_keys.List().Subscribe(this, [this](const GUI::ListChange<KeyPtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         for (const char* name : {"IsEnabled", "Triggers", "ActivationType", "TriggerKeys", "TriggerString"})
@@ -88,37 +90,11 @@ QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> RelayZone::Trigger
     return triggers;
 }
 
-bool RelayZone::holdsEqual(const KeyPtr& key) const
+bool RelayZone::equalKeys(const Faults::Interfaces::IFaultTriggerKey& listed, const Faults::Interfaces::IFaultTriggerKey& other)
 {
-    const auto* candidate = dynamic_cast<const GUI::QivViewModelBase*>(key.get());
-    for (const auto& held : m_keys) {
-        const auto* heldObject = dynamic_cast<const GUI::QivViewModelBase*>(held.get());
-        if (held == key || (heldObject && candidate && heldObject->Equals(*candidate)))
-            return true;
-    }
-    return false;
-}
-
-void RelayZone::AddTriggerKey(const KeyPtr& key)
-{
-    if (!key || holdsEqual(key))
-        return;
-    m_keys.Append(key);
-    MarkDirty();
-}
-
-void RelayZone::RemoveTriggerKey(const KeyPtr& key)
-{
-    if (m_keys.Remove(key))
-        MarkDirty();
-}
-
-void RelayZone::ClearTriggerKeys()
-{
-    if (m_keys.isEmpty())
-        return;
-    m_keys.Clear();
-    MarkDirty();
+    const auto* listedObject = dynamic_cast<const GUI::QivViewModelBase*>(&listed);
+    const auto* otherObject = dynamic_cast<const GUI::QivViewModelBase*>(&other);
+    return listedObject && otherObject && listedObject->Equals(*otherObject);
 }
 
 QString RelayZone::DisplayString()
@@ -141,30 +117,6 @@ void RelayZone::ApplyToModel(Model::Zone& record)
     recordBinding.Apply(*this, record);
 }
 
-void RelayZone::parseKeys(const Model::Zone& record)
-{
-    if (!record.FaultTriggerKeys)
-        return;
-    ClearTriggerKeys();
-    for (const auto& keyRecord : *record.FaultTriggerKeys) {
-        auto key = std::make_shared<Faults::FaultTriggerKey>(this);
-        key->ParseModel(keyRecord);
-        AddTriggerKey(key);
-    }
-}
-
-void RelayZone::applyKeys(Model::Zone& record)
-{
-    QList<Model::FaultTriggerKey> written;
-    for (const auto& key : m_keys) {
-        Model::FaultTriggerKey keyRecord;
-        if (auto parser = std::dynamic_pointer_cast<ConfigurationObjects::Interfaces::IModelParser<Model::FaultTriggerKey>>(key))
-            parser->ApplyToModel(keyRecord);
-        written.append(keyRecord);
-    }
-    record.FaultTriggerKeys = written;
-}
-
 std::shared_ptr<Zone> RelayZone::Clone()
 {
     auto copy = std::make_shared<RelayZone>(Owner(), ID(), Description());
@@ -177,16 +129,9 @@ std::shared_ptr<Zone> RelayZone::Clone()
     return copy;
 }
 
-void RelayZone::replaceKeys(const QList<KeyPtr>& keys)
-{
-    ClearTriggerKeys();
-    for (const auto& key : keys)
-        AddTriggerKey(key);
-}
-
 const QList<GUI::EditedPart>& RelayZone::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&RelayZone::keys, &RelayZone::replaceKeys)};
+    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&RelayZone::m_keys)};
     return parts;
 }
 

@@ -6,6 +6,8 @@
 #include "config/devices/Zone.h"
 #include "config/devices/interfaces/IRelayZone.h"
 #include "core/Forward.h"
+#include "config/faults/interfaces/IFaultTriggerKey.h"
+#include "core/ChildList.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 
@@ -20,6 +22,9 @@ class RelayZone : public Zone, public virtual Interfaces::IRelayZone {
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::RelayTypes>, ActivationType)
     QIV_PROPERTY_OVERRIDE(bool, IsReversedPolarity)
     QIV_DERIVED_OVERRIDE(QString, TriggerString)
+    /// Equal keys collapse into one.
+    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey, TriggerKey, TriggerKeys, m_keys,
+                            {.Duplicate = &RelayZone::equalKeys})
 
 public:
     /// `owner` is non-owning: the device holds its zones.
@@ -33,11 +38,7 @@ public:
     void SetIsEnabled(bool) override {}
     void SetDescription(const std::optional<QString>& value) override;
 
-    const GUI::ReadOnlyObservableList<KeyPtr>& TriggerKeys() override { return m_keysView; }
     QList<std::shared_ptr<Faults::Interfaces::IFaultDescription>> Triggers() override;
-    void AddTriggerKey(const KeyPtr& key) override;
-    void RemoveTriggerKey(const KeyPtr& key) override;
-    void ClearTriggerKeys() override;
 
     /// The name, else "Relay Zone " and the zone number.
     QString DisplayString() override;
@@ -52,13 +53,7 @@ public:
 
 private:
     static const GUI::RecordBinding<RelayZone, Model::Zone> recordBinding;
-    void parseKeys(const Model::Zone& record);
-    void applyKeys(Model::Zone& record);
-    QList<KeyPtr> keys() const { return m_keys.items(); }
-    void replaceKeys(const QList<KeyPtr>& keys);
-    bool holdsEqual(const KeyPtr& key) const;
-    GUI::ObservableList<KeyPtr> m_keys;
-    GUI::ReadOnlyObservableList<KeyPtr> m_keysView{m_keys};
+    static bool equalKeys(const Faults::Interfaces::IFaultTriggerKey& listed, const Faults::Interfaces::IFaultTriggerKey& other);
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -59,11 +59,11 @@ void Morv::RemoveActions(const QList<Ptr<MorvAction>>& actions)
     if (runs.size() <= MaxRemoveRuns) {
         qsizetype gone = 0;
         for (const auto& [first, count] : runs) {
-            m_actionList.Direct().RemoveRange(first - gone, count);
+            m_actionList.Mutable().RemoveRange(first - gone, count);
             gone += count;
         }
     } else {
-        m_actionList.Direct().Reset(std::move(kept));
+        m_actionList.Mutable().Reset(std::move(kept));
     }
     // Recorded in the order they were named, as one removal after the other records them.
     for (const auto& action : actions) {
@@ -109,7 +109,7 @@ void Morv::removeDeviceTree(const DevicePtr& device, QSet<const IDevice*>& remov
         if (child)
             removeDeviceTree(child, removing);
     }
-    const bool listed = m_deviceList.Direct().Remove(device);
+    const bool listed = m_deviceList.Mutable().Remove(device);
     // Recorded also when the list did not hold it: the controller may still know the device.
     AddDeletedObject(std::dynamic_pointer_cast<GUI::QivViewModelBase>(device));
     if (!listed)

@@ -449,8 +449,8 @@ void MorvCommands::moveSelectedEvent(Morv& root, qsizetype step)
         return;
     const auto event = root.CurrentlySelectedEvent();
     const auto position = root.m_events.List().indexOf(event);
-    root.m_events.Direct().RemoveAt(position);
-    root.m_events.Direct().Insert(position + step, event);
+    root.m_events.Mutable().RemoveAt(position);
+    root.m_events.Mutable().Insert(position + step, event);
     root.SetCurrentlySelectedEvent(event);
 }
 

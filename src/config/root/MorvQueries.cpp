@@ -151,11 +151,11 @@ const IMorv::View<Interfaces::IAlertImageCategory>& Morv::AlertImageCategories()
         category->SetID(id);
         category->SetName(QStringLiteral("Visual Alert Slot %1").arg(id));
         // Every lower slot is present by now, so the position lies within the list.
-        m_alertImageCategories.Direct().Insert(std::min<qsizetype>(id - 1, m_alertImageCategories.size()), category);
+        m_alertImageCategories.Mutable().Insert(std::min<qsizetype>(id - 1, m_alertImageCategories.size()), category);
     }
     for (qsizetype i = 0; i < m_alertImageCategories.size(); ++i) {
         if (m_alertImageCategories.at(i)->ID() == RemovedCategoryID) {
-            m_alertImageCategories.Direct().RemoveAt(i);
+            m_alertImageCategories.Mutable().RemoveAt(i);
             break;
         }
     }
@@ -194,7 +194,7 @@ const IMorv::View<DayNightEntry>& Morv::DayNightSchedule()
         if (present)
             continue;
         auto entry = std::make_shared<DayNightEntry>(weekDay, std::nullopt, std::nullopt, false);
-        m_dayNightSchedule.Direct().Insert(std::min<qsizetype>(day, m_dayNightSchedule.size()), entry);
+        m_dayNightSchedule.Mutable().Insert(std::min<qsizetype>(day, m_dayNightSchedule.size()), entry);
     }
     return m_dayNightSchedule.view();
 }
@@ -222,7 +222,7 @@ const IMorv::View<Interfaces::IZoneGroup>& Morv::ZoneGroups()
     qint64 added = 0;
     for (std::size_t i = 0; i < BuiltInZoneGroupIDs.size(); ++i) {
         if (!present[i]) {
-            m_zoneGroups.Direct().Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
+            m_zoneGroups.Mutable().Append(std::make_shared<ZoneGroup>(this, BuiltInZoneGroupIDs[i], std::nullopt));
             ++added;
         }
     }
@@ -259,7 +259,7 @@ const IMorv::View<MicTemplates::ITouchMicTemplate>& Morv::TouchMicTemplates()
     if (m_touchMicTemplates.isEmpty()) {
         auto empty = std::make_shared<MicTemplates::Touch::TouchMicTemplate>(this);
         empty->SetName(QStringLiteral("Empty Mic Template"));
-        m_touchMicTemplates.Direct().Append(empty);
+        m_touchMicTemplates.Mutable().Append(empty);
     }
     return m_touchMicTemplates.view();
 }
@@ -269,7 +269,7 @@ const IMorv::View<ToneSchedules::Interfaces::IToneTemplate>& Morv::ToneScheduleT
     if (m_toneScheduleTemplates.isEmpty()) {
         auto standard = std::make_shared<ToneSchedules::ToneTemplate>(this);
         standard->SetName(QStringLiteral("Default Template"));
-        m_toneScheduleTemplates.Direct().Append(standard);
+        m_toneScheduleTemplates.Mutable().Append(standard);
     }
     return m_toneScheduleTemplates.view();
 }
@@ -289,7 +289,7 @@ const IMorv::View<MicTemplates::IMicM33Template>& Morv::MicTemplatesM33()
         standard->AddButton(logout);
         logout->SetBackgroundColor(standard->DefaultButtonColor());
         logout->SetTextColor(standard->DefaultTextColor());
-        m_micTemplatesM33.Direct().Append(standard);
+        m_micTemplatesM33.Mutable().Append(standard);
     }
     return m_micTemplatesM33.view();
 }

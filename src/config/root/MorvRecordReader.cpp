@@ -123,7 +123,7 @@ void MorvRecordReader::readParts(const Model::Morv& r)
     // The categories and the paging-station templates of a record replace the root's as a reload:
     // the root's go without a record of their deletion.
     if (r.AlertImageCategories)
-        root.m_alertImageCategories.Direct().Clear();
+        root.m_alertImageCategories.Mutable().Clear();
     readList("AlertImageCategories", r.AlertImageCategories, root.m_alertImageCategories, made(std::type_identity<AlertImageCategory>()));
     readList("AlertImages", r.AlertImages, root.m_alertImages, made(std::type_identity<AlertImage>()));
     readAnnouncementClasses(r);
@@ -164,7 +164,7 @@ void MorvRecordReader::readParts(const Model::Morv& r)
         root.FillTelephonePrompts();
     }
     if (r.MicM33Templates)
-        root.m_micTemplatesM33.Direct().Clear();
+        root.m_micTemplatesM33.Mutable().Clear();
     readList("MicM33Templates", r.MicM33Templates, root.m_micTemplatesM33, made(std::type_identity<MicTemplates::StationM33::MicM33Template>()));
     readList("TouchMicTemplates", r.TouchMicTemplates, root.m_touchMicTemplates, made(std::type_identity<MicTemplates::Touch::TouchMicTemplate>()));
     if (r.MicPasswords && !r.MicPasswords->isEmpty())
@@ -179,7 +179,7 @@ void MorvRecordReader::readDayNightSchedule(const Model::Morv& r)
 {
     if (!r.DayNightSchedule)
         return;
-    m_root.m_dayNightSchedule.Direct().Clear();
+    m_root.m_dayNightSchedule.Mutable().Clear();
     // Taken by weekday, equal weekdays in record order; a failure names the record's own position.
     const auto& entries = *r.DayNightSchedule;
     QList<qsizetype> order(entries.size());

@@ -3,6 +3,7 @@
 #include "config/actions/ObjectValidation.h"
 #include "config/stations/MicM33BindingRows.h"
 #include "config/stations/MicM33ScrollItem.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
 
@@ -28,7 +29,7 @@ const AnnotationRegistration<MicM33ScrollBox> annotations{AnnotationTable{
 const GUI::RecordBinding<MicM33ScrollBox, Record> MicM33ScrollBox::recordBinding{
     BindColor("ItemBackgroundColor", &Record::ItemBackgroundColorID),
     BindColor("ItemTextColor", &Record::ItemTextColorID),
-    GUI::Step("ScrollItems", &MicM33ScrollBox::parseItems, &MicM33ScrollBox::applyItems),
+    GUI::ChildListStep("ScrollItems", &MicM33ScrollBox::m_scrollItems, &Record::ScrollItems),
     BindColor("SelectedItemBackgroundColor", &Record::SelectedItemBackgroundColorID),
     BindColor("SelectedItemTextColor", &Record::SelectedItemTextColorID),
     GUI::Bind("Title", &Record::Title),
@@ -40,7 +41,7 @@ const GUI::RecordBinding<MicM33ScrollBox, Record> MicM33ScrollBox::recordBinding
 MicM33ScrollBox::MicM33ScrollBox(IMicM33Button* button) : m_parentButton(button)
 {
     m_Title = QString();
-    m_scrollItems.Subscribe(this, [this](const GUI::ListChange<ItemPtr>& change) {
+    m_scrollItems.List().Subscribe(this, [this](const GUI::ListChange<ItemPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             TrackPropertyChanged(false, QStringLiteral("ScrollItemText"));
     });
@@ -72,51 +73,13 @@ QString MicM33ScrollBox::ScrollItemText()
     return texts.join(QStringLiteral("\r\n"));
 }
 
-void MicM33ScrollBox::AddScrollItem(const ItemPtr& item)
-{
-    if (!item || m_scrollItems.contains(item))
-        return;
-    m_scrollItems.Append(item);
-    MarkDirty();
-}
-
-void MicM33ScrollBox::RemoveScrollItem(const ItemPtr& item)
-{
-    if (m_scrollItems.Remove(item))
-        MarkDirty();
-}
-
-void MicM33ScrollBox::ClearScrollItems()
-{
-    if (m_scrollItems.isEmpty())
-        return;
-    m_scrollItems.Clear();
-    MarkDirty();
-}
-
-GUI::ViewModelList MicM33ScrollBox::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& item : m_scrollItems)
-        owned.append(item);
-    return owned;
-}
+GUI::ViewModelList MicM33ScrollBox::OwnedObjects() { return GUI::OwnedChildren(m_scrollItems); }
 
 QString MicM33ScrollBox::DisplayString() { return Title().value_or(defaultTitle); }
 
 void MicM33ScrollBox::ParseModel(const Record& m) { recordBinding.Parse(*this, m); }
 
 void MicM33ScrollBox::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
-
-void MicM33ScrollBox::parseItems(const Record& m)
-{
-    ParseChildren(*this, m.ScrollItems, &MicM33ScrollBox::ClearScrollItems, &MicM33ScrollBox::AddScrollItem);
-}
-
-void MicM33ScrollBox::applyItems(Record& m)
-{
-    m.ScrollItems = ChildRecords<Model::MicTemplates::MicM33ScrollItem>(m_scrollItems);
-}
 
 std::shared_ptr<MicM33ScrollBox> MicM33ScrollBox::Clone() { return Clone(m_parentButton); }
 
@@ -140,8 +103,7 @@ void MicM33ScrollBox::BeginEdit()
 void MicM33ScrollBox::CancelEdit()
 {
     QivViewModelBase::CancelEdit();
-    if (m_itemsAtEdit.Cancel(m_scrollItems))
-        MarkDirty();
+    m_itemsAtEdit.Cancel(m_scrollItems);
 }
 
 void MicM33ScrollBox::EndEdit()

@@ -5,6 +5,8 @@
 
 #include "config/stations/IMicM33ScrollBox.h"
 #include "config/stations/MicM33ColorProperty.h"
+#include "config/stations/MicM33ScrollItem.h"
+#include "core/ChildList.h"
 #include "core/ChildListEdit.h"
 #include "core/Forward.h"
 #include "core/IModelParser.h"
@@ -19,12 +21,11 @@
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 
-class MicM33ScrollItem;
-
 class MicM33ScrollBox : public GUI::QivViewModelBase,
                         public IMicM33ScrollBox,
                         public Interfaces::IModelParser<Model::MicTemplates::MicM33ScrollBox> {
     Q_OBJECT
+    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem, ScrollItem, ScrollItems, m_scrollItems)
     QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem>,
                            CurrentlySelectedScrollItem)
     /// The title as read.
@@ -57,10 +58,6 @@ public:
 
     IMicM33Button* ParentButton() override { return m_parentButton; }
 
-    const GUI::ReadOnlyObservableList<ItemPtr>& ScrollItems() override { return m_scrollItemsView; }
-    void AddScrollItem(const ItemPtr& item) override;
-    void RemoveScrollItem(const ItemPtr& item) override;
-    void ClearScrollItems();
 
     GUI::ViewModelList OwnedObjects() override;
 
@@ -82,12 +79,8 @@ public:
 
 private:
     static const GUI::RecordBinding<MicM33ScrollBox, Model::MicTemplates::MicM33ScrollBox> recordBinding;
-    void parseItems(const Model::MicTemplates::MicM33ScrollBox& m);
-    void applyItems(Model::MicTemplates::MicM33ScrollBox& m);
 
     IMicM33Button* m_parentButton;
-    GUI::ObservableList<ItemPtr> m_scrollItems;
-    GUI::ReadOnlyObservableList<ItemPtr> m_scrollItemsView{m_scrollItems};
     GUI::ChildListEdit<MicM33ScrollItem> m_itemsAtEdit;
 };
 

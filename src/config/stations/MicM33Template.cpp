@@ -5,6 +5,7 @@
 #include "config/stations/MicM33Button.h"
 #include "config/stations/MicM33DefaultTexts.h"
 #include "config/stations/MicM33TextTableEntry.h"
+#include "core/ChildListStep.h"
 #include "core/IMorv.h"
 #include "core/Messages.h"
 #include "core/RecordBinding.h"
@@ -12,8 +13,6 @@
 #include "strings/ApplicationStrings.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 
@@ -42,7 +41,7 @@ constexpr qint32 defaultTemplateTextColor = 69;
 const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
     GUI::ApplyStep("button IDs", &MicM33Template::applyButtonIDs),
     GUI::Bind("Description", &Record::Description),
-    GUI::Step("ButtonList", &MicM33Template::parseButtons, &MicM33Template::applyButtons),
+    GUI::ChildListStep("ButtonList", &MicM33Template::m_buttonList, &Record::ButtonList),
     // The generic round trip samples a width the getter keeps.
     SampledWith(GUI::Bind("ButtonWidth", &Record::ButtonWidth),
                 [](Record& m, int salt) { m.ButtonWidth = SmallestKeptButtonWidth + salt; }),
@@ -51,7 +50,7 @@ const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
     GUI::Bind("EnableKeypad", &Record::EnableKeypad),
     GUI::Bind("ID", &Record::ID),
     GUI::Bind("LockTimeout", &Record::LockTimeout),
-    GUI::Step("TextTableEntries", &MicM33Template::parseTextTable, &MicM33Template::applyTextTable),
+    GUI::ChildListStep("TextTableEntries", &MicM33Template::m_textTableEntries, &Record::TextTableEntries),
 };
 
 MicM33Template::MicM33Template(IMorv* system) : m_parentSystem(system)
@@ -113,54 +112,6 @@ qint32 MicM33Template::NextMicButtonID()
     return largest + 1;
 }
 
-void MicM33Template::AddButton(const ButtonPtr& button)
-{
-    if (!button || m_buttonList.contains(button))
-        return;
-    m_buttonList.Append(button);
-    MarkDirty();
-}
-
-void MicM33Template::RemoveButton(const ButtonPtr& button)
-{
-    if (m_buttonList.Remove(button))
-        MarkDirty();
-}
-
-void MicM33Template::InsertButton(qsizetype index, const ButtonPtr& button)
-{
-    if (index < 0)
-        throw std::out_of_range("MicM33Template::InsertButton: index " + std::to_string(index) + " is negative");
-    if (!button || m_buttonList.contains(button) || index > m_buttonList.size())
-        return;
-    m_buttonList.Insert(index, button);
-    MarkDirty();
-}
-
-void MicM33Template::ClearButtonList()
-{
-    if (m_buttonList.isEmpty())
-        return;
-    m_buttonList.Clear();
-    MarkDirty();
-}
-
-void MicM33Template::AddTextTableEntry(const EntryPtr& entry)
-{
-    if (!entry || m_textTableEntries.contains(entry))
-        return;
-    m_textTableEntries.Append(entry);
-    MarkDirty();
-}
-
-void MicM33Template::ClearTextTableEntries()
-{
-    if (m_textTableEntries.isEmpty())
-        return;
-    m_textTableEntries.Clear();
-    MarkDirty();
-}
-
 void MicM33Template::BuildTextTable()
 {
     if (!m_textTableEntries.isEmpty())
@@ -168,7 +119,7 @@ void MicM33Template::BuildTextTable()
     QList<EntryPtr> entries;
     for (const auto& text : MicM33DefaultTexts())
         entries.append(std::make_shared<MicM33TextTableEntry>(this, text.ID, text.Text.toString()));
-    m_textTableEntries.Reset(std::move(entries));
+    m_textTableEntries.Mutable().Reset(std::move(entries));
 }
 
 void MicM33Template::BuildIDs()
@@ -179,15 +130,7 @@ void MicM33Template::BuildIDs()
     }
 }
 
-GUI::ViewModelList MicM33Template::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& button : m_buttonList)
-        owned.append(button);
-    for (const auto& entry : m_textTableEntries)
-        owned.append(entry);
-    return owned;
-}
+GUI::ViewModelList MicM33Template::OwnedObjects() { return GUI::OwnedChildren(m_buttonList, m_textTableEntries); }
 
 QString MicM33Template::DisplayString()
 {
@@ -201,26 +144,6 @@ void MicM33Template::ParseModel(const Record& m) { recordBinding.Parse(*this, m)
 void MicM33Template::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 
 void MicM33Template::applyButtonIDs(Record&) { BuildIDs(); }
-
-void MicM33Template::parseButtons(const Record& m)
-{
-    ParseChildren(*this, m.ButtonList, &MicM33Template::ClearButtonList, &MicM33Template::AddButton);
-}
-
-void MicM33Template::applyButtons(Record& m)
-{
-    m.ButtonList = ChildRecords<Model::MicTemplates::MicM33Button>(m_buttonList);
-}
-
-void MicM33Template::parseTextTable(const Record& m)
-{
-    ParseChildren(*this, m.TextTableEntries, &MicM33Template::ClearTextTableEntries, &MicM33Template::AddTextTableEntry);
-}
-
-void MicM33Template::applyTextTable(Record& m)
-{
-    m.TextTableEntries = ChildRecords<Model::MicTemplates::MicM33TextTableEntry>(m_textTableEntries);
-}
 
 std::shared_ptr<MicM33Template> MicM33Template::Clone()
 {
@@ -252,8 +175,8 @@ void MicM33Template::BeginEdit()
 void MicM33Template::CancelEdit()
 {
     QivViewModelBase::CancelEdit();
-    const bool buttonsChanged = m_buttonsAtEdit.Cancel(m_buttonList);
-    const bool entriesChanged = m_entriesAtEdit.Cancel(m_textTableEntries);
+    const bool buttonsChanged = m_buttonsAtEdit.Cancel(m_buttonList.Mutable());
+    const bool entriesChanged = m_entriesAtEdit.Cancel(m_textTableEntries.Mutable());
     if (buttonsChanged || entriesChanged)
         MarkDirty();
 }

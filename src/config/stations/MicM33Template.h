@@ -9,7 +9,10 @@
 // device, not to the template: copies of a template share them.
 
 #include "config/stations/IMicM33Template.h"
+#include "config/stations/MicM33Button.h"
 #include "config/stations/MicM33ColorProperty.h"
+#include "config/stations/MicM33TextTableEntry.h"
+#include "core/ChildList.h"
 #include "core/ChildListEdit.h"
 #include "core/Forward.h"
 #include "core/IModelParser.h"
@@ -24,13 +27,13 @@
 
 namespace ConfigurationObjects::MicTemplates::StationM33 {
 
-class MicM33Button;
-class MicM33TextTableEntry;
-
 class MicM33Template : public GUI::QivViewModelBase,
                        public IMicM33Template,
                        public Interfaces::IModelParser<Model::MicTemplates::MicM33Template> {
     Q_OBJECT
+    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::MicTemplates::StationM33::MicM33Button, Button, ButtonList, m_buttonList)
+    QIV_CHILD_LIST_VIEW_OVERRIDE(ConfigurationObjects::MicTemplates::StationM33::MicM33TextTableEntry, TextTableEntry,
+                                 TextTableEntries, m_textTableEntries)
     QIV_SELECTION_OVERRIDE(bool, IsSelected)
     /// The first read of an unset ID stores -1 while it asks the root for the next template ID
     /// (no change notice).
@@ -66,16 +69,9 @@ public:
 
     IMorv* ParentSystem() override { return m_parentSystem; }
 
-    const GUI::ReadOnlyObservableList<ButtonPtr>& ButtonList() override { return m_buttonListView; }
-    const GUI::ReadOnlyObservableList<EntryPtr>& TextTableEntries() override { return m_textTableEntriesView; }
     qint32 NextMicButtonID() override;
-    void AddButton(const ButtonPtr& button) override;
-    void RemoveButton(const ButtonPtr& button) override;
-    void InsertButton(qsizetype index, const ButtonPtr& button) override;
-    /// Empties the list; an empty list is left alone and nothing becomes dirty.
-    void ClearButtonList();
-    void AddTextTableEntry(const EntryPtr& entry);
-    void ClearTextTableEntries();
+    /// Nothing past the end; a negative index throws std::out_of_range.
+    void InsertButton(qsizetype index, const ButtonPtr& button) override { m_buttonList.Insert(index, button); }
     /// Fills an empty text table with the built-in texts; a table holding any entry is left alone.
     /// Adds no dirty mark of its own.
     void BuildTextTable();
@@ -104,17 +100,9 @@ public:
 
 private:
     static const GUI::RecordBinding<MicM33Template, Model::MicTemplates::MicM33Template> recordBinding;
-    void parseButtons(const Model::MicTemplates::MicM33Template& m);
-    void applyButtons(Model::MicTemplates::MicM33Template& m);
-    void parseTextTable(const Model::MicTemplates::MicM33Template& m);
-    void applyTextTable(Model::MicTemplates::MicM33Template& m);
     void applyButtonIDs(Model::MicTemplates::MicM33Template& m);
 
     IMorv* m_parentSystem;
-    GUI::ObservableList<ButtonPtr> m_buttonList;
-    GUI::ReadOnlyObservableList<ButtonPtr> m_buttonListView{m_buttonList};
-    GUI::ObservableList<EntryPtr> m_textTableEntries;
-    GUI::ReadOnlyObservableList<EntryPtr> m_textTableEntriesView{m_textTableEntries};
     GUI::ChildListEdit<MicM33Button> m_buttonsAtEdit;
     GUI::ChildListEdit<MicM33TextTableEntry> m_entriesAtEdit;
 };

@@ -17,62 +17,21 @@ TemplateNodeList::TemplateNodeList(GUI::QivViewModelBase& owner, ITelephoneTempl
                                    std::function<void()> changed)
     : m_owner(owner), m_nodeOwner(nodeOwner), m_changed(std::move(changed))
 {
-    m_items.Subscribe(&m_owner, [this](const GUI::ListChange<NodePtr>& change) {
+    m_items.List().Subscribe(&m_owner, [this](const GUI::ListChange<NodePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             listChanged();
     });
 }
 
-GUI::ViewModelList TemplateNodeList::Objects() const
-{
-    GUI::ViewModelList objects;
-    objects.reserve(m_items.size());
-    for (const auto& node : m_items) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(node))
-            objects.append(std::move(object));
-    }
-    return objects;
-}
+GUI::ViewModelList TemplateNodeList::Objects() const { return GUI::OwnedChildren(m_items); }
 
-void TemplateNodeList::Add(const NodePtr& node)
-{
-    if (!node || m_items.contains(node))
-        return;
-    m_items.Append(node);
-    m_owner.MarkDirty();
-}
+void TemplateNodeList::Add(const NodePtr& node) { m_items.Add(node); }
 
-void TemplateNodeList::Insert(qsizetype index, const NodePtr& node)
-{
-    if (index < 0)
-        throw std::out_of_range("InsertTemplateNode: the index is negative");
-    if (!node || m_items.contains(node) || index > m_items.size())
-        return;
-    m_items.Insert(index, node);
-    m_owner.MarkDirty();
-}
+void TemplateNodeList::Insert(qsizetype index, const NodePtr& node) { m_items.Insert(index, node); }
 
-void TemplateNodeList::Remove(const NodePtr& node)
-{
-    if (m_items.Remove(node))
-        m_owner.MarkDirty();
-}
+void TemplateNodeList::Remove(const NodePtr& node) { m_items.Remove(node); }
 
-void TemplateNodeList::Clear()
-{
-    if (m_items.isEmpty())
-        return;
-    m_items.Clear();
-    m_owner.MarkDirty();
-}
-
-void TemplateNodeList::replaceWith(const QList<NodePtr>& nodes)
-{
-    if (m_items.items() == nodes)
-        return;
-    m_items.Reset(nodes);
-    m_owner.MarkDirty();
-}
+void TemplateNodeList::Clear() { m_items.Clear(); }
 
 void TemplateNodeList::Parse(const Records& records)
 {
@@ -84,7 +43,7 @@ void TemplateNodeList::Parse(const Records& records)
         node->ParseModel(record);
         nodes.append(std::move(node));
     }
-    replaceWith(nodes);
+    m_items.Reset(nodes);
 }
 
 TemplateNodeList::Records TemplateNodeList::Apply() const
@@ -116,7 +75,7 @@ void TemplateNodeList::CopyFrom(const TemplateNodeList& source)
         else
             copies.append(node->Clone());
     }
-    replaceWith(copies);
+    m_items.Reset(copies);
 }
 
 void TemplateNodeList::BeginEdit()
@@ -132,7 +91,7 @@ void TemplateNodeList::CancelEdit()
     const auto kept = std::exchange(m_atEdit, std::nullopt);
     if (!kept)
         return;
-    replaceWith(*kept);
+    m_items.Reset(*kept);
     // Nodes still in the list have cancelled already with their owner; for them this does nothing.
     for (const auto& node : *kept)
         node->CancelEdit();

@@ -10,6 +10,7 @@
 
 #include "config/telephone/ITelephoneTemplateNodeOwner.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
 #include "model/records/TelephoneTemplateNode.h"
@@ -30,12 +31,14 @@ public:
     TemplateNodeList(const TemplateNodeList&) = delete;
     TemplateNodeList& operator=(const TemplateNodeList&) = delete;
 
-    const GUI::ReadOnlyObservableList<NodePtr>& View() const { return m_view; }
+    const GUI::ReadOnlyObservableList<NodePtr>& View() const { return m_items.view(); }
     const QList<NodePtr>& Items() const { return m_items.items(); }
     qsizetype Count() const { return m_items.size(); }
     /// The nodes as configuration objects (owned objects, annotation rules).
     GUI::ViewModelList Objects() const;
 
+    // The child list's own rules (core/ChildList.h); an insert past the end does nothing, a
+    // negative index throws std::out_of_range.
     void Add(const NodePtr& node);
     void Insert(qsizetype index, const NodePtr& node);
     void Remove(const NodePtr& node);
@@ -56,13 +59,11 @@ public:
 
 private:
     void listChanged();
-    void replaceWith(const QList<NodePtr>& nodes);
 
     GUI::QivViewModelBase& m_owner;
     ITelephoneTemplateNodeOwner& m_nodeOwner;
     std::function<void()> m_changed;
-    GUI::ObservableList<NodePtr> m_items;
-    GUI::ReadOnlyObservableList<NodePtr> m_view{m_items};
+    GUI::ChildList<ITelephoneTemplateNode> m_items{m_owner};
     /// The nodes at BeginEdit, in order.
     std::optional<QList<NodePtr>> m_atEdit;
 };

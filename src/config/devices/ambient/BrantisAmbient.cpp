@@ -167,7 +167,7 @@ const GUI::ReadOnlyObservableList<qint32>& BrantisAmbient::NoiseSensorIDs()
     // A slaved zone measures nothing of its own; the stored choice is kept for when slaving ends.
     if (!ReadingStoredValues() && SlaveZone())
         return m_noSensorsView;
-    return m_noiseSensorIdsView;
+    return m_noiseSensorIDs.view();
 }
 
 QList<std::shared_ptr<Devices::Interfaces::IBrantisNoiseSensor>> BrantisAmbient::NoiseSensors()
@@ -193,22 +193,6 @@ QList<std::shared_ptr<Devices::Interfaces::IBrantisNoiseSensor>> BrantisAmbient:
         }
     }
     return sensors;
-}
-
-void BrantisAmbient::ClearNoiseSensorIds()
-{
-    if (m_noiseSensorIDs.isEmpty())
-        return;
-    m_noiseSensorIDs.Clear();
-    MarkDirty();
-}
-
-void BrantisAmbient::AddNoiseSensorId(qint32 id)
-{
-    if (m_noiseSensorIDs.contains(id))
-        return;
-    m_noiseSensorIDs.Append(id);
-    MarkDirty();
 }
 
 void BrantisAmbient::parseSensors(const Record& record)
@@ -248,7 +232,7 @@ void BrantisAmbient::Merge(Interfaces::IAmbient& source)
     // The stored choice, also while the source follows a zone: a cancel copy must keep it.
     auto* typed = dynamic_cast<BrantisAmbient*>(&source);
     const QList<qint32> ids = typed ? typed->StoredNoiseSensorIDs().items() : brantis->NoiseSensorIDs().items();
-    m_noiseSensorIDs.Reset(ids);
+    m_noiseSensorIDs.Mutable().Reset(ids);
     m_slaveDeviceID = brantis->SlaveDeviceID();
     m_slaveZoneID = brantis->SlaveZoneID();
 }

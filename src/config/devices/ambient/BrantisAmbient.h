@@ -8,6 +8,7 @@
 // slaving ends. Merge copies the stored choice.
 
 #include "config/devices/ambient/AmbientBase.h"
+#include "core/ChildListOfValues.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbient.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbientOwner.h"
 #include "core/Forward.h"
@@ -16,6 +17,8 @@ namespace ConfigurationObjects::Devices::Ambient {
 
 class BrantisAmbient : public AmbientBase, public virtual Interfaces::IBrantisAmbient {
     Q_OBJECT
+    /// AddNoiseSensorId and ClearNoiseSensorIds are the ambient interface's.
+    QIV_VALUE_LIST_EDITS(qint32, NoiseSensorId, NoiseSensorIds, m_noiseSensorIDs)
     Q_PROPERTY(std::optional<qint32> NoiseSensorDeviceID READ NoiseSensorDeviceID WRITE SetNoiseSensorDeviceID)
     Q_PROPERTY(std::optional<qint32> SlaveDeviceID READ SlaveDeviceID WRITE SetSlaveDeviceID)
     Q_PROPERTY(std::optional<qint32> SlaveZoneID READ SlaveZoneID WRITE SetSlaveZoneID)
@@ -43,10 +46,8 @@ public:
     void SetNoiseSensorDevice(const DevicePtr& device) override;
     const GUI::ReadOnlyObservableList<qint32>& NoiseSensorIDs() override;
     /// The stored choice, slaved or not.
-    const GUI::ReadOnlyObservableList<qint32>& StoredNoiseSensorIDs() const { return m_noiseSensorIdsView; }
+    const GUI::ReadOnlyObservableList<qint32>& StoredNoiseSensorIDs() const { return m_noiseSensorIDs.view(); }
     QList<std::shared_ptr<Devices::Interfaces::IBrantisNoiseSensor>> NoiseSensors() override;
-    void ClearNoiseSensorIds() override;
-    void AddNoiseSensorId(qint32 id) override;
 
     DevicePtr SlaveDevice() override;
     void SetSlaveDevice(const DevicePtr& device) override;
@@ -77,8 +78,6 @@ private:
     template <class T>
     T readThrough(T (AmbientBase::*own)(), T (Interfaces::IAmbient::*theirs)(), bool ownWithoutControl);
 
-    GUI::ObservableList<qint32> m_noiseSensorIDs;
-    GUI::ReadOnlyObservableList<qint32> m_noiseSensorIdsView{m_noiseSensorIDs};
     std::optional<qint32> m_noiseSensorDeviceID;
     std::optional<qint32> m_slaveDeviceID;
     std::optional<qint32> m_slaveZoneID;

@@ -3,6 +3,7 @@
 #include "config/actions/ObjectValidation.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "core/ChildListStep.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include <stdexcept>
@@ -113,53 +114,9 @@ void DanteModule::SetReceiverCount(qint32 value)
     }
 }
 
-void DanteModule::AddDanteTransmitter(const TransmitterPtr& transmitter)
-{
-    if (!transmitter || m_transmitters.contains(transmitter))
-        return;
-    m_transmitters.Append(transmitter);
-    MarkDirty();
-}
-
-void DanteModule::RemoveDanteTransmitter(const TransmitterPtr& transmitter)
-{
-    if (m_transmitters.Remove(transmitter))
-        MarkDirty();
-}
-
-void DanteModule::ClearDanteTransmitters()
-{
-    if (m_transmitters.size() == 0)
-        return;
-    m_transmitters.Clear();
-    MarkDirty();
-}
-
-void DanteModule::AddDanteReceiver(const ReceiverPtr& receiver)
-{
-    if (!receiver || m_receivers.contains(receiver))
-        return;
-    m_receivers.Append(receiver);
-    MarkDirty();
-}
-
-void DanteModule::RemoveDanteReceiver(const ReceiverPtr& receiver)
-{
-    if (m_receivers.Remove(receiver))
-        MarkDirty();
-}
-
-void DanteModule::ClearDanteReceivers()
-{
-    if (m_receivers.size() == 0)
-        return;
-    m_receivers.Clear();
-    MarkDirty();
-}
-
 void DanteModule::SetTransmitters(const QList<TransmitterPtr>& transmitters)
 {
-    m_transmitters.Reset(transmitters);
+    m_transmitters.Mutable().Reset(transmitters);
     MarkDirty();
     if (isGenericDante()) {
         raiseOnOwner(QStringLiteral("AudioFeeds"));
@@ -169,7 +126,7 @@ void DanteModule::SetTransmitters(const QList<TransmitterPtr>& transmitters)
 
 void DanteModule::SetReceivers(const QList<ReceiverPtr>& receivers)
 {
-    m_receivers.Reset(receivers);
+    m_receivers.Mutable().Reset(receivers);
     MarkDirty();
 }
 
@@ -247,12 +204,12 @@ std::shared_ptr<DanteModule> DanteModule::Clone(Interfaces::IDanteModuleOwner* o
     for (const auto& transmitter : m_transmitters.items())
         if (auto* concrete = dynamic_cast<DanteTransmitter*>(transmitter.get()))
             transmitters.append(concrete->Clone());
-    copy->m_transmitters.Reset(transmitters);
+    copy->m_transmitters.Mutable().Reset(transmitters);
     QList<ReceiverPtr> receivers;
     for (const auto& receiver : m_receivers.items())
         if (auto* concrete = dynamic_cast<DanteReceiver*>(receiver.get()))
             receivers.append(concrete->Clone());
-    copy->m_receivers.Reset(receivers);
+    copy->m_receivers.Mutable().Reset(receivers);
     return copy;
 }
 
@@ -261,17 +218,7 @@ QString DanteModule::DisplayString()
     return m_Name && !m_Name->isEmpty() ? *m_Name : QStringLiteral("Unknown Dante Module");
 }
 
-GUI::ViewModelList DanteModule::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& transmitter : m_transmitters.items())
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(transmitter))
-            owned.append(object);
-    for (const auto& receiver : m_receivers.items())
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(receiver))
-            owned.append(object);
-    return owned;
-}
+GUI::ViewModelList DanteModule::OwnedObjects() { return GUI::OwnedChildren(m_transmitters, m_receivers); }
 
 void DanteModule::ParseModel(const Model::Devices::SubUnit& record)
 {
@@ -280,18 +227,10 @@ void DanteModule::ParseModel(const Model::Devices::SubUnit& record)
     SetIpAddress(network ? network->IpAddress.value_or(QString()) : QString());
     SetMacAddress(network ? network->MacAddress : std::nullopt);
 
-    ClearDanteReceivers();
-    for (const auto& channel : record.Receivers.value_or(QList<Model::Devices::DanteReceiver>{})) {
-        auto receiver = std::make_shared<DanteReceiver>(this);
-        receiver->ParseModel(channel);
-        AddDanteReceiver(receiver);
-    }
-    ClearDanteTransmitters();
-    for (const auto& channel : record.Transmitters.value_or(QList<Model::Devices::DanteTransmitter>{})) {
-        auto transmitter = std::make_shared<DanteTransmitter>(this);
-        transmitter->ParseModel(channel);
-        AddDanteTransmitter(transmitter);
-    }
+    m_receivers.Assign(GUI::ReadChildren<Interfaces::IDanteReceiver>(
+        record.Receivers.value_or(QList<Model::Devices::DanteReceiver>{}), [this] { return std::make_shared<DanteReceiver>(this); }));
+    m_transmitters.Assign(GUI::ReadChildren<Interfaces::IDanteTransmitter>(
+        record.Transmitters.value_or(QList<Model::Devices::DanteTransmitter>{}), [this] { return std::make_shared<DanteTransmitter>(this); }));
 }
 
 void DanteModule::ApplyToModel(Model::Devices::SubUnit& record)

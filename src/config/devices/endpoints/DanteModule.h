@@ -8,6 +8,7 @@
 #include "config/devices/endpoints/IDanteChannel.h"
 #include "config/devices/endpoints/IDanteModule.h"
 #include "config/devices/interfaces/IDanteModuleOwner.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -26,6 +27,9 @@ class DanteModule : public GUI::QivViewModelBase,
                     public Interfaces::IDanteReceiverOwner,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::SubUnit> {
     Q_OBJECT
+    QIV_CHILD_LIST_EDIT_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IDanteReceiver, DanteReceiver, DanteReceivers, m_receivers)
+    QIV_CHILD_LIST_EDIT_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IDanteTransmitter, DanteTransmitter, DanteTransmitters,
+                                 m_transmitters)
     Q_PROPERTY(qint32 ReceiverCount READ ReceiverCount WRITE SetReceiverCount)
     QIV_DERIVED_OVERRIDE_AS(bool, CanEditReceivers, canEditChannels())
     /// The module's name, or "Unknown Dante Module".
@@ -53,21 +57,13 @@ public:
     /// Also raises the owner's "IP": a device shows its first module's address as its own.
     void SetIpAddress(const QString& value) override;
 
-    const GUI::ReadOnlyObservableList<TransmitterPtr>& DanteTransmitters() { return m_transmittersView; }
-    const GUI::ReadOnlyObservableList<ReceiverPtr>& DanteReceivers() { return m_receiversView; }
-    qint32 DanteReceiverCount() override { return qint32(m_receiversView.size()); }
+    qint32 DanteReceiverCount() override { return qint32(m_receivers.size()); }
 
     qint32 TransmitterCount() override { return qint32(m_transmitters.size()); }
     /// Only on the two editable types: limited to 0..16, new channels "Tx{n}" numbered from the count.
     void SetTransmitterCount(qint32 value) override;
-    void AddDanteTransmitter(const TransmitterPtr& transmitter) override;
-    void RemoveDanteTransmitter(const TransmitterPtr& transmitter) override;
-    void ClearDanteTransmitters();
     qint32 ReceiverCount() override { return qint32(m_receivers.size()); }
     void SetReceiverCount(qint32 value) override;
-    void AddDanteReceiver(const ReceiverPtr& receiver) override;
-    void RemoveDanteReceiver(const ReceiverPtr& receiver) override;
-    void ClearDanteReceivers();
 
     /// Replaces the channels with the given ones, as they are.
     void SetTransmitters(const QList<TransmitterPtr>& transmitters);
@@ -100,12 +96,8 @@ private:
     bool isGenericDante();
     void raiseOnOwner(const QString& property);
 
-    GUI::ObservableList<ReceiverPtr> m_receivers;
-    GUI::ObservableList<TransmitterPtr> m_transmitters;
     std::optional<QString> m_ipAddress;
-    GUI::ReadOnlyObservableList<ReceiverPtr> m_receiversView{m_receivers};
     Interfaces::IDanteModuleOwner* m_owner;
-    GUI::ReadOnlyObservableList<TransmitterPtr> m_transmittersView{m_transmitters};
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -7,6 +7,7 @@
 #include "config/tools/lists/SelectedItemRemoval.h"
 #include "core/IMorv.h"
 #include "core/AsyncExtensions.h"
+#include "core/ChildListStep.h"
 #include "core/ConsoleSettings.h"
 #include "core/RecordBinding.h"
 #include "core/ViewModelItems.h"
@@ -50,7 +51,9 @@ qint32 sizeToRecord(quint32 value) { return qint32(value); }
 
 // The lists first, then the numbers and the place in the order the record is read.
 const GUI::RecordBinding<VisScreen, Model::VisScreen> VisScreen::recordBinding{
-    GUI::Step("Messages", &VisScreen::parseMessages, &VisScreen::applyMessages),
+    // A record without the list keeps the messages the screen has; a screen without messages writes none.
+    GUI::ChildListStep("Messages", &VisScreen::m_messages, &Model::VisScreen::Messages,
+                       {.Make = [](VisScreen& screen) { return std::make_shared<VisScreenMessage>(&screen); }, .EmptyAbsent = true}),
     GUI::Step("AlertImageCategoryToImageID", &VisScreen::parseAlertImages, &VisScreen::applyAlertImages),
     GUI::Bind("DisplayID", &Model::VisScreen::DisplayID),
     GUI::Bind("Left", &Model::VisScreen::Left),
@@ -65,7 +68,7 @@ VisScreen::VisScreen(Interfaces::IVisScreenOwner* owner) : m_owner(owner)
 {
     m_Width = 1360;
     m_Height = 768;
-    m_messages.Subscribe(this, [this](const GUI::ListChange<MessagePtr>& change) {
+    m_messages.List().Subscribe(this, [this](const GUI::ListChange<MessagePtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         TrackPropertyChanged(false, QStringLiteral("VisScreenMessages"));
@@ -145,28 +148,6 @@ qint32 VisScreen::GetDisplayIndex()
     return position(screens.size() + 1);
 }
 
-void VisScreen::AddVisScreenMessage(const MessagePtr& message)
-{
-    if (!message || m_messages.contains(message))
-        return;
-    m_messages.Append(message);
-    MarkDirty();
-}
-
-void VisScreen::RemoveVisScreenMessage(const MessagePtr& message)
-{
-    if (m_messages.Remove(message))
-        MarkDirty();
-}
-
-void VisScreen::ClearVisScreenMessages()
-{
-    if (m_messages.isEmpty())
-        return;
-    m_messages.Clear();
-    MarkDirty();
-}
-
 qint32 VisScreen::NextMessageID()
 {
     qint32 largest = 0;
@@ -235,7 +216,7 @@ QString VisScreen::DisplayString()
 GUI::ViewModelList VisScreen::OwnedObjects()
 {
     // The entries as stored: a walk over the tree completes nothing.
-    GUI::ViewModelList owned = GUI::ViewModelItems(m_messages);
+    GUI::ViewModelList owned = GUI::OwnedChildren(m_messages);
     owned.append(GUI::ViewModelItems(m_alertImageEntries));
     return owned;
 }
@@ -282,35 +263,6 @@ void VisScreen::ParseModel(const Model::VisScreen& record) { recordBinding.Parse
 
 void VisScreen::ApplyToModel(Model::VisScreen& record) { recordBinding.Apply(*this, record); }
 
-void VisScreen::parseMessages(const Model::VisScreen& record)
-{
-    // A record without the list keeps the messages the screen has.
-    if (!record.Messages)
-        return;
-    ClearVisScreenMessages();
-    for (const auto& fields : *record.Messages) {
-        auto message = std::make_shared<VisScreenMessage>(this);
-        message->ParseModel(fields);
-        AddVisScreenMessage(message);
-    }
-}
-
-void VisScreen::applyMessages(Model::VisScreen& record)
-{
-    if (m_messages.isEmpty())
-        return;
-    QList<Model::VisScreenMessage> records;
-    for (const auto& message : m_messages) {
-        // Every message the screen holds writes its record; one that cannot is no message of ours.
-        if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::VisScreenMessage>*>(message.get())) {
-            Model::VisScreenMessage fields;
-            parser->ApplyToModel(fields);
-            records.append(fields);
-        }
-    }
-    record.Messages = records;
-}
-
 void VisScreen::parseAlertImages(const Model::VisScreen& record)
 {
     // The addresses are the controller's to work out: only the chosen images are read. A category
@@ -343,17 +295,9 @@ void VisScreen::applyAlertImages(Model::VisScreen& record)
     record.AlertImageCategoryToImageUri = addresses;
 }
 
-void VisScreen::replaceMessages(const QList<MessagePtr>& messages)
-{
-    if (m_messages.items() == messages)
-        return;
-    m_messages.Reset(messages);
-    MarkDirty();
-}
-
 const QList<GUI::EditedPart>& VisScreen::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&VisScreen::messages, &VisScreen::replaceMessages)};
+    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&VisScreen::m_messages)};
     return parts;
 }
 
@@ -382,7 +326,7 @@ std::shared_ptr<VisScreen> VisScreen::cloneFor(Interfaces::IVisScreenOwner* owne
     for (const auto& message : m_messages)
         if (auto* own = dynamic_cast<VisScreenMessage*>(message.get()))
             messages.append(own->Clone(copy.get()));
-    copy->replaceMessages(messages);
+    copy->m_messages.Restore(messages);
     // The entries as stored, not completed first: the copy completes its own on reading.
     QList<AlertImageEntryPtr> entries;
     for (const auto& entry : m_alertImageEntries)

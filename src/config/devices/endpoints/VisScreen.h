@@ -11,6 +11,7 @@
 #include "config/devices/endpoints/IVisScreen.h"
 #include "config/devices/endpoints/VisScreenMessage.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -29,6 +30,8 @@ class VisScreen : public GUI::QivViewModelBase,
                   public Interfaces::IVisScreen,
                   public ConfigurationObjects::Interfaces::IModelParser<Model::VisScreen> {
     Q_OBJECT
+    QIV_CHILD_LIST_VIEW_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IVisScreenMessage, VisScreenMessage, VisScreenMessages,
+                                 m_messages, {.RestoresInOneChange = true})
     /// The screen's place among the screens of the displays of its sign group; 1 without a group.
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, SignID)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ZoneID)
@@ -60,10 +63,6 @@ public:
     qint32 GetScreenIndex();
     qint32 GetDisplayIndex();
 
-    const GUI::ReadOnlyObservableList<MessagePtr>& VisScreenMessages() override { return m_messagesView; }
-    void AddVisScreenMessage(const MessagePtr& message);
-    void RemoveVisScreenMessage(const MessagePtr& message);
-    void ClearVisScreenMessages();
     qint32 NextMessageID() override;
 
     MessagePtr CurrentlySelectedMessage() override { return m_currentlySelectedMessage; }
@@ -99,17 +98,11 @@ public:
 private:
     static const GUI::RecordBinding<VisScreen, Model::VisScreen> recordBinding;
     std::shared_ptr<VisScreen> cloneFor(Interfaces::IVisScreenOwner* owner);
-    void parseMessages(const Model::VisScreen& record);
-    void applyMessages(Model::VisScreen& record);
     void parseAlertImages(const Model::VisScreen& record);
     void applyAlertImages(Model::VisScreen& record);
-    QList<MessagePtr> messages() const { return m_messages.items(); }
-    void replaceMessages(const QList<MessagePtr>& messages);
     IMorv* parentSystem() const;
 
     Interfaces::IVisScreenOwner* m_owner;
-    GUI::ObservableList<MessagePtr> m_messages;
-    GUI::ReadOnlyObservableList<MessagePtr> m_messagesView{m_messages};
     MessagePtr m_currentlySelectedMessage;
     GUI::ObservableList<AlertImageEntryPtr> m_alertImageEntries;
     GUI::ReadOnlyObservableList<AlertImageEntryPtr> m_alertImageEntriesView{m_alertImageEntries};

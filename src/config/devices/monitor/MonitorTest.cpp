@@ -11,6 +11,7 @@
 #include "config/devices/monitor/MonitorTestRun.h"
 #include "config/devices/monitor/MonitorTestSubEntry.h"
 #include "core/Messages.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 
 namespace ConfigurationObjects::Devices {
@@ -26,20 +27,6 @@ bool hasExpansion(Interfaces::IDevice* device)
     return configuration && *configuration != ExternalPointsConfiguration::None;
 }
 
-/// One record per object of `objects`, each filled by the object.
-template <class Record, class Objects>
-QList<Record> recordsOf(const Objects& objects)
-{
-    QList<Record> records;
-    for (const auto& object : objects) {
-        Record record;
-        if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Record>*>(object.get()))
-            parser->ApplyToModel(record);
-        records.append(record);
-    }
-    return records;
-}
-
 QList<std::shared_ptr<Interfaces::IZone>> zonesOf(Interfaces::IDevice* device)
 {
     auto* owner = dynamic_cast<Interfaces::IZoneOwner*>(device);
@@ -53,8 +40,15 @@ QList<std::shared_ptr<Interfaces::IZone>> zonesOf(Interfaces::IDevice* device)
 const GUI::RecordBinding<MonitorTest, Model::Devices::MonitorTest> MonitorTest::recordBinding{
     GUI::ApplyStep("device", &MonitorTest::applyDevice),
     GUI::ApplyStep("HasExternalMonitorPoints", &MonitorTest::applyHasExternalMonitorPoints),
-    GUI::Step("TestRuns", &MonitorTest::parseRuns, &MonitorTest::applyRuns),
-    GUI::Step("ExternalBrantisPoints", &MonitorTest::parsePoints, &MonitorTest::applyPoints),
+    GUI::ChildListStep("TestRuns", &MonitorTest::m_testRuns, &Model::Devices::MonitorTest::TestRuns,
+                       {.Make = [](MonitorTest& test) { return std::make_shared<MonitorTestRun>(static_cast<Interfaces::IMonitorTest*>(&test)); },
+                        .MergeSame = [](Interfaces::IMonitorTestRun& listed, Interfaces::IMonitorTestRun& read) {
+                            return listed.Sequence() == read.Sequence();
+                        }}),
+    GUI::ChildListStep("ExternalBrantisPoints", &MonitorTest::m_externalMonitorPoints,
+                       &Model::Devices::MonitorTest::ExternalBrantisPoints, {.Make = [](MonitorTest& test) {
+                           return std::make_shared<BrantisMonitorPoint>(static_cast<Interfaces::IMonitorTest*>(&test));
+                       }}),
     GUI::ParseStep("structure", &MonitorTest::parseStructure),
 };
 
@@ -121,36 +115,6 @@ void MonitorTest::setAllEntries(bool state)
     GUI::Messages::SendStatus((state ? QStringLiteral("Enabled %1 entries") : QStringLiteral("Disabled %1 entries")).arg(changing));
 }
 
-void MonitorTest::AddTestRun(const RunPtr& run)
-{
-    if (!run || m_testRuns.contains(run))
-        return;
-    m_testRuns.Append(run);
-    MarkDirty();
-}
-
-void MonitorTest::RemoveTestRun(const RunPtr& run)
-{
-    if (m_testRuns.Remove(run))
-        MarkDirty();
-}
-
-void MonitorTest::ClearExternalMonitorPoints()
-{
-    if (m_externalMonitorPoints.isEmpty())
-        return;
-    m_externalMonitorPoints.Clear();
-    MarkDirty();
-}
-
-void MonitorTest::AddExternalMonitorPoint(const PointPtr& point)
-{
-    if (!point || m_externalMonitorPoints.contains(point))
-        return;
-    m_externalMonitorPoints.Append(point);
-    MarkDirty();
-}
-
 void MonitorTest::BuildStructure()
 {
     if (!hasExpansion(m_owner)) {
@@ -171,7 +135,7 @@ void MonitorTest::BuildStructure()
             point->SetTestZoneId(position + 1);
             point->SetPointType(PointTypeAmpOut);
             // A new point is new by itself; the test does not count it as its own change.
-            m_externalMonitorPoints.Append(point);
+            m_externalMonitorPoints.Mutable().Append(point);
         }
     }
     for (const auto& run : m_testRuns.items())
@@ -242,19 +206,7 @@ QString MonitorTest::DisplayString()
     return owner + QStringLiteral(": Monitor Test");
 }
 
-GUI::ViewModelList MonitorTest::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& point : m_externalMonitorPoints) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(point))
-            owned.append(object);
-    }
-    for (const auto& run : m_testRuns) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(run))
-            owned.append(object);
-    }
-    return owned;
-}
+GUI::ViewModelList MonitorTest::OwnedObjects() { return GUI::OwnedChildren(m_externalMonitorPoints, m_testRuns); }
 
 void MonitorTest::applyDevice(Model::Devices::MonitorTest& record)
 {
@@ -270,47 +222,6 @@ void MonitorTest::applyDevice(Model::Devices::MonitorTest& record)
 void MonitorTest::applyHasExternalMonitorPoints(Model::Devices::MonitorTest& record)
 {
     record.HasExternalMonitorPoints = HasExternalMonitorPoints();
-}
-
-void MonitorTest::parseRuns(const Model::Devices::MonitorTest& record)
-{
-    if (!record.TestRuns)
-        return;
-    QList<std::shared_ptr<MonitorTestRun>> parsed;
-    for (const auto& runRecord : *record.TestRuns) {
-        auto run = std::make_shared<MonitorTestRun>(static_cast<Interfaces::IMonitorTest*>(this));
-        run->ParseModel(runRecord);
-        parsed.append(run);
-    }
-    for (const auto& run : parsed) {
-        const auto same = std::ranges::find_if(m_testRuns, [&](const RunPtr& held) { return held->Sequence() == run->Sequence(); });
-        if (same != m_testRuns.end())
-            (*same)->MergeFrom(static_cast<Interfaces::IMonitorTestRun&>(*run));
-        else
-            AddTestRun(run);
-    }
-}
-
-void MonitorTest::applyRuns(Model::Devices::MonitorTest& record)
-{
-    record.TestRuns = recordsOf<Model::Devices::MonitorTestRun>(m_testRuns);
-}
-
-void MonitorTest::parsePoints(const Model::Devices::MonitorTest& record)
-{
-    if (!record.ExternalBrantisPoints)
-        return;
-    ClearExternalMonitorPoints();
-    for (const auto& pointRecord : *record.ExternalBrantisPoints) {
-        auto point = std::make_shared<BrantisMonitorPoint>(static_cast<Interfaces::IMonitorTest*>(this));
-        point->ParseModel(pointRecord);
-        AddExternalMonitorPoint(point);
-    }
-}
-
-void MonitorTest::applyPoints(Model::Devices::MonitorTest& record)
-{
-    record.ExternalBrantisPoints = recordsOf<Model::Devices::ExternalMonitorPoint>(m_externalMonitorPoints);
 }
 
 void MonitorTest::ParseModel(const Model::Devices::MonitorTest& record) { recordBinding.Parse(*this, record); }

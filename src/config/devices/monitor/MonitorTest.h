@@ -6,8 +6,11 @@
 //
 // Every test lives on the UI thread; nothing here takes a lock.
 
+#include "config/devices/interfaces/IBrantisMonitorPoint.h"
 #include "config/devices/interfaces/IMonitorTest.h"
 #include "core/Forward.h"
+#include "config/devices/interfaces/IMonitorTestRun.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -26,6 +29,9 @@ class MonitorTest : public GUI::QivViewModelBase,
                     public Interfaces::IMonitorTest,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::MonitorTest> {
     Q_OBJECT
+    QIV_CHILD_LIST_CONST_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IMonitorTestRun, TestRun, TestRuns, m_testRuns)
+    QIV_CHILD_LIST_CONST_VIEW_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IBrantisMonitorPoint, ExternalMonitorPoint,
+                                       ExternalMonitorPoints, m_externalMonitorPoints)
     QIV_DERIVED_OVERRIDE(QStringList, PointTypes)
     QIV_DERIVED_OVERRIDE(bool, HasExternalMonitorPoints)
     QIV_DERIVED_CONST_OVERRIDE_AS(bool, HasMultipleRuns, m_testRuns.size() > 1)
@@ -52,18 +58,12 @@ public:
     ~MonitorTest() override;
 
     Interfaces::IDevice* Owner() const override { return m_owner; }
-    const GUI::ReadOnlyObservableList<RunPtr>& TestRuns() const override { return m_testRunsView; }
-    const GUI::ReadOnlyObservableList<PointPtr>& ExternalMonitorPoints() const override { return m_externalMonitorPointsView; }
     RunPtr CurrentlySelectedTestRun() override;
     void SetCurrentlySelectedTestRun(const RunPtr& value) override;
     GUI::RelayCommand& CheckAllCommand() override { return m_checkAllCommand; }
     GUI::RelayCommand& CheckNoneCommand() override { return m_checkNoneCommand; }
 
     void BuildStructure() override;
-    void AddTestRun(const RunPtr& run) override;
-    void RemoveTestRun(const RunPtr& run) override;
-    void ClearExternalMonitorPoints();
-    void AddExternalMonitorPoint(const PointPtr& point);
     /// The entries of the selected run whose enabled flag is `checkState`.
     qint32 CountCheckedEntries(bool checkState);
 
@@ -81,10 +81,6 @@ private:
     static const GUI::RecordBinding<MonitorTest, Model::Devices::MonitorTest> recordBinding;
     void applyDevice(Model::Devices::MonitorTest& record);
     void applyHasExternalMonitorPoints(Model::Devices::MonitorTest& record);
-    void parseRuns(const Model::Devices::MonitorTest& record);
-    void applyRuns(Model::Devices::MonitorTest& record);
-    void parsePoints(const Model::Devices::MonitorTest& record);
-    void applyPoints(Model::Devices::MonitorTest& record);
     void parseStructure(const Model::Devices::MonitorTest&) { BuildStructure(); }
 
     /// Sets every entry of the selected run to `state` and says how many changed.
@@ -92,10 +88,6 @@ private:
     void buildRunStructure(Interfaces::IMonitorTestRun& run);
 
     Interfaces::IDevice* m_owner = nullptr;
-    GUI::ObservableList<RunPtr> m_testRuns;
-    GUI::ReadOnlyObservableList<RunPtr> m_testRunsView{m_testRuns};
-    GUI::ObservableList<PointPtr> m_externalMonitorPoints;
-    GUI::ReadOnlyObservableList<PointPtr> m_externalMonitorPointsView{m_externalMonitorPoints};
     RunPtr m_currentlySelectedTestRun;
     GUI::RelayCommand m_checkAllCommand;
     GUI::RelayCommand m_checkNoneCommand;

@@ -242,22 +242,6 @@ void MonitorTestRun::setDay(QChar digit, bool value)
     SetDaysOfWeek(days);
 }
 
-// ---- Entries ----
-
-void MonitorTestRun::AddSubEntry(const EntryPtr& entry)
-{
-    if (entry && !m_subEntries.contains(entry))
-        m_subEntries.Append(entry);
-}
-
-void MonitorTestRun::RemoveSubEntry(const EntryPtr& entry) { m_subEntries.Remove(entry); }
-
-void MonitorTestRun::ClearSubEntries()
-{
-    if (!m_subEntries.isEmpty())
-        m_subEntries.Clear();
-}
-
 void MonitorTestRun::MergeFrom(Interfaces::IMonitorTestRun& other)
 {
     // The other run's values as its getters read them, through this run's setters.
@@ -310,15 +294,7 @@ QString MonitorTestRun::DisplayString()
     return QStringLiteral("%1 Sequence %2").arg(test, QString::number(m_Sequence));
 }
 
-GUI::ViewModelList MonitorTestRun::OwnedObjects()
-{
-    GUI::ViewModelList owned;
-    for (const auto& entry : m_subEntries) {
-        if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(entry))
-            owned.append(object);
-    }
-    return owned;
-}
+GUI::ViewModelList MonitorTestRun::OwnedObjects() { return GUI::OwnedChildren(m_subEntries); }
 
 // ---- Record ----
 
@@ -336,9 +312,7 @@ void MonitorTestRun::parseMeasurements(const Model::Devices::MonitorTestRun& rec
         entry->SetIsEnabled(measurement.IsEnabled);
         entries.append(entry);
     }
-    ClearSubEntries();
-    for (const auto& entry : entries)
-        AddSubEntry(entry);
+    m_subEntries.Assign(entries);
 }
 
 void MonitorTestRun::applyMeasurements(Model::Devices::MonitorTestRun& record)

@@ -6,6 +6,8 @@
 
 #include "config/devices/interfaces/IMonitorTestRun.h"
 #include "core/Forward.h"
+#include "config/devices/interfaces/IMonitorTestSubEntry.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -27,6 +29,9 @@ class MonitorTestRun : public GUI::QivViewModelBase,
                        public Interfaces::IMonitorTestRun,
                        public ConfigurationObjects::Interfaces::IModelParser<Model::Devices::MonitorTestRun> {
     Q_OBJECT
+    /// Neither adding nor removing an entry marks the run changed: the entries carry their own state.
+    QIV_CHILD_LIST_CONST_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IMonitorTestSubEntry, SubEntry, SubEntries,
+                                  m_subEntries, {.Dirty = GUI::ChildListDirty::Never})
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
     QIV_PROPERTY_OVERRIDE(quint8, Sequence)
     QIV_PROPERTY_OVERRIDE(bool, Show)
@@ -107,12 +112,6 @@ public:
     bool Saturday() override { return hasDay(u'7'); }
     void SetSaturday(bool value) override { setDay(u'7', value); }
 
-    const GUI::ReadOnlyObservableList<EntryPtr>& SubEntries() const override { return m_subEntriesView; }
-    /// Neither adding nor removing an entry marks the run changed: the entries carry their own state.
-    void AddSubEntry(const EntryPtr& entry) override;
-    void RemoveSubEntry(const EntryPtr& entry) override;
-    void ClearSubEntries();
-
     void MergeFrom(Interfaces::IMonitorTestRun& other) override;
     void MergeFrom(GUI::QivViewModelBase& other) override;
     /// What a merge takes over: the schedule and the tone, not the run's name, number or display flag.
@@ -137,8 +136,6 @@ private:
     void setDay(QChar digit, bool value);
 
     Interfaces::IMonitorTest* m_parent = nullptr;
-    GUI::ObservableList<EntryPtr> m_subEntries;
-    GUI::ReadOnlyObservableList<EntryPtr> m_subEntriesView{m_subEntries};
 };
 
 } // namespace ConfigurationObjects::Devices

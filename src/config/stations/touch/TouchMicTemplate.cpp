@@ -6,6 +6,7 @@
 #include "config/tools/colours/ColorSerializer.h"
 #include "config/tools/md5/Md5.h"
 #include "core/IMorv.h"
+#include "core/ChildListStep.h"
 #include "core/Messages.h"
 #include "core/RecordBinding.h"
 #include "core/annotations/AnnotationRegistry.h"
@@ -77,7 +78,7 @@ TouchMicTemplate::TouchMicTemplate(IMorv* system)
     : m_parentSystem(system),
       m_resetBackgroundCommand([this] { resetBackground(); }, [this] { return canResetBackground(); })
 {
-    m_alternateTemplateIds.Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
+    m_alternateTemplateIds.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
             TrackPropertyChanged(false, QStringLiteral("AlternateTemplates"));
     });
@@ -385,46 +386,6 @@ QList<std::shared_ptr<ITouchMicTemplatePage>> TouchMicTemplate::Pages()
     return QList<std::shared_ptr<ITouchMicTemplatePage>>(m_pages.begin(), m_pages.end());
 }
 
-void TouchMicTemplate::AddTemplatePage(const PagePtr& page)
-{
-    if (!page || m_pages.contains(page))
-        return;
-    m_pages.Append(page);
-    MarkDirty();
-}
-
-void TouchMicTemplate::InsertTemplatePage(qsizetype index, const PagePtr& page)
-{
-    if (index < 0)
-        throw std::out_of_range("TouchMicTemplate::InsertTemplatePage: index " + std::to_string(index) + " is negative");
-    if (!page || m_pages.contains(page) || index > m_pages.size())
-        return;
-    m_pages.Insert(index, page);
-    MarkDirty();
-}
-
-void TouchMicTemplate::RemoveTemplatePage(const PagePtr& page)
-{
-    if (m_pages.Remove(page))
-        MarkDirty();
-}
-
-void TouchMicTemplate::ClearPages()
-{
-    if (m_pages.isEmpty())
-        return;
-    m_pages.Clear();
-    MarkDirty();
-}
-
-void TouchMicTemplate::replacePages(const QList<PagePtr>& pages)
-{
-    if (m_pages.items() == pages)
-        return;
-    m_pages.Reset(pages);
-    MarkDirty();
-}
-
 qint32 TouchMicTemplate::NextObjectID()
 {
     qint32 largest = 0;
@@ -451,42 +412,10 @@ QList<TouchMicTemplate::TemplatePtr> TouchMicTemplate::AlternateTemplates()
     return found;
 }
 
-void TouchMicTemplate::AddAlternateTemplateId(qint32 id)
-{
-    if (m_alternateTemplateIds.contains(id))
-        return;
-    m_alternateTemplateIds.Append(id);
-    MarkDirty();
-}
-
-void TouchMicTemplate::RemoveAlternateTemplateId(qint32 id)
-{
-    if (m_alternateTemplateIds.Remove(id))
-        MarkDirty();
-}
-
-void TouchMicTemplate::ClearAlternateTemplateIds()
-{
-    if (m_alternateTemplateIds.isEmpty())
-        return;
-    m_alternateTemplateIds.Clear();
-    MarkDirty();
-}
-
-void TouchMicTemplate::replaceAlternateIds(const QList<qint32>& ids)
-{
-    if (m_alternateTemplateIds.items() == ids)
-        return;
-    m_alternateTemplateIds.Reset(ids);
-    MarkDirty();
-}
-
-GUI::ViewModelList TouchMicTemplate::OwnedObjects() { return GUI::ViewModelList(m_pages.begin(), m_pages.end()); }
-
 const QList<GUI::EditedPart>& TouchMicTemplate::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&TouchMicTemplate::pages, &TouchMicTemplate::replacePages),
-                                              GUI::EditedPart::Of(&TouchMicTemplate::alternateIds, &TouchMicTemplate::replaceAlternateIds)};
+    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&TouchMicTemplate::m_pages),
+                                              GUI::ValueListPart(&TouchMicTemplate::m_alternateTemplateIds)};
     return parts;
 }
 
@@ -606,13 +535,7 @@ void TouchMicTemplate::parsePages(const Record& record)
 
 void TouchMicTemplate::applyPages(Record& record)
 {
-    QList<Model::MicTemplates::TouchMicTemplatePage> pageRecords;
-    for (const auto& page : m_pages) {
-        Model::MicTemplates::TouchMicTemplatePage pageRecord;
-        page->ApplyToModel(pageRecord);
-        pageRecords.append(pageRecord);
-    }
-    record.Pages = pageRecords;
+    GUI::WriteChildren(m_pages, record.Pages, false);
 }
 
 void TouchMicTemplate::parseAlternates(const Record& record)

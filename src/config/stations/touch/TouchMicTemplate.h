@@ -17,6 +17,8 @@
 #include "config/stations/touch/TouchMicTemplateLanguageEntry.h"
 #include "config/stations/touch/TouchMicTemplatePage.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
+#include "core/ChildListOfValues.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -39,6 +41,10 @@ class TouchMicTemplate : public GUI::QivViewModelBase,
                          public ITouchMicTemplate,
                          public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplate> {
     Q_OBJECT
+    QIV_VALUE_LIST_CONST(qint32, AlternateTemplateId, AlternateTemplateIds, m_alternateTemplateIds, {.RestoresInOneChange = true})
+    /// Removing a page leaves its actions alone: the caller runs the page's CleanupReferences first.
+    QIV_CHILD_LIST_EDITS(ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage, TemplatePage, Pages, m_pages,
+                         {.RestoresInOneChange = true})
     Q_PROPERTY(QString LanguageCode READ LanguageCode WRITE SetLanguageCode)
     Q_PROPERTY(bool IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
     QIV_SELECTION(bool, IsSelected)
@@ -169,26 +175,18 @@ public:
     // Pages.
     QList<std::shared_ptr<ITouchMicTemplatePage>> Pages() override;
     /// The pages as a live list, for the designer.
-    const GUI::ReadOnlyObservableList<PagePtr>& PageList() const { return m_pageView; }
-    void AddTemplatePage(const PagePtr& page);
+    const GUI::ReadOnlyObservableList<PagePtr>& PageList() const { return m_pages.view(); }
     /// Nothing for an index beyond the end (the end itself appends); a negative index is a
     /// programming error.
-    void InsertTemplatePage(qsizetype index, const PagePtr& page);
-    /// Leaves the page's actions alone: the caller runs the page's CleanupReferences first.
-    void RemoveTemplatePage(const PagePtr& page);
-    void ClearPages();
+    void InsertTemplatePage(qsizetype index, const PagePtr& page) { m_pages.Insert(index, page); }
     /// One more than the largest object ID on any page; 1 without objects.
     qint32 NextObjectID() override;
 
     // Alternative templates.
-    const GUI::ReadOnlyObservableList<qint32>& AlternateTemplateIds() const { return m_alternateView; }
     /// The root's templates the IDs name, in the IDs' order; IDs naming none are left out.
     QList<TemplatePtr> AlternateTemplates();
-    void AddAlternateTemplateId(qint32 id);
-    void RemoveAlternateTemplateId(qint32 id);
-    void ClearAlternateTemplateIds();
 
-    GUI::ViewModelList OwnedObjects() override;
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_pages); }
 
     /// A copy for the same root with copies of the pages, their objects and the objects' actions;
     /// a new ID, the default language, no alternatives. Tells the operator the actions were copied.
@@ -233,14 +231,8 @@ private:
     void writeHeaderColor(std::optional<QColor>& stored, const QColor& value, const QString& name, const QString& brush);
     void resetBackground();
     bool canResetBackground();
-    QList<PagePtr> pages() const { return m_pages.items(); }
-    void replacePages(const QList<PagePtr>& pages);
-    QList<qint32> alternateIds() const { return m_alternateTemplateIds.items(); }
-    void replaceAlternateIds(const QList<qint32>& ids);
 
     IMorv* m_parentSystem;
-    GUI::ObservableList<qint32> m_alternateTemplateIds;
-    GUI::ReadOnlyObservableList<qint32> m_alternateView{m_alternateTemplateIds};
     std::optional<QColor> m_backgroundColor;
     GUI::ViewModelPtr m_currentlyEditingObject;
     std::optional<QColor> m_headerBackgroundColor;
@@ -251,8 +243,6 @@ private:
     bool m_isHorizontal = true;
     QString m_languageCode;
     QString m_name;
-    GUI::ObservableList<PagePtr> m_pages;
-    GUI::ReadOnlyObservableList<PagePtr> m_pageView{m_pages};
     GUI::RelayCommand m_resetBackgroundCommand;
 };
 

@@ -2,7 +2,8 @@
 
 #include "config/stations/touch/ColorText.h"
 #include "config/stations/touch/TouchObjectBinding.h"
-#include "config/tools/colours/ColorSerializer.h"
+#include "config/tools/ColorSerializer.h"
+#include "core/ChildListStep.h"
 #include "core/annotations/AnnotationRegistry.h"
 
 #include <QLocale>
@@ -66,27 +67,6 @@ QString TouchMicTemplateIconPanel::ActionDescription()
     return text;
 }
 
-GUI::ViewModelList TouchMicTemplateIconPanel::OwnedObjects()
-{
-    return GUI::ViewModelList(m_icons.begin(), m_icons.end());
-}
-
-void TouchMicTemplateIconPanel::AddIcon(const IconPtr& icon)
-{
-    if (!icon || m_icons.contains(icon))
-        return;
-    m_icons.Append(icon);
-    MarkDirty();
-}
-
-void TouchMicTemplateIconPanel::ClearIcons()
-{
-    if (m_icons.isEmpty())
-        return;
-    m_icons.Clear();
-    MarkDirty();
-}
-
 void TouchMicTemplateIconPanel::ParseModel(const Record& record) { recordBinding.Parse(*this, record); }
 
 void TouchMicTemplateIconPanel::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
@@ -95,12 +75,13 @@ void TouchMicTemplateIconPanel::parseIcons(const Record& record)
 {
     if (!record.Icons)
         return;
-    ClearIcons();
+    // Each icon is listed as soon as it is read: an icon carrying a colour repaints those before it.
+    m_icons.Clear();
     for (const auto& iconRecord : *record.Icons) {
         // The recorded icons name their actions: building them makes none.
         auto icon = std::make_shared<ActionIcon>(this, false);
         icon->ParseModel(iconRecord);
-        AddIcon(icon);
+        m_icons.Add(icon);
     }
     // Icons that carry a colour set it while they are read; the panel's own colour wins.
     if (const auto color = ColorText::Read(record.IconTextColor, ID(), "IconTextColor"))
@@ -109,13 +90,7 @@ void TouchMicTemplateIconPanel::parseIcons(const Record& record)
 
 void TouchMicTemplateIconPanel::applyIcons(Record& record)
 {
-    QList<Model::MicTemplates::TouchMicTemplateActionIcon> icons;
-    for (const auto& icon : m_icons) {
-        Model::MicTemplates::TouchMicTemplateActionIcon iconRecord;
-        icon->ApplyToModel(iconRecord);
-        icons.append(iconRecord);
-    }
-    record.Icons = icons;
+    GUI::WriteChildren(m_icons, record.Icons, false);
     record.IconTextColor = Tools::ColorSerializer::SerializeColor(IconTextColor());
 }
 

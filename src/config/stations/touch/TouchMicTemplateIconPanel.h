@@ -7,6 +7,7 @@
 #include "config/stations/touch/ActionIcon.h"
 #include "config/stations/touch/ChosenColor.h"
 #include "config/stations/touch/TouchMicTemplateObject.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -21,6 +22,8 @@ class TouchMicTemplateIconPanel : public TouchMicTemplateObject,
                                   public virtual IIconPanel,
                                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateIconPanel> {
     Q_OBJECT
+    /// Appends an icon unless it is listed.
+    QIV_CHILD_LIST_VIEW_OVERRIDE(ConfigurationObjects::MicTemplates::Touch::ActionIcon, Icon, Icons, m_icons)
     QIV_SELECTION(qint32, RowCount)
     QIV_SELECTION(qint32, ColumnCount)
     Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
@@ -37,7 +40,6 @@ public:
     explicit TouchMicTemplateIconPanel(ITouchMicTemplatePage* page = nullptr);
     ~TouchMicTemplateIconPanel() override;
 
-    const GUI::ReadOnlyObservableList<IconPtr>& Icons() override { return m_iconView; }
     QColor IconTextColor() override { return m_iconTextColor.Read(); }
     void SetIconTextColor(const QColor& value) override;
     ITouchMicTemplatePage* Page() override { return TouchMicTemplateObject::Page(); }
@@ -45,11 +47,7 @@ public:
     QString ActionDescription() override;
     QString ToString() const { return QStringLiteral("Icon Panel"); }
     /// The icons: their edits, dirty state and clean-up go through the panel.
-    GUI::ViewModelList OwnedObjects() override;
-
-    /// Appends the icon unless it is listed.
-    void AddIcon(const IconPtr& icon);
-    void ClearIcons();
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_icons); }
 
     using TouchMicTemplateObject::ParseModel;
     /// A record without an icon list leaves the icons and their colour as they are.
@@ -65,8 +63,6 @@ private:
     void parseIcons(const Record& record);
     void applyIcons(Record& record);
 
-    GUI::ObservableList<IconPtr> m_icons;
-    GUI::ReadOnlyObservableList<IconPtr> m_iconView{m_icons};
     ChosenColor m_iconTextColor{DefaultIconTextColor};
 };
 

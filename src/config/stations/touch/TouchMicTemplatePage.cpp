@@ -108,7 +108,7 @@ const QStringList& TouchMicTemplatePage::PageTypeNames()
 
 void TouchMicTemplatePage::BuildDefaultObjects()
 {
-    m_objects.Reset(BuildObjects());
+    m_objects.Mutable().Reset(BuildObjects());
     arrange();
 }
 
@@ -176,44 +176,9 @@ QString TouchMicTemplatePage::DisplayString()
     return QStringLiteral("%1 - %2 %3").arg(owner ? owner->DisplayString() : QString(), PageTypeName()).arg(PageNumber());
 }
 
-GUI::ViewModelList TouchMicTemplatePage::OwnedObjects()
-{
-    return GUI::ViewModelList(m_objects.begin(), m_objects.end());
-}
-
-void TouchMicTemplatePage::AddObject(const ObjectPtr& object)
-{
-    if (!object || m_objects.contains(object))
-        return;
-    m_objects.Append(object);
-    MarkDirty();
-}
-
-void TouchMicTemplatePage::RemoveObject(const ObjectPtr& object)
-{
-    if (m_objects.Remove(object))
-        MarkDirty();
-}
-
-void TouchMicTemplatePage::ClearObjects()
-{
-    if (m_objects.isEmpty())
-        return;
-    m_objects.Clear();
-    MarkDirty();
-}
-
-void TouchMicTemplatePage::replaceObjects(const QList<ObjectPtr>& objects)
-{
-    if (m_objects.items() == objects)
-        return;
-    m_objects.Reset(objects);
-    MarkDirty();
-}
-
 const QList<GUI::EditedPart>& TouchMicTemplatePage::EditedParts() const
 {
-    static const QList<GUI::EditedPart> parts{GUI::EditedPart::Of(&TouchMicTemplatePage::objects, &TouchMicTemplatePage::replaceObjects)};
+    static const QList<GUI::EditedPart> parts{GUI::ChildListPart(&TouchMicTemplatePage::m_objects)};
     return parts;
 }
 
@@ -263,7 +228,7 @@ void TouchMicTemplatePage::parseObjects(const Record& record) { ReadObjects(reco
 
 void TouchMicTemplatePage::ReadObjects(const Record& record)
 {
-    ClearObjects();
+    ClearObjectList();
     const auto read = [this](const auto& list) {
         if (!list)
             return;

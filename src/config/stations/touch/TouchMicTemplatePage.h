@@ -13,6 +13,7 @@
 #include "config/stations/touch/OwnerLink.h"
 #include "config/stations/touch/TouchMicTemplateObject.h"
 #include "core/Forward.h"
+#include "core/ChildList.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -32,6 +33,9 @@ class TouchMicTemplatePage : public GUI::QivViewModelBase,
                              public virtual ITouchMicTemplatePage,
                              public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplatePage> {
     Q_OBJECT
+    /// The objects in the designer's order; an object is listed once.
+    QIV_CHILD_LIST_CONST(ConfigurationObjects::MicTemplates::Touch::TouchMicTemplateObject, Object, ObjectList, m_objects,
+                         {.RestoresInOneChange = true})
     // Layout: raised, never dirty.
     Q_PROPERTY(bool IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
     Q_PROPERTY(qint32 PageNumber READ PageNumber WRITE SetPageNumber)
@@ -73,8 +77,6 @@ public:
     ITouchMicTemplate* Parent() override { return m_parent.get(); }
     void SetParent(ITouchMicTemplate* parent) { m_parent = OwnerLink<ITouchMicTemplate>(parent); }
     QList<std::shared_ptr<ITouchMicTemplateObject>> Objects() override;
-    /// The objects as a live list, for the designer.
-    const GUI::ReadOnlyObservableList<ObjectPtr>& ObjectList() const { return m_objectView; }
     /// The template's next object ID; a page the template does not list yet also counts its own
     /// objects, so that IDs read before it is added stay unique.
     qint32 NextObjectID() override;
@@ -91,12 +93,7 @@ public:
     virtual QString PageTypeName() const = 0;
     /// The kind's name for lists and dialogs, from the catalogue.
     virtual QString FriendlyName() const = 0;
-    GUI::ViewModelList OwnedObjects() override;
-
-    /// Appends the object unless it is listed.
-    void AddObject(const ObjectPtr& object);
-    void RemoveObject(const ObjectPtr& object);
-    void ClearObjects();
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_objects); }
     /// Removes from the root the actions of the page's buttons, icons and fixed buttons; run before
     /// the page or its template is deleted. The objects stay as they are.
     void CleanupReferences();
@@ -170,7 +167,6 @@ private:
     void arrange();
     void copyInto(TouchMicTemplatePage& copy);
     QList<ObjectPtr> objects() const { return m_objects.items(); }
-    void replaceObjects(const QList<ObjectPtr>& objects);
     void parseObjects(const Record& record);
     void applyKind(Record& record);
     void applyImageNames(Record& record);
@@ -180,8 +176,6 @@ private:
 
     bool m_isHorizontal = true;
     qint32 m_pageNumber = 0;
-    GUI::ObservableList<ObjectPtr> m_objects;
-    GUI::ReadOnlyObservableList<ObjectPtr> m_objectView{m_objects};
     OwnerLink<ITouchMicTemplate> m_parent;
 };
 

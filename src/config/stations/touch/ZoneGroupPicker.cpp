@@ -28,7 +28,7 @@ const GUI::RecordBinding<ZoneGroupPicker, ZoneGroupPicker::Record> ZoneGroupPick
 
 ZoneGroupPicker::ZoneGroupPicker(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page)
 {
-    m_objectIds.Subscribe(this, [this](const GUI::ListChange<quint16>& change) {
+    m_objectIds.List().Subscribe(this, [this](const GUI::ListChange<quint16>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         TrackPropertyChanged(true, QStringLiteral("ObjectIDs"));
@@ -67,26 +67,12 @@ QString ZoneGroupPicker::ActionDescription()
 
 QString ZoneGroupPicker::ToString() const { return PickerText::Name(m_HeaderText); }
 
-void ZoneGroupPicker::AddObjectId(quint16 id)
-{
-    if (m_objectIds.contains(id))
-        return;
-    m_objectIds.Append(id);
-    MarkDirty();
-}
-
 void ZoneGroupPicker::InsertObjectId(qsizetype index, quint16 id)
 {
     if (m_objectIds.contains(id) || index < 0 || index > m_objectIds.size())
         return;
-    m_objectIds.Insert(index, id);
+    m_objectIds.Mutable().Insert(index, id);
     MarkDirty();
-}
-
-void ZoneGroupPicker::RemoveObjectId(quint16 id)
-{
-    if (m_objectIds.Remove(id))
-        MarkDirty();
 }
 
 void ZoneGroupPicker::ParseModel(const Record& record) { recordBinding.Parse(*this, record); }
@@ -114,7 +100,7 @@ void ZoneGroupPicker::parseIds(const Record& record)
         }
         ids.append(static_cast<quint16>(id));
     }
-    m_objectIds.Reset(ids);
+    m_objectIds.Mutable().Reset(ids);
     MarkDirty();
 }
 
@@ -141,7 +127,7 @@ std::shared_ptr<TouchMicTemplateObject> ZoneGroupPicker::Clone(ITouchMicTemplate
     auto copy = std::make_shared<ZoneGroupPicker>(page);
     CopyLayoutTo(*copy);
     copy->SetHeaderText(m_HeaderText);
-    copy->m_objectIds.Reset(m_objectIds.items());
+    copy->m_objectIds.Mutable().Reset(m_objectIds.items());
     return copy;
 }
 
@@ -156,7 +142,7 @@ void ZoneGroupPicker::CancelEdit()
 {
     TouchMicTemplateObject::CancelEdit();
     if (const auto ids = std::exchange(m_idsAtEdit, std::nullopt); ids && *ids != m_objectIds.items())
-        m_objectIds.Reset(*ids);
+        m_objectIds.Mutable().Reset(*ids);
 }
 
 void ZoneGroupPicker::EndEdit()
@@ -169,7 +155,7 @@ void ZoneGroupPicker::MergeFrom(GUI::QivViewModelBase& other)
 {
     TouchMicTemplateObject::MergeFrom(other);
     if (auto* picker = qobject_cast<ZoneGroupPicker*>(&other); picker && picker->m_objectIds.items() != m_objectIds.items())
-        m_objectIds.Reset(picker->m_objectIds.items());
+        m_objectIds.Mutable().Reset(picker->m_objectIds.items());
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

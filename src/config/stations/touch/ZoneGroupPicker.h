@@ -6,6 +6,7 @@
 #include "config/interfaces/IZoneGroup.h"
 #include "config/stations/IPicker.h"
 #include "config/stations/touch/TouchMicTemplateObject.h"
+#include "core/ChildListOfValues.h"
 #include "core/IModelParser.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
@@ -19,6 +20,8 @@ class ZoneGroupPicker : public TouchMicTemplateObject,
                         public virtual IPicker<Interfaces::IZoneGroup>,
                         public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateZonePicker> {
     Q_OBJECT
+    /// Appends an ID unless it is listed.
+    QIV_VALUE_LIST_EDITS(quint16, ObjectId, ObjectIds, m_objectIds)
     QIV_DERIVED_OVERRIDE_AS(bool, MultiSelect, true)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_PROPERTY_OVERRIDE(std::optional<QString>, HeaderText)
@@ -30,18 +33,15 @@ public:
     explicit ZoneGroupPicker(ITouchMicTemplatePage* page = nullptr);
     ~ZoneGroupPicker() override;
 
-    const GUI::ReadOnlyObservableList<quint16>& ObjectIDs() override { return m_objectIdView; }
+    const GUI::ReadOnlyObservableList<quint16>& ObjectIDs() override { return m_objectIds.view(); }
     QList<ItemPtr> Objects() override;
     QString ActionDescription() override;
     QString ToString() const;
     GUI::ViewModelList OwnedObjects() override { return {}; }
 
-    /// Appends the ID unless it is listed.
-    void AddObjectId(quint16 id);
     /// Inserts the ID at `index` unless it is listed or the index lies beyond the end (the end
     /// itself appends).
     void InsertObjectId(qsizetype index, quint16 id);
-    void RemoveObjectId(quint16 id);
 
     using TouchMicTemplateObject::ParseModel;
     /// A recorded ID outside 16 bits is reported and left out; duplicates are kept.
@@ -63,8 +63,6 @@ private:
     void applyIds(Record& record);
     void applyKind(Record& record);
 
-    GUI::ObservableList<quint16> m_objectIds;
-    GUI::ReadOnlyObservableList<quint16> m_objectIdView{m_objectIds};
     /// The IDs at BeginEdit; the base keeps the properties.
     std::optional<QList<quint16>> m_idsAtEdit;
 };

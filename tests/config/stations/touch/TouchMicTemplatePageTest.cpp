@@ -153,7 +153,7 @@ TEST_F(PageTest, PickerPagesNameTheirDestinationAndPicker)
         EXPECT_EQ(zonePage->DestinationTypes(), QList{Types::ActionDestinationTypes::PromptForZoneGroup});
         EXPECT_EQ(intercomPage->DestinationTypes(), QList{Types::ActionDestinationTypes::PromptForAccessCode});
     }
-    zonePage->ClearObjects();
+    zonePage->ClearObjectList();
     EXPECT_EQ(zonePage->PickerId(), 0);
 }
 

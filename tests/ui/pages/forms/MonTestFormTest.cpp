@@ -138,6 +138,8 @@ TEST_F(MonTestFormTest, TheLoadReplacesTheTestAndTheResultsMergeIntoIt)
     ASSERT_GE(measured, 0);
     measurements[measured].TestValue = 5.5;
     measurements[measured].SetValue = 6.25;
+    // The append below may move the runs: what the checks need is copied first.
+    const Model::Devices::MonitorTestMeasurement measuredEntry = measurements[measured];
     Model::Devices::MonitorTestRun unknown = measuredRun;
     unknown.Sequence = 99;
     results.TestRuns->append(unknown);
@@ -151,7 +153,7 @@ TEST_F(MonTestFormTest, TheLoadReplacesTheTestAndTheResultsMergeIntoIt)
     EXPECT_EQ(merged->StartTime(), std::optional(Model::TimeSpan::fromHms(6, 30, 0))) << "a run without a start time keeps its own";
     std::shared_ptr<DI::IMonitorTestSubEntry> entry;
     for (const auto& candidate : merged->SubEntries())
-        if (candidate->ZoneId() == measurements[measured].ZoneId && candidate->PointName() == measurements[measured].PointName.value_or(QString()) &&
+        if (candidate->ZoneId() == measuredEntry.ZoneId && candidate->PointName() == measuredEntry.PointName.value_or(QString()) &&
             !candidate->PointId())
             entry = candidate;
     ASSERT_TRUE(entry);
