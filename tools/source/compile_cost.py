@@ -9,7 +9,8 @@
 # chosen source is compiled once more, as the tree compiles it but without the launcher (ccache)
 # and into a scratch folder, so the tree is left as it was; its user plus system time is read from
 # the compiler's own resource use, so it does not depend on what else the machine runs (only the
-# wall time does). --match keeps the sources whose path matches, --every K keeps every K-th of
+# wall time does). --match keeps the sources whose path or object path matches (e.g. one
+# target's objects: --match morv_fuzz_records), --every K keeps every K-th of
 # them (a sample chosen by a hash of the path, so that it stays the same sample when sources are
 # added: the total is then given for the sample and scaled by K). --including H keeps the sources
 # that include a header whose path ends in H (repeatable; from Ninja's record, so the tree must
@@ -124,7 +125,8 @@ def main():
 
     root = checkout_of(args.build) + os.sep
     deps = ninja_deps(args.build) if args.headers or args.including else {}
-    entries = [e for e in compile_commands(args.build) if re.search(args.match, e['file'])]
+    entries = [e for e in compile_commands(args.build)
+               if re.search(args.match, e['file']) or re.search(args.match, object_of(e))]
     if args.including:
         entries = [e for e in entries
                    if any(h.endswith(tuple(args.including)) for h in deps.get(object_of(e), []))]
