@@ -22,14 +22,7 @@ SOURCE_SUFFIXES = ('.cpp', '.h', '.hpp', '.cc')
 CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 # (path, function): the long functions that a change under way replaces, each with that change.
-ALLOWED = {
-    # The root document's sections become rows of the document (the serializer as rows).
-    ('src/model/xml/root/MorvXmlSerializer.cpp', 'MorvXmlSerializer::LoadXml'),
-    # The device element's rows become the device's own declaration rows (the same change).
-    ('src/model/xml/devices/DeviceXmlSerializer.cpp', 'deviceRows'),
-    # The device record's field list, which that change derives from the declaration.
-    ('src/model/records/Device.h', 'Fields'),
-}
+ALLOWED: set[tuple[str, str]] = set()
 
 
 # Comments, raw and plain string literals, character literals and preprocessor lines (with their
