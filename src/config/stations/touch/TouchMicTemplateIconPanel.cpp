@@ -2,7 +2,7 @@
 
 #include "config/stations/touch/ColorText.h"
 #include "config/stations/touch/TouchObjectBinding.h"
-#include "config/tools/ColorSerializer.h"
+#include "config/tools/colours/ColorSerializer.h"
 #include "core/ChildListStep.h"
 #include "core/annotations/AnnotationRegistry.h"
 
