@@ -252,18 +252,7 @@ ViewModelList OwnedChildren(const Lists&... lists)
 template <class Owner, class T>
 EditedPart ChildListPart(ChildList<T> Owner::*member)
 {
-    EditedPart part;
-    part.Read = [member](QivViewModelBase& object) -> std::any {
-        auto* owner = dynamic_cast<Owner*>(&object);
-        return owner ? std::any((owner->*member).items()) : std::any();
-    };
-    part.Write = [member](QivViewModelBase& object, const std::any& value) {
-        auto* owner = dynamic_cast<Owner*>(&object);
-        const auto* held = std::any_cast<QList<std::shared_ptr<T>>>(&value);
-        if (owner && held)
-            (owner->*member).Restore(*held);
-    };
-    return part;
+    return DeclaredListPart(member);
 }
 
 } // namespace GUI

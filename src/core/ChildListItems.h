@@ -8,6 +8,10 @@
 
 #include <QList>
 
+#include <any>
+#include <type_traits>
+#include <utility>
+
 namespace GUI {
 
 template <class Item>
@@ -55,5 +59,25 @@ protected:
 private:
     View m_view{m_list};
 };
+
+/// The edit snapshot's part of a declared list `member` (a ChildList or a ChildListOfValues): the
+/// items an edit begins with, put back by the list's Restore on cancel.
+template <class Owner, class List>
+EditedPart DeclaredListPart(List Owner::*member)
+{
+    using Items = std::decay_t<decltype((std::declval<const List&>().items()))>;
+    EditedPart part;
+    part.Read = [member](QivViewModelBase& object) -> std::any {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        return owner ? std::any((owner->*member).items()) : std::any();
+    };
+    part.Write = [member](QivViewModelBase& object, const std::any& value) {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        const auto* held = std::any_cast<Items>(&value);
+        if (owner && held)
+            (owner->*member).Restore(*held);
+    };
+    return part;
+}
 
 } // namespace GUI

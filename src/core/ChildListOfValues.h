@@ -155,18 +155,7 @@ BindingRow<Record> ValueListStep(const char* name, ChildListOfValues<T> Owner::*
 template <class Owner, class T>
 EditedPart ValueListPart(ChildListOfValues<T> Owner::*member)
 {
-    EditedPart part;
-    part.Read = [member](QivViewModelBase& object) -> std::any {
-        auto* owner = dynamic_cast<Owner*>(&object);
-        return owner ? std::any((owner->*member).items()) : std::any();
-    };
-    part.Write = [member](QivViewModelBase& object, const std::any& value) {
-        auto* owner = dynamic_cast<Owner*>(&object);
-        const auto* held = std::any_cast<QList<T>>(&value);
-        if (owner && held)
-            (owner->*member).Restore(*held);
-    };
-    return part;
+    return DeclaredListPart(member);
 }
 
 } // namespace GUI

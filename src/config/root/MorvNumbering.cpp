@@ -620,23 +620,6 @@ qint32 MorvNumbering::NextBundleNumber(IMorv& root, Devices::Interfaces::IDevice
     return 0;
 }
 
-QSet<qint32> MorvNumbering::EntryCodesInUse(IMorv& root)
-{
-    QSet<qint32> codes;
-    for (const auto& action : root.ActionList()) {
-        const auto code = action->EntryCode();
-        if (!code)
-            continue;
-        if (const auto end = action->EndEntryCode()) {
-            for (qint64 c = *code; c <= *end; ++c)
-                codes.insert(qint32(c));
-        } else {
-            codes.insert(*code);
-        }
-    }
-    return codes;
-}
-
 namespace {
 
 /// The root's actions counted once, for a root that keeps no index of their codes.

@@ -156,8 +156,6 @@ public:
     /// The first free bundle of the device's system; 0 when all 360 are taken.
     static qint32 NextBundleNumber(IMorv& root, Devices::Interfaces::IDevice& device);
 
-    /// Every entry code the root's actions take (a code, or a run from the code to its end code).
-    static QSet<qint32> EntryCodesInUse(IMorv& root);
     /// The first code of the root's entry-code ranges no action takes; -1 (reported) when none.
     static qint32 NextEntryCode(IMorv& root);
     /// The same, from the codes `inUse` counts over the root's actions.
