@@ -35,6 +35,16 @@ template <bool ForXml> unsigned flaggedIn(const unsigned char* p)
     }
 }
 
+// Whether one of the sixteen bytes at `p` is a tab, line feed or carriage return: the blocks
+// above pass over them.
+inline bool blanksIn(const unsigned char* p)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+    return _mm_movemask_epi8(blank) != 0;
+}
+
 // Whether none of the 64 bytes at `p` needs a look: four blocks tested with one branch, as most
 // of a document is plain ASCII. For XML, tab, line feed and carriage return count here too (the
 // documents written here hold none; the single blocks pass over them).
@@ -81,6 +91,9 @@ template <bool ForXml> bool noneFlaggedIn64(const unsigned char* p)
         any |= flaggedIn<ForXml>(p + k);
     return any == 0;
 }
+
+// The blocks flag tab, line feed and carriage return: the caller looks at each.
+inline bool blanksIn(const unsigned char*) { return false; }
 #endif
 
 // Runs of plain ASCII are passed over a block at a time: decoding every character would cost
@@ -101,6 +114,8 @@ template <bool ForXml> TransferLimits::Utf8Scan scanUtf8(QByteArrayView text)
             blocksUntil = i + 64;
         }
         if (i + Block <= size) {
+            if (ForXml && !scan.whiteSpaceControls)
+                scan.whiteSpaceControls = blanksIn(bytes + i);
             const auto flagged = flaggedIn<ForXml>(bytes + i);
             if (!flagged) {
                 i += Block;
@@ -111,10 +126,13 @@ template <bool ForXml> TransferLimits::Utf8Scan scanUtf8(QByteArrayView text)
         }
         const unsigned char lead = bytes[i];
         if (lead < 0x80) {
-            if (ForXml && lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') {
-                scan.forbiddenAt = i;
-                scan.forbidden = lead;
-                return scan;
+            if (ForXml && lead < 0x20) {
+                if (lead != '\t' && lead != '\n' && lead != '\r') {
+                    scan.forbiddenAt = i;
+                    scan.forbidden = lead;
+                    return scan;
+                }
+                scan.whiteSpaceControls = true;
             }
             if (ForXml && lead == '&' && i + 1 < size && bytes[i + 1] == '#')
                 scan.references = true;

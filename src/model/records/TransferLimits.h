@@ -28,12 +28,15 @@ public:
 
     // One look at the bytes of a text: where it stops being well-formed UTF-8 (no overlong
     // forms, no surrogates, nothing past U+10FFFF); with `forXml` also the first character XML
-    // forbids as it stands, and whether any character reference ("&#") needs a look once parsed.
+    // forbids as it stands, whether any character reference ("&#") needs a look once parsed,
+    // and whether the text holds a tab, line feed or carriage return as it stands (none: a parser
+    // has no line ends or white space in attribute values to convert).
     struct Utf8Scan {
         qsizetype invalidAt = -1;
         qsizetype forbiddenAt = -1;
         char32_t forbidden = 0;
         bool references = false;
+        bool whiteSpaceControls = false;
     };
     static Utf8Scan ScanUtf8(QByteArrayView text, bool forXml);
     static qsizetype FirstInvalidUtf8(QByteArrayView text) { return ScanUtf8(text, false).invalidAt; }

@@ -66,3 +66,18 @@ TEST(TransferLimits, Utf8ScanTellsOfCharacterReferences)
         EXPECT_FALSE(TransferLimits::ScanUtf8(before + "&", true).references);
     }
 }
+
+// A tab, line feed or carriage return is told to the caller wherever it stands: alone in plain
+// ASCII, and beside the bytes the scan looks at one by one ('&', a character beyond ASCII).
+TEST(TransferLimits, Utf8ScanTellsOfTabsAndLineEnds)
+{
+    for (const char* neighbour : {"", "&", "\xc3\xa9"})
+        for (qsizetype at = 0; at < 100; ++at) {
+            SCOPED_TRACE(std::to_string(at) + neighbour);
+            const QByteArray before = QByteArray(at, 'a') + neighbour;
+            const QByteArray after = QByteArray(neighbour) + QByteArray(100 - at, 'a');
+            for (const char blank : {'\t', '\n', '\r'})
+                EXPECT_TRUE(TransferLimits::ScanUtf8(before + blank + after, true).whiteSpaceControls);
+            EXPECT_FALSE(TransferLimits::ScanUtf8(before + ' ' + after, true).whiteSpaceControls);
+        }
+}

@@ -246,9 +246,21 @@ pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what,
 
     // An element whose only text is white space keeps it (a name of blanks is a name); white
     // space between elements stays out of the tree.
+    //
+    // A text without tabs and line ends (what the writer prints) has none for the parser to
+    // convert in values, so it is first parsed without looking for them, into the same tree.
+    // Where that parse fails, the text is parsed again with the conversions: the parser places
+    // some refusals differently without them (an unclosed CDATA section), and the refusal is the
+    // one the full parse gives.
+    constexpr unsigned conversions = pugi::parse_eol | pugi::parse_wconv_attribute;
+    constexpr unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
+    static_assert((pugi::parse_cdata | pugi::parse_escapes | conversions) == pugi::parse_default);
     pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), size_t(text.size()), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    pugi::xml_parse_result result;
+    if (!scan.whiteSpaceControls)
+        result = document.load_buffer(text.data(), size_t(text.size()), options, pugi::encoding_utf8);
+    if (scan.whiteSpaceControls || !result)
+        result = document.load_buffer(text.data(), size_t(text.size()), options | conversions, pugi::encoding_utf8);
     if (!result)
         refuse(what, qsizetype(result.offset), QString::fromUtf8(result.description()));
     qsizetype elements = 0;

@@ -2,6 +2,8 @@
 #include "model/xml/common/XmlReadError.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <string>
 
 using Model::Serialization::XmlDocumentText;
 using Model::Serialization::XmlReadError;
@@ -17,6 +19,36 @@ std::string refusalOf(const QByteArray& attributes)
     } catch (const XmlReadError& error) {
         return error.message().toStdString();
     }
+}
+
+// The tree as text: every node's type, name and value, and every attribute, in document order.
+std::string dump(pugi::xml_node node)
+{
+    std::string text = std::to_string(int(node.type())) + "<" + node.name() + ">[" + node.value() + "]";
+    for (const pugi::xml_attribute attribute : node.attributes())
+        text += std::string(" ") + attribute.name() + "=[" + attribute.value() + "]";
+    for (const pugi::xml_node child : node.children())
+        text += "(" + dump(child) + ")";
+    return text;
+}
+
+// What Parse gives for `text`, and what the parser gives with all its conversions, written the
+// same way: the tree, or the refusal.
+std::pair<std::string, std::string> parsedBothWays(const QByteArray& text)
+{
+    std::string ours;
+    try {
+        ours = dump(XmlDocumentText::Parse(text, "the document"));
+    } catch (const XmlReadError& error) {
+        ours = error.message().toStdString();
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(text.constData(), size_t(text.size()),
+                                                               pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    const std::string full = result ? dump(document)
+                                    : "the document is not well-formed XML at offset " + std::to_string(result.offset) + ": "
+                                          + result.description();
+    return {ours, full};
 }
 
 QByteArray numbered(int count, const char* stem = "a")
@@ -62,4 +94,23 @@ TEST(XmlDocumentText, AnAttributeGivenTwiceIsRefusedAndOnlyThen)
             EXPECT_EQ(refusal, std::string("the document is not well-formed XML at offset 4: the element `e` has the attribute `")
                                    + c.repeated + "` twice");
     }
+}
+
+// A text without tabs and line ends is parsed without the parser's conversions of them: what that
+// parse reads, and where it refuses, must be what the full parse gives. Every prefix of a text
+// with each construct the parser knows ends inside each of them.
+TEST(XmlDocumentText, ATextWithoutLineEndsReadsAndFailsAsWithTheConversions)
+{
+    const QByteArray texts[] = {
+        "<?xml version=\"1.0\"?><!DOCTYPE r><r a=\"1 &amp; 2\" b='&#x41;&lt;'><!-- c --><e>  </e>"
+        "<![CDATA[a]]b]]><f x=\"\"/>t&gt;<?p q?><g>&#65;</g></r>",
+        "<r><e a=\"x\ty\">line\r\nend<![CDATA[p\rq]]></e></r>", // with conversions to make
+    };
+    for (const QByteArray& text : texts)
+        for (qsizetype size = 0; size <= text.size(); ++size) {
+            const QByteArray prefix = text.first(size);
+            SCOPED_TRACE(prefix.toStdString());
+            const auto [ours, full] = parsedBothWays(prefix);
+            EXPECT_EQ(ours, full);
+        }
 }
