@@ -284,6 +284,19 @@ void documentParseChecked(benchmark::State& state)
 }
 BENCHMARK(documentParseChecked)->Unit(benchmark::kMillisecond);
 
+// The same parse as the root document's reader takes it: the bytes and characters checked here,
+// attributes given twice left to the readers that walk every element anyway. What the read
+// costs beyond this is reading the records from the tree.
+void documentParseForReader(benchmark::State& state)
+{
+    prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Model::Serialization::XmlDocumentText::Parse(
+            documentText(), "the root document", Model::Serialization::XmlDocumentText::Attributes::CheckedByReader));
+    bytes(state, documentText());
+}
+BENCHMARK(documentParseForReader)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -294,6 +307,7 @@ int main(int argc, char** argv)
                                              {"jsonWriteOurs", "jsonWriteRapidJson"},
                                              {"documentReadOurs", "documentReadPugixml"},
                                              {"documentParseChecked", "documentReadPugixml"},
+                                             {"documentParseForReader", "documentReadPugixml"},
                                              {"documentWriteOurs", "documentWritePugixml"},
                                              {"documentWriteOursThroughDocument", "documentWritePugixml"}});
 }
