@@ -2630,36 +2630,6 @@ std::optional<float> Device::DialoutRingingTimeoutSeconds()
     return withDefault(m_DialoutRingingTimeoutSeconds, carries("DialoutRingingTimeoutSeconds"), 60.0f);
 }
 
-void Device::AddAvailablePlaylist(const GlimsyPlaylist& playlist)
-{
-    if (Type() != DeviceTypes::Glimsy || m_availablePlaylists.contains(playlist))
-        return;
-    m_availablePlaylists.Append(playlist);
-    MarkDirty();
-}
-
-void Device::RemoveAvailablePlaylist(const GlimsyPlaylist& playlist)
-{
-    if (m_availablePlaylists.Remove(playlist))
-        MarkDirty();
-}
-
-void Device::ReplaceAvailablePlaylist(qsizetype index, const GlimsyPlaylist& playlist)
-{
-    if (index < 0 || index >= m_availablePlaylists.size() || m_availablePlaylists.at(index) == playlist)
-        return;
-    m_availablePlaylists.Replace(index, playlist);
-    MarkDirty();
-}
-
-void Device::ClearAvailablePlaylists()
-{
-    if (m_availablePlaylists.isEmpty())
-        return;
-    m_availablePlaylists.Clear();
-    MarkDirty();
-}
-
 std::optional<qint32> Device::DefaultPlaylistId() { return carries("DefaultPlaylistId") ? m_DefaultPlaylistId : std::nullopt; }
 
 std::optional<GlimsyPlaylist> Device::DefaultPlaylist()

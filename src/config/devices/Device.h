@@ -42,6 +42,7 @@
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
 #include "core/ChildList.h"
+#include "core/ChildListOfValues.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -561,7 +562,6 @@ public:
     QList<ActionPtr> EffectiveActions() override;
     /// One mapping per alert-image category of the root, kept in step on every read.
     const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& AlertImagePlaylistMappings() override;
-    const GUI::ReadOnlyObservableList<GlimsyPlaylist>& AvailablePlaylists() override { return m_availablePlaylistsView; }
     QList<std::shared_ptr<Interfaces::INoiseSensor>> CrovelSensors() override;
     // ---- Noise sensors (ambient) ----
     // NoiseSensorGroups: a noise-sensor device gets its groups on the first read of an empty list
@@ -761,12 +761,10 @@ public:
     void SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value);
 
     // Glimsy playlists.
-    /// Only a Glimsy takes playlists; an equal playlist is not added twice.
-    void AddAvailablePlaylist(const GlimsyPlaylist& playlist);
-    void RemoveAvailablePlaylist(const GlimsyPlaylist& playlist);
+    // AvailablePlaylists, AddAvailablePlaylist, RemoveAvailablePlaylist and ClearAvailablePlaylists:
+    // the list's declaration. Only a Glimsy takes playlists; an equal playlist is not added twice.
     /// Puts `playlist` in the place of the entry at `index` (the speaker changed that playlist).
-    void ReplaceAvailablePlaylist(qsizetype index, const GlimsyPlaylist& playlist);
-    void ClearAvailablePlaylists();
+    void ReplaceAvailablePlaylist(qsizetype index, const GlimsyPlaylist& playlist) { m_availablePlaylists.Replace(index, playlist); }
     /// Looked up among the available playlists; a missing one is looked for again on every read.
     std::optional<GlimsyPlaylist> DefaultPlaylist();
     void SetDefaultPlaylist(const std::optional<GlimsyPlaylist>& value);
@@ -1077,7 +1075,10 @@ private:
         std::optional<QString> Direction;
     };
     QMap<qint32, UnmatchedAlertImageMap> m_unmatchedAlertImageMaps;
-    GUI::ObservableList<GlimsyPlaylist> m_availablePlaylists;
+    QIV_VALUE_LIST_VIEW_OVERRIDE(GlimsyPlaylist, AvailablePlaylist, AvailablePlaylists, m_availablePlaylists,
+                                 {.Accepts = [this] { return Type() == Types::DeviceTypes::Glimsy; }})
+
+private:
     QList<std::shared_ptr<Interfaces::INoiseSensor>> m_crovelSensors;
     std::shared_ptr<Interfaces::IMonitorTest> m_monTest;
     // Audio inputs.
@@ -1088,7 +1089,6 @@ private:
 
     // SIP configuration: the device's local SIP address as stored.
     std::optional<QString> m_storedLocalSipIpAddress;
-    GUI::ReadOnlyObservableList<GlimsyPlaylist> m_availablePlaylistsView{m_availablePlaylists};
     GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>> m_alertImagePlaylistMappingsView{m_alertImagePlaylistMappings};
     GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSourcesView{m_potentialExternalBrantisSources};
 
