@@ -23,6 +23,7 @@
 #include <QList>
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -43,6 +44,8 @@ struct ValueListHooks {
     /// A cancel (or a merge) puts the values back in one change (a reset of the list) instead of
     /// a clear and one add per value.
     bool RestoresInOneChange = false;
+    /// Add takes values only while this says so (an owner whose kind has the list); empty: always.
+    std::function<bool()> Accepts = {};
 };
 
 template <class T>
@@ -56,7 +59,7 @@ public:
     /// Appends `value` unless the list is unique and holds it; true when it was appended.
     bool Add(const T& value)
     {
-        if (m_hooks.Unique && m_list.contains(value))
+        if ((m_hooks.Accepts && !m_hooks.Accepts()) || (m_hooks.Unique && m_list.contains(value)))
             return false;
         m_list.Append(value);
         changed();
@@ -68,6 +71,17 @@ public:
     {
         if (!m_list.Remove(value))
             return false;
+        changed();
+        return true;
+    }
+
+    /// Puts `value` in the place of the entry at `index` (a listed value that changed); true when
+    /// it changed the list, nothing for an index outside it.
+    bool Replace(qsizetype index, const T& value)
+    {
+        if (index < 0 || index >= m_list.size() || m_list.at(index) == value)
+            return false;
+        m_list.Replace(index, value);
         changed();
         return true;
     }

@@ -11,6 +11,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -165,6 +167,65 @@ public:
     RackRecord Apply()
     {
         RackRecord m;
+        for (const auto& row : Rows())
+            row.Apply(*this, m, {});
+        return m;
+    }
+};
+
+struct CaseRecord {
+    std::optional<QList<VolumeRecord>> Volumes;
+};
+
+/// A display case that fits its volumes to what it shows on every read, as a device fits its
+/// channels to its type: it shows the volumes with pages, thickest first. Its labels take values
+/// only while it is open.
+class Case : public GUI::QivViewModelBase {
+    Q_OBJECT
+    QIV_CHILD_LIST(Volume, Volume, Volumes, m_volumes)
+    QIV_VALUE_LIST(QString, Label, Labels, m_labels, {.Accepts = [this] { return Open; }})
+
+public:
+    bool Open = true;
+    /// The titles of the records the step made volumes for, in the order it made them.
+    QStringList MadeFor;
+    int ReadCount = 0;
+
+    void ReplaceLabel(qsizetype index, const QString& label) { m_labels.Replace(index, label); }
+    QList<std::shared_ptr<Volume>> Shown()
+    {
+        QList<std::shared_ptr<Volume>> shown;
+        for (const auto& volume : m_volumes) {
+            if (volume->Pages().value_or(0) > 0)
+                shown.append(volume);
+        }
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->Pages() > b->Pages(); });
+        return shown;
+    }
+    GUI::ViewModelList OwnedObjects() override { return GUI::OwnedChildren(m_volumes); }
+    QString DisplayString() override { return {}; }
+
+    static std::vector<GUI::BindingRow<CaseRecord>> Rows()
+    {
+        return {GUI::ChildListStep("Volumes", &Case::m_volumes, &CaseRecord::Volumes,
+                                   {.Make = [](Case&) -> std::shared_ptr<Volume> { throw std::logic_error("MakeFor wins"); },
+                                    .MakeFor = [](Case& c, const VolumeRecord& m) {
+                                        c.MadeFor.append(m.Title.value_or(QString()));
+                                        return std::make_shared<Volume>(&c);
+                                    },
+                                    .EmptyAbsent = true,
+                                    .ReadsInOneChange = true,
+                                    .Parsed = [](Case& c) { ++c.ReadCount; },
+                                    .Fitted = [](Case& c) { return c.Shown(); }})};
+    }
+    void Parse(const CaseRecord& m)
+    {
+        for (const auto& row : Rows())
+            row.Parse(*this, m, {});
+    }
+    CaseRecord Apply()
+    {
+        CaseRecord m;
         for (const auto& row : Rows())
             row.Apply(*this, m, {});
         return m;

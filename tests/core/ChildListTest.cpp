@@ -282,3 +282,59 @@ TEST(ChildList, RecordStepsMergeByKeyClearWhereAbsentAndWriteValueLists)
     rack.ClearSlots();
     EXPECT_FALSE(rack.Apply().Slots) << "empty slots are left absent";
 }
+
+TEST(ChildList, RecordStepsMakeByRecordReadInOneUnmarkedChangeAndWriteTheFittedList)
+{
+    Case shelf;
+    shelf.AddVolume(std::make_shared<Volume>(nullptr, QStringLiteral("old"), 5));
+    shelf.MarkClean();
+    QList<GUI::ListChangeAction> changes;
+    shelf.Volumes().Subscribe(&shelf, [&changes](const auto& change) {
+        if (change.Phase == GUI::ListChangePhase::After)
+            changes.append(change.Action);
+    });
+
+    CaseRecord read;
+    read.Volumes = QList<VolumeRecord>{{QStringLiteral("thin"), 10}, {QStringLiteral("blank"), std::nullopt}, {QStringLiteral("thick"), 90}};
+    shelf.Parse(read);
+    EXPECT_EQ(shelf.MadeFor, QStringList({"thin", "blank", "thick"})) << "each child is made for its record, in record order";
+    EXPECT_EQ(titles(shelf.Volumes()), QStringList({"thin", "blank", "thick"}));
+    EXPECT_EQ(changes, QList<GUI::ListChangeAction>({GUI::ListChangeAction::Reset})) << "one change for the whole read";
+    EXPECT_FALSE(shelf.IsDirty()) << "what a record restores is no edit";
+    EXPECT_EQ(shelf.ReadCount, 1);
+    shelf.Parse(CaseRecord{});
+    EXPECT_EQ(shelf.ReadCount, 1) << "an absent list reads nothing and derives nothing";
+    EXPECT_EQ(shelf.Volumes().size(), 3);
+
+    const CaseRecord written = shelf.Apply();
+    ASSERT_TRUE(written.Volumes);
+    QStringList writtenTitles;
+    for (const auto& volume : *written.Volumes)
+        writtenTitles.append(volume.Title.value_or(QString()));
+    EXPECT_EQ(writtenTitles, QStringList({"thick", "thin"})) << "the save writes the list as the case fits it";
+    shelf.ClearVolumes();
+    EXPECT_FALSE(shelf.Apply().Volumes) << "nothing shown: left absent";
+}
+
+TEST(ChildList, ValueListsTakeValuesOnlyWhileTheOwnerAcceptsAndReplaceInPlace)
+{
+    Case shelf;
+    shelf.AddLabel(QStringLiteral("a"));
+    shelf.AddLabel(QStringLiteral("b"));
+    shelf.MarkClean();
+    shelf.ReplaceLabel(1, QStringLiteral("b"));
+    shelf.ReplaceLabel(2, QStringLiteral("c"));
+    shelf.ReplaceLabel(-1, QStringLiteral("c"));
+    EXPECT_FALSE(shelf.IsDirty()) << "an equal value or an index outside the list changes nothing";
+    shelf.ReplaceLabel(1, QStringLiteral("c"));
+    EXPECT_EQ(QStringList(shelf.Labels().items()), QStringList({"a", "c"}));
+    EXPECT_TRUE(shelf.IsDirty());
+
+    shelf.Open = false;
+    shelf.MarkClean();
+    shelf.AddLabel(QStringLiteral("d"));
+    EXPECT_EQ(shelf.Labels().size(), 2) << "a closed case takes no label";
+    EXPECT_FALSE(shelf.IsDirty());
+    shelf.RemoveLabel(QStringLiteral("a"));
+    EXPECT_EQ(QStringList(shelf.Labels().items()), QStringList({"c"})) << "removing is not gated";
+}
