@@ -8,32 +8,20 @@ namespace Model::Serialization {
 
 namespace {
 
-using ::Model::EQ;
-
-const auto& eqRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto table = XmlRowTable<EQ>::Of(
-        "EQ",
-        attribute("tag", &EQ::Tag, {.write = XmlWrite::WhenNotBlank}),
-        attribute("devid", &EQ::DeviceID, {.read = WhenRead}),
-        attribute("macaddress", &EQ::MacAddress, {.read = WhenRead}),
-        attribute("ipaddress", &EQ::IP, {.read = WhenRead}),
-        attribute<XmlForms::Ranged<quint16, 0, 65535>>("devhandle", &EQ::DeviceHandle, {.read = WhenRead}),
-        attribute("zoneid", &EQ::ZoneID, {.read = WhenRead}),
-        attribute("bypass", &EQ::Bypass),
-        attribute("gain", &EQ::Gain),
-        list<EQBandXmlSerializer>("band", &EQ::Bands));
-    return table;
-}
+constexpr XmlRead WhenRead = XmlRead::WhenRead;
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::EQ> {
-    static const auto& table() { return eqRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::unwrapped(element, "EQ"); }
-};
-template class XmlElementSerializer<::Model::EQ, XmlPrinting::AsText>;
-
 } // namespace Model::Serialization
+
+MORV_XML_PRINTED_ELEMENT_READ(::Model::EQ, XmlElementChecks::Unwrapped("EQ"),
+    "EQ",
+    attribute("tag", &Record::Tag, {.write = XmlWrite::WhenNotBlank}),
+    attribute("devid", &Record::DeviceID, {.read = WhenRead}),
+    attribute("macaddress", &Record::MacAddress, {.read = WhenRead}),
+    attribute("ipaddress", &Record::IP, {.read = WhenRead}),
+    attribute<XmlForms::Ranged<quint16, 0, 65535>>("devhandle", &Record::DeviceHandle, {.read = WhenRead}),
+    attribute("zoneid", &Record::ZoneID, {.read = WhenRead}),
+    attribute("bypass", &Record::Bypass),
+    attribute("gain", &Record::Gain),
+    list<EQBandXmlSerializer>("band", &Record::Bands));
