@@ -201,8 +201,6 @@ void readEvent(XmlRowReader& reader, MorvAction& action)
         }
 }
 
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
 using A = MorvAction;
 
 using XmlForms::BadPiece;

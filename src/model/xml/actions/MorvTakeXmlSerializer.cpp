@@ -17,10 +17,6 @@ struct Seconds {
     static QString refusal(const QString& text) { return text; }
 };
 
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
-constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
-
 } // namespace
 
 } // namespace Model::Serialization

@@ -98,8 +98,8 @@ struct OnlyNamed {
 
 } // namespace Model::Serialization
 
-// The registration of an element, at namespace scope outside any namespace (or in
-// Model::Serialization): the rows of R's element and the serializer's members, compiled here.
+// The registration of an element, at namespace scope outside any namespace: the rows of R's
+// element and the serializer's members, compiled here.
 //
 //   MORV_XML_ELEMENT(::Model::AlertImage, "alertimage",
 //                    attribute("ID", &Record::ID, {.read = XmlRead::WhenRead}), ...);

@@ -198,11 +198,13 @@ private:
     static void writeRow(const XmlWrappedListRow<R, Serializer, T>& row, pugi::xml_node element, const R& record, bool)
     {
         const auto& list = record.*row.field;
-        if (!list)
+        if (!list && !row.rule.always)
             return;
         pugi::xml_node wrapper = element.append_child(row.name);
-        for (const T& item : *list)
-            Serializer(item).AppendXml(wrapper);
+        if (list)
+            for (const T& item : *list)
+                if (!row.rule.writes || row.rule.writes(item))
+                    Serializer(item).AppendXml(wrapper);
     }
 
     template <class R, class Serializer, class T>

@@ -81,18 +81,6 @@ void readSensorDevices(XmlRowReader& reader, Ambient& ambient)
 
 } // namespace Model::Serialization::Devices
 
-namespace Model::Serialization {
-
-namespace {
-
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
-constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
-
-} // namespace
-
-} // namespace Model::Serialization
-
 using namespace Model::Serialization::Devices; // the helpers the rows name
 MORV_XML_ELEMENT_READ(::Model::Devices::Ambient, XmlElementChecks::Unwrapped("Ambient"),
     "Ambient",

@@ -61,8 +61,6 @@ void readEq(XmlRowReader& reader, AudioFeed& feed)
     feed.EQ = std::move(eqReader.model());
 }
 
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
 } // namespace
 
 } // namespace Model::Serialization

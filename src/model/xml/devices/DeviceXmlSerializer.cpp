@@ -759,7 +759,6 @@ void readDeepElements(XmlRowReader& reader, Device& device)
 auto identityRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
     return std::tuple{
         attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
@@ -817,7 +816,6 @@ auto identityRows()
 auto partRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
     return std::tuple{
         hook("soundmask_channels", writeSoundMaskChannels, readSoundMaskChannels),
@@ -857,7 +855,6 @@ auto partRows()
 auto audioRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
     return std::tuple{
         value("MonitorEnabled", &Device::MonitorEnabled),

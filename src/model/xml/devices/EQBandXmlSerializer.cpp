@@ -20,8 +20,6 @@ struct WholePart {
     static QString refusal(const QString& text) { return text; }
 };
 
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
 } // namespace
 
 } // namespace Model::Serialization

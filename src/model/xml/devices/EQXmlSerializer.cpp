@@ -4,16 +4,6 @@
 #include "model/xml/devices/EQBandXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
 
-namespace Model::Serialization {
-
-namespace {
-
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
-} // namespace
-
-} // namespace Model::Serialization
-
 MORV_XML_PRINTED_ELEMENT_READ(::Model::EQ, XmlElementChecks::Unwrapped("EQ"),
     "EQ",
     attribute("tag", &Record::Tag, {.write = XmlWrite::WhenNotBlank}),

@@ -34,7 +34,6 @@ const auto& generatorRows()
     using namespace XmlRows;
     using ::Model::SoundMaskEQ;
     constexpr XmlWrite Never = XmlWrite::Never;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     static const auto table = XmlRowTable<SoundMaskEQ>::Of(
         "EQ", describe,
         attribute("description", &SoundMaskEQ::Description, {.write = Never, .read = WhenRead}),

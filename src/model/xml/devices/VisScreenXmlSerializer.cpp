@@ -48,8 +48,6 @@ void readAlertImages(XmlRowReader& reader, VisScreen& screen)
     }
 }
 
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
 } // namespace
 
 } // namespace Model::Serialization

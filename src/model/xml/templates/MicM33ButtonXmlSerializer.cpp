@@ -25,16 +25,6 @@ void readScrollBox(XmlRowReader& reader, MicM33Button& button)
 
 } // namespace Model::Serialization::MicTemplates
 
-namespace Model::Serialization {
-
-namespace {
-
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
-} // namespace
-
-} // namespace Model::Serialization
-
 using namespace Model::Serialization::MicTemplates; // the helpers the rows name
 MORV_XML_ELEMENT(::Model::MicTemplates::MicM33Button,
     "button",

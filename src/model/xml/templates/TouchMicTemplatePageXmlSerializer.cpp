@@ -75,16 +75,6 @@ void readObjects(XmlRowReader& reader, MT::TouchMicTemplatePage& page)
 
 } // namespace Model::Serialization::MicTemplates
 
-namespace Model::Serialization {
-
-namespace {
-
-constexpr XmlRead WhenRead = XmlRead::WhenRead;
-
-} // namespace
-
-} // namespace Model::Serialization
-
 using namespace Model::Serialization::MicTemplates; // the helpers the rows name
 MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplatePage,
     "template_page",
