@@ -34,7 +34,9 @@ template <class R, XmlPrinting Printing> pugi::xml_document XmlElementSerializer
 
 template <class R, XmlPrinting Printing> void XmlElementSerializer<R, Printing>::LoadXml(R& record, pugi::xml_node element)
 {
-    if constexpr (requires { XmlElementRows<R>::readable(element); }) {
+    if constexpr (requires { XmlElementRows<R>::read(element, record); }) {
+        XmlElementRows<R>::read(element, record);
+    } else if constexpr (requires { XmlElementRows<R>::readable(element); }) {
         if (const pugi::xml_node readable = XmlElementRows<R>::readable(element))
             XmlElementRows<R>::table().Read(readable, record);
     } else if constexpr (requires { XmlElementRows<R>::readableBy(element); }) {
@@ -136,5 +138,7 @@ struct OnlyNamed {
     MORV_XML_REGISTRATION_(R, AsNode, nullptr, static const auto& table() { return tableFunction(); })
 #define MORV_XML_ELEMENT_OF_READ(R, tableFunction, readable) \
     MORV_XML_REGISTRATION_(R, AsNode, readable, static const auto& table() { return tableFunction(); })
+#define MORV_XML_PRINTED_ELEMENT_OF_READ(R, tableFunction, readable) \
+    MORV_XML_REGISTRATION_(R, AsText, readable, static const auto& table() { return tableFunction(); })
 #define MORV_XML_PRINTED_ELEMENT_OF(R, tableFunction) \
     MORV_XML_REGISTRATION_(R, AsText, nullptr, static const auto& table() { return tableFunction(); })
