@@ -175,6 +175,7 @@ template <class R, class Serializer, class T> struct XmlListRow {
 template <class T> struct XmlWrappedListRule {
     bool always = false;                // the child is written without a list too, empty
     bool (*writes)(const T&) = nullptr; // the items written, all when none
+    bool leftOutEmpty = false;          // no child when no item is written
 };
 template <class R, class Serializer, class T> struct XmlWrappedListRow {
     using Record = R;
