@@ -87,6 +87,11 @@ struct Unwrapped {
     pugi::xml_node operator()(pugi::xml_node element) const { return unwrapped(element, name); }
 };
 
+// The element itself: a null one is read as nothing.
+struct Present {
+    pugi::xml_node operator()(pugi::xml_node element) const { return element; }
+};
+
 // The element when it has the name; another element is read as nothing and leaves the record.
 struct OnlyNamed {
     const char* name;
@@ -106,7 +111,7 @@ struct OnlyNamed {
 //   MORV_XML_ELEMENT(::Model::AlertImage, "alertimage",
 //                    attribute("ID", &Record::ID, {.read = XmlRead::WhenRead}), ...);
 //   MORV_XML_ELEMENT_READ(::Model::Tone, XmlElementChecks::OnlyNamed("tone"), "tone", ...);
-//   MORV_XML_ELEMENT_OF(::Model::Zone, Devices::ZoneRows::table);   // a table made elsewhere
+//   MORV_XML_ELEMENT_OF(::Model::Zone, Devices::zoneRows());   // a table made elsewhere
 //
 // The rows see XmlRows and `Record` (R); the arguments after R (and `readable`) are those of
 // XmlRowTable<R>::Of. `readable(element)` gives the element to read (a null node to read nothing)
@@ -134,11 +139,11 @@ struct OnlyNamed {
 #define MORV_XML_PRINTED_ELEMENT(R, ...) MORV_XML_REGISTRATION_(R, AsText, nullptr, MORV_XML_ROWS_(R, __VA_ARGS__))
 #define MORV_XML_PRINTED_ELEMENT_READ(R, readable, ...) \
     MORV_XML_REGISTRATION_(R, AsText, readable, MORV_XML_ROWS_(R, __VA_ARGS__))
-#define MORV_XML_ELEMENT_OF(R, tableFunction) \
-    MORV_XML_REGISTRATION_(R, AsNode, nullptr, static const auto& table() { return tableFunction(); })
-#define MORV_XML_ELEMENT_OF_READ(R, tableFunction, readable) \
-    MORV_XML_REGISTRATION_(R, AsNode, readable, static const auto& table() { return tableFunction(); })
-#define MORV_XML_PRINTED_ELEMENT_OF_READ(R, tableFunction, readable) \
-    MORV_XML_REGISTRATION_(R, AsText, readable, static const auto& table() { return tableFunction(); })
-#define MORV_XML_PRINTED_ELEMENT_OF(R, tableFunction) \
-    MORV_XML_REGISTRATION_(R, AsText, nullptr, static const auto& table() { return tableFunction(); })
+#define MORV_XML_ELEMENT_OF(R, rows) \
+    MORV_XML_REGISTRATION_(R, AsNode, nullptr, static const auto& table() { return rows; })
+#define MORV_XML_ELEMENT_OF_READ(R, rows, readable) \
+    MORV_XML_REGISTRATION_(R, AsNode, readable, static const auto& table() { return rows; })
+#define MORV_XML_PRINTED_ELEMENT_OF_READ(R, rows, readable) \
+    MORV_XML_REGISTRATION_(R, AsText, readable, static const auto& table() { return rows; })
+#define MORV_XML_PRINTED_ELEMENT_OF(R, rows) \
+    MORV_XML_REGISTRATION_(R, AsText, nullptr, static const auto& table() { return rows; })

@@ -160,4 +160,4 @@ const auto& systemRows()
 
 } // namespace Model::Serialization
 
-MORV_XML_ELEMENT_OF(::Model::MorvController, Model::Serialization::systemRows);
+MORV_XML_ELEMENT_OF(::Model::MorvController, Model::Serialization::systemRows());
