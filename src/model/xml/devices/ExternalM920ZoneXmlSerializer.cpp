@@ -3,7 +3,6 @@
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
 
-using namespace Model::Serialization::Devices; // the helpers the rows name
 MORV_XML_ELEMENT(::Model::ExternalM920Zone,
     "ExtM920Zone",
     attribute("ID", &Record::ID, {.read = XmlRead::WhenRead}),

@@ -4,7 +4,6 @@
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
-using namespace Model::Serialization::Devices; // the helpers the rows name
 MORV_XML_ELEMENT(::Model::Devices::LogicInput,
     "logic_input",
     attribute("id", &Record::ID, {.read = XmlRead::WhenRead}),

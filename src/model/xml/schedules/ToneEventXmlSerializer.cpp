@@ -4,7 +4,6 @@
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
-using namespace Model::Serialization::ToneSchedules; // the helpers the rows name
 // An element of another name is refused.
 MORV_XML_ELEMENT_READ(::Model::ToneSchedules::ToneEvent, ToneSchedules::ToneScheduleXml::Expecting("tone_event"),
     "tone_event",

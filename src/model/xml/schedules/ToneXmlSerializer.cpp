@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-using namespace Model::Serialization::ToneSchedules; // the helpers the rows name
 // Another element is not a tone, and leaves the record as it was.
 MORV_XML_ELEMENT_READ(::Model::ToneSchedules::Tone, XmlElementChecks::OnlyNamed("tone"),
     "tone",

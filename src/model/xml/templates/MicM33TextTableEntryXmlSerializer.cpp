@@ -3,7 +3,6 @@
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
-using namespace Model::Serialization::MicTemplates; // the helpers the rows name
 MORV_XML_ELEMENT(::Model::MicTemplates::MicM33TextTableEntry,
     "text_entry",
     attribute("id", &Record::ID, {.read = XmlRead::WhenRead}),
