@@ -126,19 +126,33 @@ struct OnlyNamed {
     };                                                                                                    \
     template class Model::Serialization::XmlElementSerializer<R, ::Model::Serialization::XmlPrinting::Printing>
 
-#define MORV_XML_ROWS_(R, ...)                                                                                \
-    static const auto& table()                                                                            \
+// The table is made in a function of this source alone: a static of the registration's own member
+// would be reached through the global offset table, on every element read and written.
+#define MORV_XML_CONCAT_(a, b) a##b
+#define MORV_XML_NAME_(line) MORV_XML_CONCAT_(morvXmlRowsAt, line)
+#define MORV_XML_ROWS_FUNCTION_(R, name, ...)                                                                 \
+    namespace Model::Serialization {                                                                      \
+    namespace {                                                                                           \
+    const auto& name()                                                                                    \
     {                                                                                                     \
-        using namespace ::Model::Serialization::XmlRows;                                                  \
-        static const auto rows = ::Model::Serialization::XmlRowTable<R>::Of(__VA_ARGS__);                 \
+        using namespace XmlRows;                                                                          \
+        using Record = R;                                                                                 \
+        static const auto rows = XmlRowTable<R>::Of(__VA_ARGS__);                                         \
         return rows;                                                                                      \
+    }                                                                                                     \
+    }                                                                                                     \
     }
 
-#define MORV_XML_ELEMENT(R, ...) MORV_XML_REGISTRATION_(R, AsNode, nullptr, MORV_XML_ROWS_(R, __VA_ARGS__))
-#define MORV_XML_ELEMENT_READ(R, readable, ...) MORV_XML_REGISTRATION_(R, AsNode, readable, MORV_XML_ROWS_(R, __VA_ARGS__))
-#define MORV_XML_PRINTED_ELEMENT(R, ...) MORV_XML_REGISTRATION_(R, AsText, nullptr, MORV_XML_ROWS_(R, __VA_ARGS__))
+#define MORV_XML_WITH_ROWS_(R, Printing, Readable, name, ...)                                                 \
+    MORV_XML_ROWS_FUNCTION_(R, name, __VA_ARGS__)                                                         \
+    MORV_XML_REGISTRATION_(R, Printing, Readable, static const auto& table() { return Model::Serialization::name(); })
+
+#define MORV_XML_ELEMENT(R, ...) MORV_XML_WITH_ROWS_(R, AsNode, nullptr, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
+#define MORV_XML_ELEMENT_READ(R, readable, ...) \
+    MORV_XML_WITH_ROWS_(R, AsNode, readable, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
+#define MORV_XML_PRINTED_ELEMENT(R, ...) MORV_XML_WITH_ROWS_(R, AsText, nullptr, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
 #define MORV_XML_PRINTED_ELEMENT_READ(R, readable, ...) \
-    MORV_XML_REGISTRATION_(R, AsText, readable, MORV_XML_ROWS_(R, __VA_ARGS__))
+    MORV_XML_WITH_ROWS_(R, AsText, readable, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
 #define MORV_XML_ELEMENT_OF(R, rows) \
     MORV_XML_REGISTRATION_(R, AsNode, nullptr, static const auto& table() { return rows; })
 #define MORV_XML_ELEMENT_OF_READ(R, rows, readable) \

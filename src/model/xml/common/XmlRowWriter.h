@@ -230,7 +230,7 @@ private:
                 for (const T& item : *list)
                     if (!row.rule.writes || row.rule.writes(item))
                         Serializer(item).AppendXmlText(wrapper);
-        } else {
+        } else if (writesWrapper(row, record.*row.field)) { // a list that writes nothing costs no node
             element.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, record, fullForm); });
         }
     }
