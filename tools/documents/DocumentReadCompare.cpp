@@ -1,7 +1,8 @@
 // The check that goes with a change to the document readers that must not change what they do.
 // Reads every file named on the command line as the root document, as each side document and as
 // the JSON form of the root record, and prints what came of each: the error (kind and text) or
-// the record as JSON and the document written back. Run before and after the change over the same files, and compare the outputs
+// the record as JSON and every document written back from it (the root as text and as nodes, and
+// each side document). Run before and after the change over the same files, and compare the outputs
 // byte for byte (configure with -DMORV_BUILD_TOOLS=ON; the program is tools/documentreadcompare):
 //
 //   python3 tools/documents/mutated_documents.py fuzz/corpus/fuzz_root_document /tmp/mutated 4000
@@ -37,6 +38,28 @@ template <class F> static void attempt(const char* what, F f)
     }
 }
 
+// Every writer over the record: the root document built as nodes, and each side document.
+static void printWritten(const MorvXmlSerializer& serializer)
+{
+    const auto print = [](const char* what, const pugi::xml_document& document) {
+        std::string text;
+        struct Writer : pugi::xml_writer {
+            std::string* out;
+            void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
+        } writer;
+        writer.out = &text;
+        document.save(writer, "", pugi::format_raw);
+        std::printf("%s %s\n", what, text.c_str());
+    };
+    attempt("written", [&] {
+        print("nodes", serializer.BuildXml());
+        print("zonelookup", serializer.BuildZoneLookupTableXML());
+        print("groupsdoc", serializer.BuildGroupXML());
+        print("loginsdoc", serializer.BuildMicPasswordXML());
+        print("tonesdoc", serializer.BuildToneScheduleXML());
+    });
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -57,6 +80,7 @@ int main(int argc, char** argv)
             const QByteArray json = Model::Json::Write(reader.model());
             const QByteArray xml = MorvXmlSerializer(reader.model()).ToXmlText();
             std::printf("json %s\nxml %s\n", json.constData(), xml.constData());
+            printWritten(reader);
         });
         attempt("json", [&] {
             std::printf("jsonback %s\n", Model::Json::Write(Model::Json::Read<Model::Morv>(text)).constData());
@@ -66,6 +90,7 @@ int main(int argc, char** argv)
         attempt("logins", [&] { side.LoadMicPasswordXML(text); });
         attempt("tones", [&] { side.LoadToneScheduleXML(text); });
         std::printf("sidejson %s\n", Model::Json::Write(side.model()).constData());
+        printWritten(side);
     }
     return 0;
 }

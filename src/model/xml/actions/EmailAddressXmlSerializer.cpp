@@ -3,26 +3,6 @@
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
-namespace Model::Serialization {
-
-namespace {
-
-using ::Model::EmailAddress;
-
-const auto& emailAddressRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<EmailAddress>::Of(
-        "phone_number",
-        attribute("email", &EmailAddress::Address, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}));
-    return table;
-}
-
-} // namespace
-
-template <> struct XmlElementRows<::Model::EmailAddress> {
-    static const auto& table() { return emailAddressRows(); }
-};
-template class XmlElementSerializer<::Model::EmailAddress>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT(::Model::EmailAddress,
+    "phone_number",
+    attribute("email", &Record::Address, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}));

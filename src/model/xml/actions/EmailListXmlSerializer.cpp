@@ -43,29 +43,19 @@ void readAddresses(XmlRowReader& reader, EmailList& list)
     list.EmailAddresses = std::move(addresses);
 }
 
-const auto& emailListRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<EmailList>::Of(
-        "sms_list",
-        attribute("id", &EmailList::ID),
-        attribute("Desc", &EmailList::Description, {.read = XmlRead::WhenRead}),
-        value("NotifyOnFaults", &EmailList::NotifyOnFault, {.read = XmlRead::WhenRead}),
-        value("SMTP_Server", &EmailList::SmtpServer),
-        value("email_address", &EmailList::FromEmailAddress),
-        value("user_name", &EmailList::SmtpUserName),
-        value("password", &EmailList::SmtpPassword),
-        writer("SMTP_Port", writePort),
-        value("SMTP_Port", &EmailList::SmtpPort, {.write = XmlWrite::Never, .strict = true}),
-        hook("phone_numbers", writeAddresses, readAddresses));
-    return table;
-}
-
 } // namespace
 
-template <> struct XmlElementRows<::Model::EmailList> {
-    static const auto& table() { return emailListRows(); }
-};
-template class XmlElementSerializer<::Model::EmailList>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT(::Model::EmailList,
+    "sms_list",
+    attribute("id", &Record::ID),
+    attribute("Desc", &Record::Description, {.read = XmlRead::WhenRead}),
+    value("NotifyOnFaults", &Record::NotifyOnFault, {.read = XmlRead::WhenRead}),
+    value("SMTP_Server", &Record::SmtpServer),
+    value("email_address", &Record::FromEmailAddress),
+    value("user_name", &Record::SmtpUserName),
+    value("password", &Record::SmtpPassword),
+    writer("SMTP_Port", writePort),
+    value("SMTP_Port", &Record::SmtpPort, {.write = XmlWrite::Never, .strict = true}),
+    hook("phone_numbers", writeAddresses, readAddresses));

@@ -35,25 +35,15 @@ void readActions(XmlRowReader& reader, Event& event)
     event.ActionIDs = std::move(list);
 }
 
-const auto& eventRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<Event>::Of(
-        "event",
-        attribute("id", &Event::ID),
-        value("Desc", &Event::Description),
-        hook("actionID", writeActions, readActions),
-        value("show_on_paging_console", &Event::ShowOnPagingConsole),
-        value("requires_acknowledgement", &Event::RequiresAcknowledgement),
-        value("filename", &Event::FileName));
-    return table;
-}
-
 } // namespace
 
-template <> struct XmlElementRows<::Model::Event> {
-    static const auto& table() { return eventRows(); }
-};
-template class XmlElementSerializer<::Model::Event>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT(::Model::Event,
+    "event",
+    attribute("id", &Record::ID),
+    value("Desc", &Record::Description),
+    hook("actionID", writeActions, readActions),
+    value("show_on_paging_console", &Record::ShowOnPagingConsole),
+    value("requires_acknowledgement", &Record::RequiresAcknowledgement),
+    value("filename", &Record::FileName));

@@ -201,71 +201,62 @@ void readEvent(XmlRowReader& reader, MorvAction& action)
         }
 }
 
-const auto& actionRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    using A = MorvAction;
-    using XmlForms::BadPiece;
-    static const auto table = XmlRowTable<A>::Of(
-        "action",
-        attribute("id", &A::ID),
-        // An older document calls the device "inputID"; "DeviceID" is read over it.
-        attribute("inputID", &A::DeviceID, {.write = XmlWrite::Never, .read = WhenRead}),
-        attribute("DeviceID", &A::DeviceID, {.read = WhenRead}),
-        attribute("InputType", &A::InputType, {.read = WhenRead}),
-        attribute("EC", &A::EntryCode, {.read = WhenRead}),
-        attribute("EndEC", &A::EndEntryCode, {.read = WhenRead}),
-        attribute("QC", &A::QueryCode, {.read = WhenRead}),
-        value("AnncID", &A::AnncClassID, {.read = WhenRead}),
-        value("ActivatedEntryCode", &A::ActivatedEntryCode, {.read = WhenRead}),
-        value("AudioDelaySeconds", &A::AudioDelaySeconds, {.read = WhenRead}),
-        value("Description", &A::Description, {.read = WhenRead}),
-        hook("TakeList", writeTakes, readTakes, {"SignTake"}),
-        value("DestinationType", &A::DestinationType, {.read = XmlRead::Never}),
-        value("CombineActionGroupID", &A::ActionGroupID, {.read = WhenRead}),
-        value("Type", &A::Type),
-        value("SignText", &A::SignText, {.read = WhenRead}),
-        value("UseTakeText", &A::UseTakeText, {.read = WhenRead}),
-        value("TTSText", &A::TTSText, {.read = WhenRead}),
-        value("SMSText", &A::EmailBody, {.read = WhenRead}),
-        value("FaultType", &A::FaultType, {.read = WhenRead}),
-        value("FaultNumber", &A::FaultNumber, {.read = WhenRead}),
-        value("AlternateMicNumber", &A::AlternateMicNumber, {.read = WhenRead}),
-        value("StartDelay", &A::StartDelay, {.read = WhenRead}),
-        value("AlertCategoryID", &A::AlertCategoryID, {.read = WhenRead}),
-        reader<A>("TTSGender", requireGenderValue),
-        value("TTSGender", &A::TTSGender, {.read = WhenRead, .strict = true}),
-        value("TTSLangCode", &A::TTSLanguageCode, {.read = WhenRead}),
-        value("VisualDurationOverrideSeconds", &A::VisualDurationOverrideSeconds, {.read = WhenRead}),
-        value<XmlForms::IdList<BadPiece::Fail, false, XmlForms::BlankList::BlankIsNone>>(
-            "SMSID", &A::EmailListIDs, {.write = XmlWrite::WhenNotDefault, .read = WhenRead, .strict = true}),
-        value<LowByte>("PlayCount", &A::PlayCount, {.read = WhenRead}),
-        value("RepeatInterval", &A::RepeatInterval, {.read = WhenRead}),
-        value("GlobalActionID", &A::GlobalActionID, {.read = WhenRead}),
-        value("Chime", &A::ChimeID, {.read = WhenRead}),
-        value("Tone", &A::ToneID, {.read = WhenRead}),
-        value("DialoutTone", &A::DialoutToneID, {.read = WhenRead}),
-        value("BlankingZGID", &A::BlankingZoneGroupID, {.read = WhenRead}),
-        value("ToneInterval", &A::ToneInterval, {.read = WhenRead}),
-        value("DefaultZoneGroupID", &A::DefaultZoneGroupID, {.read = WhenRead}),
-        value<XmlForms::NumberOf<Types::AudioVisual>>("AVflag", &A::AVFlag, {.read = WhenRead}),
-        value("StopMicNumber", &A::StopMicNumber, {.read = WhenRead}),
-        value("StopActionID", &A::StopActionID, {.read = WhenRead}),
-        value("StopEntryCode", &A::StopEntryCode, {.read = WhenRead}),
-        value("IP", &A::IP, {.read = WhenRead}),
-        hook("Login", writeLogin, readLogin),
-        value("LogicID", &A::LogicID, {.read = WhenRead}),
-        hook("ZoneGroupID", writeDestination, readDestination, {"ZoneID", "DestinationType"}),
-        hook("EventID", writeEvent, readEvent));
-    return table;
-}
+using A = MorvAction;
+
+using XmlForms::BadPiece;
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::MorvAction> {
-    static const auto& table() { return actionRows(); }
-};
-template class XmlElementSerializer<::Model::MorvAction, XmlPrinting::AsText>;
-
 } // namespace Model::Serialization
+
+MORV_XML_PRINTED_ELEMENT(::Model::MorvAction,
+    "action",
+    attribute("id", &Record::ID),
+    // An older document calls the device "inputID"; "DeviceID" is read over it.
+    attribute("inputID", &Record::DeviceID, {.write = XmlWrite::Never, .read = WhenRead}),
+    attribute("DeviceID", &Record::DeviceID, {.read = WhenRead}),
+    attribute("InputType", &Record::InputType, {.read = WhenRead}),
+    attribute("EC", &Record::EntryCode, {.read = WhenRead}),
+    attribute("EndEC", &Record::EndEntryCode, {.read = WhenRead}),
+    attribute("QC", &Record::QueryCode, {.read = WhenRead}),
+    value("AnncID", &Record::AnncClassID, {.read = WhenRead}),
+    value("ActivatedEntryCode", &Record::ActivatedEntryCode, {.read = WhenRead}),
+    value("AudioDelaySeconds", &Record::AudioDelaySeconds, {.read = WhenRead}),
+    value("Description", &Record::Description, {.read = WhenRead}),
+    hook("TakeList", writeTakes, readTakes, {"SignTake"}),
+    value("DestinationType", &Record::DestinationType, {.read = XmlRead::Never}),
+    value("CombineActionGroupID", &Record::ActionGroupID, {.read = WhenRead}),
+    value("Type", &Record::Type),
+    value("SignText", &Record::SignText, {.read = WhenRead}),
+    value("UseTakeText", &Record::UseTakeText, {.read = WhenRead}),
+    value("TTSText", &Record::TTSText, {.read = WhenRead}),
+    value("SMSText", &Record::EmailBody, {.read = WhenRead}),
+    value("FaultType", &Record::FaultType, {.read = WhenRead}),
+    value("FaultNumber", &Record::FaultNumber, {.read = WhenRead}),
+    value("AlternateMicNumber", &Record::AlternateMicNumber, {.read = WhenRead}),
+    value("StartDelay", &Record::StartDelay, {.read = WhenRead}),
+    value("AlertCategoryID", &Record::AlertCategoryID, {.read = WhenRead}),
+    reader<A>("TTSGender", requireGenderValue),
+    value("TTSGender", &Record::TTSGender, {.read = WhenRead, .strict = true}),
+    value("TTSLangCode", &Record::TTSLanguageCode, {.read = WhenRead}),
+    value("VisualDurationOverrideSeconds", &Record::VisualDurationOverrideSeconds, {.read = WhenRead}),
+    value<XmlForms::IdList<BadPiece::Fail, false, XmlForms::BlankList::BlankIsNone>>(
+        "SMSID", &Record::EmailListIDs, {.write = XmlWrite::WhenNotDefault, .read = WhenRead, .strict = true}),
+    value<LowByte>("PlayCount", &Record::PlayCount, {.read = WhenRead}),
+    value("RepeatInterval", &Record::RepeatInterval, {.read = WhenRead}),
+    value("GlobalActionID", &Record::GlobalActionID, {.read = WhenRead}),
+    value("Chime", &Record::ChimeID, {.read = WhenRead}),
+    value("Tone", &Record::ToneID, {.read = WhenRead}),
+    value("DialoutTone", &Record::DialoutToneID, {.read = WhenRead}),
+    value("BlankingZGID", &Record::BlankingZoneGroupID, {.read = WhenRead}),
+    value("ToneInterval", &Record::ToneInterval, {.read = WhenRead}),
+    value("DefaultZoneGroupID", &Record::DefaultZoneGroupID, {.read = WhenRead}),
+    value<XmlForms::NumberOf<Types::AudioVisual>>("AVflag", &Record::AVFlag, {.read = WhenRead}),
+    value("StopMicNumber", &Record::StopMicNumber, {.read = WhenRead}),
+    value("StopActionID", &Record::StopActionID, {.read = WhenRead}),
+    value("StopEntryCode", &Record::StopEntryCode, {.read = WhenRead}),
+    value("IP", &Record::IP, {.read = WhenRead}),
+    hook("Login", writeLogin, readLogin),
+    value("LogicID", &Record::LogicID, {.read = WhenRead}),
+    hook("ZoneGroupID", writeDestination, readDestination, {"ZoneID", "DestinationType"}),
+    hook("EventID", writeEvent, readEvent));

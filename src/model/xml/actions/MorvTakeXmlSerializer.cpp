@@ -6,8 +6,6 @@ namespace Model::Serialization {
 
 namespace {
 
-using ::Model::MorvTake;
-
 // A duration in seconds, exact to the tick, so that it reads back to the same span.
 struct Seconds {
     using Value = TimeSpan;
@@ -19,26 +17,14 @@ struct Seconds {
     static QString refusal(const QString& text) { return text; }
 };
 
-const auto& takeRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
-    static const auto table = XmlRowTable<MorvTake>::Of(
-        "take",
-        attribute("ID", &MorvTake::ID, {.read = WhenRead}),
-        attribute("desc", &MorvTake::Description, {.write = WhenNotBlank, .read = WhenRead}),
-        attribute<Seconds>("duration", &MorvTake::Duration, {.read = WhenRead}),
-        attribute("filename", &MorvTake::FileName, {.write = WhenNotBlank, .read = WhenRead}),
-        attribute("visual_text", &MorvTake::VisualText, {.write = WhenNotBlank, .read = WhenRead}));
-    return table;
-}
-
 } // namespace
 
-template <> struct XmlElementRows<::Model::MorvTake> {
-    static const auto& table() { return takeRows(); }
-};
-template class XmlElementSerializer<::Model::MorvTake>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT(::Model::MorvTake,
+    "take",
+    attribute("ID", &Record::ID, {.read = WhenRead}),
+    attribute("desc", &Record::Description, {.write = WhenNotBlank, .read = WhenRead}),
+    attribute<Seconds>("duration", &Record::Duration, {.read = WhenRead}),
+    attribute("filename", &Record::FileName, {.write = WhenNotBlank, .read = WhenRead}),
+    attribute("visual_text", &Record::VisualText, {.write = WhenNotBlank, .read = WhenRead}));

@@ -145,39 +145,31 @@ void readDays(XmlRowReader& reader, ScheduledAction& scheduled)
                 scheduled.*day.flag = true;
 }
 
-const auto& scheduledRows()
-{
-    using namespace XmlRows;
-    using S = ScheduledAction;
-    constexpr XmlWrite Never = XmlWrite::Never;
-    static const auto table = XmlRowTable<S>::Of(
-        "scheduled_action",
-        attribute("Desc", &S::Description),
-        attribute("id", &S::ID),
-        value("ActionID", &S::ActionID),
-        value("AllDay", &S::AllDay),
-        value("OneTime", &S::OneTime),
-        value("Enabled", &S::Enabled, {.otherwise = true}),
-        value<UsDate>("StartDate", &S::StartDate),
-        value<UsDate>("StopDate", &S::StopDate),
-        value<UsDate>("StartTime", &S::StartTime),
-        value<UsDate>("StopTime", &S::StopTime),
-        value<Minutes>("ActionInterval", &S::Interval),
-        writer("Mode", writeMode),
-        writer("MonthlyWeek", writeWeek),
-        value("MonthlyWeek", &S::MonthlyWeek, {.write = Never}),
-        hook("Days", writeDays, readDays),
-        writer("MonthlyDayNumber", writeDayNumber),
-        value("MonthlyDayNumber", &S::MonthlyDayNumber, {.write = Never}),
-        reader("Mode", readMode));
-    return table;
-}
+using S = ScheduledAction;
+
+constexpr XmlWrite Never = XmlWrite::Never;
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::ScheduledAction> {
-    static const auto& table() { return scheduledRows(); }
-};
-template class XmlElementSerializer<::Model::ScheduledAction>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT(::Model::ScheduledAction,
+    "scheduled_action",
+    attribute("Desc", &Record::Description),
+    attribute("id", &Record::ID),
+    value("ActionID", &Record::ActionID),
+    value("AllDay", &Record::AllDay),
+    value("OneTime", &Record::OneTime),
+    value("Enabled", &Record::Enabled, {.otherwise = true}),
+    value<UsDate>("StartDate", &Record::StartDate),
+    value<UsDate>("StopDate", &Record::StopDate),
+    value<UsDate>("StartTime", &Record::StartTime),
+    value<UsDate>("StopTime", &Record::StopTime),
+    value<Minutes>("ActionInterval", &Record::Interval),
+    writer("Mode", writeMode),
+    writer("MonthlyWeek", writeWeek),
+    value("MonthlyWeek", &Record::MonthlyWeek, {.write = Never}),
+    hook("Days", writeDays, readDays),
+    writer("MonthlyDayNumber", writeDayNumber),
+    value("MonthlyDayNumber", &Record::MonthlyDayNumber, {.write = Never}),
+    reader("Mode", readMode));

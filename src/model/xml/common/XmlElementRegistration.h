@@ -34,8 +34,13 @@ template <class R, XmlPrinting Printing> pugi::xml_document XmlElementSerializer
 
 template <class R, XmlPrinting Printing> void XmlElementSerializer<R, Printing>::LoadXml(R& record, pugi::xml_node element)
 {
-    if constexpr (requires { XmlElementRows<R>::readable(element); }) {
+    if constexpr (requires { XmlElementRows<R>::read(element, record); }) {
+        XmlElementRows<R>::read(element, record);
+    } else if constexpr (requires { XmlElementRows<R>::readable(element); }) {
         if (const pugi::xml_node readable = XmlElementRows<R>::readable(element))
+            XmlElementRows<R>::table().Read(readable, record);
+    } else if constexpr (requires { XmlElementRows<R>::readableBy(element); }) {
+        if (const pugi::xml_node readable = XmlElementRows<R>::readableBy(element))
             XmlElementRows<R>::table().Read(readable, record);
     } else {
         XmlElementRows<R>::table().Read(element, record);
@@ -68,6 +73,91 @@ inline pugi::xml_node unwrapped(pugi::xml_node element, const char* name)
     return element;
 }
 
+// The checks as a registration names them (MORV_XML_ELEMENT_READ): the element when it has the
+// name, else an argument error for "el" with `refusal`.
+struct Named {
+    const char* name;
+    const char* refusal;
+    pugi::xml_node operator()(pugi::xml_node element) const { return named(element, name, refusal); }
+};
+
+// The element inside a "response" wrapper, or the element itself (unwrapped above).
+struct Unwrapped {
+    const char* name;
+    pugi::xml_node operator()(pugi::xml_node element) const { return unwrapped(element, name); }
+};
+
+// The element itself: a null one is read as nothing.
+struct Present {
+    pugi::xml_node operator()(pugi::xml_node element) const { return element; }
+};
+
+// The element when it has the name; another element is read as nothing and leaves the record.
+struct OnlyNamed {
+    const char* name;
+    pugi::xml_node operator()(pugi::xml_node element) const
+    {
+        return std::strcmp(element.name(), name) == 0 ? element : pugi::xml_node();
+    }
+};
+
 } // namespace XmlElementChecks
 
 } // namespace Model::Serialization
+
+// The registration of an element, at namespace scope outside any namespace: the rows of R's
+// element and the serializer's members, compiled here.
+//
+//   MORV_XML_ELEMENT(::Model::AlertImage, "alertimage",
+//                    attribute("ID", &Record::ID, {.read = XmlRead::WhenRead}), ...);
+//   MORV_XML_ELEMENT_READ(::Model::Tone, XmlElementChecks::OnlyNamed("tone"), "tone", ...);
+//   MORV_XML_ELEMENT_OF(::Model::Zone, Devices::zoneRows());   // a table made elsewhere
+//
+// The rows see XmlRows and `Record` (R); the arguments after R (and `readable`) are those of
+// XmlRowTable<R>::Of. `readable(element)` gives the element to read (a null node to read nothing)
+// or refuses it (a check is given with parentheses, not braces: XmlElementChecks::Named("RTPtx",
+// "Incorrect node name")). The PRINTED forms register the element printed straight to text
+// (XmlPrinting::AsText); the header's `extern template` and alias name the same form.
+#define MORV_XML_REGISTRATION_(R, Printing, Readable, ...)                                                   \
+    template <> struct Model::Serialization::XmlElementRows<R> {                                         \
+        using Record = R;                                                                                 \
+        static constexpr auto readableBy = Readable;                                                      \
+        __VA_ARGS__                                                                                       \
+    };                                                                                                    \
+    template class Model::Serialization::XmlElementSerializer<R, ::Model::Serialization::XmlPrinting::Printing>
+
+// The table is made in a function of this source alone: a static of the registration's own member
+// would be reached through the global offset table, on every element read and written.
+#define MORV_XML_CONCAT_(a, b) a##b
+#define MORV_XML_NAME_(line) MORV_XML_CONCAT_(morvXmlRowsAt, line)
+#define MORV_XML_ROWS_FUNCTION_(R, name, ...)                                                                 \
+    namespace Model::Serialization {                                                                      \
+    namespace {                                                                                           \
+    const auto& name()                                                                                    \
+    {                                                                                                     \
+        using namespace XmlRows;                                                                          \
+        using Record = R;                                                                                 \
+        static const auto rows = XmlRowTable<R>::Of(__VA_ARGS__);                                         \
+        return rows;                                                                                      \
+    }                                                                                                     \
+    }                                                                                                     \
+    }
+
+#define MORV_XML_WITH_ROWS_(R, Printing, Readable, name, ...)                                                 \
+    MORV_XML_ROWS_FUNCTION_(R, name, __VA_ARGS__)                                                         \
+    MORV_XML_REGISTRATION_(R, Printing, Readable, static const auto& table() { return Model::Serialization::name(); })
+
+#define MORV_XML_ELEMENT(R, ...) MORV_XML_WITH_ROWS_(R, AsNode, nullptr, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
+#define MORV_XML_ELEMENT_READ(R, readable, ...) \
+    MORV_XML_WITH_ROWS_(R, AsNode, readable, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
+#define MORV_XML_PRINTED_ELEMENT(R, ...) MORV_XML_WITH_ROWS_(R, AsText, nullptr, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
+#define MORV_XML_PRINTED_ELEMENT_READ(R, readable, ...) \
+    MORV_XML_WITH_ROWS_(R, AsText, readable, MORV_XML_NAME_(__LINE__), __VA_ARGS__)
+#define MORV_XML_ELEMENT_OF(R, rows) \
+    MORV_XML_REGISTRATION_(R, AsNode, nullptr, static const auto& table() { return rows; })
+#define MORV_XML_ELEMENT_OF_READ(R, rows, readable) \
+    MORV_XML_REGISTRATION_(R, AsNode, readable, static const auto& table() { return rows; })
+#define MORV_XML_PRINTED_ELEMENT_OF_READ(R, rows, readable) \
+    MORV_XML_REGISTRATION_(R, AsText, readable, static const auto& table() { return rows; })
+#define MORV_XML_PRINTED_ELEMENT_OF(R, rows) \
+    MORV_XML_REGISTRATION_(R, AsText, nullptr, static const auto& table() { return rows; })

@@ -23,7 +23,8 @@ namespace Model::Serialization {
 class XmlTextElement;
 
 // The rows of R's element: `table()`, and optionally `readable(element)`, which gives the element
-// to read (a null node to read nothing) or refuses it. Registered in the serializer's source only.
+// to read (a null node to read nothing) or refuses it, or `read(element, record)`, for an element
+// read in another order than it is written. Registered in the serializer's source only.
 template <class R> struct XmlElementRows;
 
 enum class XmlPrinting : bool { AsNode, AsText };

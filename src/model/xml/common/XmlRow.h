@@ -11,6 +11,7 @@
 //   XmlRows::childAttribute("bg_color", "id", &Button::BackgroundColorID),  // <bg_color id="3"/>
 //   XmlRows::list<ZoneXmlSerializer>("Zone", &Device::Zones),              // one element per item
 //   XmlRows::wrappedList<ButtonXmlSerializer>("buttons", "button", &Template::Buttons), // <buttons><button/>...
+//   XmlRows::wrappedList<DayXmlSerializer>("days", "day", &Root::Days, {.always = true, .writes = hasTones}),
 //   XmlRows::items<ToneXmlSerializer>("tone", &Day::Tones, toneId),        // static item serializers, by key
 //   XmlRows::textList("zg_names", "zg_name", &Picker::Names),              // <zg_names><zg_name>A</zg_name>...
 //   XmlRows::hook("Levels", writeLevels, readLevels),                      // whatever a row cannot say
@@ -168,14 +169,21 @@ template <class R, class Serializer, class T> struct XmlListRow {
 
 // The items of a list in a child of their own, one element each, written and read by the item's
 // serializer: <buttons><button .../>...</buttons>. Written when the list is present (an empty one
-// too); read when the child is there, into a new list (an empty one too). Without `item` every
-// element in the child is an item.
+// too), or always with `rule.always`; the items written are those `rule.writes` takes. Read when
+// the child is there, into a new list (an empty one too). Without `item` every element in the
+// child is an item.
+template <class T> struct XmlWrappedListRule {
+    bool always = false;                // the child is written without a list too, empty
+    bool (*writes)(const T&) = nullptr; // the items written, all when none
+    bool leftOutEmpty = false;          // no child when no item is written
+};
 template <class R, class Serializer, class T> struct XmlWrappedListRow {
     using Record = R;
     using Item = T;
     const char* name;
     const char* item;
     std::optional<QList<T>> R::*field;
+    XmlWrappedListRule<T> rule{};
 };
 
 // One element per item of a list, written and read by the static AppendXml(parent, item) and
@@ -308,9 +316,10 @@ XmlListRow<R, Serializer, T> descendants(const char* name, std::optional<QList<T
 }
 
 template <class Serializer, class R, class T>
-XmlWrappedListRow<R, Serializer, T> wrappedList(const char* name, const char* item, std::optional<QList<T>> R::*field)
+XmlWrappedListRow<R, Serializer, T> wrappedList(const char* name, const char* item, std::optional<QList<T>> R::*field,
+                                                XmlWrappedListRule<std::type_identity_t<T>> rule = {})
 {
-    return {name, item, field};
+    return {name, item, field, rule};
 }
 
 template <class Serializer, class R, class T>
@@ -326,6 +335,10 @@ XmlTextListRow<R, Form> textList(const char* name, const char* item, std::option
 {
     return {name, item, field, otherwise};
 }
+
+// Short names of the rules rows give most: {.read = WhenRead}.
+inline constexpr XmlRead WhenRead = XmlRead::WhenRead;
+inline constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
 
 } // namespace XmlRows
 

@@ -198,11 +198,41 @@ private:
     static void writeRow(const XmlWrappedListRow<R, Serializer, T>& row, pugi::xml_node element, const R& record, bool)
     {
         const auto& list = record.*row.field;
-        if (!list)
+        if (!writesWrapper(row, list))
             return;
         pugi::xml_node wrapper = element.append_child(row.name);
-        for (const T& item : *list)
-            Serializer(item).AppendXml(wrapper);
+        if (list)
+            for (const T& item : *list)
+                if (!row.rule.writes || row.rule.writes(item))
+                    Serializer(item).AppendXml(wrapper);
+    }
+
+    template <class R, class Serializer, class T>
+    static bool writesWrapper(const XmlWrappedListRow<R, Serializer, T>& row, const std::optional<QList<T>>& list)
+    {
+        if (!list)
+            return row.rule.always;
+        if (!row.rule.leftOutEmpty)
+            return true;
+        return std::any_of(list->cbegin(), list->cend(), [&row](const T& item) { return !row.rule.writes || row.rule.writes(item); });
+    }
+
+    // Printed as it is written when the items print themselves.
+    template <class R, class Serializer, class T>
+    static void writeRowText(const XmlWrappedListRow<R, Serializer, T>& row, XmlTextElement& element, const R& record, bool fullForm)
+    {
+        if constexpr (requires(const Serializer& s) { s.AppendXmlText(element); }) {
+            const auto& list = record.*row.field;
+            if (!writesWrapper(row, list))
+                return;
+            XmlTextElement wrapper = element.child(row.name);
+            if (list)
+                for (const T& item : *list)
+                    if (!row.rule.writes || row.rule.writes(item))
+                        Serializer(item).AppendXmlText(wrapper);
+        } else if (writesWrapper(row, record.*row.field)) { // a list that writes nothing costs no node
+            element.writeAsNode([&](pugi::xml_node node) { writeRow(row, node, record, fullForm); });
+        }
     }
 
     template <class R, class Serializer, class T>

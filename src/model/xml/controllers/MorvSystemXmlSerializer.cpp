@@ -4,7 +4,8 @@
 #include "model/xml/controllers/BusEntryXmlSerializer.h"
 #include "model/xml/controllers/RtpTransmitterXmlSerializer.h"
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlConditionalRow.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
@@ -16,10 +17,18 @@ namespace {
 
 using ::Model::MorvController;
 
-// Only the entries that name a bus.
+bool isMe(const MorvController& c) { return c.IsMe; }
+bool isOther(const MorvController& c) { return !c.IsMe; }
+// Another system's number, unless it is a bridge to another site.
+bool numbersOther(const MorvController& c)
+{
+    return !c.IsMe && c.Type != AnnouncementControllerType::OZDSkerrit && c.Type != AnnouncementControllerType::MorvSkerrit;
+}
+
+// The console's own controller: only the entries that name a bus.
 void writeBusEntries(pugi::xml_node element, const MorvController& c, bool)
 {
-    if (c.BusEntries)
+    if (c.IsMe && c.BusEntries)
         for (const auto& entry : *c.BusEntries)
             if (entry.BusNumber)
                 BusEntryXmlSerializer(entry).AppendXml(element);
@@ -37,10 +46,10 @@ void readBusEntries(XmlRowReader& reader, MorvController& c)
         c.BusEntries = std::move(entries);
 }
 
-// The DHCP range only as a pair.
+// The console's own controller: the DHCP range only as a pair.
 void writeDhcpRange(pugi::xml_node element, const MorvController& c, bool)
 {
-    if (c.DhcpLowRange && c.DhcpHighRange) {
+    if (c.IsMe && c.DhcpLowRange && c.DhcpHighRange) {
         X::WriteInstanceValueString(element, "DHCPRangeLow", c.DhcpLowRange);
         X::WriteInstanceValueString(element, "DHCPRangeHigh", c.DhcpHighRange);
     }
@@ -54,11 +63,16 @@ void appendVoices(pugi::xml_node element, const MorvController& c)
             TtsVoiceXmlSerializer(voice).AppendXml(installed);
 }
 
-// The console's own controller lists its voices always, another only when it has some.
-void writeOwnVoices(pugi::xml_node element, const MorvController& c, bool) { appendVoices(element, c); }
+// The console's own controller lists its voices always, last; another only when it has some,
+// ahead of its transmitters.
+void writeOwnVoices(pugi::xml_node element, const MorvController& c, bool)
+{
+    if (c.IsMe)
+        appendVoices(element, c);
+}
 void writeOtherVoices(pugi::xml_node element, const MorvController& c, bool)
 {
-    if (c.TtsVoices && !c.TtsVoices->isEmpty())
+    if (!c.IsMe && c.TtsVoices && !c.TtsVoices->isEmpty())
         appendVoices(element, c);
 }
 
@@ -74,85 +88,76 @@ void readVoices(XmlRowReader& reader, MorvController& c)
         c.TtsVoices = std::move(voices);
 }
 
-// A remote system's number, unless it is a bridge to another site.
-void writeRemoteSystemNumber(pugi::xml_node element, const MorvController& c, bool)
-{
-    if (c.Type != AnnouncementControllerType::OZDSkerrit && c.Type != AnnouncementControllerType::MorvSkerrit)
-        XmlAttributes::SetNumber(element.append_child("SystemNumber"), "value", c.SystemNumber);
-}
-
-// Each value once; the two layouts below take them in their own orders.
+// The console's own controller has every value, in the rows' order; another system fewer, some
+// in another place (the rows `isOther` writes, which are not read). Any system is read by the
+// rows of the console's own.
 const auto& systemRows()
 {
     using namespace XmlRows;
     using C = MorvController;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto tables = [] {
-        const auto id = attribute("id", &C::ID);
-        const auto description = value("Desc", &C::Description);
-        const auto type = value("Type", &C::Type, {.read = WhenRead});
-        const auto isMe = value("IsMe", &C::IsMe, {.otherwise = true});
-        const auto unicastReport = value("UnicastAnnouncementReport", &C::UnicastAnnouncementReport);
-        const auto emergencyBundle = value("EmergencyBundle", &C::EmergencyBundle);
-        const auto ip = value("IP", &C::IP, {.instance = 1});
-        const auto ip2 = value("IP", &C::IP2, {.instance = 2});
-        const auto netmask = value("Netmask", &C::Netmask);
-        const auto gateway = value("Gateway", &C::Gateway);
-        const auto soundCard = value("SoundCardIP", &C::SoundCardIP, {.instance = 1});
-        const auto soundCard2 = value("SoundCardIP", &C::SoundCardIP2, {.instance = 2});
-        const auto broadcast = value("Broadcast", &C::Broadcast);
-        const auto aasManager = value("AASManagerIP", &C::AASManagerIP);
-        const auto txBundle = value("TxBundle", &C::TxBundle);
-        const auto remoteTx = value("RemoteTX", &C::RemoteTx);
-        const auto bgmSource = value("IsBGMSource", &C::IsBGMSource);
-        const auto bgmChannel = value("BGMChannel", &C::BGMChannel);
-        const auto skerritID = value("SkerritID", &C::SkerritID);
-        const auto killSkerrit = value("KillSkerrit", &C::KillSkerrit);
-        const auto bridge = value("BridgeDeviceID", &C::BridgeDeviceID);
-        const auto multiM87K = value("UseMultiM87K", &C::UseMultiM87K);
-        const auto transport = value("AudioTransport", &C::AudioTransport, {.read = WhenRead});
-        const auto busId = value("AudioBusId", &C::AudioBusId);
-        const auto pushTake = value("PushTake", &C::PushTakes); // the one read
-        const auto pushTakes = value("PushTakes", &C::PushTakes, {.read = XmlRead::Never});
-        const auto pushConfig = value("PushConfig", &C::PushConfig);
-        const auto wcfPort = value("WCFPort", &C::WCFPort);
-        const auto m347 = value("IsM347", &C::IsM347);
-        const auto transmitters = list<RtpTransmitterXmlSerializer>("RTPtx", &C::RtpTransmitters);
-        // The console's own controller: every value, in this order; the reader reads any system
-        // by these rows.
-        auto own = XmlRowTable<C>::Of(
-            "system", id, description, type, value("SystemNumber", &C::SystemNumber, {.read = WhenRead}), isMe,
-            value("IgnoreBrantisMonitorTest", &C::IgnoreBrantisMonitorTest), unicastReport, emergencyBundle, ip, ip2,
-            netmask, gateway, value("BusRouterDeviceID", &C::BusRouterDeviceID), value("SMTP_Server", &C::SmtpServer),
-            value("email_address", &C::FromEmailAddress), value("user_name", &C::SmtpUserName),
-            value("password", &C::SmtpPassword), value("SMTP_Port", &C::SmtpPort), value("LCDPassword", &C::LCDPassword),
-            hook("BusEntry", writeBusEntries, readBusEntries), value("LocalBusPriorityID", &C::LocalBusPriorityID),
-            value("RemoteBusPriorityID", &C::RemoteBusPriorityID), value("ToneSchedulePriorityID", &C::ToneSchedulePriorityID),
-            soundCard, soundCard2, broadcast, aasManager, txBundle, remoteTx, bgmSource, bgmChannel, skerritID,
-            killSkerrit, bridge, multiM87K, transport, busId, pushTake, pushTakes, pushConfig, wcfPort,
-            value("CalibrationTake", &C::CalibrationTake), m347, writer("DHCPRangeLow", writeDhcpRange),
-            value("DHCPRangeLow", &C::DhcpLowRange, {.write = XmlWrite::Never}),
-            value("DHCPRangeHigh", &C::DhcpHighRange, {.write = XmlWrite::Never}),
-            value("DisableDhcpServer", &C::DisableDhcpServer), transmitters, value("TemplateID", &C::ButtonTemplateID),
-            hook("tts", writeOwnVoices, readVoices));
-        // Another system: fewer values, some in another order; written only.
-        auto other = XmlRowTable<C>::Of(
-            "system", id, description, type, writer("SystemNumber", writeRemoteSystemNumber), isMe, unicastReport,
-            emergencyBundle, ip, ip2, netmask, gateway, broadcast, aasManager, txBundle, remoteTx, bridge, soundCard,
-            soundCard2, bgmSource, bgmChannel, skerritID, killSkerrit, multiM87K, transport, busId, pushTake,
-            pushTakes, pushConfig, wcfPort, m347, writer("tts", writeOtherVoices), transmitters);
-        return std::pair(std::move(own), std::move(other));
-    }();
-    return tables;
+    constexpr XmlRead Never = XmlRead::Never;
+    static const auto table = XmlRowTable<C>::Of(
+        "system",
+        attribute("id", &C::ID),
+        value("Desc", &C::Description),
+        value("Type", &C::Type, {.read = WhenRead}),
+        when(isMe, value("SystemNumber", &C::SystemNumber, {.read = WhenRead})),
+        when(numbersOther, value("SystemNumber", &C::SystemNumber, {.read = Never})),
+        value("IsMe", &C::IsMe, {.otherwise = true}),
+        when(isMe, value("IgnoreBrantisMonitorTest", &C::IgnoreBrantisMonitorTest)),
+        value("UnicastAnnouncementReport", &C::UnicastAnnouncementReport),
+        value("EmergencyBundle", &C::EmergencyBundle),
+        value("IP", &C::IP, {.instance = 1}),
+        value("IP", &C::IP2, {.instance = 2}),
+        value("Netmask", &C::Netmask),
+        value("Gateway", &C::Gateway),
+        when(isMe, value("BusRouterDeviceID", &C::BusRouterDeviceID)),
+        when(isMe, value("SMTP_Server", &C::SmtpServer)),
+        when(isMe, value("email_address", &C::FromEmailAddress)),
+        when(isMe, value("user_name", &C::SmtpUserName)),
+        when(isMe, value("password", &C::SmtpPassword)),
+        when(isMe, value("SMTP_Port", &C::SmtpPort)),
+        when(isMe, value("LCDPassword", &C::LCDPassword)),
+        hook("BusEntry", writeBusEntries, readBusEntries),
+        when(isMe, value("LocalBusPriorityID", &C::LocalBusPriorityID)),
+        when(isMe, value("RemoteBusPriorityID", &C::RemoteBusPriorityID)),
+        when(isMe, value("ToneSchedulePriorityID", &C::ToneSchedulePriorityID)),
+        when(isMe, value("SoundCardIP", &C::SoundCardIP, {.instance = 1})),
+        when(isMe, value("SoundCardIP", &C::SoundCardIP2, {.instance = 2})),
+        value("Broadcast", &C::Broadcast),
+        value("AASManagerIP", &C::AASManagerIP),
+        value("TxBundle", &C::TxBundle),
+        value("RemoteTX", &C::RemoteTx),
+        when(isOther, value("BridgeDeviceID", &C::BridgeDeviceID, {.read = Never})),
+        when(isOther, value("SoundCardIP", &C::SoundCardIP, {.read = Never, .instance = 1})),
+        when(isOther, value("SoundCardIP", &C::SoundCardIP2, {.read = Never, .instance = 2})),
+        value("IsBGMSource", &C::IsBGMSource),
+        value("BGMChannel", &C::BGMChannel),
+        value("SkerritID", &C::SkerritID),
+        value("KillSkerrit", &C::KillSkerrit),
+        when(isMe, value("BridgeDeviceID", &C::BridgeDeviceID)),
+        value("UseMultiM87K", &C::UseMultiM87K),
+        value("AudioTransport", &C::AudioTransport, {.read = WhenRead}),
+        value("AudioBusId", &C::AudioBusId),
+        value("PushTake", &C::PushTakes), // the one read
+        value("PushTakes", &C::PushTakes, {.read = Never}),
+        value("PushConfig", &C::PushConfig),
+        value("WCFPort", &C::WCFPort),
+        when(isMe, value("CalibrationTake", &C::CalibrationTake)),
+        value("IsM347", &C::IsM347),
+        writer("DHCPRangeLow", writeDhcpRange),
+        value("DHCPRangeLow", &C::DhcpLowRange, {.write = XmlWrite::Never}),
+        value("DHCPRangeHigh", &C::DhcpHighRange, {.write = XmlWrite::Never}),
+        when(isMe, value("DisableDhcpServer", &C::DisableDhcpServer)),
+        writer("tts", writeOtherVoices),
+        list<RtpTransmitterXmlSerializer>("RTPtx", &C::RtpTransmitters),
+        when(isMe, value("TemplateID", &C::ButtonTemplateID)),
+        hook("tts", writeOwnVoices, readVoices));
+    return table;
 }
 
 } // namespace
 
-pugi::xml_node MorvSystemXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return model().IsMe ? systemRows().first.Append(parent, model()) : systemRows().second.Append(parent, model());
-}
-
-void MorvSystemXmlSerializer::LoadXml(pugi::xml_node element) { systemRows().first.Read(element, model()); }
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT_OF(::Model::MorvController, Model::Serialization::systemRows());

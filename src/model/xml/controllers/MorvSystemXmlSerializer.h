@@ -1,16 +1,13 @@
 #pragma once
 #include "model/records/MorvController.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "system" element of a controller, in the local form for this system's own controller and the remote form otherwise.
-class MorvSystemXmlSerializer : public CalderixXmlSerializer<::Model::MorvController> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::MorvController>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "system" element of a controller, in the local form for this system's own controller and
+// the remote form otherwise.
+using MorvSystemXmlSerializer = XmlElementSerializer<::Model::MorvController>;
 
 } // namespace Model::Serialization

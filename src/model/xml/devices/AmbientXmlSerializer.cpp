@@ -77,47 +77,31 @@ void readSensorDevices(XmlRowReader& reader, Ambient& ambient)
     }
 }
 
-const auto& ambientRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
-    static const auto table = XmlRowTable<Ambient>::Of(
-        "Ambient",
-        attribute("devid", &Ambient::ParentDeviceID),
-        attribute("macaddress", &Ambient::MacAddress, {.write = WhenNotBlank, .read = WhenRead}),
-        attribute("ipaddress", &Ambient::IpAddress, {.write = WhenNotBlank, .read = WhenRead}),
-        attribute("devhandle", &Ambient::DeviceHandle),
-        attribute("zoneid", &Ambient::ParentZoneID),
-        attribute("zonenumber", &Ambient::ParentZoneNumber, {.read = WhenRead}),
-        attribute("ScalingConstant", &Ambient::ScalingConstant),
-        attribute("CalibrationConstant", &Ambient::CalibrationConstant),
-        attribute("Attack", &Ambient::AttackSeconds),
-        attribute("Release", &Ambient::ReleaseSeconds),
-        attribute("Threshold", &Ambient::SensorThreshold),
-        attribute("Mode", &Ambient::Mode, {.read = WhenRead}),
-        attribute("LimitGainRange", &Ambient::LimitGainRange),
-        attribute("SlaveDeviceID", &Ambient::SlaveDeviceID),
-        attribute("SlaveZoneID", &Ambient::SlaveZoneID),
-        attribute("NoiseSensorDeviceID", &Ambient::NoiseSensorDeviceID),
-        hook("NoiseSensor", writeSensors, readSensors),
-        attribute("NoiseGroupNumber", &Ambient::NoiseSensorGroupNumber, {.write = XmlWrite::Never}),
-        attribute("NoiseSensorDeviceHandle", &Ambient::NoiseSensorDeviceHandle, {.write = XmlWrite::Never}),
-        attribute("NoiseSensorIPAddress", &Ambient::NoiseSensorIpAddress, {.write = XmlWrite::Never, .read = WhenRead}),
-        hook("NoiseSensorDeviceIPs", writeSensorDevices, readSensorDevices, {"NoiseSensorDeviceIDs"}));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::Devices::Ambient> {
-    static const auto& table() { return Devices::ambientRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::unwrapped(element, "Ambient"); }
-};
-template class XmlElementSerializer<::Model::Devices::Ambient>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::Devices; // the helpers the rows name
+MORV_XML_ELEMENT_READ(::Model::Devices::Ambient, XmlElementChecks::Unwrapped("Ambient"),
+    "Ambient",
+    attribute("devid", &Record::ParentDeviceID),
+    attribute("macaddress", &Record::MacAddress, {.write = WhenNotBlank, .read = WhenRead}),
+    attribute("ipaddress", &Record::IpAddress, {.write = WhenNotBlank, .read = WhenRead}),
+    attribute("devhandle", &Record::DeviceHandle),
+    attribute("zoneid", &Record::ParentZoneID),
+    attribute("zonenumber", &Record::ParentZoneNumber, {.read = WhenRead}),
+    attribute("ScalingConstant", &Record::ScalingConstant),
+    attribute("CalibrationConstant", &Record::CalibrationConstant),
+    attribute("Attack", &Record::AttackSeconds),
+    attribute("Release", &Record::ReleaseSeconds),
+    attribute("Threshold", &Record::SensorThreshold),
+    attribute("Mode", &Record::Mode, {.read = WhenRead}),
+    attribute("LimitGainRange", &Record::LimitGainRange),
+    attribute("SlaveDeviceID", &Record::SlaveDeviceID),
+    attribute("SlaveZoneID", &Record::SlaveZoneID),
+    attribute("NoiseSensorDeviceID", &Record::NoiseSensorDeviceID),
+    hook("NoiseSensor", writeSensors, readSensors),
+    attribute("NoiseGroupNumber", &Record::NoiseSensorGroupNumber, {.write = XmlWrite::Never}),
+    attribute("NoiseSensorDeviceHandle", &Record::NoiseSensorDeviceHandle, {.write = XmlWrite::Never}),
+    attribute("NoiseSensorIPAddress", &Record::NoiseSensorIpAddress, {.write = XmlWrite::Never, .read = WhenRead}),
+    hook("NoiseSensorDeviceIPs", writeSensorDevices, readSensorDevices, {"NoiseSensorDeviceIDs"}));

@@ -16,29 +16,16 @@ void readAmpType(XmlRowReader& reader, AmpSlot& slot)
     slot.AmpType = XmlValues::IsBlank(type) ? std::nullopt : Types::enumParse<Types::AmpTypes>(*type);
 }
 
-const auto& ampSlotRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<AmpSlot>::Of(
-        "AmpSlot",
-        reader(nullptr, readAmpType),
-        attribute("ID", &AmpSlot::ID, {.read = XmlRead::WhenRead}),
-        attribute("NumChannels", &AmpSlot::NumChannels),
-        attribute<XmlForms::SchemaBool>("BackupEnabled", &AmpSlot::BackupEnabled),
-        attribute<XmlForms::SchemaBool>("IsLineDriver", &AmpSlot::IsLineDriver),
-        attribute("AmpType", &AmpSlot::AmpType, {.read = XmlRead::Never}));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::AmpSlot> {
-    static const auto& table() { return Devices::ampSlotRows(); }
-};
-template class XmlElementSerializer<::Model::AmpSlot>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::Devices; // the helpers the rows name
+MORV_XML_ELEMENT(::Model::AmpSlot,
+    "AmpSlot",
+    reader(nullptr, readAmpType),
+    attribute("ID", &Record::ID, {.read = XmlRead::WhenRead}),
+    attribute("NumChannels", &Record::NumChannels),
+    attribute<XmlForms::SchemaBool>("BackupEnabled", &Record::BackupEnabled),
+    attribute<XmlForms::SchemaBool>("IsLineDriver", &Record::IsLineDriver),
+    attribute("AmpType", &Record::AmpType, {.read = XmlRead::Never}));

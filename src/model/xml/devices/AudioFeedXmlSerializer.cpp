@@ -61,29 +61,17 @@ void readEq(XmlRowReader& reader, AudioFeed& feed)
     feed.EQ = std::move(eqReader.model());
 }
 
-const auto& feedRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto table = XmlRowTable<AudioFeed>::Of(
-        "ChannelDescription",
-        attribute("ID", &AudioFeed::DeviceIndex, {.read = WhenRead}),
-        attribute("Description", &AudioFeed::Description, {.read = WhenRead}),
-        attribute<FeedTypes>("FeedType", &AudioFeed::FeedType, {.read = WhenRead}),
-        attribute<WholeLevel>("InputLevel", &AudioFeed::InputLevel, &Level::CurrentValue, {.read = WhenRead}),
-        attribute("InputLevelBoost", &AudioFeed::InputLevel, &Level::CurrentBoost, {.read = WhenRead}),
-        attribute("PhantomPower", &AudioFeed::EnablePhantomPower),
-        attribute("BGMInputIndex", &AudioFeed::BGMInputIndex, {.read = WhenRead}),
-        hook("InputEQ", writeEq, writeEqText, readEq));
-    return table;
-}
-
 } // namespace
 
-template <> struct XmlElementRows<::Model::AudioFeed> {
-    static const auto& table() { return feedRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::named(element, "ChannelDescription", "Incorrect node type"); }
-};
-template class XmlElementSerializer<::Model::AudioFeed, XmlPrinting::AsText>;
-
 } // namespace Model::Serialization
+
+MORV_XML_PRINTED_ELEMENT_READ(::Model::AudioFeed, XmlElementChecks::Named("ChannelDescription", "Incorrect node type"),
+    "ChannelDescription",
+    attribute("ID", &Record::DeviceIndex, {.read = WhenRead}),
+    attribute("Description", &Record::Description, {.read = WhenRead}),
+    attribute<FeedTypes>("FeedType", &Record::FeedType, {.read = WhenRead}),
+    attribute<WholeLevel>("InputLevel", &Record::InputLevel, &Level::CurrentValue, {.read = WhenRead}),
+    attribute("InputLevelBoost", &Record::InputLevel, &Level::CurrentBoost, {.read = WhenRead}),
+    attribute("PhantomPower", &Record::EnablePhantomPower),
+    attribute("BGMInputIndex", &Record::BGMInputIndex, {.read = WhenRead}),
+    hook("InputEQ", writeEq, writeEqText, readEq));

@@ -10,7 +10,6 @@ public:
     template <class Bundle> static const auto& Rows(const char* name)
     {
         using namespace XmlRows;
-        constexpr XmlRead WhenRead = XmlRead::WhenRead;
         static const auto table = XmlRowTable<Bundle>::Of(
             name,
             attribute("ID", &Bundle::ID, {.read = WhenRead}),

@@ -4,15 +4,4 @@
 
 #include "model/xml/devices/CobranetBundleAttributes.h"
 
-namespace Model::Serialization::Devices {
-
-} // namespace Model::Serialization::Devices
-
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::Receiver> {
-    static const auto& table() { return Devices::CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver"); }
-};
-template class XmlElementSerializer<::Model::Receiver>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_OF(::Model::Receiver, Model::Serialization::Devices::CobranetBundleAttributes::Rows<::Model::Receiver>("Receiver"));

@@ -4,15 +4,4 @@
 
 #include "model/xml/devices/CobranetBundleAttributes.h"
 
-namespace Model::Serialization::Devices {
-
-} // namespace Model::Serialization::Devices
-
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::Transmitter> {
-    static const auto& table() { return Devices::CobranetBundleAttributes::Rows<::Model::Transmitter>("Transmitter"); }
-};
-template class XmlElementSerializer<::Model::Transmitter>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_OF(::Model::Transmitter, Model::Serialization::Devices::CobranetBundleAttributes::Rows<::Model::Transmitter>("Transmitter"));

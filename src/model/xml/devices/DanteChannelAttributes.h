@@ -22,6 +22,12 @@ public:
             throw ArgumentError(QStringLiteral("Must provide Number attribute"), QStringLiteral("el"));
         return element;
     }
+    // The same as a registration names it.
+    struct Checked {
+        const char* name;
+        const char* wrongNameMessage;
+        pugi::xml_node operator()(pugi::xml_node element) const { return Readable(element, name, wrongNameMessage); }
+    };
 };
 
 } // namespace Model::Serialization::Devices

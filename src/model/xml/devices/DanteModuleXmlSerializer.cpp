@@ -21,33 +21,19 @@ void startModule(XmlRowReader&, SubUnit& unit)
     unit.Network = NetworkInformation();
 }
 
-const auto& moduleRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<SubUnit>::Of(
-        "DanteModule",
-        hook(nullptr, writeKind, startModule),
-        attribute("Ip", &SubUnit::Network, &NetworkInformation::IpAddress),
-        attribute("Name", &SubUnit::Network, &NetworkInformation::Name),
-        attribute("Mac", &SubUnit::Network, &NetworkInformation::MacAddress),
-        attribute("Subnet", &SubUnit::Network, &NetworkInformation::SubnetMask),
-        attribute("Gateway", &SubUnit::Network, &NetworkInformation::Gateway),
-        attribute<XmlForms::SchemaBool>("IsDynamicIp", &SubUnit::Network, &NetworkInformation::IsDynamicIp),
-        list<DanteReceiverXmlSerializer>("Receiver", &SubUnit::Receivers),
-        list<DanteTransmitterXmlSerializer>("Transmitter", &SubUnit::Transmitters));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::Devices::SubUnit> {
-    static const auto& table() { return Devices::moduleRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::named(element, "DanteModule", "Incorrect node name"); }
-};
-template class XmlElementSerializer<::Model::Devices::SubUnit>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::Devices; // the helpers the rows name
+MORV_XML_ELEMENT_READ(::Model::Devices::SubUnit, XmlElementChecks::Named("DanteModule", "Incorrect node name"),
+    "DanteModule",
+    hook(nullptr, writeKind, startModule),
+    attribute("Ip", &Record::Network, &NetworkInformation::IpAddress),
+    attribute("Name", &Record::Network, &NetworkInformation::Name),
+    attribute("Mac", &Record::Network, &NetworkInformation::MacAddress),
+    attribute("Subnet", &Record::Network, &NetworkInformation::SubnetMask),
+    attribute("Gateway", &Record::Network, &NetworkInformation::Gateway),
+    attribute<XmlForms::SchemaBool>("IsDynamicIp", &Record::Network, &NetworkInformation::IsDynamicIp),
+    list<DanteReceiverXmlSerializer>("Receiver", &Record::Receivers),
+    list<DanteTransmitterXmlSerializer>("Transmitter", &Record::Transmitters));

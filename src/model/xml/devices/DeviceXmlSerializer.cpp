@@ -267,53 +267,10 @@ void readVoices(XmlRowReader& reader, Device& device)
         device.Voices = readEach<TtsVoiceXmlSerializer, ::Model::TtsVoice>(childElements(voices));
 }
 
-void writeSoundMaskChannels(pugi::xml_node element, const Device& device, bool)
-{
-    if (hasEntry(device.ExternalSoundMaskChannels))
-        appendEach<SoundMaskEQXmlSerializer>(element.append_child("soundmask_channels"), device.ExternalSoundMaskChannels);
-}
-
-void readSoundMaskChannels(XmlRowReader& reader, Device& device)
-{
-    if (const pugi::xml_node channels = reader.first("soundmask_channels"))
-        device.ExternalSoundMaskChannels = readEach<SoundMaskEQXmlSerializer, ::Model::SoundMaskEQ>(childElements(channels));
-}
-
 // An extension without a number or a SIP user cannot register, so it is not sent. With none left
 // to send, the wrapper is left out as for a device without extensions: an empty wrapper would read
 // back as an empty list, which the next pass writes as nothing, so the form would not hold still.
 bool canRegister(const ::Model::SipExtension& extension) { return extension.Extension && !X::IsBlank(extension.SipUser); }
-
-bool writesSipExtensions(const Device& device)
-{
-    return hasEntry(device.SipExtensions) && std::any_of(device.SipExtensions->cbegin(), device.SipExtensions->cend(), canRegister);
-}
-
-void writeSipExtensions(pugi::xml_node element, const Device& device, bool)
-{
-    if (!writesSipExtensions(device))
-        return;
-    pugi::xml_node extensions = element.append_child("sip_extensions");
-    for (const auto& extension : *device.SipExtensions)
-        if (canRegister(extension))
-            SipExtensionXmlSerializer(extension).AppendXml(extensions);
-}
-void writeSipExtensionsText(XmlTextElement& element, const Device& device, bool)
-{
-    if (!writesSipExtensions(device))
-        return;
-    XmlTextElement extensions = element.child("sip_extensions");
-    for (const auto& extension : *device.SipExtensions)
-        if (canRegister(extension))
-            SipExtensionXmlSerializer(extension).AppendXmlText(extensions);
-}
-
-void readSipExtensions(XmlRowReader& reader, Device& device)
-{
-    if (const pugi::xml_node extensions = reader.first("sip_extensions"))
-        device.SipExtensions =
-            readEach<SipExtensionXmlSerializer, ::Model::SipExtension>(childrenNamed(extensions, "sip_extension"));
-}
 
 // Each category of the two alert-image dictionaries once, in the order the entries were added:
 // the direction keys first, then the playlist keys not seen yet.
@@ -365,18 +322,6 @@ void readAlertImageEntries(XmlRowReader& reader, Device& device)
         device.AlertImageToDirection = std::move(directions);
     if (!playlists.isEmpty())
         device.AlertImageToPlaylistID = std::move(playlists);
-}
-
-void writeVisScreens(pugi::xml_node element, const Device& device, bool)
-{
-    if (hasEntry(device.VisScreens))
-        appendEach<VisScreenXmlSerializer>(element.append_child("VisScreens"), device.VisScreens);
-}
-
-void readVisScreens(XmlRowReader& reader, Device& device)
-{
-    if (const pugi::xml_node screens = reader.first("VisScreens"))
-        device.VisScreens = readEach<VisScreenXmlSerializer, ::Model::VisScreen>(childrenNamed(screens, "VisScreen"));
 }
 
 // ---- sub-units and addresses ----
@@ -606,23 +551,6 @@ void readEmergencyPaging(XmlRowReader& reader, Device& device)
     device.EmergencyPagingEntryCode = paging ? X::ReadInt(paging, "ButtonEC") : std::nullopt;
 }
 
-// Written also when empty.
-void writeLogicInputs(pugi::xml_node element, const Device& device, bool)
-{
-    if (!device.LogicInputs)
-        return;
-    pugi::xml_node inputs = element.append_child("logic_inputs");
-    for (const auto& input : *device.LogicInputs)
-        LogicInputXmlSerializer(input).AppendXml(inputs);
-}
-
-void readLogicInputs(XmlRowReader& reader, Device& device)
-{
-    if (const pugi::xml_node inputs = reader.first("logic_inputs"))
-        device.LogicInputs =
-            readEach<LogicInputXmlSerializer, ::Model::Devices::LogicInput>(childrenNamed(inputs, "logic_input"));
-}
-
 void writeCoControllers(pugi::xml_node element, const Device& device, bool)
 {
     if (device.CoControllerIPs)
@@ -759,7 +687,6 @@ void readDeepElements(XmlRowReader& reader, Device& device)
 auto identityRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
     return std::tuple{
         attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
@@ -817,13 +744,14 @@ auto identityRows()
 auto partRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
     return std::tuple{
-        hook("soundmask_channels", writeSoundMaskChannels, readSoundMaskChannels),
-        hook("sip_extensions", writeSipExtensions, writeSipExtensionsText, readSipExtensions),
+        wrappedList<SoundMaskEQXmlSerializer>("soundmask_channels", nullptr, &Device::ExternalSoundMaskChannels,
+                                              {.leftOutEmpty = true}),
+        wrappedList<SipExtensionXmlSerializer>("sip_extensions", "sip_extension", &Device::SipExtensions,
+                                               {.writes = canRegister, .leftOutEmpty = true}),
         hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
-        hook("VisScreens", writeVisScreens, readVisScreens),
+        wrappedList<VisScreenXmlSerializer>("VisScreens", "VisScreen", &Device::VisScreens, {.leftOutEmpty = true}),
         writer("DanteModules", writeDanteModules),
         writer("BackupDanteModules", writeBackupDanteModules),
         value("ExternalSourceBus", &Device::ExternalSourceBus),
@@ -857,7 +785,6 @@ auto partRows()
 auto audioRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr XmlRead Never = XmlRead::Never;
     return std::tuple{
         value("MonitorEnabled", &Device::MonitorEnabled),
@@ -893,7 +820,7 @@ auto audioRows()
         value("TemplateID", &Device::ButtonTemplateID),
         value<LanguageCode>("Language", &Device::Language, {.read = WhenRead}),
         hook("EmergencyPaging", writeEmergencyPaging, readEmergencyPaging),
-        hook("logic_inputs", writeLogicInputs, readLogicInputs),
+        wrappedList<LogicInputXmlSerializer>("logic_inputs", "logic_input", &Device::LogicInputs), // also when empty
         list<CobranetTransmitterXmlSerializer>("Transmitter", &Device::Transmitters),
         list<CobranetReceiverXmlSerializer>("Receiver", &Device::Receivers),
         hook("CoControllerIP", writeCoControllers, readCoControllers),

@@ -8,8 +8,6 @@ namespace Model::Serialization {
 
 namespace {
 
-using ::Model::EQBand;
-
 // Written as an integer, read as any real and kept as its whole part when that fits.
 struct WholePart {
     using Value = qint32;
@@ -22,27 +20,16 @@ struct WholePart {
     static QString refusal(const QString& text) { return text; }
 };
 
-const auto& bandRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto table = XmlRowTable<EQBand>::Of(
-        "band",
-        attribute<XmlForms::StrictlyRanged<Types::EQType, 0, 255>>("type", &EQBand::Type, {.read = WhenRead}),
-        attribute("id", &EQBand::ID, {.read = WhenRead}),
-        attribute<WholePart>("center_frequency", &EQBand::CenterFrequency, {.read = WhenRead}),
-        attribute("gain", &EQBand::Gain, {.read = WhenRead}),
-        attribute("bandwidth", &EQBand::Bandwidth, {.read = WhenRead}),
-        attribute<XmlForms::StrictlyRanged<Types::EQClass, 0, 255>>("class", &EQBand::Class, {.read = WhenRead}),
-        attribute("slope", &EQBand::Slope, {.read = WhenRead}));
-    return table;
-}
-
 } // namespace
 
-template <> struct XmlElementRows<::Model::EQBand> {
-    static const auto& table() { return bandRows(); }
-};
-template class XmlElementSerializer<::Model::EQBand, XmlPrinting::AsText>;
-
 } // namespace Model::Serialization
+
+MORV_XML_PRINTED_ELEMENT(::Model::EQBand,
+    "band",
+    attribute<XmlForms::StrictlyRanged<Types::EQType, 0, 255>>("type", &Record::Type, {.read = WhenRead}),
+    attribute("id", &Record::ID, {.read = WhenRead}),
+    attribute<WholePart>("center_frequency", &Record::CenterFrequency, {.read = WhenRead}),
+    attribute("gain", &Record::Gain, {.read = WhenRead}),
+    attribute("bandwidth", &Record::Bandwidth, {.read = WhenRead}),
+    attribute<XmlForms::StrictlyRanged<Types::EQClass, 0, 255>>("class", &Record::Class, {.read = WhenRead}),
+    attribute("slope", &Record::Slope, {.read = WhenRead}));

@@ -1,16 +1,12 @@
 #pragma once
 #include "model/records/IntercomButtonAction.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
 
 namespace Model::Serialization {
 
-// The "ButtonAction" element; which attributes it has depends on the action type.
-class IntercomButtonActionXmlSerializer : public CalderixXmlSerializer<::Model::IntercomButtonAction> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
+extern template class XmlElementSerializer<::Model::IntercomButtonAction>;
 
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-};
+// The "ButtonAction" element; which attributes it has depends on the action type.
+using IntercomButtonActionXmlSerializer = XmlElementSerializer<::Model::IntercomButtonAction>;
 
 } // namespace Model::Serialization

@@ -116,7 +116,6 @@ const auto& runRows()
 {
     using namespace XmlRows;
     using ::Model::Devices::MonitorTestRun;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     constexpr qint64 UintMax = 4294967295LL;
     static const auto table = XmlRowTable<MonitorTestRun>::Of(
         "test",

@@ -46,34 +46,29 @@ void readPoints(XmlRowReader& reader, MonitorTest& test)
         test.ExternalBrantisPoints = std::move(points);
 }
 
-const auto& monitorTestRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead Never = XmlRead::Never;
-    static const auto table = XmlRowTable<MonitorTest>::Of(
-        "montest",
-        reader(nullptr, readDeviceID),
-        attribute("deviceid", &MonitorTest::DeviceID, {.read = Never}),
-        attribute("devid", &MonitorTest::DeviceID, {.read = Never}),
-        attribute("ipaddress", &MonitorTest::IpAddress),
-        attribute("macaddress", &MonitorTest::MacAddress),
-        attribute("devhandle", &MonitorTest::DeviceHandle),
-        attribute("external_points", &MonitorTest::HasExternalMonitorPoints),
-        hook("points", writePoints, readPoints),
-        list<MonitorTestRunXmlSerializer>("test", &MonitorTest::TestRuns));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
 namespace Model::Serialization {
 
-template <> struct XmlElementRows<::Model::Devices::MonitorTest> {
-    static const auto& table() { return Devices::monitorTestRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return XmlElementChecks::unwrapped(element, "montest"); }
-};
-template class XmlElementSerializer<::Model::Devices::MonitorTest>;
+namespace {
+
+constexpr XmlRead Never = XmlRead::Never;
+
+} // namespace
 
 } // namespace Model::Serialization
+
+using namespace Model::Serialization::Devices; // the helpers the rows name
+MORV_XML_ELEMENT_READ(::Model::Devices::MonitorTest, XmlElementChecks::Unwrapped("montest"),
+    "montest",
+    reader(nullptr, readDeviceID),
+    attribute("deviceid", &Record::DeviceID, {.read = Never}),
+    attribute("devid", &Record::DeviceID, {.read = Never}),
+    attribute("ipaddress", &Record::IpAddress),
+    attribute("macaddress", &Record::MacAddress),
+    attribute("devhandle", &Record::DeviceHandle),
+    attribute("external_points", &Record::HasExternalMonitorPoints),
+    hook("points", writePoints, readPoints),
+    list<MonitorTestRunXmlSerializer>("test", &Record::TestRuns));

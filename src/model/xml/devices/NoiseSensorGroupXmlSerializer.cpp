@@ -45,28 +45,27 @@ void readSensors(XmlRowReader& reader, NoiseSensorGroup& group)
         group.Sensors = std::move(sensors);
 }
 
-const auto& groupRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<NoiseSensorGroup>::Of(
-        "SensorGroup",
-        attribute("ID", &NoiseSensorGroup::ID),
-        attribute("DeviceID", &NoiseSensorGroup::OwnerDeviceID),
-        hook("Sensor", writeSensors, readSensors));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
 namespace Model::Serialization {
 
-template <> struct XmlElementRows<::Model::NoiseSensorGroup> {
-    static const auto& table() { return Devices::groupRows(); }
-    // A group without an "ID" is not read at all.
-    static pugi::xml_node readable(pugi::xml_node element) { return element.attribute("ID") ? element : pugi::xml_node(); }
-};
-template class XmlElementSerializer<::Model::NoiseSensorGroup>;
+namespace {
+
+// A group without an "ID" is not read at all.
+pugi::xml_node readableNoiseSensorGroup(pugi::xml_node element)
+{
+    return element.attribute("ID") ? element : pugi::xml_node();
+}
+
+} // namespace
 
 } // namespace Model::Serialization
+
+using namespace Model::Serialization::Devices; // the helpers the rows name
+MORV_XML_ELEMENT_READ(::Model::NoiseSensorGroup, readableNoiseSensorGroup,
+    "SensorGroup",
+    attribute("ID", &Record::ID),
+    attribute("DeviceID", &Record::OwnerDeviceID),
+    hook("Sensor", writeSensors, readSensors));

@@ -36,64 +36,55 @@ template <class Element> void writeActionTo(Element& element, const SipExtension
 void writeAction(pugi::xml_node element, const SipExtension& extension, bool) { writeActionTo(element, extension); }
 void writeActionText(XmlTextElement& element, const SipExtension& extension, bool) { writeActionTo(element, extension); }
 
-const auto& extensionRows()
-{
-    using namespace XmlRows;
-    constexpr XmlWrite Never = XmlWrite::Never;
-    static const auto table = XmlRowTable<SipExtension>::Of(
-        "sip_extension",
-        attribute("id", &SipExtension::ID),
-        attribute<Uint64>("extension", &SipExtension::Extension),
-        attribute("template_id", &SipExtension::TemplateID),
-        attribute("locked", &SipExtension::IsLocked),
-        attribute("hasaction", &SipExtension::HasAction),
-        attribute("allow_outgoing", &SipExtension::AllowOutgoingCalls),
-        attribute("local", &SipExtension::IsLocal),
-        attribute("backup", &SipExtension::IsBackup),
-        attribute("dial_out_actionid", &SipExtension::DialoutActionID),
-        attribute("dial_out_live_actionid", &SipExtension::DialoutLiveActionID),
-        attribute("dial_out_delayed_actionid", &SipExtension::DialoutDelayedActionID),
-        writer(nullptr, writeAction, writeActionText),
-        attribute("actionid", &SipExtension::DefinedActionID, {.write = Never}),
-        attribute("ec", &SipExtension::EntryCodeRange, {.write = Never}),
-        attribute("password", &SipExtension::SipPassword),
-        attribute("user", &SipExtension::SipUser),
-        attribute("authorization_id", &SipExtension::AuthorizationId),
-        attribute("local_sip_ip", &SipExtension::LocalIp),
-        attribute("local_sip_port", &SipExtension::LocalSipPort),
-        attribute("local_rtp_port", &SipExtension::LocalRtpPort),
-        attribute("outbound_proxy", &SipExtension::OutboundProxy),
-        attribute("outbound_proxy_port", &SipExtension::OutboundPort),
-        attribute("proxy", &SipExtension::Proxy),
-        attribute("proxy_port", &SipExtension::ProxyPort),
-        attribute("registration_timeout", &SipExtension::RegistrationTimeoutSeconds),
-        attribute("stun_server", &SipExtension::StunServer),
-        attribute("stun_server_port", &SipExtension::StunServerPort),
-        attribute("domain", &SipExtension::UserDomain),
-        attribute("password_entry_prompt", &SipExtension::PasswordEntryPrompt),
-        attribute("talk_prompt", &SipExtension::TalkPrompt),
-        attribute("goodbye_prompt", &SipExtension::GoodbyePrompt),
-        attribute("event_initiated_prompt", &SipExtension::EventInitiatedPrompt),
-        attribute("incorrect_password_prompt", &SipExtension::IncorrectPasswordPrompt),
-        attribute("waiting_on_host_prompt", &SipExtension::WaitingOnHostPrompt),
-        attribute("cannot_start_announcement_prompt", &SipExtension::CannotStartAnnouncementPrompt),
-        attribute("error_occurred_prompt", &SipExtension::ErrorOccurredPrompt),
-        attribute("password_entry_prompt_id", &SipExtension::PasswordEntryPromptID),
-        attribute("talk_prompt_id", &SipExtension::TalkPromptID),
-        attribute("goodbye_prompt_id", &SipExtension::GoodbyePromptID),
-        attribute("event_initiated_prompt_id", &SipExtension::EventInitiatedPromptID),
-        attribute("incorrect_password_prompt_id", &SipExtension::IncorrectPasswordPromptID),
-        attribute("waiting_on_host_prompt_id", &SipExtension::WaitingOnHostPromptID),
-        attribute("cannot_start_announcement_prompt_id", &SipExtension::CannotStartAnnouncementPromptID),
-        attribute("error_occurred_prompt_id", &SipExtension::ErrorOccurredPromptID));
-    return table;
-}
+constexpr XmlWrite Never = XmlWrite::Never;
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::SipExtension> {
-    static const auto& table() { return extensionRows(); }
-};
-template class XmlElementSerializer<::Model::SipExtension, XmlPrinting::AsText>;
-
 } // namespace Model::Serialization
+
+MORV_XML_PRINTED_ELEMENT(::Model::SipExtension,
+    "sip_extension",
+    attribute("id", &Record::ID),
+    attribute<Uint64>("extension", &Record::Extension),
+    attribute("template_id", &Record::TemplateID),
+    attribute("locked", &Record::IsLocked),
+    attribute("hasaction", &Record::HasAction),
+    attribute("allow_outgoing", &Record::AllowOutgoingCalls),
+    attribute("local", &Record::IsLocal),
+    attribute("backup", &Record::IsBackup),
+    attribute("dial_out_actionid", &Record::DialoutActionID),
+    attribute("dial_out_live_actionid", &Record::DialoutLiveActionID),
+    attribute("dial_out_delayed_actionid", &Record::DialoutDelayedActionID),
+    writer(nullptr, writeAction, writeActionText),
+    attribute("actionid", &Record::DefinedActionID, {.write = Never}),
+    attribute("ec", &Record::EntryCodeRange, {.write = Never}),
+    attribute("password", &Record::SipPassword),
+    attribute("user", &Record::SipUser),
+    attribute("authorization_id", &Record::AuthorizationId),
+    attribute("local_sip_ip", &Record::LocalIp),
+    attribute("local_sip_port", &Record::LocalSipPort),
+    attribute("local_rtp_port", &Record::LocalRtpPort),
+    attribute("outbound_proxy", &Record::OutboundProxy),
+    attribute("outbound_proxy_port", &Record::OutboundPort),
+    attribute("proxy", &Record::Proxy),
+    attribute("proxy_port", &Record::ProxyPort),
+    attribute("registration_timeout", &Record::RegistrationTimeoutSeconds),
+    attribute("stun_server", &Record::StunServer),
+    attribute("stun_server_port", &Record::StunServerPort),
+    attribute("domain", &Record::UserDomain),
+    attribute("password_entry_prompt", &Record::PasswordEntryPrompt),
+    attribute("talk_prompt", &Record::TalkPrompt),
+    attribute("goodbye_prompt", &Record::GoodbyePrompt),
+    attribute("event_initiated_prompt", &Record::EventInitiatedPrompt),
+    attribute("incorrect_password_prompt", &Record::IncorrectPasswordPrompt),
+    attribute("waiting_on_host_prompt", &Record::WaitingOnHostPrompt),
+    attribute("cannot_start_announcement_prompt", &Record::CannotStartAnnouncementPrompt),
+    attribute("error_occurred_prompt", &Record::ErrorOccurredPrompt),
+    attribute("password_entry_prompt_id", &Record::PasswordEntryPromptID),
+    attribute("talk_prompt_id", &Record::TalkPromptID),
+    attribute("goodbye_prompt_id", &Record::GoodbyePromptID),
+    attribute("event_initiated_prompt_id", &Record::EventInitiatedPromptID),
+    attribute("incorrect_password_prompt_id", &Record::IncorrectPasswordPromptID),
+    attribute("waiting_on_host_prompt_id", &Record::WaitingOnHostPromptID),
+    attribute("cannot_start_announcement_prompt_id", &Record::CannotStartAnnouncementPromptID),
+    attribute("error_occurred_prompt_id", &Record::ErrorOccurredPromptID));

@@ -1,17 +1,13 @@
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
-#include "model/xml/common/XmlElementRegistration.h"
-#include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlReadError.h"
+#include "model/xml/devices/EQAttributes.h"
 
 namespace Model::Serialization {
 
-using A = XmlAttributes;
-using X = XmlValues;
-
 namespace {
 
-// The generator's own attributes; the EQ serializer writes and reads the others.
+using ::Model::SoundMaskEQ;
+
 struct RampEnd {
     using Value = DateTime;
     static void write(pugi::xml_node node, const char* name, const DateTime& value)
@@ -26,93 +22,52 @@ struct NoiseType : XmlForms::Name<Types::NoiseTypes> {
     static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a noise type").arg(text); }
 };
 
-QString describe(const ::Model::SoundMaskEQ&) { return QStringLiteral("the sound-masking `EQ`"); }
+QString describe(const SoundMaskEQ&) { return QStringLiteral("the sound-masking `EQ`"); }
 
-// Read only: the attributes are written into the EQ's element, after its "gain".
-const auto& generatorRows()
+void writeMark(pugi::xml_node element, const SoundMaskEQ&, bool) { element.append_attribute("soundmask").set_value("true"); }
+
+// The generator's own attributes, written after "gain" and read after the bands.
+auto generatorAttributes()
 {
     using namespace XmlRows;
-    using ::Model::SoundMaskEQ;
-    constexpr XmlWrite Never = XmlWrite::Never;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto table = XmlRowTable<SoundMaskEQ>::Of(
-        "EQ", describe,
-        attribute("description", &SoundMaskEQ::Description, {.write = Never, .read = WhenRead}),
-        attribute("id", &SoundMaskEQ::Index, {.write = Never, .read = WhenRead, .strict = true}),
-        attribute<RampEnd>("gain_ramp_end", &SoundMaskEQ::GainRampEnd, {.write = Never, .read = WhenRead, .strict = true}),
-        attribute<NoiseType>("noise_type", &SoundMaskEQ::NoiseType, {.write = Never, .read = WhenRead, .strict = true}));
+    return std::tuple{
+        attribute("id", &SoundMaskEQ::Index, {.read = WhenRead, .strict = true}),
+        writer("soundmask", writeMark),
+        attribute("description", &SoundMaskEQ::Description, {.write = WhenNotBlank, .read = WhenRead}),
+        attribute<RampEnd>("gain_ramp_end", &SoundMaskEQ::GainRampEnd, {.read = WhenRead, .strict = true}),
+        attribute<NoiseType>("noise_type", &SoundMaskEQ::NoiseType, {.read = WhenRead, .strict = true}),
+    };
+}
+
+const auto& writtenRows()
+{
+    static const auto table = Devices::EQAttributes::Table<SoundMaskEQ>(generatorAttributes());
+    return table;
+}
+
+// Read with the description first, so that a refused value leaves it read.
+const auto& generatorRows()
+{
+    static const auto table = [] {
+        const auto rows = generatorAttributes();
+        return XmlRowTable<SoundMaskEQ>::Of("EQ", describe, std::get<2>(rows), std::get<0>(rows), std::get<3>(rows),
+                                            std::get<4>(rows));
+    }();
     return table;
 }
 
 } // namespace
 
-SoundMaskEQXmlSerializer::SoundMaskEQXmlSerializer(::Model::SoundMaskEQ& model) : CalderixXmlSerializer(model)
-{
-    GenerateEQ();
-}
-
-SoundMaskEQXmlSerializer::SoundMaskEQXmlSerializer(const ::Model::SoundMaskEQ& model) : CalderixXmlSerializer(model)
-{
-    GenerateEQ();
-}
-
-void SoundMaskEQXmlSerializer::GenerateEQ()
-{
-    const auto& source = model();
-    m_eq.DeviceID = source.DeviceID;
-    m_eq.ZoneID = source.ZoneID;
-    m_eq.Bands = source.Bands;
-    m_eq.Gain = source.Gain;
-    m_eq.Bypass = source.Bypass;
-    m_eq.Tag = source.Tag;
-    m_eq.DeviceHandle = source.DeviceHandle;
-    m_eq.IP = source.IP;
-    m_eq.MacAddress = source.MacAddress;
-}
-
-void SoundMaskEQXmlSerializer::ParseEQ()
-{
-    auto& target = model();
-    target.DeviceID = m_eq.DeviceID;
-    target.ZoneID = m_eq.ZoneID;
-    target.Bands = m_eq.Bands;
-    target.Gain = m_eq.Gain;
-    target.Bypass = m_eq.Bypass;
-    target.Tag = m_eq.Tag;
-    target.DeviceHandle = m_eq.DeviceHandle;
-    target.IP = m_eq.IP;
-    target.MacAddress = m_eq.MacAddress;
-}
-
-pugi::xml_node SoundMaskEQXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& eq = model();
-    pugi::xml_node element = m_eqSerializer.AppendXml(parent);
-    // The generator's attributes follow "gain", ahead of the "band" children.
-    auto insert = [&element, after = element.attribute("gain")](const char* name, const QString& value) mutable {
-        after = element.insert_attribute_after(name, after);
-        X::SetAttributeText(element, after, value);
-    };
-    if (eq.Index)
-        insert("id", QString::number(*eq.Index));
-    insert("soundmask", QStringLiteral("true"));
-    if (!X::IsBlank(eq.Description))
-        insert("description", *eq.Description);
-    if (eq.GainRampEnd)
-        insert("gain_ramp_end", X::DateText(*eq.GainRampEnd, X::DateForm::Invariant, element, "gain_ramp_end"));
-    if (eq.NoiseType)
-        insert("noise_type", Types::enumToString(*eq.NoiseType));
-    return element;
-}
-
-void SoundMaskEQXmlSerializer::LoadXml(pugi::xml_node given)
-{
-    m_eqSerializer.LoadXml(given);
-    ParseEQ();
-    const pugi::xml_node element = XmlElementChecks::unwrapped(given, "EQ");
-    if (!element)
-        return;
-    generatorRows().Read(element, model());
-}
-
 } // namespace Model::Serialization
+
+template <> struct Model::Serialization::XmlElementRows<::Model::SoundMaskEQ> {
+    static const auto& table() { return writtenRows(); }
+    static void read(pugi::xml_node given, ::Model::SoundMaskEQ& eq)
+    {
+        if (const pugi::xml_node element = XmlElementChecks::unwrapped(given, "EQ")) {
+            Devices::EQAttributes::Rows<::Model::SoundMaskEQ>().Read(element, eq);
+            generatorRows().Read(element, eq);
+        }
+    }
+};
+template class Model::Serialization::XmlElementSerializer<::Model::SoundMaskEQ>;

@@ -48,29 +48,18 @@ void readAlertImages(XmlRowReader& reader, VisScreen& screen)
     }
 }
 
-const auto& screenRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto table = XmlRowTable<VisScreen>::Of(
-        "VisScreen",
-        attribute("SignID", &VisScreen::SignID),
-        attribute("ZoneID", &VisScreen::ZoneID),
-        attribute("DisplayID", &VisScreen::DisplayID),
-        attribute("Top", &VisScreen::Top, {.read = WhenRead}),
-        attribute("Left", &VisScreen::Left, {.read = WhenRead}),
-        attribute("Width", &VisScreen::Width, {.read = WhenRead}),
-        attribute("Height", &VisScreen::Height, {.read = WhenRead}),
-        list<VisScreenMessageXmlSerializer>("VisScreenMessage", &VisScreen::Messages),
-        hook("AlertImageEntry", writeAlertImages, readAlertImages));
-    return table;
-}
-
 } // namespace
 
-template <> struct XmlElementRows<::Model::VisScreen> {
-    static const auto& table() { return screenRows(); }
-};
-template class XmlElementSerializer<::Model::VisScreen>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT(::Model::VisScreen,
+    "VisScreen",
+    attribute("SignID", &Record::SignID),
+    attribute("ZoneID", &Record::ZoneID),
+    attribute("DisplayID", &Record::DisplayID),
+    attribute("Top", &Record::Top, {.read = WhenRead}),
+    attribute("Left", &Record::Left, {.read = WhenRead}),
+    attribute("Width", &Record::Width, {.read = WhenRead}),
+    attribute("Height", &Record::Height, {.read = WhenRead}),
+    list<VisScreenMessageXmlSerializer>("VisScreenMessage", &Record::Messages),
+    hook("AlertImageEntry", writeAlertImages, readAlertImages));

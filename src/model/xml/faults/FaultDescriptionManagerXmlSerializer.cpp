@@ -99,10 +99,6 @@ const auto& managerRows()
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::FaultDescriptionManager> {
-    static const auto& table() { return managerRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return element; } // a null one reads nothing
-};
-template class XmlElementSerializer<::Model::FaultDescriptionManager>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT_OF_READ(::Model::FaultDescriptionManager, Model::Serialization::managerRows(), Model::Serialization::XmlElementChecks::Present());

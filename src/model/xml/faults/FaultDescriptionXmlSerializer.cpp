@@ -40,10 +40,6 @@ const auto& descriptionRows()
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::FaultDescription> {
-    static const auto& table() { return descriptionRows(); }
-    static pugi::xml_node readable(pugi::xml_node element) { return element; } // a null one reads nothing
-};
-template class XmlElementSerializer<::Model::FaultDescription>;
-
 } // namespace Model::Serialization
+
+MORV_XML_ELEMENT_OF_READ(::Model::FaultDescription, Model::Serialization::descriptionRows(), Model::Serialization::XmlElementChecks::Present());

@@ -13,28 +13,18 @@ namespace Model::Serialization {
 
 namespace {
 
-using ::Model::FaultTriggerKey;
+using XmlForms::OrAny;
 
-const auto& triggerRows()
-{
-    using namespace XmlRows;
-    using XmlForms::OrAny;
-    constexpr XmlWrite Always = XmlWrite::Always;
-    static const auto table = XmlRowTable<FaultTriggerKey>::Of(
-        "trigger",
-        attribute<OrAny<FaultFileDeviceID>>("deviceId", &FaultTriggerKey::DeviceID, {.write = Always}),
-        attribute<OrAny<XmlForms::Int>>("faultNumber", &FaultTriggerKey::FaultNumber, {.write = Always}),
-        attribute<OrAny<XmlForms::Int>>("faultType", &FaultTriggerKey::FaultType, {.write = Always}),
-        attribute<OrAny<XmlForms::Name<Types::DeviceTypes>>>("deviceFaultType", &FaultTriggerKey::DeviceFaultType,
-                                                             {.write = Always}));
-    return table;
-}
+constexpr XmlWrite Always = XmlWrite::Always;
 
 } // namespace
 
-template <> struct XmlElementRows<::Model::FaultTriggerKey> {
-    static const auto& table() { return triggerRows(); }
-};
-template class XmlElementSerializer<::Model::FaultTriggerKey, XmlPrinting::AsText>;
-
 } // namespace Model::Serialization
+
+MORV_XML_PRINTED_ELEMENT(::Model::FaultTriggerKey,
+    "trigger",
+    attribute<OrAny<FaultFileDeviceID>>("deviceId", &Record::DeviceID, {.write = Always}),
+    attribute<OrAny<XmlForms::Int>>("faultNumber", &Record::FaultNumber, {.write = Always}),
+    attribute<OrAny<XmlForms::Int>>("faultType", &Record::FaultType, {.write = Always}),
+    attribute<OrAny<XmlForms::Name<Types::DeviceTypes>>>("deviceFaultType", &Record::DeviceFaultType,
+                                                         {.write = Always}));

@@ -4,29 +4,9 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
-namespace Model::Serialization {
-
-namespace {
-
-using ::Model::LanguageEntry;
-
-const auto& languageEntryRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<LanguageEntry>::Of(
-        "Language",
-        attribute("Desc", &LanguageEntry::Description, {.read = XmlRead::WhenRead}),
-        attribute("LangCode", &LanguageEntry::LanguageCode, {.read = XmlRead::WhenRead}),
-        attribute("QIV_Code", &LanguageEntry::QIVCode, {.read = XmlRead::WhenRead, .strict = true}),
-        attribute<XmlForms::SchemaBool>("voskel_enabled", &LanguageEntry::VOSKELEnabled, {.strict = true}));
-    return table;
-}
-
-} // namespace
-
-template <> struct XmlElementRows<::Model::LanguageEntry> {
-    static const auto& table() { return languageEntryRows(); }
-};
-template class XmlElementSerializer<::Model::LanguageEntry>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT(::Model::LanguageEntry,
+    "Language",
+    attribute("Desc", &Record::Description, {.read = XmlRead::WhenRead}),
+    attribute("LangCode", &Record::LanguageCode, {.read = XmlRead::WhenRead}),
+    attribute("QIV_Code", &Record::QIVCode, {.read = XmlRead::WhenRead, .strict = true}),
+    attribute<XmlForms::SchemaBool>("voskel_enabled", &Record::VOSKELEnabled, {.strict = true}));

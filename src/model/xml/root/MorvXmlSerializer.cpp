@@ -30,6 +30,7 @@
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlTreeSteps.h"
@@ -1065,21 +1066,35 @@ void MorvXmlSerializer::loadMicPasswords(pugi::xml_node element)
     model().MicPasswords = std::move(read);
 }
 
+namespace {
+
+bool hasItems(const auto& list) { return list && !list->isEmpty(); }
+
+// A day is written when it has something to play.
+bool writesDay(const ::Model::ToneSchedules::DaySchedule& day)
+{
+    return hasItems(day.DayTemplates) || hasItems(day.Tones) || hasItems(day.ToneEvents);
+}
+
+// "schedule_data": both children always; a child that is read replaces its list.
+const auto& toneScheduleRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Morv>::Of(
+        "schedule_data",
+        wrappedList<ToneSchedules::ToneTemplateXmlSerializer>("tone_templates", "tone_template", &Morv::ToneTemplates,
+                                                              {.always = true}),
+        wrappedList<ToneSchedules::DayScheduleXmlSerializer>("day_schedules", "day", &Morv::ToneScheduleDays,
+                                                             {.always = true, .writes = writesDay}));
+    return table;
+}
+
+} // namespace
+
 pugi::xml_document MorvXmlSerializer::BuildToneScheduleXML() const
 {
-    const auto& morv = model();
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child("schedule_data");
-    pugi::xml_node templates = root.append_child("tone_templates");
-    if (morv.ToneTemplates)
-        for (const auto& toneTemplate : *morv.ToneTemplates)
-            ToneSchedules::ToneTemplateXmlSerializer::AppendXml(templates, toneTemplate);
-    pugi::xml_node days = root.append_child("day_schedules");
-    const auto hasItems = [](const auto& list) { return list && !list->isEmpty(); };
-    if (morv.ToneScheduleDays)
-        for (const auto& day : *morv.ToneScheduleDays)
-            if (hasItems(day.DayTemplates) || hasItems(day.Tones) || hasItems(day.ToneEvents))
-                ToneSchedules::DayScheduleXmlSerializer::AppendXml(days, day);
+    toneScheduleRows().Append(document, model());
     return document;
 }
 
@@ -1090,25 +1105,10 @@ void MorvXmlSerializer::LoadToneScheduleXML(QByteArrayView text)
 
 void MorvXmlSerializer::loadToneSchedule(pugi::xml_node element)
 {
-    if (std::strcmp(element.name(), "schedule_data") != 0)
-        throw ArgumentError(QStringLiteral("Incorrect node"), QStringLiteral("el"));
-    auto& morv = model();
-    std::optional<QList<::Model::ToneSchedules::ToneTemplate>> templates;
-    if (const pugi::xml_node section = element.child("tone_templates")) {
-        templates.emplace();
-        for (const pugi::xml_node child : section.children("tone_template"))
-            ToneSchedules::ToneTemplateXmlSerializer::LoadXml(templates->emplace_back(), child);
-    }
-    std::optional<QList<::Model::ToneSchedules::DaySchedule>> days;
-    if (const pugi::xml_node section = element.child("day_schedules")) {
-        days.emplace();
-        for (const pugi::xml_node child : section.children("day"))
-            ToneSchedules::DayScheduleXmlSerializer::LoadXml(days->emplace_back(), child);
-    }
-    if (templates)
-        morv.ToneTemplates = std::move(templates);
-    if (days)
-        morv.ToneScheduleDays = std::move(days);
+    // Read into a copy, so that a refused day leaves the templates as they were too.
+    Morv read = model();
+    toneScheduleRows().Read(XmlElementChecks::named(element, "schedule_data", "Incorrect node"), read);
+    model() = std::move(read);
 }
 
 } // namespace Model::Serialization

@@ -43,34 +43,16 @@ void readToneEvents(XmlRowReader& reader, DaySchedule& daySchedule)
     daySchedule.ToneEvents = std::move(events);
 }
 
-const auto& dayScheduleRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<DaySchedule>::Of(
-        "day",
-        attribute<XmlForms::InvariantDate>("date", &DaySchedule::Date, {.read = XmlRead::WhenRead}),
-        items<DayTemplateXmlSerializer>("day_template", &DaySchedule::DayTemplates,
-                                        [](const TS::DayTemplate& t) { return qint64(t.TemplateID); }),
-        items<ToneXmlSerializer>("tone", &DaySchedule::Tones, [](const TS::Tone& t) { return qint64(t.ID); }),
-        hook("tone_events", writeToneEvents, readToneEvents));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::ToneSchedules
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::ToneSchedules::DaySchedule> {
-    static const auto& table() { return ToneSchedules::dayScheduleRows(); }
-    // An element of another name is refused.
-    static pugi::xml_node readable(pugi::xml_node element)
-    {
-        ToneSchedules::ToneScheduleXml::CheckName(element, "day");
-        return element;
-    }
-};
-template class XmlElementSerializer<::Model::ToneSchedules::DaySchedule>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::ToneSchedules; // the helpers the rows name
+// An element of another name is refused.
+MORV_XML_ELEMENT_READ(::Model::ToneSchedules::DaySchedule, ToneSchedules::ToneScheduleXml::Expecting("day"),
+    "day",
+    attribute<XmlForms::InvariantDate>("date", &Record::Date, {.read = XmlRead::WhenRead}),
+    items<DayTemplateXmlSerializer>("day_template", &Record::DayTemplates,
+                                    [](const TS::DayTemplate& t) { return qint64(t.TemplateID); }),
+    items<ToneXmlSerializer>("tone", &Record::Tones, [](const TS::Tone& t) { return qint64(t.ID); }),
+    hook("tone_events", writeToneEvents, readToneEvents));

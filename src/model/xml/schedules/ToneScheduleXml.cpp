@@ -1,17 +1,10 @@
 #include "model/xml/schedules/ToneScheduleXml.h"
 
 #include "model/xml/common/ArgumentError.h"
-#include "model/xml/common/XmlValues.h"
 
 #include <cstring>
 
 namespace Model::Serialization::ToneSchedules {
-
-void ToneScheduleXml::SetOptionalInt(pugi::xml_node element, const char* name, const std::optional<qint32>& value)
-{
-    if (value)
-        XmlValues::SetAttribute(element, name, QString::number(*value));
-}
 
 void ToneScheduleXml::CheckName(pugi::xml_node element, const char* expected)
 {

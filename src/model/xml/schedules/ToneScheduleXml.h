@@ -8,10 +8,17 @@ namespace Model::Serialization::ToneSchedules {
 // Pieces shared by the tone-schedule elements.
 class ToneScheduleXml {
 public:
-    // The decimal attribute, only when the value is set.
-    static void SetOptionalInt(pugi::xml_node element, const char* name, const std::optional<qint32>& value);
     // Raises the argument error for parameter "el" when the element has another name.
     static void CheckName(pugi::xml_node element, const char* expected);
+    // The same as an element's registration names it: the element, once its name is checked.
+    struct Expecting {
+        const char* name;
+        pugi::xml_node operator()(pugi::xml_node element) const
+        {
+            CheckName(element, name);
+            return element;
+        }
+    };
 };
 
 } // namespace Model::Serialization::ToneSchedules

@@ -6,38 +6,13 @@
 
 #include <cstring>
 
-namespace Model::Serialization::ToneSchedules {
-
-namespace {
-
-using ::Model::ToneSchedules::Tone;
-
-const auto& toneRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<Tone>::Of(
-        "tone",
-        attribute("id", &Tone::ID),
-        attribute("enabled", &Tone::IsEnabled, {.read = XmlRead::WhenRead}),
-        attribute("name", &Tone::Name),
-        attribute("take_id", &Tone::TakeID, {.read = XmlRead::WhenRead}),
-        attribute("chime_id", &Tone::ChimeID, {.read = XmlRead::WhenRead}),
-        attribute("zone_group_id", &Tone::ZoneGroupID, {.read = XmlRead::WhenRead}),
-        attribute<XmlForms::TimeSpanText>("time", &Tone::Time, {.read = XmlRead::WhenRead}));
-    return table;
-}
-
-} // namespace
-
-} // namespace Model::Serialization::ToneSchedules
-
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::ToneSchedules::Tone> {
-    static const auto& table() { return ToneSchedules::toneRows(); }
-    // Another element is not a tone, and leaves the record as it was.
-    static pugi::xml_node readable(pugi::xml_node element) { return std::strcmp(element.name(), "tone") == 0 ? element : pugi::xml_node(); }
-};
-template class XmlElementSerializer<::Model::ToneSchedules::Tone>;
-
-} // namespace Model::Serialization
+// Another element is not a tone, and leaves the record as it was.
+MORV_XML_ELEMENT_READ(::Model::ToneSchedules::Tone, XmlElementChecks::OnlyNamed("tone"),
+    "tone",
+    attribute("id", &Record::ID),
+    attribute("enabled", &Record::IsEnabled, {.read = XmlRead::WhenRead}),
+    attribute("name", &Record::Name),
+    attribute("take_id", &Record::TakeID, {.read = XmlRead::WhenRead}),
+    attribute("chime_id", &Record::ChimeID, {.read = XmlRead::WhenRead}),
+    attribute("zone_group_id", &Record::ZoneGroupID, {.read = XmlRead::WhenRead}),
+    attribute<XmlForms::TimeSpanText>("time", &Record::Time, {.read = XmlRead::WhenRead}));

@@ -36,7 +36,6 @@ const auto& nodeRows()
 {
     using namespace XmlRows;
     constexpr XmlWrite Never = XmlWrite::Never;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     using Node = TelephoneTemplateNode;
     static const auto table = XmlRowTable<Node>::Of(
         "template_node",

@@ -21,33 +21,19 @@ void readScrollBox(XmlRowReader& reader, MicM33Button& button)
         MicM33ScrollBoxXmlSerializer(button.ScrollBox.emplace()).LoadXml(box);
 }
 
-const auto& buttonRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    static const auto table = XmlRowTable<MicM33Button>::Of(
-        "button",
-        attribute("id", &MicM33Button::ID, {.otherwise = -1}),
-        text<XmlForms::Bool>("logout", &MicM33Button::IsLogout, {.read = WhenRead}),
-        text("caption1", &MicM33Button::Caption1, {.read = WhenRead}),
-        text("caption2", &MicM33Button::Caption2, {.read = WhenRead}),
-        childAttribute("bg_color", "id", &MicM33Button::BackgroundColorID, {.read = WhenRead}),
-        childAttribute("text_color", "id", &MicM33Button::TextColorID, {.read = WhenRead}),
-        childAttribute("button_action", "id", &MicM33Button::ButtonActionID, {.read = WhenRead}),
-        attribute("entry_code", &MicM33Button::EntryCode, {.read = WhenRead}),
-        hook("scroll_box", writeScrollBox, readScrollBox));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::MicTemplates
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::MicTemplates::MicM33Button> {
-    static const auto& table() { return MicTemplates::buttonRows(); }
-};
-template class XmlElementSerializer<::Model::MicTemplates::MicM33Button>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::MicTemplates; // the helpers the rows name
+MORV_XML_ELEMENT(::Model::MicTemplates::MicM33Button,
+    "button",
+    attribute("id", &Record::ID, {.otherwise = -1}),
+    text<XmlForms::Bool>("logout", &Record::IsLogout, {.read = WhenRead}),
+    text("caption1", &Record::Caption1, {.read = WhenRead}),
+    text("caption2", &Record::Caption2, {.read = WhenRead}),
+    childAttribute("bg_color", "id", &Record::BackgroundColorID, {.read = WhenRead}),
+    childAttribute("text_color", "id", &Record::TextColorID, {.read = WhenRead}),
+    childAttribute("button_action", "id", &Record::ButtonActionID, {.read = WhenRead}),
+    attribute("entry_code", &Record::EntryCode, {.read = WhenRead}),
+    hook("scroll_box", writeScrollBox, readScrollBox));

@@ -13,7 +13,6 @@ using ::Model::MicTemplates::MicM33Template;
 const auto& templateRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     using T = MicM33Template;
     static const auto table = XmlRowTable<T>::Of(
         "mic_template",

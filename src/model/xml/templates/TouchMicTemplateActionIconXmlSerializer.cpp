@@ -10,8 +10,6 @@ namespace Model::Serialization::MicTemplates {
 
 namespace {
 
-using ::Model::MicTemplates::TouchMicTemplateActionIcon;
-
 // A refresh interval the stations take: an unsigned number of at most 16 bits.
 struct Milliseconds : XmlForms::Int {
     static void write(pugi::xml_node node, const char* name, qint32 value)
@@ -26,33 +24,20 @@ struct Milliseconds : XmlForms::Int {
     }
 };
 
-const auto& iconRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<TouchMicTemplateActionIcon>::Of(
-        "icon",
-        attribute("type", &TouchMicTemplateActionIcon::IconType, {.read = XmlRead::WhenRead}),
-        attribute("caption", &TouchMicTemplateActionIcon::Caption, {.read = XmlRead::WhenRead}),
-        attribute<Milliseconds>("refresh_ms", &TouchMicTemplateActionIcon::RefreshMs, {.read = XmlRead::WhenRead}),
-        attribute("target_url", &TouchMicTemplateActionIcon::TargetUrl, {.read = XmlRead::WhenRead}),
-        attribute("width", &TouchMicTemplateActionIcon::Width, {.read = XmlRead::WhenRead}),
-        attribute("height", &TouchMicTemplateActionIcon::Height, {.read = XmlRead::WhenRead}),
-        attribute("action_id", &TouchMicTemplateActionIcon::ActionID, {.read = XmlRead::WhenRead}),
-        attribute("icon_url", &TouchMicTemplateActionIcon::IconUrl),
-        attribute("text_color", &TouchMicTemplateActionIcon::IconTextColor),
-        attribute("zone_id", &TouchMicTemplateActionIcon::ZoneId));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::MicTemplates
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::MicTemplates::TouchMicTemplateActionIcon> {
-    static const auto& table() { return MicTemplates::iconRows(); }
-};
-template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::MicTemplates; // the helpers the rows name
+MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplateActionIcon,
+    "icon",
+    attribute("type", &Record::IconType, {.read = XmlRead::WhenRead}),
+    attribute("caption", &Record::Caption, {.read = XmlRead::WhenRead}),
+    attribute<Milliseconds>("refresh_ms", &Record::RefreshMs, {.read = XmlRead::WhenRead}),
+    attribute("target_url", &Record::TargetUrl, {.read = XmlRead::WhenRead}),
+    attribute("width", &Record::Width, {.read = XmlRead::WhenRead}),
+    attribute("height", &Record::Height, {.read = XmlRead::WhenRead}),
+    attribute("action_id", &Record::ActionID, {.read = XmlRead::WhenRead}),
+    attribute("icon_url", &Record::IconUrl),
+    attribute("text_color", &Record::IconTextColor),
+    attribute("zone_id", &Record::ZoneId));

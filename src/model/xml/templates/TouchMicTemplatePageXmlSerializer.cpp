@@ -71,34 +71,19 @@ void readObjects(XmlRowReader& reader, MT::TouchMicTemplatePage& page)
     sorter.store(page);
 }
 
-const auto& pageRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    using P = MT::TouchMicTemplatePage;
-    static const auto table = XmlRowTable<P>::Of(
-        "template_page",
-        attribute("type", &P::PageTypeName, {.read = WhenRead}),
-        attribute("number", &P::PageNumber, {.read = WhenRead}),
-        attribute("width", &P::Width, {.read = WhenRead}),
-        attribute("height", &P::Height, {.read = WhenRead}),
-        attribute("background_image_name", &P::BackgroundImageName),
-        attribute("vertical_background_image_name", &P::VerticalBackgroundImageName),
-        attribute("picker_id", &P::PickerId),
-        attribute("data_entry_id", &P::DataEntryId),
-        hook("objects", writeObjects, readObjects));
-    return table;
-}
-
 } // namespace
 
 } // namespace Model::Serialization::MicTemplates
 
-namespace Model::Serialization {
-
-template <> struct XmlElementRows<::Model::MicTemplates::TouchMicTemplatePage> {
-    static const auto& table() { return MicTemplates::pageRows(); }
-};
-template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplatePage>;
-
-} // namespace Model::Serialization
+using namespace Model::Serialization::MicTemplates; // the helpers the rows name
+MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplatePage,
+    "template_page",
+    attribute("type", &Record::PageTypeName, {.read = WhenRead}),
+    attribute("number", &Record::PageNumber, {.read = WhenRead}),
+    attribute("width", &Record::Width, {.read = WhenRead}),
+    attribute("height", &Record::Height, {.read = WhenRead}),
+    attribute("background_image_name", &Record::BackgroundImageName),
+    attribute("vertical_background_image_name", &Record::VerticalBackgroundImageName),
+    attribute("picker_id", &Record::PickerId),
+    attribute("data_entry_id", &Record::DataEntryId),
+    hook("objects", writeObjects, readObjects));

@@ -5,7 +5,6 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRowTable.h"
 
-
 namespace Model::Serialization::MicTemplates {
 
 namespace {
@@ -47,8 +46,6 @@ void readAlternates(XmlRowReader& reader, TouchMicTemplate& touchTemplate)
 const auto& templateRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
-    constexpr XmlWrite WhenNotBlank = XmlWrite::WhenNotBlank;
     using T = TouchMicTemplate;
     static const auto table = XmlRowTable<T>::Of(
         "mic_template_M61",

@@ -15,7 +15,6 @@ QString aZonePicker(const TouchMicTemplateZonePicker&) { return QStringLiteral("
 const auto& ownRows()
 {
     using namespace XmlRows;
-    constexpr XmlRead WhenRead = XmlRead::WhenRead;
     using P = TouchMicTemplateZonePicker;
     using XmlForms::BadPiece;
     static const auto table = XmlRowTable<P>::Of(

@@ -1,8 +1,9 @@
 // The row writer and reader on a record of their own: the write rules, reading in any order, the
-// first of repeated names, nested records and the error texts.
+// first of repeated names, nested records, conditions and the error texts.
 #include "model/records/Level.h"
 #include "model/records/Record.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlConditionalRow.h"
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "support/XmlTestText.h"
@@ -247,6 +248,63 @@ TEST(XmlRowTable, ListRowsReadWhatIsThere)
     } catch (const XmlReadError& error) {
         EXPECT_EQ(error.message().toStdString(), "attribute `ids` of `shelf`: 'x' is not an integer");
     }
+}
+
+// Rows written under a condition, and wrapped lists that are written always, without some items
+// or not at all when no item is left.
+namespace {
+
+struct Case {
+    bool Open = false;
+    std::optional<qint32> Size;
+    std::optional<QList<Book>> Always;
+    std::optional<QList<Book>> Some;
+};
+
+bool isOpen(const Case& c) { return c.Open; }
+bool evenBook(const Book& book) { return book.ID % 2 == 0; }
+
+const auto& caseRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Case>::Of(
+        "case",
+        attribute("open", &Case::Open),
+        when(isOpen, attribute("size", &Case::Size)),
+        wrappedList<BookSerializer>("always", "book", &Case::Always, {.always = true}),
+        wrappedList<BookSerializer>("some", "book", &Case::Some, {.writes = evenBook, .leftOutEmpty = true}));
+    return table;
+}
+
+std::string written(const Case& c)
+{
+    pugi::xml_document document;
+    caseRows().Append(document, c);
+    return XmlTest::text(document);
+}
+
+} // namespace
+
+TEST(XmlRowTable, ConditionsAndWrappedListRulesShapeWhatIsWritten)
+{
+    Case closed;
+    closed.Size = 4;
+    closed.Some = QList<Book>{{1}, {3}}; // no even book: no child
+    EXPECT_EQ(written(closed), R"(<case open="False"><always/></case>)");
+
+    Case open = closed;
+    open.Open = true;
+    open.Always = QList<Book>{{1}};
+    open.Some = QList<Book>{{1}, {2}, {4}};
+    EXPECT_EQ(written(open), R"(<case open="True" size="4"><always><book id="1"/></always><some><book id="2"/><book id="4"/></some></case>)");
+
+    // Read whatever the condition: a closed case's size is read too.
+    const auto document = XmlTest::parse(R"(<case open="False" size="7"><some><book id="3"/></some></case>)");
+    Case back;
+    caseRows().Read(document.document_element(), back);
+    EXPECT_EQ(back.Size, 7);
+    EXPECT_FALSE(back.Always);
+    EXPECT_EQ(idsOf(back.Some), (QList<qint32>{3}));
 }
 
 namespace {
