@@ -109,6 +109,7 @@ public:
 private:
     friend class MorvRecordReader;
     friend class MorvRecordWriter;
+    friend struct RootLists;
     Types::SoundcardTypes m_SoundcardType{};
     bool m_soundcardTypeKnown = false;
 
