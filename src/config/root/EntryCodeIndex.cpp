@@ -105,7 +105,7 @@ void EntryCodeIndex::enter(const std::shared_ptr<MorvAction>& action, bool watch
     if (watch) {
         const MorvAction* watched = action.get();
         taken.Watch = QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_context, [this, watched](const QString& name) {
-            if (name == QLatin1String("EntryCode") || name == QLatin1String("EndEntryCode"))
+            if (name == MorvAction::EntryCodeProperty || name == MorvAction::EndEntryCodeProperty)
                 retake(watched);
         });
     }
