@@ -85,16 +85,21 @@ TEST(EntryCodeIndexTest, ActionsNumberedOneAfterAnotherTakeTheCodesInTurnAndProm
 constexpr qint32 kLargest = std::numeric_limits<qint32>::max();
 constexpr qint32 kNone = MorvNumbering::NoEntryCode;
 
+/// Whether a run of a million codes is one entry of an index: false at once where the index counts
+/// code by code (and would not end for a run to the largest code).
+bool holdsALongRunAsOne(Morv& root, EntryCodeIndex& index)
+{
+    coded(root, 1, 1'000'000);
+    return index.InUse(500'000) && index.InUse(1'000'000) && index.HeldRuns() == 1;
+}
+
 // The codes in use are held as runs, whatever their length: a run of a million codes, or one that
 // ends at the largest code, is one entry of the index, not one per code.
 TEST(EntryCodeIndexTest, LongRunsAreHeldAsRunsNotCodeByCode)
 {
     Morv root;
     EntryCodeIndex index(root.ActionList());
-    coded(root, 1, 1'000'000);
-    EXPECT_TRUE(index.InUse(500'000));
-    // Fails at once where the index counts code by code (and would not end for the run below).
-    ASSERT_LE(index.HeldRuns(), 1);
+    ASSERT_TRUE(holdsALongRunAsOne(root, index));
     coded(root, 2'000'000, kLargest);
     EXPECT_TRUE(index.InUse(kLargest));
     EXPECT_FALSE(index.InUse(1'999'999));
@@ -195,12 +200,9 @@ TEST(EntryCodeIndexTest, RunsAndRangesGiveTheFirstFreeCodeAtEveryEdge)
 TEST(EntryCodeIndexTest, ALoadedRunToTheLargestCodeLeavesTheCodesBeforeIt)
 {
     {
-        // The guard: fails at once where the index counts code by code.
         Morv root;
         EntryCodeIndex index(root.ActionList());
-        coded(root, 1, 1'000'000);
-        ASSERT_TRUE(index.InUse(1'000'000));
-        ASSERT_LE(index.HeldRuns(), 1);
+        ASSERT_TRUE(holdsALongRunAsOne(root, index)) << "the load below would not end";
     }
     const auto record = Model::Json::Read<Model::Morv>(QByteArray(
         R"({"Devices":[{"ID":1,"Type":"StationM19"}],)"
