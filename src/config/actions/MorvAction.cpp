@@ -2,6 +2,7 @@
 
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/interfaces/IDevice.h"
+#include "config/devices/interfaces/IDeviceActionSlotsHost.h"
 #include "config/devices/interfaces/ISipExtensionOwner.h"
 #include "config/interfaces/IActionOwner.h"
 #include "config/interfaces/IAlertImageCategory.h"
@@ -350,8 +351,11 @@ void MorvAction::SetType(ActionTypes value)
 
 void MorvAction::raiseTypeChangeOnOwner()
 {
+    // A device that keeps action slots watches the types of its actions and tells the stations
+    // that inherit them (DeviceActionSlots): telling them here as well told each twice. An owner
+    // without slots is told here, with its type mates when it is a default device.
     auto* device = ownerDevice();
-    if (!device)
+    if (!device || dynamic_cast<Devices::Interfaces::IDeviceActionSlotsHost*>(device))
         return;
     const QString actionString = QStringLiteral("ActionString");
     device->TrackPropertyChanged(false, actionString);

@@ -292,13 +292,15 @@ void DeviceActionSlots::watchType(const ActionPtr& action)
 
 void DeviceActionSlots::ownActionTypeChanged()
 {
+    // Through TrackPropertyChanged, which drops the text each device held before telling it: a
+    // listener reads the text with the new type.
     const QString name = QStringLiteral("ActionString");
-    emit m_object.PropertyChanged(name);
+    m_object.TrackPropertyChanged(false, name);
     // A copy: a listener may make a device inherit from elsewhere.
     const auto inheritors = m_inheritors;
     for (const auto& inheritor : inheritors) {
         if (inheritor)
-            emit inheritor->PropertyChanged(name);
+            inheritor->TrackPropertyChanged(false, name);
     }
     m_inheritors.removeIf([](const QPointer<GUI::QivViewModelBase>& inheritor) { return inheritor.isNull(); });
 }

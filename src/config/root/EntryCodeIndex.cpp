@@ -3,7 +3,9 @@
 #include "config/actions/MorvAction.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace ConfigurationObjects {
 
@@ -31,7 +33,7 @@ bool EntryCodeIndex::InUse(qint32 code)
 {
     if (m_actions && !m_current)
         recount();
-    return m_counts.contains(code);
+    return holding(code) != m_runs.end();
 }
 
 std::optional<qint32> EntryCodeIndex::FirstFree(const QList<EntryCodeRangeEntry>& ranges)
@@ -43,12 +45,14 @@ std::optional<qint32> EntryCodeIndex::FirstFree(const QList<EntryCodeRangeEntry>
         resetSearch();
     }
     for (; m_range < m_ranges.size(); ++m_range) {
-        if (m_code < m_ranges[m_range].EntryCodeStart())
-            m_code = m_ranges[m_range].EntryCodeStart();
-        for (; m_code <= m_ranges[m_range].EntryCodeEnd(); ++m_code) {
+        const EntryCodeRangeEntry& range = m_ranges[m_range];
+        m_code = std::max<qint64>(m_code, range.EntryCodeStart());
+        while (m_code <= range.EntryCodeEnd()) {
+            const auto run = holding(m_code);
             // The free code is not taken yet: the next search starts on it again.
-            if (!m_counts.contains(qint32(m_code)))
+            if (run == m_runs.end())
                 return qint32(m_code);
+            m_code = run->second.Last + 1;
         }
         m_code = std::numeric_limits<qint64>::min();
     }
@@ -101,7 +105,7 @@ void EntryCodeIndex::enter(const std::shared_ptr<MorvAction>& action, bool watch
     if (watch) {
         const MorvAction* watched = action.get();
         taken.Watch = QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_context, [this, watched](const QString& name) {
-            if (name == QLatin1String("EntryCode") || name == QLatin1String("EndEntryCode"))
+            if (name == MorvAction::EntryCodeProperty || name == MorvAction::EndEntryCodeProperty)
                 retake(watched);
         });
     }
@@ -138,27 +142,87 @@ void EntryCodeIndex::count(const Taken& taken, int delta)
     if (!taken.Code)
         return;
     // A run whose end lies before its code takes nothing.
-    const qint64 last = taken.End ? qint64(*taken.End) : qint64(*taken.Code);
-    for (qint64 code = *taken.Code; code <= last; ++code) {
-        const auto c = qint32(code);
-        if (delta > 0) {
-            ++m_counts[c];
-        } else if (auto it = m_counts.find(c); it != m_counts.end() && --*it == 0) {
-            m_counts.erase(it);
-            freed(c);
-        }
-    }
+    add(*taken.Code, taken.End ? qint64(*taken.End) : qint64(*taken.Code), delta);
 }
 
-void EntryCodeIndex::freed(qint32 code)
+void EntryCodeIndex::add(qint64 first, qint64 last, int delta)
 {
-    // The search goes back to the first place the code has in the ranges, when that lies before it.
-    for (qsizetype i = 0; i < m_ranges.size() && i <= m_range; ++i) {
-        if (!m_ranges[i].Contains(code))
+    if (last < first)
+        return;
+    auto at = cutAt(first);
+    const auto end = cutAt(last + 1);
+    QList<std::pair<qint64, qint64>> freedRuns;
+    for (qint64 next = first; next <= last;) {
+        if (at == end || at->first > next) {
+            // Codes no action took yet: a new run (a count that goes down never meets one).
+            const qint64 gapLast = at == end ? last : at->first - 1;
+            if (delta > 0)
+                m_runs.emplace_hint(at, next, Run{gapLast, qsizetype(delta)});
+            next = gapLast + 1;
             continue;
-        if (i < m_range || code < m_code) {
+        }
+        at->second.Takers += delta;
+        next = at->second.Last + 1;
+        if (at->second.Takers > 0) {
+            ++at;
+            continue;
+        }
+        freedRuns.append({at->first, at->second.Last});
+        at = m_runs.erase(at);
+    }
+    // Inside the codes counted, neighbours kept their difference; only the two edges can meet.
+    joinWithPrevious(m_runs.find(last + 1));
+    joinWithPrevious(m_runs.find(first));
+    for (const auto& [from, to] : freedRuns)
+        freed(from, to);
+}
+
+EntryCodeIndex::Runs::iterator EntryCodeIndex::cutAt(qint64 code)
+{
+    auto at = m_runs.upper_bound(code);
+    if (at == m_runs.begin())
+        return at;
+    auto before = std::prev(at);
+    if (before->first == code)
+        return before;
+    if (before->second.Last < code)
+        return at;
+    const Run tail{before->second.Last, before->second.Takers};
+    before->second.Last = code - 1;
+    return m_runs.emplace_hint(at, code, tail);
+}
+
+void EntryCodeIndex::joinWithPrevious(Runs::iterator at)
+{
+    if (at == m_runs.end() || at == m_runs.begin())
+        return;
+    const auto before = std::prev(at);
+    if (before->second.Last + 1 != at->first || before->second.Takers != at->second.Takers)
+        return;
+    before->second.Last = at->second.Last;
+    m_runs.erase(at);
+}
+
+EntryCodeIndex::Runs::const_iterator EntryCodeIndex::holding(qint64 code) const
+{
+    auto at = m_runs.upper_bound(code);
+    if (at == m_runs.begin())
+        return m_runs.end();
+    --at;
+    return at->second.Last >= code ? at : m_runs.end();
+}
+
+void EntryCodeIndex::freed(qint64 first, qint64 last)
+{
+    // The search goes back to the first place the codes have in the ranges, when that lies before it.
+    for (qsizetype i = 0; i < m_ranges.size() && i <= m_range; ++i) {
+        const qint64 from = std::max<qint64>(first, m_ranges[i].EntryCodeStart());
+        const qint64 to = std::min<qint64>(last, m_ranges[i].EntryCodeEnd());
+        if (from > to)
+            continue;
+        if (i < m_range || from < m_code) {
             m_range = i;
-            m_code = code;
+            m_code = from;
         }
         return;
     }
@@ -169,7 +233,7 @@ void EntryCodeIndex::clear()
     for (const auto& taken : std::as_const(m_taken))
         QObject::disconnect(taken.Watch);
     m_taken.clear();
-    m_counts.clear();
+    m_runs.clear();
     m_current = false;
     resetSearch();
 }

@@ -17,12 +17,12 @@ class LanguageEntry : public GUI::QivViewModelBase,
                       public Interfaces::ILanguageEntry,
                       public Interfaces::IModelParser<Model::LanguageEntry> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(qint32, QIVCode, m_qivCode)
-    QIV_DERIVED_OVERRIDE_AS(std::optional<QString>, LangCode, m_langCode)
-    QIV_DERIVED_OVERRIDE_AS(std::optional<QString>, LangDescription, m_langDescription)
-    QIV_QUIET_OVERRIDE(bool, VOSKELEnabled)
+    QIV_COMPUTED_AS(OVERRIDE, qint32, QIVCode, m_qivCode)
+    QIV_COMPUTED_AS(OVERRIDE, std::optional<QString>, LangCode, m_langCode)
+    QIV_COMPUTED_AS(OVERRIDE, std::optional<QString>, LangDescription, m_langDescription)
+    QIV_STORED(OVERRIDE, QUIET, bool, VOSKELEnabled, )
     /// "American English - 0".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// An entry without values, for the record reader.

@@ -128,7 +128,7 @@ void Morv::SetCurrentSystemTime(const QDateTime& value)
     if (m_currentSystemTime && *m_currentSystemTime == value)
         return;
     m_currentSystemTime = value;
-    TrackPropertyChanged(false, QStringLiteral("CurrentSystemTime"));
+    TrackPropertyChanged(false, CurrentSystemTimeProperty);
 }
 
 namespace {

@@ -77,12 +77,12 @@ class Morv : public GUI::QivViewModelBase,
              public Devices::Interfaces::IDeviceListBatchHost {
     Q_OBJECT
     // Scalars: the record's values, stored as given (the ID starts at 1, the uniqueness check on).
-    QIV_QUIET(qint32, ID)
-    QIV_QUIET_GET_OVERRIDE(bool, RequireSystemNumberUniqueness)
+    QIV_STORED(OWN, QUIET, qint32, ID, )
+    QIV_STORED(GET_OVERRIDE, QUIET, bool, RequireSystemNumberUniqueness, )
     // The sound card: a context tells it, after or before a load reads the devices.
     Q_PROPERTY(Types::SoundcardTypes SoundcardType READ SoundcardType WRITE SetSoundcardType)
     QIV_PROPERTY(bool, EnterpriseControlled)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     Types::SoundcardTypes SoundcardType() override { return m_SoundcardType; }
@@ -109,6 +109,7 @@ public:
 private:
     friend class MorvRecordReader;
     friend class MorvRecordWriter;
+    friend struct RootLists;
     Types::SoundcardTypes m_SoundcardType{};
     bool m_soundcardTypeKnown = false;
 
@@ -167,6 +168,7 @@ public:
     /// The controller's clock as last reported; the console's local time while none was.
     QDateTime CurrentSystemTime() override;
     void SetCurrentSystemTime(const QDateTime& value);
+    QIV_PROPERTY_NAME(CurrentSystemTime)
     /// Where the local time comes from while the controller has reported none (tests pin it).
     void SetClock(Clock clock) { m_clock = std::move(clock); }
 
@@ -239,8 +241,11 @@ public:
 
     // Derived lists (1.110): cached until a device change, or refreshed on every read.
     const View<IDevice>& ActionSources() override;
+    QIV_PROPERTY_NAME(ActionSources)
     const View<IDevice>& AlternateSources() override;
+    QIV_PROPERTY_NAME(AlternateSources)
     QList<DevicePtr> GroupedOutputsList() override;
+    QIV_PROPERTY_NAME(GroupedOutputsList)
     void InvalidateInputs() override;
     const GUI::ReadOnlyObservableList<GenderLanguagePair>& GenderLanguagePairs() override;
 

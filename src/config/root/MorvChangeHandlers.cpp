@@ -235,7 +235,7 @@ void Morv::followDeviceList()
         }
     }
     InvalidateInputs();
-    TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+    TrackPropertyChanged(false, GroupedOutputsListProperty);
 }
 
 Morv::DevicePtr Morv::DeviceByID(qint32 id)
@@ -370,22 +370,23 @@ void Morv::watchDevice(const DevicePtr& device)
     if (m_deviceWatches.contains(device.get()))
         return;
     m_deviceWatches.insert(device.get(), connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        if (name == QLatin1String("ID")) {
+        using Devices::Device;
+        if (name == Device::IDProperty) {
             m_devicesByIDCurrent = false;
             m_lookupsSinceDeviceChange = 0;
         }
         if (name == QLatin1String("OwnerDeviceID"))
             dropDevicesByOwner();
-        if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("OwnerDeviceID"))
+        if (name == Device::IDProperty || name == QLatin1String("Type") || name == QLatin1String("OwnerDeviceID"))
             dropTypedDeviceViews();
-        if (name == QLatin1String("NodeIDOffset"))
+        if (name == Device::NodeIDOffsetProperty)
             m_nodeIdOffsets = {};
         // The numbers in use name their holders by ID and count frames by kind.
-        if (name == QLatin1String("ID") || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
+        if (name == Device::IDProperty || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
             || name == QLatin1String("MicNumber"))
             m_numbersInUse.reset();
         if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
-            TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+            TrackPropertyChanged(false, GroupedOutputsListProperty);
     }));
 }
 

@@ -86,9 +86,10 @@ InputFacts readInput(const std::shared_ptr<Devices::Interfaces::IAudioSource>& i
     const auto* object = dynamic_cast<const QObject*>(input.get());
     if (!object)
         return facts;
-    facts.MicNumber = optionalInt(object->property("MicNumber"));
+    using Source = Devices::Interfaces::IAudioSource;
+    facts.MicNumber = optionalInt(object->property(Source::MicNumberProperty.Latin1()));
     facts.DeviceIndex = optionalInt(object->property("DeviceIndex")).value_or(0);
-    facts.Description = optionalText(object->property("Description"));
+    facts.Description = optionalText(object->property(Source::DescriptionProperty.Latin1()));
     return facts;
 }
 
@@ -358,7 +359,7 @@ void Morv::refreshSources(List<IDevice>& target, bool alternate)
 
 const IMorv::View<Devices::Interfaces::IDevice>& Morv::ActionSources()
 {
-    const QString key = QStringLiteral("ActionSources");
+    const QString key = ActionSourcesProperty;
     if (!HasCachedValue(key)) {
         refreshSources(m_actionSources, false);
         SetCachedValue(key, true);
@@ -368,7 +369,7 @@ const IMorv::View<Devices::Interfaces::IDevice>& Morv::ActionSources()
 
 const IMorv::View<Devices::Interfaces::IDevice>& Morv::AlternateSources()
 {
-    const QString key = QStringLiteral("AlternateSources");
+    const QString key = AlternateSourcesProperty;
     if (!HasCachedValue(key)) {
         refreshSources(m_alternateSources, true);
         SetCachedValue(key, true);
@@ -383,13 +384,13 @@ void Morv::InvalidateInputs()
     m_numbersInUse.reset();
     if (m_saveIndex)
         m_saveIndex->Forget();
-    InvalidateCache(QStringLiteral("AlternateSources"));
-    InvalidateCache(QStringLiteral("ActionSources"));
+    InvalidateCache(AlternateSourcesProperty);
+    InvalidateCache(ActionSourcesProperty);
 }
 
 QList<IMorv::DevicePtr> Morv::GroupedOutputsList()
 {
-    const QString key = QStringLiteral("GroupedOutputsList");
+    const QString key = GroupedOutputsListProperty;
     if (HasCachedValue(key))
         return GetCachedValue<QList<DevicePtr>>(key);
     QList<DevicePtr> listed;

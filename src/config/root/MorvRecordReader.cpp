@@ -4,6 +4,7 @@
 #include "config/root/LanguageEntry.h"
 #include "config/root/Morv.h"
 #include "config/root/RecordParts.h"
+#include "config/root/RootLists.h"
 #include "config/root/SoundcardAdmission.h"
 
 #include "config/actions/AlertImage.h"
@@ -57,12 +58,14 @@ void readEach(const char* part, const QList<R>& records, Make&& make, Add&& add)
 /// A present part replaces the list's children: the list is cleared, then each record becomes the
 /// child `make()` gives, reads itself and is added; a failure names the part and the position.
 template <class R, class T, class Make>
-void readList(const char* part, const std::optional<QList<R>>& records, GUI::ChildList<T>& list, Make&& make)
+void readList(Morv& root, const RootList<R, T>& row, const Model::Morv& record, Make&& make)
 {
+    const auto& records = record.*row.Field;
     if (!records)
         return;
+    auto& list = root.*row.List;
     list.Clear();
-    readEach(part, *records, std::forward<Make>(make), [&list](const auto& child) { list.Add(child); });
+    readEach(row.Part, *records, std::forward<Make>(make), [&list](const auto& child) { list.Add(child); });
 }
 
 /// The record's single part read by the root's own object of that kind.
@@ -124,10 +127,10 @@ void MorvRecordReader::readParts(const Model::Morv& r)
     // the root's go without a record of their deletion.
     if (r.AlertImageCategories)
         root.m_alertImageCategories.Mutable().Clear();
-    readList("AlertImageCategories", r.AlertImageCategories, root.m_alertImageCategories, made(std::type_identity<AlertImageCategory>()));
-    readList("AlertImages", r.AlertImages, root.m_alertImages, made(std::type_identity<AlertImage>()));
+    readList(root, RootLists::AlertImageCategories, r, made(std::type_identity<AlertImageCategory>()));
+    readList(root, RootLists::AlertImages, r, made(std::type_identity<AlertImage>()));
     readAnnouncementClasses(r);
-    readList("Chimes", r.Chimes, root.m_chimes, made(std::type_identity<MorvTake>(), TakeTypes::Chime));
+    readList(root, RootLists::Chimes, r, made(std::type_identity<MorvTake>(), TakeTypes::Chime));
     if (r.Controllers) {
         root.ClearControllers();
         RecordParts::forEach(QStringLiteral("Controllers"), *r.Controllers, [&](const Model::MorvController& m) {
@@ -143,36 +146,36 @@ void MorvRecordReader::readParts(const Model::Morv& r)
                             .SampleRate = r.DefaultTTSSampleRate,
                             .BitRate = r.DefaultTTSBitRate,
                             .Gender = r.DefaultTTSGender};
-    readList("EmailLists", r.EmailLists, root.m_emailLists, made(std::type_identity<EmailList>()));
-    readList("Events", r.Events, root.m_events, made(std::type_identity<Event>()));
+    readList(root, RootLists::EmailLists, r, made(std::type_identity<EmailList>()));
+    readList(root, RootLists::Events, r, made(std::type_identity<Event>()));
     if (r.FaultDescriptionManager)
         readSingle("FaultDescriptionManager", *r.FaultDescriptionManager, root.m_faultManager.get());
-    readList("GlobalActions", r.GlobalActions, root.m_globalActions, made(std::type_identity<GlobalAction>()));
-    readList("Languages", r.Languages, root.m_languages, [] { return std::make_shared<LanguageEntry>(); });
+    readList(root, RootLists::GlobalActions, r, made(std::type_identity<GlobalAction>()));
+    readList(root, RootLists::Languages, r, [] { return std::make_shared<LanguageEntry>(); });
     // An empty list of user groups or logins in the whole record keeps the root's: those parts
     // travel in documents of their own, and the side readers empty them when asked to.
     if (r.UserGroups && !r.UserGroups->isEmpty())
         ReadUserGroups(r);
     readZoneGroups(r);
     // Every action starts as the root's own; the owners are attached once everything is read.
-    readList("Actions", r.Actions, root.m_actionList, made(std::type_identity<MorvAction>(), static_cast<IActionOwner*>(&root)));
+    readList(root, RootLists::Actions, r, made(std::type_identity<MorvAction>(), static_cast<IActionOwner*>(&root)));
     readDevices(r);
     attachActionsToDevices();
-    readList("Takes", r.Takes, root.m_takes, made(std::type_identity<MorvTake>(), TakeTypes::Take));
+    readList(root, RootLists::Takes, r, made(std::type_identity<MorvTake>(), TakeTypes::Take));
     if (r.TelephonePrompts) {
-        readList("TelephonePrompts", r.TelephonePrompts, root.m_telephonePrompts, made(std::type_identity<MorvTake>(), TakeTypes::TelephonePrompt));
+        readList(root, RootLists::TelephonePrompts, r, made(std::type_identity<MorvTake>(), TakeTypes::TelephonePrompt));
         root.FillTelephonePrompts();
     }
     if (r.MicM33Templates)
         root.m_micTemplatesM33.Mutable().Clear();
-    readList("MicM33Templates", r.MicM33Templates, root.m_micTemplatesM33, made(std::type_identity<MicTemplates::StationM33::MicM33Template>()));
-    readList("TouchMicTemplates", r.TouchMicTemplates, root.m_touchMicTemplates, made(std::type_identity<MicTemplates::Touch::TouchMicTemplate>()));
+    readList(root, RootLists::MicM33Templates, r, made(std::type_identity<MicTemplates::StationM33::MicM33Template>()));
+    readList(root, RootLists::TouchMicTemplates, r, made(std::type_identity<MicTemplates::Touch::TouchMicTemplate>()));
     if (r.MicPasswords && !r.MicPasswords->isEmpty())
         ReadMicPasswords(r);
     if (r.SipConfiguration)
         readSingle("SipConfiguration", *r.SipConfiguration, root.m_sipConfiguration.get());
-    readList("TelephoneTemplates", r.TelephoneTemplates, root.m_telephoneTemplates, made(std::type_identity<Telephone::Templates::TelephoneTemplate>()));
-    readList("ScheduledActions", r.ScheduledActions, root.m_scheduledActions, made(std::type_identity<ScheduledAction>()));
+    readList(root, RootLists::TelephoneTemplates, r, made(std::type_identity<Telephone::Templates::TelephoneTemplate>()));
+    readList(root, RootLists::ScheduledActions, r, made(std::type_identity<ScheduledAction>()));
 }
 
 void MorvRecordReader::readDayNightSchedule(const Model::Morv& r)
@@ -344,18 +347,18 @@ void MorvRecordReader::ReadToneSchedules(const Model::Morv& r)
 {
     IMorv* system = &m_root;
     ToneSchedules::Interfaces::IToneTemplateOwner* owner = &m_root;
-    readList("ToneScheduleDays", r.ToneScheduleDays, m_root.m_toneScheduleDays, [system] { return std::make_shared<ToneSchedules::DaySchedule>(system); });
-    readList("ToneTemplates", r.ToneTemplates, m_root.m_toneScheduleTemplates, [owner] { return std::make_shared<ToneSchedules::ToneTemplate>(owner); });
+    readList(m_root, RootLists::ToneScheduleDays, r, [system] { return std::make_shared<ToneSchedules::DaySchedule>(system); });
+    readList(m_root, RootLists::ToneTemplates, r, [owner] { return std::make_shared<ToneSchedules::ToneTemplate>(owner); });
 }
 
 void MorvRecordReader::ReadMicPasswords(const Model::Morv& r)
 {
-    readList("MicPasswords", r.MicPasswords, m_root.m_micPasswordList, [this] { return std::make_shared<MicPassword>(&m_root); });
+    readList(m_root, RootLists::MicPasswords, r, [this] { return std::make_shared<MicPassword>(&m_root); });
 }
 
 void MorvRecordReader::ReadUserGroups(const Model::Morv& r)
 {
-    readList("UserGroups", r.UserGroups, m_root.m_userGroups, [this] { return std::make_shared<UserGroup>(&m_root); });
+    readList(m_root, RootLists::UserGroups, r, [this] { return std::make_shared<UserGroup>(&m_root); });
 }
 
 } // namespace ConfigurationObjects

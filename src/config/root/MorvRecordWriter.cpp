@@ -2,6 +2,7 @@
 
 #include "config/root/Morv.h"
 #include "config/root/RecordParts.h"
+#include "config/root/RootLists.h"
 
 #include "config/actions/DayNightEntry.h"
 #include "config/actions/MorvAction.h"
@@ -30,6 +31,7 @@
 #include "model/records/Morv.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ConfigurationObjects {
 
@@ -46,70 +48,100 @@ R writtenSingle(const char* part, T* object)
     return record;
 }
 
-/// The local-microphone groups every root creates on reading its zone groups; only the all-call
-/// group of the built-in ones is stored.
-bool isLocalMicGroup(qint32 id)
+/// A part the root writes by a step of its own: its single objects and its scalars.
+struct WrittenPart {
+    void (*Write)(Morv& root, Model::Morv& record);
+};
+
+/// A list's children, as its getter answers them and in the row's order, into the row's part.
+template <class R, class T>
+void writePart(const RootList<R, T>& row, Morv& root, Model::Morv& record)
 {
-    return id == ZoneGroup::MicLocal1 || id == ZoneGroup::MicLocal2 || id == ZoneGroup::MicLocal3 || id == ZoneGroup::MicLocal4;
+    auto children = (root.*row.Written)().items();
+    if (row.Arranged)
+        children = row.Arranged(std::move(children));
+    record.*row.Field = written<R>(QString::fromLatin1(row.Part), children);
 }
+
+void writePart(const WrittenPart& part, Morv& root, Model::Morv& record) { part.Write(root, record); }
+
+constexpr WrittenPart uid{[](Morv& root, Model::Morv& record) { record.UId = root.UId(); }};
+constexpr WrittenPart voiceDefaults{[](Morv& root, Model::Morv& record) {
+    const auto voices = root.VoiceDefaults();
+    record.DefaultTTSSpeed = voices.Speed;
+    record.DefaultTTSBitRate = voices.BitRate;
+    record.DefaultTTSGender = voices.Gender;
+    record.DefaultTTSSampleRate = voices.SampleRate;
+    record.DefaultTTSVolume = voices.Volume;
+}};
+constexpr WrittenPart sipConfiguration{[](Morv& root, Model::Morv& record) {
+    record.SipConfiguration = writtenSingle<Model::Trunk>("SipConfiguration", root.SipConfiguration().get());
+}};
+constexpr WrittenPart faultDescriptions{[](Morv& root, Model::Morv& record) {
+    record.FaultDescriptionManager = writtenSingle<Model::FaultDescriptionManager>("FaultDescriptionManager", root.FaultManager());
+}};
+
+/// The parts in the order they are written. Writing a child can number it (an ID taken on its
+/// first read), so this order is the one the root has always written in, not the reader's: the
+/// numbers a save gives stay the same.
+constexpr std::tuple writeOrder{uid,
+                                RootLists::Actions,
+                                RootLists::AlertImageCategories,
+                                RootLists::AlertImages,
+                                RootLists::AnnouncementClasses,
+                                RootLists::Chimes,
+                                RootLists::Controllers,
+                                RootLists::DayNightSchedule,
+                                voiceDefaults,
+                                RootLists::Devices,
+                                RootLists::EmailLists,
+                                RootLists::Events,
+                                RootLists::GlobalActions,
+                                RootLists::UserGroups,
+                                RootLists::Languages,
+                                RootLists::MicPasswords,
+                                RootLists::MicM33Templates,
+                                RootLists::TouchMicTemplates,
+                                sipConfiguration,
+                                RootLists::ScheduledActions,
+                                RootLists::Takes,
+                                RootLists::TelephonePrompts,
+                                RootLists::TelephoneTemplates,
+                                RootLists::ToneScheduleDays,
+                                RootLists::ToneTemplates,
+                                RootLists::ZoneGroups,
+                                faultDescriptions};
 
 } // namespace
 
 void MorvRecordWriter::Write(Model::Morv& record)
 {
-    Morv& root = m_root;
     Model::Morv out;
+    std::apply([&](const auto&... part) { (writePart(part, m_root, out), ...); }, writeOrder);
+    record = std::move(out);
+}
 
-    out.UId = root.UId();
-    out.Actions = written<Model::MorvAction>(QStringLiteral("Actions"), root.ActionList().items());
-    out.AlertImageCategories = written<Model::AlertImageCategory>(QStringLiteral("AlertImageCategories"), root.AlertImageCategories().items());
-    out.AlertImages = written<Model::AlertImage>(QStringLiteral("AlertImages"), root.AlertImages().items());
-    out.AnnouncementClasses = written<Model::AnnouncementClass>(QStringLiteral("AnnouncementClasses"), root.AnnouncementClasses().items());
-    out.Chimes = written<Model::MorvTake>(QStringLiteral("Chimes"), root.Chimes().items());
-    out.Controllers = written<Model::MorvController>(QStringLiteral("Controllers"), root.ControllerList().items());
-
-    auto entries = root.DayNightSchedule().items();
+QList<std::shared_ptr<DayNightEntry>> RootLists::byWeekday(QList<std::shared_ptr<DayNightEntry>> entries)
+{
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return static_cast<int>(a->WeekDay()) < static_cast<int>(b->WeekDay());
     });
-    out.DayNightSchedule = written<Model::DayNightEntry>(QStringLiteral("DayNightSchedule"), entries);
+    return entries;
+}
 
-    const auto voices = root.VoiceDefaults();
-    out.DefaultTTSSpeed = voices.Speed;
-    out.DefaultTTSBitRate = voices.BitRate;
-    out.DefaultTTSGender = voices.Gender;
-    out.DefaultTTSSampleRate = voices.SampleRate;
-    out.DefaultTTSVolume = voices.Volume;
-
-    // The implied devices are written with the others; the default devices are no configuration.
-    out.Devices = written<Model::Devices::Device>(QStringLiteral("Devices"), root.DeviceList().items());
-    out.EmailLists = written<Model::EmailList>(QStringLiteral("EmailLists"), root.EmailLists().items());
-    out.Events = written<Model::Event>(QStringLiteral("Events"), root.EventList().items());
-    out.GlobalActions = written<Model::GlobalAction>(QStringLiteral("GlobalActions"), root.GlobalActions().items());
-    out.UserGroups = written<Model::UserGroup>(QStringLiteral("UserGroups"), root.GroupList().items());
-    out.Languages = written<Model::LanguageEntry>(QStringLiteral("Languages"), root.Languages().items());
-    out.MicPasswords = written<Model::MicPassword>(QStringLiteral("MicPasswords"), root.MicPasswordList().items());
-    out.MicM33Templates = written<Model::MicTemplates::MicM33Template>(QStringLiteral("MicM33Templates"), root.MicTemplatesM33().items());
-    out.TouchMicTemplates = written<Model::MicTemplates::TouchMicTemplate>(QStringLiteral("TouchMicTemplates"), root.TouchMicTemplates().items());
-    out.SipConfiguration = writtenSingle<Model::Trunk>("SipConfiguration", root.SipConfiguration().get());
-    out.ScheduledActions = written<Model::ScheduledAction>(QStringLiteral("ScheduledActions"), root.ScheduledActions().items());
-    out.Takes = written<Model::MorvTake>(QStringLiteral("Takes"), root.Takes().items());
-    out.TelephonePrompts = written<Model::MorvTake>(QStringLiteral("TelephonePrompts"), root.TelephonePrompts().items());
-
-    auto menus = root.TelephoneTemplates().items();
+QList<std::shared_ptr<Morv::ITelephoneTemplate>> RootLists::byId(QList<std::shared_ptr<Morv::ITelephoneTemplate>> menus)
+{
     std::stable_sort(menus.begin(), menus.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
-    out.TelephoneTemplates = written<Model::TelephoneTemplate>(QStringLiteral("TelephoneTemplates"), menus);
+    return menus;
+}
 
-    out.ToneScheduleDays = written<Model::ToneSchedules::DaySchedule>(QStringLiteral("ToneScheduleDays"), root.ToneScheduleDays().items());
-    out.ToneTemplates = written<Model::ToneSchedules::ToneTemplate>(QStringLiteral("ToneTemplates"), root.ToneScheduleTemplates().items());
-
-    auto groups = root.ZoneGroups().items();
-    groups.removeIf([](const auto& group) { return isLocalMicGroup(group->ID()); });
-    out.ZoneGroups = written<Model::ZoneGroup>(QStringLiteral("ZoneGroups"), groups);
-
-    out.FaultDescriptionManager = writtenSingle<Model::FaultDescriptionManager>("FaultDescriptionManager", root.FaultManager());
-
-    record = std::move(out);
+QList<std::shared_ptr<Morv::IZoneGroup>> RootLists::withoutLocalMicGroups(QList<std::shared_ptr<Morv::IZoneGroup>> groups)
+{
+    groups.removeIf([](const auto& group) {
+        const qint32 id = group->ID();
+        return id == ZoneGroup::MicLocal1 || id == ZoneGroup::MicLocal2 || id == ZoneGroup::MicLocal3 || id == ZoneGroup::MicLocal4;
+    });
+    return groups;
 }
 
 } // namespace ConfigurationObjects

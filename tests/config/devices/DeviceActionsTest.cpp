@@ -440,5 +440,51 @@ TEST_F(DeviceActionsTest, AStationHearsOfTypeChangesOfWhatItOwnsAndInheritsWhile
     EXPECT_TRUE(hears(*first, inherited, ActionTypes::Live));
 }
 
+// A type change is told once to each device that shows the action, and what the device then
+// reads is its text with the new type: the notice clears the text it held. Twice before, once by
+// the watch (while the old text still stood) and once by the action itself.
+TEST_F(DeviceActionsTest, ATypeChangeIsToldOnceToEachDeviceThatShowsItWithTheNewText)
+{
+    const auto defaults = addDefault(DeviceTypes::LogicInputA);
+    const auto inherited = stored(*defaults, 21);
+    const auto station = add(DeviceTypes::LogicInputA);
+    const auto own = stored(*station, 30);
+    const auto other = add(DeviceTypes::LogicRelayA);
+    for (const auto& device : {defaults, station, other})
+        device->ActionString();
+    QCoreApplication::processEvents();
+    struct Case {
+        const char* name;
+        std::shared_ptr<Device> device;
+        ActionPtr action;
+        int notices;
+    };
+    const Case cases[] = {
+        {"the default device, of its own action", defaults, inherited, 1},
+        {"a station, of an action it inherits", station, inherited, 1},
+        {"a station, of its own action", station, own, 1},
+        {"a device of another kind", other, inherited, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const ActionTypes type : {ActionTypes::Unused, ActionTypes::Live}) {
+            const QString before = c.device->ActionString();
+            QStringList heard;
+            const auto watch = QObject::connect(c.device.get(), &GUI::QivViewModelBase::PropertyChanged, c.device.get(),
+                                                [&heard, &c](const QString& name) {
+                                                    if (name == QStringLiteral("ActionString"))
+                                                        heard.append(c.device->ActionString());
+                                                });
+            c.action->SetType(type);
+            QObject::disconnect(watch);
+            EXPECT_EQ(heard.size(), c.notices);
+            if (c.notices > 0) {
+                EXPECT_NE(c.device->ActionString(), before) << "the text counts the actions in use";
+                EXPECT_EQ(heard.first(), c.device->ActionString()) << "the first notice reads the new text";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace DeviceTests

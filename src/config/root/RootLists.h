@@ -1,0 +1,97 @@
+#pragma once
+// The root's stored lists as rows of its record: each names its part of the root record, the
+// record's field, the root's list and the view the writer reads the list through (the view of the
+// declaration, or the root's repairing getter where it has one). The reader reads each list
+// through its row in the order the load needs (MorvRecordReader.cpp); the writer walks the same
+// rows in the order it has always written them (MorvRecordWriter.cpp), with the order or choice
+// of children a part writes (Arranged) as a column of the row.
+//
+//     readList(RootLists::Chimes, record, made(...));      // the part's records into the list
+//     writeList(RootLists::Chimes, root, record);          // the list's children into the part
+
+#include "config/root/Morv.h"
+#include "model/records/Morv.h"
+
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+namespace ConfigurationObjects {
+
+/// One stored list of the root and its part of the root record.
+template <class Record, class Child>
+struct RootList {
+    using Children = QList<std::shared_ptr<Child>>;
+
+    /// The part's name, as a failure names it ("Devices[12]: ...").
+    const char* Part;
+    std::optional<QList<Record>> Model::Morv::*Field;
+    GUI::ChildList<Child> Morv::*List;
+    /// What the writer writes: the list as this getter answers it.
+    const GUI::ReadOnlyObservableList<std::shared_ptr<Child>>& (Morv::*Written)();
+    /// The children in the order (and the choice) the part is written in; none: the list's.
+    Children (*Arranged)(Children) = nullptr;
+};
+
+/// The rows, one per stored list of the root that its record carries (the shown faults are no
+/// configuration and have none).
+struct RootLists {
+    /// Day/night entries by weekday, equal weekdays in list order.
+    static QList<std::shared_ptr<DayNightEntry>> byWeekday(QList<std::shared_ptr<DayNightEntry>> entries);
+    /// Telephone menus by ID.
+    static QList<std::shared_ptr<Morv::ITelephoneTemplate>> byId(QList<std::shared_ptr<Morv::ITelephoneTemplate>> menus);
+    /// Every zone group but the four local-microphone groups, which every root makes again on
+    /// reading its zone groups.
+    static QList<std::shared_ptr<Morv::IZoneGroup>> withoutLocalMicGroups(QList<std::shared_ptr<Morv::IZoneGroup>> groups);
+
+    template <class Record, class Child>
+    using Row = RootList<Record, Child>;
+
+    static constexpr Row<Model::MorvAction, MorvAction> Actions{"Actions", &Model::Morv::Actions, &Morv::m_actionList,
+                                                                &Morv::ActionList};
+    static constexpr Row<Model::AlertImageCategory, Morv::IAlertImageCategory> AlertImageCategories{
+        "AlertImageCategories", &Model::Morv::AlertImageCategories, &Morv::m_alertImageCategories, &Morv::AlertImageCategories};
+    static constexpr Row<Model::AlertImage, Morv::IAlertImage> AlertImages{"AlertImages", &Model::Morv::AlertImages,
+                                                                           &Morv::m_alertImages, &Morv::AlertImages};
+    static constexpr Row<Model::AnnouncementClass, Morv::IAnnouncementClass> AnnouncementClasses{
+        "AnnouncementClasses", &Model::Morv::AnnouncementClasses, &Morv::m_announcementClasses, &Morv::AnnouncementClasses};
+    static constexpr Row<Model::MorvTake, Morv::IMorvTake> Chimes{"Chimes", &Model::Morv::Chimes, &Morv::m_chimes, &Morv::Chimes};
+    static constexpr Row<Model::MorvController, Morv::IController> Controllers{"Controllers", &Model::Morv::Controllers,
+                                                                               &Morv::m_controllers, &Morv::ControllerList};
+    static constexpr Row<Model::DayNightEntry, DayNightEntry> DayNightSchedule{
+        "DayNightSchedule", &Model::Morv::DayNightSchedule, &Morv::m_dayNightSchedule, &Morv::DayNightSchedule, &byWeekday};
+    // The implied devices are written with the others; the default devices are no configuration.
+    static constexpr Row<Model::Devices::Device, Morv::IDevice> Devices{"Devices", &Model::Morv::Devices, &Morv::m_deviceList,
+                                                                         &Morv::DeviceList};
+    static constexpr Row<Model::EmailList, Morv::IEmailList> EmailLists{"EmailLists", &Model::Morv::EmailLists, &Morv::m_emailLists,
+                                                                        &Morv::EmailLists};
+    static constexpr Row<Model::Event, Morv::IEvent> Events{"Events", &Model::Morv::Events, &Morv::m_events, &Morv::EventList};
+    static constexpr Row<Model::GlobalAction, Morv::IGlobalAction> GlobalActions{"GlobalActions", &Model::Morv::GlobalActions,
+                                                                                 &Morv::m_globalActions, &Morv::GlobalActions};
+    static constexpr Row<Model::UserGroup, Morv::IUserGroup> UserGroups{"UserGroups", &Model::Morv::UserGroups, &Morv::m_userGroups,
+                                                                        &Morv::GroupList};
+    static constexpr Row<Model::LanguageEntry, Morv::ILanguageEntry> Languages{"Languages", &Model::Morv::Languages,
+                                                                               &Morv::m_languages, &Morv::Languages};
+    static constexpr Row<Model::MicPassword, Morv::IMicPassword> MicPasswords{"MicPasswords", &Model::Morv::MicPasswords,
+                                                                              &Morv::m_micPasswordList, &Morv::MicPasswordList};
+    static constexpr Row<Model::MicTemplates::MicM33Template, Morv::IMicM33Template> MicM33Templates{
+        "MicM33Templates", &Model::Morv::MicM33Templates, &Morv::m_micTemplatesM33, &Morv::MicTemplatesM33};
+    static constexpr Row<Model::MicTemplates::TouchMicTemplate, Morv::ITouchMicTemplate> TouchMicTemplates{
+        "TouchMicTemplates", &Model::Morv::TouchMicTemplates, &Morv::m_touchMicTemplates, &Morv::TouchMicTemplates};
+    static constexpr Row<Model::ScheduledAction, Morv::IScheduledAction> ScheduledActions{
+        "ScheduledActions", &Model::Morv::ScheduledActions, &Morv::m_scheduledActions, &Morv::ScheduledActions};
+    static constexpr Row<Model::MorvTake, Morv::IMorvTake> Takes{"Takes", &Model::Morv::Takes, &Morv::m_takes, &Morv::Takes};
+    static constexpr Row<Model::MorvTake, Morv::IMorvTake> TelephonePrompts{"TelephonePrompts", &Model::Morv::TelephonePrompts,
+                                                                            &Morv::m_telephonePrompts, &Morv::TelephonePrompts};
+    static constexpr Row<Model::TelephoneTemplate, Morv::ITelephoneTemplate> TelephoneTemplates{
+        "TelephoneTemplates", &Model::Morv::TelephoneTemplates, &Morv::m_telephoneTemplates, &Morv::TelephoneTemplates, &byId};
+    static constexpr Row<Model::ToneSchedules::DaySchedule, Morv::IDaySchedule> ToneScheduleDays{
+        "ToneScheduleDays", &Model::Morv::ToneScheduleDays, &Morv::m_toneScheduleDays, &Morv::ToneScheduleDays};
+    static constexpr Row<Model::ToneSchedules::ToneTemplate, Morv::IToneTemplate> ToneTemplates{
+        "ToneTemplates", &Model::Morv::ToneTemplates, &Morv::m_toneScheduleTemplates, &Morv::ToneScheduleTemplates};
+    static constexpr Row<Model::ZoneGroup, Morv::IZoneGroup> ZoneGroups{"ZoneGroups", &Model::Morv::ZoneGroups, &Morv::m_zoneGroups,
+                                                                        &Morv::ZoneGroups, &withoutLocalMicGroups};
+};
+
+} // namespace ConfigurationObjects
