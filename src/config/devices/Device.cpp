@@ -283,7 +283,9 @@ const QList<Device::MicModelImage>& Device::MicModelImagesM33()
 
 qint32 Device::ID()
 {
-    if (m_ID == 0) {
+    // A default device is no device of the site: it is never listed, saved or looked up by ID,
+    // so it takes no number, which the next device added or read would then share.
+    if (m_ID == 0 && !m_IsDefault) {
         // -1 while the root scans keeps this device out of its count.
         m_ID = -1;
         m_ID = m_parentSystem ? m_parentSystem->NextDeviceID() : 0;

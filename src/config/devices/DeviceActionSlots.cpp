@@ -5,6 +5,7 @@
 #include "config/devices/interfaces/IDeviceActionSlotsHost.h"
 #include "config/interfaces/IActionOwner.h"
 #include "core/IMorv.h"
+#include "core/Messages.h"
 #include "core/QivViewModelBase.h"
 
 #include <QHash>
@@ -525,8 +526,7 @@ void DeviceActionSlots::BuildActionSlots()
             if (!codes.contains(code))
                 make(code, std::nullopt, true);
         }
-        while (Actions().size() > 5)
-            RemoveAction(Actions().items().last());
+        trimToStationKeys();
     }
     if (layout.AccessoryKeys) {
         // Against the actions the station had before: a port never adds a key twice.
@@ -590,8 +590,28 @@ void DeviceActionSlots::BuildActionList()
     m_builtActions = true;
     if (m_device.Type() != DeviceTypes::StationM19)
         return;
-    while (Actions().size() > 5)
-        RemoveAction(Actions().items().last());
+    trimToStationKeys();
+}
+
+void DeviceActionSlots::trimToStationKeys()
+{
+    // The bar and four buttons: an action beyond them has no key to start it, and goes. A record
+    // that lists more loses them with the next save, so each one is named here.
+    constexpr qsizetype keys = 5;
+    while (Actions().size() > keys) {
+        const ActionPtr extra = Actions().items().last();
+        if (!extra)
+            break;
+        const auto code = extra->EntryCode();
+        const QString owner = m_device.IsDefault() ? QStringLiteral("The default %1").arg(m_device.DeviceTypeName())
+                                                   : m_device.DisplayString();
+        GUI::Messages::SendError(QStringLiteral("%1 has %2 keys: action %3 (entry code %4) is removed.")
+                                     .arg(owner)
+                                     .arg(keys)
+                                     .arg(extra->StoredID())
+                                     .arg(code ? QString::number(*code) : QStringLiteral("none")));
+        RemoveAction(extra);
+    }
 }
 
 // ---- Effective actions ----

@@ -113,6 +113,9 @@ public:
 
 private:
     void refreshActions();
+    /// Removes the last actions of a button station while it holds more than its keys, each one
+    /// reported.
+    void trimToStationKeys();
     void watchEffectiveActions();
     /// Keeps one watch on the type of each action of the device's own list.
     void watchOwnActions();

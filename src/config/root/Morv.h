@@ -565,6 +565,11 @@ private:
     }
     // The first reads that look into the items (Morv.cpp).
     DevicePtr firstUngroupedDevice();
+    /// The first of AllSoundMaskingChannels, made and found without making the others.
+    Ptr<ISoundMaskEQObject> firstSoundMaskingChannel();
+    /// Offers each masking channel in the order of AllSoundMaskingChannels until `visit` answers
+    /// false.
+    void walkSoundMaskingChannels(const std::function<bool(const Ptr<ISoundMaskEQObject>&)>& visit);
     Ptr<IController> localController();
     Ptr<ITelephoneTemplate> firstOperatorTemplate();
 
@@ -583,7 +588,7 @@ private:
     QIV_ROOT_SELECTION(IMicPassword, CurrentlySelectedMicPassword, override, [this] { return firstOf(m_micPasswordList.view()); }, {},
                        {QStringLiteral("RemoveMicPasswordCommand")})
     QIV_ROOT_SELECTION(IScheduledAction, CurrentlySelectedScheduledAction, , {}, {}, {QStringLiteral("RemoveScheduledActionCommand")})
-    QIV_ROOT_SELECTION(ISoundMaskEQObject, CurrentlySelectedSoundMaskingChannel, , [this] { return firstOf(AllSoundMaskingChannels()); })
+    QIV_ROOT_SELECTION(ISoundMaskEQObject, CurrentlySelectedSoundMaskingChannel, , [this] { return firstSoundMaskingChannel(); })
     QIV_ROOT_SELECTION(IController, CurrentlySelectedSystem, , [this] { return localController(); }, {},
                        {QStringLiteral("DeleteSystemCommand")})
     QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTake, , [this] { return firstOf(m_takes.view()); }, {},

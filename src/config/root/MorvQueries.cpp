@@ -454,27 +454,47 @@ const GUI::ReadOnlyObservableList<GenderLanguagePair>& Morv::GenderLanguagePairs
 
 // Sequences.
 
-QList<Morv::Ptr<Morv::ISoundMaskEQObject>> Morv::AllSoundMaskingChannels()
+void Morv::walkSoundMaskingChannels(const std::function<bool(const Ptr<ISoundMaskEQObject>&)>& visit)
 {
     using Devices::EQ::Interfaces::ISoundMaskEQOwner;
-    QList<Ptr<ISoundMaskEQObject>> channels;
-    const auto add = [&channels](const auto& candidate) {
-        if (auto* owner = dynamic_cast<ISoundMaskEQOwner*>(candidate.get())) {
-            if (auto eq = owner->SoundMaskingEQ())
-                channels.append(eq);
-        }
+    // A masking channel is made on its first read: a walk that stops leaves the rest unmade.
+    const auto offer = [&visit](const auto& candidate) {
+        auto* owner = dynamic_cast<ISoundMaskEQOwner*>(candidate.get());
+        const auto eq = owner ? owner->SoundMaskingEQ() : nullptr;
+        return !eq || visit(eq);
     };
     for (const auto& device : m_deviceList.items()) {
         if (auto* audio = dynamic_cast<Devices::Interfaces::IAudioSourceDevice*>(device.get())) {
             for (const auto& input : audio->AudioFeeds().items())
-                add(input);
+                if (!offer(input))
+                    return;
         }
         if (auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get())) {
             for (const auto& zone : owner->Zones())
-                add(zone);
+                if (!offer(zone))
+                    return;
         }
     }
+}
+
+QList<Morv::Ptr<Morv::ISoundMaskEQObject>> Morv::AllSoundMaskingChannels()
+{
+    QList<Ptr<ISoundMaskEQObject>> channels;
+    walkSoundMaskingChannels([&channels](const Ptr<ISoundMaskEQObject>& eq) {
+        channels.append(eq);
+        return true;
+    });
     return channels;
+}
+
+Morv::Ptr<Morv::ISoundMaskEQObject> Morv::firstSoundMaskingChannel()
+{
+    Ptr<ISoundMaskEQObject> first;
+    walkSoundMaskingChannels([&first](const Ptr<ISoundMaskEQObject>& eq) {
+        first = eq;
+        return false;
+    });
+    return first;
 }
 
 GUI::ViewModelList Morv::IPv4Devices()

@@ -221,8 +221,12 @@ TEST(MorvQueriesTest, SequencesListTheInputsSensorOwnersAndMaskingChannelsOfTheD
     EXPECT_EQ(ids(asked.BrantisNoiseSensorDeviceList()), (QList<qint32>{devices[1]->ID(), devices[4]->ID()}));
 
     // Masking channels: only the masking amplifier's zones have one, each its own, the same object
-    // on every walk; the plain network amplifier's zones and the inputs have none.
+    // on every walk; the plain network amplifier's zones and the inputs have none. The selection,
+    // read first, picks the first of them.
+    const auto selected = root.CurrentlySelectedSoundMaskingChannel();
     const auto channels = root.AllSoundMaskingChannels();
+    ASSERT_FALSE(channels.isEmpty());
+    EXPECT_EQ(selected, channels.first());
     const auto maskedZones = devices[3]->Zones();
     ASSERT_FALSE(maskedZones.isEmpty());
     ASSERT_EQ(channels.size(), maskedZones.size());
@@ -233,10 +237,14 @@ TEST(MorvQueriesTest, SequencesListTheInputsSensorOwnersAndMaskingChannelsOfTheD
     }
     EXPECT_EQ(root.AllSoundMaskingChannels(), channels);
 
-    // A removed device takes its inputs, groups and channels with it.
+    // A removed device takes its inputs, groups and channels with it; a root without channels
+    // selects none, on every read.
     root.RemoveDevice(devices[3]);
     root.RemoveDevice(devices[4]);
     EXPECT_TRUE(root.AllSoundMaskingChannels().isEmpty());
+    Morv unmasked;
+    EXPECT_EQ(unmasked.CurrentlySelectedSoundMaskingChannel(), nullptr);
+    EXPECT_EQ(unmasked.CurrentlySelectedSoundMaskingChannel(), nullptr);
     EXPECT_EQ(ids(asked.BrantisNoiseSensorDeviceList()), QList<qint32>{devices[1]->ID()});
     for (const auto& input : asked.AllAudioSources())
         EXPECT_NE(input->SourceDevice(), devices[4].get());
