@@ -9,12 +9,16 @@
 //
 // Type-gated settings: a getter answers none for the types that do not carry the setting; for the
 // types that do, a setting with a default stores it on its first read, without a notification or a
-// dirty mark. Setters store for every type, so a value survives a change of type.
+// dirty mark. Setters store for every type, so a value survives a change of type. A plain gated
+// setting is one declaration naming its carrier (`QIV_CARRIED(..., carries(Carrier::Glimsy))`,
+// DeviceTypeCatalogue says which types each carrier is); while the base reads stored values (edit
+// snapshots, cancels) its getter answers what is stored.
 //
 // Child lists are owned by the device and handed out as read-only views.
 
 #include "config/Forward.h"
 #include "config/devices/CoController.h"
+#include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/endpoints/GlimsyPlaylist.h"
 #include "config/devices/interfaces/IAmpSlotOwner.h"
 #include "config/devices/interfaces/IAudioSourceDevice.h"
@@ -28,6 +32,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IDeviceActionSlotsHost.h"
 #include "config/devices/interfaces/IDeviceNumberingHost.h"
+#include "config/devices/interfaces/IDeviceRecordHost.h"
 #include "config/devices/interfaces/IGlimsyDevice.h"
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "config/devices/interfaces/ILogicInputOwner.h"
@@ -100,7 +105,8 @@ class Device : public GUI::QivViewModelBase,
                // External-system zones: the gateway's own list of them.
                public virtual Interfaces::IExtM920ZoneOwner,
                public Interfaces::IDeviceActionSlotsHost,
-               public Interfaces::IDeviceNumberingHost {
+               public Interfaces::IDeviceNumberingHost,
+               public Interfaces::IDeviceRecordHost {
     Q_OBJECT
 
     // Identity, type and catalogue.
@@ -112,12 +118,13 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_DERIVED_OVERRIDE(std::optional<QString>, DeviceCategory)
     Q_PROPERTY(DiscoveryStates DiscoveryState READ DiscoveryState)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Model)
+    /// "VFM" until set.
+    QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<QString>, Model, carries(Carrier::Model), defaultMicModel())
     Q_PROPERTY(std::optional<Types::PalloType> PalloType1 READ PalloType1 WRITE SetPalloType1)
     Q_PROPERTY(std::optional<Types::PalloType> PalloType2 READ PalloType2 WRITE SetPalloType2)
     Q_PROPERTY(std::optional<Types::PalloType> PalloType3 READ PalloType3 WRITE SetPalloType3)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::WEMBOType>, WEMBOType)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, IsHorizontal)
+    QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<bool>, IsHorizontal, carries(Carrier::IsHorizontal), true)
     Q_PROPERTY(std::optional<bool> IsOutputDevice READ IsOutputDevice WRITE SetIsOutputDevice)
     Q_PROPERTY(std::optional<bool> HasExpansion READ HasExpansion WRITE SetHasExpansion)
     QIV_DERIVED_OVERRIDE(std::optional<qint32>, LogicInputSlotCount)
@@ -187,7 +194,7 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
     Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
     /// Paging stations only.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, MonitorEnabled)
+    QIV_CARRIED(OVERRIDE, TRACKED, std::optional<bool>, MonitorEnabled, carries(Carrier::PanelStations))
     // Audio inputs: NumChannels and BGMDeviceID follow the type (DeviceAudioInputs).
     Q_PROPERTY(std::optional<qint32> BGMDeviceID READ BGMDeviceID WRITE SetBGMDeviceID)
     Q_PROPERTY(std::optional<qint32> NumChannels READ NumChannels WRITE SetNumChannels)
@@ -201,43 +208,43 @@ class Device : public GUI::QivViewModelBase,
 
     // ---- References and settings: IDs of other objects and the type-gated settings ----
     QIV_PROPERTY_SHOWN_OVERRIDE(bool, Disabled, "DeviceStatusGlyph")
-    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, MasterDeviceID, storeReference)
+    QIV_CARRIED(OVERRIDE, BY(storeReference), std::optional<qint32>, MasterDeviceID, carries(Carrier::ExtBrantis))
     Q_PROPERTY(std::optional<qint32> TovekDeviceID READ TovekDeviceID WRITE SetTovekDeviceID)
     Q_PROPERTY(std::optional<qint32> BackupPelkoDeviceID READ BackupPelkoDeviceID WRITE SetBackupPelkoDeviceID)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, UserGroupID, storeReference)
+    QIV_STORED(NONCONST, BY(storeReference), std::optional<qint32>, UserGroupID)
     Q_PROPERTY(std::optional<qint32> MicLocal1ID READ MicLocal1ID WRITE SetMicLocal1ID)
     Q_PROPERTY(std::optional<qint32> MicLocal2ID READ MicLocal2ID WRITE SetMicLocal2ID)
     Q_PROPERTY(std::optional<qint32> MicLocal3ID READ MicLocal3ID WRITE SetMicLocal3ID)
     Q_PROPERTY(std::optional<qint32> MicLocal4ID READ MicLocal4ID WRITE SetMicLocal4ID)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomToneID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomChimeID, storeReference)
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomToneID, carries(Carrier::IntercomGroups))
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomChimeID, carries(Carrier::IntercomGroups))
     QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomAnnouncementClassID, storeReference)
     QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomRequestAcknowledgementToneID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomRequestPromptID, storeReference)
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomRequestPromptID, carries(Carrier::TelephoneInterface))
     /// One ID for both template kinds: a button station resolves it among the button templates,
     /// a touch station among the touch templates.
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, MicTemplateID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, DefaultPlaylistId, storeReference)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, TimeSlice)
+    QIV_STORED(NONCONST, BY(storeReference), std::optional<qint32>, MicTemplateID)
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, DefaultPlaylistId, carries(Carrier::Glimsy))
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<qint32>, TimeSlice, carries(Carrier::Annuncicom), 20)
     QIV_PROPERTY_SHOWN(std::optional<bool>, NonQivDdc)
-    QIV_PROPERTY_SHOWN(std::optional<QString>, EnhancedVisualPagingEndpoint)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, LoginTimeout)
-    QIV_PROPERTY_SHOWN(std::optional<bool>, LockEnabled)
-    QIV_PROPERTY_SHOWN(std::optional<Types::MicLanguages>, Language)
-    QIV_PROPERTY_SHOWN(std::optional<bool>, EmergencyPagingEnabled)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<QString>, EnhancedVisualPagingEndpoint, carries(Carrier::SignGroup))
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, LoginTimeout, carries(Carrier::PanelStations))
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, LockEnabled, carries(Carrier::PanelStations), false)
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<Types::MicLanguages>, Language, carries(Carrier::PanelStations), Types::MicLanguages::English)
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, EmergencyPagingEnabled, carries(Carrier::PanelStations), false)
     /// The three emergency-paging values show only while emergency paging is on; switching it off
     /// hides them without clearing them.
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingEntryCode)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingButtonNumber)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingBundle)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingEntryCode, EmergencyPagingEnabled() == true)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingButtonNumber, EmergencyPagingEnabled() == true)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingBundle, EmergencyPagingEnabled() == true)
     QIV_DERIVED_OVERRIDE(std::optional<Types::ExternalPointsConfiguration>, ExternalPointsConfiguration)
     // The telephone interface's tuning: edited through the telephone settings views, which announce
     // their own changes, so these setters only store.
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneMenuRepeatCount)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneNoiseFloorLevel)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneEchoCancellationTimeMS)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<float>, DialoutUserInactivityTimeoutSeconds)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<float>, DialoutRingingTimeoutSeconds)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneMenuRepeatCount, carries(Carrier::TelephoneInterface), 3)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneNoiseFloorLevel, carries(Carrier::TelephoneInterface), 2500)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneEchoCancellationTimeMS, carries(Carrier::TelephoneInterface), 500)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<float>, DialoutUserInactivityTimeoutSeconds, carries(Carrier::TelephoneInterface), 5.0f)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<float>, DialoutRingingTimeoutSeconds, carries(Carrier::TelephoneInterface), 60.0f)
     /// Shown only while the default playlist shows text.
     QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultSignText)
     /// A direction key, shown only while the default playlist shows a direction.
@@ -294,10 +301,10 @@ class Device : public GUI::QivViewModelBase,
     // ---- end of amplifier slots, external sources, actions and logic settings ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     /// Paging stations other than the "HDTG" model; false until set.
-    QIV_PROPERTY_SHOWN(std::optional<bool>, TestMicCapsule)
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, TestMicCapsule, testsMicCapsule(), false)
     /// Externally supervised devices only; Ping until set (stored on the first read).
     QIV_PROPERTY_SHOWN(std::optional<Types::ExternalSupervisionMethod>, SupervisionMethod)
-    QIV_PROPERTY_SHOWN(std::optional<QString>, SupervisionDetails)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<QString>, SupervisionDetails, carries(Carrier::ExternalSupervised))
     QIV_DERIVED_OVERRIDE_AS(bool, HasFaults, !FaultList().isEmpty())
     /// The number of faults; empty without any.
     QIV_DERIVED_NONCONST(QString, FaultString)
@@ -930,6 +937,15 @@ private:
     /// The input `index` shows its mic number: tell it the number changed.
     void numberingMicNumberChanged(qint32 index);
     // ---- end of the device as its numbering sees it ----
+    // ---- The device as its record steps and edit parts see it ----
+    std::optional<bool>& HasExpansionStore() override { return m_hasExpansion; }
+    std::optional<Types::PalloType>& PalloTypeStore(qint32 port) override;
+    std::optional<Types::WEMBOType>& WEMBOTypeStore() override { return m_WEMBOType; }
+    const std::optional<QString>& StoredDescription() const override { return m_Description; }
+    void LoadIsBGMSource(const std::optional<bool>& value) override { setIsBGMSource(value, false); }
+    void RecalculateAddresses() override { CalculateIP(); }
+    Interfaces::LevelDictionary& LevelsStore() override { return m_levelsDictionary; }
+    // ---- end of the device as its record steps and edit parts see it ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     std::optional<QString> ownerDerivedDescription(Types::DeviceTypes type);
     template <class T>
@@ -962,8 +978,12 @@ private:
     // ---- end of zones ----
 
     // ---- References and settings ----
-    /// Whether the device's type carries the setting or reference named by its ID property.
-    bool carries(const char* property);
+    /// Whether the device's type carries the settings of `carrier` (the gate of the declarations).
+    bool carries(Carrier carrier) { return DeviceTypeCatalogue::Carries(Type(), carrier); }
+    /// The station model a carrying type starts with.
+    static QString defaultMicModel();
+    /// The gate of TestMicCapsule: panel stations other than the "HDTG" model.
+    bool testsMicCapsule();
     /// Stores a reference ID and announces what its table row names.
     void setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property);
     /// The store of the declared references (QIV_PROPERTY_SHOWN_STORED_BY): setReferenceID by name.

@@ -5,6 +5,7 @@
 #include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/Device.h"
 #include "config/devices/DeviceChannels.h"
+#include "config/devices/DeviceRecordSteps.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/Zone.h"
@@ -136,6 +137,9 @@ bool sameRecords(const QList<std::shared_ptr<T>>& now, const QList<std::shared_p
     return true;
 }
 
+/// The device's own description, without the one its getter derives.
+const std::optional<QString>& storedDescription(Device& device) { return static_cast<Interfaces::IDeviceRecordHost&>(device).StoredDescription(); }
+
 template <class T>
 std::shared_ptr<T> findBy(const QList<std::shared_ptr<T>>& list, const std::function<bool(T&)>& matches)
 {
@@ -190,7 +194,7 @@ struct DeviceEditingParts {
     static ChildSnapshot read(Device& d)
     {
         ChildSnapshot s;
-        s.MicNumbers = d.m_micNumbers;
+        s.MicNumbers = d.StoredMicNumbers();
         for (const auto& t : d.Channels().StoredTransmitters().items())
             s.Transmitters.append(transmitterFor(d, t));
         for (const auto& r : d.Channels().StoredReceivers())
@@ -232,7 +236,7 @@ struct DeviceEditingParts {
         if (d.m_zones.size() == 1 && d.m_zones.first())
             s.Description = d.m_zones.first()->Description();
         else
-            s.Description = d.m_Description;
+            s.Description = storedDescription(d);
         return s;
     }
 
@@ -241,7 +245,7 @@ struct DeviceEditingParts {
         // Every input's mic number: a number is held once per device, so restoring them in order
         // gives each input its own back.
         for (qint32 i = 1; i <= qint32(s.MicNumbers.size()); ++i) {
-            if (d.m_micNumbers[std::size_t(i - 1)] != s.MicNumbers[std::size_t(i - 1)])
+            if (d.StoredMicNumbers()[std::size_t(i - 1)] != s.MicNumbers[std::size_t(i - 1)])
                 d.SetMicNumber(i, s.MicNumbers[std::size_t(i - 1)]);
         }
         // A list whose children still write what the kept ones write stays as it is.
@@ -272,7 +276,7 @@ struct DeviceEditingParts {
         if (d.m_zones.size() == 1 && d.m_zones.first()) {
             if (s.Description && d.m_zones.first()->Description() != s.Description)
                 d.m_zones.first()->SetDescription(s.Description);
-        } else if (d.m_Description != s.Description) {
+        } else if (storedDescription(d) != s.Description) {
             // Zones rebuilt one by one pass through a single zone, which names the device.
             d.SetDescription(s.Description);
         }
@@ -480,7 +484,7 @@ struct DeviceEditingParts {
     {
         const QStringList theirs = other.IPAddresses();
         if (theirs.contains(QString::fromLatin1(Device::EmptyIP)))
-            d.m_ipAddresses = theirs;
+            d.StoreIPAddresses(theirs);
     }
 
     static void mergeFeeds(Device& d, Device& other)
@@ -505,7 +509,7 @@ struct DeviceEditingParts {
         // The copied none would undo the factory's type.
         if (!d.Type())
             c.SetType(Types::DeviceTypes::Unknown);
-        c.m_ipAddresses = d.m_ipAddresses;
+        c.StoreIPAddresses(d.StoredIPAddresses());
         QList<std::shared_ptr<Interfaces::IDanteModule>> modules;
         for (const auto& module : d.Channels().StoredDanteModules())
             modules.append(moduleFor(c, module));
@@ -553,112 +557,10 @@ struct DeviceEditingParts {
                 c.m_buttonActions.Append(button->Clone(&c));
         }
         if (type == Types::DeviceTypes::WEMBO)
-            c.SetDeviceName(d.m_deviceName);
+            c.SetDeviceName(d.DeviceName());
         return copy;
     }
 };
-
-namespace {
-
-// ---- The scalar merge, as rows ----
-
-/// One setting a merge takes over: the property it copies (none for the parts that are not one
-/// property), and how.
-struct MergeRow {
-    const char* property = nullptr;
-    std::function<void(Device& self, Device& other)> apply;
-};
-
-MergeRow part(std::function<void(Device& self, Device& other)> apply) { return MergeRow{nullptr, std::move(apply)}; }
-
-/// Copies the other device's value when it has one (a value, or an object for references).
-template <class Get, class Set>
-MergeRow whenPresent(const char* property, Get get, Set set)
-{
-    return MergeRow{property, [get, set](Device& self, Device& other) {
-                        if (auto value = std::invoke(get, other))
-                            std::invoke(set, self, value);
-                    }};
-}
-
-/// Copies a text only when it is not empty either.
-template <class Get, class Set>
-MergeRow whenNotEmpty(const char* property, Get get, Set set)
-{
-    return MergeRow{property, [get, set](Device& self, Device& other) {
-                        if (auto value = std::invoke(get, other); value && !value->isEmpty())
-                            std::invoke(set, self, value);
-                    }};
-}
-
-MergeRow micLocal(qsizetype index)
-{
-    return part([index](Device& self, Device& other) {
-        if (auto group = other.MicLocal(index))
-            self.SetMicLocal(index, group);
-    });
-}
-
-/// The settings a merge takes over, in the order it sets them.
-const std::vector<MergeRow>& mergeRows()
-{
-    static const std::vector<MergeRow> rows{
-        whenPresent("BGMDeviceID", &Device::BGMDeviceID, &Device::SetBGMDeviceID),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeFeeds(self, other); }),
-        whenPresent("CommandPort", &Device::CommandPort, &Device::SetCommandPort),
-        whenPresent("UserGroup", &Device::UserGroup, &Device::SetUserGroup),
-        whenPresent("DefaultChannelLevel", &Device::DefaultChannelLevel, &Device::SetDefaultChannelLevel),
-        whenPresent("DefaultPlaylistId", &Device::DefaultPlaylistId, &Device::SetDefaultPlaylistId),
-        whenPresent("Description", &Device::Description, &Device::SetDescription),
-        whenPresent("HasExpansion", &Device::HasExpansion, &Device::SetHasExpansion),
-        whenPresent("BackupPelkoDeviceID", &Device::BackupPelkoDeviceID, &Device::SetBackupPelkoDeviceID),
-        whenPresent("TovekDeviceID", &Device::TovekDeviceID, &Device::SetTovekDeviceID),
-        whenPresent("EmergencyPagingBundle", &Device::EmergencyPagingBundle, &Device::SetEmergencyPagingBundle),
-        whenPresent("EmergencyPagingButtonNumber", &Device::EmergencyPagingButtonNumber, &Device::SetEmergencyPagingButtonNumber),
-        whenPresent("EmergencyPagingEnabled", &Device::EmergencyPagingEnabled, &Device::SetEmergencyPagingEnabled),
-        whenPresent("EmergencyPagingEntryCode", &Device::EmergencyPagingEntryCode, &Device::SetEmergencyPagingEntryCode),
-        whenPresent("ExternalSource", &Device::ExternalSource, &Device::SetExternalSource),
-        whenPresent("ExternalSourceBus", &Device::ExternalSourceBus, &Device::SetExternalSourceBus),
-        whenNotEmpty("SupervisionDetails", &Device::SupervisionDetails, &Device::SetSupervisionDetails),
-        whenPresent("SupervisionMethod", &Device::SupervisionMethod, &Device::SetSupervisionMethod),
-        whenPresent("FirstBGMInput", &Device::FirstBGMInput, &Device::SetFirstBGMInput),
-        whenPresent("IsBGMSource", &Device::IsBGMSource, &Device::SetIsBGMSource),
-        whenPresent("Language", &Device::Language, &Device::SetLanguage),
-        whenPresent("Location", &Device::Location, &Device::SetLocation),
-        whenPresent("LockEnabled", &Device::LockEnabled, &Device::SetLockEnabled),
-        whenPresent("TestMicCapsule", &Device::TestMicCapsule, &Device::SetTestMicCapsule),
-        whenPresent("MACAddress", &Device::MACAddress, &Device::SetMACAddress),
-        whenPresent("Model", &Device::Model, &Device::SetModel),
-        part([](Device& self, Device& other) {
-            if (const auto number = other.GetMicNumber(1))
-                self.SetMicNumber(1, number);
-        }),
-        whenPresent("NonQivDdc", &Device::NonQivDdc, &Device::SetNonQivDdc),
-        whenPresent("NumChannels", &Device::NumChannels, &Device::SetNumChannels),
-        whenPresent("VoskelBus", &Device::VoskelBus, &Device::SetVoskelBus),
-        whenPresent("PollRate", &Device::PollRate, &Device::SetPollRate),
-        whenPresent("PullUpResistor", &Device::PullUpResistor, &Device::SetPullUpResistor),
-        whenPresent("RecordZone", &Device::RecordZone, &Device::SetRecordZone),
-        whenPresent("ReportPort", &Device::ReportPort, &Device::SetReportPort),
-        whenPresent("PalloType1", &Device::PalloType1, &Device::SetPalloType1),
-        whenPresent("PalloType2", &Device::PalloType2, &Device::SetPalloType2),
-        whenPresent("PalloType3", &Device::PalloType3, &Device::SetPalloType3),
-        whenPresent("WEMBOType", &Device::WEMBOType, &Device::SetWEMBOType),
-        whenPresent("Start", &Device::Start, &Device::SetStart),
-        whenPresent("Total", &Device::Total, &Device::SetTotal),
-        micLocal(0),
-        micLocal(1),
-        micLocal(2),
-        micLocal(3),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeChannels(self, other); }),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeSlots(self, other); }),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeZones(self, other); }),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeAddresses(self, other); }),
-    };
-    return rows;
-}
-
-} // namespace
 
 QList<QMetaProperty> DeviceEditing::EditedProperties(QList<QMetaProperty> properties)
 {
@@ -689,22 +591,24 @@ void DeviceEditing::MergeFrom(Device& device, Device& other)
     if (&device == &other)
         return;
     device.SetID(other.ID());
-    for (const MergeRow& row : mergeRows())
-        row.apply(device, other);
+    DeviceRecordSteps::Merge(device, other);
 }
 
 QList<QMetaProperty> DeviceEditing::MergedProperties(const QList<QMetaProperty>& edited)
 {
     QList<QMetaProperty> merged;
     for (const QMetaProperty& property : edited) {
-        const bool copied = std::any_of(mergeRows().begin(), mergeRows().end(), [&](const MergeRow& row) {
-            return row.property && qstrcmp(row.property, property.name()) == 0;
-        });
-        if (copied)
+        if (DeviceRecordSteps::Merges(property.name()))
             merged.append(property);
     }
     return merged;
 }
+
+void DeviceEditing::MergeFeeds(Device& device, Device& other) { DeviceEditingParts::mergeFeeds(device, other); }
+void DeviceEditing::MergeChannels(Device& device, Device& other) { DeviceEditingParts::mergeChannels(device, other); }
+void DeviceEditing::MergeSlots(Device& device, Device& other) { DeviceEditingParts::mergeSlots(device, other); }
+void DeviceEditing::MergeZones(Device& device, Device& other) { DeviceEditingParts::mergeZones(device, other); }
+void DeviceEditing::MergeAddresses(Device& device, Device& other) { DeviceEditingParts::mergeAddresses(device, other); }
 
 // ---- The device's members ----
 
