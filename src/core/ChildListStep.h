@@ -11,7 +11,9 @@
 // does the owner's list become those children (a record that throws leaves the list as it was). An
 // absent list leaves the children alone (with `AbsentClears` it empties the list). Apply: one
 // record per child in list order; with
-// `EmptyAbsent` an empty list leaves the field absent, else it is written empty. A list whose
+// `EmptyAbsent` an empty list leaves the field absent, else it is written empty. A list that its
+// owner fits to its kind on every read (a device's channels, zones and inputs by the device's type)
+// names the getter that fits it (`Fitted`): the save writes what that getter gives. A list whose
 // records need more (several lists read as one, children of another class) writes its own step
 // from ReadChildren, ChildList::Assign and WriteChildren.
 
@@ -30,11 +32,15 @@
 namespace GUI {
 
 /// What a child list's record step does beyond the plain behaviour.
-template <class Owner, class Child>
+template <class Owner, class Child, class ChildRecord>
 struct ChildListRecords {
+    using Ptr = std::shared_ptr<Child>;
     /// Makes the child a record is read into; empty: `std::make_shared<Child>(&owner)` (or
     /// `std::make_shared<Child>()` for a child that takes no owner).
-    std::function<std::shared_ptr<Child>(Owner&)> Make = {};
+    std::function<Ptr(Owner&)> Make = {};
+    /// The same for a child whose making depends on its record (its kind, its slot); wins over
+    /// `Make`.
+    std::function<Ptr(Owner&, const ChildRecord&)> MakeFor = {};
     /// An empty list leaves the record's field absent.
     bool EmptyAbsent = false;
     /// An absent record list empties the list (else it leaves the children alone).
@@ -43,6 +49,14 @@ struct ChildListRecords {
     /// test: a key, not identity) is merged into it (`MergeFrom`), the others are appended, and
     /// listed children the record leaves out stay.
     std::function<bool(Child& listed, Child& read)> MergeSame = {};
+    /// A present record list becomes the children in one change of the list (a reset) that marks
+    /// nothing: what the record holds is what was saved, not an edit.
+    bool ReadsInOneChange = false;
+    /// Runs after a present record list was read (what the owner derives from the list).
+    std::function<void(Owner&)> Parsed = {};
+    /// The children a save writes, as the owner's rules fit the list on reading it (a getter that
+    /// brings the list to its kind's shape, a filter, an order); empty: the list as it stands.
+    std::function<QList<Ptr>(Owner&)> Fitted = {};
 };
 
 /// Merges each of `children` into the first listed child `same` says it is, else appends it.
@@ -86,7 +100,7 @@ void ParseChildRecord(const std::shared_ptr<Child>& child, const ChildRecord& re
         child->ParseModel(record);
     } else {
         using Parser = ConfigurationObjects::Interfaces::IModelParser<ChildRecord>;
-        const auto parser = std::dynamic_pointer_cast<Parser>(child);
+        auto* parser = dynamic_cast<Parser*>(child.get());
         if (!parser)
             throw std::logic_error("a child of a declared list reads no record of its list");
         parser->ParseModel(record);
@@ -118,10 +132,24 @@ ChildRecord ChildRecordOf(const std::shared_ptr<Child>& child)
         child->ApplyToModel(record);
     } else {
         using Parser = ConfigurationObjects::Interfaces::IModelParser<ChildRecord>;
-        if (auto parser = std::dynamic_pointer_cast<Parser>(child))
+        if (auto* parser = dynamic_cast<Parser*>(child.get()))
             parser->ApplyToModel(record);
     }
     return record;
+}
+
+/// The records of `children` into `field`, in their order; none leaves it absent with
+/// `emptyAbsent`.
+template <class Child, class ChildRecord>
+void WriteChildren(const QList<std::shared_ptr<Child>>& children, std::optional<QList<ChildRecord>>& field, bool emptyAbsent)
+{
+    if (emptyAbsent && children.isEmpty())
+        return;
+    QList<ChildRecord> records;
+    records.reserve(children.size());
+    for (const auto& child : children)
+        records.append(ChildRecordOf<ChildRecord>(child));
+    field = std::move(records);
 }
 
 /// The children's records into `field`, in list order; an empty list leaves it absent with
@@ -129,44 +157,51 @@ ChildRecord ChildRecordOf(const std::shared_ptr<Child>& child)
 template <class Child, class ChildRecord>
 void WriteChildren(const ChildList<Child>& list, std::optional<QList<ChildRecord>>& field, bool emptyAbsent)
 {
-    if (emptyAbsent && list.isEmpty())
-        return;
-    QList<ChildRecord> records;
-    records.reserve(list.size());
-    for (const auto& child : list)
-        records.append(ChildRecordOf<ChildRecord>(child));
-    field = std::move(records);
+    WriteChildren(list.items(), field, emptyAbsent);
 }
 
 /// The record step of the child list `member`, bound to the record's list `field`.
 template <class Owner, class Child, class Record, class ChildRecord>
 BindingRow<Record> ChildListStep(const char* name, ChildList<Child> Owner::*member,
                                  std::optional<QList<ChildRecord>> Record::*field,
-                                 std::type_identity_t<ChildListRecords<Owner, Child>> options = {})
+                                 std::type_identity_t<ChildListRecords<Owner, Child, ChildRecord>> options = {})
 {
     BindingRow<Record> row;
     row.Name = name;
     row.IsStep = true;
-    row.Parse = [member, field, make = options.Make, absentClears = options.AbsentClears,
-                 mergeSame = options.MergeSame](QObject& object, const Record& record, const QMetaProperty&) {
+    row.Parse = [member, field, options](QObject& object, const Record& record, const QMetaProperty&) {
         const auto& records = record.*field;
         auto& owner = static_cast<Owner&>(object);
+        auto& list = owner.*member;
         if (!records) {
-            if (absentClears)
-                (owner.*member).Clear();
+            if (options.AbsentClears)
+                list.Clear();
             return;
         }
-        const auto children = ReadChildren<Child>(*records, [&owner, &make] {
-            return make ? make(owner) : MakeChildOf<Child>(owner);
-        });
-        if (mergeSame) {
-            MergeChildren(owner.*member, children, mergeSame);
-            return;
+        QList<std::shared_ptr<Child>> children;
+        children.reserve(records->size());
+        for (const auto& childRecord : *records) {
+            auto child = options.MakeFor ? options.MakeFor(owner, childRecord)
+                                         : options.Make ? options.Make(owner) : MakeChildOf<Child>(owner);
+            ParseChildRecord(child, childRecord);
+            children.append(std::move(child));
         }
-        (owner.*member).Assign(children);
+        if (options.MergeSame)
+            MergeChildren(list, children, options.MergeSame);
+        else if (options.ReadsInOneChange)
+            list.Mutable().Reset(children);
+        else
+            list.Assign(children);
+        if (options.Parsed)
+            options.Parsed(owner);
     };
-    row.Apply = [member, field, emptyAbsent = options.EmptyAbsent](QObject& object, Record& record, const QMetaProperty&) {
-        WriteChildren(static_cast<Owner&>(object).*member, record.*field, emptyAbsent);
+    row.Apply = [member, field, emptyAbsent = options.EmptyAbsent, fitted = options.Fitted](QObject& object, Record& record,
+                                                                                         const QMetaProperty&) {
+        auto& owner = static_cast<Owner&>(object);
+        if (fitted)
+            WriteChildren(fitted(owner), record.*field, emptyAbsent);
+        else
+            WriteChildren(owner.*member, record.*field, emptyAbsent);
     };
     return row;
 }

@@ -185,18 +185,18 @@ void appendOwned(GUI::ViewModelList& owned, const T& items)
 // ---- Construction ----
 
 Device::Device(IMorv* parentSystem) : m_parentSystem(parentSystem), m_actionSlots(std::make_unique<DeviceActionSlots>(*this)),
-      m_numbering(std::make_unique<DeviceNumbering>(*this)), m_channels(std::make_unique<DeviceChannels>(*this))
+      m_numbering(std::make_unique<DeviceNumbering>(*this)), m_channels(std::make_unique<DeviceChannels>(*this, m_transmitters, m_receivers, m_danteModules))
 {
     m_ControlWidth_Level1 = 125;
     m_ControlWidth_Level2 = 300;
     watchLocalSystem();
     // An extension that goes may have been the last one allowed to call out.
-    m_sipExtensions.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
+    m_sipExtensions.List().Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::ISipExtension>>& change) {
         if (change.Phase == GUI::ListChangePhase::After && change.Action == GUI::ListChangeAction::Remove && m_parentSystem)
             m_parentSystem->ValidateOutgoing();
     });
     // The slots decide which zones of a card frame are in use.
-    m_ampSlots.Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::IAmpSlot>>& change) {
+    m_ampSlots.List().Subscribe(this, [this](const GUI::ListChange<std::shared_ptr<Interfaces::IAmpSlot>>& change) {
         if (change.Phase == GUI::ListChangePhase::After && !m_creatingSlots)
             InvalidateZones();
     });
@@ -343,13 +343,13 @@ void Device::SetType(const std::optional<Types::DeviceTypes>& value)
     m_plainGroupFor.reset();
     // A backup amplifier has no zones.
     if (isOneOf(value, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB}))
-        m_zones.Clear();
+        m_zones.Mutable().Clear();
     m_actionSlots->ResetActionStatus();
     TrackPropertyChanged(false, QStringLiteral("FrameInputs"));
     TrackPropertyChanged(false, QStringLiteral("FirstBGMFrameInput"));
     TrackPropertyChanged(true, QStringLiteral("Type"));
-    TrackPropertyChanged(false, QStringLiteral("DeviceTypeName"));
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(false, DeviceTypeNameProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
     TrackPropertyChanged(false, QStringLiteral("AmpSlots"));
 }
 
@@ -584,7 +584,7 @@ void Device::SetHasExpansion(const std::optional<bool>& value)
     // The expansion board doubles the logic inputs, and so the action slots.
     m_actionSlots->ResetActionStatus();
     BuildActionSlots();
-    TrackPropertyChanged(false, QStringLiteral("LogicInputSlotCount"));
+    TrackPropertyChanged(false, LogicInputSlotCountProperty);
     TrackPropertyChanged(true, QStringLiteral("HasExpansion"));
 }
 
@@ -802,7 +802,7 @@ void Device::SetIP(const QString& value)
     else
         storePrimaryAddress(value);
     TrackPropertyChanged(true, QStringLiteral("IP"));
-    TrackPropertyChanged(false, QStringLiteral("DeviceStatusGlyph"));
+    TrackPropertyChanged(false, DeviceStatusGlyphProperty);
 }
 
 QStringList Device::IPAddresses()
@@ -1157,7 +1157,7 @@ void Device::SetDeviceName(const std::optional<QString>& value)
     if (value == m_deviceName)
         return;
     m_deviceName = value;
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(false, DisplayStringProperty);
     TrackPropertyChanged(true, QStringLiteral("DeviceName"));
 }
 
@@ -1180,7 +1180,7 @@ std::optional<qint32> Device::AccessCode()
 void Device::SetAccessCode(const std::optional<qint32>& value)
 {
     if (SetProperty(m_accessCode, std::clamp(value.value_or(0), 0, 32767), QStringLiteral("AccessCode")))
-        TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+        TrackPropertyChanged(false, ExtraInfoProperty);
 }
 
 // ---- Levels ----
@@ -1369,7 +1369,7 @@ void Device::SetStart(const std::optional<qint32>& value)
     m_start = value;
     TrackPropertyChanged(true, QStringLiteral("Start"));
     TrackPropertyChanged(false, QStringLiteral("Total"));
-    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, ExtraInfoProperty);
     const QList<ZonePtr> zones = m_zones.items();
     for (const auto& zone : zones) {
         if (auto* object = dynamic_cast<GUI::IQivViewModelBase*>(zone.get()))
@@ -1445,7 +1445,7 @@ void Device::SetTotal(const std::optional<qint32>& value)
     }
     TrackPropertyChanged(false, QStringLiteral("Start"));
     TrackPropertyChanged(true, QStringLiteral("Total"));
-    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(false, kZones);
     InvalidateZones();
 }
@@ -1497,7 +1497,7 @@ QList<Device::ZonePtr> Device::borrowedZones()
     const QList<ZonePtr> held = m_zones.items();
     for (const auto& zone : held) {
         if (!borrowed.contains(zone))
-            m_zones.Remove(zone);
+            m_zones.Mutable().Remove(zone);
     }
     return m_zones.items();
 }
@@ -1514,22 +1514,22 @@ void Device::FillZones()
     if (const qint32 limit = MaxZones(); limit >= 1 && count > limit)
         count = limit;
     while (!m_zones.isEmpty() && m_zones.size() > count)
-        m_zones.RemoveAt(m_zones.size() - 1);
+        m_zones.Mutable().RemoveAt(m_zones.size() - 1);
     if (count < 1 || !Start())
         return;
     while (m_zones.size() < count) {
         auto zone = GenerateZone(qint32(m_zones.size() + 1), std::nullopt);
         if (!zone)
             break;
-        m_zones.Append(zone);
+        m_zones.Mutable().Append(zone);
     }
     if (type == DeviceTypes::ExtM920) {
         // One external zone per zone, carrying its ID.
         while (m_extM920Zones.size() < m_zones.size()) {
-            m_extM920Zones.Append(std::make_shared<ExtM920Zone>(this));
+            m_extM920Zones.Mutable().Append(std::make_shared<ExtM920Zone>(this));
         }
         while (m_extM920Zones.size() > m_zones.size())
-            m_extM920Zones.RemoveAt(m_extM920Zones.size() - 1);
+            m_extM920Zones.Mutable().RemoveAt(m_extM920Zones.size() - 1);
         for (qsizetype k = 0; k < m_extM920Zones.size(); ++k) {
             if (const auto& external = m_extM920Zones.at(k))
                 external->SetID(m_zones.at(k)->ID());
@@ -1559,7 +1559,7 @@ void Device::fillGroupZones()
             continue;
         }
         if (auto zone = GenerateZone(qint32(id), member->DisplayString())) {
-            m_zones.Append(zone);
+            m_zones.Mutable().Append(zone);
             kept.append(zone);
         }
     }
@@ -1568,7 +1568,7 @@ void Device::fillGroupZones()
     const QList<ZonePtr> held = m_zones.items();
     for (const auto& zone : held) {
         if (!kept.contains(zone))
-            m_zones.Remove(zone);
+            m_zones.Mutable().Remove(zone);
     }
     m_filledZones = true;
 }
@@ -1612,31 +1612,20 @@ void Device::InvalidateZones()
         root->TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
 }
 
-void Device::AddZone(const ZonePtr& zone)
+void Device::followSingleZone(const ZonePtr& zone)
 {
-    if (!zone || m_zones.contains(zone))
+    // Runs as the zone enters the list: an empty list is about to hold this zone alone.
+    if (!m_zones.isEmpty())
         return;
-    m_zones.Append(zone);
-    if (m_zones.size() == 1) {
-        // A device with one zone is named after it.
-        if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(zone.get())) {
-            const std::weak_ptr<Interfaces::IZone> watched = zone;
-            connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this, watched](const QString& name) {
-                const auto changed = watched.lock();
-                if (name == QLatin1String("Description") && changed && m_zones.size() == 1)
-                    SetDescription(changed->Description());
-            });
-        }
+    // A device with one zone is named after it.
+    if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(zone.get())) {
+        const std::weak_ptr<Interfaces::IZone> watched = zone;
+        connect(object, &GUI::QivViewModelBase::PropertyChanged, this, [this, watched](const QString& name) {
+            const auto changed = watched.lock();
+            if (name == Interfaces::IZone::DescriptionProperty && changed && m_zones.size() == 1)
+                SetDescription(changed->Description());
+        });
     }
-    MarkDirty();
-}
-
-void Device::ClearZones()
-{
-    if (m_zones.isEmpty())
-        return;
-    m_zones.Clear();
-    MarkDirty();
 }
 
 Device::ZonePtr Device::RepresentativeZone()
@@ -1723,34 +1712,8 @@ void Device::SetCurrentlySelectedAudioZone(const std::shared_ptr<Interfaces::IAu
 const GUI::ReadOnlyObservableList<Device::ExtM920ZonePtr>& Device::ExtM920Zones()
 {
     if (Type() != DeviceTypes::ExtM920 && !m_extM920Zones.isEmpty())
-        m_extM920Zones.Clear();
-    return m_extM920ZonesView;
-}
-
-void Device::AddExtM920Zone(const ExtM920ZonePtr& zone)
-{
-    if (!zone || m_extM920Zones.contains(zone))
-        return;
-    m_extM920Zones.Append(zone);
-    MarkDirty();
-}
-
-void Device::RemoveExtM920Zone(const ExtM920ZonePtr& zone)
-{
-    if (!zone || !m_extM920Zones.contains(zone))
-        return;
-    if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone))
-        AddDeletedObject(object);
-    m_extM920Zones.Remove(zone);
-    MarkDirty();
-}
-
-void Device::ClearExtM920Zones()
-{
-    if (m_extM920Zones.isEmpty())
-        return;
-    m_extM920Zones.Clear();
-    MarkDirty();
+        m_extM920Zones.Mutable().Clear();
+    return m_extM920Zones.view();
 }
 
 qint32 Device::NextExtM920ZoneID()
@@ -1812,11 +1775,11 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device
     const QString key = QStringLiteral("AmpSlots");
     if (!HasAmpSlots()) {
         if (!m_ampSlots.isEmpty())
-            m_ampSlots.Clear();
-        return m_ampSlotsView;
+            m_ampSlots.Mutable().Clear();
+        return m_ampSlots.view();
     }
     if (HasCachedValue(key))
-        return m_ampSlotsView;
+        return m_ampSlots.view();
     if (m_ampSlots.isEmpty()) {
         const bool cardFrame = isOneOf(Type(), {DeviceTypes::CardAmpFrame, DeviceTypes::CardAmpFrameB});
         const qint32 count = cardFrame ? 6 : 8;
@@ -1825,15 +1788,13 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device
         for (qint32 number = 1; number <= count; ++number)
             created.append(std::make_shared<AmpSlot>(this, number, kind, true));
         const ReentryGuard creating(m_creatingSlots);
-        m_ampSlots.AppendRange(created);
+        m_ampSlots.Mutable().AppendRange(created);
     }
     SetCachedValue(key, true);
-    return m_ampSlotsView;
+    return m_ampSlots.view();
 }
 
 // ---- end of zones ----
-
-void Device::AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module) { m_channels->AddDanteModule(module); }
 
 std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> Device::BackupDanteModules()
 {
@@ -1856,7 +1817,7 @@ void Device::SetMonTest(const std::shared_ptr<Interfaces::IMonitorTest>& value)
     if (value == m_monTest)
         return;
     m_monTest = value;
-    TrackPropertyChanged(true, QStringLiteral("MonTest"));
+    TrackPropertyChanged(true, MonTestProperty);
 }
 
 GUI::ViewModelList Device::OwnedObjects()
@@ -1961,11 +1922,11 @@ const Device::ListFilter& Device::FilteredSupervisedLogicInputsFilter()
 const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& Device::LogicInputs()
 {
     // A logic device has one input per logic slot, numbered from 1.
-    auto& inputs = m_logicInputs;
+    auto& inputs = m_logicInputs.Mutable();
     if (!IsLogicDevice()) {
         if (!inputs.isEmpty())
             inputs.Clear();
-        return m_logicInputsView;
+        return m_logicInputs.view();
     }
     const qint32 count = std::max(0, LogicInputSlotCount().value_or(0));
     const auto type = Type();
@@ -1982,7 +1943,7 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& Dev
     }
     while (inputs.size() > count)
         inputs.RemoveAt(inputs.size() - 1);
-    return m_logicInputsView;
+    return m_logicInputs.view();
 }
 
 const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
@@ -1992,9 +1953,9 @@ const Device::View<Interfaces::IIntercomButtonAction>& Device::ButtonActions()
         QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons;
         for (qint32 number = 1; number <= 4; ++number)
             buttons.append(std::make_shared<IntercomButtonAction>(this, number));
-        m_buttonActions.AppendRange(buttons);
+        m_buttonActions.Mutable().AppendRange(buttons);
     }
-    return m_buttonActionsView;
+    return m_buttonActions.view();
 }
 
 // ---- Numbering (rules in DeviceNumbering) ----
@@ -2026,10 +1987,10 @@ void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
             numberingMicNumberChanged(index);
         }
     }
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(false, DisplayStringProperty);
     TrackPropertyChanged(true, QStringLiteral("MicNumber"));
-    TrackPropertyChanged(false, QStringLiteral("MicDescription"));
-    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, MicDescriptionProperty);
+    TrackPropertyChanged(false, ExtraInfoProperty);
     if (m_parentSystem)
         m_parentSystem->InvalidateInputs();
 }
@@ -2071,7 +2032,7 @@ bool Device::NumberingInputIsBgm(qint32 index)
 void Device::numberingMicNumberChanged(qint32 index)
 {
     if (const auto input = analogInput(*this, index))
-        input->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+        input->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
 }
 
 // ---- Amplifier slots and external Brantis sources ----
@@ -2328,7 +2289,7 @@ void Device::SetTovekDeviceID(const std::optional<qint32>& value)
         }
     }
     TrackPropertyChanged(true, QStringLiteral("TovekDeviceID"));
-    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(false, QStringLiteral("TovekDevice"));
 }
 
@@ -2347,7 +2308,7 @@ void Device::SetBackupPelkoDeviceID(const std::optional<qint32>& value)
     m_backupPelkoDeviceID = value;
     // The resolved amplifier and the summary first, the ID itself last.
     TrackPropertyChanged(false, QStringLiteral("BackupPelkoDevice"));
-    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(true, QStringLiteral("BackupPelkoDeviceID"));
 }
 
@@ -2754,39 +2715,12 @@ qint32 Device::NextTransmitterID() { return nextChannelID(Transmitters()); }
 
 qint32 Device::NextReceiverID() { return nextChannelID(Receivers()); }
 
-void Device::AddTransmitter(const TransmitterPtr& transmitter) { m_channels->AddTransmitter(transmitter); }
-void Device::RemoveTransmitter(const TransmitterPtr& transmitter) { m_channels->RemoveTransmitter(transmitter); }
-void Device::ClearTransmitters() { m_channels->ClearTransmitters(); }
-void Device::AddReceiver(const ReceiverPtr& receiver) { m_channels->AddReceiver(receiver); }
-void Device::ClearReceivers() { m_channels->ClearReceivers(); }
 const GUI::ReadOnlyObservableList<Device::TransmitterPtr>& Device::RawTransmitters() { return m_channels->StoredTransmitters(); }
 
 
 // ---- end of network audio ----
 
 // ---- SIP extensions (owner side) ----
-
-void Device::AddSipExtension(const ExtensionPtr& extension)
-{
-    if (!extension || m_sipExtensions.contains(extension))
-        return;
-    m_sipExtensions.Append(extension);
-    MarkDirty();
-}
-
-void Device::RemoveSipExtension(const ExtensionPtr& extension)
-{
-    if (m_sipExtensions.Remove(extension))
-        MarkDirty();
-}
-
-void Device::ClearSipExtensions()
-{
-    if (m_sipExtensions.isEmpty())
-        return;
-    m_sipExtensions.Clear();
-    MarkDirty();
-}
 
 Device::LocationPtr Device::Proxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::Proxy); }
 Device::LocationPtr Device::BackupProxy() { return SipOwnerSettings::Location(m_parentSystem, Type(), &Telephone::ISipConfiguration::BackupProxy); }
@@ -2801,10 +2735,10 @@ const GUI::ReadOnlyObservableList<Device::FeedPtr>& Device::AudioFeeds()
 {
     static const QString key = QStringLiteral("AudioFeeds");
     if (!HasCachedValue(key)) {
-        DeviceAudioInputs::Rebuild(*this, m_audioFeeds);
+        DeviceAudioInputs::Rebuild(*this, m_audioFeeds.Mutable());
         SetCachedValue(key, true);
     }
-    return m_audioFeedsView;
+    return m_audioFeeds.view();
 }
 
 std::optional<qint32> Device::NumberOfAnalogIns() { return DeviceAudioInputs::NumberOfAnalogIns(*this); }
@@ -2824,10 +2758,10 @@ void Device::SetNumChannels(const std::optional<qint32>& value)
     m_numChannels = stored;
     TrackPropertyChanged(true, QStringLiteral("NumChannels"));
     TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
-    TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(false, QStringLiteral("Transmitters"));
     for (const auto& feed : AudioFeeds().items()) {
-        feed->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+        feed->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
         feed->TrackPropertyChanged(false, QStringLiteral("IsExternalBgm"));
     }
     if (m_parentSystem)
@@ -2879,18 +2813,18 @@ void Device::setIsBGMSource(const std::optional<bool>& value, bool releaseListen
     }
     m_isBGMSource = value;
     InvalidateCache(QStringLiteral("AudioFeeds"));
-    TrackPropertyChanged(true, QStringLiteral("IsBGMSource"));
+    TrackPropertyChanged(true, IsBGMSourceProperty);
     for (const char* name : {"FirstBGMFrameInput", "FirstBGMInput", "MicNumber", "MicDescription", "NumChannels", "Transmitters", "ExtraInfo"})
         TrackPropertyChanged(false, QString::fromLatin1(name));
     const QList<FeedPtr> feeds = m_audioFeeds.items();
     for (auto it = feeds.crbegin(); it != feeds.crend(); ++it) {
-        (*it)->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+        (*it)->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
         (*it)->TrackPropertyChanged(true, QStringLiteral("IsExternalBgm"));
     }
     if (m_parentSystem)
         m_parentSystem->InvalidateInputs();
-    TrackPropertyChanged(false, QStringLiteral("HasAlternateSource"));
-    TrackPropertyChanged(false, QStringLiteral("CanBeBgmSource"));
+    TrackPropertyChanged(false, HasAlternateSourceProperty);
+    TrackPropertyChanged(false, CanBeBgmSourceProperty);
 }
 
 std::optional<qint32> Device::FirstBGMInput()
@@ -2912,7 +2846,7 @@ void Device::SetFirstBGMInput(const std::optional<qint32>& value)
         [this] {
             const QList<FeedPtr> feeds = m_audioFeeds.items();
             for (const auto& feed : feeds) {
-                feed->TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+                feed->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
                 feed->TrackPropertyChanged(true, QStringLiteral("IsExternalBgm"));
             }
             if (m_parentSystem)
@@ -2997,7 +2931,7 @@ void Device::SetBGMDeviceID(const std::optional<qint32>& value)
             auto audio = std::dynamic_pointer_cast<Interfaces::IAudioZone>(zone);
             auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(zone);
             if (audio && object && audio->BGMChannelIndex().value_or(0) > 0)
-                object->TrackPropertyChanged(false, QStringLiteral("BGMChannel"));
+                object->TrackPropertyChanged(false, Interfaces::IAudioZone::BGMChannelProperty);
         }
     }
     if (value.value_or(0) <= 0) {
@@ -3053,22 +2987,6 @@ const Device::ListFilter& Device::FilteredAudioFeedsFilter()
         return feed && feed->DeviceIndex() > 0;
     };
     return filter;
-}
-
-void Device::ClearAudioFeeds()
-{
-    if (m_audioFeeds.isEmpty())
-        return;
-    m_audioFeeds.Clear();
-    MarkDirty();
-}
-
-void Device::AddAudioFeed(const FeedPtr& feed)
-{
-    if (!feed || m_audioFeeds.contains(feed))
-        return;
-    m_audioFeeds.Append(feed);
-    MarkDirty();
 }
 // ---- end of audio inputs ----
 

@@ -46,6 +46,7 @@
 #include "config/interfaces/IIPv4Device.h"
 #include "core/IModelParser.h"
 #include "core/IMorv.h"
+#include "core/ChildList.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -502,10 +503,8 @@ public:
     /// A new zone of the type's kind, not yet added; none (and an error to the operator) for a type
     /// without zones.
     ZonePtr GenerateZone(qint32 id, const std::optional<QString>& description);
-    /// Appends a zone the device does not hold yet. While the device has one zone, its description
-    /// follows that zone's.
-    void AddZone(const ZonePtr& zone);
-    void ClearZones();
+    // AddZone and ClearZones: the zone list's declaration. While the device has one zone, its
+    // description follows that zone's.
     /// The first zone in use; none when there is none.
     ZonePtr RepresentativeZone();
     std::shared_ptr<Interfaces::IAudioZone> RepresentativeAudioZone();
@@ -523,10 +522,8 @@ public:
     // External zones of an older-series controller (ExtM920 only).
     /// Emptied on read for every other type.
     const GUI::ReadOnlyObservableList<ExtM920ZonePtr>& ExtM920Zones() override;
-    void AddExtM920Zone(const ExtM920ZonePtr& zone);
-    /// The zone stays with the device's deleted objects until a save.
-    void RemoveExtM920Zone(const ExtM920ZonePtr& zone);
-    void ClearExtM920Zones();
+    // AddExtM920Zone, RemoveExtM920Zone (the zone stays with the device's deleted objects until a
+    // save) and ClearExtM920Zones: the list's declaration.
     qint32 NextExtM920ZoneID() override;
     GUI::RelayCommand& AddExtM920ZoneCommand();
     GUI::RelayCommand& RemoveExtM920ZoneCommand();
@@ -545,8 +542,7 @@ public:
     const View<Interfaces::IIntercomButtonAction>& ButtonActions() override;
     /// Fitted to the type's module definitions (see DeviceChannels).
     const View<Interfaces::IDanteModule>& DanteModules() override;
-    /// Appends a module the device does not hold yet.
-    void AddDanteModule(const std::shared_ptr<Interfaces::IDanteModule>& module);
+    // AddDanteModule: the module list's declaration.
     std::optional<QList<std::shared_ptr<Interfaces::IDanteModule>>> BackupDanteModules() override;
     /// A logic device has one input per logic slot, numbered from 1; other types have none.
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>>& LogicInputs() override;
@@ -555,10 +551,8 @@ public:
     /// Brought into the type's shape on every read (see DeviceChannels).
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetReceiver>>& Receivers() override;
     QList<std::shared_ptr<Interfaces::ISipExtension>> SIPExtensions() override { return m_sipExtensions.items(); }
-    // SIP extensions: the owner side (the telephone interface passes the system's SIP settings on).
-    void AddSipExtension(const ExtensionPtr& extension) override;
-    void RemoveSipExtension(const ExtensionPtr& extension) override;
-    void ClearSipExtensions() override;
+    // SIP extensions: the owner side (the telephone interface passes the system's SIP settings on);
+    // AddSipExtension, RemoveSipExtension and ClearSipExtensions: the list's declaration.
     LocationPtr Proxy() override;
     LocationPtr BackupProxy() override;
     LocationPtr StunServer() override;
@@ -568,7 +562,7 @@ public:
     // SIP configuration: the telephone interface keeps the local SIP address; the list is watched.
     std::optional<QString> StoredLocalSipIpAddress() override { return m_storedLocalSipIpAddress; }
     void SetStoredLocalSipIpAddress(const std::optional<QString>& value) override { m_storedLocalSipIpAddress = value; }
-    const GUI::ReadOnlyObservableList<ExtensionPtr>* ObservableSIPExtensions() override { return &m_sipExtensionsView; }
+    const GUI::ReadOnlyObservableList<ExtensionPtr>* ObservableSIPExtensions() override { return &m_sipExtensions.view(); }
     const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ICobranetTransmitter>>& RawTransmitters() override;
     /// Brought up to date on every read.
     QList<ActionPtr> EffectiveActions() override;
@@ -581,9 +575,7 @@ public:
     // (1 and 2 on a BrantisNoiseLogicRelay, 1 to 4 on a BrantisNoiseFrame); a filled list is kept.
     // CrovelSensors: a Dusko device holds the sensors 1 to 8 (added on each read where missing);
     // every other type reads an empty list.
-    /// Appends a group the device does not hold yet.
-    void AddNoiseSensorGroup(const std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>& group);
-    void ClearNoiseSensorGroups();
+    // AddNoiseSensorGroup and ClearNoiseSensorGroups: the group list's declaration.
     /// The sensors of every group, group after group.
     QList<std::shared_ptr<Interfaces::IBrantisNoiseSensor>> NoiseSensorsDescriptionCollection();
     /// The record's groups in place of the device's, unless the record has none (for the record mapping).
@@ -709,8 +701,7 @@ public:
     ListFilter BgmDevicesFilter();
     /// Keeps the inputs proper (index above 0).
     static const ListFilter& FilteredAudioFeedsFilter();
-    void ClearAudioFeeds();
-    void AddAudioFeed(const FeedPtr& feed);
+    // ClearAudioFeeds and AddAudioFeed: the feed list's declaration.
     // ---- end of audio inputs ----
 
     // ---- References and settings ----
@@ -813,12 +804,9 @@ public:
     /// One more than the largest ID of the repaired list; 1 for an empty one.
     qint32 NextTransmitterID() override;
     qint32 NextReceiverID() override;
-    /// Append when absent, remove when present, clear when not empty; each marks the device dirty.
-    void AddTransmitter(const TransmitterPtr& transmitter);
-    void RemoveTransmitter(const TransmitterPtr& transmitter);
-    void ClearTransmitters();
-    void AddReceiver(const ReceiverPtr& receiver);
-    void ClearReceivers();
+    // AddTransmitter, RemoveTransmitter, ClearTransmitters, AddReceiver and ClearReceivers: the
+    // lists' declarations (append when absent, remove when present, clear when not empty; each
+    // marks the device dirty).
     /// The bundle the device's monitor audio travels on.
     std::optional<qint32> MonitorBundle() override;
     /// The component that keeps the device's CobraNet channels and Dante modules.
@@ -891,10 +879,8 @@ public:
     static void SetVisScreenFactory(VisScreenFactory factory);
     /// Emptied on read for every type but ExtM920, without a dirty mark.
     const GUI::ReadOnlyObservableList<CoControllerPtr>& CoControllers();
-    void AddCoController(const CoControllerPtr& coController);
-    void ClearCoControllers();
-    /// The co-controller stays with the device's deleted objects until a save.
-    void RemoveCoController(const CoControllerPtr& coController);
+    // AddCoController, ClearCoControllers and RemoveCoController (the co-controller stays with the
+    // device's deleted objects until a save): the list's declaration.
     CoControllerPtr CurrentlySelectedCoController() const { return m_currentlySelectedCoController; }
     void SetCurrentlySelectedCoController(const CoControllerPtr& value);
     GUI::RelayCommand& AddCoControllerCommand();
@@ -902,9 +888,7 @@ public:
     QCoro::Task<> RemoveSelectedCoControllerAsync();
     /// A sign gets its first screen on the first read; every other type loses its screens.
     const GUI::ReadOnlyObservableList<VisScreenPtr>& VisScreens() override;
-    void AddVisScreen(const VisScreenPtr& screen);
-    void ClearVisScreens();
-    void RemoveScreen(const VisScreenPtr& screen);
+    // AddVisScreen, ClearVisScreens and RemoveScreen: the screen list's declaration.
     VisScreenPtr CurrentlySelectedVisScreen() const { return m_currentlySelectedVisScreen; }
     void SetCurrentlySelectedVisScreen(const VisScreenPtr& value);
     GUI::RelayCommand& AddVisScreenCommand();
@@ -1070,21 +1054,38 @@ private:
     // Numbering, amplifier slots, external sources, actions and logic settings.
     std::optional<bool> m_backupAmpInstalled;
     std::optional<qint32> m_subUnit;
-    List<Interfaces::IAmpSlot> m_ampSlots;
-    List<Interfaces::IAudioSource> m_audioFeeds;
-    List<Interfaces::IIntercomButtonAction> m_buttonActions;
-    List<CoController> m_coControllers;
-    List<Interfaces::IExtM920Zone> m_extM920Zones;
-    List<Interfaces::ILogicInput> m_logicInputs;
-    List<Interfaces::IBrantisNoiseSensorGroup> m_noiseSensorGroups;
     /// Devices list each other: held weakly.
     GUI::ObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSources;
-    List<Interfaces::ISipExtension> m_sipExtensions;
     /// The record listed SIP extensions, none included: a device without any writes an empty list
     /// then, and no list where the record had none.
     bool m_sipExtensionsListed = false;
-    List<Interfaces::IVisScreen> m_visScreens;
-    List<Interfaces::IZone> m_zones;
+    /// A zone the device starts to hold alone names the device while it stays alone.
+    void followSingleZone(const ZonePtr& zone);
+
+    // ---- The child lists, one declaration each (core/ChildList.h); the views are the getters above,
+    // which fit each list to the type on reading it. Declared before the components that work on
+    // them (the channels), which go first. ----
+    QIV_CHILD_LIST_NAMED(Interfaces::IAmpSlot, m_ampSlots, , , , , , , )
+    QIV_CHILD_LIST_NAMED(Interfaces::IAudioSource, m_audioFeeds, , , AddAudioFeed, , , , ClearAudioFeeds)
+    QIV_CHILD_LIST_NAMED(Interfaces::IIntercomButtonAction, m_buttonActions, , , , , , , )
+    QIV_CHILD_LIST_NAMED(CoController, m_coControllers, , , AddCoController, , RemoveCoController, , ClearCoControllers,
+                         {.RecordsDeletions = true})
+    QIV_CHILD_LIST_NAMED(Interfaces::IExtM920Zone, m_extM920Zones, , , AddExtM920Zone, , RemoveExtM920Zone, , ClearExtM920Zones,
+                         {.RecordsDeletions = true})
+    QIV_CHILD_LIST_NAMED(Interfaces::ILogicInput, m_logicInputs, , , , , , , )
+    QIV_CHILD_LIST_NAMED(Interfaces::IBrantisNoiseSensorGroup, m_noiseSensorGroups, , , AddNoiseSensorGroup, , , , ClearNoiseSensorGroups)
+    // ClearSipExtensions overrides the owner interface's too.
+    QIV_CHILD_LIST_NAMED(Interfaces::ISipExtension, m_sipExtensions, , , AddSipExtension, override, RemoveSipExtension, override,
+                         ClearSipExtensions)
+    QIV_CHILD_LIST_NAMED(Interfaces::IVisScreen, m_visScreens, , , AddVisScreen, , RemoveScreen, , ClearVisScreens,
+                         {.RecordsDeletions = true})
+    QIV_CHILD_LIST_NAMED(Interfaces::IZone, m_zones, , , AddZone, , , , ClearZones,
+                         {.Adopt = [this](const ZonePtr& zone) { followSingleZone(zone); }})
+    QIV_CHILD_LIST_NAMED(Interfaces::ICobranetTransmitter, m_transmitters, , , AddTransmitter, , RemoveTransmitter, , ClearTransmitters)
+    QIV_CHILD_LIST_NAMED(Interfaces::ICobranetReceiver, m_receivers, , , AddReceiver, , , , ClearReceivers)
+    QIV_CHILD_LIST_NAMED(Interfaces::IDanteModule, m_danteModules, , , AddDanteModule, , , , )
+
+private:
     std::unique_ptr<DeviceActionSlots> m_actionSlots;
     std::unique_ptr<DeviceNumbering> m_numbering;
     std::unique_ptr<DeviceChannels> m_channels;
@@ -1105,20 +1106,10 @@ private:
     std::optional<qint32> m_firstBGMInput;
     std::optional<qint32> m_bgmDeviceID;
 
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ISipExtension>> m_sipExtensionsView{m_sipExtensions};
     // SIP configuration: the device's local SIP address as stored.
     std::optional<QString> m_storedLocalSipIpAddress;
     GUI::ReadOnlyObservableList<GlimsyPlaylist> m_availablePlaylistsView{m_availablePlaylists};
     GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>> m_alertImagePlaylistMappingsView{m_alertImagePlaylistMappings};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>> m_ampSlotsView{m_ampSlots};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::ILogicInput>> m_logicInputsView{m_logicInputs};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>> m_noiseSensorGroupsView{m_noiseSensorGroups};
-    GUI::ReadOnlyObservableList<std::shared_ptr<CoController>> m_coControllersView{m_coControllers};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IExtM920Zone>> m_extM920ZonesView{m_extM920Zones};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAudioSource>> m_audioFeedsView{m_audioFeeds};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IIntercomButtonAction>> m_buttonActionsView{m_buttonActions};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IVisScreen>> m_visScreensView{m_visScreens};
-    GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IZone>> m_zonesView{m_zones};
     GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>> m_potentialExternalBrantisSourcesView{m_potentialExternalBrantisSources};
 
 

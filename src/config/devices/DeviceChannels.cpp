@@ -453,8 +453,9 @@ public:
         m_device.AddReceiver(receiver);
         return *receiver;
     }
-    void trimTo(qsizetype count, GUI::ObservableList<ReceiverPtr>& list)
+    void trimTo(qsizetype count, GUI::ChildList<Interfaces::ICobranetReceiver>& receivers)
     {
+        auto& list = receivers.Mutable();
         bool removed = false;
         while (list.size() > count) {
             list.RemoveAt(list.size() - 1);
@@ -530,7 +531,7 @@ struct DeviceChannels::Rules {
     {
         auto& channels = card.Channels();
         if (!channels.m_rxFilledOut) {
-            channels.m_receivers.Clear();
+            channels.m_receivers.Mutable().Clear();
             const auto owner = card.OwnerDevice();
             const RxType type = owner && owner->Type() == DeviceTypes::TelephoneInterface ? RxType::LocalOnly : RxType::RemoteOrLocal;
             for (qint32 k = 1; k <= 8; ++k)
@@ -689,7 +690,7 @@ struct DeviceChannels::Rules {
     {
         const auto plan =
             NetworkAudioRules::DanteModules(device.Type(), device.ParentSystem() ? device.ParentSystem()->SoundcardType() : Types::SoundcardTypes::None);
-        auto& modules = device.Channels().m_danteModules;
+        auto& modules = device.Channels().m_danteModules.Mutable();
         auto addModule = [&] { modules.Append(std::make_shared<DanteModule>(&device)); };
         switch (plan.Fit) {
         case DanteModuleFit::None:
@@ -769,10 +770,12 @@ struct DeviceChannels::Rules {
     }
 };
 
-DeviceChannels::DeviceChannels(Device& device) : m_device(device)
+DeviceChannels::DeviceChannels(Device& device, List<Interfaces::ICobranetTransmitter>& transmitters,
+                               List<Interfaces::ICobranetReceiver>& receivers, List<Interfaces::IDanteModule>& danteModules)
+    : m_device(device), m_transmitters(transmitters), m_receivers(receivers), m_danteModules(danteModules)
 {
     m_watch = QObject::connect(&device, &GUI::QivViewModelBase::PropertyChanged, &device, [this, &device](const QString& name) {
-        if (name == QLatin1String("FrameNumber") || name == QLatin1String("IsBGMSource") || name == QLatin1String("NumChannels")) {
+        if (name == QLatin1String("FrameNumber") || name == Device::IsBGMSourceProperty || name == QLatin1String("NumChannels")) {
             RefillTransmitters();
         } else if (name == QLatin1String("BGMDeviceID")) {
             // The controller's sound card decides again whether it sends the internal music.
@@ -802,13 +805,13 @@ const DeviceChannels::TransmitterView& DeviceChannels::Transmitters()
     if (!carries) {
         m_transmittersWithoutBundle.clear();
         device.ClearTransmitters();
-        return m_transmittersView;
+        return m_transmitters.view();
     }
-    TransmitterList tx(device, m_transmittersView);
+    TransmitterList tx(device, m_transmitters.view());
     if (m_txFilledOut) {
         if (type == DeviceTypes::PCI_1)
             topUpSoundcard(device, tx);
-        return m_transmittersView;
+        return m_transmitters.view();
     }
     m_txFilledOut = true;
     const auto waiting = std::exchange(m_transmittersWithoutBundle, {});
@@ -818,7 +821,7 @@ const DeviceChannels::TransmitterView& DeviceChannels::Transmitters()
         if (const auto transmitter = weak.lock(); transmitter && m_transmitters.contains(transmitter) && transmitter->Type() != TxType::Unused)
             TakeFreeBundle(transmitter);
     }
-    return m_transmittersView;
+    return m_transmitters.view();
 }
 
 void DeviceChannels::TakeFreeBundle(const TransmitterPtr& transmitter)
@@ -866,34 +869,34 @@ const DeviceChannels::ReceiverView& DeviceChannels::Receivers()
     // receivers and dropping them.
     if ((!isCobranetSystem(device) && type != DeviceTypes::AudioBridgeCobranetDante) || !DeviceTypeCatalogue::InSet(type, DeviceTypeSet::Cobranet)) {
         if (!m_receivers.isEmpty())
-            m_receivers.Clear();
-        return m_receiversView;
+            m_receivers.Mutable().Clear();
+        return m_receivers.view();
     }
-    ReceiverList rx(device, m_receiversView);
+    ReceiverList rx(device, m_receivers.view());
     Rules::applyReceiverRule(device, rx);
-    return m_receiversView;
+    return m_receivers.view();
 }
 
 const DeviceChannels::ModuleView& DeviceChannels::DanteModules()
 {
     Device& device = m_device;
     const auto type = device.Type();
-    auto& modules = m_danteModules;
+    auto& modules = m_danteModules.Mutable();
     // Outside a Dante system only the CobraNet-Dante bridge keeps modules; a switcher never has any.
     // Until the system's sound card is known (a load reads the devices first) the modules stay as
     // read, unfitted, so that the first read decides nothing.
     if (type != DeviceTypes::TovekSwitcher && type != DeviceTypes::AudioBridgeCobranetDante && soundcardUnknown(device))
-        return m_danteModulesView;
+        return m_danteModules.view();
     if (type == DeviceTypes::TovekSwitcher || (!isDanteSystem(device) && type != DeviceTypes::AudioBridgeCobranetDante)) {
         if (!modules.isEmpty())
             modules.Clear();
-        return m_danteModulesView;
+        return m_danteModules.view();
     }
     if (device.HasCachedValue(kDanteModulesKey))
-        return m_danteModulesView;
+        return m_danteModules.view();
     Rules::fitModules(device);
     device.SetCachedValue(kDanteModulesKey, true);
-    return m_danteModulesView;
+    return m_danteModules.view();
 }
 
 std::optional<qint32> DeviceChannels::MonitorBundle()
@@ -917,80 +920,20 @@ std::optional<qint32> DeviceChannels::MonitorBundle()
     return std::nullopt;
 }
 
-// ---- The device's list operations ----
-
-namespace {
-
-/// Appends `item` unless it is null or listed already; true when it was appended.
-template <class T>
-bool appendNew(GUI::ObservableList<T>& list, const T& item)
-{
-    if (!item || list.contains(item))
-        return false;
-    list.Append(item);
-    return true;
-}
-
-/// Empties `list`; true when it held any item.
-template <class T>
-bool clearAll(GUI::ObservableList<T>& list)
-{
-    if (list.isEmpty())
-        return false;
-    list.Clear();
-    return true;
-}
-
-} // namespace
-
-void DeviceChannels::AddTransmitter(const TransmitterPtr& transmitter)
-{
-    if (appendNew(m_transmitters, transmitter))
-        m_device.MarkDirty();
-}
-
-void DeviceChannels::RemoveTransmitter(const TransmitterPtr& transmitter)
-{
-    if (m_transmitters.Remove(transmitter))
-        m_device.MarkDirty();
-}
-
-void DeviceChannels::ClearTransmitters()
-{
-    if (clearAll(m_transmitters))
-        m_device.MarkDirty();
-}
-
-void DeviceChannels::AddReceiver(const ReceiverPtr& receiver)
-{
-    if (appendNew(m_receivers, receiver))
-        m_device.MarkDirty();
-}
-
-void DeviceChannels::ClearReceivers()
-{
-    if (clearAll(m_receivers))
-        m_device.MarkDirty();
-}
-
 void DeviceChannels::RefillReceivers(const QList<ReceiverPtr>& receivers)
 {
-    m_receivers.Clear();
+    auto& list = m_receivers.Mutable();
+    list.Clear();
     for (const auto& receiver : receivers)
-        m_receivers.Append(receiver);
+        list.Append(receiver);
 }
 
 void DeviceChannels::RefillDanteModules(const QList<ModulePtr>& modules)
 {
-    m_danteModules.Clear();
+    auto& list = m_danteModules.Mutable();
+    list.Clear();
     for (const auto& module : modules)
-        m_danteModules.Append(module);
-}
-
-void DeviceChannels::AddDanteModule(const ModulePtr& module)
-{
-    if (appendNew(m_danteModules, module))
-        m_device.MarkDirty();
+        list.Append(module);
 }
 
 } // namespace ConfigurationObjects::Devices

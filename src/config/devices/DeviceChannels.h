@@ -7,12 +7,13 @@
 // something drops the device's cached "DanteModules" value. Every rule brings a list to length
 // before it reads an element of it.
 //
-// The device holds one DeviceChannels: the component keeps the three lists and the state of their
-// fill-out; the device's record, edit snapshot and copy reach the lists only through it.
+// The device holds one DeviceChannels and declares the three lists (their Add, Remove and Clear are
+// the device's); the component works on them and keeps the state of their fill-out.
 //
 // UI thread only, like the device. The rules change the lists they return: a caller must not read
 // a channel getter while it walks the same list.
 
+#include "core/ChildList.h"
 #include "core/ObservableList.h"
 
 #include <QList>
@@ -41,10 +42,14 @@ public:
     using ReceiverView = GUI::ReadOnlyObservableList<ReceiverPtr>;
     using ModuleView = GUI::ReadOnlyObservableList<ModulePtr>;
 
-    /// The channels of `device`, which holds the component and outlives it. Starts a new fill-out
-    /// whenever a value the transmitter layout depends on changes, and refits the Dante modules when
-    /// the type changes.
-    explicit DeviceChannels(Device& device);
+    template <class T>
+    using List = GUI::ChildList<T>;
+
+    /// The channels of `device`, which holds the component and its lists and outlives both. Starts
+    /// a new fill-out whenever a value the transmitter layout depends on changes, and refits the
+    /// Dante modules when the type changes.
+    DeviceChannels(Device& device, List<Interfaces::ICobranetTransmitter>& transmitters, List<Interfaces::ICobranetReceiver>& receivers,
+                   List<Interfaces::IDanteModule>& danteModules);
     ~DeviceChannels();
     DeviceChannels(const DeviceChannels&) = delete;
     DeviceChannels& operator=(const DeviceChannels&) = delete;
@@ -68,22 +73,12 @@ public:
     void RefillTransmitters() { m_txFilledOut = false; }
 
     // ---- The lists as they stand ----
-    const TransmitterView& StoredTransmitters() const { return m_transmittersView; }
+    const TransmitterView& StoredTransmitters() const { return m_transmitters.view(); }
     const QList<ReceiverPtr>& StoredReceivers() const { return m_receivers.items(); }
     const QList<ModulePtr>& StoredDanteModules() const { return m_danteModules.items(); }
 
-    // ---- The device's list operations: each marks the device dirty when it changed the list ----
-    /// Appends a transmitter the list does not hold yet.
-    void AddTransmitter(const TransmitterPtr& transmitter);
-    void RemoveTransmitter(const TransmitterPtr& transmitter);
-    void ClearTransmitters();
-    void AddReceiver(const ReceiverPtr& receiver);
-    void ClearReceivers();
-    void AddDanteModule(const ModulePtr& module);
-
     // ---- What a record, a snapshot or a copy puts in place: no rule runs, nothing is marked ----
-    void ReplaceReceivers(const QList<ReceiverPtr>& receivers) { m_receivers.Reset(receivers); }
-    void ReplaceDanteModules(const QList<ModulePtr>& modules) { m_danteModules.Reset(modules); }
+    void ReplaceDanteModules(const QList<ModulePtr>& modules) { m_danteModules.Mutable().Reset(modules); }
     /// Cleared, then each appended in order (a snapshot restored, a copy filled).
     void RefillReceivers(const QList<ReceiverPtr>& receivers);
     void RefillDanteModules(const QList<ModulePtr>& modules);
@@ -95,12 +90,9 @@ private:
     Device& m_device;
     /// The device's notifications that start a new fill-out.
     QMetaObject::Connection m_watch;
-    GUI::ObservableList<TransmitterPtr> m_transmitters;
-    GUI::ObservableList<ReceiverPtr> m_receivers;
-    GUI::ObservableList<ModulePtr> m_danteModules;
-    TransmitterView m_transmittersView{m_transmitters};
-    ReceiverView m_receiversView{m_receivers};
-    ModuleView m_danteModulesView{m_danteModules};
+    List<Interfaces::ICobranetTransmitter>& m_transmitters;
+    List<Interfaces::ICobranetReceiver>& m_receivers;
+    List<Interfaces::IDanteModule>& m_danteModules;
     /// The transmitter layout of the type has been applied; cleared to apply it again.
     bool m_txFilledOut = false;
     /// The sound card's receivers have been made.

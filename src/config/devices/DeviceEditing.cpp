@@ -288,9 +288,9 @@ struct DeviceEditingParts {
             d.InvalidateCache(QStringLiteral("DanteModules"));
         }
         if (!sameRecords<Model::ExternalM920Zone>(d.m_extM920Zones.items(), s.ExtM920Zones)) {
-            d.m_extM920Zones.Clear();
+            d.m_extM920Zones.Mutable().Clear();
             for (const auto& zone : s.ExtM920Zones)
-                d.m_extM920Zones.Append(extZoneCopy(zone));
+                d.m_extM920Zones.Mutable().Append(extZoneCopy(zone));
         }
         if (d.m_coControllers.items() != s.CoControllers) {
             d.ClearCoControllers();
@@ -298,9 +298,9 @@ struct DeviceEditingParts {
                 d.AddCoController(coController);
         }
         if (d.m_noiseSensorGroups.items() != s.NoiseSensorGroups) {
-            d.m_noiseSensorGroups.Clear();
+            d.m_noiseSensorGroups.Mutable().Clear();
             for (const auto& group : s.NoiseSensorGroups)
-                d.m_noiseSensorGroups.Append(group);
+                d.m_noiseSensorGroups.Mutable().Append(group);
         }
         if (!extensionsAsKept(d, s.SipExtensions)) {
             d.ClearSipExtensions();
@@ -311,18 +311,18 @@ struct DeviceEditingParts {
             }
         }
         if (!slotsAsKept(d, s.AmpSlots)) {
-            d.m_ampSlots.Clear();
+            d.m_ampSlots.Mutable().Clear();
             for (const auto& slot : s.AmpSlots)
-                d.m_ampSlots.Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
+                d.m_ampSlots.Mutable().Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
             d.InvalidateCache(QStringLiteral("AmpSlots"));
         }
         if (!sameRecords<Model::IntercomButtonAction>(d.m_buttonActions.items(), s.ButtonActions)) {
-            d.m_buttonActions.Clear();
+            d.m_buttonActions.Mutable().Clear();
             for (const auto& button : s.ButtonActions) {
                 if (!button)
                     continue;
                 button->SetParent(&d);
-                d.m_buttonActions.Append(button);
+                d.m_buttonActions.Mutable().Append(button);
             }
         }
         // The first address once more: the lists above may have moved it.
@@ -368,7 +368,7 @@ struct DeviceEditingParts {
     {
         if (zonesAsKept(d, zones))
             return;
-        d.m_zones.Clear();
+        d.m_zones.Mutable().Clear();
         for (const auto& kept : zones) {
             const auto zone = d.GenerateZone(kept.ID, kept.Description);
             if (!zone)
@@ -445,7 +445,7 @@ struct DeviceEditingParts {
             auto mine = findBy<Interfaces::IAmpSlot>(d.m_ampSlots.items(), [number](auto& s) { return s.SlotNumber() == number; });
             if (!mine) {
                 mine = std::make_shared<AmpSlot>(&d, number);
-                d.m_ampSlots.Append(mine);
+                d.m_ampSlots.Mutable().Append(mine);
             }
             mine->SetBackupEnabled(theirs->BackupEnabled());
             mine->SetAmpType(theirs->AmpType());
@@ -492,10 +492,10 @@ struct DeviceEditingParts {
         const auto feeds = other.AudioFeeds().items();
         if (feeds.isEmpty())
             return;
-        d.m_audioFeeds.Clear();
+        d.m_audioFeeds.Mutable().Clear();
         for (const auto& feed : feeds) {
             if (feed)
-                d.m_audioFeeds.Append(feed->Clone(&d));
+                d.m_audioFeeds.Mutable().Append(feed->Clone(&d));
         }
         d.TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
     }
@@ -517,10 +517,10 @@ struct DeviceEditingParts {
         c.ClearTransmitters();
         for (const auto& t : d.Channels().StoredTransmitters().items())
             c.AddTransmitter(transmitterFor(c, t));
-        c.m_audioFeeds.Clear();
+        c.m_audioFeeds.Mutable().Clear();
         for (const auto& feed : d.m_audioFeeds.items()) {
             if (feed)
-                c.m_audioFeeds.Append(feed->Clone(&c));
+                c.m_audioFeeds.Mutable().Append(feed->Clone(&c));
         }
         c.ClearVisScreens();
         for (const auto& screen : d.m_visScreens.items())
@@ -529,10 +529,10 @@ struct DeviceEditingParts {
         for (const auto& r : d.Channels().StoredReceivers())
             receivers.append(receiverFor(c, r));
         c.Channels().RefillReceivers(receivers);
-        c.m_zones.Clear();
+        c.m_zones.Mutable().Clear();
         for (const auto& zone : d.m_zones.items()) {
             if (auto copied = zoneFor(c, zone))
-                c.m_zones.Append(copied);
+                c.m_zones.Mutable().Append(copied);
         }
         c.ClearExtM920Zones();
         for (const auto& zone : d.m_extM920Zones.items())
@@ -545,16 +545,16 @@ struct DeviceEditingParts {
         for (const auto& extension : d.m_sipExtensions.items())
             c.AddSipExtension(extension ? extension->Clone(&c) : extension);
         const QList<std::shared_ptr<Interfaces::IAmpSlot>> ampSlots = d.AmpSlots().items();
-        c.m_ampSlots.Clear();
+        c.m_ampSlots.Mutable().Clear();
         for (const auto& slot : ampSlots) {
             auto* concrete = dynamic_cast<AmpSlot*>(slot.get());
-            c.m_ampSlots.Append(concrete ? std::shared_ptr<Interfaces::IAmpSlot>(concrete->Clone(&c)) : slot);
+            c.m_ampSlots.Mutable().Append(concrete ? std::shared_ptr<Interfaces::IAmpSlot>(concrete->Clone(&c)) : slot);
         }
         const QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons = d.ButtonActions().items();
-        c.m_buttonActions.Clear();
+        c.m_buttonActions.Mutable().Clear();
         for (const auto& button : buttons) {
             if (button)
-                c.m_buttonActions.Append(button->Clone(&c));
+                c.m_buttonActions.Mutable().Append(button->Clone(&c));
         }
         if (type == Types::DeviceTypes::WEMBO)
             c.SetDeviceName(d.DeviceName());

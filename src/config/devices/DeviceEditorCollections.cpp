@@ -32,38 +32,6 @@ Device::VisScreenPtr makeVisScreen(Device& owner)
     return std::make_shared<VisScreen>(&owner);
 }
 
-/// Appends `item` unless the list holds it; true when it did.
-template <class T>
-bool addOnce(GUI::ObservableList<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
-{
-    if (!item || list.contains(item))
-        return false;
-    list.Append(item);
-    return true;
-}
-
-/// Empties the list; true when it had items.
-template <class T>
-bool clearList(GUI::ObservableList<std::shared_ptr<T>>& list)
-{
-    if (list.isEmpty())
-        return false;
-    list.Clear();
-    return true;
-}
-
-/// Takes `item` out of the list into the owner's deleted objects; true when the list held it.
-template <class T>
-bool removeToDeleted(GUI::QivViewModelBase& owner, GUI::ObservableList<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
-{
-    if (!item || !list.contains(item))
-        return false;
-    if (auto object = std::dynamic_pointer_cast<GUI::QivViewModelBase>(item))
-        owner.AddDeletedObject(object);
-    list.Remove(item);
-    return true;
-}
-
 /// What a remove command does with the list's selection once the operator has confirmed.
 template <class T>
 struct Removal {
@@ -112,29 +80,11 @@ const GUI::ReadOnlyObservableList<Device::CoControllerPtr>& Device::CoController
 {
     // Another type keeps none; emptying them is the list's repair, not an edit.
     if (Type() != DeviceTypes::ExtM920 && !m_coControllers.isEmpty())
-        m_coControllers.Clear();
-    return m_coControllersView;
+        m_coControllers.Mutable().Clear();
+    return m_coControllers.view();
 }
 
 GUI::ViewModelList Device::CoControllersItems() { return GUI::ViewModelItems(CoControllers()); }
-
-void Device::AddCoController(const CoControllerPtr& coController)
-{
-    if (addOnce(m_coControllers, coController))
-        MarkDirty();
-}
-
-void Device::ClearCoControllers()
-{
-    if (clearList(m_coControllers))
-        MarkDirty();
-}
-
-void Device::RemoveCoController(const CoControllerPtr& coController)
-{
-    if (removeToDeleted(*this, m_coControllers, coController))
-        MarkDirty();
-}
 
 void Device::SetCurrentlySelectedCoController(const CoControllerPtr& value)
 {
@@ -174,7 +124,7 @@ QCoro::Task<> Device::RemoveSelectedCoControllerAsync()
         return []() -> QCoro::Task<> { co_return; }();
     return removeAfterAsking<CoController>(
         weak_from_this().lock(), asked, QStringLiteral("Are you sure you wish to remove CoController at %1?").arg(asked->DisplayString()), false,
-        {m_coControllers, [this](const CoControllerPtr& item) { RemoveCoController(item); },
+        {m_coControllers.List(), [this](const CoControllerPtr& item) { RemoveCoController(item); },
          [this](const CoControllerPtr& item) { SetCurrentlySelectedCoController(item); }, QStringLiteral("Error removing Co Controller")});
 }
 
@@ -183,35 +133,17 @@ QCoro::Task<> Device::RemoveSelectedCoControllerAsync()
 const GUI::ReadOnlyObservableList<Device::VisScreenPtr>& Device::VisScreens()
 {
     if (ReadingStoredValues())
-        return m_visScreensView;
+        return m_visScreens.view();
     if (Type() == DeviceTypes::Display) {
         if (m_visScreens.isEmpty())
             AddVisScreen(makeVisScreen(*this));
     } else {
         ClearVisScreens();
     }
-    return m_visScreensView;
+    return m_visScreens.view();
 }
 
 GUI::ViewModelList Device::VisScreensItems() { return GUI::ViewModelItems(VisScreens()); }
-
-void Device::AddVisScreen(const VisScreenPtr& screen)
-{
-    if (addOnce(m_visScreens, screen))
-        MarkDirty();
-}
-
-void Device::ClearVisScreens()
-{
-    if (clearList(m_visScreens))
-        MarkDirty();
-}
-
-void Device::RemoveScreen(const VisScreenPtr& screen)
-{
-    if (removeToDeleted(*this, m_visScreens, screen))
-        MarkDirty();
-}
 
 void Device::SetCurrentlySelectedVisScreen(const VisScreenPtr& value)
 {
@@ -250,7 +182,7 @@ QCoro::Task<> Device::RemoveSelectedVisScreenAsync()
         return []() -> QCoro::Task<> { co_return; }();
     return removeAfterAsking<Interfaces::IVisScreen>(
         weak_from_this().lock(), asked, asked->DisplayString(), true,
-        {m_visScreens, [this](const VisScreenPtr& item) { RemoveScreen(item); },
+        {m_visScreens.List(), [this](const VisScreenPtr& item) { RemoveScreen(item); },
          [this](const VisScreenPtr& item) { SetCurrentlySelectedVisScreen(item); }, QStringLiteral("Error removing Vis Screen")});
 }
 

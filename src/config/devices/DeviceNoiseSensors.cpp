@@ -32,25 +32,9 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IBrantisNoiseSenso
     if (m_noiseSensorGroups.isEmpty()) {
         const qint32 count = groupCountOf(Type());
         for (qint32 number = 1; number <= count; ++number)
-            m_noiseSensorGroups.Append(std::make_shared<BrantisNoiseSensorGroup>(this, number));
+            m_noiseSensorGroups.Mutable().Append(std::make_shared<BrantisNoiseSensorGroup>(this, number));
     }
-    return m_noiseSensorGroupsView;
-}
-
-void Device::AddNoiseSensorGroup(const std::shared_ptr<Interfaces::IBrantisNoiseSensorGroup>& group)
-{
-    if (!group || m_noiseSensorGroups.contains(group))
-        return;
-    m_noiseSensorGroups.Append(group);
-    MarkDirty();
-}
-
-void Device::ClearNoiseSensorGroups()
-{
-    if (m_noiseSensorGroups.isEmpty())
-        return;
-    m_noiseSensorGroups.Clear();
-    MarkDirty();
+    return m_noiseSensorGroups.view();
 }
 
 QList<std::shared_ptr<Interfaces::IBrantisNoiseSensor>> Device::NoiseSensorsDescriptionCollection()
@@ -88,7 +72,7 @@ void Device::ParseNoiseSensorGroups(const std::optional<QList<Model::NoiseSensor
         group->ParseModel(record);
         groups.append(group);
     }
-    m_noiseSensorGroups.Reset(groups);
+    m_noiseSensorGroups.Mutable().Reset(groups);
 }
 
 std::optional<QList<Model::NoiseSensorGroup>> Device::ApplyNoiseSensorGroups()

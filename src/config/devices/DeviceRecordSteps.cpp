@@ -18,6 +18,7 @@
 #include "config/devices/endpoints/SipExtension.h"
 #include "config/devices/endpoints/VisScreen.h"
 #include "core/Messages.h"
+#include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
 #include "core/types/EnumNames.h"
 
@@ -39,6 +40,7 @@ template <class RecordT>
 using Parser = ConfigurationObjects::Interfaces::IModelParser<RecordT>;
 
 const QString kAudioFeeds = QStringLiteral("AudioFeeds");
+const QString kAmpSlots = QStringLiteral("AmpSlots");
 // The playlist the generic round trip offers the visual-alert speaker.
 constexpr qint32 kSamplePlaylist = 4;
 
@@ -93,49 +95,29 @@ GUI::FieldRow<Record, std::optional<Types::PalloType>> palloTypeRow(GUI::RowName
     return storedOnLoad(property, field, [port](Interfaces::IDeviceRecordHost& host) -> auto& { return host.PalloTypeStore(port); });
 }
 
-/// One record per child, each written by the child; none for an empty list.
-template <class RecordT, class Items>
-std::optional<QList<RecordT>> childRecords(const Items& items)
+/// The inputs proper, by their index: the local music choices (index 0 and below) are the device's
+/// own and are not saved.
+QList<Device::FeedPtr> savedFeeds(Device& device)
 {
-    if (items.isEmpty())
-        return std::nullopt;
-    QList<RecordT> records;
-    for (const auto& item : items) {
-        if (auto* parser = dynamic_cast<Parser<RecordT>*>(item.get())) {
-            RecordT record{};
-            parser->ApplyToModel(record);
-            records.append(std::move(record));
-        }
+    QList<Device::FeedPtr> feeds;
+    for (const auto& feed : device.AudioFeeds()) {
+        if (feed && feed->DeviceIndex() > 0)
+            feeds.append(feed);
     }
-    return records;
+    std::stable_sort(feeds.begin(), feeds.end(), [](const auto& a, const auto& b) { return a->DeviceIndex() < b->DeviceIndex(); });
+    return feeds;
 }
 
-/// A new child per record, made by `make` and filled from the record.
-template <class Item, class RecordT, class Make>
-QList<std::shared_ptr<Item>> childrenFrom(const QList<RecordT>& records, Make make)
+/// The transmitters as the type lays them out, by their ID.
+QList<Device::TransmitterPtr> savedTransmitters(Device& device)
 {
-    QList<std::shared_ptr<Item>> children;
-    for (const auto& record : records) {
-        auto child = make(record);
-        child->ParseModel(record);
-        children.append(std::move(child));
+    QList<Device::TransmitterPtr> transmitters;
+    for (const auto& transmitter : device.Transmitters()) {
+        if (transmitter)
+            transmitters.append(transmitter);
     }
-    return children;
-}
-
-/// The record's children in place of the device's through the device's own clear and add, when
-/// the record has the list.
-template <class RecordT, class Clear, class Make, class Add>
-void refill(const std::optional<QList<RecordT>>& records, Clear clear, Make make, Add add)
-{
-    if (!records)
-        return;
-    clear();
-    for (const auto& record : *records) {
-        auto child = make();
-        child->ParseModel(record);
-        add(child);
-    }
+    std::stable_sort(transmitters.begin(), transmitters.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+    return transmitters;
 }
 
 /// Where a row sits in the save: `SavedAfter` names the row the save writes it right after, for a
@@ -336,10 +318,23 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
         merged(Bind(Device::ModelProperty, &R::Model), 26),
         {merged(Bind("NumChannels", &R::NumChannels), 29), savedAfter("multicast group")},
-        {step("audio feeds", &parseAudioFeeds, &applyAudioFeeds), mergedBy(2, &DeviceEditing::MergeFeeds)},
+        {GUI::ChildListStep("audio feeds", &Device::m_audioFeeds, &R::AudioFeeds,
+                            {.Make = [](Device& d) -> Device::FeedPtr { return std::make_shared<AudioSource>(&d); },
+                             .ReadsInOneChange = true,
+                             .Parsed = [](Device& d) { d.InvalidateCache(kAudioFeeds); },
+                             .Fitted = &savedFeeds}),
+         mergedBy(2, &DeviceEditing::MergeFeeds)},
         step("monitor test", &parseMonitorTest, nullptr),
         Bind("AccessCode", &R::AccessCode),
-        {step("amplifier slots", &parseAmpSlots, &applyAmpSlots), mergedBy(46, &DeviceEditing::MergeSlots)},
+        {GUI::ChildListStep("amplifier slots", &Device::m_ampSlots, &R::AmpSlots,
+                            {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IAmpSlot> {
+                                 return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&d));
+                             },
+                             .EmptyAbsent = true,
+                             .ReadsInOneChange = true,
+                             .Parsed = [](Device& d) { d.TrackPropertyChanged(false, kAmpSlots); },
+                             .Fitted = [](Device& d) { return d.AmpSlots().items(); }}),
+         mergedBy(46, &DeviceEditing::MergeSlots)},
         step("alert-image maps", &parseAlertImageMaps, &applyAlertImageMaps),
         Bind("BackupAmpInstalled", &R::BackupAmpInstalled),
         {merged(Bind("BGMDeviceID", &R::BGMDeviceID), 1), savedAfter("BGM bundle")},
@@ -352,7 +347,13 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         Bind("BitDepth", &R::BitDepth),
         Bind("Bus", &R::Bus),
         Bind("BusManagerIP", &R::BusManagerIP),
-        step("button actions", &parseButtonActions, &applyButtonActions),
+        GUI::ChildListStep("button actions", &Device::m_buttonActions, &R::ButtonActions,
+                           {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IIntercomButtonAction> {
+                                return std::make_shared<IntercomButtonAction>(&d);
+                            },
+                            .EmptyAbsent = true,
+                            .ReadsInOneChange = true,
+                            .Fitted = [](Device& d) { return d.ButtonActions().items(); }}),
         Bind(Device::MicTemplateIDProperty, &R::ButtonTemplateID),
         step("co-controllers", &parseCoControllers, &applyCoControllers),
         Bind("Codec", &R::Codec),
@@ -373,7 +374,10 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         merged(Bind(Device::EmergencyPagingEnabledProperty, &R::EmergencyPagingEnabled), 13),
         merged(Bind(Device::EmergencyPagingEntryCodeProperty, &R::EmergencyPagingEntryCode), 14),
         Bind(Device::EnhancedVisualPagingEndpointProperty, &R::EnhancedVisualPagingEndpoint),
-        step("external zones", &parseExtM920Zones, &applyExtM920Zones),
+        GUI::ChildListStep("external zones", &Device::m_extM920Zones, &R::ExternalM920Zones,
+                           {.Make = [](Device& d) -> Device::ExtM920ZonePtr { return std::make_shared<ExtM920Zone>(&d); },
+                            .EmptyAbsent = true,
+                            .Fitted = [](Device& d) { return d.ExtM920Zones().items(); }}),
         merged(Bind(Device::ExternalSourceProperty, &R::ExternalSource), 15),
         merged(Bind(Device::ExternalSourceBusProperty, &R::ExternalSourceBus), 16),
         Bind(Device::ExternalSourceIDProperty, &R::ExternalSourceID),
@@ -404,7 +408,14 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
             [](const QString& text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); }),
         merged(Bind(Device::LocationProperty, &R::Location), 22),
         merged(Bind(Device::LockEnabledProperty, &R::LockEnabled), 23),
-        {step("logic inputs", &parseLogicInputs, &applyLogicInputs), savedAfter(Device::IsHorizontalProperty.Latin1())},
+        {GUI::ChildListStep("logic inputs", &Device::m_logicInputs, &R::LogicInputs,
+                            {.MakeFor = [](Device& d, const Model::Devices::LogicInput& input) -> std::shared_ptr<Interfaces::ILogicInput> {
+                                 return std::make_shared<LogicInput>(&d, d.LogicSlotSupervised(input.ID));
+                             },
+                             .EmptyAbsent = true,
+                             .ReadsInOneChange = true,
+                             .Fitted = [](Device& d) { return d.LogicInputs().items(); }}),
+         savedAfter(Device::IsHorizontalProperty.Latin1())},
         Bind(Device::LoginTimeoutProperty, &R::LoginTimeout),
         {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, "MACAddress")},
     };
@@ -437,7 +448,11 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
         merged(Bind(Device::PollRateProperty, &R::PollRate), 31),
         merged(Bind(Device::PullUpResistorProperty, &R::PullUpResistor), 32),
         Bind(Device::RtpModeProperty, &R::RTPMode),
-        step("receivers", &parseReceivers, &applyReceivers),
+        GUI::ChildListStep("receivers", &Device::m_receivers, &R::Receivers,
+                           {.Make = [](Device& d) -> Device::ReceiverPtr { return std::make_shared<CobranetReceiver>(&d); },
+                            .EmptyAbsent = true,
+                            .ReadsInOneChange = true,
+                            .Fitted = [](Device& d) { return d.Receivers().items(); }}),
         merged(Bind(Device::RecordZoneProperty, &R::RecordZone), 33),
         Bind(Device::RemoteReceivePortProperty, &R::RemoteReceivePort),
         merged(Bind(Device::ReportPortProperty, &R::ReportPort), 34),
@@ -457,13 +472,20 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
         merged(Bind(Device::TestMicCapsuleProperty, &R::TestMicCapsule), 24),
         Bind(Device::TimeSliceProperty, &R::TimeSlice),
         merged(Bind("Total", &R::Total), 40),
-        {step("transmitters", &parseTransmitters, &applyTransmitters), mergedBy(45, &DeviceEditing::MergeChannels)},
+        {GUI::ChildListStep("transmitters", &Device::m_transmitters, &R::Transmitters,
+                            {.Make = [](Device& d) -> Device::TransmitterPtr { return std::make_shared<CobranetTransmitter>(&d); },
+                             .EmptyAbsent = true,
+                             .Fitted = &savedTransmitters}),
+         mergedBy(45, &DeviceEditing::MergeChannels)},
         step("sub-units", nullptr, &DeviceSubUnits::ApplySubUnits),
         step("backup sub-units", nullptr, &DeviceSubUnits::ApplyBackupSubUnits),
         // The merge takes the group the other device's ID names in its own system.
         {Bind(Device::UserGroupIDProperty, &R::UserGroupID), mergedBy(4, &mergeUserGroup)},
         Bind(Device::VersionProperty, &R::Version),
-        step("screens", &parseVisScreens, &applyVisScreens),
+        GUI::ChildListStep("screens", &Device::m_visScreens, &R::VisScreens,
+                           {.Make = [](Device& d) -> Device::VisScreenPtr { return std::make_shared<VisScreen>(&d); },
+                            .EmptyAbsent = true,
+                            .Fitted = [](Device& d) { return d.VisScreens().items(); }}),
         {step("zones", &parseZones, &applyZones), mergedBy(47, &DeviceEditing::MergeZones)},
         // After the zones: a device with one zone may take its name from it.
         step("description from the zone", &parseDescriptionAgain, nullptr),
@@ -548,28 +570,6 @@ QList<QByteArray> DeviceRecordSteps::MergeOrder()
 
 // ---- Child lists ----
 
-void DeviceRecordSteps::parseAudioFeeds(Device& device, const Record& record)
-{
-    if (!record.AudioFeeds)
-        return;
-    device.m_audioFeeds.Reset(childrenFrom<Interfaces::IAudioSource>(
-        *record.AudioFeeds, [&](const Model::AudioFeed&) { return std::make_shared<AudioSource>(&device); }));
-    device.InvalidateCache(kAudioFeeds);
-}
-
-void DeviceRecordSteps::applyAudioFeeds(Device& device, Record& record)
-{
-    // The inputs proper, by their index; the local music choices (index 0 and below) are the
-    // device's own and are not saved.
-    QList<Device::FeedPtr> feeds;
-    for (const auto& feed : device.AudioFeeds()) {
-        if (feed && feed->DeviceIndex() > 0)
-            feeds.append(feed);
-    }
-    std::stable_sort(feeds.begin(), feeds.end(), [](const auto& a, const auto& b) { return a->DeviceIndex() < b->DeviceIndex(); });
-    record.AudioFeeds = childRecords<Model::AudioFeed>(feeds).value_or(QList<Model::AudioFeed>());
-}
-
 void DeviceRecordSteps::parseMonitorTest(Device& device, const Record& record)
 {
     if (!record.MonitorTest)
@@ -578,21 +578,6 @@ void DeviceRecordSteps::parseMonitorTest(Device& device, const Record& record)
     // given, and the test travels as a document of its own on save.
     if (auto* test = dynamic_cast<Parser<Model::Devices::MonitorTest>*>(device.MonTest().get()))
         test->ParseModel(*record.MonitorTest);
-}
-
-void DeviceRecordSteps::parseAmpSlots(Device& device, const Record& record)
-{
-    if (!record.AmpSlots)
-        return;
-    device.m_ampSlots.Reset(childrenFrom<Interfaces::IAmpSlot>(*record.AmpSlots, [&](const Model::AmpSlot&) {
-        return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&device));
-    }));
-    device.TrackPropertyChanged(false, QStringLiteral("AmpSlots"));
-}
-
-void DeviceRecordSteps::applyAmpSlots(Device& device, Record& record)
-{
-    record.AmpSlots = childRecords<Model::AmpSlot>(device.AmpSlots());
 }
 
 void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record)
@@ -658,19 +643,6 @@ void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
     record.AlertImageToPlaylistID = playlists;
 }
 
-void DeviceRecordSteps::parseButtonActions(Device& device, const Record& record)
-{
-    if (!record.ButtonActions)
-        return;
-    device.m_buttonActions.Reset(childrenFrom<Interfaces::IIntercomButtonAction>(
-        *record.ButtonActions, [&](const Model::IntercomButtonAction&) { return std::make_shared<IntercomButtonAction>(&device); }));
-}
-
-void DeviceRecordSteps::applyButtonActions(Device& device, Record& record)
-{
-    record.ButtonActions = childRecords<Model::IntercomButtonAction>(device.ButtonActions());
-}
-
 void DeviceRecordSteps::parseCoControllers(Device& device, const Record& record)
 {
     if (!record.CoControllerIPs)
@@ -691,18 +663,6 @@ void DeviceRecordSteps::applyCoControllers(Device& device, Record& record)
             addresses.append(coController->IpAddress().value_or(QString()));
     }
     record.CoControllerIPs = addresses;
-}
-
-void DeviceRecordSteps::parseExtM920Zones(Device& device, const Record& record)
-{
-    refill(
-        record.ExternalM920Zones, [&] { device.ClearExtM920Zones(); }, [&] { return std::make_shared<ExtM920Zone>(&device); },
-        [&](const auto& zone) { device.AddExtM920Zone(zone); });
-}
-
-void DeviceRecordSteps::applyExtM920Zones(Device& device, Record& record)
-{
-    record.ExternalM920Zones = childRecords<Model::ExternalM920Zone>(device.ExtM920Zones());
 }
 
 void DeviceRecordSteps::parseLevels(Device& device, const Record& record)
@@ -734,20 +694,6 @@ void DeviceRecordSteps::applyLevels(Device& device, Record& record)
         written.insert(key, levelRecord);
     }
     record.LevelsDictionary = written;
-}
-
-void DeviceRecordSteps::parseLogicInputs(Device& device, const Record& record)
-{
-    if (!record.LogicInputs)
-        return;
-    device.m_logicInputs.Reset(childrenFrom<Interfaces::ILogicInput>(*record.LogicInputs, [&](const Model::Devices::LogicInput& input) {
-        return std::make_shared<LogicInput>(&device, device.LogicSlotSupervised(input.ID));
-    }));
-}
-
-void DeviceRecordSteps::applyLogicInputs(Device& device, Record& record)
-{
-    record.LogicInputs = childRecords<Model::Devices::LogicInput>(device.LogicInputs());
 }
 
 void DeviceRecordSteps::parseNoiseSensorGroups(Device& device, const Record& record)
@@ -785,62 +731,19 @@ void DeviceRecordSteps::applyPlaylists(Device& device, Record& record)
     record.Playlists = playlists;
 }
 
-void DeviceRecordSteps::parseReceivers(Device& device, const Record& record)
-{
-    if (!record.Receivers)
-        return;
-    device.Channels().ReplaceReceivers(childrenFrom<Interfaces::ICobranetReceiver>(
-        *record.Receivers, [&](const Model::Receiver&) { return std::make_shared<CobranetReceiver>(&device); }));
-}
-
-void DeviceRecordSteps::applyReceivers(Device& device, Record& record)
-{
-    record.Receivers = childRecords<Model::Receiver>(device.Receivers());
-}
-
 void DeviceRecordSteps::parseSipExtensions(Device& device, const Record& record)
 {
-    refill(
-        record.SipExtensions, [&] { device.ClearSipExtensions(); }, [&] { return std::make_shared<SipExtension>(&device); },
-        [&](const auto& extension) { device.AddSipExtension(extension); });
+    if (record.SipExtensions) {
+        device.m_sipExtensions.Assign(GUI::ReadChildren<Interfaces::ISipExtension>(
+            *record.SipExtensions, [&device] { return std::make_shared<SipExtension>(&device); }));
+    }
     device.m_sipExtensionsListed = record.SipExtensions.has_value();
 }
 
 void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
 {
-    record.SipExtensions = childRecords<Model::SipExtension>(device.m_sipExtensions.items());
-    if (!record.SipExtensions && device.m_sipExtensionsListed)
-        record.SipExtensions.emplace();
-}
-
-void DeviceRecordSteps::parseTransmitters(Device& device, const Record& record)
-{
-    refill(
-        record.Transmitters, [&] { device.ClearTransmitters(); }, [&] { return std::make_shared<CobranetTransmitter>(&device); },
-        [&](const auto& transmitter) { device.AddTransmitter(transmitter); });
-}
-
-void DeviceRecordSteps::applyTransmitters(Device& device, Record& record)
-{
-    QList<Device::TransmitterPtr> transmitters;
-    for (const auto& transmitter : device.Transmitters()) {
-        if (transmitter)
-            transmitters.append(transmitter);
-    }
-    std::stable_sort(transmitters.begin(), transmitters.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
-    record.Transmitters = childRecords<Model::Transmitter>(transmitters);
-}
-
-void DeviceRecordSteps::parseVisScreens(Device& device, const Record& record)
-{
-    refill(
-        record.VisScreens, [&] { device.ClearVisScreens(); }, [&] { return std::make_shared<VisScreen>(&device); },
-        [&](const auto& screen) { device.AddVisScreen(screen); });
-}
-
-void DeviceRecordSteps::applyVisScreens(Device& device, Record& record)
-{
-    record.VisScreens = childRecords<Model::VisScreen>(device.VisScreens());
+    // An empty list is written where the record listed one, none included.
+    GUI::WriteChildren(device.m_sipExtensions, record.SipExtensions, !device.m_sipExtensionsListed);
 }
 
 void DeviceRecordSteps::parseZones(Device& device, const Record& record)
@@ -871,10 +774,7 @@ void DeviceRecordSteps::parseZones(Device& device, const Record& record)
     device.TrackPropertyChanged(false, QStringLiteral("Zones"));
 }
 
-void DeviceRecordSteps::applyZones(Device& device, Record& record)
-{
-    record.Zones = childRecords<Model::Zone>(device.Zones());
-}
+void DeviceRecordSteps::applyZones(Device& device, Record& record) { GUI::WriteChildren(device.Zones(), record.Zones, true); }
 
 // ---- Structured parts ----
 

@@ -77,49 +77,33 @@ private:
     static const GUI::RecordBinding<Device, Record> binding;
 
     // ---- Load steps ----
-    static void parseAudioFeeds(Device& device, const Record& record);
     static void parseMonitorTest(Device& device, const Record& record);
-    static void parseAmpSlots(Device& device, const Record& record);
     static void parseAlertImageMaps(Device& device, const Record& record);
-    static void parseButtonActions(Device& device, const Record& record);
     static void parseCoControllers(Device& device, const Record& record);
-    static void parseExtM920Zones(Device& device, const Record& record);
     static void parseDynamicAddress(Device& device, const Record& record);
     static void parseLevels(Device& device, const Record& record);
-    static void parseLogicInputs(Device& device, const Record& record);
     static void parseMacAddress(Device& device, const Record& record);
     static void parseMicNumbers(Device& device, const Record& record);
     static void parseNoiseSensorGroups(Device& device, const Record& record);
     static void parsePlaylists(Device& device, const Record& record);
-    static void parseReceivers(Device& device, const Record& record);
     static void parseSipExtensions(Device& device, const Record& record);
     static void parseSupervisionMethod(Device& device, const Record& record);
-    static void parseTransmitters(Device& device, const Record& record);
-    static void parseVisScreens(Device& device, const Record& record);
     static void parseZones(Device& device, const Record& record);
     static void parseChannelCountAgain(Device& device, const Record& record);
     static void parseDescriptionAgain(Device& device, const Record& record);
     static void parseAddressList(Device& device, const Record& record);
 
     // ---- Save steps ----
-    static void applyAudioFeeds(Device& device, Record& record);
-    static void applyAmpSlots(Device& device, Record& record);
     static void applyAlertImageMaps(Device& device, Record& record);
     static void applyPlaylists(Device& device, Record& record);
     static void applyBgmBundle(Device& device, Record& record);
-    static void applyButtonActions(Device& device, Record& record);
     static void applyCoControllers(Device& device, Record& record);
-    static void applyExtM920Zones(Device& device, Record& record);
-    static void applyLogicInputs(Device& device, Record& record);
     static void applyNetwork(Device& device, Record& record);
     static void applyLevels(Device& device, Record& record);
     static void applyMicNumbers(Device& device, Record& record);
     static void applyNoiseSensorGroups(Device& device, Record& record);
-    static void applyReceivers(Device& device, Record& record);
     static void applySipExtensions(Device& device, Record& record);
     static void applySupervisionMethod(Device& device, Record& record);
-    static void applyTransmitters(Device& device, Record& record);
-    static void applyVisScreens(Device& device, Record& record);
     static void applyZones(Device& device, Record& record);
 };
 
