@@ -526,11 +526,11 @@ std::optional<Types::PalloType>& Device::PalloTypeStore(qint32 port)
 }
 
 std::optional<Types::PalloType> Device::PalloType1() { return palloType(m_palloType1); }
-void Device::SetPalloType1(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType1, value, QStringLiteral("PalloType1")); }
+void Device::SetPalloType1(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType1, value, PalloType1Property); }
 std::optional<Types::PalloType> Device::PalloType2() { return palloType(m_palloType2); }
-void Device::SetPalloType2(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType2, value, QStringLiteral("PalloType2")); }
+void Device::SetPalloType2(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType2, value, PalloType2Property); }
 std::optional<Types::PalloType> Device::PalloType3() { return palloType(m_palloType3); }
-void Device::SetPalloType3(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType3, value, QStringLiteral("PalloType3")); }
+void Device::SetPalloType3(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType3, value, PalloType3Property); }
 
 std::optional<Types::WEMBOType> Device::WEMBOType()
 {
@@ -562,9 +562,9 @@ void Device::SetIsOutputDevice(const std::optional<bool>& value)
     // An output station has exactly one zone; the zones are fitted again on the next read.
     m_filledZones = false;
     m_total = value == true ? 1 : 0;
-    TrackPropertyChanged(false, QStringLiteral("Start"));
-    TrackPropertyChanged(false, QStringLiteral("Total"));
-    TrackPropertyChanged(true, QStringLiteral("IsOutputDevice"));
+    TrackPropertyChanged(false, StartProperty);
+    TrackPropertyChanged(false, TotalProperty);
+    TrackPropertyChanged(true, IsOutputDeviceProperty);
     TrackPropertyChanged(false, QStringLiteral("Zones"));
     InvalidateZones();
 }
@@ -585,7 +585,7 @@ void Device::SetHasExpansion(const std::optional<bool>& value)
     m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(false, LogicInputSlotCountProperty);
-    TrackPropertyChanged(true, QStringLiteral("HasExpansion"));
+    TrackPropertyChanged(true, HasExpansionProperty);
 }
 
 // ---- Addresses ----
@@ -2161,23 +2161,23 @@ struct ReferenceRow {
 };
 
 const ReferenceRow referenceRows[] = {
-    {"TovekDeviceID", "DeviceList", ReferenceCache::UntilDeviceListChanges, {"ExtraInfo", "TovekDevice"}},
-    {"BackupPelkoDeviceID", "DeviceList", ReferenceCache::UntilDeviceListChanges, {"BackupPelkoDevice", "ExtraInfo"}},
-    {"MasterDeviceID", "DeviceList", ReferenceCache::UntilDeviceListChanges, {"PotentialBrantisSources", "MasterDevice"}},
-    {"UserGroupID", "GroupList", ReferenceCache::CheckedAgainstList, {"UserGroup"}},
-    {"MicLocal1ID", "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal1"}},
-    {"MicLocal2ID", "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal2"}},
-    {"MicLocal3ID", "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal3"}},
-    {"MicLocal4ID", "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal4"}},
-    {"IntercomToneID", "Chimes", ReferenceCache::None, {"IntercomTone"}},
-    {"IntercomChimeID", "Chimes", ReferenceCache::None, {"IntercomChime"}},
-    {"IntercomAnnouncementClassID", "AnnouncementClasses", ReferenceCache::None, {"IntercomAnnouncementClass"}},
-    {"IntercomRequestAcknowledgementToneID", "Chimes", ReferenceCache::None, {"IntercomRequestAcknowledgementTone"}},
-    {"IntercomRequestPromptID", "TelephonePrompts", ReferenceCache::CheckedAgainstList, {"IntercomRequestPrompt"}},
-    {"MicTemplateID", "MicTemplatesM33, TouchMicTemplates", ReferenceCache::CheckedAgainstList,
-     {"ExtraInfo", "ButtonTemplate", "TouchMicTemplate"}},
-    {"DefaultPlaylistId", "AvailablePlaylists", ReferenceCache::None,
-     {"DefaultPlaylist", "DefaultSignText", "DefaultDirection", "DefaultVisualDirection"}},
+    {Device::TovekDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {Device::ExtraInfoProperty.Latin1(), "TovekDevice"}},
+    {Device::BackupPelkoDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {"BackupPelkoDevice", Device::ExtraInfoProperty.Latin1()}},
+    {Device::MasterDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {"PotentialBrantisSources", "MasterDevice"}},
+    {Device::UserGroupIDProperty.Latin1(), "GroupList", ReferenceCache::CheckedAgainstList, {"UserGroup"}},
+    {Device::MicLocal1IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal1"}},
+    {Device::MicLocal2IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal2"}},
+    {Device::MicLocal3IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal3"}},
+    {Device::MicLocal4IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal4"}},
+    {Device::IntercomToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomTone"}},
+    {Device::IntercomChimeIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomChime"}},
+    {Device::IntercomAnnouncementClassIDProperty.Latin1(), "AnnouncementClasses", ReferenceCache::None, {"IntercomAnnouncementClass"}},
+    {Device::IntercomRequestAcknowledgementToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomRequestAcknowledgementTone"}},
+    {Device::IntercomRequestPromptIDProperty.Latin1(), "TelephonePrompts", ReferenceCache::CheckedAgainstList, {"IntercomRequestPrompt"}},
+    {Device::MicTemplateIDProperty.Latin1(), "MicTemplatesM33, TouchMicTemplates", ReferenceCache::CheckedAgainstList,
+     {Device::ExtraInfoProperty.Latin1(), "ButtonTemplate", "TouchMicTemplate"}},
+    {Device::DefaultPlaylistIdProperty.Latin1(), "AvailablePlaylists", ReferenceCache::None,
+     {"DefaultPlaylist", Device::DefaultSignTextProperty.Latin1(), Device::DefaultDirectionProperty.Latin1(), Device::DefaultVisualDirectionProperty.Latin1()}},
 };
 
 const ReferenceRow* referenceRow(const char* id)
@@ -2288,7 +2288,7 @@ void Device::SetTovekDeviceID(const std::optional<qint32>& value)
                 device->SetTovekDeviceID(std::nullopt);
         }
     }
-    TrackPropertyChanged(true, QStringLiteral("TovekDeviceID"));
+    TrackPropertyChanged(true, TovekDeviceIDProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(false, QStringLiteral("TovekDevice"));
 }
@@ -2309,7 +2309,7 @@ void Device::SetBackupPelkoDeviceID(const std::optional<qint32>& value)
     // The resolved amplifier and the summary first, the ID itself last.
     TrackPropertyChanged(false, QStringLiteral("BackupPelkoDevice"));
     TrackPropertyChanged(false, ExtraInfoProperty);
-    TrackPropertyChanged(true, QStringLiteral("BackupPelkoDeviceID"));
+    TrackPropertyChanged(true, BackupPelkoDeviceIDProperty);
 }
 
 Device::DevicePtr Device::BackupPelkoDevice() { return cachedDevice(QStringLiteral("BackupPelkoDevice"), BackupPelkoDeviceID()); }
@@ -2344,7 +2344,8 @@ std::optional<qint32> Device::micLocalID(qsizetype index)
 
 void Device::setMicLocalID(qsizetype index, const std::optional<qint32>& value)
 {
-    static const char* const names[] = {"MicLocal1ID", "MicLocal2ID", "MicLocal3ID", "MicLocal4ID"};
+    static const char* const names[] = {MicLocal1IDProperty.Latin1(), MicLocal2IDProperty.Latin1(), MicLocal3IDProperty.Latin1(),
+                                        MicLocal4IDProperty.Latin1()};
     if (index >= 0 && index < qsizetype(m_micLocalIDs.size()))
         setReferenceID(m_micLocalIDs[std::size_t(index)], value, names[index]);
 }

@@ -114,20 +114,20 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocated from the root on the first read while 0.
     QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
-    Q_PROPERTY(std::optional<Types::DeviceTypes> Type READ Type WRITE SetType)
+    QIV_WRITABLE(std::optional<Types::DeviceTypes>, Type)
     QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_DERIVED_OVERRIDE(std::optional<QString>, DeviceCategory)
     Q_PROPERTY(DiscoveryStates DiscoveryState READ DiscoveryState)
     /// "VFM" until set.
     QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<QString>, Model, carries(Carrier::Model), defaultMicModel())
-    Q_PROPERTY(std::optional<Types::PalloType> PalloType1 READ PalloType1 WRITE SetPalloType1)
-    Q_PROPERTY(std::optional<Types::PalloType> PalloType2 READ PalloType2 WRITE SetPalloType2)
-    Q_PROPERTY(std::optional<Types::PalloType> PalloType3 READ PalloType3 WRITE SetPalloType3)
+    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType1)
+    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType2)
+    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType3)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::WEMBOType>, WEMBOType)
     QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<bool>, IsHorizontal, carries(Carrier::IsHorizontal), true)
-    Q_PROPERTY(std::optional<bool> IsOutputDevice READ IsOutputDevice WRITE SetIsOutputDevice)
-    Q_PROPERTY(std::optional<bool> HasExpansion READ HasExpansion WRITE SetHasExpansion)
+    QIV_WRITABLE(std::optional<bool>, IsOutputDevice)
+    QIV_WRITABLE(std::optional<bool>, HasExpansion)
     QIV_DERIVED_OVERRIDE(std::optional<qint32>, LogicInputSlotCount)
     QIV_DERIVED_OVERRIDE(bool, IsDigitalMicStation)
     QIV_DERIVED_OVERRIDE(bool, IsLogicDevice)
@@ -148,17 +148,17 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_NONCONST(bool, HasMultipleZones)
     QIV_DERIVED_OVERRIDE_AS(bool, HasDefaultActions, IsDigitalMicStation())
     // Description: derived from the owner for sound cards and interfaces (texts block below).
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    QIV_WRITABLE(std::optional<QString>, Description)
 
     // Addresses and identity settings.
-    Q_PROPERTY(QString IP READ IP WRITE SetIP)
-    Q_PROPERTY(QStringList IPAddresses READ IPAddresses WRITE SetIPAddresses)
-    Q_PROPERTY(std::optional<QString> LocalCobraNetIP READ LocalCobraNetIP WRITE SetLocalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> GlobalCobraNetIP READ GlobalCobraNetIP WRITE SetGlobalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> BackupLocalCobraNetIP READ BackupLocalCobraNetIP WRITE SetBackupLocalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> BackupGlobalCobraNetIP READ BackupGlobalCobraNetIP WRITE SetBackupGlobalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> CobraNetIP READ CobraNetIP WRITE SetCobraNetIP)
-    Q_PROPERTY(std::optional<QString> BackupCobranetIP READ BackupCobranetIP WRITE SetBackupCobranetIP)
+    QIV_WRITABLE(QString, IP)
+    QIV_WRITABLE(QStringList, IPAddresses)
+    QIV_WRITABLE(std::optional<QString>, LocalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, GlobalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, BackupLocalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, BackupGlobalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, CobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, BackupCobranetIP)
     QIV_DERIVED_OVERRIDE(QStringList, AllIpAddresses)
     QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
     QIV_DERIVED_OVERRIDE(std::optional<QString>, Netmask)
@@ -167,14 +167,14 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_SHOWN(bool, IsDynamicIP)
     /// "Also uses ..." and the further addresses of a WEMBO line; empty for other sizes.
     QIV_DERIVED_NONCONST(QString, WEMBOIPs)
-    Q_PROPERTY(std::optional<QString> MACAddress READ MACAddress WRITE SetMACAddress)
-    Q_PROPERTY(std::optional<qint32> OwnerDeviceID READ OwnerDeviceID WRITE SetOwnerDeviceID)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> OwnerDevice READ OwnerDevice WRITE SetOwnerDevice)
-    Q_PROPERTY(std::optional<QString> DeviceName READ DeviceName WRITE SetDeviceName)
+    QIV_WRITABLE(std::optional<QString>, MACAddress)
+    QIV_WRITABLE(std::optional<qint32>, OwnerDeviceID)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, OwnerDevice)
+    QIV_WRITABLE(std::optional<QString>, DeviceName)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Location)
     // Reported by the device itself: not a change of the configuration.
     QIV_UNTRACKED_SHOWN_OVERRIDE(std::optional<QString>, Version)
-    Q_PROPERTY(std::optional<qint32> AccessCode READ AccessCode WRITE SetAccessCode)
+    QIV_WRITABLE(std::optional<qint32>, AccessCode)
     QIV_UNTRACKED_GET_OVERRIDE(bool, IsDefault)
 
     // Levels.
@@ -184,24 +184,24 @@ class Device : public GUI::QivViewModelBase,
 
     // Settings whose rules (allocation, type gates, references) come with the device's zones,
     // numbering, inputs, network audio, actions, supervision and references: plain values here.
-    Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
+    QIV_WRITABLE(std::optional<qint32>, MicNumber)
     QIV_DERIVED_OVERRIDE(QString, MicDescription)
     // Numbering: allocated on first read (DeviceNumbering).
-    Q_PROPERTY(std::optional<qint32> FrameNumber READ FrameNumber WRITE SetFrameNumber)
+    QIV_WRITABLE(std::optional<qint32>, FrameNumber)
     /// Groups only: the first node ID of their members' block of 256.
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeIDOffset)
-    Q_PROPERTY(std::optional<qint32> NodeID READ NodeID WRITE SetNodeID)
+    QIV_WRITABLE(std::optional<qint32>, NodeID)
     // Zones: Start and Total are chosen and fitted by type (hand-written below).
-    Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
-    Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
+    QIV_WRITABLE(std::optional<qint32>, Start)
+    QIV_WRITABLE(std::optional<qint32>, Total)
     /// Paging stations only.
     QIV_CARRIED(OVERRIDE, TRACKED, std::optional<bool>, MonitorEnabled, carries(Carrier::PanelStations))
     // Audio inputs: NumChannels and BGMDeviceID follow the type (DeviceAudioInputs).
-    Q_PROPERTY(std::optional<qint32> BGMDeviceID READ BGMDeviceID WRITE SetBGMDeviceID)
-    Q_PROPERTY(std::optional<qint32> NumChannels READ NumChannels WRITE SetNumChannels)
-    Q_PROPERTY(std::optional<bool> IsBGMSource READ IsBGMSource WRITE SetIsBGMSource)
-    Q_PROPERTY(std::optional<qint32> FirstBGMInput READ FirstBGMInput WRITE SetFirstBGMInput)
-    Q_PROPERTY(std::optional<QString> FirstBGMFrameInput READ FirstBGMFrameInput WRITE SetFirstBGMFrameInput)
+    QIV_WRITABLE(std::optional<qint32>, BGMDeviceID)
+    QIV_WRITABLE(std::optional<qint32>, NumChannels)
+    QIV_WRITABLE(std::optional<bool>, IsBGMSource)
+    QIV_WRITABLE(std::optional<qint32>, FirstBGMInput)
+    QIV_WRITABLE(std::optional<QString>, FirstBGMFrameInput)
     QIV_DERIVED_NONCONST(std::optional<qint32>, NumberOfAnalogIns)
     QIV_DERIVED_NONCONST(bool, CanBeBgmSource)
     QIV_DERIVED_NONCONST(bool, HasAlternateSource)
@@ -210,13 +210,13 @@ class Device : public GUI::QivViewModelBase,
     // ---- References and settings: IDs of other objects and the type-gated settings ----
     QIV_PROPERTY_SHOWN_OVERRIDE(bool, Disabled, "DeviceStatusGlyph")
     QIV_CARRIED(OVERRIDE, BY(storeReference), std::optional<qint32>, MasterDeviceID, carries(Carrier::ExtBrantis))
-    Q_PROPERTY(std::optional<qint32> TovekDeviceID READ TovekDeviceID WRITE SetTovekDeviceID)
-    Q_PROPERTY(std::optional<qint32> BackupPelkoDeviceID READ BackupPelkoDeviceID WRITE SetBackupPelkoDeviceID)
+    QIV_WRITABLE(std::optional<qint32>, TovekDeviceID)
+    QIV_WRITABLE(std::optional<qint32>, BackupPelkoDeviceID)
     QIV_STORED(NONCONST, BY(storeReference), std::optional<qint32>, UserGroupID)
-    Q_PROPERTY(std::optional<qint32> MicLocal1ID READ MicLocal1ID WRITE SetMicLocal1ID)
-    Q_PROPERTY(std::optional<qint32> MicLocal2ID READ MicLocal2ID WRITE SetMicLocal2ID)
-    Q_PROPERTY(std::optional<qint32> MicLocal3ID READ MicLocal3ID WRITE SetMicLocal3ID)
-    Q_PROPERTY(std::optional<qint32> MicLocal4ID READ MicLocal4ID WRITE SetMicLocal4ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal1ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal2ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal3ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal4ID)
     QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomToneID, carries(Carrier::IntercomGroups))
     QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomChimeID, carries(Carrier::IntercomGroups))
     QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomAnnouncementClassID, storeReference)
@@ -250,7 +250,7 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultSignText)
     /// A direction key, shown only while the default playlist shows a direction.
     QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultDirection, "DefaultVisualDirection")
-    Q_PROPERTY(std::optional<QString> DefaultVisualDirection READ DefaultVisualDirection WRITE SetDefaultVisualDirection)
+    QIV_WRITABLE(std::optional<QString>, DefaultVisualDirection)
     // ---- end of references and settings ----
 
     // ---- Zones: search texts of the zone lists and the recording zone ----
@@ -280,7 +280,8 @@ class Device : public GUI::QivViewModelBase,
 
     // ---- Amplifier slots, external Brantis sources, actions and logic settings ----
     Q_PROPERTY(std::optional<bool> BackupAmpInstalled READ OptionalBackupAmpInstalled WRITE SetBackupAmpInstalled)
-    Q_PROPERTY(std::optional<qint32> SubUnit READ SubUnit WRITE SetSubUnit)
+    QIV_PROPERTY_NAME(BackupAmpInstalled)
+    QIV_WRITABLE(std::optional<qint32>, SubUnit)
     /// External Brantis zones only; 0 until set.
     QIV_PROPERTY_SHOWN(std::optional<qint32>, ExternalSourceID, "ExternalBrantisSource")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> ExternalBrantisSource READ ExternalBrantisSource WRITE
@@ -315,8 +316,8 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE(bool, IsOnline)
     /// The disabled mark of the devices that can be disabled.
     QIV_DERIVED_NONCONST(QString, DeviceStatusGlyph)
-    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
-    Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
+    QIV_WRITABLE(std::optional<QString>, UserDomain)
+    QIV_WRITABLE(QString, LocalSipIpAddress)
     // Stream settings of a few network devices; each reads none outside its types and stores its
     // type's default on the first read (DeviceRtpSettings).
     QIV_PROPERTY_SHOWN(std::optional<Types::RtpCodec>, Codec)
@@ -835,7 +836,8 @@ private:
     /// SetIsBGMSource; `releaseListeners`: a device that stops being a source takes itself off the
     /// devices that listen to it (an edit does, a load does not, so it keeps what each device read).
     void setIsBGMSource(const std::optional<bool>& value, bool releaseListeners);
-    // The record's steps fill the child lists directly, without the list operations' side effects.
+    // The list rows of the record steps (GUI::ChildListStep) take the child lists by member pointer;
+    // everything else the steps reach through IDeviceRecordHost.
     friend class DeviceRecordSteps;
 
 public:
@@ -929,6 +931,22 @@ private:
     void LoadIsBGMSource(const std::optional<bool>& value) override { setIsBGMSource(value, false); }
     void RecalculateAddresses() override { CalculateIP(); }
     Interfaces::LevelDictionary& LevelsStore() override { return m_levelsDictionary; }
+    GUI::ChildList<Interfaces::IAmpSlot>& StoredAmpSlots() override { return m_ampSlots; }
+    GUI::ChildList<Interfaces::IAudioSource>& StoredAudioFeeds() override { return m_audioFeeds; }
+    GUI::ChildList<Interfaces::IIntercomButtonAction>& StoredButtonActions() override { return m_buttonActions; }
+    GUI::ChildList<CoController>& StoredCoControllers() override { return m_coControllers; }
+    GUI::ChildList<Interfaces::IExtM920Zone>& StoredExtM920Zones() override { return m_extM920Zones; }
+    GUI::ChildList<Interfaces::IBrantisNoiseSensorGroup>& StoredNoiseSensorGroups() override { return m_noiseSensorGroups; }
+    GUI::ChildList<Interfaces::ISipExtension>& StoredSipExtensions() override { return m_sipExtensions; }
+    GUI::ChildList<Interfaces::IVisScreen>& StoredVisScreens() override { return m_visScreens; }
+    GUI::ChildList<Interfaces::IZone>& StoredZones() override { return m_zones; }
+    void MarkZonesUnfitted() override { m_filledZones = false; }
+    bool& SipExtensionsListedStore() override { return m_sipExtensionsListed; }
+    GUI::ObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& StoredAlertImagePlaylistMappings() override
+    {
+        return m_alertImagePlaylistMappings;
+    }
+    QMap<qint32, Interfaces::AlertImageMapAsRead>& UnmatchedAlertImageMapsStore() override { return m_unmatchedAlertImageMaps; }
     // ---- end of the device as its record steps and edit parts see it ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     std::optional<QString> ownerDerivedDescription(Types::DeviceTypes type);
@@ -1092,10 +1110,7 @@ private:
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
     /// What a record mapped for categories the root did not hold then: written back as read, and
     /// handed to the category's mapping when the root gains the category.
-    struct UnmatchedAlertImageMap {
-        std::optional<qint32> PlaylistID;
-        std::optional<QString> Direction;
-    };
+    using UnmatchedAlertImageMap = Interfaces::AlertImageMapAsRead;
     QMap<qint32, UnmatchedAlertImageMap> m_unmatchedAlertImageMaps;
     GUI::ObservableList<GlimsyPlaylist> m_availablePlaylists;
     QList<std::shared_ptr<Interfaces::INoiseSensor>> m_crovelSensors;
@@ -1141,8 +1156,6 @@ public:
     void MergeFrom(GUI::QivViewModelBase& other) override;
     void MergeFrom(Device& other);
 
-private:
-    friend struct DeviceEditingParts;
     // ---- end of edit snapshots, clone and merge ----
 };
 

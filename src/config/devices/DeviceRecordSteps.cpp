@@ -306,18 +306,18 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
     using GUI::Bind;
     using R = Record;
     // IsBGMSource as a load sets it: the devices read before this one keep the BGM device they read.
-    auto bgmSource = Bind("IsBGMSource", &R::IsBGMSource);
+    auto bgmSource = Bind(Device::IsBGMSourceProperty, &R::IsBGMSource);
     bgmSource.Parse = [](QObject& object, const Record& record, const QMetaProperty&) {
         hostOf(deviceOf(object)).LoadIsBGMSource(record.IsBGMSource);
     };
     return {
         // Identity and type come first: the later setters and steps follow the type.
-        {Bind("ID", &R::ID), savedAfter("HasExpansion")},
-        {Bind("Type", &R::Type), savedAfter("supervision method")},
+        {Bind(Device::IDProperty, &R::ID), savedAfter(Device::HasExpansionProperty.Latin1())},
+        {Bind(Device::TypeProperty, &R::Type), savedAfter("supervision method")},
         step("Dante modules", &DeviceSubUnits::ParseDanteModules, nullptr),
         step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
         merged(Bind(Device::ModelProperty, &R::Model), 26),
-        {merged(Bind("NumChannels", &R::NumChannels), 29), savedAfter("multicast group")},
+        {merged(Bind(Device::NumChannelsProperty, &R::NumChannels), 29), savedAfter("multicast group")},
         {GUI::ChildListStep("audio feeds", &Device::m_audioFeeds, &R::AudioFeeds,
                             {.Make = [](Device& d) -> Device::FeedPtr { return std::make_shared<AudioSource>(&d); },
                              .ReadsInOneChange = true,
@@ -325,7 +325,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                              .Fitted = &savedFeeds}),
          mergedBy(2, &DeviceEditing::MergeFeeds)},
         step("monitor test", &parseMonitorTest, nullptr),
-        Bind("AccessCode", &R::AccessCode),
+        Bind(Device::AccessCodeProperty, &R::AccessCode),
         {GUI::ChildListStep("amplifier slots", &Device::m_ampSlots, &R::AmpSlots,
                             {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IAmpSlot> {
                                  return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&d));
@@ -336,17 +336,17 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                              .Fitted = [](Device& d) { return d.AmpSlots().items(); }}),
          mergedBy(46, &DeviceEditing::MergeSlots)},
         step("alert-image maps", &parseAlertImageMaps, &applyAlertImageMaps),
-        Bind("BackupAmpInstalled", &R::BackupAmpInstalled),
-        {merged(Bind("BGMDeviceID", &R::BGMDeviceID), 1), savedAfter("BGM bundle")},
-        merged(Bind("BackupPelkoDeviceID", &R::BackupPelkoDeviceID), 9),
+        Bind(Device::BackupAmpInstalledProperty, &R::BackupAmpInstalled),
+        {merged(Bind(Device::BGMDeviceIDProperty, &R::BGMDeviceID), 1), savedAfter("BGM bundle")},
+        merged(Bind(Device::BackupPelkoDeviceIDProperty, &R::BackupPelkoDeviceID), 9),
         // Written for the controller, never read back.
         derived("backup Pelko address", &R::BackupPelkoIPAddress, [](Device& d) { return d.BackupPelkoIPAddress(); }),
-        merged(Bind("TovekDeviceID", &R::TovekDeviceID), 10),
+        merged(Bind(Device::TovekDeviceIDProperty, &R::TovekDeviceID), 10),
         derived("Tovek address", &R::TovekIPAddress, [](Device& d) { return d.TovekIPAddress(); }),
         step("BGM bundle", nullptr, &applyBgmBundle),
-        Bind("BitDepth", &R::BitDepth),
-        Bind("Bus", &R::Bus),
-        Bind("BusManagerIP", &R::BusManagerIP),
+        Bind(Device::BitDepthProperty, &R::BitDepth),
+        Bind(Device::BusProperty, &R::Bus),
+        Bind(Device::BusManagerIPProperty, &R::BusManagerIP),
         GUI::ChildListStep("button actions", &Device::m_buttonActions, &R::ButtonActions,
                            {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IIntercomButtonAction> {
                                 return std::make_shared<IntercomButtonAction>(&d);
@@ -356,15 +356,15 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                             .Fitted = [](Device& d) { return d.ButtonActions().items(); }}),
         Bind(Device::MicTemplateIDProperty, &R::ButtonTemplateID),
         step("co-controllers", &parseCoControllers, &applyCoControllers),
-        Bind("Codec", &R::Codec),
+        Bind(Device::CodecProperty, &R::Codec),
         merged(Bind(Device::CommandPortProperty, &R::CommandPort), 3),
-        merged(Bind("Description", &R::Description), 7),
+        merged(Bind(Device::DescriptionProperty, &R::Description), 7),
         merged(Bind(Device::DefaultChannelLevelProperty, &R::DefaultChannelLevel), 5),
         merged(Bind(Device::DefaultPlaylistIdProperty, &R::DefaultPlaylistID).WithSample(kSamplePlaylist), 6),
         {Bind(Device::DefaultSignTextProperty, &R::DefaultSignText), savedAfter(Device::DefaultDirectionProperty.Latin1())},
         Bind(Device::DefaultDirectionProperty, &R::DefaultDirection).WithSample(QStringLiteral("NE")),
         derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
-        Bind("DeviceName", &R::DeviceName),
+        Bind(Device::DeviceNameProperty, &R::DeviceName),
         // The telephone tuning's setters only store: the load goes through them.
         Bind(Device::DialoutRingingTimeoutSecondsProperty, &R::DialoutRingingTimeoutSeconds),
         Bind(Device::DialoutUserInactivityTimeoutSecondsProperty, &R::DialoutUserInactivityTimeoutSeconds),
@@ -381,11 +381,11 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         merged(Bind(Device::ExternalSourceProperty, &R::ExternalSource), 15),
         merged(Bind(Device::ExternalSourceBusProperty, &R::ExternalSourceBus), 16),
         Bind(Device::ExternalSourceIDProperty, &R::ExternalSourceID),
-        merged(Bind("FirstBGMInput", &R::FirstBGMInput), 19),
-        Bind("FrameNumber", &R::FrameNumber),
+        merged(Bind(Device::FirstBGMInputProperty, &R::FirstBGMInput), 19),
+        Bind(Device::FrameNumberProperty, &R::FrameNumber),
         derived("external points", &R::ExternalPointsConfiguration, [](Device& d) { return d.ExternalPointsConfiguration(); }),
         step("network", nullptr, &applyNetwork),
-        merged(storedOnLoad("HasExpansion", &R::HasExpansion, [](Interfaces::IDeviceRecordHost& host) -> auto& { return host.HasExpansionStore(); }),
+        merged(storedOnLoad(Device::HasExpansionProperty, &R::HasExpansion, [](Interfaces::IDeviceRecordHost& host) -> auto& { return host.HasExpansionStore(); }),
                8),
         Bind(Device::InputOutputChannelProperty, &R::InputOutputChannel),
         Bind(Device::InputTransmitterProperty, &R::InputTransmitter).WithSample(2),
@@ -394,7 +394,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         Bind(Device::IntercomRequestAcknowledgementToneIDProperty, &R::IntercomRequestAcknowledgementToneID),
         Bind(Device::IntercomRequestPromptIDProperty, &R::IntercomRequestPromptID),
         Bind(Device::IntercomToneIDProperty, &R::IntercomToneID),
-        Bind("IsOutputDevice", &R::IsOutputDevice),
+        Bind(Device::IsOutputDeviceProperty, &R::IsOutputDevice),
         merged(std::move(bgmSource), 20),
         step("channel count again", &parseChannelCountAgain, nullptr),
         step("dynamic address", &parseDynamicAddress, nullptr),
@@ -403,8 +403,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         step("levels", &parseLevels, &applyLevels),
         Bind(Device::LocalReceivePortProperty, &R::LocalReceivePort),
         // The property is a text that is null for "none".
-        Bind<QString>(
-            "LocalSipIpAddress", &R::LocalSipIpAddress, [](const std::optional<QString>& text) { return text.value_or(QString()); },
+        Bind<QString>(Device::LocalSipIpAddressProperty, &R::LocalSipIpAddress, [](const std::optional<QString>& text) { return text.value_or(QString()); },
             [](const QString& text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); }),
         merged(Bind(Device::LocationProperty, &R::Location), 22),
         merged(Bind(Device::LockEnabledProperty, &R::LockEnabled), 23),
@@ -417,7 +416,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                              .Fitted = [](Device& d) { return d.LogicInputs().items(); }}),
          savedAfter(Device::IsHorizontalProperty.Latin1())},
         Bind(Device::LoginTimeoutProperty, &R::LoginTimeout),
-        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, "MACAddress")},
+        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, Device::MACAddressProperty.Latin1())},
     };
 }
 
@@ -427,19 +426,19 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
     using R = Record;
     return {
         Bind(Device::MasterDeviceIDProperty, &R::MasterDeviceID),
-        {Bind("MicLocal1ID", &R::MicLocal1ID), mergedBy(41, &mergeMicLocal<0>)},
-        {Bind("MicLocal2ID", &R::MicLocal2ID), mergedBy(42, &mergeMicLocal<1>)},
-        {Bind("MicLocal3ID", &R::MicLocal3ID), mergedBy(43, &mergeMicLocal<2>)},
-        {Bind("MicLocal4ID", &R::MicLocal4ID), mergedBy(44, &mergeMicLocal<3>)},
+        {Bind(Device::MicLocal1IDProperty, &R::MicLocal1ID), mergedBy(41, &mergeMicLocal<0>)},
+        {Bind(Device::MicLocal2IDProperty, &R::MicLocal2ID), mergedBy(42, &mergeMicLocal<1>)},
+        {Bind(Device::MicLocal3IDProperty, &R::MicLocal3ID), mergedBy(43, &mergeMicLocal<2>)},
+        {Bind(Device::MicLocal4IDProperty, &R::MicLocal4ID), mergedBy(44, &mergeMicLocal<3>)},
         // The merge takes the first input's number only.
         {step("mic numbers", &parseMicNumbers, &applyMicNumbers), mergedBy(27, &mergeMicNumber)},
         Bind(Device::MonitorEnabledProperty, &R::MonitorEnabled),
         derived("multicast group", &R::MulticastGroup, [](Device& d) { return d.MulticastGroup(); }),
-        Bind("NodeID", &R::NodeID),
+        Bind(Device::NodeIDProperty, &R::NodeID),
         Bind(Device::NodeIDOffsetProperty, &R::NodeIDOffset),
         step("noise-sensor groups", &parseNoiseSensorGroups, &applyNoiseSensorGroups),
         merged(Bind(Device::NonQivDdcProperty, &R::NonQivDdc), 28),
-        Bind("OwnerDeviceID", &R::OwnerDeviceID),
+        Bind(Device::OwnerDeviceIDProperty, &R::OwnerDeviceID),
         {step("playlists", &parsePlaylists, &applyPlaylists), savedAfter("alert-image maps")},
         merged(Bind(Device::VoskelBusProperty, &R::VOSKELBus), 30),
         Bind(Device::PhoneEchoCancellationTimeMSProperty, &R::PhoneEchoCancellationTimeMS),
@@ -458,20 +457,20 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
         merged(Bind(Device::ReportPortProperty, &R::ReportPort), 34),
         derived("system number", &R::SystemNumber, [](Device& d) { return d.SystemNumber(); }),
         Bind(Device::SampleRateProperty, &R::SampleRate),
-        merged(palloTypeRow("PalloType1", &R::PalloType1, 1), 35),
-        merged(palloTypeRow("PalloType2", &R::PalloType2, 2), 36),
-        merged(palloTypeRow("PalloType3", &R::PalloType3, 3), 37),
+        merged(palloTypeRow(Device::PalloType1Property, &R::PalloType1, 1), 35),
+        merged(palloTypeRow(Device::PalloType2Property, &R::PalloType2, 2), 36),
+        merged(palloTypeRow(Device::PalloType3Property, &R::PalloType3, 3), 37),
         merged(storedOnLoad(Device::WEMBOTypeProperty, &R::WEMBOType, [](Interfaces::IDeviceRecordHost& host) -> auto& { return host.WEMBOTypeStore(); }),
                38),
         step("SIP extensions", &parseSipExtensions, &applySipExtensions),
-        merged(Bind("Start", &R::Start), 39),
-        Bind("SubUnit", &R::SubUnit),
+        merged(Bind(Device::StartProperty, &R::Start), 39),
+        Bind(Device::SubUnitProperty, &R::SubUnit),
         merged(Bind(Device::SupervisionDetailsProperty, &R::SupervisionDetails), 17, MergeIf::NotEmpty),
         {step("supervision method", &parseSupervisionMethod, &applySupervisionMethod),
          mergedProperty<std::optional<Types::ExternalSupervisionMethod>>(18, Device::SupervisionMethodProperty.Latin1())},
         merged(Bind(Device::TestMicCapsuleProperty, &R::TestMicCapsule), 24),
         Bind(Device::TimeSliceProperty, &R::TimeSlice),
-        merged(Bind("Total", &R::Total), 40),
+        merged(Bind(Device::TotalProperty, &R::Total), 40),
         {GUI::ChildListStep("transmitters", &Device::m_transmitters, &R::Transmitters,
                             {.Make = [](Device& d) -> Device::TransmitterPtr { return std::make_shared<CobranetTransmitter>(&d); },
                              .EmptyAbsent = true,
@@ -585,9 +584,9 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
     // Brought in step with the root's categories once. A category the root does not hold (yet) is
     // kept as read: a root that lists its categories after its devices, or lacks one, would
     // otherwise lose the device's map for it on the next save.
-    device.m_unmatchedAlertImageMaps.clear();
+    hostOf(device).UnmatchedAlertImageMapsStore().clear();
     device.AlertImagePlaylistMappings();
-    auto& mappings = device.m_alertImagePlaylistMappings;
+    auto& mappings = hostOf(device).StoredAlertImagePlaylistMappings();
     const bool categoriesKnown = device.ParentSystem() != nullptr;
     const auto mappingFor = [&](qint32 category) -> std::shared_ptr<GlimsyPlaylistMapping> {
         for (const auto& mapping : mappings) {
@@ -605,7 +604,7 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
             if (const auto mapping = mappingFor(category))
                 mapping->SetRawDirection(direction);
             else
-                device.m_unmatchedAlertImageMaps[category].Direction = direction;
+                hostOf(device).UnmatchedAlertImageMapsStore()[category].Direction = direction;
         }
     }
     if (record.AlertImageToPlaylistID) {
@@ -613,7 +612,7 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
             if (const auto mapping = mappingFor(category))
                 mapping->SetPlaylistID(playlist);
             else
-                device.m_unmatchedAlertImageMaps[category].PlaylistID = playlist;
+                hostOf(device).UnmatchedAlertImageMapsStore()[category].PlaylistID = playlist;
         }
     }
 }
@@ -621,7 +620,7 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
 void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
 {
     const auto& mappings = device.AlertImagePlaylistMappings();
-    if (mappings.isEmpty() && device.m_unmatchedAlertImageMaps.isEmpty())
+    if (mappings.isEmpty() && hostOf(device).UnmatchedAlertImageMapsStore().isEmpty())
         return;
     Model::OrderedMap<qint32, std::optional<QString>> directions;
     Model::OrderedMap<qint32, qint32> playlists;
@@ -633,7 +632,7 @@ void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
         if (const auto playlist = mapping->PlaylistID())
             playlists.insert(mapping->AlertImageCategoryID(), *playlist);
     }
-    for (auto kept = device.m_unmatchedAlertImageMaps.cbegin(); kept != device.m_unmatchedAlertImageMaps.cend(); ++kept) {
+    for (auto kept = hostOf(device).UnmatchedAlertImageMapsStore().cbegin(); kept != hostOf(device).UnmatchedAlertImageMapsStore().cend(); ++kept) {
         if (!isBlank(kept->Direction))
             directions.insert(kept.key(), kept->Direction);
         if (kept->PlaylistID)
@@ -734,16 +733,16 @@ void DeviceRecordSteps::applyPlaylists(Device& device, Record& record)
 void DeviceRecordSteps::parseSipExtensions(Device& device, const Record& record)
 {
     if (record.SipExtensions) {
-        device.m_sipExtensions.Assign(GUI::ReadChildren<Interfaces::ISipExtension>(
+        hostOf(device).StoredSipExtensions().Assign(GUI::ReadChildren<Interfaces::ISipExtension>(
             *record.SipExtensions, [&device] { return std::make_shared<SipExtension>(&device); }));
     }
-    device.m_sipExtensionsListed = record.SipExtensions.has_value();
+    hostOf(device).SipExtensionsListedStore() = record.SipExtensions.has_value();
 }
 
 void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
 {
     // An empty list is written where the record listed one, none included.
-    GUI::WriteChildren(device.m_sipExtensions, record.SipExtensions, !device.m_sipExtensionsListed);
+    GUI::WriteChildren(hostOf(device).StoredSipExtensions(), record.SipExtensions, !hostOf(device).SipExtensionsListedStore());
 }
 
 void DeviceRecordSteps::parseZones(Device& device, const Record& record)
@@ -770,7 +769,7 @@ void DeviceRecordSteps::parseZones(Device& device, const Record& record)
         device.AddZone(zone);
     }
     // The next read of Zones completes the list the type needs around the parsed zones.
-    device.m_filledZones = false;
+    hostOf(device).MarkZonesUnfitted();
     device.TrackPropertyChanged(false, QStringLiteral("Zones"));
 }
 
@@ -861,8 +860,8 @@ void DeviceRecordSteps::parseDescriptionAgain(Device& device, const Record& reco
     else
         device.SetDescription(record.Description);
     // With more zones listed the setter passes the text to none of them: the one that stays takes it.
-    if (oneZone && device.m_zones.size() > 1 && device.m_zones.first())
-        device.m_zones.first()->SetDescription(hostOf(device).StoredDescription());
+    if (oneZone && hostOf(device).StoredZones().size() > 1 && hostOf(device).StoredZones().first())
+        hostOf(device).StoredZones().first()->SetDescription(hostOf(device).StoredDescription());
 }
 
 void DeviceRecordSteps::parseChannelCountAgain(Device& device, const Record& record)
