@@ -134,6 +134,24 @@ TEST_F(DeviceEditingTest, ACancelWithNothingEditedLeavesAPlainDeviceClean)
     EXPECT_FALSE(station->GetIsDirty());
 }
 
+// A gated setting's getter answers what is stored while the snapshot reads: an edit that opens
+// the gate (a change of type) and sets the value is undone by a cancel, and leaves no hidden value
+// that would show again with the next change of type.
+TEST_F(DeviceEditingTest, ACancelTakesBackAGatedValueSetWhileTheGateWasOpen)
+{
+    const auto device = add(DeviceTypes::StationM33);
+    device->BeginEdit();
+    device->SetType(DeviceTypes::Annuncicom100);
+    device->SetTimeSlice(45);
+    device->SetMasterDeviceID(7);
+    device->CancelEdit();
+    ASSERT_EQ(device->Type(), DeviceTypes::StationM33);
+    device->SetType(DeviceTypes::Annuncicom100);
+    EXPECT_EQ(device->TimeSlice(), 20) << "the type's default, not the cancelled 45";
+    device->SetType(DeviceTypes::ExtBrantisZone);
+    EXPECT_EQ(device->MasterDeviceID(), std::nullopt) << "the cancelled reference is gone";
+}
+
 TEST_F(DeviceEditingTest, ASecondBeginEditKeepsTheFirstSnapshot)
 {
     const auto station = add(DeviceTypes::StationM33);
