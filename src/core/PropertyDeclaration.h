@@ -215,3 +215,36 @@ public:                                                                         
 #define QIV_DERIVED_OVERRIDE_AS(Type, Name, ...) QIV_COMPUTED_AS(OVERRIDE, Type, Name, __VA_ARGS__)
 #define QIV_DERIVED_CONST_OVERRIDE_AS(Type, Name, ...) QIV_COMPUTED_AS(CONST_OVERRIDE, Type, Name, __VA_ARGS__)
 #define QIV_DERIVED_NONCONST_AS(Type, Name, ...) QIV_COMPUTED_AS(NONCONST, Type, Name, __VA_ARGS__)
+
+// ---- Carried settings: a gate with a scope and a store ----
+// A setting only some kinds of object carry (a device's type-gated settings and references):
+//
+//     QIV_CARRIED(Scope, Store, Type, Name, Gate, dependents...)   the getter answers none while the
+//                                   expression `Gate` over the object (`carries(Carrier::Glimsy)`) is
+//                                   false, the stored value otherwise; the stored value is kept while
+//                                   the gate is shut, and answered while the base reads stored values
+//                                   (edit snapshots, cancels), so a cancel restores what was stored
+//     QIV_CARRIED_DEFAULT(Scope, Store, Type, Name, Gate, Default, dependents...)  the same for an
+//                                   optional whose carried none takes `Default` on the first read,
+//                                   stored quietly (no notification, no dirty mark); reading stored
+//                                   values stores nothing
+//
+// The gate is evaluated by the getter, so the scope must give one that may call it (NONCONST,
+// OVERRIDE, GET_OVERRIDE for a gate that reads non-const members).
+#define QIV_CARRIED(Scope, Store, Type, Name, Gate, ...)                                                          \
+    QIV_PROPERTY_IMPL(Type, Name, QIV_GETTER_##Scope, QIV_SETTER_##Scope, QIV_STORE_##Store, ReadingStoredValues() || (Gate), \
+                      __VA_ARGS__)
+#define QIV_CARRIED_DEFAULT(Scope, Store, Type, Name, Gate, Default, ...)                                         \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                              \
+public:                                                                                                          \
+    Type Name() QIV_GETTER_##Scope                                                                               \
+    {                                                                                                            \
+        if (ReadingStoredValues())                                                                               \
+            return m_##Name;                                                                                     \
+        if (!(Gate))                                                                                             \
+            return Type{};                                                                                       \
+        if (!m_##Name)                                                                                           \
+            m_##Name = Default;                                                                                  \
+        return m_##Name;                                                                                         \
+    }                                                                                                            \
+    QIV_STORED_SETTER_IMPL(Type, Name, QIV_SETTER_##Scope, QIV_STORE_##Store, __VA_ARGS__)

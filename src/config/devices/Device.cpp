@@ -492,18 +492,11 @@ std::optional<qint32> Device::LogicInputSlotCount()
 
 // ---- Type-gated settings ----
 
-std::optional<QString> Device::Model()
-{
-    if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::Model))
-        return std::nullopt;
-    if (!m_Model)
-        m_Model = Types::EnumNames::toName(Types::MicModels::VFM);
-    return m_Model;
-}
+QString Device::defaultMicModel() { return Types::EnumNames::toName(Types::MicModels::VFM); }
 
 std::optional<Types::PalloType> Device::palloType(std::optional<Types::PalloType>& field)
 {
-    if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::PalloTypes))
+    if (!carries(Carrier::PalloTypes))
         return std::nullopt;
     if (!field)
         field = Types::PalloType::None;
@@ -521,16 +514,29 @@ void Device::setPalloType(std::optional<Types::PalloType>& field, const std::opt
     TrackPropertyChanged(true, name);
 }
 
+std::optional<Types::PalloType>& Device::PalloTypeStore(qint32 port)
+{
+    switch (port) {
+    case 1:
+        return m_palloType1;
+    case 2:
+        return m_palloType2;
+    case 3:
+        return m_palloType3;
+    }
+    throw std::out_of_range("port");
+}
+
 std::optional<Types::PalloType> Device::PalloType1() { return palloType(m_palloType1); }
-void Device::SetPalloType1(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType1, value, QStringLiteral("PalloType1")); }
+void Device::SetPalloType1(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType1, value, PalloType1Property); }
 std::optional<Types::PalloType> Device::PalloType2() { return palloType(m_palloType2); }
-void Device::SetPalloType2(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType2, value, QStringLiteral("PalloType2")); }
+void Device::SetPalloType2(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType2, value, PalloType2Property); }
 std::optional<Types::PalloType> Device::PalloType3() { return palloType(m_palloType3); }
-void Device::SetPalloType3(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType3, value, QStringLiteral("PalloType3")); }
+void Device::SetPalloType3(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType3, value, PalloType3Property); }
 
 std::optional<Types::WEMBOType> Device::WEMBOType()
 {
-    if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::WEMBOType))
+    if (!carries(Carrier::WEMBOType))
         return std::nullopt;
     // The stored size when it is one, the smallest otherwise; nothing is stored.
     const QList<Types::WEMBOType> sizes = WEMBOTypes();
@@ -541,18 +547,9 @@ QList<Types::WEMBOType> Device::WEMBOTypes() const { return Tools::EnumHelper::G
 
 bool Device::WEMBOTypeFilter(const QVariant& candidate) { return candidate.metaType() == QMetaType::fromType<Types::WEMBOType>(); }
 
-std::optional<bool> Device::IsHorizontal()
-{
-    if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::IsHorizontal))
-        return std::nullopt;
-    if (!m_IsHorizontal)
-        m_IsHorizontal = true;
-    return m_IsHorizontal;
-}
-
 std::optional<bool> Device::IsOutputDevice()
 {
-    if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::IsOutputDevice))
+    if (!carries(Carrier::IsOutputDevice))
         return std::nullopt;
     if (!m_isOutputDevice)
         m_isOutputDevice = false;
@@ -567,16 +564,16 @@ void Device::SetIsOutputDevice(const std::optional<bool>& value)
     // An output station has exactly one zone; the zones are fitted again on the next read.
     m_filledZones = false;
     m_total = value == true ? 1 : 0;
-    TrackPropertyChanged(false, QStringLiteral("Start"));
-    TrackPropertyChanged(false, QStringLiteral("Total"));
-    TrackPropertyChanged(true, QStringLiteral("IsOutputDevice"));
+    TrackPropertyChanged(false, StartProperty);
+    TrackPropertyChanged(false, TotalProperty);
+    TrackPropertyChanged(true, IsOutputDeviceProperty);
     TrackPropertyChanged(false, QStringLiteral("Zones"));
     InvalidateZones();
 }
 
 std::optional<bool> Device::HasExpansion()
 {
-    if (!DeviceTypeCatalogue::Carries(Type(), GatedSetting::HasExpansion))
+    if (!carries(Carrier::HasExpansion))
         return std::nullopt;
     return m_hasExpansion.value_or(false);
 }
@@ -590,7 +587,7 @@ void Device::SetHasExpansion(const std::optional<bool>& value)
     m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(false, LogicInputSlotCountProperty);
-    TrackPropertyChanged(true, QStringLiteral("HasExpansion"));
+    TrackPropertyChanged(true, HasExpansionProperty);
 }
 
 // ---- Addresses ----
@@ -2145,23 +2142,6 @@ std::optional<Types::QUELMChannelNumber> Device::InputOutputChannel()
 
 namespace {
 
-/// Which types carry a reference or setting.
-enum class Carrier : quint8 {
-    Every,
-    PelkoAmps,
-    TovekSwitcher,
-    ExtBrantis,
-    DigitalMicStations,
-    IntercomGroups,
-    TelephoneInterface,
-    Glimsy,
-    Annuncicom,
-    SignGroup,
-    PanelStations,
-    /// Worked out by the intercom owner rule.
-    OwnerRule,
-};
-
 /// How a resolved reference is remembered.
 enum class ReferenceCache : quint8 {
     /// Looked up on every read.
@@ -2172,9 +2152,9 @@ enum class ReferenceCache : quint8 {
     CheckedAgainstList,
 };
 
+// Which types carry a reference is part of its declaration (Device.h).
 struct ReferenceRow {
     const char* Id;
-    Carrier Carriers;
     /// The root list the ID is looked up in (for readers of the table).
     const char* List;
     ReferenceCache Cache;
@@ -2183,43 +2163,23 @@ struct ReferenceRow {
 };
 
 const ReferenceRow referenceRows[] = {
-    {"TovekDeviceID", Carrier::PelkoAmps, "DeviceList", ReferenceCache::UntilDeviceListChanges, {"ExtraInfo", "TovekDevice"}},
-    {"BackupPelkoDeviceID", Carrier::TovekSwitcher, "DeviceList", ReferenceCache::UntilDeviceListChanges, {"BackupPelkoDevice", "ExtraInfo"}},
-    {"MasterDeviceID", Carrier::ExtBrantis, "DeviceList", ReferenceCache::UntilDeviceListChanges, {"PotentialBrantisSources", "MasterDevice"}},
-    {"UserGroupID", Carrier::Every, "GroupList", ReferenceCache::CheckedAgainstList, {"UserGroup"}},
-    {"MicLocal1ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal1"}},
-    {"MicLocal2ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal2"}},
-    {"MicLocal3ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal3"}},
-    {"MicLocal4ID", Carrier::DigitalMicStations, "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal4"}},
-    {"IntercomToneID", Carrier::IntercomGroups, "Chimes", ReferenceCache::None, {"IntercomTone"}},
-    {"IntercomChimeID", Carrier::IntercomGroups, "Chimes", ReferenceCache::None, {"IntercomChime"}},
-    {"IntercomAnnouncementClassID", Carrier::OwnerRule, "AnnouncementClasses", ReferenceCache::None, {"IntercomAnnouncementClass"}},
-    {"IntercomRequestAcknowledgementToneID", Carrier::OwnerRule, "Chimes", ReferenceCache::None, {"IntercomRequestAcknowledgementTone"}},
-    {"IntercomRequestPromptID", Carrier::TelephoneInterface, "TelephonePrompts", ReferenceCache::CheckedAgainstList, {"IntercomRequestPrompt"}},
-    {"MicTemplateID", Carrier::Every, "MicTemplatesM33, TouchMicTemplates", ReferenceCache::CheckedAgainstList,
-     {"ExtraInfo", "ButtonTemplate", "TouchMicTemplate"}},
-    {"DefaultPlaylistId", Carrier::Glimsy, "AvailablePlaylists", ReferenceCache::None,
-     {"DefaultPlaylist", "DefaultSignText", "DefaultDirection", "DefaultVisualDirection"}},
-};
-
-struct SettingRow {
-    const char* Name;
-    Carrier Carriers;
-};
-
-const SettingRow settingRows[] = {
-    {"TimeSlice", Carrier::Annuncicom},
-    {"NonQivDdc", Carrier::SignGroup},
-    {"EnhancedVisualPagingEndpoint", Carrier::SignGroup},
-    {"LoginTimeout", Carrier::PanelStations},
-    {"LockEnabled", Carrier::PanelStations},
-    {"Language", Carrier::PanelStations},
-    {"EmergencyPagingEnabled", Carrier::PanelStations},
-    {"PhoneNoiseFloorLevel", Carrier::TelephoneInterface},
-    {"PhoneMenuRepeatCount", Carrier::TelephoneInterface},
-    {"PhoneEchoCancellationTimeMS", Carrier::TelephoneInterface},
-    {"DialoutUserInactivityTimeoutSeconds", Carrier::TelephoneInterface},
-    {"DialoutRingingTimeoutSeconds", Carrier::TelephoneInterface},
+    {Device::TovekDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {Device::ExtraInfoProperty.Latin1(), "TovekDevice"}},
+    {Device::BackupPelkoDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {"BackupPelkoDevice", Device::ExtraInfoProperty.Latin1()}},
+    {Device::MasterDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {"PotentialBrantisSources", "MasterDevice"}},
+    {Device::UserGroupIDProperty.Latin1(), "GroupList", ReferenceCache::CheckedAgainstList, {"UserGroup"}},
+    {Device::MicLocal1IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal1"}},
+    {Device::MicLocal2IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal2"}},
+    {Device::MicLocal3IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal3"}},
+    {Device::MicLocal4IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal4"}},
+    {Device::IntercomToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomTone"}},
+    {Device::IntercomChimeIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomChime"}},
+    {Device::IntercomAnnouncementClassIDProperty.Latin1(), "AnnouncementClasses", ReferenceCache::None, {"IntercomAnnouncementClass"}},
+    {Device::IntercomRequestAcknowledgementToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomRequestAcknowledgementTone"}},
+    {Device::IntercomRequestPromptIDProperty.Latin1(), "TelephonePrompts", ReferenceCache::CheckedAgainstList, {"IntercomRequestPrompt"}},
+    {Device::MicTemplateIDProperty.Latin1(), "MicTemplatesM33, TouchMicTemplates", ReferenceCache::CheckedAgainstList,
+     {Device::ExtraInfoProperty.Latin1(), "ButtonTemplate", "TouchMicTemplate"}},
+    {Device::DefaultPlaylistIdProperty.Latin1(), "AvailablePlaylists", ReferenceCache::None,
+     {"DefaultPlaylist", Device::DefaultSignTextProperty.Latin1(), Device::DefaultDirectionProperty.Latin1(), Device::DefaultVisualDirectionProperty.Latin1()}},
 };
 
 const ReferenceRow* referenceRow(const char* id)
@@ -2231,8 +2191,6 @@ const ReferenceRow* referenceRow(const char* id)
     return nullptr;
 }
 
-const std::initializer_list<DeviceTypes> panelStations{DeviceTypes::StationM33, DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
-                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
 const std::initializer_list<DeviceTypes> intercomGroups{DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup};
 const std::initializer_list<DeviceTypes> touchStations{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
                                                        DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
@@ -2282,47 +2240,6 @@ const std::array<Device::Direction, 8>& Device::Directions()
     return directions;
 }
 
-bool Device::carries(const char* property)
-{
-    Carrier carriers = Carrier::Every;
-    if (const auto* row = referenceRow(property))
-        carriers = row->Carriers;
-    else {
-        const auto found = std::find_if(std::begin(settingRows), std::end(settingRows),
-                                        [&](const SettingRow& setting) { return qstrcmp(setting.Name, property) == 0; });
-        if (found == std::end(settingRows))
-            return true;
-        carriers = found->Carriers;
-    }
-    const auto type = Type();
-    switch (carriers) {
-    case Carrier::Every:
-    case Carrier::OwnerRule:
-        return true;
-    case Carrier::PelkoAmps:
-        return isOneOf(type, {DeviceTypes::PelkoAmpA, DeviceTypes::PelkoAmpB});
-    case Carrier::TovekSwitcher:
-        return type == DeviceTypes::TovekSwitcher;
-    case Carrier::ExtBrantis:
-        return isOneOf(type, {DeviceTypes::ExtBrantisZone, DeviceTypes::ExtBrantisSource});
-    case Carrier::DigitalMicStations:
-        return IsDigitalMicStation();
-    case Carrier::IntercomGroups:
-        return isOneOf(type, intercomGroups);
-    case Carrier::TelephoneInterface:
-        return type == DeviceTypes::TelephoneInterface;
-    case Carrier::Glimsy:
-        return type == DeviceTypes::Glimsy;
-    case Carrier::Annuncicom:
-        return type == DeviceTypes::Annuncicom100;
-    case Carrier::SignGroup:
-        return type == DeviceTypes::SignGroup;
-    case Carrier::PanelStations:
-        return isOneOf(type, panelStations);
-    }
-    return false;
-}
-
 void Device::setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property)
 {
     if (field == value)
@@ -2351,11 +2268,13 @@ Device::DevicePtr Device::cachedDevice(const QString& key, const std::optional<q
 
 bool Device::Disabled() { return CanBeDisabled() && m_Disabled; }
 
-std::optional<qint32> Device::MasterDeviceID() { return carries("MasterDeviceID") ? m_MasterDeviceID : std::nullopt; }
 Device::DevicePtr Device::MasterDevice() { return cachedDevice(QStringLiteral("MasterDevice"), MasterDeviceID()); }
 void Device::SetMasterDevice(const DevicePtr& value) { SetMasterDeviceID(idOf(value)); }
 
-std::optional<qint32> Device::TovekDeviceID() { return carries("TovekDeviceID") ? m_tovekDeviceID : std::nullopt; }
+std::optional<qint32> Device::TovekDeviceID()
+{
+    return ReadingStoredValues() || carries(Carrier::PelkoAmps) ? m_tovekDeviceID : std::nullopt;
+}
 
 void Device::SetTovekDeviceID(const std::optional<qint32>& value)
 {
@@ -2371,7 +2290,7 @@ void Device::SetTovekDeviceID(const std::optional<qint32>& value)
                 device->SetTovekDeviceID(std::nullopt);
         }
     }
-    TrackPropertyChanged(true, QStringLiteral("TovekDeviceID"));
+    TrackPropertyChanged(true, TovekDeviceIDProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(false, QStringLiteral("TovekDevice"));
 }
@@ -2379,7 +2298,10 @@ void Device::SetTovekDeviceID(const std::optional<qint32>& value)
 Device::DevicePtr Device::TovekDevice() { return cachedDevice(QStringLiteral("TovekDevice"), TovekDeviceID()); }
 void Device::SetTovekDevice(const DevicePtr& value) { SetTovekDeviceID(idOf(value)); }
 
-std::optional<qint32> Device::BackupPelkoDeviceID() { return carries("BackupPelkoDeviceID") ? m_backupPelkoDeviceID : std::nullopt; }
+std::optional<qint32> Device::BackupPelkoDeviceID()
+{
+    return ReadingStoredValues() || carries(Carrier::TovekSwitcher) ? m_backupPelkoDeviceID : std::nullopt;
+}
 
 void Device::SetBackupPelkoDeviceID(const std::optional<qint32>& value)
 {
@@ -2389,7 +2311,7 @@ void Device::SetBackupPelkoDeviceID(const std::optional<qint32>& value)
     // The resolved amplifier and the summary first, the ID itself last.
     TrackPropertyChanged(false, QStringLiteral("BackupPelkoDevice"));
     TrackPropertyChanged(false, ExtraInfoProperty);
-    TrackPropertyChanged(true, QStringLiteral("BackupPelkoDeviceID"));
+    TrackPropertyChanged(true, BackupPelkoDeviceIDProperty);
 }
 
 Device::DevicePtr Device::BackupPelkoDevice() { return cachedDevice(QStringLiteral("BackupPelkoDevice"), BackupPelkoDeviceID()); }
@@ -2408,8 +2330,6 @@ std::optional<QString> Device::BackupPelkoIPAddress()
     return backup ? std::optional<QString>(backup->IP()) : std::nullopt;
 }
 
-std::optional<qint32> Device::UserGroupID() { return m_UserGroupID; }
-
 Device::UserGroupPtr Device::UserGroup()
 {
     return m_parentSystem ? checkedReference(*this, QStringLiteral("UserGroup"), m_parentSystem->GroupList(), UserGroupID()) : nullptr;
@@ -2419,14 +2339,15 @@ void Device::SetUserGroup(const UserGroupPtr& value) { SetUserGroupID(value ? st
 
 std::optional<qint32> Device::micLocalID(qsizetype index)
 {
-    if (index < 0 || index >= qsizetype(m_micLocalIDs.size()) || !carries("MicLocal1ID"))
+    if (index < 0 || index >= qsizetype(m_micLocalIDs.size()) || !(ReadingStoredValues() || carries(Carrier::DigitalMicStations)))
         return std::nullopt;
     return m_micLocalIDs[std::size_t(index)];
 }
 
 void Device::setMicLocalID(qsizetype index, const std::optional<qint32>& value)
 {
-    static const char* const names[] = {"MicLocal1ID", "MicLocal2ID", "MicLocal3ID", "MicLocal4ID"};
+    static const char* const names[] = {MicLocal1IDProperty.Latin1(), MicLocal2IDProperty.Latin1(), MicLocal3IDProperty.Latin1(),
+                                        MicLocal4IDProperty.Latin1()};
     if (index >= 0 && index < qsizetype(m_micLocalIDs.size()))
         setReferenceID(m_micLocalIDs[std::size_t(index)], value, names[index]);
 }
@@ -2440,11 +2361,9 @@ Device::ZoneGroupPtr Device::MicLocal(qsizetype index)
 
 void Device::SetMicLocal(qsizetype index, const ZoneGroupPtr& value) { setMicLocalID(index, value ? std::optional(value->ID()) : std::nullopt); }
 
-std::optional<qint32> Device::IntercomToneID() { return carries("IntercomToneID") ? m_IntercomToneID : std::nullopt; }
 Device::TakePtr Device::IntercomTone() { return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomToneID()) : nullptr; }
 void Device::SetIntercomTone(const TakePtr& value) { SetIntercomToneID(value ? std::optional(value->ID()) : std::nullopt); }
 
-std::optional<qint32> Device::IntercomChimeID() { return carries("IntercomChimeID") ? m_IntercomChimeID : std::nullopt; }
 Device::TakePtr Device::IntercomChime() { return m_parentSystem ? findByID(m_parentSystem->Chimes(), IntercomChimeID()) : nullptr; }
 void Device::SetIntercomChime(const TakePtr& value) { SetIntercomChimeID(value ? std::optional(value->ID()) : std::nullopt); }
 
@@ -2510,11 +2429,6 @@ void Device::SetIntercomRequestAcknowledgementTone(const TakePtr& value)
     SetIntercomRequestAcknowledgementToneID(value ? std::optional(value->ID()) : std::nullopt);
 }
 
-std::optional<qint32> Device::IntercomRequestPromptID()
-{
-    return carries("IntercomRequestPromptID") ? m_IntercomRequestPromptID : std::nullopt;
-}
-
 Device::TakePtr Device::IntercomRequestPrompt()
 {
     return m_parentSystem ? checkedReference(*this, QStringLiteral("IntercomRequestPrompt"), m_parentSystem->TelephonePrompts(),
@@ -2523,8 +2437,6 @@ Device::TakePtr Device::IntercomRequestPrompt()
 }
 
 void Device::SetIntercomRequestPrompt(const TakePtr& value) { SetIntercomRequestPromptID(value ? std::optional(value->ID()) : std::nullopt); }
-
-std::optional<qint32> Device::MicTemplateID() { return m_MicTemplateID; }
 
 std::shared_ptr<MicTemplates::IMicM33Template> Device::ButtonTemplate()
 {
@@ -2550,59 +2462,14 @@ void Device::SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTe
     SetMicTemplateID(value ? std::optional(value->ID()) : std::nullopt);
 }
 
-namespace {
-
-/// A setting with a default: stored on the first read of a carrying type, quietly.
-template <class T>
-std::optional<T> withDefault(std::optional<T>& field, bool carried, const T& fallback)
-{
-    if (!carried)
-        return std::nullopt;
-    if (!field)
-        field = fallback;
-    return field;
-}
-
-} // namespace
-
-std::optional<qint32> Device::TimeSlice() { return withDefault(m_TimeSlice, carries("TimeSlice"), 20); }
-
 std::optional<bool> Device::NonQivDdc()
 {
-    if (!carries("NonQivDdc"))
+    if (ReadingStoredValues())
+        return m_NonQivDdc;
+    if (!carries(Carrier::SignGroup))
         return std::nullopt;
     return m_NonQivDdc.value_or(false);
 }
-
-std::optional<QString> Device::EnhancedVisualPagingEndpoint()
-{
-    return carries("EnhancedVisualPagingEndpoint") ? m_EnhancedVisualPagingEndpoint : std::nullopt;
-}
-
-std::optional<qint32> Device::LoginTimeout() { return carries("LoginTimeout") ? m_LoginTimeout : std::nullopt; }
-std::optional<bool> Device::LockEnabled() { return withDefault(m_LockEnabled, carries("LockEnabled"), false); }
-
-std::optional<Types::MicLanguages> Device::Language()
-{
-    return withDefault(m_Language, carries("Language"), Types::MicLanguages::English);
-}
-
-std::optional<bool> Device::EmergencyPagingEnabled()
-{
-    return withDefault(m_EmergencyPagingEnabled, carries("EmergencyPagingEnabled"), false);
-}
-
-std::optional<qint32> Device::EmergencyPagingEntryCode()
-{
-    return EmergencyPagingEnabled() == true ? m_EmergencyPagingEntryCode : std::nullopt;
-}
-
-std::optional<qint32> Device::EmergencyPagingButtonNumber()
-{
-    return EmergencyPagingEnabled() == true ? m_EmergencyPagingButtonNumber : std::nullopt;
-}
-
-std::optional<qint32> Device::EmergencyPagingBundle() { return EmergencyPagingEnabled() == true ? m_EmergencyPagingBundle : std::nullopt; }
 
 std::optional<Types::ExternalPointsConfiguration> Device::ExternalPointsConfiguration()
 {
@@ -2614,25 +2481,6 @@ std::optional<Types::ExternalPointsConfiguration> Device::ExternalPointsConfigur
     return std::nullopt;
 }
 
-std::optional<qint32> Device::PhoneMenuRepeatCount() { return withDefault(m_PhoneMenuRepeatCount, carries("PhoneMenuRepeatCount"), 3); }
-std::optional<qint32> Device::PhoneNoiseFloorLevel() { return withDefault(m_PhoneNoiseFloorLevel, carries("PhoneNoiseFloorLevel"), 2500); }
-
-std::optional<qint32> Device::PhoneEchoCancellationTimeMS()
-{
-    return withDefault(m_PhoneEchoCancellationTimeMS, carries("PhoneEchoCancellationTimeMS"), 500);
-}
-
-std::optional<float> Device::DialoutUserInactivityTimeoutSeconds()
-{
-    return withDefault(m_DialoutUserInactivityTimeoutSeconds, carries("DialoutUserInactivityTimeoutSeconds"), 5.0f);
-}
-
-std::optional<float> Device::DialoutRingingTimeoutSeconds()
-{
-    return withDefault(m_DialoutRingingTimeoutSeconds, carries("DialoutRingingTimeoutSeconds"), 60.0f);
-}
-
-std::optional<qint32> Device::DefaultPlaylistId() { return carries("DefaultPlaylistId") ? m_DefaultPlaylistId : std::nullopt; }
 
 std::optional<GlimsyPlaylist> Device::DefaultPlaylist()
 {

@@ -9,12 +9,16 @@
 //
 // Type-gated settings: a getter answers none for the types that do not carry the setting; for the
 // types that do, a setting with a default stores it on its first read, without a notification or a
-// dirty mark. Setters store for every type, so a value survives a change of type.
+// dirty mark. Setters store for every type, so a value survives a change of type. A plain gated
+// setting is one declaration naming its carrier (`QIV_CARRIED(..., carries(Carrier::Glimsy))`,
+// DeviceTypeCatalogue says which types each carrier is); while the base reads stored values (edit
+// snapshots, cancels) its getter answers what is stored.
 //
 // Child lists are owned by the device and handed out as read-only views.
 
 #include "config/Forward.h"
 #include "config/devices/CoController.h"
+#include "config/devices/DeviceTypeCatalogue.h"
 #include "config/devices/endpoints/GlimsyPlaylist.h"
 #include "config/devices/interfaces/IAmpSlotOwner.h"
 #include "config/devices/interfaces/IAudioSourceDevice.h"
@@ -28,6 +32,7 @@
 #include "config/devices/interfaces/IDevice.h"
 #include "config/devices/interfaces/IDeviceActionSlotsHost.h"
 #include "config/devices/interfaces/IDeviceNumberingHost.h"
+#include "config/devices/interfaces/IDeviceRecordHost.h"
 #include "config/devices/interfaces/IGlimsyDevice.h"
 #include "config/devices/interfaces/ILevelOwner.h"
 #include "config/devices/interfaces/ILogicInputOwner.h"
@@ -102,26 +107,28 @@ class Device : public GUI::QivViewModelBase,
                // External-system zones: the gateway's own list of them.
                public virtual Interfaces::IExtM920ZoneOwner,
                public Interfaces::IDeviceActionSlotsHost,
-               public Interfaces::IDeviceNumberingHost {
+               public Interfaces::IDeviceNumberingHost,
+               public Interfaces::IDeviceRecordHost {
     Q_OBJECT
 
     // Identity, type and catalogue.
     QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocated from the root on the first read while 0.
     QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
-    Q_PROPERTY(std::optional<Types::DeviceTypes> Type READ Type WRITE SetType)
+    QIV_WRITABLE(std::optional<Types::DeviceTypes>, Type)
     QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
     QIV_DERIVED_OVERRIDE(QString, DisplayString)
     QIV_DERIVED_OVERRIDE(std::optional<QString>, DeviceCategory)
     Q_PROPERTY(DiscoveryStates DiscoveryState READ DiscoveryState)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Model)
-    Q_PROPERTY(std::optional<Types::PalloType> PalloType1 READ PalloType1 WRITE SetPalloType1)
-    Q_PROPERTY(std::optional<Types::PalloType> PalloType2 READ PalloType2 WRITE SetPalloType2)
-    Q_PROPERTY(std::optional<Types::PalloType> PalloType3 READ PalloType3 WRITE SetPalloType3)
+    /// "VFM" until set.
+    QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<QString>, Model, carries(Carrier::Model), defaultMicModel())
+    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType1)
+    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType2)
+    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType3)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::WEMBOType>, WEMBOType)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, IsHorizontal)
-    Q_PROPERTY(std::optional<bool> IsOutputDevice READ IsOutputDevice WRITE SetIsOutputDevice)
-    Q_PROPERTY(std::optional<bool> HasExpansion READ HasExpansion WRITE SetHasExpansion)
+    QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<bool>, IsHorizontal, carries(Carrier::IsHorizontal), true)
+    QIV_WRITABLE(std::optional<bool>, IsOutputDevice)
+    QIV_WRITABLE(std::optional<bool>, HasExpansion)
     QIV_DERIVED_OVERRIDE(std::optional<qint32>, LogicInputSlotCount)
     QIV_DERIVED_OVERRIDE(bool, IsDigitalMicStation)
     QIV_DERIVED_OVERRIDE(bool, IsLogicDevice)
@@ -142,17 +149,17 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_NONCONST(bool, HasMultipleZones)
     QIV_DERIVED_OVERRIDE_AS(bool, HasDefaultActions, IsDigitalMicStation())
     // Description: derived from the owner for sound cards and interfaces (texts block below).
-    Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
+    QIV_WRITABLE(std::optional<QString>, Description)
 
     // Addresses and identity settings.
-    Q_PROPERTY(QString IP READ IP WRITE SetIP)
-    Q_PROPERTY(QStringList IPAddresses READ IPAddresses WRITE SetIPAddresses)
-    Q_PROPERTY(std::optional<QString> LocalCobraNetIP READ LocalCobraNetIP WRITE SetLocalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> GlobalCobraNetIP READ GlobalCobraNetIP WRITE SetGlobalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> BackupLocalCobraNetIP READ BackupLocalCobraNetIP WRITE SetBackupLocalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> BackupGlobalCobraNetIP READ BackupGlobalCobraNetIP WRITE SetBackupGlobalCobraNetIP)
-    Q_PROPERTY(std::optional<QString> CobraNetIP READ CobraNetIP WRITE SetCobraNetIP)
-    Q_PROPERTY(std::optional<QString> BackupCobranetIP READ BackupCobranetIP WRITE SetBackupCobranetIP)
+    QIV_WRITABLE(QString, IP)
+    QIV_WRITABLE(QStringList, IPAddresses)
+    QIV_WRITABLE(std::optional<QString>, LocalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, GlobalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, BackupLocalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, BackupGlobalCobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, CobraNetIP)
+    QIV_WRITABLE(std::optional<QString>, BackupCobranetIP)
     QIV_DERIVED_OVERRIDE(QStringList, AllIpAddresses)
     QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
     QIV_DERIVED_OVERRIDE(std::optional<QString>, Netmask)
@@ -161,14 +168,14 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_SHOWN(bool, IsDynamicIP)
     /// "Also uses ..." and the further addresses of a WEMBO line; empty for other sizes.
     QIV_DERIVED_NONCONST(QString, WEMBOIPs)
-    Q_PROPERTY(std::optional<QString> MACAddress READ MACAddress WRITE SetMACAddress)
-    Q_PROPERTY(std::optional<qint32> OwnerDeviceID READ OwnerDeviceID WRITE SetOwnerDeviceID)
-    Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> OwnerDevice READ OwnerDevice WRITE SetOwnerDevice)
-    Q_PROPERTY(std::optional<QString> DeviceName READ DeviceName WRITE SetDeviceName)
+    QIV_WRITABLE(std::optional<QString>, MACAddress)
+    QIV_WRITABLE(std::optional<qint32>, OwnerDeviceID)
+    QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, OwnerDevice)
+    QIV_WRITABLE(std::optional<QString>, DeviceName)
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Location)
     // Reported by the device itself: not a change of the configuration.
     QIV_UNTRACKED_SHOWN_OVERRIDE(std::optional<QString>, Version)
-    Q_PROPERTY(std::optional<qint32> AccessCode READ AccessCode WRITE SetAccessCode)
+    QIV_WRITABLE(std::optional<qint32>, AccessCode)
     QIV_UNTRACKED_GET_OVERRIDE(bool, IsDefault)
 
     // Levels.
@@ -178,24 +185,24 @@ class Device : public GUI::QivViewModelBase,
 
     // Settings whose rules (allocation, type gates, references) come with the device's zones,
     // numbering, inputs, network audio, actions, supervision and references: plain values here.
-    Q_PROPERTY(std::optional<qint32> MicNumber READ MicNumber WRITE SetMicNumber)
+    QIV_WRITABLE(std::optional<qint32>, MicNumber)
     QIV_DERIVED_OVERRIDE(QString, MicDescription)
     // Numbering: allocated on first read (DeviceNumbering).
-    Q_PROPERTY(std::optional<qint32> FrameNumber READ FrameNumber WRITE SetFrameNumber)
+    QIV_WRITABLE(std::optional<qint32>, FrameNumber)
     /// Groups only: the first node ID of their members' block of 256.
     QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeIDOffset)
-    Q_PROPERTY(std::optional<qint32> NodeID READ NodeID WRITE SetNodeID)
+    QIV_WRITABLE(std::optional<qint32>, NodeID)
     // Zones: Start and Total are chosen and fitted by type (hand-written below).
-    Q_PROPERTY(std::optional<qint32> Start READ Start WRITE SetStart)
-    Q_PROPERTY(std::optional<qint32> Total READ Total WRITE SetTotal)
+    QIV_WRITABLE(std::optional<qint32>, Start)
+    QIV_WRITABLE(std::optional<qint32>, Total)
     /// Paging stations only.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<bool>, MonitorEnabled)
+    QIV_CARRIED(OVERRIDE, TRACKED, std::optional<bool>, MonitorEnabled, carries(Carrier::PanelStations))
     // Audio inputs: NumChannels and BGMDeviceID follow the type (DeviceAudioInputs).
-    Q_PROPERTY(std::optional<qint32> BGMDeviceID READ BGMDeviceID WRITE SetBGMDeviceID)
-    Q_PROPERTY(std::optional<qint32> NumChannels READ NumChannels WRITE SetNumChannels)
-    Q_PROPERTY(std::optional<bool> IsBGMSource READ IsBGMSource WRITE SetIsBGMSource)
-    Q_PROPERTY(std::optional<qint32> FirstBGMInput READ FirstBGMInput WRITE SetFirstBGMInput)
-    Q_PROPERTY(std::optional<QString> FirstBGMFrameInput READ FirstBGMFrameInput WRITE SetFirstBGMFrameInput)
+    QIV_WRITABLE(std::optional<qint32>, BGMDeviceID)
+    QIV_WRITABLE(std::optional<qint32>, NumChannels)
+    QIV_WRITABLE(std::optional<bool>, IsBGMSource)
+    QIV_WRITABLE(std::optional<qint32>, FirstBGMInput)
+    QIV_WRITABLE(std::optional<QString>, FirstBGMFrameInput)
     QIV_DERIVED_NONCONST(std::optional<qint32>, NumberOfAnalogIns)
     QIV_DERIVED_NONCONST(bool, CanBeBgmSource)
     QIV_DERIVED_NONCONST(bool, HasAlternateSource)
@@ -203,48 +210,48 @@ class Device : public GUI::QivViewModelBase,
 
     // ---- References and settings: IDs of other objects and the type-gated settings ----
     QIV_PROPERTY_SHOWN_OVERRIDE(bool, Disabled, "DeviceStatusGlyph")
-    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, MasterDeviceID, storeReference)
-    Q_PROPERTY(std::optional<qint32> TovekDeviceID READ TovekDeviceID WRITE SetTovekDeviceID)
-    Q_PROPERTY(std::optional<qint32> BackupPelkoDeviceID READ BackupPelkoDeviceID WRITE SetBackupPelkoDeviceID)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, UserGroupID, storeReference)
-    Q_PROPERTY(std::optional<qint32> MicLocal1ID READ MicLocal1ID WRITE SetMicLocal1ID)
-    Q_PROPERTY(std::optional<qint32> MicLocal2ID READ MicLocal2ID WRITE SetMicLocal2ID)
-    Q_PROPERTY(std::optional<qint32> MicLocal3ID READ MicLocal3ID WRITE SetMicLocal3ID)
-    Q_PROPERTY(std::optional<qint32> MicLocal4ID READ MicLocal4ID WRITE SetMicLocal4ID)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomToneID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomChimeID, storeReference)
+    QIV_CARRIED(OVERRIDE, BY(storeReference), std::optional<qint32>, MasterDeviceID, carries(Carrier::ExtBrantis))
+    QIV_WRITABLE(std::optional<qint32>, TovekDeviceID)
+    QIV_WRITABLE(std::optional<qint32>, BackupPelkoDeviceID)
+    QIV_STORED(NONCONST, BY(storeReference), std::optional<qint32>, UserGroupID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal1ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal2ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal3ID)
+    QIV_WRITABLE(std::optional<qint32>, MicLocal4ID)
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomToneID, carries(Carrier::IntercomGroups))
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomChimeID, carries(Carrier::IntercomGroups))
     QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomAnnouncementClassID, storeReference)
     QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomRequestAcknowledgementToneID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, IntercomRequestPromptID, storeReference)
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomRequestPromptID, carries(Carrier::TelephoneInterface))
     /// One ID for both template kinds: a button station resolves it among the button templates,
     /// a touch station among the touch templates.
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, MicTemplateID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY(std::optional<qint32>, DefaultPlaylistId, storeReference)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, TimeSlice)
+    QIV_STORED(NONCONST, BY(storeReference), std::optional<qint32>, MicTemplateID)
+    QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, DefaultPlaylistId, carries(Carrier::Glimsy))
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<qint32>, TimeSlice, carries(Carrier::Annuncicom), 20)
     QIV_PROPERTY_SHOWN(std::optional<bool>, NonQivDdc)
-    QIV_PROPERTY_SHOWN(std::optional<QString>, EnhancedVisualPagingEndpoint)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, LoginTimeout)
-    QIV_PROPERTY_SHOWN(std::optional<bool>, LockEnabled)
-    QIV_PROPERTY_SHOWN(std::optional<Types::MicLanguages>, Language)
-    QIV_PROPERTY_SHOWN(std::optional<bool>, EmergencyPagingEnabled)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<QString>, EnhancedVisualPagingEndpoint, carries(Carrier::SignGroup))
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, LoginTimeout, carries(Carrier::PanelStations))
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, LockEnabled, carries(Carrier::PanelStations), false)
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<Types::MicLanguages>, Language, carries(Carrier::PanelStations), Types::MicLanguages::English)
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, EmergencyPagingEnabled, carries(Carrier::PanelStations), false)
     /// The three emergency-paging values show only while emergency paging is on; switching it off
     /// hides them without clearing them.
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingEntryCode)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingButtonNumber)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, EmergencyPagingBundle)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingEntryCode, EmergencyPagingEnabled() == true)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingButtonNumber, EmergencyPagingEnabled() == true)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingBundle, EmergencyPagingEnabled() == true)
     QIV_DERIVED_OVERRIDE(std::optional<Types::ExternalPointsConfiguration>, ExternalPointsConfiguration)
     // The telephone interface's tuning: edited through the telephone settings views, which announce
     // their own changes, so these setters only store.
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneMenuRepeatCount)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneNoiseFloorLevel)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<qint32>, PhoneEchoCancellationTimeMS)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<float>, DialoutUserInactivityTimeoutSeconds)
-    QIV_QUIET_SHOWN_OVERRIDE(std::optional<float>, DialoutRingingTimeoutSeconds)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneMenuRepeatCount, carries(Carrier::TelephoneInterface), 3)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneNoiseFloorLevel, carries(Carrier::TelephoneInterface), 2500)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneEchoCancellationTimeMS, carries(Carrier::TelephoneInterface), 500)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<float>, DialoutUserInactivityTimeoutSeconds, carries(Carrier::TelephoneInterface), 5.0f)
+    QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<float>, DialoutRingingTimeoutSeconds, carries(Carrier::TelephoneInterface), 60.0f)
     /// Shown only while the default playlist shows text.
     QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultSignText)
     /// A direction key, shown only while the default playlist shows a direction.
     QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultDirection, "DefaultVisualDirection")
-    Q_PROPERTY(std::optional<QString> DefaultVisualDirection READ DefaultVisualDirection WRITE SetDefaultVisualDirection)
+    QIV_WRITABLE(std::optional<QString>, DefaultVisualDirection)
     // ---- end of references and settings ----
 
     // ---- Zones: search texts of the zone lists and the recording zone ----
@@ -274,7 +281,8 @@ class Device : public GUI::QivViewModelBase,
 
     // ---- Amplifier slots, external Brantis sources, actions and logic settings ----
     Q_PROPERTY(std::optional<bool> BackupAmpInstalled READ OptionalBackupAmpInstalled WRITE SetBackupAmpInstalled)
-    Q_PROPERTY(std::optional<qint32> SubUnit READ SubUnit WRITE SetSubUnit)
+    QIV_PROPERTY_NAME(BackupAmpInstalled)
+    QIV_WRITABLE(std::optional<qint32>, SubUnit)
     /// External Brantis zones only; 0 until set.
     QIV_PROPERTY_SHOWN(std::optional<qint32>, ExternalSourceID, "ExternalBrantisSource")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> ExternalBrantisSource READ ExternalBrantisSource WRITE
@@ -296,10 +304,10 @@ class Device : public GUI::QivViewModelBase,
     // ---- end of amplifier slots, external sources, actions and logic settings ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     /// Paging stations other than the "HDTG" model; false until set.
-    QIV_PROPERTY_SHOWN(std::optional<bool>, TestMicCapsule)
+    QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, TestMicCapsule, testsMicCapsule(), false)
     /// Externally supervised devices only; Ping until set (stored on the first read).
     QIV_PROPERTY_SHOWN(std::optional<Types::ExternalSupervisionMethod>, SupervisionMethod)
-    QIV_PROPERTY_SHOWN(std::optional<QString>, SupervisionDetails)
+    QIV_CARRIED(NONCONST, TRACKED, std::optional<QString>, SupervisionDetails, carries(Carrier::ExternalSupervised))
     QIV_DERIVED_OVERRIDE_AS(bool, HasFaults, !FaultList().isEmpty())
     /// The number of faults; empty without any.
     QIV_DERIVED_NONCONST(QString, FaultString)
@@ -309,8 +317,8 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_OVERRIDE(bool, IsOnline)
     /// The disabled mark of the devices that can be disabled.
     QIV_DERIVED_NONCONST(QString, DeviceStatusGlyph)
-    Q_PROPERTY(std::optional<QString> UserDomain READ UserDomain WRITE SetUserDomain)
-    Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
+    QIV_WRITABLE(std::optional<QString>, UserDomain)
+    QIV_WRITABLE(QString, LocalSipIpAddress)
     // Stream settings of a few network devices; each reads none outside its types and stores its
     // type's default on the first read (DeviceRtpSettings).
     QIV_PROPERTY_SHOWN(std::optional<Types::RtpCodec>, Codec)
@@ -826,7 +834,8 @@ private:
     /// SetIsBGMSource; `releaseListeners`: a device that stops being a source takes itself off the
     /// devices that listen to it (an edit does, a load does not, so it keeps what each device read).
     void setIsBGMSource(const std::optional<bool>& value, bool releaseListeners);
-    // The record's steps fill the child lists directly, without the list operations' side effects.
+    // The list rows of the record steps (GUI::ChildListStep) take the child lists by member pointer;
+    // everything else the steps reach through IDeviceRecordHost.
     friend class DeviceRecordSteps;
 
 public:
@@ -912,6 +921,31 @@ private:
     /// The input `index` shows its mic number: tell it the number changed.
     void numberingMicNumberChanged(qint32 index);
     // ---- end of the device as its numbering sees it ----
+    // ---- The device as its record steps and edit parts see it ----
+    std::optional<bool>& HasExpansionStore() override { return m_hasExpansion; }
+    std::optional<Types::PalloType>& PalloTypeStore(qint32 port) override;
+    std::optional<Types::WEMBOType>& WEMBOTypeStore() override { return m_WEMBOType; }
+    const std::optional<QString>& StoredDescription() const override { return m_Description; }
+    void LoadIsBGMSource(const std::optional<bool>& value) override { setIsBGMSource(value, false); }
+    void RecalculateAddresses() override { CalculateIP(); }
+    Interfaces::LevelDictionary& LevelsStore() override { return m_levelsDictionary; }
+    GUI::ChildList<Interfaces::IAmpSlot>& StoredAmpSlots() override { return m_ampSlots; }
+    GUI::ChildList<Interfaces::IAudioSource>& StoredAudioFeeds() override { return m_audioFeeds; }
+    GUI::ChildList<Interfaces::IIntercomButtonAction>& StoredButtonActions() override { return m_buttonActions; }
+    GUI::ChildList<CoController>& StoredCoControllers() override { return m_coControllers; }
+    GUI::ChildList<Interfaces::IExtM920Zone>& StoredExtM920Zones() override { return m_extM920Zones; }
+    GUI::ChildList<Interfaces::IBrantisNoiseSensorGroup>& StoredNoiseSensorGroups() override { return m_noiseSensorGroups; }
+    GUI::ChildList<Interfaces::ISipExtension>& StoredSipExtensions() override { return m_sipExtensions; }
+    GUI::ChildList<Interfaces::IVisScreen>& StoredVisScreens() override { return m_visScreens; }
+    GUI::ChildList<Interfaces::IZone>& StoredZones() override { return m_zones; }
+    void MarkZonesUnfitted() override { m_filledZones = false; }
+    bool& SipExtensionsListedStore() override { return m_sipExtensionsListed; }
+    GUI::ObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& StoredAlertImagePlaylistMappings() override
+    {
+        return m_alertImagePlaylistMappings;
+    }
+    QMap<qint32, Interfaces::AlertImageMapAsRead>& UnmatchedAlertImageMapsStore() override { return m_unmatchedAlertImageMaps; }
+    // ---- end of the device as its record steps and edit parts see it ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     std::optional<QString> ownerDerivedDescription(Types::DeviceTypes type);
     template <class T>
@@ -944,8 +978,12 @@ private:
     // ---- end of zones ----
 
     // ---- References and settings ----
-    /// Whether the device's type carries the setting or reference named by its ID property.
-    bool carries(const char* property);
+    /// Whether the device's type carries the settings of `carrier` (the gate of the declarations).
+    bool carries(Carrier carrier) { return DeviceTypeCatalogue::Carries(Type(), carrier); }
+    /// The station model a carrying type starts with.
+    static QString defaultMicModel();
+    /// The gate of TestMicCapsule: panel stations other than the "HDTG" model.
+    bool testsMicCapsule();
     /// Stores a reference ID and announces what its table row names.
     void setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property);
     /// The store of the declared references (QIV_PROPERTY_SHOWN_STORED_BY): setReferenceID by name.
@@ -1070,10 +1108,7 @@ private:
     List<GlimsyPlaylistMapping> m_alertImagePlaylistMappings;
     /// What a record mapped for categories the root did not hold then: written back as read, and
     /// handed to the category's mapping when the root gains the category.
-    struct UnmatchedAlertImageMap {
-        std::optional<qint32> PlaylistID;
-        std::optional<QString> Direction;
-    };
+    using UnmatchedAlertImageMap = Interfaces::AlertImageMapAsRead;
     QMap<qint32, UnmatchedAlertImageMap> m_unmatchedAlertImageMaps;
     QIV_VALUE_LIST_VIEW_OVERRIDE(GlimsyPlaylist, AvailablePlaylist, AvailablePlaylists, m_availablePlaylists,
                                  {.Accepts = [this] { return Type() == Types::DeviceTypes::Glimsy; }})
@@ -1121,8 +1156,6 @@ public:
     void MergeFrom(GUI::QivViewModelBase& other) override;
     void MergeFrom(Device& other);
 
-private:
-    friend struct DeviceEditingParts;
     // ---- end of edit snapshots, clone and merge ----
 };
 

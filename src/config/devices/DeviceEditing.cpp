@@ -5,6 +5,7 @@
 #include "config/devices/BrantisNoiseSensorGroup.h"
 #include "config/devices/Device.h"
 #include "config/devices/DeviceChannels.h"
+#include "config/devices/DeviceRecordSteps.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/Zone.h"
@@ -136,6 +137,12 @@ bool sameRecords(const QList<std::shared_ptr<T>>& now, const QList<std::shared_p
     return true;
 }
 
+/// The device as its edit parts see it: its stored lists and values.
+Interfaces::IDeviceRecordHost& stored(Device& device) { return device; }
+
+/// The device's own description, without the one its getter derives.
+const std::optional<QString>& storedDescription(Device& device) { return stored(device).StoredDescription(); }
+
 template <class T>
 std::shared_ptr<T> findBy(const QList<std::shared_ptr<T>>& list, const std::function<bool(T&)>& matches)
 {
@@ -185,21 +192,21 @@ struct ChildSnapshot {
 
 } // namespace
 
-/// Reads and writes the device's stored lists, which only the device and its friends reach.
+/// Reads and writes the device's stored lists through the device's IDeviceRecordHost.
 struct DeviceEditingParts {
     static ChildSnapshot read(Device& d)
     {
         ChildSnapshot s;
-        s.MicNumbers = d.m_micNumbers;
+        s.MicNumbers = d.StoredMicNumbers();
         for (const auto& t : d.Channels().StoredTransmitters().items())
             s.Transmitters.append(transmitterFor(d, t));
         for (const auto& r : d.Channels().StoredReceivers())
             s.Receivers.append(receiverFor(d, r));
-        for (const auto& screen : d.m_visScreens.items())
+        for (const auto& screen : stored(d).StoredVisScreens().items())
             s.Screens.append(screenFor(d, screen));
-        for (const auto& feed : d.m_audioFeeds.items())
+        for (const auto& feed : stored(d).StoredAudioFeeds().items())
             s.Feeds.append(feed ? feed->Clone(&d) : feed);
-        for (const auto& zone : d.m_zones.items()) {
+        for (const auto& zone : stored(d).StoredZones().items()) {
             auto* concrete = dynamic_cast<Zone*>(zone.get());
             if (!concrete)
                 continue;
@@ -209,30 +216,30 @@ struct DeviceEditingParts {
         }
         for (const auto& module : d.Channels().StoredDanteModules())
             s.DanteModules.append(moduleFor(d, module));
-        for (const auto& zone : d.m_extM920Zones.items())
+        for (const auto& zone : stored(d).StoredExtM920Zones().items())
             s.ExtM920Zones.append(extZoneCopy(zone));
-        s.CoControllers = d.m_coControllers.items();
-        for (const auto& group : d.m_noiseSensorGroups.items())
+        s.CoControllers = stored(d).StoredCoControllers().items();
+        for (const auto& group : stored(d).StoredNoiseSensorGroups().items())
             s.NoiseSensorGroups.append(groupFor(d, group));
-        for (const auto& extension : d.m_sipExtensions.items())
+        for (const auto& extension : stored(d).StoredSipExtensions().items())
             if (auto* parser = dynamic_cast<ConfigurationObjects::Interfaces::IModelParser<Model::SipExtension>*>(extension.get())) {
                 Model::SipExtension record;
                 parser->ApplyToModel(record);
                 s.SipExtensions.append(std::move(record));
             }
-        for (const auto& slot : d.m_ampSlots.items()) {
+        for (const auto& slot : stored(d).StoredAmpSlots().items()) {
             if (slot)
                 s.AmpSlots.append({slot->SlotNumber(), slot->AmpType(), slot->BackupEnabled()});
         }
-        for (const auto& button : d.m_buttonActions.items())
+        for (const auto& button : stored(d).StoredButtonActions().items())
             s.ButtonActions.append(button ? button->Clone(&d) : button);
         s.IP = d.IP();
         // The name the device is known by: a device of one zone by its zone's (read here, as the
         // device's getter would store a value on the way).
-        if (d.m_zones.size() == 1 && d.m_zones.first())
-            s.Description = d.m_zones.first()->Description();
+        if (stored(d).StoredZones().size() == 1 && stored(d).StoredZones().first())
+            s.Description = stored(d).StoredZones().first()->Description();
         else
-            s.Description = d.m_Description;
+            s.Description = storedDescription(d);
         return s;
     }
 
@@ -241,7 +248,7 @@ struct DeviceEditingParts {
         // Every input's mic number: a number is held once per device, so restoring them in order
         // gives each input its own back.
         for (qint32 i = 1; i <= qint32(s.MicNumbers.size()); ++i) {
-            if (d.m_micNumbers[std::size_t(i - 1)] != s.MicNumbers[std::size_t(i - 1)])
+            if (d.StoredMicNumbers()[std::size_t(i - 1)] != s.MicNumbers[std::size_t(i - 1)])
                 d.SetMicNumber(i, s.MicNumbers[std::size_t(i - 1)]);
         }
         // A list whose children still write what the kept ones write stays as it is.
@@ -255,12 +262,12 @@ struct DeviceEditingParts {
             for (const auto& r : s.Receivers)
                 d.AddReceiver(r);
         }
-        if (!sameRecords<Model::VisScreen>(d.m_visScreens.items(), s.Screens)) {
+        if (!sameRecords<Model::VisScreen>(stored(d).StoredVisScreens().items(), s.Screens)) {
             d.ClearVisScreens();
             for (const auto& screen : s.Screens)
                 d.AddVisScreen(screen);
         }
-        if (!sameRecords<Model::AudioFeed>(d.m_audioFeeds.items(), s.Feeds)) {
+        if (!sameRecords<Model::AudioFeed>(stored(d).StoredAudioFeeds().items(), s.Feeds)) {
             d.ClearAudioFeeds();
             for (const auto& feed : s.Feeds)
                 d.AddAudioFeed(feed ? feed->Clone(&d) : feed);
@@ -269,10 +276,10 @@ struct DeviceEditingParts {
         restoreZones(d, s.Zones, s.Description);
         // The device's own description, restored above, passes to its one zone; the zone's name
         // at the start comes back after it.
-        if (d.m_zones.size() == 1 && d.m_zones.first()) {
-            if (s.Description && d.m_zones.first()->Description() != s.Description)
-                d.m_zones.first()->SetDescription(s.Description);
-        } else if (d.m_Description != s.Description) {
+        if (stored(d).StoredZones().size() == 1 && stored(d).StoredZones().first()) {
+            if (s.Description && stored(d).StoredZones().first()->Description() != s.Description)
+                stored(d).StoredZones().first()->SetDescription(s.Description);
+        } else if (storedDescription(d) != s.Description) {
             // Zones rebuilt one by one pass through a single zone, which names the device.
             d.SetDescription(s.Description);
         }
@@ -283,20 +290,20 @@ struct DeviceEditingParts {
             d.Channels().RefillDanteModules(modules);
             d.InvalidateCache(QStringLiteral("DanteModules"));
         }
-        if (!sameRecords<Model::ExternalM920Zone>(d.m_extM920Zones.items(), s.ExtM920Zones)) {
-            d.m_extM920Zones.Mutable().Clear();
+        if (!sameRecords<Model::ExternalM920Zone>(stored(d).StoredExtM920Zones().items(), s.ExtM920Zones)) {
+            stored(d).StoredExtM920Zones().Mutable().Clear();
             for (const auto& zone : s.ExtM920Zones)
-                d.m_extM920Zones.Mutable().Append(extZoneCopy(zone));
+                stored(d).StoredExtM920Zones().Mutable().Append(extZoneCopy(zone));
         }
-        if (d.m_coControllers.items() != s.CoControllers) {
+        if (stored(d).StoredCoControllers().items() != s.CoControllers) {
             d.ClearCoControllers();
             for (const auto& coController : s.CoControllers)
                 d.AddCoController(coController);
         }
-        if (d.m_noiseSensorGroups.items() != s.NoiseSensorGroups) {
-            d.m_noiseSensorGroups.Mutable().Clear();
+        if (stored(d).StoredNoiseSensorGroups().items() != s.NoiseSensorGroups) {
+            stored(d).StoredNoiseSensorGroups().Mutable().Clear();
             for (const auto& group : s.NoiseSensorGroups)
-                d.m_noiseSensorGroups.Mutable().Append(group);
+                stored(d).StoredNoiseSensorGroups().Mutable().Append(group);
         }
         if (!extensionsAsKept(d, s.SipExtensions)) {
             d.ClearSipExtensions();
@@ -307,18 +314,18 @@ struct DeviceEditingParts {
             }
         }
         if (!slotsAsKept(d, s.AmpSlots)) {
-            d.m_ampSlots.Mutable().Clear();
+            stored(d).StoredAmpSlots().Mutable().Clear();
             for (const auto& slot : s.AmpSlots)
-                d.m_ampSlots.Mutable().Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
+                stored(d).StoredAmpSlots().Mutable().Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
             d.InvalidateCache(QStringLiteral("AmpSlots"));
         }
-        if (!sameRecords<Model::IntercomButtonAction>(d.m_buttonActions.items(), s.ButtonActions)) {
-            d.m_buttonActions.Mutable().Clear();
+        if (!sameRecords<Model::IntercomButtonAction>(stored(d).StoredButtonActions().items(), s.ButtonActions)) {
+            stored(d).StoredButtonActions().Mutable().Clear();
             for (const auto& button : s.ButtonActions) {
                 if (!button)
                     continue;
                 button->SetParent(&d);
-                d.m_buttonActions.Mutable().Append(button);
+                stored(d).StoredButtonActions().Mutable().Append(button);
             }
         }
         // The first address once more: the lists above may have moved it.
@@ -328,7 +335,7 @@ struct DeviceEditingParts {
 
     static bool extensionsAsKept(Device& d, const QList<Model::SipExtension>& kept)
     {
-        const auto current = d.m_sipExtensions.items();
+        const auto current = stored(d).StoredSipExtensions().items();
         if (current.size() != kept.size())
             return false;
         for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -345,7 +352,7 @@ struct DeviceEditingParts {
 
     static bool slotsAsKept(Device& d, const QList<SlotSnapshot>& kept)
     {
-        const auto current = d.m_ampSlots.items();
+        const auto current = stored(d).StoredAmpSlots().items();
         if (current.size() != kept.size())
             return false;
         for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -364,7 +371,7 @@ struct DeviceEditingParts {
     {
         if (zonesAsKept(d, zones))
             return;
-        d.m_zones.Mutable().Clear();
+        stored(d).StoredZones().Mutable().Clear();
         for (const auto& kept : zones) {
             const auto zone = d.GenerateZone(kept.ID, kept.Description);
             if (!zone)
@@ -374,13 +381,13 @@ struct DeviceEditingParts {
             if (auto* concrete = dynamic_cast<Zone*>(zone.get()))
                 concrete->ParseModel(kept.Record);
         }
-        if (d.m_zones.size() == 1)
-            d.SetDescription(description ? description : d.m_zones.at(0)->Description());
+        if (stored(d).StoredZones().size() == 1)
+            d.SetDescription(description ? description : stored(d).StoredZones().at(0)->Description());
     }
 
     static bool zonesAsKept(Device& d, const QList<ZoneSnapshot>& zones)
     {
-        const QList<ZonePtr> current = d.m_zones.items();
+        const QList<ZonePtr> current = stored(d).StoredZones().items();
         if (current.size() != zones.size())
             return false;
         for (qsizetype i = 0; i < zones.size(); ++i) {
@@ -434,14 +441,14 @@ struct DeviceEditingParts {
 
     static void mergeSlots(Device& d, Device& other)
     {
-        for (const auto& theirs : other.m_ampSlots.items()) {
+        for (const auto& theirs : stored(other).StoredAmpSlots().items()) {
             if (!theirs)
                 continue;
             const qint32 number = theirs->SlotNumber();
-            auto mine = findBy<Interfaces::IAmpSlot>(d.m_ampSlots.items(), [number](auto& s) { return s.SlotNumber() == number; });
+            auto mine = findBy<Interfaces::IAmpSlot>(stored(d).StoredAmpSlots().items(), [number](auto& s) { return s.SlotNumber() == number; });
             if (!mine) {
                 mine = std::make_shared<AmpSlot>(&d, number);
-                d.m_ampSlots.Mutable().Append(mine);
+                stored(d).StoredAmpSlots().Mutable().Append(mine);
             }
             mine->SetBackupEnabled(theirs->BackupEnabled());
             mine->SetAmpType(theirs->AmpType());
@@ -480,7 +487,7 @@ struct DeviceEditingParts {
     {
         const QStringList theirs = other.IPAddresses();
         if (theirs.contains(QString::fromLatin1(Device::EmptyIP)))
-            d.m_ipAddresses = theirs;
+            d.StoreIPAddresses(theirs);
     }
 
     static void mergeFeeds(Device& d, Device& other)
@@ -488,10 +495,10 @@ struct DeviceEditingParts {
         const auto feeds = other.AudioFeeds().items();
         if (feeds.isEmpty())
             return;
-        d.m_audioFeeds.Mutable().Clear();
+        stored(d).StoredAudioFeeds().Mutable().Clear();
         for (const auto& feed : feeds) {
             if (feed)
-                d.m_audioFeeds.Mutable().Append(feed->Clone(&d));
+                stored(d).StoredAudioFeeds().Mutable().Append(feed->Clone(&d));
         }
         d.TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
     }
@@ -505,7 +512,7 @@ struct DeviceEditingParts {
         // The copied none would undo the factory's type.
         if (!d.Type())
             c.SetType(Types::DeviceTypes::Unknown);
-        c.m_ipAddresses = d.m_ipAddresses;
+        c.StoreIPAddresses(d.StoredIPAddresses());
         QList<std::shared_ptr<Interfaces::IDanteModule>> modules;
         for (const auto& module : d.Channels().StoredDanteModules())
             modules.append(moduleFor(c, module));
@@ -513,152 +520,50 @@ struct DeviceEditingParts {
         c.ClearTransmitters();
         for (const auto& t : d.Channels().StoredTransmitters().items())
             c.AddTransmitter(transmitterFor(c, t));
-        c.m_audioFeeds.Mutable().Clear();
-        for (const auto& feed : d.m_audioFeeds.items()) {
+        stored(c).StoredAudioFeeds().Mutable().Clear();
+        for (const auto& feed : stored(d).StoredAudioFeeds().items()) {
             if (feed)
-                c.m_audioFeeds.Mutable().Append(feed->Clone(&c));
+                stored(c).StoredAudioFeeds().Mutable().Append(feed->Clone(&c));
         }
         c.ClearVisScreens();
-        for (const auto& screen : d.m_visScreens.items())
+        for (const auto& screen : stored(d).StoredVisScreens().items())
             c.AddVisScreen(screenFor(c, screen));
         QList<std::shared_ptr<Interfaces::ICobranetReceiver>> receivers;
         for (const auto& r : d.Channels().StoredReceivers())
             receivers.append(receiverFor(c, r));
         c.Channels().RefillReceivers(receivers);
-        c.m_zones.Mutable().Clear();
-        for (const auto& zone : d.m_zones.items()) {
+        stored(c).StoredZones().Mutable().Clear();
+        for (const auto& zone : stored(d).StoredZones().items()) {
             if (auto copied = zoneFor(c, zone))
-                c.m_zones.Mutable().Append(copied);
+                stored(c).StoredZones().Mutable().Append(copied);
         }
         c.ClearExtM920Zones();
-        for (const auto& zone : d.m_extM920Zones.items())
+        for (const auto& zone : stored(d).StoredExtM920Zones().items())
             c.AddExtM920Zone(extZoneCopy(zone, &c));
         c.ClearCoControllers();
-        for (const auto& coController : d.m_coControllers.items())
+        for (const auto& coController : stored(d).StoredCoControllers().items())
             c.AddCoController(coController);
         c.CopyNoiseSensorGroupsFrom(d);
         c.ClearSipExtensions();
-        for (const auto& extension : d.m_sipExtensions.items())
+        for (const auto& extension : stored(d).StoredSipExtensions().items())
             c.AddSipExtension(extension ? extension->Clone(&c) : extension);
         const QList<std::shared_ptr<Interfaces::IAmpSlot>> ampSlots = d.AmpSlots().items();
-        c.m_ampSlots.Mutable().Clear();
+        stored(c).StoredAmpSlots().Mutable().Clear();
         for (const auto& slot : ampSlots) {
             auto* concrete = dynamic_cast<AmpSlot*>(slot.get());
-            c.m_ampSlots.Mutable().Append(concrete ? std::shared_ptr<Interfaces::IAmpSlot>(concrete->Clone(&c)) : slot);
+            stored(c).StoredAmpSlots().Mutable().Append(concrete ? std::shared_ptr<Interfaces::IAmpSlot>(concrete->Clone(&c)) : slot);
         }
         const QList<std::shared_ptr<Interfaces::IIntercomButtonAction>> buttons = d.ButtonActions().items();
-        c.m_buttonActions.Mutable().Clear();
+        stored(c).StoredButtonActions().Mutable().Clear();
         for (const auto& button : buttons) {
             if (button)
-                c.m_buttonActions.Mutable().Append(button->Clone(&c));
+                stored(c).StoredButtonActions().Mutable().Append(button->Clone(&c));
         }
         if (type == Types::DeviceTypes::WEMBO)
-            c.SetDeviceName(d.m_deviceName);
+            c.SetDeviceName(d.DeviceName());
         return copy;
     }
 };
-
-namespace {
-
-// ---- The scalar merge, as rows ----
-
-/// One setting a merge takes over: the property it copies (none for the parts that are not one
-/// property), and how.
-struct MergeRow {
-    const char* property = nullptr;
-    std::function<void(Device& self, Device& other)> apply;
-};
-
-MergeRow part(std::function<void(Device& self, Device& other)> apply) { return MergeRow{nullptr, std::move(apply)}; }
-
-/// Copies the other device's value when it has one (a value, or an object for references).
-template <class Get, class Set>
-MergeRow whenPresent(const char* property, Get get, Set set)
-{
-    return MergeRow{property, [get, set](Device& self, Device& other) {
-                        if (auto value = std::invoke(get, other))
-                            std::invoke(set, self, value);
-                    }};
-}
-
-/// Copies a text only when it is not empty either.
-template <class Get, class Set>
-MergeRow whenNotEmpty(const char* property, Get get, Set set)
-{
-    return MergeRow{property, [get, set](Device& self, Device& other) {
-                        if (auto value = std::invoke(get, other); value && !value->isEmpty())
-                            std::invoke(set, self, value);
-                    }};
-}
-
-MergeRow micLocal(qsizetype index)
-{
-    return part([index](Device& self, Device& other) {
-        if (auto group = other.MicLocal(index))
-            self.SetMicLocal(index, group);
-    });
-}
-
-/// The settings a merge takes over, in the order it sets them.
-const std::vector<MergeRow>& mergeRows()
-{
-    static const std::vector<MergeRow> rows{
-        whenPresent("BGMDeviceID", &Device::BGMDeviceID, &Device::SetBGMDeviceID),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeFeeds(self, other); }),
-        whenPresent("CommandPort", &Device::CommandPort, &Device::SetCommandPort),
-        whenPresent("UserGroup", &Device::UserGroup, &Device::SetUserGroup),
-        whenPresent("DefaultChannelLevel", &Device::DefaultChannelLevel, &Device::SetDefaultChannelLevel),
-        whenPresent("DefaultPlaylistId", &Device::DefaultPlaylistId, &Device::SetDefaultPlaylistId),
-        whenPresent("Description", &Device::Description, &Device::SetDescription),
-        whenPresent("HasExpansion", &Device::HasExpansion, &Device::SetHasExpansion),
-        whenPresent("BackupPelkoDeviceID", &Device::BackupPelkoDeviceID, &Device::SetBackupPelkoDeviceID),
-        whenPresent("TovekDeviceID", &Device::TovekDeviceID, &Device::SetTovekDeviceID),
-        whenPresent("EmergencyPagingBundle", &Device::EmergencyPagingBundle, &Device::SetEmergencyPagingBundle),
-        whenPresent("EmergencyPagingButtonNumber", &Device::EmergencyPagingButtonNumber, &Device::SetEmergencyPagingButtonNumber),
-        whenPresent("EmergencyPagingEnabled", &Device::EmergencyPagingEnabled, &Device::SetEmergencyPagingEnabled),
-        whenPresent("EmergencyPagingEntryCode", &Device::EmergencyPagingEntryCode, &Device::SetEmergencyPagingEntryCode),
-        whenPresent("ExternalSource", &Device::ExternalSource, &Device::SetExternalSource),
-        whenPresent("ExternalSourceBus", &Device::ExternalSourceBus, &Device::SetExternalSourceBus),
-        whenNotEmpty("SupervisionDetails", &Device::SupervisionDetails, &Device::SetSupervisionDetails),
-        whenPresent("SupervisionMethod", &Device::SupervisionMethod, &Device::SetSupervisionMethod),
-        whenPresent("FirstBGMInput", &Device::FirstBGMInput, &Device::SetFirstBGMInput),
-        whenPresent("IsBGMSource", &Device::IsBGMSource, &Device::SetIsBGMSource),
-        whenPresent("Language", &Device::Language, &Device::SetLanguage),
-        whenPresent("Location", &Device::Location, &Device::SetLocation),
-        whenPresent("LockEnabled", &Device::LockEnabled, &Device::SetLockEnabled),
-        whenPresent("TestMicCapsule", &Device::TestMicCapsule, &Device::SetTestMicCapsule),
-        whenPresent("MACAddress", &Device::MACAddress, &Device::SetMACAddress),
-        whenPresent("Model", &Device::Model, &Device::SetModel),
-        part([](Device& self, Device& other) {
-            if (const auto number = other.GetMicNumber(1))
-                self.SetMicNumber(1, number);
-        }),
-        whenPresent("NonQivDdc", &Device::NonQivDdc, &Device::SetNonQivDdc),
-        whenPresent("NumChannels", &Device::NumChannels, &Device::SetNumChannels),
-        whenPresent("VoskelBus", &Device::VoskelBus, &Device::SetVoskelBus),
-        whenPresent("PollRate", &Device::PollRate, &Device::SetPollRate),
-        whenPresent("PullUpResistor", &Device::PullUpResistor, &Device::SetPullUpResistor),
-        whenPresent("RecordZone", &Device::RecordZone, &Device::SetRecordZone),
-        whenPresent("ReportPort", &Device::ReportPort, &Device::SetReportPort),
-        whenPresent("PalloType1", &Device::PalloType1, &Device::SetPalloType1),
-        whenPresent("PalloType2", &Device::PalloType2, &Device::SetPalloType2),
-        whenPresent("PalloType3", &Device::PalloType3, &Device::SetPalloType3),
-        whenPresent("WEMBOType", &Device::WEMBOType, &Device::SetWEMBOType),
-        whenPresent("Start", &Device::Start, &Device::SetStart),
-        whenPresent("Total", &Device::Total, &Device::SetTotal),
-        micLocal(0),
-        micLocal(1),
-        micLocal(2),
-        micLocal(3),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeChannels(self, other); }),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeSlots(self, other); }),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeZones(self, other); }),
-        part([](Device& self, Device& other) { DeviceEditingParts::mergeAddresses(self, other); }),
-    };
-    return rows;
-}
-
-} // namespace
 
 QList<QMetaProperty> DeviceEditing::EditedProperties(QList<QMetaProperty> properties)
 {
@@ -689,22 +594,24 @@ void DeviceEditing::MergeFrom(Device& device, Device& other)
     if (&device == &other)
         return;
     device.SetID(other.ID());
-    for (const MergeRow& row : mergeRows())
-        row.apply(device, other);
+    DeviceRecordSteps::Merge(device, other);
 }
 
 QList<QMetaProperty> DeviceEditing::MergedProperties(const QList<QMetaProperty>& edited)
 {
     QList<QMetaProperty> merged;
     for (const QMetaProperty& property : edited) {
-        const bool copied = std::any_of(mergeRows().begin(), mergeRows().end(), [&](const MergeRow& row) {
-            return row.property && qstrcmp(row.property, property.name()) == 0;
-        });
-        if (copied)
+        if (DeviceRecordSteps::Merges(property.name()))
             merged.append(property);
     }
     return merged;
 }
+
+void DeviceEditing::MergeFeeds(Device& device, Device& other) { DeviceEditingParts::mergeFeeds(device, other); }
+void DeviceEditing::MergeChannels(Device& device, Device& other) { DeviceEditingParts::mergeChannels(device, other); }
+void DeviceEditing::MergeSlots(Device& device, Device& other) { DeviceEditingParts::mergeSlots(device, other); }
+void DeviceEditing::MergeZones(Device& device, Device& other) { DeviceEditingParts::mergeZones(device, other); }
+void DeviceEditing::MergeAddresses(Device& device, Device& other) { DeviceEditingParts::mergeAddresses(device, other); }
 
 // ---- The device's members ----
 

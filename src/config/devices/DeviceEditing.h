@@ -34,8 +34,21 @@ public:
     /// Takes over the values `other` has; what it lacks stays as it is. `other` changes only in that
     /// reading its ID may allocate one.
     static void MergeFrom(Device& device, Device& other);
-    /// The edited properties a merge copies as they are (the rest it takes in parts, or not at all).
+    /// The edited properties a merge copies as they are (the rest it takes in parts, or not at all):
+    /// the merge columns of the record rows (DeviceRecordSteps) say which, and in which order.
     static QList<QMetaProperty> MergedProperties(const QList<QMetaProperty>& edited);
+
+    // The merge's parts that are no single property, each run at its row's merge rank.
+    /// The other's inputs in place of the device's, as copies, when it has any.
+    static void MergeFeeds(Device& device, Device& other);
+    /// Transmitters and receivers matched by ID; the others added as copies.
+    static void MergeChannels(Device& device, Device& other);
+    /// Amplifier slots matched by number.
+    static void MergeSlots(Device& device, Device& other);
+    /// Zones matched by ID, with their music channel, levels and description.
+    static void MergeZones(Device& device, Device& other);
+    /// The other's address list when it has an empty slot.
+    static void MergeAddresses(Device& device, Device& other);
 };
 
 } // namespace ConfigurationObjects::Devices

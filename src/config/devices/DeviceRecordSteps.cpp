@@ -6,6 +6,7 @@
 #include "config/devices/CoController.h"
 #include "config/devices/Device.h"
 #include "config/devices/DeviceChannels.h"
+#include "config/devices/DeviceEditing.h"
 #include "config/devices/DeviceSubUnits.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
@@ -24,6 +25,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace ConfigurationObjects::Devices {
@@ -73,24 +76,23 @@ Row derived(const char* name, Field Record::*field, Getter getter)
     return row;
 }
 
-/// A field the load stores past the setter (no side effects of an edit) and the save reads
-/// through the getter (which answers none outside the types that carry it).
-template <class Field>
-GUI::FieldRow<Record, Field> storedOnLoad(const char* property, Field Record::*field, Field Device::*member)
+Interfaces::IDeviceRecordHost& hostOf(Device& device) { return device; }
+
+/// A field the load stores past the setter (no side effects of an edit), in the member `store`
+/// gives, and the save reads through the getter (which answers none outside the types that carry it).
+template <class Field, class Store>
+GUI::FieldRow<Record, Field> storedOnLoad(GUI::RowName property, Field Record::*field, Store store)
 {
     auto row = GUI::Bind(property, field);
-    row.Parse = [field, member](QObject& object, const Record& record, const QMetaProperty&) { deviceOf(object).*member = record.*field; };
+    row.Parse = [field, store](QObject& object, const Record& record, const QMetaProperty&) { store(hostOf(deviceOf(object))) = record.*field; };
     return row;
 }
 
-/// A field the load sets through the setter and the save writes as stored, whatever the getter
-/// would show for the type.
-template <class Field>
-GUI::FieldRow<Record, Field> storedOnSave(const char* property, Field Record::*field, Field Device::*member)
+/// The accessory type of port `port`, stored on load past its setter.
+GUI::FieldRow<Record, std::optional<Types::PalloType>> palloTypeRow(GUI::RowName property, std::optional<Types::PalloType> Record::*field,
+                                                                   qint32 port)
 {
-    auto row = GUI::Bind(property, field);
-    row.Apply = [field, member](QObject& object, Record& record, const QMetaProperty&) { record.*field = deviceOf(object).*member; };
-    return row;
+    return storedOnLoad(property, field, [port](Interfaces::IDeviceRecordHost& host) -> auto& { return host.PalloTypeStore(port); });
 }
 
 /// The inputs proper, by their index: the local music choices (index 0 and below) are the device's
@@ -127,13 +129,93 @@ struct Placement {
 
 Placement savedAfter(const char* row) { return Placement{row}; }
 
+// ---- The merge column ----
+
+/// How a merge of a device found on the network takes a row's value: merges run by `Rank` (the
+/// order the setters need, which is not the table's), each copying the property it names when the
+/// other device has a value, or running a part of its own.
+struct MergeColumn {
+    int Rank = 0;
+    /// The property the merge copies (a merged property of the class); none for a part.
+    const char* Property = nullptr;
+    std::function<void(Device& self, Device& other)> Apply;
+};
+
+/// Which of the other device's values a merge takes.
+enum class MergeIf : quint8 {
+    /// A value (an optional with one).
+    Present,
+    /// A text that is neither none nor empty.
+    NotEmpty,
+};
+
+QMetaProperty deviceProperty(const char* name) { return Device::staticMetaObject.property(Device::staticMetaObject.indexOfProperty(name)); }
+
+/// Copies the other's value of `property` (of type `Value`) through the setter when it has one.
+template <class Value>
+MergeColumn mergedProperty(int rank, const char* property, MergeIf when = MergeIf::Present)
+{
+    return MergeColumn{rank, property, [property, when](Device& self, Device& other) {
+                     const QMetaProperty meta = deviceProperty(property);
+                     Value value = GUI::BindingDetail::readProperty<Value>(other, meta);
+                     if (!value)
+                         return;
+                     if constexpr (requires { value->isEmpty(); }) {
+                         if (when == MergeIf::NotEmpty && value->isEmpty())
+                             return;
+                     }
+                     GUI::BindingDetail::writeProperty<Value>(self, meta, std::move(value));
+                 }};
+}
+
+/// A part of the merge that is no single property, run at its rank.
+MergeColumn mergedBy(int rank, void (*part)(Device& self, Device& other)) { return MergeColumn{rank, nullptr, part}; }
+
+/// A field row with its merge: the merge copies the row's own property.
+struct MergedRow {
+    Row Binding;
+    MergeColumn Merged;
+};
+
+template <class Field>
+MergedRow merged(GUI::FieldRow<Record, Field> row, int rank, MergeIf when = MergeIf::Present)
+{
+    const char* property = row.Name;
+    return MergedRow{std::move(row), mergedProperty<Field>(rank, property, when)};
+}
+
+void mergeMicNumber(Device& self, Device& other)
+{
+    if (const auto number = other.GetMicNumber(1))
+        self.SetMicNumber(1, number);
+}
+
+void mergeUserGroup(Device& self, Device& other)
+{
+    if (auto group = other.UserGroup())
+        self.SetUserGroup(group);
+}
+
+template <qsizetype Index>
+void mergeMicLocal(Device& self, Device& other)
+{
+    if (auto group = other.MicLocal(Index))
+        self.SetMicLocal(Index, group);
+}
+
 } // namespace
 
-/// A row of the device's table and its place in the save.
+/// A row of the device's table, its place in the save and its merge.
 struct DeviceRecordSteps::PlacedRow {
     PlacedRow(Row row, Placement placement = {}) : Binding(std::move(row)), SavedAfter(placement.SavedAfter) {}
+    PlacedRow(Row row, MergeColumn merge) : Binding(std::move(row)), SavedAfter(nullptr), Merged(std::move(merge)) {}
+    PlacedRow(MergedRow row, Placement placement = {})
+        : Binding(std::move(row.Binding)), SavedAfter(placement.SavedAfter), Merged(std::move(row.Merged))
+    {
+    }
     Row Binding;
     const char* SavedAfter;
+    MergeColumn Merged;
 };
 
 namespace {
@@ -224,45 +306,47 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
     using GUI::Bind;
     using R = Record;
     // IsBGMSource as a load sets it: the devices read before this one keep the BGM device they read.
-    auto bgmSource = Bind("IsBGMSource", &R::IsBGMSource);
+    auto bgmSource = Bind(Device::IsBGMSourceProperty, &R::IsBGMSource);
     bgmSource.Parse = [](QObject& object, const Record& record, const QMetaProperty&) {
-        deviceOf(object).setIsBGMSource(record.IsBGMSource, false);
+        hostOf(deviceOf(object)).LoadIsBGMSource(record.IsBGMSource);
     };
     return {
         // Identity and type come first: the later setters and steps follow the type.
-        {Bind("ID", &R::ID), savedAfter("HasExpansion")},
-        {Bind("Type", &R::Type), savedAfter("supervision method")},
+        {Bind(Device::IDProperty, &R::ID), savedAfter(Device::HasExpansionProperty.Latin1())},
+        {Bind(Device::TypeProperty, &R::Type), savedAfter("supervision method")},
         step("Dante modules", &DeviceSubUnits::ParseDanteModules, nullptr),
         step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
-        Bind("Model", &R::Model),
-        {Bind("NumChannels", &R::NumChannels), savedAfter("multicast group")},
-        GUI::ChildListStep("audio feeds", &Device::m_audioFeeds, &R::AudioFeeds,
-                           {.Make = [](Device& d) -> Device::FeedPtr { return std::make_shared<AudioSource>(&d); },
-                            .ReadsInOneChange = true,
-                            .Parsed = [](Device& d) { d.InvalidateCache(kAudioFeeds); },
-                            .Fitted = &savedFeeds}),
+        merged(Bind(Device::ModelProperty, &R::Model), 26),
+        {merged(Bind(Device::NumChannelsProperty, &R::NumChannels), 29), savedAfter("multicast group")},
+        {GUI::ChildListStep("audio feeds", &Device::m_audioFeeds, &R::AudioFeeds,
+                            {.Make = [](Device& d) -> Device::FeedPtr { return std::make_shared<AudioSource>(&d); },
+                             .ReadsInOneChange = true,
+                             .Parsed = [](Device& d) { d.InvalidateCache(kAudioFeeds); },
+                             .Fitted = &savedFeeds}),
+         mergedBy(2, &DeviceEditing::MergeFeeds)},
         step("monitor test", &parseMonitorTest, nullptr),
-        Bind("AccessCode", &R::AccessCode),
-        GUI::ChildListStep("amplifier slots", &Device::m_ampSlots, &R::AmpSlots,
-                           {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IAmpSlot> {
-                                return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&d));
-                            },
-                            .EmptyAbsent = true,
-                            .ReadsInOneChange = true,
-                            .Parsed = [](Device& d) { d.TrackPropertyChanged(false, kAmpSlots); },
-                            .Fitted = [](Device& d) { return d.AmpSlots().items(); }}),
+        Bind(Device::AccessCodeProperty, &R::AccessCode),
+        {GUI::ChildListStep("amplifier slots", &Device::m_ampSlots, &R::AmpSlots,
+                            {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IAmpSlot> {
+                                 return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&d));
+                             },
+                             .EmptyAbsent = true,
+                             .ReadsInOneChange = true,
+                             .Parsed = [](Device& d) { d.TrackPropertyChanged(false, kAmpSlots); },
+                             .Fitted = [](Device& d) { return d.AmpSlots().items(); }}),
+         mergedBy(46, &DeviceEditing::MergeSlots)},
         step("alert-image maps", &parseAlertImageMaps, &applyAlertImageMaps),
-        Bind("BackupAmpInstalled", &R::BackupAmpInstalled),
-        {Bind("BGMDeviceID", &R::BGMDeviceID), savedAfter("BGM bundle")},
-        Bind("BackupPelkoDeviceID", &R::BackupPelkoDeviceID),
+        Bind(Device::BackupAmpInstalledProperty, &R::BackupAmpInstalled),
+        {merged(Bind(Device::BGMDeviceIDProperty, &R::BGMDeviceID), 1), savedAfter("BGM bundle")},
+        merged(Bind(Device::BackupPelkoDeviceIDProperty, &R::BackupPelkoDeviceID), 9),
         // Written for the controller, never read back.
         derived("backup Pelko address", &R::BackupPelkoIPAddress, [](Device& d) { return d.BackupPelkoIPAddress(); }),
-        Bind("TovekDeviceID", &R::TovekDeviceID),
+        merged(Bind(Device::TovekDeviceIDProperty, &R::TovekDeviceID), 10),
         derived("Tovek address", &R::TovekIPAddress, [](Device& d) { return d.TovekIPAddress(); }),
         step("BGM bundle", nullptr, &applyBgmBundle),
-        Bind("BitDepth", &R::BitDepth),
-        Bind("Bus", &R::Bus),
-        Bind("BusManagerIP", &R::BusManagerIP),
+        Bind(Device::BitDepthProperty, &R::BitDepth),
+        Bind(Device::BusProperty, &R::Bus),
+        Bind(Device::BusManagerIPProperty, &R::BusManagerIP),
         GUI::ChildListStep("button actions", &Device::m_buttonActions, &R::ButtonActions,
                            {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IIntercomButtonAction> {
                                 return std::make_shared<IntercomButtonAction>(&d);
@@ -270,59 +354,59 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                             .EmptyAbsent = true,
                             .ReadsInOneChange = true,
                             .Fitted = [](Device& d) { return d.ButtonActions().items(); }}),
-        storedOnSave("MicTemplateID", &R::ButtonTemplateID, &Device::m_MicTemplateID),
+        Bind(Device::MicTemplateIDProperty, &R::ButtonTemplateID),
         step("co-controllers", &parseCoControllers, &applyCoControllers),
-        Bind("Codec", &R::Codec),
-        Bind("CommandPort", &R::CommandPort),
-        Bind("Description", &R::Description),
-        storedOnSave("DefaultChannelLevel", &R::DefaultChannelLevel, &Device::m_DefaultChannelLevel),
-        Bind("DefaultPlaylistId", &R::DefaultPlaylistID).WithSample(kSamplePlaylist),
-        {Bind("DefaultSignText", &R::DefaultSignText), savedAfter("DefaultDirection")},
-        Bind("DefaultDirection", &R::DefaultDirection).WithSample(QStringLiteral("NE")),
+        Bind(Device::CodecProperty, &R::Codec),
+        merged(Bind(Device::CommandPortProperty, &R::CommandPort), 3),
+        merged(Bind(Device::DescriptionProperty, &R::Description), 7),
+        merged(Bind(Device::DefaultChannelLevelProperty, &R::DefaultChannelLevel), 5),
+        merged(Bind(Device::DefaultPlaylistIdProperty, &R::DefaultPlaylistID).WithSample(kSamplePlaylist), 6),
+        {Bind(Device::DefaultSignTextProperty, &R::DefaultSignText), savedAfter(Device::DefaultDirectionProperty.Latin1())},
+        Bind(Device::DefaultDirectionProperty, &R::DefaultDirection).WithSample(QStringLiteral("NE")),
         derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
-        storedOnSave("DeviceName", &R::DeviceName, &Device::m_deviceName),
-        storedOnLoad("DialoutRingingTimeoutSeconds", &R::DialoutRingingTimeoutSeconds, &Device::m_DialoutRingingTimeoutSeconds),
-        storedOnLoad("DialoutUserInactivityTimeoutSeconds", &R::DialoutUserInactivityTimeoutSeconds,
-                     &Device::m_DialoutUserInactivityTimeoutSeconds),
-        Bind("Disabled", &R::Disabled),
-        Bind("EmergencyPagingBundle", &R::EmergencyPagingBundle),
-        Bind("EmergencyPagingButtonNumber", &R::EmergencyPagingButtonNumber),
-        Bind("EmergencyPagingEnabled", &R::EmergencyPagingEnabled),
-        Bind("EmergencyPagingEntryCode", &R::EmergencyPagingEntryCode),
-        Bind("EnhancedVisualPagingEndpoint", &R::EnhancedVisualPagingEndpoint),
+        Bind(Device::DeviceNameProperty, &R::DeviceName),
+        // The telephone tuning's setters only store: the load goes through them.
+        Bind(Device::DialoutRingingTimeoutSecondsProperty, &R::DialoutRingingTimeoutSeconds),
+        Bind(Device::DialoutUserInactivityTimeoutSecondsProperty, &R::DialoutUserInactivityTimeoutSeconds),
+        Bind(Device::DisabledProperty, &R::Disabled),
+        merged(Bind(Device::EmergencyPagingBundleProperty, &R::EmergencyPagingBundle), 11),
+        merged(Bind(Device::EmergencyPagingButtonNumberProperty, &R::EmergencyPagingButtonNumber), 12),
+        merged(Bind(Device::EmergencyPagingEnabledProperty, &R::EmergencyPagingEnabled), 13),
+        merged(Bind(Device::EmergencyPagingEntryCodeProperty, &R::EmergencyPagingEntryCode), 14),
+        Bind(Device::EnhancedVisualPagingEndpointProperty, &R::EnhancedVisualPagingEndpoint),
         GUI::ChildListStep("external zones", &Device::m_extM920Zones, &R::ExternalM920Zones,
                            {.Make = [](Device& d) -> Device::ExtM920ZonePtr { return std::make_shared<ExtM920Zone>(&d); },
                             .EmptyAbsent = true,
                             .Fitted = [](Device& d) { return d.ExtM920Zones().items(); }}),
-        storedOnSave("ExternalSource", &R::ExternalSource, &Device::m_ExternalSource),
-        storedOnSave("ExternalSourceBus", &R::ExternalSourceBus, &Device::m_ExternalSourceBus),
-        Bind("ExternalSourceID", &R::ExternalSourceID),
-        Bind("FirstBGMInput", &R::FirstBGMInput),
-        Bind("FrameNumber", &R::FrameNumber),
+        merged(Bind(Device::ExternalSourceProperty, &R::ExternalSource), 15),
+        merged(Bind(Device::ExternalSourceBusProperty, &R::ExternalSourceBus), 16),
+        Bind(Device::ExternalSourceIDProperty, &R::ExternalSourceID),
+        merged(Bind(Device::FirstBGMInputProperty, &R::FirstBGMInput), 19),
+        Bind(Device::FrameNumberProperty, &R::FrameNumber),
         derived("external points", &R::ExternalPointsConfiguration, [](Device& d) { return d.ExternalPointsConfiguration(); }),
         step("network", nullptr, &applyNetwork),
-        storedOnLoad("HasExpansion", &R::HasExpansion, &Device::m_hasExpansion),
-        Bind("InputOutputChannel", &R::InputOutputChannel),
-        Bind("InputTransmitter", &R::InputTransmitter).WithSample(2),
-        Bind("IntercomAnnouncementClassID", &R::IntercomAnnouncementClassID),
-        Bind("IntercomChimeID", &R::IntercomChimeID),
-        Bind("IntercomRequestAcknowledgementToneID", &R::IntercomRequestAcknowledgementToneID),
-        Bind("IntercomRequestPromptID", &R::IntercomRequestPromptID),
-        Bind("IntercomToneID", &R::IntercomToneID),
-        Bind("IsOutputDevice", &R::IsOutputDevice),
-        std::move(bgmSource),
+        merged(storedOnLoad(Device::HasExpansionProperty, &R::HasExpansion, [](Interfaces::IDeviceRecordHost& host) -> auto& { return host.HasExpansionStore(); }),
+               8),
+        Bind(Device::InputOutputChannelProperty, &R::InputOutputChannel),
+        Bind(Device::InputTransmitterProperty, &R::InputTransmitter).WithSample(2),
+        Bind(Device::IntercomAnnouncementClassIDProperty, &R::IntercomAnnouncementClassID),
+        Bind(Device::IntercomChimeIDProperty, &R::IntercomChimeID),
+        Bind(Device::IntercomRequestAcknowledgementToneIDProperty, &R::IntercomRequestAcknowledgementToneID),
+        Bind(Device::IntercomRequestPromptIDProperty, &R::IntercomRequestPromptID),
+        Bind(Device::IntercomToneIDProperty, &R::IntercomToneID),
+        Bind(Device::IsOutputDeviceProperty, &R::IsOutputDevice),
+        merged(std::move(bgmSource), 20),
         step("channel count again", &parseChannelCountAgain, nullptr),
         step("dynamic address", &parseDynamicAddress, nullptr),
-        {Bind("IsHorizontal", &R::IsHorizontal), savedAfter("external points")},
-        Bind("Language", &R::Language),
+        {Bind(Device::IsHorizontalProperty, &R::IsHorizontal), savedAfter("external points")},
+        merged(Bind(Device::LanguageProperty, &R::Language), 21),
         step("levels", &parseLevels, &applyLevels),
-        Bind("LocalReceivePort", &R::LocalReceivePort),
+        Bind(Device::LocalReceivePortProperty, &R::LocalReceivePort),
         // The property is a text that is null for "none".
-        Bind<QString>(
-            "LocalSipIpAddress", &R::LocalSipIpAddress, [](const std::optional<QString>& text) { return text.value_or(QString()); },
+        Bind<QString>(Device::LocalSipIpAddressProperty, &R::LocalSipIpAddress, [](const std::optional<QString>& text) { return text.value_or(QString()); },
             [](const QString& text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); }),
-        Bind("Location", &R::Location),
-        Bind("LockEnabled", &R::LockEnabled),
+        merged(Bind(Device::LocationProperty, &R::Location), 22),
+        merged(Bind(Device::LockEnabledProperty, &R::LockEnabled), 23),
         {GUI::ChildListStep("logic inputs", &Device::m_logicInputs, &R::LogicInputs,
                             {.MakeFor = [](Device& d, const Model::Devices::LogicInput& input) -> std::shared_ptr<Interfaces::ILogicInput> {
                                  return std::make_shared<LogicInput>(&d, d.LogicSlotSupervised(input.ID));
@@ -330,9 +414,9 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                              .EmptyAbsent = true,
                              .ReadsInOneChange = true,
                              .Fitted = [](Device& d) { return d.LogicInputs().items(); }}),
-         savedAfter("IsHorizontal")},
-        Bind("LoginTimeout", &R::LoginTimeout),
-        step("MAC address", &parseMacAddress, nullptr),
+         savedAfter(Device::IsHorizontalProperty.Latin1())},
+        Bind(Device::LoginTimeoutProperty, &R::LoginTimeout),
+        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, Device::MACAddressProperty.Latin1())},
     };
 }
 
@@ -341,65 +425,70 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
     using GUI::Bind;
     using R = Record;
     return {
-        Bind("MasterDeviceID", &R::MasterDeviceID),
-        Bind("MicLocal1ID", &R::MicLocal1ID),
-        Bind("MicLocal2ID", &R::MicLocal2ID),
-        Bind("MicLocal3ID", &R::MicLocal3ID),
-        Bind("MicLocal4ID", &R::MicLocal4ID),
-        step("mic numbers", &parseMicNumbers, &applyMicNumbers),
-        Bind("MonitorEnabled", &R::MonitorEnabled),
+        Bind(Device::MasterDeviceIDProperty, &R::MasterDeviceID),
+        {Bind(Device::MicLocal1IDProperty, &R::MicLocal1ID), mergedBy(41, &mergeMicLocal<0>)},
+        {Bind(Device::MicLocal2IDProperty, &R::MicLocal2ID), mergedBy(42, &mergeMicLocal<1>)},
+        {Bind(Device::MicLocal3IDProperty, &R::MicLocal3ID), mergedBy(43, &mergeMicLocal<2>)},
+        {Bind(Device::MicLocal4IDProperty, &R::MicLocal4ID), mergedBy(44, &mergeMicLocal<3>)},
+        // The merge takes the first input's number only.
+        {step("mic numbers", &parseMicNumbers, &applyMicNumbers), mergedBy(27, &mergeMicNumber)},
+        Bind(Device::MonitorEnabledProperty, &R::MonitorEnabled),
         derived("multicast group", &R::MulticastGroup, [](Device& d) { return d.MulticastGroup(); }),
-        Bind("NodeID", &R::NodeID),
-        Bind("NodeIDOffset", &R::NodeIDOffset),
+        Bind(Device::NodeIDProperty, &R::NodeID),
+        Bind(Device::NodeIDOffsetProperty, &R::NodeIDOffset),
         step("noise-sensor groups", &parseNoiseSensorGroups, &applyNoiseSensorGroups),
-        Bind("NonQivDdc", &R::NonQivDdc),
-        storedOnSave("OwnerDeviceID", &R::OwnerDeviceID, &Device::m_ownerDeviceID),
+        merged(Bind(Device::NonQivDdcProperty, &R::NonQivDdc), 28),
+        Bind(Device::OwnerDeviceIDProperty, &R::OwnerDeviceID),
         {step("playlists", &parsePlaylists, &applyPlaylists), savedAfter("alert-image maps")},
-        storedOnSave("VoskelBus", &R::VOSKELBus, &Device::m_VoskelBus),
-        storedOnLoad("PhoneEchoCancellationTimeMS", &R::PhoneEchoCancellationTimeMS, &Device::m_PhoneEchoCancellationTimeMS),
-        storedOnLoad("PhoneMenuRepeatCount", &R::PhoneMenuRepeatCount, &Device::m_PhoneMenuRepeatCount),
-        storedOnLoad("PhoneNoiseFloorLevel", &R::PhoneNoiseFloorLevel, &Device::m_PhoneNoiseFloorLevel),
-        Bind("PollRate", &R::PollRate),
-        Bind("PullUpResistor", &R::PullUpResistor),
-        Bind("RtpMode", &R::RTPMode),
+        merged(Bind(Device::VoskelBusProperty, &R::VOSKELBus), 30),
+        Bind(Device::PhoneEchoCancellationTimeMSProperty, &R::PhoneEchoCancellationTimeMS),
+        Bind(Device::PhoneMenuRepeatCountProperty, &R::PhoneMenuRepeatCount),
+        Bind(Device::PhoneNoiseFloorLevelProperty, &R::PhoneNoiseFloorLevel),
+        merged(Bind(Device::PollRateProperty, &R::PollRate), 31),
+        merged(Bind(Device::PullUpResistorProperty, &R::PullUpResistor), 32),
+        Bind(Device::RtpModeProperty, &R::RTPMode),
         GUI::ChildListStep("receivers", &Device::m_receivers, &R::Receivers,
                            {.Make = [](Device& d) -> Device::ReceiverPtr { return std::make_shared<CobranetReceiver>(&d); },
                             .EmptyAbsent = true,
                             .ReadsInOneChange = true,
                             .Fitted = [](Device& d) { return d.Receivers().items(); }}),
-        storedOnSave("RecordZone", &R::RecordZone, &Device::m_RecordZone),
-        Bind("RemoteReceivePort", &R::RemoteReceivePort),
-        Bind("ReportPort", &R::ReportPort),
+        merged(Bind(Device::RecordZoneProperty, &R::RecordZone), 33),
+        Bind(Device::RemoteReceivePortProperty, &R::RemoteReceivePort),
+        merged(Bind(Device::ReportPortProperty, &R::ReportPort), 34),
         derived("system number", &R::SystemNumber, [](Device& d) { return d.SystemNumber(); }),
-        Bind("SampleRate", &R::SampleRate),
-        storedOnLoad("PalloType1", &R::PalloType1, &Device::m_palloType1),
-        storedOnLoad("PalloType2", &R::PalloType2, &Device::m_palloType2),
-        storedOnLoad("PalloType3", &R::PalloType3, &Device::m_palloType3),
-        storedOnLoad("WEMBOType", &R::WEMBOType, &Device::m_WEMBOType),
+        Bind(Device::SampleRateProperty, &R::SampleRate),
+        merged(palloTypeRow(Device::PalloType1Property, &R::PalloType1, 1), 35),
+        merged(palloTypeRow(Device::PalloType2Property, &R::PalloType2, 2), 36),
+        merged(palloTypeRow(Device::PalloType3Property, &R::PalloType3, 3), 37),
+        merged(storedOnLoad(Device::WEMBOTypeProperty, &R::WEMBOType, [](Interfaces::IDeviceRecordHost& host) -> auto& { return host.WEMBOTypeStore(); }),
+               38),
         step("SIP extensions", &parseSipExtensions, &applySipExtensions),
-        Bind("Start", &R::Start),
-        Bind("SubUnit", &R::SubUnit),
-        Bind("SupervisionDetails", &R::SupervisionDetails),
-        step("supervision method", &parseSupervisionMethod, &applySupervisionMethod),
-        Bind("TestMicCapsule", &R::TestMicCapsule),
-        Bind("TimeSlice", &R::TimeSlice),
-        Bind("Total", &R::Total),
-        GUI::ChildListStep("transmitters", &Device::m_transmitters, &R::Transmitters,
-                           {.Make = [](Device& d) -> Device::TransmitterPtr { return std::make_shared<CobranetTransmitter>(&d); },
-                            .EmptyAbsent = true,
-                            .Fitted = &savedTransmitters}),
+        merged(Bind(Device::StartProperty, &R::Start), 39),
+        Bind(Device::SubUnitProperty, &R::SubUnit),
+        merged(Bind(Device::SupervisionDetailsProperty, &R::SupervisionDetails), 17, MergeIf::NotEmpty),
+        {step("supervision method", &parseSupervisionMethod, &applySupervisionMethod),
+         mergedProperty<std::optional<Types::ExternalSupervisionMethod>>(18, Device::SupervisionMethodProperty.Latin1())},
+        merged(Bind(Device::TestMicCapsuleProperty, &R::TestMicCapsule), 24),
+        Bind(Device::TimeSliceProperty, &R::TimeSlice),
+        merged(Bind(Device::TotalProperty, &R::Total), 40),
+        {GUI::ChildListStep("transmitters", &Device::m_transmitters, &R::Transmitters,
+                            {.Make = [](Device& d) -> Device::TransmitterPtr { return std::make_shared<CobranetTransmitter>(&d); },
+                             .EmptyAbsent = true,
+                             .Fitted = &savedTransmitters}),
+         mergedBy(45, &DeviceEditing::MergeChannels)},
         step("sub-units", nullptr, &DeviceSubUnits::ApplySubUnits),
         step("backup sub-units", nullptr, &DeviceSubUnits::ApplyBackupSubUnits),
-        storedOnSave("UserGroupID", &R::UserGroupID, &Device::m_UserGroupID),
-        Bind("Version", &R::Version),
+        // The merge takes the group the other device's ID names in its own system.
+        {Bind(Device::UserGroupIDProperty, &R::UserGroupID), mergedBy(4, &mergeUserGroup)},
+        Bind(Device::VersionProperty, &R::Version),
         GUI::ChildListStep("screens", &Device::m_visScreens, &R::VisScreens,
                            {.Make = [](Device& d) -> Device::VisScreenPtr { return std::make_shared<VisScreen>(&d); },
                             .EmptyAbsent = true,
                             .Fitted = [](Device& d) { return d.VisScreens().items(); }}),
-        step("zones", &parseZones, &applyZones),
+        {step("zones", &parseZones, &applyZones), mergedBy(47, &DeviceEditing::MergeZones)},
         // After the zones: a device with one zone may take its name from it.
         step("description from the zone", &parseDescriptionAgain, nullptr),
-        step("address list", &parseAddressList, nullptr),
+        {step("address list", &parseAddressList, nullptr), mergedBy(48, &DeviceEditing::MergeAddresses)},
     };
 }
 
@@ -433,6 +522,51 @@ void DeviceRecordSteps::Apply(Device& device, Record& record)
         row.Written->Apply(device, record, row.Property);
 }
 
+// ---- The merge ----
+
+std::vector<DeviceRecordSteps::MergeStep> DeviceRecordSteps::mergeSteps()
+{
+    std::map<int, MergeStep> byRank;
+    for (auto& placed : placedRows()) {
+        if (!placed.Merged.Apply)
+            continue;
+        const char* name = placed.Merged.Property ? placed.Merged.Property : placed.Binding.Name;
+        if (byRank.contains(placed.Merged.Rank))
+            throw std::logic_error(std::string("device merge: `") + name + "` and `" + byRank.at(placed.Merged.Rank).Name.toStdString() +
+                                   "` share a rank");
+        byRank.emplace(placed.Merged.Rank, MergeStep{QByteArray(name), placed.Merged.Property != nullptr, std::move(placed.Merged.Apply)});
+    }
+    std::vector<MergeStep> steps;
+    for (auto& [rank, step] : byRank)
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+const std::vector<DeviceRecordSteps::MergeStep>& DeviceRecordSteps::merges()
+{
+    static const std::vector<MergeStep> steps = mergeSteps();
+    return steps;
+}
+
+void DeviceRecordSteps::Merge(Device& device, Device& other)
+{
+    for (const auto& step : merges())
+        step.Apply(device, other);
+}
+
+bool DeviceRecordSteps::Merges(const char* property)
+{
+    return std::any_of(merges().begin(), merges().end(), [property](const MergeStep& step) { return step.IsProperty && step.Name == property; });
+}
+
+QList<QByteArray> DeviceRecordSteps::MergeOrder()
+{
+    QList<QByteArray> names;
+    for (const auto& step : merges())
+        names.append(step.Name);
+    return names;
+}
+
 // ---- Child lists ----
 
 void DeviceRecordSteps::parseMonitorTest(Device& device, const Record& record)
@@ -450,10 +584,10 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
     // Brought in step with the root's categories once. A category the root does not hold (yet) is
     // kept as read: a root that lists its categories after its devices, or lacks one, would
     // otherwise lose the device's map for it on the next save.
-    device.m_unmatchedAlertImageMaps.clear();
+    hostOf(device).UnmatchedAlertImageMapsStore().clear();
     device.AlertImagePlaylistMappings();
-    auto& mappings = device.m_alertImagePlaylistMappings;
-    const bool categoriesKnown = device.m_parentSystem != nullptr;
+    auto& mappings = hostOf(device).StoredAlertImagePlaylistMappings();
+    const bool categoriesKnown = device.ParentSystem() != nullptr;
     const auto mappingFor = [&](qint32 category) -> std::shared_ptr<GlimsyPlaylistMapping> {
         for (const auto& mapping : mappings) {
             if (mapping && mapping->AlertImageCategoryID() == category)
@@ -470,7 +604,7 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
             if (const auto mapping = mappingFor(category))
                 mapping->SetRawDirection(direction);
             else
-                device.m_unmatchedAlertImageMaps[category].Direction = direction;
+                hostOf(device).UnmatchedAlertImageMapsStore()[category].Direction = direction;
         }
     }
     if (record.AlertImageToPlaylistID) {
@@ -478,7 +612,7 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
             if (const auto mapping = mappingFor(category))
                 mapping->SetPlaylistID(playlist);
             else
-                device.m_unmatchedAlertImageMaps[category].PlaylistID = playlist;
+                hostOf(device).UnmatchedAlertImageMapsStore()[category].PlaylistID = playlist;
         }
     }
 }
@@ -486,7 +620,7 @@ void DeviceRecordSteps::parseAlertImageMaps(Device& device, const Record& record
 void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
 {
     const auto& mappings = device.AlertImagePlaylistMappings();
-    if (mappings.isEmpty() && device.m_unmatchedAlertImageMaps.isEmpty())
+    if (mappings.isEmpty() && hostOf(device).UnmatchedAlertImageMapsStore().isEmpty())
         return;
     Model::OrderedMap<qint32, std::optional<QString>> directions;
     Model::OrderedMap<qint32, qint32> playlists;
@@ -498,7 +632,7 @@ void DeviceRecordSteps::applyAlertImageMaps(Device& device, Record& record)
         if (const auto playlist = mapping->PlaylistID())
             playlists.insert(mapping->AlertImageCategoryID(), *playlist);
     }
-    for (auto kept = device.m_unmatchedAlertImageMaps.cbegin(); kept != device.m_unmatchedAlertImageMaps.cend(); ++kept) {
+    for (auto kept = hostOf(device).UnmatchedAlertImageMapsStore().cbegin(); kept != hostOf(device).UnmatchedAlertImageMapsStore().cend(); ++kept) {
         if (!isBlank(kept->Direction))
             directions.insert(kept.key(), kept->Direction);
         if (kept->PlaylistID)
@@ -543,7 +677,7 @@ void DeviceRecordSteps::parseLevels(Device& device, const Record& record)
             level->ParseModel(*levelRecord);
         levels.insert(key, level);
     }
-    device.m_levelsDictionary = levels;
+    hostOf(device).LevelsStore() = levels;
 }
 
 void DeviceRecordSteps::applyLevels(Device& device, Record& record)
@@ -582,10 +716,10 @@ void DeviceRecordSteps::parsePlaylists(Device& device, const Record& record)
 
 void DeviceRecordSteps::applyPlaylists(Device& device, Record& record)
 {
-    if (device.m_availablePlaylists.isEmpty())
+    if (device.AvailablePlaylists().isEmpty())
         return;
     QList<Model::Devices::GlimsyPlaylist> playlists;
-    for (const auto& playlist : device.m_availablePlaylists) {
+    for (const auto& playlist : device.AvailablePlaylists()) {
         Model::Devices::GlimsyPlaylist written;
         written.Id = playlist.ID;
         written.Description = playlist.Description;
@@ -599,16 +733,16 @@ void DeviceRecordSteps::applyPlaylists(Device& device, Record& record)
 void DeviceRecordSteps::parseSipExtensions(Device& device, const Record& record)
 {
     if (record.SipExtensions) {
-        device.m_sipExtensions.Assign(GUI::ReadChildren<Interfaces::ISipExtension>(
+        hostOf(device).StoredSipExtensions().Assign(GUI::ReadChildren<Interfaces::ISipExtension>(
             *record.SipExtensions, [&device] { return std::make_shared<SipExtension>(&device); }));
     }
-    device.m_sipExtensionsListed = record.SipExtensions.has_value();
+    hostOf(device).SipExtensionsListedStore() = record.SipExtensions.has_value();
 }
 
 void DeviceRecordSteps::applySipExtensions(Device& device, Record& record)
 {
     // An empty list is written where the record listed one, none included.
-    GUI::WriteChildren(device.m_sipExtensions, record.SipExtensions, !device.m_sipExtensionsListed);
+    GUI::WriteChildren(hostOf(device).StoredSipExtensions(), record.SipExtensions, !hostOf(device).SipExtensionsListedStore());
 }
 
 void DeviceRecordSteps::parseZones(Device& device, const Record& record)
@@ -635,7 +769,7 @@ void DeviceRecordSteps::parseZones(Device& device, const Record& record)
         device.AddZone(zone);
     }
     // The next read of Zones completes the list the type needs around the parsed zones.
-    device.m_filledZones = false;
+    hostOf(device).MarkZonesUnfitted();
     device.TrackPropertyChanged(false, QStringLiteral("Zones"));
 }
 
@@ -674,7 +808,7 @@ void DeviceRecordSteps::parseMicNumbers(Device& device, const Record& record)
         return;
     // Position i holds the number of input i + 1; 0 leaves that input as it is. A device has 32
     // inputs at most: further entries belong to no input.
-    const qsizetype count = std::min<qsizetype>(record.MicNumbers->size(), qsizetype(device.m_micNumbers.size()));
+    const qsizetype count = std::min<qsizetype>(record.MicNumbers->size(), qsizetype(device.StoredMicNumbers().size()));
     for (qsizetype i = 0; i < count; ++i) {
         if (const qint32 number = record.MicNumbers->at(i); number != 0)
             device.SetMicNumber(qint32(i + 1), number);
@@ -686,7 +820,7 @@ void DeviceRecordSteps::applyMicNumbers(Device& device, Record& record)
     // Every input slot, so a Dante device's inputs 17 to 32 keep their numbers; no number is 0,
     // and the zeros at the end are left off.
     QList<qint32> numbers;
-    for (qint32 index = 1; index <= qint32(device.m_micNumbers.size()); ++index)
+    for (qint32 index = 1; index <= qint32(device.StoredMicNumbers().size()); ++index)
         numbers.append(device.GetMicNumber(index).value_or(0));
     while (!numbers.isEmpty() && numbers.last() == 0)
         numbers.removeLast();
@@ -721,13 +855,13 @@ void DeviceRecordSteps::parseDescriptionAgain(Device& device, const Record& reco
     // here, and the blank device text would then overwrite the zone's name. A kind of one zone
     // keeps the first of the zones a record lists, so it counts as that one zone.
     const bool oneZone = record.Zones && !record.Zones->isEmpty() && (record.Zones->size() == 1 || device.MaxZones() == 1);
-    if (oneZone && isBlank(device.m_Description) && !isBlank(record.Zones->first().Description))
+    if (oneZone && isBlank(hostOf(device).StoredDescription()) && !isBlank(record.Zones->first().Description))
         device.SetDescription(record.Zones->first().Description);
     else
         device.SetDescription(record.Description);
     // With more zones listed the setter passes the text to none of them: the one that stays takes it.
-    if (oneZone && device.m_zones.size() > 1 && device.m_zones.first())
-        device.m_zones.first()->SetDescription(device.m_Description);
+    if (oneZone && hostOf(device).StoredZones().size() > 1 && hostOf(device).StoredZones().first())
+        hostOf(device).StoredZones().first()->SetDescription(hostOf(device).StoredDescription());
 }
 
 void DeviceRecordSteps::parseChannelCountAgain(Device& device, const Record& record)
@@ -740,7 +874,7 @@ void DeviceRecordSteps::parseChannelCountAgain(Device& device, const Record& rec
 
 void DeviceRecordSteps::parseAddressList(Device& device, const Record&)
 {
-    device.CalculateIP();
+    hostOf(device).RecalculateAddresses();
     device.TrackPropertyChanged(false, QStringLiteral("IPAddresses"));
 }
 

@@ -10,9 +10,13 @@
 // parts (network information, sub-units, mic numbers) are steps. A field that the save does not
 // write stays absent in the record.
 //
-// The mapping writes some values past their setters (the accessory-port and WEMBO types, the
-// expansion flag, the telephone tuning) and fills the child lists directly: a load restores what
-// was saved and must not run the side effects of an edit.
+// The mapping writes some values past their setters (the accessory-port and WEMBO types and the
+// expansion flag, through the device's IDeviceRecordHost) and fills the child lists directly: a
+// load restores what was saved and must not run the side effects of an edit.
+//
+// A row may carry a merge column too: how a merge of a device found on the network takes the
+// row's value, and its rank among the merge's steps (the setters of a merge run in an order of
+// their own). So a new plain property is its declaration, its annotation row and its binding row.
 //
 // UI thread only, like the device.
 
@@ -23,6 +27,7 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
 #include <vector>
 
 namespace ConfigurationObjects::Devices {
@@ -40,9 +45,24 @@ public:
     /// Writes `device` into a new record: the save order, every field it writes.
     static void Apply(Device& device, Record& record);
 
+    /// Takes over what `other`, a device found on the network, has: the rows with a merge column, by
+    /// their merge rank. A property is copied where `other` has a value; what it lacks stays.
+    static void Merge(Device& device, Device& other);
+    /// Whether the merge copies `property` as it is (a merged property of the device).
+    static bool Merges(const char* property);
+    /// The merge's steps in the order they run: the property each copies, else its row's name.
+    static QList<QByteArray> MergeOrder();
+
 private:
-    /// A row of the table with its place in the save.
+    /// A row of the table with its place in the save and its merge.
     struct PlacedRow;
+    struct MergeStep {
+        QByteArray Name;
+        bool IsProperty = false;
+        std::function<void(Device& self, Device& other)> Apply;
+    };
+    static std::vector<MergeStep> mergeSteps();
+    static const std::vector<MergeStep>& merges();
     /// The rows in load order: the plain fields of the device, and the steps among them.
     static std::vector<GUI::BindingRow<Record>> rows();
     static std::vector<PlacedRow> placedRows();

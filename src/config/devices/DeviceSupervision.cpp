@@ -12,33 +12,11 @@ using Types::DeviceTypes;
 
 namespace {
 
-bool isPanelStation(std::optional<DeviceTypes> type)
-{
-    return type == DeviceTypes::StationM33 || type == DeviceTypes::TouchStationM61 || type == DeviceTypes::NomraTouchStation ||
-           type == DeviceTypes::StationM36Cobranet || type == DeviceTypes::StationM36Dante;
-}
-
 const QString faultListKey = QStringLiteral("FaultList");
 
 } // namespace
 
-std::optional<bool> Device::MonitorEnabled()
-{
-    if (ReadingStoredValues())
-        return m_MonitorEnabled;
-    return isPanelStation(Type()) ? m_MonitorEnabled : std::nullopt;
-}
-
-std::optional<bool> Device::TestMicCapsule()
-{
-    if (ReadingStoredValues())
-        return m_TestMicCapsule;
-    if (!isPanelStation(Type()) || Model() == QLatin1String("HDTG"))
-        return std::nullopt;
-    if (!m_TestMicCapsule)
-        m_TestMicCapsule = false;
-    return m_TestMicCapsule;
-}
+bool Device::testsMicCapsule() { return carries(Carrier::PanelStations) && Model() != QLatin1String("HDTG"); }
 
 const QList<Types::ExternalSupervisionMethod>& Device::SupervisionMethods()
 {
@@ -57,13 +35,6 @@ std::optional<Types::ExternalSupervisionMethod> Device::SupervisionMethod()
         m_SupervisionMethod = Types::ExternalSupervisionMethod::Ping;
     // A stored number that is no method reads as Ping.
     return SupervisionMethods().contains(*m_SupervisionMethod) ? *m_SupervisionMethod : Types::ExternalSupervisionMethod::Ping;
-}
-
-std::optional<QString> Device::SupervisionDetails()
-{
-    if (ReadingStoredValues())
-        return m_SupervisionDetails;
-    return Type() == DeviceTypes::ExternalSupervisedDevice ? m_SupervisionDetails : std::nullopt;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace ConfigurationObjects::Devices {
 
@@ -200,6 +201,49 @@ bool DeviceTypeCatalogue::Carries(std::optional<Types::DeviceTypes> type, quint8
 {
     const DeviceTypeInfo* info = Find(type);
     return info && (info->GatedSettings & setting) != 0;
+}
+
+bool DeviceTypeCatalogue::Carries(std::optional<Types::DeviceTypes> type, Carrier carrier)
+{
+    const auto oneOf = [type](std::initializer_list<DeviceTypes> types) { return type && std::find(types.begin(), types.end(), *type) != types.end(); };
+    switch (carrier) {
+    case Carrier::Model:
+        return Carries(type, GatedSetting::Model);
+    case Carrier::PalloTypes:
+        return Carries(type, GatedSetting::PalloTypes);
+    case Carrier::IsOutputDevice:
+        return Carries(type, GatedSetting::IsOutputDevice);
+    case Carrier::HasExpansion:
+        return Carries(type, GatedSetting::HasExpansion);
+    case Carrier::IsHorizontal:
+        return Carries(type, GatedSetting::IsHorizontal);
+    case Carrier::WEMBOType:
+        return Carries(type, GatedSetting::WEMBOType);
+    case Carrier::PelkoAmps:
+        return oneOf({DeviceTypes::PelkoAmpA, DeviceTypes::PelkoAmpB});
+    case Carrier::TovekSwitcher:
+        return type == DeviceTypes::TovekSwitcher;
+    case Carrier::ExtBrantis:
+        return oneOf({DeviceTypes::ExtBrantisZone, DeviceTypes::ExtBrantisSource});
+    case Carrier::DigitalMicStations:
+        return Has(type, Capability::DigitalMicStation);
+    case Carrier::IntercomGroups:
+        return oneOf({DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup});
+    case Carrier::TelephoneInterface:
+        return type == DeviceTypes::TelephoneInterface;
+    case Carrier::Glimsy:
+        return type == DeviceTypes::Glimsy;
+    case Carrier::Annuncicom:
+        return type == DeviceTypes::Annuncicom100;
+    case Carrier::SignGroup:
+        return type == DeviceTypes::SignGroup;
+    case Carrier::PanelStations:
+        return oneOf({DeviceTypes::StationM33, DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation, DeviceTypes::StationM36Cobranet,
+                      DeviceTypes::StationM36Dante});
+    case Carrier::ExternalSupervised:
+        return type == DeviceTypes::ExternalSupervisedDevice;
+    }
+    return false;
 }
 
 QList<Types::DeviceTypes> DeviceTypeCatalogue::TypesIn(quint8 set)

@@ -76,6 +76,34 @@ inline constexpr quint8 IsHorizontal = 1u << 4;
 inline constexpr quint8 WEMBOType = 1u << 5;
 } // namespace GatedSetting
 
+/// Which types carry a type-gated setting or reference: each such property's declaration names its
+/// carrier (`QIV_CARRIED(..., carries(Carrier::Glimsy))`), and its getter answers none for the other
+/// types. The first six are the catalogue's GatedSetting column, the others sets of types.
+enum class Carrier : quint8 {
+    Model,
+    PalloTypes,
+    IsOutputDevice,
+    HasExpansion,
+    IsHorizontal,
+    WEMBOType,
+    /// PelkoAmpA and PelkoAmpB.
+    PelkoAmps,
+    TovekSwitcher,
+    /// The external Brantis zone and source.
+    ExtBrantis,
+    /// The types with the DigitalMicStation capability.
+    DigitalMicStations,
+    /// CobraNetGroup and IPEndpointGroup.
+    IntercomGroups,
+    TelephoneInterface,
+    Glimsy,
+    Annuncicom,
+    SignGroup,
+    /// StationM33, TouchStationM61, NomraTouchStation and the two StationM36.
+    PanelStations,
+    ExternalSupervised,
+};
+
 /// How many logic inputs a type has.
 enum class LogicInputRule : quint8 {
     None,
@@ -109,6 +137,8 @@ public:
     static bool Has(std::optional<Types::DeviceTypes> type, quint32 capability);
     static bool InSet(std::optional<Types::DeviceTypes> type, quint8 set);
     static bool Carries(std::optional<Types::DeviceTypes> type, quint8 setting);
+    /// Whether `type` carries the settings of `carrier`; no type carries any.
+    static bool Carries(std::optional<Types::DeviceTypes> type, Carrier carrier);
     /// The members of a set, in value order.
     static QList<Types::DeviceTypes> TypesIn(quint8 set);
 

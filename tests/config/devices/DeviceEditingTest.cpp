@@ -3,6 +3,7 @@
 
 #include "DeviceFixture.h"
 #include "config/devices/AudioZone.h"
+#include "config/devices/DeviceRecordSteps.h"
 #include "config/devices/ExtM920Zone.h"
 #include "config/devices/Level.h"
 #include "config/devices/endpoints/CobranetTransmitter.h"
@@ -131,6 +132,24 @@ TEST_F(DeviceEditingTest, ACancelWithNothingEditedLeavesAPlainDeviceClean)
     station->BeginEdit();
     station->CancelEdit();
     EXPECT_FALSE(station->GetIsDirty());
+}
+
+// A gated setting's getter answers what is stored while the snapshot reads: an edit that opens
+// the gate (a change of type) and sets the value is undone by a cancel, and leaves no hidden value
+// that would show again with the next change of type.
+TEST_F(DeviceEditingTest, ACancelTakesBackAGatedValueSetWhileTheGateWasOpen)
+{
+    const auto device = add(DeviceTypes::StationM33);
+    device->BeginEdit();
+    device->SetType(DeviceTypes::Annuncicom100);
+    device->SetTimeSlice(45);
+    device->SetMasterDeviceID(7);
+    device->CancelEdit();
+    ASSERT_EQ(device->Type(), DeviceTypes::StationM33);
+    device->SetType(DeviceTypes::Annuncicom100);
+    EXPECT_EQ(device->TimeSlice(), 20) << "the type's default, not the cancelled 45";
+    device->SetType(DeviceTypes::ExtBrantisZone);
+    EXPECT_EQ(device->MasterDeviceID(), std::nullopt) << "the cancelled reference is gone";
 }
 
 TEST_F(DeviceEditingTest, ASecondBeginEditKeepsTheFirstSnapshot)
@@ -390,6 +409,40 @@ TEST_F(DeviceEditingTest, AZoneAMergeAddsBelongsToThisDevice)
     EXPECT_EQ(added->ID(), 5);
     EXPECT_EQ(added->Description(), QStringLiteral("Annex"));
     EXPECT_EQ(added->Owner(), static_cast<ConfigurationObjects::Devices::Interfaces::IZoneOwner*>(mine.get()));
+}
+
+// The merge's steps are columns of the record rows, run by rank. The merge kept its former table's
+// order when it moved there (setters with side effects, such as the music role before the channel
+// count, need it): the former table, once, as the order the ranks must give.
+TEST(DeviceMergeOrder, TheRowsMergeInTheOrderOfTheFormerMergeTable)
+{
+    const QList<QByteArray> former{
+        "BGMDeviceID", "audio feeds", "CommandPort", "UserGroupID", "DefaultChannelLevel", "DefaultPlaylistId", "Description",
+        "HasExpansion", "BackupPelkoDeviceID", "TovekDeviceID", "EmergencyPagingBundle", "EmergencyPagingButtonNumber",
+        "EmergencyPagingEnabled", "EmergencyPagingEntryCode", "ExternalSource", "ExternalSourceBus", "SupervisionDetails",
+        "SupervisionMethod", "FirstBGMInput", "IsBGMSource", "Language", "Location", "LockEnabled", "TestMicCapsule", "MACAddress",
+        "Model", "mic numbers", "NonQivDdc", "NumChannels", "VoskelBus", "PollRate", "PullUpResistor", "RecordZone", "ReportPort",
+        "PalloType1", "PalloType2", "PalloType3", "WEMBOType", "Start", "Total", "MicLocal1ID", "MicLocal2ID", "MicLocal3ID",
+        "MicLocal4ID", "transmitters", "amplifier slots", "zones", "address list"};
+    EXPECT_EQ(ConfigurationObjects::Devices::DeviceRecordSteps::MergeOrder(), former);
+}
+
+TEST_F(DeviceEditingTest, TheMergedPropertiesAreThePropertiesTheFormerMergeTableCopied)
+{
+    // The former table copied these as they are; the user group, the mic number of the first input,
+    // the local zone groups and the child lists it took as parts, which are no merged property.
+    QStringList former{"BGMDeviceID", "CommandPort", "DefaultChannelLevel", "DefaultPlaylistId", "Description", "HasExpansion",
+                       "BackupPelkoDeviceID", "TovekDeviceID", "EmergencyPagingBundle", "EmergencyPagingButtonNumber",
+                       "EmergencyPagingEnabled", "EmergencyPagingEntryCode", "ExternalSource", "ExternalSourceBus", "SupervisionDetails",
+                       "SupervisionMethod", "FirstBGMInput", "IsBGMSource", "Language", "Location", "LockEnabled", "TestMicCapsule",
+                       "MACAddress", "Model", "NonQivDdc", "NumChannels", "VoskelBus", "PollRate", "PullUpResistor", "RecordZone",
+                       "ReportPort", "PalloType1", "PalloType2", "PalloType3", "WEMBOType", "Start", "Total"};
+    QStringList merged;
+    for (const QMetaProperty& property : add(DeviceTypes::StationM33)->MergedProperties())
+        merged.append(QString::fromLatin1(property.name()));
+    former.sort();
+    merged.sort();
+    EXPECT_EQ(merged, former);
 }
 
 TEST_F(DeviceEditingTest, MergeFromSomethingElseChangesNothing)
