@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/PropertyName.h"
 // What the type of its device decides for an audio zone, as tables: the level keys it holds, the
 // range and start value of a new level, level names, the delay range and the monitor points. An
 // owner without a type, or with a type number that has no member, falls to the "any other" rows.
@@ -48,6 +50,9 @@ public:
     static bool ListsExternalMonitorPoints(Type type);
     /// "AmpOut" gives "Amp Out".
     static QString SplitCamelCase(const QString& text);
+
+public:
+    QIV_PROPERTY_NAME(OverallLevel)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/PropertyName.h"
 // The view model of the paging-station templates page: it mirrors the root's selected template of
 // each kind (both ways), copies and pastes whole templates of either kind, and lists the touch
 // templates that may stand in for the selected one.
@@ -84,6 +86,10 @@ private:
     /// Set while this view model writes a selection into the root: the root's change is the echo
     /// of that write.
     bool m_writingBack = false;
+
+public:
+    QIV_PROPERTY_NAME(AvailableAlternateTemplates)
+    QIV_PROPERTY_NAME(CurrentlySelectedM61Template)
 };
 
 } // namespace ViewModels

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/PropertyName.h"
 // The ambient control of a Brantis power-amplifier zone. Its sensors are chosen by number on a
 // noise-sensor device; in Slaved mode it follows the control of a zone of any device instead, and
 // then answers that control's tuning values.
@@ -70,7 +72,7 @@ private:
     /// The first device of the system with `id` that plays `Role`; null when unset or not found.
     template <class Role>
     DevicePtr deviceWith(const std::optional<qint32>& id);
-    bool setId(std::optional<qint32>& field, const std::optional<qint32>& value, const char* name, const char* object);
+    bool setId(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, const QString& object);
     /// The slave zone's control while one is followed; `followed` tells whether a slave zone is found.
     std::shared_ptr<Interfaces::IAmbient> slaveAmbient(bool& followed);
     /// `theirs` of the slave zone's control while one is followed; else `own`, or none when a slave
@@ -88,6 +90,9 @@ private:
     /// Set while this control reads through to a slave: a chain of zones that comes back here ends
     /// on this control's own values instead of recursing.
     bool m_readingThrough = false;
+
+public:
+    QIV_PROPERTY_NAME(NoiseSensors)
 };
 
 } // namespace ConfigurationObjects::Devices::Ambient

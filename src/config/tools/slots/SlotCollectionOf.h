@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/PropertyName.h"
 // Keeps an owner's list of IDs and a column of slots in step, in both directions: the editor works
 // on the slots, the record on the IDs.
 //
@@ -70,7 +72,7 @@ public:
         if (match)
             MatchListsFromSlots();
         watch(wrapper);
-        TrackPropertyChanged(true, QStringLiteral("Slots"));
+        TrackPropertyChanged(true, SlotsProperty);
     }
 
     /// Removes this very slot; the last slot is emptied instead. A slot not in the collection
@@ -89,7 +91,7 @@ public:
         }
         if (match)
             MatchListsFromSlots();
-        TrackPropertyChanged(true, QStringLiteral("Slots"));
+        TrackPropertyChanged(true, SlotsProperty);
     }
 
     void CallMatchFromSlots() { MatchListsFromSlots(); }
@@ -173,7 +175,7 @@ private:
 
     void slotChanged(SlotWrapper* sender, const QString& name)
     {
-        if (name != QLatin1String("ItemID"))
+        if (name != SlotWrapper::ItemIDProperty)
             return;
         MatchListsFromSlots();
         CheckRemoved(sender);
@@ -228,6 +230,9 @@ private:
     GUI::ListSubscription m_idsSubscription;
     QHash<const SlotWrapper*, QMetaObject::Connection> m_watched;
     bool m_removeCleared = false;
+
+public:
+    QIV_PROPERTY_NAME(Slots)
 };
 
 } // namespace ConfigurationObjects::Tools
