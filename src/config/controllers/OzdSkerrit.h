@@ -1,9 +1,8 @@
 #pragma once
-
-#include "core/PropertyName.h"
 // A stand-by controller of the older OZD line: only its CobraNet device address.
 
 #include "config/controllers/Controller.h"
+#include "core/PropertyName.h"
 
 #include <optional>
 

@@ -1,10 +1,9 @@
 #pragma once
-
-#include "core/PropertyName.h"
 // What the type of its device decides for an audio zone, as tables: the level keys it holds, the
 // range and start value of a new level, level names, the delay range and the monitor points. An
 // owner without a type, or with a type number that has no member, falls to the "any other" rows.
 
+#include "core/PropertyName.h"
 #include "core/types/DeviceEnumerations.h"
 
 #include <QString>

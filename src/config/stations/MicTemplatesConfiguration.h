@@ -1,6 +1,4 @@
 #pragma once
-
-#include "core/PropertyName.h"
 // The view model of the paging-station templates page: it mirrors the root's selected template of
 // each kind (both ways), copies and pastes whole templates of either kind, and lists the touch
 // templates that may stand in for the selected one.
@@ -10,6 +8,7 @@
 // uses the view model as its context. UI thread only.
 
 #include "config/Forward.h"
+#include "core/PropertyName.h"
 #include "core/RelayCommand.h"
 
 #include <QList>

@@ -1,6 +1,4 @@
 #pragma once
-
-#include "core/PropertyName.h"
 // The ambient control of a Brantis power-amplifier zone. Its sensors are chosen by number on a
 // noise-sensor device; in Slaved mode it follows the control of a zone of any device instead, and
 // then answers that control's tuning values.
@@ -14,6 +12,7 @@
 #include "config/devices/ambient/interfaces/IBrantisAmbient.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbientOwner.h"
 #include "core/Forward.h"
+#include "core/PropertyName.h"
 
 namespace ConfigurationObjects::Devices::Ambient {
 

@@ -1,6 +1,4 @@
 #pragma once
-
-#include "core/PropertyName.h"
 // Keeps an owner's list of IDs and a column of slots in step, in both directions: the editor works
 // on the slots, the record on the IDs.
 //
@@ -13,6 +11,7 @@
 #include "config/tools/slots/SlotCollection.h"
 #include "config/tools/slots/SlotWrapperOf.h"
 #include "core/ObservableList.h"
+#include "core/PropertyName.h"
 
 #include <QHash>
 
