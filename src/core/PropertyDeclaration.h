@@ -1,51 +1,44 @@
 #pragma once
 // One line declares a configuration property: its Q_PROPERTY, getter, setter, member and name
-// constant. The vocabulary has two axes, each one argument, so that no form is a combination of
-// the others:
+// constant (`DescriptionProperty`, core/PropertyName.h). Ten forms, two of them (STORED, SHOWN) over
+// two orthogonal arguments, Scope and Store:
 //
-//     Scope  how the getter and setter meet the class's interfaces:
-//            OWN             a const getter and a setter of the class's own
-//            NONCONST        a getter of the class's own that is not const (it reads the object)
-//            OVERRIDE        getter and setter an interface declares (non-const, as the interfaces do)
-//            CONST_OVERRIDE  the same with the interface's getter const
-//            GET_OVERRIDE    a getter an interface declares and a setter of the class's own
-//            CONST_GET_OVERRIDE  the same with the interface's getter const
-//     Store  what the setter does with a new value (nothing at all for the value already there):
-//            TRACKED         QivViewModelBase::SetProperty: stored, the object dirty, the property raised
-//            UNTRACKED       QivViewModelBase::SetViewState: raised, but never makes the object dirty
-//                            (a page's selection, a value the device reports)
-//            QUIET           stored as given: no notification, no dirty mark (values the system sets
-//                            while it builds an object, such as a take's kind)
-//            BY(store)       the class's own `store(field, value, name, dependents)`, a member that
-//                            stores and raises by a table of the class
+//   form                                          getter                 setter            use
+//   QIV_PROPERTY(Type, Name, deps...)             the member, const      OWN, TRACKED      the plain property
+//   QIV_STORED(Scope, Store, Type, Name, deps...) the member             by Scope, Store   any stored value
+//   QIV_STORED_READ_BY(Getter, Scope, Store, Type, Name, deps...)
+//                                                 the member, as Getter  by Scope, Store   an interface's getter of the
+//                                                                                          name answers another type
+//   QIV_SHOWN(Scope, Store, Type, Name, deps...)  the class's own        by Scope, Store   the getter shows the value by
+//                                                                                          rules of its own
+//   QIV_GATED(Type, Name, Gate, deps...)          member while Gate      OWN, TRACKED      none while `Gate` is false
+//   QIV_COMPUTED(Scope, Type, Name)               the class's own        none              read-only, worked out
+//   QIV_COMPUTED_AS(Scope, Type, Name, expr...)   `return expr;`         none              the same, short enough inline
+//   QIV_WRITABLE(Type, Name)                      the class's own        the class's own   both hand-written
+//   QIV_DERIVED_ITEMS(Name)                       `Name##Items()`        none              a child list as objects
+//   QIV_INTERFACE_PROPERTY(Type, Name)            pure virtual           pure virtual      in an interface
 //
-// The forms:
+//   Scope               getter           setter
+//   OWN                 const            the class's own
+//   NONCONST            not const        the class's own    (the getter reads the object)
+//   OVERRIDE            override         override
+//   CONST_OVERRIDE      const override   override
+//   GET_OVERRIDE        override         the class's own
+//   CONST_GET_OVERRIDE  const override   the class's own
 //
-//     QIV_PROPERTY(Type, Name, dependents...)              the plain property: OWN, TRACKED
-//     QIV_STORED(Scope, Store, Type, Name, dependents...)  the getter answers the member
-//     QIV_STORED_READ_BY(Getter, Scope, Store, Type, Name, dependents...)  the same, read through a
-//                                   getter of another name (an interface's getter of the property's name
-//                                   answers another type: `QDate Date()` beside the stored `QDateTime`)
-//     QIV_SHOWN(Scope, Store, Type, Name, dependents...)   the class defines the getter: it shows the
-//                                   stored value by rules of its own (a type gate, a default stored on
-//                                   the first read, a value brought into range)
-//     QIV_GATED(Type, Name, Gate, dependents...)           OWN, TRACKED, answering none (the type's
-//                                   default) while the expression `Gate` over the object (such as
-//                                   `open(Gate::Fault)`) is false; the stored value is kept, so that
-//                                   opening the gate again brings it back, and answered while the base
-//                                   reads stored values (edit snapshots, cancels, merges)
-//     QIV_COMPUTED(Scope, Type, Name)                      read-only, worked out from others; the class
-//                                   defines the getter (`QString DisplayString() override;`)
-//     QIV_COMPUTED_AS(Scope, Type, Name, expression...)    the same with a getter short enough to sit in
-//                                   the class: `QIV_COMPUTED_AS(OVERRIDE, IMorv*, ParentSystem, m_parentSystem)`
-//     QIV_WRITABLE(Type, Name)                             a property whose getter and setter are both
-//                                   hand-written (an ID allocated on the first read, a setter that does
-//                                   more than store): the Q_PROPERTY and the name constant only
-//     QIV_DERIVED_ITEMS(Name)                              a child list published as configuration objects
-//     QIV_INTERFACE_PROPERTY(Type, Name)                   in an interface: the pure-virtual getter and
-//                                   setter pair the implementer's OVERRIDE form implements, and the name
+//   Store       what the setter does with a new value
+//   TRACKED     SetProperty: stored, the object dirty, the property raised
+//   UNTRACKED   SetViewState: stored and raised, never dirty (a selection, a value the device reports)
+//   QUIET       stored as given: no notification, no dirty mark (values set while an object is built)
+//   BY(fn)      the class's own `fn(field, value, name, deps)`, which stores and raises by a table
 //
-// e.g.
+// Nothing happens for the value already there. `deps` are the name constants raised after the
+// property (a setter's body sees the whole class, so a dependent may be declared further down).
+// QIV_GATED's stored value is kept while the gate is closed, so that opening it brings the value
+// back, and is answered while the base reads stored values (edit snapshots, cancels, merges).
+// A name that no form declares (a notification-only or hand-written property) gets its constant
+// from QIV_PROPERTY_NAME(Name) in a public section of its class. e.g.
+//
 //     class EmailList : public GUI::QivViewModelBase, public Interfaces::IEmailList {
 //         Q_OBJECT
 //         QIV_STORED(OVERRIDE, TRACKED, bool, NotifyOnFault)
@@ -56,19 +49,15 @@
 //
 // QIV_PROPERTY there yields `Q_PROPERTY(std::optional<QString> Description READ Description WRITE
 // SetDescription)`, `std::optional<QString> Description() const`, `void SetDescription(const
-// std::optional<QString>&)` through SetProperty (so the setter convention holds: nothing happens for
-// the value already there, the property itself is tracked dirty, each name after the member is
-// raised as a dependent), the member `m_Description`, value-initialised (give another start value in
-// the constructor's body), and the name constant `DescriptionProperty` (core/PropertyName.h), which
-// notifications, error rows, annotation rows and binding rows use instead of the literal name.
-// Dependents are name constants too; a setter's body sees the whole class, so a dependent may be
-// declared further down. moc expands the macros like any other, so each property takes its place in
-// the class's declared order. A type with a comma needs an alias. All forms leave the class at
-// `public:`. The member starts value-initialised; a class gives another start value in its
+// std::optional<QString>&)` through SetProperty, the member `m_Description` and the constant
+// `DescriptionProperty`, which notifications, error rows, annotation rows and binding rows use
+// instead of the literal name. moc expands the macros like any other, so each property takes its
+// place in the class's declared order. A type with a comma needs an alias. All forms leave the class
+// at `public:`. The member starts value-initialised; a class gives another start value in its
 // constructor (member initialiser or body), where no notification runs.
 //
 // The older names of single combinations (QIV_PROPERTY_OVERRIDE = QIV_STORED(OVERRIDE, TRACKED, ...),
-// ...) remain below as one-line aliases for the classes that still use them.
+// ...) remain at the end as one-line aliases for the classes that still use them.
 
 #include "core/PropertyName.h"
 
@@ -188,15 +177,10 @@ public:                                                                         
     virtual void Set##Name(GUI::PropertyParameter<Type> value) = 0;                                              \
     QIV_PROPERTY_NAME(Name)
 
-// The older names, one combination each, for the classes that still use them (the root, the device
-// and the classes with child lists); new code uses the forms above.
+// The older names, one combination each, for the classes that still use them (the root and the
+// device); new code uses the forms above.
 #define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_STORED(OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
-#define QIV_PROPERTY_GET_OVERRIDE(Type, Name, ...) QIV_STORED(GET_OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
-#define QIV_PROPERTY_GATED(Type, Name, Gate, ...) QIV_GATED(Type, Name, Gate, __VA_ARGS__)
 #define QIV_SELECTION(Type, Name, ...) QIV_STORED(OWN, UNTRACKED, Type, Name, __VA_ARGS__)
-#define QIV_SELECTION_OVERRIDE(Type, Name, ...) QIV_STORED(OVERRIDE, UNTRACKED, Type, Name, __VA_ARGS__)
-#define QIV_UNTRACKED(Type, Name, ...) QIV_STORED(OWN, UNTRACKED, Type, Name, __VA_ARGS__)
-#define QIV_UNTRACKED_OVERRIDE(Type, Name, ...) QIV_STORED(OVERRIDE, UNTRACKED, Type, Name, __VA_ARGS__)
 #define QIV_UNTRACKED_GET_OVERRIDE(Type, Name, ...) QIV_STORED(GET_OVERRIDE, UNTRACKED, Type, Name, __VA_ARGS__)
 #define QIV_PROPERTY_SHOWN(Type, Name, ...) QIV_SHOWN(NONCONST, TRACKED, Type, Name, __VA_ARGS__)
 #define QIV_PROPERTY_SHOWN_OVERRIDE(Type, Name, ...) QIV_SHOWN(OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
@@ -207,14 +191,9 @@ public:                                                                         
 #define QIV_QUIET(Type, Name) QIV_STORED(OWN, QUIET, Type, Name, )
 #define QIV_QUIET_OVERRIDE(Type, Name) QIV_STORED(OVERRIDE, QUIET, Type, Name, )
 #define QIV_QUIET_GET_OVERRIDE(Type, Name) QIV_STORED(GET_OVERRIDE, QUIET, Type, Name, )
-#define QIV_DERIVED(Type, Name) QIV_COMPUTED(OWN, Type, Name)
 #define QIV_DERIVED_OVERRIDE(Type, Name) QIV_COMPUTED(OVERRIDE, Type, Name)
-#define QIV_DERIVED_CONST_OVERRIDE(Type, Name) QIV_COMPUTED(CONST_OVERRIDE, Type, Name)
 #define QIV_DERIVED_NONCONST(Type, Name) QIV_COMPUTED(NONCONST, Type, Name)
-#define QIV_DERIVED_AS(Type, Name, ...) QIV_COMPUTED_AS(OWN, Type, Name, __VA_ARGS__)
 #define QIV_DERIVED_OVERRIDE_AS(Type, Name, ...) QIV_COMPUTED_AS(OVERRIDE, Type, Name, __VA_ARGS__)
-#define QIV_DERIVED_CONST_OVERRIDE_AS(Type, Name, ...) QIV_COMPUTED_AS(CONST_OVERRIDE, Type, Name, __VA_ARGS__)
-#define QIV_DERIVED_NONCONST_AS(Type, Name, ...) QIV_COMPUTED_AS(NONCONST, Type, Name, __VA_ARGS__)
 
 // ---- Carried settings: a gate with a scope and a store ----
 // A setting only some kinds of object carry (a device's type-gated settings and references):

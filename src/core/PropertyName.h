@@ -34,6 +34,8 @@ public:
     operator QString() const { return ToString(); }
 
     friend bool operator==(const PropertyName& name, const QString& text) { return text == QStringView(name.m_utf16, name.m_size); }
+    /// Compares with a meta-object's name (`QMetaProperty::name()`).
+    friend bool operator==(const PropertyName& name, const char* latin1) { return qstrcmp(name.m_latin1, latin1) == 0; }
 
 private:
     const char* m_latin1;

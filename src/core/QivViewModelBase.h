@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/PropertyName.h"
 // Base of every configuration object and of several view models.
 //
 // Objects are QObjects without a QObject parent, created with std::make_shared and owned through
@@ -233,6 +235,10 @@ private:
     ViewModelList m_deletedByValue;
     bool m_isDirty = true;
     ErrorTable m_errors;
+
+public:
+    QIV_PROPERTY_NAME(IsDirty)
+    QIV_PROPERTY_NAME(IsEditing)
 };
 
 template <class T>

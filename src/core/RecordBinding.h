@@ -391,11 +391,11 @@ FieldRow<Record, Field> BindStored(RowName property, Field Record::*field, Field
 /// The object and record types come from the member functions:
 ///     Step("addresses", &EmailList::parseAddresses, &EmailList::applyAddresses)
 template <class Object, class Record>
-BindingRow<Record> Step(const char* name, void (Object::*parse)(const Record&),
+BindingRow<Record> Step(RowName name, void (Object::*parse)(const Record&),
                         std::type_identity_t<void (Object::*)(Record&)> apply)
 {
     BindingRow<Record> row;
-    row.Name = name;
+    row.Name = name.Name;
     row.IsStep = true;
     row.Parse = [parse](QObject& object, const Record& record, const QMetaProperty&) {
         if (parse)
@@ -429,14 +429,14 @@ BindingRow<Record> SampledWith(BindingRow<Record> row, Sampler sample)
 
 /// A step that only writes the record (a copy of values the object does not hold itself).
 template <class Object, class Record>
-BindingRow<Record> ApplyStep(const char* name, void (Object::*apply)(Record&))
+BindingRow<Record> ApplyStep(RowName name, void (Object::*apply)(Record&))
 {
     return Step<Object, Record>(name, nullptr, apply);
 }
 
 /// A step that only reads the record.
 template <class Object, class Record>
-BindingRow<Record> ParseStep(const char* name, void (Object::*parse)(const Record&))
+BindingRow<Record> ParseStep(RowName name, void (Object::*parse)(const Record&))
 {
     return Step<Object, Record>(name, parse, nullptr);
 }

@@ -172,7 +172,7 @@ void ActionIndex::add(const ActionPtr& action, qint64 position)
     entry.Parent = deviceParentOf(*action);
     const MorvAction* key = action.get();
     entry.Watch = QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_context, [this, key](const QString& name) {
-        if (name == QLatin1String("DeviceID") || name == QLatin1String("InputType") || name == QLatin1String("Parent"))
+        if (name == MorvAction::DeviceIDProperty || name == MorvAction::InputTypeProperty || name == MorvAction::ParentProperty)
             ownerChanged(key);
     });
     file(entry, action);

@@ -15,7 +15,6 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const QString kImageSource = QStringLiteral("ImageSource");
 
 QString& webAppRoot()
 {
@@ -113,7 +112,7 @@ void AlertImage::SetImageSource(const QImage& value)
     if (SameImage(m_imageSource, value))
         return;
     m_imageSource = value;
-    TrackPropertyChanged(false, kImageSource);
+    TrackPropertyChanged(false, ImageSourceProperty);
 }
 
 QString AlertImage::HostAbsoluteAddress() { return host(); }
@@ -180,7 +179,7 @@ std::shared_ptr<AlertImage> AlertImage::Clone()
 
 QList<QMetaProperty> AlertImage::EditedProperties() const
 {
-    return MovedBefore(QivViewModelBase::EditedProperties(), "FileName", "ImageSource");
+    return MovedBefore(QivViewModelBase::EditedProperties(), FileNameProperty.Latin1(), ImageSourceProperty.Latin1());
 }
 
 ValidationResultPtr AlertImage::ValidateImage(AlertImage& image)

@@ -8,7 +8,6 @@ namespace ConfigurationObjects {
 
 namespace {
 
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 const GUI::DataAnnotations::AnnotationRegistration<AlertImageCategory> annotations{GUI::DataAnnotations::AnnotationTable{
     {AlertImageCategory::IDProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},

@@ -15,8 +15,6 @@ using Tools::ColorSerializer;
 
 namespace {
 
-const QString kStrobeColor = QStringLiteral("StrobeColor");
-const QString kHasStrobe = QStringLiteral("HasStrobe");
 
 const QColor kWhite = QColor(255, 255, 255, 255);
 
@@ -127,7 +125,7 @@ void AnnouncementClass::SetStrobeColor(const QColor& value)
     QColor stored = value;
     if (value != ColorSerializer::Transparent())
         stored.setAlpha(255);
-    SetProperty(m_strobeColor, stored, kStrobeColor, {kHasStrobe});
+    SetProperty(m_strobeColor, stored, StrobeColorProperty, {HasStrobeProperty});
 }
 
 bool AnnouncementClass::HasStrobe()

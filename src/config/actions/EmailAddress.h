@@ -14,7 +14,7 @@ namespace ConfigurationObjects {
 class EmailAddress : public GUI::QivViewModelBase {
     Q_OBJECT
     QIV_PROPERTY(std::optional<QString>, Address, DisplayStringProperty)
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, m_Address.value_or(QString()))
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, m_Address.value_or(QString()))
 
 public:
     EmailAddress() = default;

@@ -17,10 +17,10 @@ namespace {
 
 const AnnotationRegistration<EmailList> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"NotifyOnFault", {.Display = DisplayAttribute::FromCatalogue("FaultNotify")}},
-        {"CurrentlySelectedEmailAddress", {.Hidden = HiddenAttribute()}},
+        {EmailList::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {EmailList::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {EmailList::NotifyOnFaultProperty, {.Display = DisplayAttribute::FromCatalogue("FaultNotify")}},
+        {EmailList::CurrentlySelectedEmailAddressProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<EmailList, &EmailList::ValidateEmailList>())}};
 
@@ -28,10 +28,10 @@ const AnnotationRegistration<EmailList> annotations{AnnotationTable{
 
 // The mail-server fields come from the local controller: the list's own record only carries a copy.
 const GUI::RecordBinding<EmailList, Model::EmailList> EmailList::recordBinding{
-    GUI::Bind("Description", &Model::EmailList::Description),
-    GUI::ChildListStep("EmailAddresses", &EmailList::m_emailAddresses, &Model::EmailList::EmailAddresses, {.AbsentClears = true}),
-    GUI::Bind("ID", &Model::EmailList::ID),
-    GUI::Bind("NotifyOnFault", &Model::EmailList::NotifyOnFault),
+    GUI::Bind(DescriptionProperty, &Model::EmailList::Description),
+    GUI::ChildListStep(EmailAddressesProperty.Latin1(), &EmailList::m_emailAddresses, &Model::EmailList::EmailAddresses, {.AbsentClears = true}),
+    GUI::Bind(IDProperty, &Model::EmailList::ID),
+    GUI::Bind(NotifyOnFaultProperty, &Model::EmailList::NotifyOnFault),
     GUI::ApplyStep("mail server", &EmailList::applyMailServer),
 };
 
@@ -40,7 +40,7 @@ EmailList::EmailList(IMorv* system) : m_parentSystem(system)
     m_Description = QStringLiteral("New E-Mail List");
     m_emailAddresses.List().Subscribe(this, [this](const GUI::ListChange<AddressPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
-            TrackPropertyChanged(false, QStringLiteral("EmailListString"));
+            TrackPropertyChanged(false, EmailListStringProperty);
     });
 }
 

@@ -24,15 +24,15 @@ class EmailList : public GUI::QivViewModelBase,
                   public Interfaces::IEmailList,
                   public Interfaces::IModelParser<Model::EmailList> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocates the next free list ID on the first read while unset.
     QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(bool, NotifyOnFault)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, bool, NotifyOnFault)
     QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::EmailAddress, EmailAddress, EmailAddresses, m_emailAddresses)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::EmailAddress>, CurrentlySelectedEmailAddress)
-    QIV_DERIVED_OVERRIDE(QString, EmailListString)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::EmailAddress>, CurrentlySelectedEmailAddress)
+    QIV_COMPUTED(OVERRIDE, QString, EmailListString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using AddressPtr = std::shared_ptr<EmailAddress>;
@@ -58,6 +58,9 @@ private:
     void applyMailServer(Model::EmailList& m);
 
     IMorv* m_parentSystem;
+
+public:
+    QIV_PROPERTY_NAME(EmailAddresses)
 };
 
 } // namespace ConfigurationObjects

@@ -21,8 +21,6 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const QString kActions = QStringLiteral("Actions");
-const QString kImageSource = QStringLiteral("ImageSource");
 
 QStringList wordsOf(const QString& text)
 {
@@ -31,19 +29,19 @@ QStringList wordsOf(const QString& text)
 
 const AnnotationRegistration<Event> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"),
-                .Rules = Rules(UniqueInOwnerAttribute(QStringLiteral("ParentSystem"), {QStringLiteral("Events")}))}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"ShowOnPagingConsole", {.Display = DisplayAttribute::FromCatalogue("ShowOnPagingConsole")}},
-        {"RequiresAcknowledgement", {.Display = DisplayAttribute::FromCatalogue("RequiresAcknowledgement")}},
-        {"CurrentlySelectedAction", {.Hidden = HiddenAttribute()}},
-        {"Actions", {.Display = DisplayAttribute::FromCatalogue("Actions"), .Rules = Rules(AllValidAttribute())}},
-        {"HostAbsoluteAddress", {.Hidden = HiddenAttribute()}},
-        {"FileName", {.Hidden = HiddenAttribute()}},
-        {"IsLoading", {.Hidden = HiddenAttribute()}},
-        {"ImageSource", {.Hidden = HiddenAttribute()}},
-        {"DefaultShortIdentifier", {.Hidden = HiddenAttribute()}},
-        {"DefaultShortIdentifierColor", {.Hidden = HiddenAttribute()}},
+        {Event::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID"),
+                .Rules = Rules(UniqueInOwnerAttribute(Event::ParentSystemProperty, {QStringLiteral("Events")}))}},
+        {Event::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {Event::ShowOnPagingConsoleProperty, {.Display = DisplayAttribute::FromCatalogue("ShowOnPagingConsole")}},
+        {Event::RequiresAcknowledgementProperty, {.Display = DisplayAttribute::FromCatalogue("RequiresAcknowledgement")}},
+        {Event::CurrentlySelectedActionProperty, {.Hidden = HiddenAttribute()}},
+        {Event::ActionsProperty, {.Display = DisplayAttribute::FromCatalogue("Actions"), .Rules = Rules(AllValidAttribute())}},
+        {Event::HostAbsoluteAddressProperty, {.Hidden = HiddenAttribute()}},
+        {Event::FileNameProperty, {.Hidden = HiddenAttribute()}},
+        {Event::IsLoadingProperty, {.Hidden = HiddenAttribute()}},
+        {Event::ImageSourceProperty, {.Hidden = HiddenAttribute()}},
+        {Event::DefaultShortIdentifierProperty, {.Hidden = HiddenAttribute()}},
+        {Event::DefaultShortIdentifierColorProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<Event, &Event::ValidateEvent>())}};
 
@@ -52,12 +50,12 @@ const AnnotationRegistration<Event> annotations{AnnotationTable{
 const QString Event::ImageRootRelative = QStringLiteral("Images");
 
 const GUI::RecordBinding<Event, Model::Event> Event::recordBinding{
-    GUI::Bind("Description", &Model::Event::Description),
+    GUI::Bind(DescriptionProperty, &Model::Event::Description),
     GUI::Step("ActionIDs", &Event::parseActionIDs, &Event::applyActionIDs),
-    GUI::Bind("FileName", &Model::Event::FileName),
-    GUI::Bind("ID", &Model::Event::ID),
-    GUI::Bind("ShowOnPagingConsole", &Model::Event::ShowOnPagingConsole),
-    GUI::Bind("RequiresAcknowledgement", &Model::Event::RequiresAcknowledgement),
+    GUI::Bind(FileNameProperty, &Model::Event::FileName),
+    GUI::Bind(IDProperty, &Model::Event::ID),
+    GUI::Bind(ShowOnPagingConsoleProperty, &Model::Event::ShowOnPagingConsole),
+    GUI::Bind(RequiresAcknowledgementProperty, &Model::Event::RequiresAcknowledgement),
 };
 
 Event::Event(IMorv* system) : m_parentSystem(system) {}
@@ -114,9 +112,9 @@ const GUI::ReadOnlyObservableList<Event::ActionPtr>& Event::Actions()
 
 void Event::SetFileName(const std::optional<QString>& value)
 {
-    if (SetProperty(m_fileName, value, QStringLiteral("FileName"))) {
+    if (SetProperty(m_fileName, value, FileNameProperty)) {
         SetImageSource(QImage());
-        TrackPropertyChanged(false, kImageSource);
+        TrackPropertyChanged(false, ImageSourceProperty);
     }
 }
 
@@ -125,7 +123,7 @@ void Event::SetImageSource(const QImage& value)
     if (SameImage(m_imageSource, value))
         return;
     m_imageSource = value;
-    TrackPropertyChanged(false, kImageSource);
+    TrackPropertyChanged(false, ImageSourceProperty);
 }
 
 QCoro::Task<void> Event::LoadImageBytesAsync(QByteArray bytes)
@@ -177,7 +175,7 @@ void Event::AddAction(const ActionPtr& action)
         MarkDirty();
     }
     action->SetParent(this);
-    TrackPropertyChanged(true, kActions);
+    TrackPropertyChanged(true, ActionsProperty);
 }
 
 void Event::RemoveAction(const ActionPtr& action)
@@ -187,7 +185,7 @@ void Event::RemoveAction(const ActionPtr& action)
     m_actionIDs.Remove(action->ID());
     if (auto* root = rootOwner(); root && m_parentSystem->ActionList().contains(action))
         root->RemoveAction(action);
-    TrackPropertyChanged(true, kActions);
+    TrackPropertyChanged(true, ActionsProperty);
 }
 
 QString Event::DisplayString()
@@ -215,7 +213,7 @@ void Event::applyActionIDs(Model::Event& m) { m.ActionIDs = m_actionIDs.items();
 void Event::replaceActionIDs(const QList<qint32>& ids)
 {
     m_actionIDs.Reset(ids);
-    TrackPropertyChanged(true, kActions);
+    TrackPropertyChanged(true, ActionsProperty);
 }
 
 const QList<GUI::EditedPart>& Event::EditedParts() const
@@ -226,7 +224,7 @@ const QList<GUI::EditedPart>& Event::EditedParts() const
 
 void Event::EndEdit()
 {
-    const auto idAtBegin = ValueAtBeginEdit("ID");
+    const auto idAtBegin = ValueAtBeginEdit(IDProperty.Latin1());
     QivViewModelBase::EndEdit();
     if (!idAtBegin || !m_parentSystem)
         return;
@@ -242,13 +240,13 @@ void Event::EndEdit()
 ValidationResultPtr Event::ValidateEvent(Event& event)
 {
     if (event.Description().value_or(QString()).trimmed().isEmpty())
-        return std::make_shared<ValidationResult>(Types::ApplicationStrings::errNoDescription(), QStringList{QStringLiteral("Description")});
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::errNoDescription(), QStringList{DescriptionProperty});
     const auto& actions = event.Actions();
     const bool anyInUse = std::any_of(actions.begin(), actions.end(), [](const ActionPtr& action) {
         return action->Type() != Types::ActionTypes::Unused;
     });
     if (!anyInUse)
-        return std::make_shared<ValidationResult>(Types::ApplicationStrings::errNoAction(), QStringList{kActions});
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::errNoAction(), QStringList{ActionsProperty});
     return nullptr;
 }
 

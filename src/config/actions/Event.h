@@ -29,25 +29,25 @@ class Event : public GUI::QivViewModelBase,
               public Interfaces::IImageOwner,
               public Interfaces::IModelParser<Model::Event> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// The local controller's address; 127.0.0.1 without one.
-    QIV_DERIVED_OVERRIDE(QString, HostAbsoluteAddress)
+    QIV_COMPUTED(OVERRIDE, QString, HostAbsoluteAddress)
     /// Allocates the next event number on the first read while unset.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DefaultShortIdentifierColor", "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, DefaultShortIdentifierColorProperty, DisplayStringProperty)
     /// Never absent: an absent description is stored as the empty text when read.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Description, "DefaultShortIdentifierColor", "DefaultShortIdentifier", "DisplayString")
-    QIV_PROPERTY_OVERRIDE(bool, ShowOnPagingConsole)
-    QIV_PROPERTY_OVERRIDE(bool, RequiresAcknowledgement)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, CurrentlySelectedAction)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Description, DefaultShortIdentifierColorProperty, DefaultShortIdentifierProperty, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, bool, ShowOnPagingConsole)
+    QIV_STORED(OVERRIDE, TRACKED, bool, RequiresAcknowledgement)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::MorvAction>, CurrentlySelectedAction)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::MorvAction>> Actions READ ActionItems)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     Q_PROPERTY(std::optional<QString> FileName READ FileName WRITE SetFileName)
-    QIV_UNTRACKED_OVERRIDE(bool, IsLoading, "ImageSource")
+    QIV_STORED(OVERRIDE, UNTRACKED, bool, IsLoading, ImageSourceProperty)
     Q_PROPERTY(QImage ImageSource READ ImageSource WRITE SetImageSource)
     /// One character that tells this event apart from the others: the first letter of its rarest
     /// word among all event names; "?" without a word.
-    QIV_DERIVED_OVERRIDE(QString, DefaultShortIdentifier)
-    QIV_DERIVED_OVERRIDE(QColor, DefaultShortIdentifierColor)
+    QIV_COMPUTED(OVERRIDE, QString, DefaultShortIdentifier)
+    QIV_COMPUTED(OVERRIDE, QColor, DefaultShortIdentifierColor)
 
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
@@ -100,6 +100,9 @@ private:
     GUI::ReadOnlyObservableList<qint32> m_actionIDsView{m_actionIDs};
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+
+public:
+    QIV_PROPERTY_NAME(Actions)
 };
 
 } // namespace ConfigurationObjects

@@ -10,18 +10,18 @@ namespace ConfigurationObjects {
 namespace {
 
 const GUI::DataAnnotations::AnnotationRegistration<GlobalAction> annotations{GUI::DataAnnotations::AnnotationTable{
-    {"ID", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},
-    {"Description", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Description")}},
-    {"ActionID", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
-    {"OwnedAction", {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {GlobalAction::IDProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("ID")}},
+    {GlobalAction::DescriptionProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue("Description")}},
+    {GlobalAction::ActionIDProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
+    {GlobalAction::OwnedActionProperty, {.Hidden = GUI::DataAnnotations::HiddenAttribute()}},
 }};
 
 } // namespace
 
 const GUI::RecordBinding<GlobalAction, Model::GlobalAction> GlobalAction::recordBinding{
-    GUI::Bind("ActionID", &Model::GlobalAction::ActionID),
-    GUI::Bind("ID", &Model::GlobalAction::ID),
-    GUI::Bind("Description", &Model::GlobalAction::Description),
+    GUI::Bind(ActionIDProperty, &Model::GlobalAction::ActionID),
+    GUI::Bind(IDProperty, &Model::GlobalAction::ID),
+    GUI::Bind(DescriptionProperty, &Model::GlobalAction::Description),
 };
 
 GlobalAction::GlobalAction(IMorv* system) : m_parentSystem(system)

@@ -22,12 +22,12 @@ class GlobalAction : public GUI::QivViewModelBase,
                      public Interfaces::IActionOwner,
                      public Interfaces::IModelParser<Model::GlobalAction> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     /// Allocates the next global-action number on the first read while unset.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(qint32, ActionID, "OwnedAction")
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, ActionID, OwnedActionProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> OwnedAction READ OwnedAction WRITE SetOwnedAction)
 
 public:
@@ -58,6 +58,9 @@ private:
     IMorv* m_parentSystem;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+
+public:
+    QIV_PROPERTY_NAME(OwnedAction)
 };
 
 } // namespace ConfigurationObjects

@@ -18,14 +18,14 @@ namespace {
 
 const AnnotationRegistration<MicPassword> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"Password", {.Display = DisplayAttribute::FromCatalogue("Password"), .DataType = DataTypeAttribute{DataType::Password}}},
-        {"AcceptPhoneLogin", {.Display = DisplayAttribute::FromCatalogue("AcceptPhoneLogin")}},
-        {"UserGroupID", {.Hidden = HiddenAttribute()}},
-        {"MicTemplateIDM33", {.Hidden = HiddenAttribute()}},
-        {"TouchMicTemplateID", {.Hidden = HiddenAttribute()}},
-        {"PhoneTemplateID", {.Hidden = HiddenAttribute()}},
+        {MicPassword::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {MicPassword::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {MicPassword::PasswordProperty, {.Display = DisplayAttribute::FromCatalogue("Password"), .DataType = DataTypeAttribute{DataType::Password}}},
+        {MicPassword::AcceptPhoneLoginProperty, {.Display = DisplayAttribute::FromCatalogue("AcceptPhoneLogin")}},
+        {MicPassword::UserGroupIDProperty, {.Hidden = HiddenAttribute()}},
+        {MicPassword::MicTemplateIDM33Property, {.Hidden = HiddenAttribute()}},
+        {MicPassword::TouchMicTemplateIDProperty, {.Hidden = HiddenAttribute()}},
+        {MicPassword::PhoneTemplateIDProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<MicPassword, &MicPassword::ValidatePassword>())}};
 
@@ -53,15 +53,15 @@ std::optional<qint32> templateID(std::optional<qint32>& field, const GUI::ReadOn
 } // namespace
 
 const GUI::RecordBinding<MicPassword, Model::MicPassword> MicPassword::recordBinding{
-    GUI::Bind("ID", &Model::MicPassword::ID),
-    GUI::Bind("TouchMicTemplateID", &Model::MicPassword::MicM61TemplateID),
-    GUI::Bind("MicTemplateIDM33", &Model::MicPassword::MicM33TemplateID),
-    GUI::Bind("Description", &Model::MicPassword::Description),
-    GUI::Bind("AcceptPhoneLogin", &Model::MicPassword::AcceptPhoneLogin),
-    GUI::Bind("Password", &Model::MicPassword::Password),
-    GUI::ValueListStep("PhoneNumbers", &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
-    GUI::Bind("PhoneTemplateID", &Model::MicPassword::PhoneTemplateID),
-    GUI::Bind("UserGroupID", &Model::MicPassword::UserGroupID),
+    GUI::Bind(IDProperty, &Model::MicPassword::ID),
+    GUI::Bind(TouchMicTemplateIDProperty, &Model::MicPassword::MicM61TemplateID),
+    GUI::Bind(MicTemplateIDM33Property, &Model::MicPassword::MicM33TemplateID),
+    GUI::Bind(DescriptionProperty, &Model::MicPassword::Description),
+    GUI::Bind(AcceptPhoneLoginProperty, &Model::MicPassword::AcceptPhoneLogin),
+    GUI::Bind(PasswordProperty, &Model::MicPassword::Password),
+    GUI::ValueListStep(PhoneNumbersProperty.Latin1(), &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
+    GUI::Bind(PhoneTemplateIDProperty, &Model::MicPassword::PhoneTemplateID),
+    GUI::Bind(UserGroupIDProperty, &Model::MicPassword::UserGroupID),
 };
 
 MicPassword::MicPassword(IMorv* system) : m_parentSystem(system) {}

@@ -27,24 +27,24 @@ class MicPassword : public GUI::QivViewModelBase,
                     public Interfaces::IModelParser<Model::MicPassword> {
     Q_OBJECT
     QIV_VALUE_LIST_OVERRIDE(QString, PhoneNumber, PhoneNumbers, m_phoneNumbers)
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    QIV_PROPERTY_OVERRIDE(qint32, ID, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     /// The stored password; while none is stored, the installation's default login password,
     /// which is then kept. Never absent.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Password)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Password)
     Q_PROPERTY(QStringList PhoneNumbers READ PhoneNumberTexts)
-    QIV_PROPERTY_OVERRIDE(bool, AcceptPhoneLogin)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, UserGroupID, "UserGroup")
+    QIV_STORED(OVERRIDE, TRACKED, bool, AcceptPhoneLogin)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, UserGroupID, UserGroupProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IUserGroup> UserGroup READ UserGroup WRITE SetUserGroup)
     /// The template IDs fall back to the first template of the root's list, which is then kept.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, MicTemplateIDM33, "MicTemplateM33")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, MicTemplateIDM33, MicTemplateM33Property)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template> MicTemplateM33 READ MicTemplateM33 WRITE SetMicTemplateM33)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, TouchMicTemplateID, "TouchMicTemplate")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, TouchMicTemplateID, TouchMicTemplateProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate> TouchMicTemplate READ TouchMicTemplate WRITE SetTouchMicTemplate)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, PhoneTemplateID, "PhoneTemplate")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, PhoneTemplateID, PhoneTemplateProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate> PhoneTemplate READ PhoneTemplate WRITE SetPhoneTemplate)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using UserGroupPtr = std::shared_ptr<Interfaces::IUserGroup>;
@@ -90,6 +90,9 @@ private:
     static const GUI::RecordBinding<MicPassword, Model::MicPassword> recordBinding;
 
     IMorv* m_parentSystem;
+
+public:
+    QIV_PROPERTY_NAME(PhoneNumbers)
 };
 
 } // namespace ConfigurationObjects

@@ -180,8 +180,8 @@ MorvAction::MorvAction(IMorv* system, IActionOwner* parent) : m_system(system)
 
     m_chimeSlot = std::make_shared<Tools::TakeSlotWrapper>(this, &m_system->Chimes(), nullptr);
     connect(m_chimeSlot.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        if (name == QLatin1String("ItemID"))
-            TrackPropertyChanged(true, QStringLiteral("ChimeId"));
+        if (name == Tools::SlotWrapper::ItemIDProperty)
+            TrackPropertyChanged(true, ChimeIdProperty);
     });
 
     m_addTakeCommand = std::make_unique<GUI::RelayCommand>(
@@ -298,7 +298,7 @@ void MorvAction::SetParent(IActionOwner* owner)
     m_parent = owner;
     m_parentObject = dynamic_cast<QObject*>(owner);
     m_parentGuarded = m_parentObject != nullptr;
-    TrackPropertyChanged(false, QStringLiteral("Parent"));
+    TrackPropertyChanged(false, ParentProperty);
 }
 
 bool MorvAction::IsDefaultAction()
@@ -322,7 +322,7 @@ void MorvAction::SetDescription(const std::optional<QString>& value)
 {
     if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(Parent()); scheduled && !isBlank(value))
         scheduled->SetDescription(value);
-    SetProperty(m_description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+    SetProperty(m_description, value, DescriptionProperty, {DisplayStringProperty});
 }
 
 void MorvAction::SetType(ActionTypes value)
@@ -341,11 +341,11 @@ void MorvAction::SetType(ActionTypes value)
         m_TakesText = QString(QLatin1String(""));
         ClearTakeIds();
     }
-    TrackPropertyChanged(false, QStringLiteral("AvailableDestinationTypes"));
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
-    TrackPropertyChanged(true, QStringLiteral("Type"));
-    for (const char* name : {"ExtraInfo", "ZoneNumbers", "SingleZoneSelection", "Takes", "DestinationType", "AvFlag"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    TrackPropertyChanged(false, AvailableDestinationTypesProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
+    TrackPropertyChanged(true, TypeProperty);
+    for (const GUI::PropertyName& name : {ExtraInfoProperty, ZoneNumbersProperty, SingleZoneSelectionProperty, TakesProperty, DestinationTypeProperty, AvFlagProperty})
+        TrackPropertyChanged(false, name);
     raiseTypeChangeOnOwner();
 }
 
@@ -357,14 +357,13 @@ void MorvAction::raiseTypeChangeOnOwner()
     auto* device = ownerDevice();
     if (!device || dynamic_cast<Devices::Interfaces::IDeviceActionSlotsHost*>(device))
         return;
-    const QString actionString = QStringLiteral("ActionString");
-    device->TrackPropertyChanged(false, actionString);
+    device->TrackPropertyChanged(false, Devices::Interfaces::IDevice::ActionStringProperty);
     if (!device->IsDefault() || !m_system)
         return;
     const auto type = device->Type();
     for (const auto& other : m_system->DeviceList()) {
         if (other && other->Type() == type)
-            other->TrackPropertyChanged(false, actionString);
+            other->TrackPropertyChanged(false, Devices::Interfaces::IDevice::ActionStringProperty);
     }
 }
 
@@ -415,8 +414,8 @@ std::optional<quint8> MorvAction::PlayCount()
 void MorvAction::SetPlayCount(const std::optional<quint8>& value)
 {
     const std::optional<quint8> stored = value == quint8(0) ? std::optional<quint8>(IndefinitePlayCount) : value;
-    SetProperty(m_playCount, stored, QStringLiteral("PlayCount"),
-                {QStringLiteral("IsPlayCountIndefinite"), QStringLiteral("PlayCountString")});
+    SetProperty(m_playCount, stored, PlayCountProperty,
+                {IsPlayCountIndefiniteProperty, PlayCountStringProperty});
 }
 
 bool MorvAction::IsPlayCountIndefinite()
@@ -537,7 +536,7 @@ void MorvAction::SetLogicState(const std::optional<Types::LogicStates>& value)
         m_QC = *value == Types::LogicStates::On ? 0 : 1;
     else
         m_QC = *value == Types::LogicStates::On ? 1 : 0;
-    TrackPropertyChanged(true, QStringLiteral("LogicState"));
+    TrackPropertyChanged(true, LogicStateProperty);
 }
 
 std::optional<bool> MorvAction::UseTakeText()
@@ -558,7 +557,7 @@ std::optional<bool> MorvAction::UseTakeText()
 
 void MorvAction::SetLogicID(const std::optional<qint32>& value)
 {
-    if (!SetProperty(m_logicId, value, QStringLiteral("LogicID")))
+    if (!SetProperty(m_logicId, value, LogicIDProperty))
         return;
     if (auto* device = ownerDevice(); device && device->IsLogicDevice())
         SetEntryCode(value);
@@ -572,7 +571,7 @@ std::optional<Types::AudioVisual> MorvAction::AvFlag()
 }
 
 bool MorvAction::PromptForEvent() { return (ReadingStoredValues() || CanPromptForEvent()) && m_PromptForEvent; }
-void MorvAction::SetIp(const QString& value) { SetProperty(m_ip, std::optional<QString>(value), QStringLiteral("Ip")); }
+void MorvAction::SetIp(const QString& value) { SetProperty(m_ip, std::optional<QString>(value), IpProperty); }
 std::optional<qint32> MorvAction::StartDelay() const { return ReadingStoredValues() ? m_StartDelay : m_StartDelay.value_or(0); }
 QString MorvAction::StartDelayString() const { return QString::number(m_StartDelay.value_or(0)); }
 
@@ -800,7 +799,7 @@ MorvAction::TakeSlots& MorvAction::Takes()
 {
     if (m_takes->TypedSlots().isEmpty()) {
         addEmptySlot<Tools::TakeSlotWrapper>(*m_takes, &m_system->Takes());
-        TrackPropertyChanged(false, QStringLiteral("Takes"));
+        TrackPropertyChanged(false, TakesProperty);
     }
     return *m_takes;
 }
@@ -821,7 +820,7 @@ MorvAction::EmailListSlots& MorvAction::EmailLists()
 
 void MorvAction::SetCurrentlySelectedEmailSlot(const std::shared_ptr<Tools::EmailListSlotWrapper>& slot)
 {
-    SetProperty(m_selectedEmailSlot, slot, QStringLiteral("CurrentlySelectedEmailSlot"));
+    SetProperty(m_selectedEmailSlot, slot, CurrentlySelectedEmailSlotProperty);
 }
 
 bool MorvAction::EmailListAvailable(const std::shared_ptr<Interfaces::IEmailList>& list)
@@ -875,9 +874,9 @@ void MorvAction::SetDestinationType(const std::optional<ActionDestinationTypes>&
     if (previous && isPrompting(previous) != isPrompting(value) && device && device->IsDigitalMicStation()
         && !ownerIs(DeviceTypes::TelephoneInterface))
         UpdateEntryCodeForZoneGroups();
-    TrackPropertyChanged(true, QStringLiteral("DestinationType"));
-    TrackPropertyChanged(false, QStringLiteral("DefaultZoneGroup"));
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(true, DestinationTypeProperty);
+    TrackPropertyChanged(false, DefaultZoneGroupProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
 }
 
 bool MorvAction::CanHaveZones()
@@ -1276,14 +1275,14 @@ ValidationResultPtr MorvAction::Validation::repetition(MorvAction& action)
 
     if (dynamic_cast<Interfaces::IScheduledAction*>(action.Parent()) && playCount && *playCount != 1) {
         if (!repeat)
-            return fail(S::ttNoRepeatInterval(), QStringLiteral("RepeatInterval"));
+            return fail(S::ttNoRepeatInterval(), MorvAction::RepeatIntervalProperty);
         if (*repeat <= 0)
-            return fail(S::ttRepeatIntervalPositive(), QStringLiteral("RepeatInterval"));
+            return fail(S::ttRepeatIntervalPositive(), MorvAction::RepeatIntervalProperty);
     }
     if (device && (device->IsLogicDevice() || action.ownerIs(DeviceTypes::ExtM920)) && !action.LogicState())
-        return fail(S::ttNoLogicState(), QStringLiteral("LogicState"));
+        return fail(S::ttNoLogicState(), MorvAction::LogicStateProperty);
     if (playCount && *playCount != 1 && !repeat)
-        return fail(S::ttNoRepeatInterval(), QStringLiteral("RepeatInterval"));
+        return fail(S::ttNoRepeatInterval(), MorvAction::RepeatIntervalProperty);
     return nullptr;
 }
 
@@ -1292,7 +1291,7 @@ ValidationResultPtr MorvAction::Validation::blanking(MorvAction& action)
     if (const auto blanking = action.BlankingZG()) {
         for (const auto& slot : action.m_zoneGroups->TypedSlots()) {
             if (slot->TypedSelectedItem() == blanking)
-                return fail(Types::ApplicationStrings::ttBlankingZoneGroupCannotBePresent(), QStringLiteral("BlankingZG"));
+                return fail(Types::ApplicationStrings::ttBlankingZoneGroupCannotBePresent(), MorvAction::BlankingZGProperty);
         }
     }
     return nullptr;
@@ -1306,7 +1305,7 @@ ValidationResultPtr MorvAction::Validation::entryCodes(MorvAction& action)
         const qint32 id = action.ID();
         for (const auto& other : parent->Actions()) {
             if (other && other.get() != &action && other->ID() != id && other->EntryCode() == action.EntryCode())
-                return fail(Types::ApplicationStrings::GetString(QStringLiteral("errDuplicateEntryCodes")), QStringLiteral("EntryCode"));
+                return fail(Types::ApplicationStrings::GetString(QStringLiteral("errDuplicateEntryCodes")), MorvAction::EntryCodeProperty);
         }
     }
     const auto code = action.EntryCode();
@@ -1319,10 +1318,10 @@ ValidationResultPtr MorvAction::Validation::entryCodes(MorvAction& action)
             valid = std::any_of(ranges.begin(), ranges.end(), [&](const auto& range) { return range.Contains(*code); });
         }
         if (!valid)
-            return fail(S::errBadEntryCode(), QStringLiteral("EntryCode"));
+            return fail(S::errBadEntryCode(), MorvAction::EntryCodeProperty);
     }
     if (code && action.EndEntryCode() && *code >= *action.EndEntryCode())
-        return fail(S::errBadEntryCodeRange(), QStringLiteral("EntryCode"));
+        return fail(S::errBadEntryCodeRange(), MorvAction::EntryCodeProperty);
     return nullptr;
 }
 
@@ -1347,7 +1346,7 @@ ValidationResultPtr MorvAction::Validation::typeSettings(MorvAction& action)
     if (rule == rules.end())
         return nullptr;
     if (rule->NeedsClass && !action.AnncClass())
-        return fail(Types::ApplicationStrings::ttNoAnnouncementClass(), QStringLiteral("AnncClass"));
+        return fail(Types::ApplicationStrings::ttNoAnnouncementClass(), MorvAction::AnncClassProperty);
     return rule->Check ? rule->Check(action) : nullptr;
 }
 
@@ -1359,7 +1358,7 @@ ValidationResultPtr MorvAction::Validation::delayedClass(MorvAction& action)
 ValidationResultPtr MorvAction::Validation::alternateSource(MorvAction& action)
 {
     if (!action.AlternateMicNumber())
-        return fail(QStringLiteral("Must provide an alternate source."), QStringLiteral("AlternateMicNumber"));
+        return fail(QStringLiteral("Must provide an alternate source."), MorvAction::AlternateMicNumberProperty);
     return nullptr;
 }
 
@@ -1367,11 +1366,11 @@ ValidationResultPtr MorvAction::Validation::prerecordedTakes(MorvAction& action)
 {
     const auto takeIds = action.m_takeIds.items();
     if (noContent(action, std::all_of(takeIds.begin(), takeIds.end(), [](qint32 id) { return id == 0; })))
-        return fail(Types::ApplicationStrings::ttNoTakeList(), QStringLiteral("Takes"));
+        return fail(Types::ApplicationStrings::ttNoTakeList(), MorvAction::TakesProperty);
     for (const qint32 id : takeIds) {
         if (id != 0 && !byId(action.m_system->Takes(), id))
             return fail(QStringLiteral("Invalid takes in list.  Please add valid takes from the take library before proceeding."),
-                        QStringLiteral("Takes"));
+                        MorvAction::TakesProperty);
     }
     return nullptr;
 }
@@ -1379,25 +1378,25 @@ ValidationResultPtr MorvAction::Validation::prerecordedTakes(MorvAction& action)
 ValidationResultPtr MorvAction::Validation::customTakes(MorvAction& action)
 {
     if (noContent(action, isEmpty(action.TakesText())))
-        return fail(Types::ApplicationStrings::ttNoTakeList(), QStringLiteral("Takes"));
+        return fail(Types::ApplicationStrings::ttNoTakeList(), MorvAction::TakesProperty);
     // An absent text is checked as the empty text, which the format does not allow.
     static const QRegularExpression takesFormat(QStringLiteral("^\\d+(,\\d+)*$"));
     if (!takesFormat.match(action.TakesText().value_or(QString())).hasMatch())
         return fail(QStringLiteral("Invalid takes list formatting.  Please define takes using language numbers and take "
                                    "numbers separated by commas i.e. 49152,1,2,3,4 before proceeding."),
-                    QStringLiteral("TakesText"));
+                    MorvAction::TakesTextProperty);
     return nullptr;
 }
 
 ValidationResultPtr MorvAction::Validation::recordTake(MorvAction& action)
 {
-    return action.RecordTakeID() ? nullptr : fail(Types::ApplicationStrings::ttNoTake(), QStringLiteral("RecordTake"));
+    return action.RecordTakeID() ? nullptr : fail(Types::ApplicationStrings::ttNoTake(), MorvAction::RecordTakeProperty);
 }
 
 ValidationResultPtr MorvAction::Validation::stopAnnouncement(MorvAction& action)
 {
     if (!action.StopActionID() && !action.StopMic())
-        return fail(Types::ApplicationStrings::ttNoStopEntryCode(), QStringLiteral("StopAction"));
+        return fail(Types::ApplicationStrings::ttNoStopEntryCode(), MorvAction::StopActionProperty);
     return nullptr;
 }
 
@@ -1405,11 +1404,11 @@ ValidationResultPtr MorvAction::Validation::tts(MorvAction& action)
 {
     using S = Types::ApplicationStrings;
     if (isEmpty(action.TTSText()))
-        return fail(S::ttNoTTSText(), QStringLiteral("TTSText"));
+        return fail(S::ttNoTTSText(), MorvAction::TTSTextProperty);
     const auto gender = action.TTSGender();
     const auto language = action.TTSLanguageCode();
     if (!gender || !language)
-        return fail(S::ttNoTTSVoice(), QStringLiteral("TtsLanguageAndGender"));
+        return fail(S::ttNoTTSVoice(), MorvAction::TtsLanguageAndGenderProperty);
     const auto local = action.m_system->LocalSystem();
     bool found = false;
     if (local) {
@@ -1424,28 +1423,28 @@ ValidationResultPtr MorvAction::Validation::sms(MorvAction& action)
     if (isEmpty(action.EmailBody()))
         return fail(Types::ApplicationStrings::ttNoEmailBody());
     if (action.m_emailListIds.isEmpty())
-        return fail(Types::ApplicationStrings::ttNoEmailList(), QStringLiteral("EmailLists"));
+        return fail(Types::ApplicationStrings::ttNoEmailList(), EmailListsProperty);
     return nullptr;
 }
 
 ValidationResultPtr MorvAction::Validation::event(MorvAction& action)
 {
     if (!action.Event() && !action.PromptForEvent())
-        return fail(Types::ApplicationStrings::ttNoEvent(), QStringLiteral("Event"));
+        return fail(Types::ApplicationStrings::ttNoEvent(), MorvAction::EventProperty);
     return nullptr;
 }
 
 ValidationResultPtr MorvAction::Validation::visualAlert(MorvAction& action)
 {
-    return action.AlertCategory() ? nullptr : fail(Types::ApplicationStrings::ttNoVisualAlert(), QStringLiteral("AlertCategory"));
+    return action.AlertCategory() ? nullptr : fail(Types::ApplicationStrings::ttNoVisualAlert(), MorvAction::AlertCategoryProperty);
 }
 
 ValidationResultPtr MorvAction::Validation::fault(MorvAction& action)
 {
     if (!action.FaultNumber())
-        return fail(QStringLiteral("Must provide a fault number"), QStringLiteral("FaultNumber"));
+        return fail(QStringLiteral("Must provide a fault number"), MorvAction::FaultNumberProperty);
     if (!action.FaultType())
-        return fail(QStringLiteral("Must provide a fault type"), QStringLiteral("FaultType"));
+        return fail(QStringLiteral("Must provide a fault type"), MorvAction::FaultTypeProperty);
     return nullptr;
 }
 
@@ -1453,11 +1452,11 @@ ValidationResultPtr MorvAction::Validation::destination(MorvAction& action)
 {
     const auto destination = action.DestinationType();
     if (!action.AvailableDestinationTypes().isEmpty() && !destination)
-        return fail(QStringLiteral("Must provide Destination Type"), QStringLiteral("DestinationType"));
+        return fail(QStringLiteral("Must provide Destination Type"), MorvAction::DestinationTypeProperty);
     if (destination == ActionDestinationTypes::Zone) {
         const auto& zones = action.ZoneNumbers();
         if (std::all_of(zones.begin(), zones.end(), [](qint32 zone) { return zone == 0; }))
-            return fail(QStringLiteral("Must provide at least one zone"), QStringLiteral("ZoneNumbers"));
+            return fail(QStringLiteral("Must provide at least one zone"), MorvAction::ZoneNumbersProperty);
     }
     if (destination == ActionDestinationTypes::ZoneGroup) {
         const auto& column = action.m_zoneGroups->TypedSlots();
@@ -1474,58 +1473,58 @@ ValidationResultPtr MorvAction::Validation::destination(MorvAction& action)
 // A record without a list leaves the action's list as it is.
 const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBinding{
     {
-        GUI::Bind("ID", &Model::MorvAction::ID),
-        GUI::BindStored("DeviceID", &Model::MorvAction::DeviceID, &MorvAction::m_DeviceID),
-        GUI::BindStored("InputType", &Model::MorvAction::InputType, &MorvAction::m_InputType),
-        GUI::Bind("EntryCode", &Model::MorvAction::EntryCode),
-        GUI::Bind("EndEntryCode", &Model::MorvAction::EndEntryCode),
-        GUI::BindStored("Type", &Model::MorvAction::Type, &MorvAction::m_type),
-        GUI::Bind("DestinationType", &Model::MorvAction::DestinationType),
-        GUI::Bind("Description", &Model::MorvAction::Description),
-        GUI::Bind("AvFlag", &Model::MorvAction::AVFlag),
-        GUI::Bind("ActionGroupID", &Model::MorvAction::ActionGroupID),
-        GUI::Bind("ActivatedEntryCode", &Model::MorvAction::ActivatedEntryCode),
-        GUI::Bind("AlertCategoryID", &Model::MorvAction::AlertCategoryID),
-        GUI::Bind("AlternateMicNumber", &Model::MorvAction::AlternateMicNumber),
-        GUI::Bind("AnncClassID", &Model::MorvAction::AnncClassID),
-        GUI::Bind("BlankingZGID", &Model::MorvAction::BlankingZoneGroupID),
-        GUI::Bind("ChimeId", &Model::MorvAction::ChimeID),
-        GUI::Bind("DelayAudioSeconds", &Model::MorvAction::AudioDelaySeconds),
-        GUI::Bind("DefaultZoneGroupID", &Model::MorvAction::DefaultZoneGroupID),
-        GUI::Bind("DialoutToneID", &Model::MorvAction::DialoutToneID),
-        GUI::Bind("EmailBody", &Model::MorvAction::EmailBody),
+        GUI::Bind(IDProperty, &Model::MorvAction::ID),
+        GUI::BindStored(DeviceIDProperty, &Model::MorvAction::DeviceID, &MorvAction::m_DeviceID),
+        GUI::BindStored(InputTypeProperty, &Model::MorvAction::InputType, &MorvAction::m_InputType),
+        GUI::Bind(EntryCodeProperty, &Model::MorvAction::EntryCode),
+        GUI::Bind(EndEntryCodeProperty, &Model::MorvAction::EndEntryCode),
+        GUI::BindStored(TypeProperty, &Model::MorvAction::Type, &MorvAction::m_type),
+        GUI::Bind(DestinationTypeProperty, &Model::MorvAction::DestinationType),
+        GUI::Bind(DescriptionProperty, &Model::MorvAction::Description),
+        GUI::Bind(AvFlagProperty, &Model::MorvAction::AVFlag),
+        GUI::Bind(ActionGroupIDProperty, &Model::MorvAction::ActionGroupID),
+        GUI::Bind(ActivatedEntryCodeProperty, &Model::MorvAction::ActivatedEntryCode),
+        GUI::Bind(AlertCategoryIDProperty, &Model::MorvAction::AlertCategoryID),
+        GUI::Bind(AlternateMicNumberProperty, &Model::MorvAction::AlternateMicNumber),
+        GUI::Bind(AnncClassIDProperty, &Model::MorvAction::AnncClassID),
+        GUI::Bind(BlankingZGIDProperty, &Model::MorvAction::BlankingZoneGroupID),
+        GUI::Bind(ChimeIdProperty, &Model::MorvAction::ChimeID),
+        GUI::Bind(DelayAudioSecondsProperty, &Model::MorvAction::AudioDelaySeconds),
+        GUI::Bind(DefaultZoneGroupIDProperty, &Model::MorvAction::DefaultZoneGroupID),
+        GUI::Bind(DialoutToneIDProperty, &Model::MorvAction::DialoutToneID),
+        GUI::Bind(EmailBodyProperty, &Model::MorvAction::EmailBody),
         GUI::Step("EmailListIDs",
                   &MorvAction::parseIds<&Model::MorvAction::EmailListIDs, &MorvAction::m_emailListIds>,
                   &MorvAction::applyEmailLists),
-        GUI::Bind("GlobalActionID", &Model::MorvAction::GlobalActionID),
-        GUI::Bind("EventID", &Model::MorvAction::EventID),
-        GUI::Bind("FaultType", &Model::MorvAction::FaultType),
-        GUI::Bind("FaultNumber", &Model::MorvAction::FaultNumber),
+        GUI::Bind(GlobalActionIDProperty, &Model::MorvAction::GlobalActionID),
+        GUI::Bind(EventIDProperty, &Model::MorvAction::EventID),
+        GUI::Bind(FaultTypeProperty, &Model::MorvAction::FaultType),
+        GUI::Bind(FaultNumberProperty, &Model::MorvAction::FaultNumber),
         GUI::Bind<QString>(
-            "Ip", &Model::MorvAction::IP, [](const std::optional<QString>& ip) { return ip.value_or(QString()); },
+            IpProperty, &Model::MorvAction::IP, [](const std::optional<QString>& ip) { return ip.value_or(QString()); },
             [](const QString& ip) { return std::optional<QString>(ip); }),
-        GUI::Bind("LogicID", &Model::MorvAction::LogicID),
-        GUI::Bind("Login", &Model::MorvAction::Login),
-        GUI::Bind("LoginPromptID", &Model::MorvAction::LoginPromptID),
-        GUI::Bind("PromptForEvent", &Model::MorvAction::PromptForEvent),
-        GUI::Bind("PlayCount", &Model::MorvAction::PlayCount),
-        GUI::BindStored("QC", &Model::MorvAction::QueryCode, &MorvAction::m_QC),
-        GUI::Bind("RepeatInterval", &Model::MorvAction::RepeatInterval),
-        GUI::Bind("SignText", &Model::MorvAction::SignText),
-        GUI::Bind("StartDelay", &Model::MorvAction::StartDelay),
-        GUI::Bind("StopActionID", &Model::MorvAction::StopActionID),
+        GUI::Bind(LogicIDProperty, &Model::MorvAction::LogicID),
+        GUI::Bind(LoginProperty, &Model::MorvAction::Login),
+        GUI::Bind(LoginPromptIDProperty, &Model::MorvAction::LoginPromptID),
+        GUI::Bind(PromptForEventProperty, &Model::MorvAction::PromptForEvent),
+        GUI::Bind(PlayCountProperty, &Model::MorvAction::PlayCount),
+        GUI::BindStored(QCProperty, &Model::MorvAction::QueryCode, &MorvAction::m_QC),
+        GUI::Bind(RepeatIntervalProperty, &Model::MorvAction::RepeatInterval),
+        GUI::Bind(SignTextProperty, &Model::MorvAction::SignText),
+        GUI::Bind(StartDelayProperty, &Model::MorvAction::StartDelay),
+        GUI::Bind(StopActionIDProperty, &Model::MorvAction::StopActionID),
         GUI::ApplyStep("StopEntryCode", &MorvAction::applyStopEntryCode),
-        GUI::Bind("StopMicNumber", &Model::MorvAction::StopMicNumber),
-        GUI::Bind("TTSGender", &Model::MorvAction::TTSGender),
-        GUI::Bind("TTSLanguageCode", &Model::MorvAction::TTSLanguageCode),
-        GUI::Bind("TTSText", &Model::MorvAction::TTSText),
+        GUI::Bind(StopMicNumberProperty, &Model::MorvAction::StopMicNumber),
+        GUI::Bind(TTSGenderProperty, &Model::MorvAction::TTSGender),
+        GUI::Bind(TTSLanguageCodeProperty, &Model::MorvAction::TTSLanguageCode),
+        GUI::Bind(TTSTextProperty, &Model::MorvAction::TTSText),
         GUI::Step("TakeIDs", &MorvAction::parseTakes, &MorvAction::applyTakes),
-        GUI::Bind("ToneID", &Model::MorvAction::ToneID),
-        GUI::Bind("ToneInterval", &Model::MorvAction::ToneInterval),
+        GUI::Bind(ToneIDProperty, &Model::MorvAction::ToneID),
+        GUI::Bind(ToneIntervalProperty, &Model::MorvAction::ToneInterval),
         GUI::ValueListStep("ZoneGroupIDs", &MorvAction::m_zoneGroupIds, &Model::MorvAction::ZoneGroupIDs),
-        GUI::Bind("UseTakeText", &Model::MorvAction::UseTakeText),
-        GUI::Bind("VisualDurationOverrideSeconds", &Model::MorvAction::VisualDurationOverrideSeconds),
-        GUI::Step("ZoneNumbers",
+        GUI::Bind(UseTakeTextProperty, &Model::MorvAction::UseTakeText),
+        GUI::Bind(VisualDurationOverrideSecondsProperty, &Model::MorvAction::VisualDurationOverrideSeconds),
+        GUI::Step(ZoneNumbersProperty,
                   &MorvAction::parseIds<&Model::MorvAction::ZoneNumbers, &MorvAction::m_zoneNumbers>,
                   &MorvAction::applyZoneNumbers),
     },
@@ -1553,7 +1552,7 @@ const GUI::RecordBinding<MorvAction, Model::MorvAction> MorvAction::recordBindin
             },
         // Only the default telephone interface's event actions prompt for their event; the
         // generic action has no owner.
-        .Exempt = {QStringLiteral("PromptForEvent")},
+        .Exempt = {PromptForEventProperty},
     },
 };
 
@@ -1658,15 +1657,15 @@ void MorvAction::MergeFrom(GUI::QivViewModelBase& other)
 
 QList<QMetaProperty> MorvAction::EditedProperties() const
 {
-    return MovedBefore(GUI::QivViewModelBase::EditedProperties(), "DestinationType", "EntryCode");
+    return MovedBefore(GUI::QivViewModelBase::EditedProperties(), DestinationTypeProperty.Latin1(), EntryCodeProperty.Latin1());
 }
 
 QList<QMetaProperty> MorvAction::MergedProperties() const
 {
     QList<QMetaProperty> properties = EditedProperties();
     properties.removeIf([](const QMetaProperty& property) {
-        return qstrcmp(property.name(), "ID") == 0 || qstrcmp(property.name(), "DeviceID") == 0
-            || qstrcmp(property.name(), "InputType") == 0;
+        return property.name() == IDProperty || property.name() == DeviceIDProperty
+            || property.name() == InputTypeProperty;
     });
     return properties;
 }

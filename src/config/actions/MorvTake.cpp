@@ -13,7 +13,6 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 const AnnotationRegistration<MorvTake> annotations{AnnotationTable{
     {
@@ -44,7 +43,7 @@ MorvTake::MorvTake(IMorv* system, Types::TakeTypes takeType) : m_parentSystem(sy
 
 void MorvTake::SetDescription(const std::optional<QString>& value)
 {
-    SetProperty(m_description, value.value_or(QString()), DescriptionProperty, {kDisplayString});
+    SetProperty(m_description, value.value_or(QString()), DescriptionProperty, {DisplayStringProperty});
 }
 
 Model::TimeSpan MorvTake::Duration()
@@ -89,7 +88,7 @@ qint32 MorvTake::ID()
 
 void MorvTake::SetID(qint32 value)
 {
-    SetProperty(m_id, std::optional<qint32>(value), IDProperty, {kDisplayString});
+    SetProperty(m_id, std::optional<qint32>(value), IDProperty, {DisplayStringProperty});
 }
 
 QString MorvTake::CreateFilename(qint32 id)
@@ -120,11 +119,11 @@ ValidationResultPtr MorvTake::ValidateTake(MorvTake& take)
         for (const auto& other : take.m_parentSystem->Takes()) {
             if (other && other.get() != static_cast<Interfaces::IMorvTake*>(&take) && other->ID() == id)
                 return std::make_shared<ValidationResult>(QStringLiteral("Duplicate Take ID.  Please provide a unique Take ID"),
-                                                          QStringList{QStringLiteral("ID")});
+                                                          QStringList{IDProperty});
         }
     }
     if (take.m_description.isEmpty())
-        return std::make_shared<ValidationResult>(QStringLiteral("Must provide a Description"), QStringList{QStringLiteral("Description")});
+        return std::make_shared<ValidationResult>(QStringLiteral("Must provide a Description"), QStringList{DescriptionProperty});
     return nullptr;
 }
 

@@ -23,8 +23,6 @@ using Model::TimeSpan;
 
 namespace {
 
-const QString kScheduleDescription = QStringLiteral("ScheduleDescription");
-const QString kDisplayString = QStringLiteral("DisplayString");
 constexpr TimeSpan kMidnight{};
 constexpr TimeSpan kLastMinute = TimeSpan::fromHms(23, 59, 0);
 constexpr TimeSpan kOneMinute = TimeSpan::fromHms(0, 1, 0);
@@ -32,7 +30,10 @@ constexpr TimeSpan kOneDay = TimeSpan::fromHms(24, 0, 0);
 constexpr float kDefaultInterval = 5;
 const QDate kEarliestDate(1, 1, 1);
 
-const std::array<const char*, 7> kDayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const std::array<GUI::PropertyName, 7> kDayNames{ScheduledAction::SundayProperty,   ScheduledAction::MondayProperty,
+                                                 ScheduledAction::TuesdayProperty,  ScheduledAction::WednesdayProperty,
+                                                 ScheduledAction::ThursdayProperty, ScheduledAction::FridayProperty,
+                                                 ScheduledAction::SaturdayProperty};
 
 ValidationResultPtr failure(const QString& message, QStringList members)
 {
@@ -88,10 +89,10 @@ QString longTimePattern(const QLocale& locale)
 
 const AnnotationRegistration<ScheduledAction> annotations{AnnotationTable{
     {
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"Action", {.Hidden = HiddenAttribute()}},
-        {"ActionID", {.Hidden = HiddenAttribute()}},
+        {ScheduledAction::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {ScheduledAction::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {ScheduledAction::ActionProperty, {.Hidden = HiddenAttribute()}},
+        {ScheduledAction::ActionIDProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<ScheduledAction, &ScheduledAction::ValidateScheduledAction>())}};
 
@@ -100,23 +101,23 @@ const AnnotationRegistration<ScheduledAction> annotations{AnnotationTable{
 // The record carries the daily window as date-times and the range as dates at midnight.
 const GUI::RecordBinding<ScheduledAction, Model::ScheduledAction> ScheduledAction::recordBinding{
     {
-        GUI::Bind("Description", &Model::ScheduledAction::Description),
-        GUI::Bind("ActionID", &Model::ScheduledAction::ActionID),
-        GUI::Bind("AllDay", &Model::ScheduledAction::AllDay),
-        GUI::Bind("Enabled", &Model::ScheduledAction::Enabled),
-        GUI::Bind("Sunday", &Model::ScheduledAction::Sunday),
-        GUI::Bind("Monday", &Model::ScheduledAction::Monday),
-        GUI::Bind("Tuesday", &Model::ScheduledAction::Tuesday),
-        GUI::Bind("Wednesday", &Model::ScheduledAction::Wednesday),
-        GUI::Bind("Thursday", &Model::ScheduledAction::Thursday),
-        GUI::Bind("Friday", &Model::ScheduledAction::Friday),
-        GUI::Bind("Saturday", &Model::ScheduledAction::Saturday),
-        GUI::Bind("ID", &Model::ScheduledAction::ID),
-        GUI::Bind("Interval", &Model::ScheduledAction::Interval),
-        GUI::Bind("Mode", &Model::ScheduledAction::Mode),
-        GUI::Bind("MonthlyDayNumber", &Model::ScheduledAction::MonthlyDayNumber).WithSample(12),
-        GUI::Bind("MonthlyWeek", &Model::ScheduledAction::MonthlyWeek).WithSample(3),
-        GUI::Bind("OneTime", &Model::ScheduledAction::OneTime),
+        GUI::Bind(DescriptionProperty, &Model::ScheduledAction::Description),
+        GUI::Bind(ActionIDProperty, &Model::ScheduledAction::ActionID),
+        GUI::Bind(AllDayProperty, &Model::ScheduledAction::AllDay),
+        GUI::Bind(EnabledProperty, &Model::ScheduledAction::Enabled),
+        GUI::Bind(SundayProperty, &Model::ScheduledAction::Sunday),
+        GUI::Bind(MondayProperty, &Model::ScheduledAction::Monday),
+        GUI::Bind(TuesdayProperty, &Model::ScheduledAction::Tuesday),
+        GUI::Bind(WednesdayProperty, &Model::ScheduledAction::Wednesday),
+        GUI::Bind(ThursdayProperty, &Model::ScheduledAction::Thursday),
+        GUI::Bind(FridayProperty, &Model::ScheduledAction::Friday),
+        GUI::Bind(SaturdayProperty, &Model::ScheduledAction::Saturday),
+        GUI::Bind(IDProperty, &Model::ScheduledAction::ID),
+        GUI::Bind(IntervalProperty, &Model::ScheduledAction::Interval),
+        GUI::Bind(ModeProperty, &Model::ScheduledAction::Mode),
+        GUI::Bind(MonthlyDayNumberProperty, &Model::ScheduledAction::MonthlyDayNumber).WithSample(12),
+        GUI::Bind(MonthlyWeekProperty, &Model::ScheduledAction::MonthlyWeek).WithSample(3),
+        GUI::Bind(OneTimeProperty, &Model::ScheduledAction::OneTime),
         GUI::Step("times and dates", &ScheduledAction::parseTimes, &ScheduledAction::applyTimes),
     },
     // A schedule is whole-day or one-time, not both; a one-time schedule always reads its interval as 5.
@@ -144,11 +145,11 @@ qint32 ScheduledAction::ID()
     return m_s.id;
 }
 
-void ScheduledAction::SetID(qint32 value) { SetProperty(m_s.id, value, QStringLiteral("ID"), {kDisplayString}); }
+void ScheduledAction::SetID(qint32 value) { SetProperty(m_s.id, value, IDProperty, {DisplayStringProperty}); }
 
 void ScheduledAction::SetDescription(const std::optional<QString>& value)
 {
-    SetProperty(m_s.description, value, QStringLiteral("Description"), {kDisplayString});
+    SetProperty(m_s.description, value, DescriptionProperty, {DisplayStringProperty});
 }
 
 void ScheduledAction::SetMode(Types::ScheduleMode value)
@@ -160,8 +161,8 @@ void ScheduledAction::SetMode(Types::ScheduleMode value)
                                                                               Types::ScheduleMode::Yearly};
     if (!modes.contains(value))
         throw std::invalid_argument("Not a schedule mode: " + std::to_string(qint32(value)));
-    SetProperty(m_s.mode, value, QStringLiteral("Mode"),
-                {kScheduleDescription, QStringLiteral("MonthlyDayNumber"), QStringLiteral("MonthlyWeek"), kDisplayString});
+    SetProperty(m_s.mode, value, ModeProperty,
+                {ScheduleDescriptionProperty, MonthlyDayNumberProperty, MonthlyWeekProperty, DisplayStringProperty});
 }
 
 void ScheduledAction::SetAllDay(bool value)
@@ -171,8 +172,8 @@ void ScheduledAction::SetAllDay(bool value)
     if (value)
         SetOneTime(false);
     m_s.allDay = value;
-    for (const char* name : {"AllDay", "StartTime", "StopTime", "ScheduleDescription"})
-        TrackPropertyChanged(true, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name : {AllDayProperty, StartTimeProperty, StopTimeProperty, ScheduleDescriptionProperty})
+        TrackPropertyChanged(true, name);
 }
 
 void ScheduledAction::SetOneTime(bool value)
@@ -182,11 +183,11 @@ void ScheduledAction::SetOneTime(bool value)
     if (value)
         SetAllDay(false);
     m_s.oneTime = value;
-    for (const char* name : {"OneTime", "Interval", "StopTime", "ScheduleDescription"})
-        TrackPropertyChanged(true, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name : {OneTimeProperty, IntervalProperty, StopTimeProperty, ScheduleDescriptionProperty})
+        TrackPropertyChanged(true, name);
 }
 
-void ScheduledAction::SetEnabled(bool value) { SetProperty(m_s.enabled, value, QStringLiteral("Enabled")); }
+void ScheduledAction::SetEnabled(bool value) { SetProperty(m_s.enabled, value, EnabledProperty); }
 
 ScheduledAction::Time ScheduledAction::StartTimeOfDay()
 {
@@ -199,7 +200,7 @@ ScheduledAction::Time ScheduledAction::StartTimeOfDay()
 
 void ScheduledAction::SetStartTimeOfDay(const Time& value)
 {
-    SetProperty(m_s.startTime, clampTime(value), QStringLiteral("StartTime"), {kScheduleDescription});
+    SetProperty(m_s.startTime, clampTime(value), StartTimeProperty, {ScheduleDescriptionProperty});
 }
 
 ScheduledAction::Time ScheduledAction::StopTimeOfDay()
@@ -217,7 +218,7 @@ ScheduledAction::Time ScheduledAction::StopTimeOfDay()
 
 void ScheduledAction::SetStopTimeOfDay(const Time& value)
 {
-    SetProperty(m_s.stopTime, clampTime(value), QStringLiteral("StopTime"), {kScheduleDescription});
+    SetProperty(m_s.stopTime, clampTime(value), StopTimeProperty, {ScheduleDescriptionProperty});
 }
 
 std::optional<QDateTime> ScheduledAction::StartTime() { return onEarliestDate(StartTimeOfDay()); }
@@ -240,7 +241,7 @@ std::optional<QDate> ScheduledAction::StartDay()
 
 void ScheduledAction::SetStartDay(const std::optional<QDate>& value)
 {
-    if (SetProperty(m_s.startDate, value, QStringLiteral("StartDate"), {kScheduleDescription}) && m_s.mode == Types::ScheduleMode::Yearly)
+    if (SetProperty(m_s.startDate, value, StartDateProperty, {ScheduleDescriptionProperty}) && m_s.mode == Types::ScheduleMode::Yearly)
         SetStopDay(value);
 }
 
@@ -253,7 +254,7 @@ std::optional<QDate> ScheduledAction::StopDay()
 
 void ScheduledAction::SetStopDay(const std::optional<QDate>& value)
 {
-    SetProperty(m_s.stopDate, value, QStringLiteral("StopDate"), {kScheduleDescription});
+    SetProperty(m_s.stopDate, value, StopDateProperty, {ScheduleDescriptionProperty});
 }
 
 std::optional<QDateTime> ScheduledAction::StartDate() { return atMidnight(StartDay()); }
@@ -275,7 +276,7 @@ void ScheduledAction::SetInterval(const std::optional<float>& value)
     if (!value)
         return;
     const float minutes = *value < 0 ? std::fabs(*value) / 60.0F : *value;
-    SetProperty(m_s.interval, std::optional<float>(minutes), QStringLiteral("Interval"), {kScheduleDescription});
+    SetProperty(m_s.interval, std::optional<float>(minutes), IntervalProperty, {ScheduleDescriptionProperty});
 }
 
 std::optional<qint32> ScheduledAction::MonthlyDayNumber()
@@ -288,7 +289,7 @@ std::optional<qint32> ScheduledAction::MonthlyDayNumber()
 void ScheduledAction::SetMonthlyDayNumber(const std::optional<qint32>& value)
 {
     const auto clamped = value ? std::optional<qint32>(std::clamp(*value, 1, 31)) : std::nullopt;
-    SetProperty(m_s.monthlyDayNumber, clamped, QStringLiteral("MonthlyDayNumber"), {kScheduleDescription});
+    SetProperty(m_s.monthlyDayNumber, clamped, MonthlyDayNumberProperty, {ScheduleDescriptionProperty});
 }
 
 std::optional<qint32> ScheduledAction::MonthlyWeek()
@@ -301,12 +302,12 @@ std::optional<qint32> ScheduledAction::MonthlyWeek()
 void ScheduledAction::SetMonthlyWeek(const std::optional<qint32>& value)
 {
     const auto clamped = value ? std::optional<qint32>(std::clamp(*value, 1, 5)) : std::nullopt;
-    SetProperty(m_s.monthlyWeek, clamped, QStringLiteral("MonthlyWeek"), {kScheduleDescription});
+    SetProperty(m_s.monthlyWeek, clamped, MonthlyWeekProperty, {ScheduleDescriptionProperty});
 }
 
 void ScheduledAction::setDay(int index, bool value)
 {
-    SetProperty(m_s.days[size_t(index)], value, QString::fromLatin1(kDayNames[size_t(index)]), {kScheduleDescription});
+    SetProperty(m_s.days[size_t(index)], value, kDayNames[size_t(index)], {ScheduleDescriptionProperty});
 }
 
 ScheduledAction::ActionPtr ScheduledAction::Action()
@@ -329,7 +330,7 @@ void ScheduledAction::SetAction(const ActionPtr& action)
 
 void ScheduledAction::SetActionID(const std::optional<qint32>& value)
 {
-    SetProperty(m_s.actionID, value, QStringLiteral("ActionID"), {QStringLiteral("Actions"), QStringLiteral("Action")});
+    SetProperty(m_s.actionID, value, ActionIDProperty, {ActionsProperty, ActionProperty});
 }
 
 const GUI::ReadOnlyObservableList<ScheduledAction::ActionPtr>& ScheduledAction::Actions()
@@ -427,7 +428,7 @@ QString ScheduledAction::ScheduleDescription()
         QStringList dayNames;
         for (size_t i = 0; i < kDayNames.size(); ++i) {
             if (m_s.days[i])
-                dayNames.append(ApplicationStrings::GetString(QString::fromLatin1(kDayNames[i])));
+                dayNames.append(ApplicationStrings::GetString(kDayNames[i]));
         }
         const QString days = dayNames.isEmpty() ? QStringLiteral("<Days of Week>") : dayNames.join(QStringLiteral(", "));
         const QString interval = intervalText();
@@ -521,7 +522,7 @@ void ScheduledAction::restore(const Stored& stored)
     const QMetaObject* type = metaObject();
     for (int i = QivViewModelBase::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i)
         TrackPropertyChanged(false, QString::fromLatin1(type->property(i).name()));
-    TrackPropertyChanged(false, QStringLiteral("Actions"));
+    TrackPropertyChanged(false, ActionsProperty);
 }
 
 const QList<GUI::EditedPart>& ScheduledAction::EditedParts() const
@@ -533,25 +534,25 @@ const QList<GUI::EditedPart>& ScheduledAction::EditedParts() const
 ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& schedule)
 {
     using Types::ApplicationStrings;
-    const QStringList weekdays{QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-                               QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
+    const QStringList weekdays{SundayProperty, MondayProperty, TuesdayProperty, WednesdayProperty,
+                               ThursdayProperty, FridayProperty, SaturdayProperty};
     const Time start = schedule.StartTimeOfDay();
     const Time stop = schedule.StopTimeOfDay();
     const auto interval = schedule.Interval();
     if (!start)
-        return failure(ApplicationStrings::errNoStartTime(), {QStringLiteral("StartTime")});
+        return failure(ApplicationStrings::errNoStartTime(), {StartTimeProperty});
     if (stop && !interval)
-        return failure(ApplicationStrings::errNoInterval(), {QStringLiteral("Interval")});
+        return failure(ApplicationStrings::errNoInterval(), {IntervalProperty});
     if (schedule.StopDay() && !interval)
-        return failure(ApplicationStrings::errNoInterval(), {QStringLiteral("Interval")});
+        return failure(ApplicationStrings::errNoInterval(), {IntervalProperty});
     if (interval && !stop)
-        return failure(ApplicationStrings::errNoStopTime(), {QStringLiteral("StopTime")});
+        return failure(ApplicationStrings::errNoStopTime(), {StopTimeProperty});
     if (interval && *interval < 0)
-        return failure(QStringLiteral("Interval must be positive"), {QStringLiteral("Interval")});
+        return failure(QStringLiteral("Interval must be positive"), {IntervalProperty});
     if (interval && !Model::RealToInteger::Round<qint64>(*interval)) // what the documents can write
-        return failure(QStringLiteral("Interval must be a number of minutes"), {QStringLiteral("Interval")});
+        return failure(QStringLiteral("Interval must be a number of minutes"), {IntervalProperty});
     if (stop && *stop < *start)
-        return failure(ApplicationStrings::ttStopTimeBeforeStartTime(), {QStringLiteral("StopTime"), QStringLiteral("StartTime")});
+        return failure(ApplicationStrings::ttStopTimeBeforeStartTime(), {StopTimeProperty, StartTimeProperty});
     const bool anyDay = std::find(schedule.m_s.days.begin(), schedule.m_s.days.end(), true) != schedule.m_s.days.end();
     switch (schedule.m_s.mode) {
     case Types::ScheduleMode::Weekly:
@@ -561,9 +562,9 @@ ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& sc
     case Types::ScheduleMode::Monthly: {
         const auto day = schedule.MonthlyDayNumber();
         if (!day)
-            return failure(ApplicationStrings::errNoDayOfMonth(), {QStringLiteral("MonthlyDayNumber")});
+            return failure(ApplicationStrings::errNoDayOfMonth(), {MonthlyDayNumberProperty});
         if (*day < 1 || *day > 31)
-            return failure(QStringLiteral("Bad Day of Month"), {QStringLiteral("MonthlyDayNumber")});
+            return failure(QStringLiteral("Bad Day of Month"), {MonthlyDayNumberProperty});
         break;
     }
     case Types::ScheduleMode::Relative: {
@@ -571,9 +572,9 @@ ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& sc
             return failure(ApplicationStrings::errNoDayOfWeek(), weekdays);
         const auto week = schedule.MonthlyWeek();
         if (!week)
-            return failure(ApplicationStrings::errNoWeek(), {QStringLiteral("MonthlyWeek")});
+            return failure(ApplicationStrings::errNoWeek(), {MonthlyWeekProperty});
         if (*week < 1 || *week > 5)
-            return failure(QStringLiteral("Bad Week Number"), {QStringLiteral("MonthlyWeek")});
+            return failure(QStringLiteral("Bad Week Number"), {MonthlyWeekProperty});
         break;
     }
     default:

@@ -30,7 +30,7 @@ class ScheduledAction : public GUI::QivViewModelBase,
                         public Interfaces::IActionOwner,
                         public Interfaces::IModelParser<Model::ScheduledAction> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     Q_PROPERTY(std::optional<QString> Description READ Description WRITE SetDescription)
     Q_PROPERTY(Types::ScheduleMode Mode READ Mode WRITE SetMode)
@@ -54,8 +54,8 @@ class ScheduledAction : public GUI::QivViewModelBase,
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MorvAction> Action READ Action WRITE SetAction)
     Q_PROPERTY(std::optional<qint32> ActionID READ ActionID WRITE SetActionID)
     /// The schedule in one sentence of the current culture.
-    QIV_DERIVED_OVERRIDE(QString, ScheduleDescription)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, ScheduleDescription)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
@@ -192,6 +192,10 @@ private:
     std::weak_ptr<MorvAction> m_starterAction;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ReadOnlyObservableList<ActionPtr> m_actionsView{m_actions};
+
+public:
+    QIV_PROPERTY_NAME(Action)
+    QIV_PROPERTY_NAME(Actions)
 };
 
 } // namespace ConfigurationObjects

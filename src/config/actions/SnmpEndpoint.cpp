@@ -14,7 +14,6 @@ using Tools::IPv4Address;
 
 namespace {
 
-const QString kDisplayString = QStringLiteral("DisplayString");
 constexpr IPv4Address kLoopback(127, 0, 0, 1);
 
 const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
@@ -34,7 +33,7 @@ const AnnotationRegistration<SnmpEndpoint> annotations{AnnotationTable{
 const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> SnmpEndpoint::recordBinding{
     GUI::Bind(CommunityProperty, &Model::SnmpEndpoint::Community),
     GUI::Bind<std::optional<QString>>(
-        "IP", &Model::SnmpEndpoint::IP,
+        IPProperty, &Model::SnmpEndpoint::IP,
         [](const std::optional<QString>& text) {
             return !text || text->isEmpty() ? std::nullopt : std::optional<QString>(IPv4Address::Parse(*text).ToString());
         },
@@ -55,7 +54,7 @@ std::shared_ptr<SnmpEndpoint> SnmpEndpoint::NewEndpoint()
 
 void SnmpEndpoint::SetIPAddress(const Address& value)
 {
-    SetProperty(m_ip, value, IPProperty, {QStringLiteral("IPAddress"), kDisplayString});
+    SetProperty(m_ip, value, IPProperty, {IPAddressProperty, DisplayStringProperty});
 }
 
 std::optional<QString> SnmpEndpoint::IP()

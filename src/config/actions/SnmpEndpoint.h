@@ -62,6 +62,9 @@ private:
     static const GUI::RecordBinding<SnmpEndpoint, Model::SnmpEndpoint> recordBinding;
 
     Address m_ip;
+
+public:
+    QIV_PROPERTY_NAME(IPAddress)
 };
 
 } // namespace ConfigurationObjects

@@ -22,8 +22,6 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const QString kID = QStringLiteral("ID");
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 std::optional<QString> builtInName(qint32 id)
 {
@@ -40,18 +38,18 @@ std::optional<QString> builtInName(qint32 id)
 const AnnotationRegistration<ZoneGroup> annotations{AnnotationTable{
     {
         // The controller takes 16-bit zone-group IDs.
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {ZoneGroup::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID"), .Rules = Rules(RangeAttribute(0, 65535))}},
+        {ZoneGroup::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
     },
     Rules(ObjectValidator<ZoneGroup, &ZoneGroup::ValidateZoneGroup>())}};
 
 } // namespace
 
 const GUI::RecordBinding<ZoneGroup, Model::ZoneGroup> ZoneGroup::recordBinding{
-    GUI::Bind("Description", &Model::ZoneGroup::Description),
-    GUI::Bind("ID", &Model::ZoneGroup::ID),
-    GUI::Step("ZoneNumbers", &ZoneGroup::parseZones, &ZoneGroup::applyZones),
-    GUI::ChildListStep("RemoteZoneGroups", &ZoneGroup::m_remoteZoneGroups, &Model::ZoneGroup::RemoteZoneGroups, {.AbsentClears = true}),
+    GUI::Bind(DescriptionProperty, &Model::ZoneGroup::Description),
+    GUI::Bind(IDProperty, &Model::ZoneGroup::ID),
+    GUI::Step(ZoneNumbersProperty, &ZoneGroup::parseZones, &ZoneGroup::applyZones),
+    GUI::ChildListStep(RemoteZoneGroupsProperty.Latin1(), &ZoneGroup::m_remoteZoneGroups, &Model::ZoneGroup::RemoteZoneGroups, {.AbsentClears = true}),
 };
 
 bool ZoneGroup::IsSpecialID(qint32 id)
@@ -64,10 +62,10 @@ ZoneGroup::ZoneGroup(IMorv* system) : m_parentSystem(system)
     m_zoneNumbers.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
-        TrackPropertyChanged(false, QStringLiteral("ZoneNumbers"));
-        TrackPropertyChanged(false, QStringLiteral("ZoneCount"));
-        TrackPropertyChanged(false, QStringLiteral("ZoneString"));
-        TrackPropertyChanged(false, kDisplayString);
+        TrackPropertyChanged(false, ZoneNumbersProperty);
+        TrackPropertyChanged(false, ZoneCountProperty);
+        TrackPropertyChanged(false, ZoneStringProperty);
+        TrackPropertyChanged(false, DisplayStringProperty);
     });
     m_remoteZoneGroups.List().Subscribe(this, [this](const GUI::ListChange<RemotePtr>& change) {
         if (change.Phase == GUI::ListChangePhase::Before) {
@@ -100,9 +98,9 @@ void ZoneGroup::watchRemote(const RemotePtr& remote)
 
 void ZoneGroup::remoteListChanged()
 {
-    TrackPropertyChanged(false, QStringLiteral("RemoteZoneGroupString"));
-    TrackPropertyChanged(false, QStringLiteral("RemoteZoneGroupEditString"));
-    TrackPropertyChanged(false, kDisplayString);
+    TrackPropertyChanged(false, RemoteZoneGroupStringProperty);
+    TrackPropertyChanged(false, RemoteZoneGroupEditStringProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
 }
 
 qint32 ZoneGroup::ID()
@@ -126,7 +124,7 @@ void ZoneGroup::SetID(qint32 value)
 
 void ZoneGroup::storeID(qint32 value)
 {
-    SetProperty(m_id, value, kID, {kDisplayString});
+    SetProperty(m_id, value, IDProperty, {DisplayStringProperty});
 }
 
 std::optional<QString> ZoneGroup::Description()
@@ -248,7 +246,7 @@ void ZoneGroup::replaceRemotes(const QList<Model::RemoteZoneGroup>& records)
 QList<QMetaProperty> ZoneGroup::EditedProperties() const
 {
     QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return qstrcmp(property.name(), "ID") == 0; });
+    properties.removeIf([](const QMetaProperty& property) { return property.name() == IDProperty; });
     return properties;
 }
 

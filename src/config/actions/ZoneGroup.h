@@ -29,17 +29,17 @@ class ZoneGroup : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_VALUE_LIST_EDITS_OVERRIDE(qint32, Zone, Zones, m_zoneNumbers)
     QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::RemoteZoneGroup, RemoteZoneGroup, RemoteZoneGroups, m_remoteZoneGroups)
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     /// Built-in groups answer their fixed names (the stored description while the base reads
     /// stored values).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     Q_PROPERTY(QList<qint32> ZoneNumbers READ ZoneNumberItems)
-    QIV_DERIVED_NONCONST(qint32, ZoneCount)
-    QIV_DERIVED_NONCONST(QString, ZoneString)
-    QIV_DERIVED_NONCONST(QString, RemoteZoneGroupString)
-    QIV_DERIVED_NONCONST(QString, RemoteZoneGroupEditString)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(NONCONST, qint32, ZoneCount)
+    QIV_COMPUTED(NONCONST, QString, ZoneString)
+    QIV_COMPUTED(NONCONST, QString, RemoteZoneGroupString)
+    QIV_COMPUTED(NONCONST, QString, RemoteZoneGroupEditString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using RemotePtr = std::shared_ptr<RemoteZoneGroup>;
@@ -95,6 +95,11 @@ private:
 
     IMorv* m_parentSystem;
     qint32 m_id = 0;
+
+public:
+    QIV_PROPERTY_NAME(ID)
+    QIV_PROPERTY_NAME(RemoteZoneGroups)
+    QIV_PROPERTY_NAME(ZoneNumbers)
 };
 
 } // namespace ConfigurationObjects

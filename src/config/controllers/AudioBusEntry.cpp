@@ -12,11 +12,11 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<AudioBusEntry> annotations{AnnotationTable{{
-    {"Owner", {.Hidden = HiddenAttribute()}},
+    {AudioBusEntry::OwnerProperty, {.Hidden = HiddenAttribute()}},
     {AudioBusEntry::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
     {AudioBusEntry::InputOutputNumberProperty, {.Display = DisplayAttribute::FromCatalogue("InputOutput")}},
     {AudioBusEntry::BusNumberProperty, {.Display = DisplayAttribute::FromCatalogue("BusNumber"),
-                   .Rules = Rules(UniqueInOwnerAttribute(QStringLiteral("Owner"), {QStringLiteral("BusEntries")}))}},
+                   .Rules = Rules(UniqueInOwnerAttribute(AudioBusEntry::OwnerProperty, {Controllers::IAudioBusEntryOwner::BusEntriesProperty}))}},
     {AudioBusEntry::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 

@@ -45,6 +45,9 @@ private:
     static const GUI::RecordBinding<AudioBusEntry, Model::AudioBusEntry> recordBinding;
 
     Controllers::IAudioBusEntryOwner* m_owner;
+
+public:
+    QIV_PROPERTY_NAME(Owner)
 };
 
 } // namespace ConfigurationObjects

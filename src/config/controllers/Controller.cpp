@@ -26,7 +26,7 @@ namespace {
 // No other address of the system may equal the controller's.
 UniqueInOwnerAttribute uniqueAddress()
 {
-    UniqueInOwnerAttribute rule(QStringLiteral("ParentSystem"), {QStringLiteral("IPv4Devices"), QStringLiteral("AllIpAddresses")});
+    UniqueInOwnerAttribute rule(Controller::ParentSystemProperty, {QStringLiteral("IPv4Devices"), Controller::AllIpAddressesProperty});
     rule.UseMemberNameInLookup = false;
     return rule;
 }
@@ -46,7 +46,7 @@ const AnnotationRegistration<Controller> annotations{AnnotationTable{{
             .FieldSize = MediumFieldAttribute(),
             .Rules = Rules(RequiredAttribute(), IpAddressAttribute(), uniqueAddress())}},
     {Controller::IsMeProperty, {.Hidden = HiddenAttribute()}},
-    {"AllIpAddresses", {.Hidden = HiddenAttribute()}},
+    {Controller::AllIpAddressesProperty, {.Hidden = HiddenAttribute()}},
     {Controller::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
@@ -135,7 +135,7 @@ std::vector<Controller::Row> Controller::BindingRows(Types::AnnouncementControll
 {
     std::vector<Row> rows{
         // The generic round trip samples a record of the binding's own kind.
-        GUI::SampledWith(GUI::Step("Type", &Controller::parseType, &Controller::applyType),
+        GUI::SampledWith(GUI::Step(TypeProperty, &Controller::parseType, &Controller::applyType),
                          [kind](Record& m, int) { m.Type = kind; }),
         GUI::Bind(DescriptionProperty, &Record::Description),
         GUI::Bind(IDProperty, &Record::ID),

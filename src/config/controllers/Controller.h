@@ -87,6 +87,9 @@ private:
 
     IMorv* m_parentSystem;
     std::optional<QString> m_ip;
+
+public:
+    QIV_PROPERTY_NAME(AllIpAddresses)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -23,7 +23,7 @@ GUI::BindingRow<Record> WhenPresent(GUI::BindingRow<Record> row, std::optional<F
 /// A setting that always has a value, kept in an optional record field: read when present, always
 /// written.
 template <class Property, class Record, class Field>
-GUI::BindingRow<Record> BindWhenPresent(const char* property, std::optional<Field> Record::*field)
+GUI::BindingRow<Record> BindWhenPresent(GUI::RowName property, std::optional<Field> Record::*field)
 {
     return WhenPresent(GUI::Bind<Property>(
                            property, field,

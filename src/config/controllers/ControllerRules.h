@@ -35,18 +35,18 @@ inline GUI::DataAnnotations::IpAddressAttribute AddressAllowingNone()
 
 /// A choice among the object's `items`, shown by their display text and kept to those `filter`
 /// (an invokable predicate of the object) lets through.
-inline GUI::DataAnnotations::ItemLookupFieldAttribute Lookup(const char* items, const char* filter = "",
-                                                             const char* display = "DisplayString")
+inline GUI::DataAnnotations::ItemLookupFieldAttribute Lookup(const QString& items, const QString& filter = QStringLiteral(""),
+                                                             const QString& display = QStringLiteral("DisplayString"))
 {
-    return GUI::DataAnnotations::ItemLookupFieldAttribute{.ItemsSourceMemberPath = QString::fromLatin1(items),
-                                                          .ItemDisplayMemberPath = QString::fromLatin1(display),
-                                                          .SortMemberPath = QString::fromLatin1(display),
-                                                          .CollectionFilterPath = QString::fromLatin1(filter)};
+    return GUI::DataAnnotations::ItemLookupFieldAttribute{.ItemsSourceMemberPath = items,
+                                                          .ItemDisplayMemberPath = display,
+                                                          .SortMemberPath = display,
+                                                          .CollectionFilterPath = filter};
 }
 
-inline GUI::DataAnnotations::VisibilityControlledAttribute ShownWhile(const char* member)
+inline GUI::DataAnnotations::VisibilityControlledAttribute ShownWhile(const QString& member)
 {
-    return GUI::DataAnnotations::VisibilityControlledAttribute{QString::fromLatin1(member)};
+    return GUI::DataAnnotations::VisibilityControlledAttribute{member};
 }
 
 inline std::optional<qint32> IdOf(IController* controller)

@@ -15,6 +15,7 @@ namespace ConfigurationObjects::Controllers {
 
 class IController : public virtual GUI::IQivViewModelBase {
 public:
+    QIV_PROPERTY_NAME(DeviceList)
     /// Non-owning: the root outlives its controllers.
     virtual IMorv* ParentSystem() = 0;
     /// Allocated from the root on the first read while 0.

@@ -35,14 +35,6 @@ using Types::DeviceTypes;
 
 namespace {
 
-const QString kNetmask = QStringLiteral("Netmask");
-const QString kBroadcast = QStringLiteral("Broadcast");
-const QString kSystemNumber = QStringLiteral("SystemNumber");
-const QString kLCDPassword = QStringLiteral("LCDPassword");
-const QString kDhcpLowRange = QStringLiteral("DhcpLowRange");
-const QString kDhcpHighRange = QStringLiteral("DhcpHighRange");
-const QString kTelephoneMicNumber = QStringLiteral("TelephoneMicNumber");
-const QString kDiscoveredIpAddresses = QStringLiteral("DiscoveredIpAddresses");
 const QString kAllAddresses = QStringLiteral("255.255.255.255");
 
 using Bytes = std::array<quint8, 4>;
@@ -101,87 +93,87 @@ CustomValidationAttribute refusedPasswordRule()
 
 const AnnotationRegistration<LocalMorvController> annotations{AnnotationTable{
     {
-        {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
-        {"EnableDhcpServer", {.Display = DisplayAttribute::FromCatalogue("EnableDHCPServer", "ttEnableDHCPServer"),
+        {LocalMorvController::IgnoreUniquenessCheckProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::EnableDhcpServerProperty, {.Display = DisplayAttribute::FromCatalogue("EnableDHCPServer", "ttEnableDHCPServer"),
                               .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = SmallFieldAttribute()}},
-        {"IsM347", {.Hidden = HiddenAttribute()}},
-        {"CalibrationTake", {.Hidden = HiddenAttribute()}},
-        {"SmtpServer", {.Hidden = HiddenAttribute()}},
-        {"FromEmailAddress", {.Hidden = HiddenAttribute()}},
-        {"SmtpUserName", {.Hidden = HiddenAttribute()}},
-        {"SmtpPassword", {.DataType = DataTypeAttribute{DataType::Password}, .Hidden = HiddenAttribute()}},
-        {"SmtpPort", {.Hidden = HiddenAttribute()}},
-        {"Netmask", {.Display = DisplayAttribute::FromCatalogue("Netmask", "ttNetmask"), .FieldSize = MediumFieldAttribute(),
+        {LocalMorvController::IsM347Property, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::CalibrationTakeProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SmtpServerProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::FromEmailAddressProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SmtpUserNameProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SmtpPasswordProperty, {.DataType = DataTypeAttribute{DataType::Password}, .Hidden = HiddenAttribute()}},
+        {LocalMorvController::SmtpPortProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::NetmaskProperty, {.Display = DisplayAttribute::FromCatalogue("Netmask", "ttNetmask"), .FieldSize = MediumFieldAttribute(),
                      .Rules = Rules(RequiredAttribute(), IpAddressAttribute())}},
-        {"Gateway", {.Display = DisplayAttribute::FromCatalogue("Gateway", "ttGateway"),
+        {LocalMorvController::GatewayProperty, {.Display = DisplayAttribute::FromCatalogue("Gateway", "ttGateway"),
                      .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
                      .Rules = Rules(ControllerRules::AddressAllowingNone())}},
-        {"Broadcast", {.Display = DisplayAttribute::FromCatalogue("BroadcastIP", "ttBroadcastIPAddress"),
+        {LocalMorvController::BroadcastProperty, {.Display = DisplayAttribute::FromCatalogue("BroadcastIP", "ttBroadcastIPAddress"),
                        .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
                        .Rules = Rules(IpAddressAttribute())}},
-        {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"),
+        {LocalMorvController::SystemNumberProperty, {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"),
                           .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
-        {"LCDPassword", {.Display = DisplayAttribute::FromCatalogue("LCDPassword", "ttLCDPassword"),
+        {LocalMorvController::LCDPasswordProperty, {.Display = DisplayAttribute::FromCatalogue("LCDPassword", "ttLCDPassword"),
                          .DataType = DataTypeAttribute{DataType::Password}, .Resettable = ResettableAttribute(),
                          .FieldSize = SmallFieldAttribute(), .Rules = Rules(RequiredAttribute(), refusedPasswordRule())}},
-        {"DhcpLowRange", {.Display = DisplayAttribute::FromCatalogue("DHCPRangeLowEnd", "ttDHCPRangeLowEnd"),
+        {LocalMorvController::DhcpLowRangeProperty, {.Display = DisplayAttribute::FromCatalogue("DHCPRangeLowEnd", "ttDHCPRangeLowEnd"),
                           .AdvancedProperty = AdvancedPropertyAttribute(), .Resettable = ResettableAttribute(),
-                          .FieldSize = MediumFieldAttribute(), .VisibilityControlled = ControllerRules::ShownWhile("EnableDhcpServer"),
+                          .FieldSize = MediumFieldAttribute(), .VisibilityControlled = ControllerRules::ShownWhile(LocalMorvController::EnableDhcpServerProperty),
                           .Rules = Rules(IpAddressAttribute())}},
-        {"DhcpHighRange", {.Display = DisplayAttribute::FromCatalogue("DHCPRangeHighEnd", "ttDHCPRangeHighEnd"),
+        {LocalMorvController::DhcpHighRangeProperty, {.Display = DisplayAttribute::FromCatalogue("DHCPRangeHighEnd", "ttDHCPRangeHighEnd"),
                            .AdvancedProperty = AdvancedPropertyAttribute(), .Resettable = ResettableAttribute(),
-                           .FieldSize = MediumFieldAttribute(), .VisibilityControlled = ControllerRules::ShownWhile("EnableDhcpServer"),
+                           .FieldSize = MediumFieldAttribute(), .VisibilityControlled = ControllerRules::ShownWhile(LocalMorvController::EnableDhcpServerProperty),
                            .Rules = Rules(IpAddressAttribute())}},
-        {"KillSkerrit", {.Display = DisplayAttribute::FromCatalogue("KillSkerrit", "ttKillSkerrit"),
-                         .AdvancedProperty = AdvancedPropertyAttribute(), .VisibilityControlled = ControllerRules::ShownWhile("HasSkerrit")}},
-        {"IgnoreBrantisMonitorTest", {.Display = DisplayAttribute::FromCatalogue("ExternalBrantisMonitorTestConfig", "ttExternalBrantisMonitorTest"),
+        {LocalMorvController::KillSkerritProperty, {.Display = DisplayAttribute::FromCatalogue("KillSkerrit", "ttKillSkerrit"),
+                         .AdvancedProperty = AdvancedPropertyAttribute(), .VisibilityControlled = ControllerRules::ShownWhile(LocalMorvController::HasSkerritProperty)}},
+        {LocalMorvController::IgnoreBrantisMonitorTestProperty, {.Display = DisplayAttribute::FromCatalogue("ExternalBrantisMonitorTestConfig", "ttExternalBrantisMonitorTest"),
                                       .AdvancedProperty = AdvancedPropertyAttribute()}},
-        {"WCFPort", {.Display = DisplayAttribute::FromCatalogue("WCFPort", "ttWCFPort"),
+        {LocalMorvController::WCFPortProperty, {.Display = DisplayAttribute::FromCatalogue("WCFPort", "ttWCFPort"),
                      .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = SmallFieldAttribute(),
                      .Rules = Rules(RangeAttribute(1, 65535))}},
-        {"AASManagerIP", {.Display = DisplayAttribute::FromCatalogue("AASManagerIP", "ttAASManIP"),
+        {LocalMorvController::AASManagerIPProperty, {.Display = DisplayAttribute::FromCatalogue("AASManagerIP", "ttAASManIP"),
                           .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
                           .Rules = Rules(IpAddressAttribute())}},
-        {"UseMultiM87K", {.Display = DisplayAttribute::FromCatalogue("UseMultiM87KProtocol", "ttUseMultiM87K"),
+        {LocalMorvController::UseMultiM87KProperty, {.Display = DisplayAttribute::FromCatalogue("UseMultiM87KProtocol", "ttUseMultiM87K"),
                           .AdvancedProperty = AdvancedPropertyAttribute()}},
-        {"UnicastAnnouncementReport", {.Display = DisplayAttribute::FromCatalogue("UnicastAnnouncementReport"),
+        {LocalMorvController::UnicastAnnouncementReportProperty, {.Display = DisplayAttribute::FromCatalogue("UnicastAnnouncementReport"),
                                        .AdvancedProperty = AdvancedPropertyAttribute()}},
-        {"HasBusRouter", {.Hidden = HiddenAttribute()}},
-        {"HasSkerrit", {.Hidden = HiddenAttribute()}},
-        {"DiscoveredIpAddresses", {.Hidden = HiddenAttribute()}},
-        {"SoundCardIP", {.Hidden = HiddenAttribute()}},
-        {"SoundCardIP2", {.Hidden = HiddenAttribute()}},
-        {"SystemDevices", {.Hidden = HiddenAttribute()}},
-        {"BusRouterDeviceID", {.Hidden = HiddenAttribute()}},
-        {"SkerritID", {.Hidden = HiddenAttribute()}},
-        {"Controllers", {.Hidden = HiddenAttribute()}},
-        {"LocalBusPriorityID", {.Hidden = HiddenAttribute()}},
-        {"AnnouncementClasses", {.Hidden = HiddenAttribute()}},
-        {"RemoteBusPriorityID", {.Hidden = HiddenAttribute()}},
-        {"ToneSchedulePriorityID", {.Hidden = HiddenAttribute()}},
-        {"CurrentlySelectedDevice", {.Hidden = HiddenAttribute()}},
-        {"Languages", {.Hidden = HiddenAttribute()}},
-        {"SkerritSystem", {.Display = DisplayAttribute::FromCatalogue("SkerritSystem", "ttSkerritSystem"),
-                           .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup("Controllers", "SkerritFilter")}},
-        {"BusRouter", {.Display = DisplayAttribute::FromCatalogue("AudioBusRouter"), .AdvancedProperty = AdvancedPropertyAttribute(),
-                       .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup("DeviceList", "BusRouterFilter")}},
-        {"LocalBusPriority", {.Display = DisplayAttribute::FromCatalogue("LocalBusPriority"),
+        {LocalMorvController::HasBusRouterProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::HasSkerritProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::DiscoveredIpAddressesProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SoundCardIPProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SoundCardIP2Property, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SystemDevicesProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::BusRouterDeviceIDProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SkerritIDProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::ControllersProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::LocalBusPriorityIDProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::AnnouncementClassesProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::RemoteBusPriorityIDProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::ToneSchedulePriorityIDProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::CurrentlySelectedDeviceProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::LanguagesProperty, {.Hidden = HiddenAttribute()}},
+        {LocalMorvController::SkerritSystemProperty, {.Display = DisplayAttribute::FromCatalogue("SkerritSystem", "ttSkerritSystem"),
+                           .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup(LocalMorvController::ControllersProperty, "SkerritFilter")}},
+        {LocalMorvController::BusRouterProperty, {.Display = DisplayAttribute::FromCatalogue("AudioBusRouter"), .AdvancedProperty = AdvancedPropertyAttribute(),
+                       .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup(LocalMorvController::DeviceListProperty, "BusRouterFilter")}},
+        {LocalMorvController::LocalBusPriorityProperty, {.Display = DisplayAttribute::FromCatalogue("LocalBusPriority"),
                               .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                              .VisibilityControlled = ControllerRules::ShownWhile("HasBusRouter"), .ItemLookupField = ControllerRules::Lookup("AnnouncementClasses")}},
-        {"RemoteBusPriority", {.Display = DisplayAttribute::FromCatalogue("RemoteBusPriority"),
+                              .VisibilityControlled = ControllerRules::ShownWhile(LocalMorvController::HasBusRouterProperty), .ItemLookupField = ControllerRules::Lookup(LocalMorvController::AnnouncementClassesProperty)}},
+        {LocalMorvController::RemoteBusPriorityProperty, {.Display = DisplayAttribute::FromCatalogue("RemoteBusPriority"),
                                .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                               .VisibilityControlled = ControllerRules::ShownWhile("HasBusRouter"), .ItemLookupField = ControllerRules::Lookup("AnnouncementClasses")}},
-        {"ToneSchedulePriority", {.Display = DisplayAttribute::FromCatalogue("ToneSchedulePriority"),
+                               .VisibilityControlled = ControllerRules::ShownWhile(LocalMorvController::HasBusRouterProperty), .ItemLookupField = ControllerRules::Lookup(LocalMorvController::AnnouncementClassesProperty)}},
+        {LocalMorvController::ToneSchedulePriorityProperty, {.Display = DisplayAttribute::FromCatalogue("ToneSchedulePriority"),
                                   .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = MediumFieldAttribute(),
-                                  .ItemLookupField = ControllerRules::Lookup("AnnouncementClasses")}},
-        {"TelephoneMicNumber", {.Display = DisplayAttribute::FromCatalogue("TelephoneMicNumber"),
+                                  .ItemLookupField = ControllerRules::Lookup(LocalMorvController::AnnouncementClassesProperty)}},
+        {LocalMorvController::TelephoneMicNumberProperty, {.Display = DisplayAttribute::FromCatalogue("TelephoneMicNumber"),
                                 .AdvancedProperty = AdvancedPropertyAttribute(), .FieldSize = SmallFieldAttribute()}},
-        {"BusEntries", {.Display = DisplayAttribute::FromCatalogue("AudioBusEntries"), .AdvancedProperty = AdvancedPropertyAttribute(),
-                        .VisibilityControlled = ControllerRules::ShownWhile("HasBusRouter"), .Rules = Rules(AllValidAttribute())}},
-        {"DeviceList", {.Display = DisplayAttribute::FromCatalogue("Devices"), .StandaloneField = StandaloneFieldAttribute()}},
-        {"RtpTransmitters", {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"),
+        {LocalMorvController::BusEntriesProperty, {.Display = DisplayAttribute::FromCatalogue("AudioBusEntries"), .AdvancedProperty = AdvancedPropertyAttribute(),
+                        .VisibilityControlled = ControllerRules::ShownWhile(LocalMorvController::HasBusRouterProperty), .Rules = Rules(AllValidAttribute())}},
+        {LocalMorvController::DeviceListProperty, {.Display = DisplayAttribute::FromCatalogue("Devices"), .StandaloneField = StandaloneFieldAttribute()}},
+        {LocalMorvController::RtpTransmittersProperty, {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"),
                              .StandaloneField = StandaloneFieldAttribute(), .Rules = Rules(AllValidAttribute())}},
-        {"TtsVoices", {.Display = DisplayAttribute::FromCatalogue("Voices"), .StandaloneField = StandaloneFieldAttribute(),
+        {LocalMorvController::TtsVoicesProperty, {.Display = DisplayAttribute::FromCatalogue("Voices"), .StandaloneField = StandaloneFieldAttribute(),
                        .Rules = Rules(AllValidAttribute())}},
     },
     Rules(ObjectValidator<LocalMorvController, &LocalMorvController::ValidateLocalController>())}};
@@ -205,41 +197,41 @@ const QString LocalMorvController::LcdPasswordRule = QStringLiteral("Must be 1 t
 const GUI::RecordBinding<LocalMorvController, Record> LocalMorvController::recordBinding{Controller::BindingRows(
     Types::AnnouncementControllerType::Morv,
     {
-        GUI::Bind("AASManagerIP", &Record::AASManagerIP),
-        GUI::Bind("BusRouterDeviceID", &Record::BusRouterDeviceID),
+        GUI::Bind(AASManagerIPProperty, &Record::AASManagerIP),
+        GUI::Bind(BusRouterDeviceIDProperty, &Record::BusRouterDeviceID),
         GUI::Bind<qint32>(
-            "CalibrationTake", &Record::CalibrationTake,
+            CalibrationTakeProperty, &Record::CalibrationTake,
             [](const std::optional<qint32>& take) { return take.value_or(DefaultCalibrationTake); },
             [](qint32 take) { return std::optional<qint32>(take); }),
         // The range comes back only while the server runs.
-        GUI::SampledWith(GUI::Bind<bool>("EnableDhcpServer", &Record::DisableDhcpServer, negated, negated),
+        GUI::SampledWith(GUI::Bind<bool>(EnableDhcpServerProperty, &Record::DisableDhcpServer, negated, negated),
                          [](Record& m, int) { m.DisableDhcpServer = false; }),
-        GUI::Bind("DhcpHighRange", &Record::DhcpHighRange),
-        GUI::Bind("DhcpLowRange", &Record::DhcpLowRange),
-        GUI::Bind("FromEmailAddress", &Record::FromEmailAddress),
-        GUI::Bind("Gateway", &Record::Gateway),
-        BindWhenPresent<bool>("IsM347", &Record::IsM347),
-        BindWhenPresent<bool>("IgnoreBrantisMonitorTest", &Record::IgnoreBrantisMonitorTest),
-        BindWhenPresent<bool>("KillSkerrit", &Record::KillSkerrit),
+        GUI::Bind(DhcpHighRangeProperty, &Record::DhcpHighRange),
+        GUI::Bind(DhcpLowRangeProperty, &Record::DhcpLowRange),
+        GUI::Bind(FromEmailAddressProperty, &Record::FromEmailAddress),
+        GUI::Bind(GatewayProperty, &Record::Gateway),
+        BindWhenPresent<bool>(IsM347Property, &Record::IsM347),
+        BindWhenPresent<bool>(IgnoreBrantisMonitorTestProperty, &Record::IgnoreBrantisMonitorTest),
+        BindWhenPresent<bool>(KillSkerritProperty, &Record::KillSkerrit),
         // The generic round trip samples a password the setter keeps.
-        GUI::SampledWith(GUI::Bind("LCDPassword", &Record::LCDPassword),
+        GUI::SampledWith(GUI::Bind(LCDPasswordProperty, &Record::LCDPassword),
                          [](Record& m, int salt) { m.LCDPassword = QString::number(salt).rightJustified(4, u'0'); }),
-        GUI::Bind("SkerritID", &Record::SkerritID),
-        GUI::Bind("LocalBusPriorityID", &Record::LocalBusPriorityID),
-        GUI::Bind("RemoteBusPriorityID", &Record::RemoteBusPriorityID),
-        GUI::Bind("Netmask", &Record::Netmask),
-        GUI::Bind("SmtpPassword", &Record::SmtpPassword),
-        GUI::Bind("SmtpUserName", &Record::SmtpUserName),
-        GUI::Bind("SmtpServer", &Record::SmtpServer),
-        BindWhenPresent<qint32>("SmtpPort", &Record::SmtpPort),
-        GUI::Bind("SystemNumber", &Record::SystemNumber),
-        GUI::Bind("ToneSchedulePriorityID", &Record::ToneSchedulePriorityID),
-        BindWhenPresent<bool>("UnicastAnnouncementReport", &Record::UnicastAnnouncementReport),
-        BindWhenPresent<bool>("UseMultiM87K", &Record::UseMultiM87K),
-        BindWhenPresent<qint32>("WCFPort", &Record::WCFPort),
-        GUI::Step("BusEntries", &LocalMorvController::parseBusEntries, &LocalMorvController::applyBusEntries),
-        GUI::Step("RtpTransmitters", &LocalMorvController::parseRtpTransmitters, &LocalMorvController::applyRtpTransmitters),
-        GUI::ChildListStep("TtsVoices", &LocalMorvController::m_ttsVoices, &Record::TtsVoices),
+        GUI::Bind(SkerritIDProperty, &Record::SkerritID),
+        GUI::Bind(LocalBusPriorityIDProperty, &Record::LocalBusPriorityID),
+        GUI::Bind(RemoteBusPriorityIDProperty, &Record::RemoteBusPriorityID),
+        GUI::Bind(NetmaskProperty, &Record::Netmask),
+        GUI::Bind(SmtpPasswordProperty, &Record::SmtpPassword),
+        GUI::Bind(SmtpUserNameProperty, &Record::SmtpUserName),
+        GUI::Bind(SmtpServerProperty, &Record::SmtpServer),
+        BindWhenPresent<qint32>(SmtpPortProperty, &Record::SmtpPort),
+        GUI::Bind(SystemNumberProperty, &Record::SystemNumber),
+        GUI::Bind(ToneSchedulePriorityIDProperty, &Record::ToneSchedulePriorityID),
+        BindWhenPresent<bool>(UnicastAnnouncementReportProperty, &Record::UnicastAnnouncementReport),
+        BindWhenPresent<bool>(UseMultiM87KProperty, &Record::UseMultiM87K),
+        BindWhenPresent<qint32>(WCFPortProperty, &Record::WCFPort),
+        GUI::Step(BusEntriesProperty, &LocalMorvController::parseBusEntries, &LocalMorvController::applyBusEntries),
+        GUI::Step(RtpTransmittersProperty, &LocalMorvController::parseRtpTransmitters, &LocalMorvController::applyRtpTransmitters),
+        GUI::ChildListStep(TtsVoicesProperty.Latin1(), &LocalMorvController::m_ttsVoices, &Record::TtsVoices),
         GUI::ApplyStep("computed", &LocalMorvController::applyComputed),
     })};
 
@@ -267,8 +259,8 @@ void LocalMorvController::SetIpAddress(const std::optional<QString>& text)
     if (text == old)
         return;
     Controller::SetIpAddress(text);
-    TrackPropertyChanged(false, kNetmask);
-    TrackPropertyChanged(false, kBroadcast);
+    TrackPropertyChanged(false, NetmaskProperty);
+    TrackPropertyChanged(false, BroadcastProperty);
     if (!text)
         return;
     const auto address = Tools::IPv4Address::TryParse(*text);
@@ -310,7 +302,7 @@ qint32 LocalMorvController::SystemNumber()
 void LocalMorvController::SetSystemNumber(qint32 value)
 {
     // The transmitters' default groups and ports follow the system number.
-    if (SetProperty(m_systemNumber, value, kSystemNumber))
+    if (SetProperty(m_systemNumber, value, SystemNumberProperty))
         m_transmitters.SystemNumberChanged();
 }
 
@@ -327,16 +319,16 @@ void LocalMorvController::SetLCDPassword(const std::optional<QString>& value)
     if (value != m_lcdPassword && !normalised) {
         // Kept aside so that validation reports it until a usable password is set; never logged.
         m_refusedLcdPassword = value;
-        AddError(kLCDPassword, LcdPasswordRule);
-        TrackPropertyChanged(false, kLCDPassword);
+        AddError(LCDPasswordProperty, LcdPasswordRule);
+        TrackPropertyChanged(false, LCDPasswordProperty);
         return;
     }
     if (m_refusedLcdPassword) {
         m_refusedLcdPassword.reset();
-        RemoveErrors(kLCDPassword);
+        RemoveErrors(LCDPasswordProperty);
     }
     // A new password is a change like any other: it must reach the controller with the next save.
-    SetProperty(m_lcdPassword, normalised, kLCDPassword);
+    SetProperty(m_lcdPassword, normalised, LCDPasswordProperty);
 }
 
 std::optional<LocalMorvController::DhcpRange> LocalMorvController::defaultDhcpRange()
@@ -497,7 +489,7 @@ void LocalMorvController::SetSkerritSystem(const std::shared_ptr<IController>& v
         ParentSystem()->FillOutDevices();
     // The stand-by system's own device list depends on being this controller's.
     if (const auto standby = SkerritSystem())
-        standby->TrackPropertyChanged(false, QStringLiteral("DeviceList"));
+        standby->TrackPropertyChanged(false, IController::DeviceListProperty);
 }
 
 LocalMorvController::DevicePtr LocalMorvController::BusRouter()
@@ -554,7 +546,7 @@ void LocalMorvController::SetTelephoneMicNumber(const std::optional<qint32>& val
     // The device keeps the number and tracks its change itself.
     if (const auto phone = telephoneInterface())
         phone->SetMicNumber(value);
-    TrackPropertyChanged(false, kTelephoneMicNumber);
+    TrackPropertyChanged(false, TelephoneMicNumberProperty);
 }
 
 QList<LocalMorvController::DevicePtr> LocalMorvController::DeviceList()
@@ -599,7 +591,7 @@ void LocalMorvController::AddDiscoveredIpAddress(const QString& address)
     if (m_discoveredIpAddresses.contains(address))
         return;
     m_discoveredIpAddresses.append(address);
-    TrackPropertyChanged(false, kDiscoveredIpAddresses);
+    TrackPropertyChanged(false, DiscoveredIpAddressesProperty);
 }
 
 void LocalMorvController::ClearDiscoveredIpAddresses()
@@ -607,7 +599,7 @@ void LocalMorvController::ClearDiscoveredIpAddresses()
     if (m_discoveredIpAddresses.isEmpty())
         return;
     m_discoveredIpAddresses.clear();
-    TrackPropertyChanged(false, kDiscoveredIpAddresses);
+    TrackPropertyChanged(false, DiscoveredIpAddressesProperty);
 }
 
 QList<std::shared_ptr<ITtsVoice>> LocalMorvController::TtsVoices()
@@ -705,8 +697,8 @@ void LocalMorvController::EndEdit()
 
 QList<QMetaProperty> LocalMorvController::EditedProperties() const
 {
-    static const QList<QByteArray> resolved{"SkerritSystem", "BusRouter", "LocalBusPriority", "RemoteBusPriority",
-                                            "ToneSchedulePriority", "TelephoneMicNumber"};
+    static const QList<QByteArray> resolved{SkerritSystemProperty.Latin1(), BusRouterProperty.Latin1(), LocalBusPriorityProperty.Latin1(), RemoteBusPriorityProperty.Latin1(),
+                                            ToneSchedulePriorityProperty.Latin1(), TelephoneMicNumberProperty.Latin1()};
     QList<QMetaProperty> properties = Controller::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) { return resolved.contains(QByteArray(property.name())); });
     return properties;
@@ -721,14 +713,14 @@ ValidationResultPtr LocalMorvController::ValidateLocalController(LocalMorvContro
     // A blank end is as good as none; the address rule of the field reports an end that is no
     // address, so the order is only checked between two addresses.
     if (IsBlank(low))
-        return std::make_shared<ValidationResult>(Types::ApplicationStrings::Error_MustProvideStartRange(), QStringList{kDhcpLowRange});
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::Error_MustProvideStartRange(), QStringList{DhcpLowRangeProperty});
     if (IsBlank(high))
-        return std::make_shared<ValidationResult>(Types::ApplicationStrings::Error_MustProvideDhcpEndRange(), QStringList{kDhcpHighRange});
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::Error_MustProvideDhcpEndRange(), QStringList{DhcpHighRangeProperty});
     const auto lowAddress = Tools::IPv4Address::TryParse(*low);
     const auto highAddress = Tools::IPv4Address::TryParse(*high);
     if (lowAddress && highAddress && lowAddress->toIPv4Address() > highAddress->toIPv4Address())
         return std::make_shared<ValidationResult>(Types::ApplicationStrings::Error_DhcpRangeOutOfOrder(),
-                                                  QStringList{kDhcpLowRange, kDhcpHighRange});
+                                                  QStringList{DhcpLowRangeProperty, DhcpHighRangeProperty});
     return nullptr;
 }
 

@@ -22,9 +22,9 @@ const AnnotationRegistration<MorvSkerrit> annotations{AnnotationTable{{
     {MorvSkerrit::SoundCardIPProperty, {.Hidden = HiddenAttribute()}},
     {MorvSkerrit::SoundCardIP2Property, {.Hidden = HiddenAttribute()}},
     {MorvSkerrit::CobranetDeviceIPProperty, {.Display = DisplayAttribute::FromCatalogue("CobranetDeviceIP"), .FieldSize = MediumFieldAttribute(),
-                          .VisibilityControlled = ControllerRules::ShownWhile("IsCobranet"), .Rules = Rules(ControllerRules::AddressAllowingNone())}},
+                          .VisibilityControlled = ControllerRules::ShownWhile(MorvSkerrit::IsCobranetProperty), .Rules = Rules(ControllerRules::AddressAllowingNone())}},
     {MorvSkerrit::DeviceListProperty, {.Display = DisplayAttribute::FromCatalogue("Devices"), .StandaloneField = StandaloneFieldAttribute(),
-                    .VisibilityControlled = ControllerRules::ShownWhile("IsDante")}},
+                    .VisibilityControlled = ControllerRules::ShownWhile(MorvSkerrit::IsDanteProperty)}},
     {MorvSkerrit::CurrentlySelectedDeviceProperty, {.Hidden = HiddenAttribute()}},
     {MorvSkerrit::PushTakesAndConfigProperty, {.Hidden = HiddenAttribute()}},
 }}};
@@ -53,7 +53,7 @@ const GUI::RecordBinding<MorvSkerrit, Record> MorvSkerrit::recordBinding{
                                 GUI::ApplyStep("computed", &MorvSkerrit::applyComputed),
                             }),
     // Without a root the system is not CobraNet, so the address is not written.
-    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {QStringLiteral("CobranetDeviceIP")}}};
+    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {CobranetDeviceIPProperty}}};
 
 MorvSkerrit::MorvSkerrit(IMorv* system) : Controller(system) {}
 

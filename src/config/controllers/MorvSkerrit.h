@@ -23,7 +23,7 @@ class MorvSkerrit : public Controller, public virtual IMorvSkerrit, public virtu
     /// local system's stand-by controller.
     QIV_COMPUTED(NONCONST, std::optional<QString>, SoundCardIP)
     QIV_COMPUTED(NONCONST, std::optional<QString>, SoundCardIP2)
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, CobranetDeviceIP, "TypedCobranetDeviceIP", "AllIpAddresses")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, CobranetDeviceIP, TypedCobranetDeviceIPProperty, AllIpAddressesProperty)
     /// The root's stand-by devices by type, then ID, while this is the local system's stand-by
     /// controller; empty otherwise.
     QIV_COMPUTED(OVERRIDE, QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>>, DeviceList)
@@ -56,6 +56,9 @@ private:
     static const GUI::RecordBinding<MorvSkerrit, Record> recordBinding;
     QList<DevicePtr> soundCards();
     void applyComputed(Record& m);
+
+public:
+    QIV_PROPERTY_NAME(TypedCobranetDeviceIP)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -16,20 +16,20 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<OzdController> annotations{AnnotationTable{{
-    {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
-    {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
-    {"AvailableAudioTransportTypes", {.Hidden = HiddenAttribute()}},
-    {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
+    {OzdController::IgnoreUniquenessCheckProperty, {.Hidden = HiddenAttribute()}},
+    {OzdController::SystemDeviceListProperty, {.Hidden = HiddenAttribute()}},
+    {OzdController::AvailableAudioTransportTypesProperty, {.Hidden = HiddenAttribute()}},
+    {OzdController::SystemNumberProperty, {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
                       .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
-    {"BackupIPAddress", {.Display = DisplayAttribute::FromCatalogue("BackupIPAddress"), .FieldSize = MediumFieldAttribute(),
+    {OzdController::BackupIPAddressProperty, {.Display = DisplayAttribute::FromCatalogue("BackupIPAddress"), .FieldSize = MediumFieldAttribute(),
                          .Rules = Rules(ControllerRules::AddressAllowingNone())}},
-    {"RemoteTx", {.Display = DisplayAttribute::FromCatalogue("RemoteTx", "ttRemoteTx"), .FieldSize = SmallFieldAttribute(),
+    {OzdController::RemoteTxProperty, {.Display = DisplayAttribute::FromCatalogue("RemoteTx", "ttRemoteTx"), .FieldSize = SmallFieldAttribute(),
                   .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32))}},
-    {"AudioTransport", {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"), .FieldSize = MediumFieldAttribute(),
-                        .ItemLookupField = ControllerRules::Lookup("AvailableAudioTransportTypes", "", "")}},
-    {"BridgeDeviceID", {.Hidden = HiddenAttribute()}},
-    {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
-                      .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter")}},
+    {OzdController::AudioTransportProperty, {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"), .FieldSize = MediumFieldAttribute(),
+                        .ItemLookupField = ControllerRules::Lookup(OzdController::AvailableAudioTransportTypesProperty, "", "")}},
+    {OzdController::BridgeDeviceIDProperty, {.Hidden = HiddenAttribute()}},
+    {OzdController::BridgeDeviceProperty, {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+                      .ItemLookupField = ControllerRules::Lookup(OzdController::SystemDeviceListProperty, "BridgeDevicesFilter")}},
 }}};
 
 using Record = OzdController::Record;
@@ -39,11 +39,11 @@ using Record = OzdController::Record;
 const GUI::RecordBinding<OzdController, Record> OzdController::recordBinding{Controller::BindingRows(
     Types::AnnouncementControllerType::OZD,
     {
-        GUI::Bind("AudioTransport", &Record::AudioTransport),
-        GUI::Bind("BackupIPAddress", &Record::IP2),
-        GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
-        BindWhenPresent<qint32>("RemoteTx", &Record::RemoteTx),
-        GUI::Bind("SystemNumber", &Record::SystemNumber),
+        GUI::Bind(AudioTransportProperty, &Record::AudioTransport),
+        GUI::Bind(BackupIPAddressProperty, &Record::IP2),
+        GUI::Bind(BridgeDeviceIDProperty, &Record::BridgeDeviceID),
+        BindWhenPresent<qint32>(RemoteTxProperty, &Record::RemoteTx),
+        GUI::Bind(SystemNumberProperty, &Record::SystemNumber),
     })};
 
 OzdController::OzdController(IMorv* system) : Controller(system) { m_RemoteTx = 1; }
@@ -78,7 +78,7 @@ void OzdController::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 QList<QMetaProperty> OzdController::EditedProperties() const
 {
     QList<QMetaProperty> properties = Controller::EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return QByteArray(property.name()) == "BridgeDevice"; });
+    properties.removeIf([](const QMetaProperty& property) { return QByteArray(property.name()) == BridgeDeviceProperty.Latin1(); });
     return properties;
 }
 

@@ -20,13 +20,13 @@ class OzdController : public Controller, public virtual IPrimaryController, publ
     Q_OBJECT
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
-    QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
+    QIV_COMPUTED_AS(NONCONST, QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     /// 1 while unset (stored on the first read, without a notice).
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, SystemNumber)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, BackupIPAddress, "TypedBackupIPAddress", "AllIpAddresses")
-    QIV_PROPERTY_OVERRIDE(qint32, RemoteTx)
-    QIV_PROPERTY_OVERRIDE(Types::AudioTransportType, AudioTransport)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BridgeDeviceID, "BridgeDevice")
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, SystemNumber)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, BackupIPAddress, TypedBackupIPAddressProperty, AllIpAddressesProperty)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, RemoteTx)
+    QIV_STORED(OVERRIDE, TRACKED, Types::AudioTransportType, AudioTransport)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, BridgeDeviceID, BridgeDeviceProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
 
 public:
@@ -61,6 +61,11 @@ private:
 
     GUI::ObservableList<Types::AudioTransportType> m_availableTransports;
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
+
+public:
+    QIV_PROPERTY_NAME(IgnoreUniquenessCheck)
+    QIV_PROPERTY_NAME(SystemDeviceList)
+    QIV_PROPERTY_NAME(TypedBackupIPAddress)
 };
 
 } // namespace ConfigurationObjects::Controllers

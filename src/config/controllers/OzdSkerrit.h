@@ -2,6 +2,7 @@
 // A stand-by controller of the older OZD line: only its CobraNet device address.
 
 #include "config/controllers/Controller.h"
+#include "core/PropertyName.h"
 
 #include <optional>
 
@@ -9,7 +10,7 @@ namespace ConfigurationObjects::Controllers {
 
 class OzdSkerrit : public Controller {
     Q_OBJECT
-    QIV_PROPERTY(std::optional<QString>, CobranetDeviceIP, "TypedCobranetDeviceIP", "AllIpAddresses")
+    QIV_PROPERTY(std::optional<QString>, CobranetDeviceIP, TypedCobranetDeviceIPProperty, AllIpAddressesProperty)
 
 public:
     /// `system` is a non-owning back-link.
@@ -28,6 +29,9 @@ public:
 
 private:
     static const GUI::RecordBinding<OzdSkerrit, Record> recordBinding;
+
+public:
+    QIV_PROPERTY_NAME(TypedCobranetDeviceIP)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -20,22 +20,22 @@ namespace {
 
 const AnnotationRegistration<RemoteM710Controller> annotations{AnnotationTable{
     {
-        {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
-        {"Controllers", {.Hidden = HiddenAttribute()}},
-        {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
-        {"AvailableAudioTransportTypes", {.Hidden = HiddenAttribute()}},
-        {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
+        {RemoteM710Controller::IgnoreUniquenessCheckProperty, {.Hidden = HiddenAttribute()}},
+        {RemoteM710Controller::ControllersProperty, {.Hidden = HiddenAttribute()}},
+        {RemoteM710Controller::SystemDeviceListProperty, {.Hidden = HiddenAttribute()}},
+        {RemoteM710Controller::AvailableAudioTransportTypesProperty, {.Hidden = HiddenAttribute()}},
+        {RemoteM710Controller::SystemNumberProperty, {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
                           .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
-        {"SkerritIpAddress", {.Display = DisplayAttribute::FromCatalogue("SkerritIp", "ttSkerritIp"), .FieldSize = MediumFieldAttribute(),
+        {RemoteM710Controller::SkerritIpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("SkerritIp", "ttSkerritIp"), .FieldSize = MediumFieldAttribute(),
                               .Rules = Rules(ControllerRules::AddressAllowingNone())}},
-        {"AudioTransport", {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"),
-                            .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup("AvailableAudioTransportTypes", "", "")}},
-        {"BridgeDeviceID", {.Hidden = HiddenAttribute()}},
-        {"CanHaveBridgeDevice", {.Hidden = HiddenAttribute()}},
-        {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
-                          .VisibilityControlled = ControllerRules::ShownWhile("CanHaveBridgeDevice"),
-                          .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter")}},
-        {"RtpTransmitters", {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"), .StandaloneField = StandaloneFieldAttribute(),
+        {RemoteM710Controller::AudioTransportProperty, {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"),
+                            .FieldSize = MediumFieldAttribute(), .ItemLookupField = ControllerRules::Lookup(RemoteM710Controller::AvailableAudioTransportTypesProperty, "", "")}},
+        {RemoteM710Controller::BridgeDeviceIDProperty, {.Hidden = HiddenAttribute()}},
+        {RemoteM710Controller::CanHaveBridgeDeviceProperty, {.Hidden = HiddenAttribute()}},
+        {RemoteM710Controller::BridgeDeviceProperty, {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+                          .VisibilityControlled = ControllerRules::ShownWhile(RemoteM710Controller::CanHaveBridgeDeviceProperty),
+                          .ItemLookupField = ControllerRules::Lookup(RemoteM710Controller::SystemDeviceListProperty, "BridgeDevicesFilter")}},
+        {RemoteM710Controller::RtpTransmittersProperty, {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"), .StandaloneField = StandaloneFieldAttribute(),
                              .Rules = Rules(AllValidAttribute())}},
     },
     Rules(ObjectValidator<RemoteM710Controller, &RemoteM710Controller::ValidateBridgeDevice>())}};
@@ -48,16 +48,16 @@ const GUI::RecordBinding<RemoteM710Controller, Record> RemoteM710Controller::rec
     Controller::BindingRows(Types::AnnouncementControllerType::SeriesM710,
                             {
                                 // RTP is always offered: it comes back as written.
-                                GUI::Bind("AudioTransport", &Record::AudioTransport).WithSample(AudioTransportType::RTP),
+                                GUI::Bind(AudioTransportProperty, &Record::AudioTransport).WithSample(AudioTransportType::RTP),
                                 GUI::ParseStep("AudioTransport read", &RemoteM710Controller::transportRead),
-                                GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
-                                GUI::Bind("SkerritIpAddress", &Record::IP2),
-                                GUI::Bind("SystemNumber", &Record::SystemNumber),
-                                GUI::Step("RtpTransmitters", &RemoteM710Controller::parseRtpTransmitters,
+                                GUI::Bind(BridgeDeviceIDProperty, &Record::BridgeDeviceID),
+                                GUI::Bind(SkerritIpAddressProperty, &Record::IP2),
+                                GUI::Bind(SystemNumberProperty, &Record::SystemNumber),
+                                GUI::Step(RtpTransmittersProperty, &RemoteM710Controller::parseRtpTransmitters,
                                           &RemoteM710Controller::applyRtpTransmitters),
                             }),
     // Without a root the transport is RTP, which has no bridge: the ID always writes none.
-    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {QStringLiteral("BridgeDeviceID")}}};
+    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {BridgeDeviceIDProperty}}};
 
 RemoteM710Controller::RemoteM710Controller(IMorv* system)
     : Controller(system), m_AudioTransport(AudioTransportType::CNet), m_transmitters(*this, this, 0, DefaultRtpTransmitters)
@@ -79,7 +79,7 @@ const GUI::ReadOnlyObservableList<AudioTransportType>& RemoteM710Controller::Ava
 
 void RemoteM710Controller::SetSystemNumber(qint32 value)
 {
-    if (SetProperty(m_systemNumber, value, QStringLiteral("SystemNumber")))
+    if (SetProperty(m_systemNumber, value, SystemNumberProperty))
         m_transmitters.SystemNumberChanged();
 }
 
@@ -159,7 +159,7 @@ void RemoteM710Controller::EndEdit()
 QList<QMetaProperty> RemoteM710Controller::EditedProperties() const
 {
     QList<QMetaProperty> properties = Controller::EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return QByteArray(property.name()) == "BridgeDevice"; });
+    properties.removeIf([](const QMetaProperty& property) { return QByteArray(property.name()) == BridgeDeviceProperty.Latin1(); });
     return properties;
 }
 

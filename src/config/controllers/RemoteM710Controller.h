@@ -26,15 +26,15 @@ class RemoteM710Controller : public Controller,
                              public virtual IRtpTransmitterOwner {
     Q_OBJECT
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
-    QIV_DERIVED_NONCONST(GUI::ViewModelList, Controllers)
+    QIV_COMPUTED(NONCONST, GUI::ViewModelList, Controllers)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
-    QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
+    QIV_COMPUTED_AS(NONCONST, QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, SkerritIpAddress, "TypedSkerritIpAddress", "AllIpAddresses")
-    QIV_SHOWN(OVERRIDE, TRACKED, Types::AudioTransportType, AudioTransport, QStringLiteral("BridgeDevice"), CanHaveBridgeDeviceProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, SkerritIpAddress, TypedSkerritIpAddressProperty, AllIpAddressesProperty)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::AudioTransportType, AudioTransport, BridgeDeviceProperty, CanHaveBridgeDeviceProperty)
     /// The stored ID while the transport has a bridge, else none.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, BridgeDeviceID, QStringLiteral("BridgeDevice"))
-    QIV_DERIVED_OVERRIDE(bool, CanHaveBridgeDevice)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, BridgeDeviceID, BridgeDeviceProperty)
+    QIV_COMPUTED(OVERRIDE, bool, CanHaveBridgeDevice)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::RtpTransmitter>> RtpTransmitters READ RtpTransmitterItems)
 
@@ -103,6 +103,12 @@ private:
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
     qint32 m_systemNumber = 0;
     RtpTransmitterSet m_transmitters;
+
+public:
+    QIV_PROPERTY_NAME(IgnoreUniquenessCheck)
+    QIV_PROPERTY_NAME(RtpTransmitters)
+    QIV_PROPERTY_NAME(SystemDeviceList)
+    QIV_PROPERTY_NAME(TypedSkerritIpAddress)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -17,14 +17,14 @@ namespace {
 
 const AnnotationRegistration<RemoteM920Controller> annotations{AnnotationTable{{
     {RemoteM920Controller::AudioTransportProperty, {.Hidden = HiddenAttribute()}},
-    {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
+    {RemoteM920Controller::SystemDeviceListProperty, {.Hidden = HiddenAttribute()}},
     {RemoteM920Controller::BridgeDeviceIDProperty, {.Hidden = HiddenAttribute()}},
     {RemoteM920Controller::BridgeDeviceProperty, {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
-                      .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter")}},
+                      .ItemLookupField = ControllerRules::Lookup(RemoteM920Controller::SystemDeviceListProperty, "BridgeDevicesFilter")}},
     {RemoteM920Controller::AudioBusNumberProperty, {.Hidden = HiddenAttribute()}},
-    {"BusEntries", {.Hidden = HiddenAttribute()}},
+    {RemoteM920Controller::BusEntriesProperty, {.Hidden = HiddenAttribute()}},
     {RemoteM920Controller::AudioBusProperty, {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
-                  .ItemLookupField = ControllerRules::Lookup("BusEntries", "BusEntriesFilter", "BusNumber"), .Rules = Rules(RequiredAttribute())}},
+                  .ItemLookupField = ControllerRules::Lookup(RemoteM920Controller::BusEntriesProperty, "BusEntriesFilter", RemoteM920Controller::BusNumberProperty), .Rules = Rules(RequiredAttribute())}},
 }}};
 
 using Record = RemoteM920Controller::Record;
@@ -97,7 +97,7 @@ void RemoteM920Controller::ApplyToModel(Record& m) { recordBinding.Apply(*this, 
 
 QList<QMetaProperty> RemoteM920Controller::EditedProperties() const
 {
-    static const QList<QByteArray> resolved{"BridgeDevice", "AudioBus"};
+    static const QList<QByteArray> resolved{BridgeDeviceProperty.Latin1(), AudioBusProperty.Latin1()};
     QList<QMetaProperty> properties = Controller::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) { return resolved.contains(QByteArray(property.name())); });
     return properties;

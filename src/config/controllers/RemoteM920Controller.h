@@ -56,6 +56,11 @@ protected:
 
 private:
     static const GUI::RecordBinding<RemoteM920Controller, Record> recordBinding;
+
+public:
+    QIV_PROPERTY_NAME(BusEntries)
+    QIV_PROPERTY_NAME(BusNumber)
+    QIV_PROPERTY_NAME(SystemDeviceList)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -23,7 +23,6 @@ using Types::AudioTransportType;
 
 namespace {
 
-const QString kBridgeDevice = QStringLiteral("BridgeDevice");
 
 // A property rule that hands the controller to one of its static validators.
 template <class T, ValidationResultPtr (*validate)(T&)>
@@ -38,34 +37,34 @@ CustomValidationAttribute OwnValidator()
 ValidationResultPtr validateBridge(RemoteMorvController& controller) { return RemoteMorvController::ValidateBridgeDevice(controller); }
 
 const AnnotationRegistration<RemoteMorvController> annotations{AnnotationTable{{
-    {"IgnoreUniquenessCheck", {.Hidden = HiddenAttribute()}},
-    {"IsDante", {.Hidden = HiddenAttribute()}},
-    {"IsCobranet", {.Hidden = HiddenAttribute()}},
-    {"Controllers", {.Hidden = HiddenAttribute()}},
-    {"AvailableAudioTransportTypes", {.Hidden = HiddenAttribute()}},
-    {"SystemNumber", {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
+    {RemoteMorvController::IgnoreUniquenessCheckProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::IsDanteProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::IsCobranetProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::ControllersProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::AvailableAudioTransportTypesProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::SystemNumberProperty, {.Display = DisplayAttribute::FromCatalogue("SystemNumber", "ttSystemNumber"), .FieldSize = SmallFieldAttribute(),
                       .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32), ControllerRules::UniqueSystemNumber())}},
-    {"AudioBus", {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
-                  .VisibilityControlled = ControllerRules::ShownWhile("HasAudioBuses"),
-                  .ItemLookupField = ControllerRules::Lookup("BusEntries", "BusEntriesFilter", "BusNumber")}},
-    {"RemoteTx", {.Display = DisplayAttribute::FromCatalogue("RemoteTx", "ttRemoteTx"), .FieldSize = SmallFieldAttribute(),
-                  .VisibilityControlled = ControllerRules::ShownWhile("IsCobranet"), .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32))}},
-    {"SkerritID", {.Hidden = HiddenAttribute()}},
-    {"SkerritSystem", {.Display = DisplayAttribute::FromCatalogue("SkerritSystem", "ttSkerritSystem"), .FieldSize = MediumFieldAttribute(),
-                       .ItemLookupField = ControllerRules::Lookup("Controllers", "SkerritSystemsFilter")}},
-    {"SystemDeviceList", {.Hidden = HiddenAttribute()}},
-    {"BridgeDeviceID", {.Hidden = HiddenAttribute()}},
-    {"AudioTransport", {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"), .FieldSize = MediumFieldAttribute(),
-                        .ItemLookupField = ControllerRules::Lookup("AvailableAudioTransportTypes", "", "")}},
-    {"BridgeDevice", {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
-                      .VisibilityControlled = ControllerRules::ShownWhile("CanHaveBridgeDevice"),
-                      .ItemLookupField = ControllerRules::Lookup("SystemDeviceList", "BridgeDevicesFilter"),
+    {RemoteMorvController::AudioBusProperty, {.Display = DisplayAttribute::FromCatalogue("AudioBus"), .FieldSize = SmallFieldAttribute(),
+                  .VisibilityControlled = ControllerRules::ShownWhile(RemoteMorvController::HasAudioBusesProperty),
+                  .ItemLookupField = ControllerRules::Lookup(RemoteMorvController::BusEntriesProperty, "BusEntriesFilter", RemoteMorvController::BusNumberProperty)}},
+    {RemoteMorvController::RemoteTxProperty, {.Display = DisplayAttribute::FromCatalogue("RemoteTx", "ttRemoteTx"), .FieldSize = SmallFieldAttribute(),
+                  .VisibilityControlled = ControllerRules::ShownWhile(RemoteMorvController::IsCobranetProperty), .Rules = Rules(RequiredAttribute(), RangeAttribute(1, 32))}},
+    {RemoteMorvController::SkerritIDProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::SkerritSystemProperty, {.Display = DisplayAttribute::FromCatalogue("SkerritSystem", "ttSkerritSystem"), .FieldSize = MediumFieldAttribute(),
+                       .ItemLookupField = ControllerRules::Lookup(RemoteMorvController::ControllersProperty, "SkerritSystemsFilter")}},
+    {RemoteMorvController::SystemDeviceListProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::BridgeDeviceIDProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::AudioTransportProperty, {.Display = DisplayAttribute::FromCatalogue("AudioTransport", "ttAudioTransport"), .FieldSize = MediumFieldAttribute(),
+                        .ItemLookupField = ControllerRules::Lookup(RemoteMorvController::AvailableAudioTransportTypesProperty, "", "")}},
+    {RemoteMorvController::BridgeDeviceProperty, {.Display = DisplayAttribute::FromCatalogue("BridgeDevice", "ttBridgeDevice"), .FieldSize = MediumFieldAttribute(),
+                      .VisibilityControlled = ControllerRules::ShownWhile(RemoteMorvController::CanHaveBridgeDeviceProperty),
+                      .ItemLookupField = ControllerRules::Lookup(RemoteMorvController::SystemDeviceListProperty, "BridgeDevicesFilter"),
                       .Rules = Rules(OwnValidator<RemoteMorvController, &validateBridge>())}},
-    {"CanHaveBridgeDevice", {.Hidden = HiddenAttribute()}},
-    {"HasAudioBuses", {.Hidden = HiddenAttribute()}},
-    {"AudioBusNumber", {.Hidden = HiddenAttribute()}},
-    {"BusEntries", {.Hidden = HiddenAttribute()}},
-    {"RtpTransmitters", {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"), .StandaloneField = StandaloneFieldAttribute(),
+    {RemoteMorvController::CanHaveBridgeDeviceProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::HasAudioBusesProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::AudioBusNumberProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::BusEntriesProperty, {.Hidden = HiddenAttribute()}},
+    {RemoteMorvController::RtpTransmittersProperty, {.Display = DisplayAttribute::FromCatalogue("RTPTransmitters"), .StandaloneField = StandaloneFieldAttribute(),
                          .Rules = Rules(AllValidAttribute(), OwnValidator<RemoteMorvController, &RemoteMorvController::ValidateRtpTransmitters>())}},
 }}};
 
@@ -77,18 +76,18 @@ using Record = RemoteMorvController::Record;
 const GUI::RecordBinding<RemoteMorvController, Record> RemoteMorvController::recordBinding{
     Controller::BindingRows(Types::AnnouncementControllerType::Morv,
                             {
-                                GUI::Bind("AudioBusNumber", &Record::AudioBusId),
-                                GUI::Bind("AudioTransport", &Record::AudioTransport),
+                                GUI::Bind(AudioBusNumberProperty, &Record::AudioBusId),
+                                GUI::Bind(AudioTransportProperty, &Record::AudioTransport),
                                 GUI::ParseStep("AudioTransport read", &RemoteMorvController::transportRead),
-                                GUI::Bind("BridgeDeviceID", &Record::BridgeDeviceID),
-                                GUI::Bind("SkerritID", &Record::SkerritID),
-                                WhenPresent(GUI::Bind("RemoteTx", &Record::RemoteTx), &Record::RemoteTx),
-                                GUI::Bind("SystemNumber", &Record::SystemNumber),
-                                GUI::Step("RtpTransmitters", &RemoteMorvController::parseRtpTransmitters,
+                                GUI::Bind(BridgeDeviceIDProperty, &Record::BridgeDeviceID),
+                                GUI::Bind(SkerritIDProperty, &Record::SkerritID),
+                                WhenPresent(GUI::Bind(RemoteTxProperty, &Record::RemoteTx), &Record::RemoteTx),
+                                GUI::Bind(SystemNumberProperty, &Record::SystemNumber),
+                                GUI::Step(RtpTransmittersProperty, &RemoteMorvController::parseRtpTransmitters,
                                           &RemoteMorvController::applyRtpTransmitters),
                             }),
     // Without a root the system is neither CobraNet nor Dante, so the bundle always reads none.
-    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {QStringLiteral("RemoteTx")}}};
+    GUI::RoundTrip<Record>{.Variants = {}, .Exempt = {RemoteTxProperty}}};
 
 RemoteMorvController::RemoteMorvController(IMorv* system)
     : Controller(system), m_transmitters(*this, this, 1, DefaultRtpTransmitters)
@@ -118,7 +117,7 @@ const GUI::ReadOnlyObservableList<AudioTransportType>& RemoteMorvController::Ava
 
 void RemoteMorvController::SetSystemNumber(qint32 value)
 {
-    if (SetProperty(m_systemNumber, value, QStringLiteral("SystemNumber")))
+    if (SetProperty(m_systemNumber, value, SystemNumberProperty))
         m_transmitters.SystemNumberChanged();
 }
 
@@ -151,11 +150,11 @@ void RemoteMorvController::SetAudioTransport(AudioTransportType value)
     if (m_audioTransport == value)
         return;
     m_audioTransport = value;
-    TrackPropertyChanged(false, QStringLiteral("SystemDeviceList"));
-    TrackPropertyChanged(false, kBridgeDevice);
-    TrackPropertyChanged(true, QStringLiteral("AudioTransport"));
-    for (const char* dependent : {"HasAudioBuses", "CanHaveBridgeDevice", "IsDante", "IsCobranet"})
-        TrackPropertyChanged(false, QString::fromLatin1(dependent));
+    TrackPropertyChanged(false, SystemDeviceListProperty);
+    TrackPropertyChanged(false, BridgeDeviceProperty);
+    TrackPropertyChanged(true, AudioTransportProperty);
+    for (const GUI::PropertyName& dependent : {HasAudioBusesProperty, CanHaveBridgeDeviceProperty, IsDanteProperty, IsCobranetProperty})
+        TrackPropertyChanged(false, dependent);
 }
 
 bool RemoteMorvController::CanHaveBridgeDevice()
@@ -259,7 +258,7 @@ void RemoteMorvController::EndEdit()
 
 QList<QMetaProperty> RemoteMorvController::EditedProperties() const
 {
-    static const QList<QByteArray> resolved{"SkerritSystem", "BridgeDevice", "AudioBus"};
+    static const QList<QByteArray> resolved{SkerritSystemProperty.Latin1(), BridgeDeviceProperty.Latin1(), AudioBusProperty.Latin1()};
     QList<QMetaProperty> properties = Controller::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) { return resolved.contains(QByteArray(property.name())); });
     return properties;
@@ -274,19 +273,19 @@ ValidationResultPtr RemoteMorvController::ValidateBridgeDevice(IBridgeDeviceOwne
             auto* other = dynamic_cast<IBridgeDeviceOwner*>(object.get());
             if (other && other != &owner && other->BridgeDevice() == bridge)
                 return std::make_shared<ValidationResult>(QStringLiteral("Dante/Dante bridge devices must be unique"),
-                                                          QStringList{kBridgeDevice});
+                                                          QStringList{BridgeDeviceProperty});
         }
     }
     if (transport == AudioTransportType::AudioBridgeCobranetDante && !bridge)
         return std::make_shared<ValidationResult>(QStringLiteral("Must provide a Digital Audio Bridge for Cobranet/Dante systems."),
-                                                  QStringList{kBridgeDevice});
+                                                  QStringList{BridgeDeviceProperty});
     return nullptr;
 }
 
 ValidationResultPtr RemoteMorvController::ValidateRtpTransmitters(RemoteMorvController& controller)
 {
     if (controller.AudioTransport() == AudioTransportType::RTP && controller.m_transmitters.Size() == 0)
-        return std::make_shared<ValidationResult>(Types::ApplicationStrings::ttNoRtpTransmitters(), QStringList{QStringLiteral("RtpTransmitters")});
+        return std::make_shared<ValidationResult>(Types::ApplicationStrings::ttNoRtpTransmitters(), QStringList{RtpTransmittersProperty});
     return nullptr;
 }
 

@@ -27,26 +27,26 @@ class RemoteMorvController : public Controller,
                              public virtual IRtpTransmitterOwner {
     Q_OBJECT
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
-    QIV_DERIVED_NONCONST_AS(bool, IsDante, AudioTransport() == Types::AudioTransportType::Dante)
+    QIV_COMPUTED_AS(NONCONST, bool, IsDante, AudioTransport() == Types::AudioTransportType::Dante)
     /// CobraNet, or the CobraNet/Dante bridge in a Dante system.
-    QIV_DERIVED_NONCONST(bool, IsCobranet)
-    QIV_DERIVED_NONCONST(GUI::ViewModelList, Controllers)
-    QIV_DERIVED_NONCONST_AS(QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
+    QIV_COMPUTED(NONCONST, bool, IsCobranet)
+    QIV_COMPUTED(NONCONST, GUI::ViewModelList, Controllers)
+    QIV_COMPUTED_AS(NONCONST, QList<Types::AudioTransportType>, AvailableAudioTransportTypes, AvailableAudioTransportList().items())
     Q_PROPERTY(qint32 SystemNumber READ SystemNumber WRITE SetSystemNumber)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry> AudioBus READ AudioBus WRITE SetAudioBus)
     /// The stored number while CobraNet applies (1, stored, when none is); none otherwise.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, RemoteTx)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, SkerritID, "SkerritSystem")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, RemoteTx)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, SkerritID, SkerritSystemProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Controllers::IController> SkerritSystem READ SkerritSystem WRITE SetSkerritSystem)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>> SystemDeviceList READ SystemDeviceList)
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, BridgeDeviceID, "BridgeDevice")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, BridgeDeviceID, BridgeDeviceProperty)
     Q_PROPERTY(Types::AudioTransportType AudioTransport READ AudioTransport WRITE SetAudioTransport)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> BridgeDevice READ BridgeDevice WRITE SetBridgeDevice)
-    QIV_DERIVED_OVERRIDE(bool, CanHaveBridgeDevice)
-    QIV_DERIVED_OVERRIDE_AS(bool, HasAudioBuses, AudioTransport() == Types::AudioTransportType::DigitalAudioBus)
-    QIV_PROPERTY_OVERRIDE(std::optional<quint32>, AudioBusNumber, "AudioBus")
+    QIV_COMPUTED(OVERRIDE, bool, CanHaveBridgeDevice)
+    QIV_COMPUTED_AS(OVERRIDE, bool, HasAudioBuses, AudioTransport() == Types::AudioTransportType::DigitalAudioBus)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<quint32>, AudioBusNumber, AudioBusProperty)
     /// The local controller's bus entries; empty when the root has none.
-    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry>>, BusEntries)
+    QIV_COMPUTED(OVERRIDE, QList<std::shared_ptr<ConfigurationObjects::Controllers::IAudioBusEntry>>, BusEntries)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::RtpTransmitter>> RtpTransmitters READ RtpTransmitterItems)
 
 public:
@@ -131,6 +131,12 @@ private:
     GUI::ReadOnlyObservableList<Types::AudioTransportType> m_availableTransportsView{m_availableTransports};
     qint32 m_systemNumber = 0;
     RtpTransmitterSet m_transmitters;
+
+public:
+    QIV_PROPERTY_NAME(BusNumber)
+    QIV_PROPERTY_NAME(IgnoreUniquenessCheck)
+    QIV_PROPERTY_NAME(RtpTransmitters)
+    QIV_PROPERTY_NAME(SystemDeviceList)
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -14,8 +14,6 @@ using namespace GUI::DataAnnotations;
 
 namespace {
 
-const QString kAudioIP = QStringLiteral("AudioIP");
-const QString kAudioPort = QStringLiteral("AudioPort");
 
 // The port checks are the port's own, so that the form shows them beside the field.
 CustomValidationAttribute portRule()
@@ -71,7 +69,7 @@ std::optional<QString> RtpTransmitter::AudioIP()
 
 void RtpTransmitter::SetAudioIP(const std::optional<QString>& value)
 {
-    SetProperty(m_audioIp, value == DefaultAudioIp() ? std::nullopt : value, kAudioIP);
+    SetProperty(m_audioIp, value == DefaultAudioIp() ? std::nullopt : value, AudioIPProperty);
 }
 
 std::optional<qint32> RtpTransmitter::AudioPort()
@@ -85,7 +83,7 @@ std::optional<qint32> RtpTransmitter::AudioPort()
 
 void RtpTransmitter::SetAudioPort(const std::optional<qint32>& value)
 {
-    SetProperty(m_audioPort, value == DefaultAudioPort() ? std::nullopt : value, kAudioPort);
+    SetProperty(m_audioPort, value == DefaultAudioPort() ? std::nullopt : value, AudioPortProperty);
 }
 
 std::optional<QString> RtpTransmitter::DefaultAudioIp()
@@ -123,10 +121,10 @@ ValidationResultPtr RtpTransmitter::ValidateIpAddress(RtpTransmitter& transmitte
         return nullptr;
     const auto parsed = Tools::IPv4Address::TryParse(*address);
     if (!parsed)
-        return failureOn(kAudioIP, QStringLiteral("Must be a valid IP address"));
+        return failureOn(AudioIPProperty, QStringLiteral("Must be a valid IP address"));
     const quint8 first = parsed->GetAddressBytes()[0];
     if (first < 224 || first > 239)
-        return failureOn(kAudioIP, QStringLiteral("Must be a valid Multicast address"));
+        return failureOn(AudioIPProperty, QStringLiteral("Must be a valid Multicast address"));
     return nullptr;
 }
 
@@ -136,12 +134,12 @@ ValidationResultPtr RtpTransmitter::ValidatePort(RtpTransmitter& transmitter)
     if (!port)
         return nullptr;
     if (*port % 2 != 0)
-        return failureOn(kAudioPort, QStringLiteral("Must be an even port"));
+        return failureOn(AudioPortProperty, QStringLiteral("Must be an even port"));
     if (!transmitter.m_owner)
         return nullptr;
     for (const auto& other : transmitter.m_owner->RtpTransmitters()) {
         if (other && other.get() != &transmitter && other->AudioPort() == port)
-            return failureOn(kAudioPort, QStringLiteral("Port must be unique"));
+            return failureOn(AudioPortProperty, QStringLiteral("Port must be unique"));
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "config/controllers/RtpTransmitterSet.h"
 
 #include "config/controllers/IRtpTransmitterOwner.h"
+#include "config/controllers/RtpTransmitter.h"
 #include "core/AsyncExtensions.h"
 #include "core/ChildRecords.h"
 #include "core/Messages.h"
@@ -88,8 +89,8 @@ QCoro::Task<void> RtpTransmitterSet::RemoveHighestAsync()
 void RtpTransmitterSet::SystemNumberChanged()
 {
     for (const auto& transmitter : m_transmitters) {
-        transmitter->TrackPropertyChanged(false, QStringLiteral("AudioIP"));
-        transmitter->TrackPropertyChanged(false, QStringLiteral("AudioPort"));
+        transmitter->TrackPropertyChanged(false, RtpTransmitter::AudioIPProperty);
+        transmitter->TrackPropertyChanged(false, RtpTransmitter::AudioPortProperty);
     }
 }
 

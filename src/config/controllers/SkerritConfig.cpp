@@ -16,9 +16,9 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<SkerritConfig> annotations{AnnotationTable{{
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
-    {"RemoteSystems", {.StandaloneField = StandaloneFieldAttribute()}},
-    {"CurrentlySelectedRemoteSystem", {.Hidden = HiddenAttribute()}},
+    {SkerritConfig::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+    {SkerritConfig::RemoteSystemsProperty, {.StandaloneField = StandaloneFieldAttribute()}},
+    {SkerritConfig::CurrentlySelectedRemoteSystemProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 using Record = Model::SkerritConfig;
@@ -26,7 +26,7 @@ using Record = Model::SkerritConfig;
 } // namespace
 
 const GUI::RecordBinding<SkerritConfig, Record> SkerritConfig::recordBinding{
-    GUI::ChildListStep("RemoteSystems", &SkerritConfig::m_remoteSystems, &Model::SkerritConfig::RemoteSystems,
+    GUI::ChildListStep(RemoteSystemsProperty.Latin1(), &SkerritConfig::m_remoteSystems, &Model::SkerritConfig::RemoteSystems,
                        {.Make = [](SkerritConfig&) { return std::make_shared<RemoteMorvSystem>(); }}),
 };
 
@@ -50,7 +50,7 @@ QString SkerritConfig::DisplayString() { return QStringLiteral("Skerrit Config")
 
 void SkerritConfig::SetCurrentlySelectedRemoteSystem(const SystemPtr& value)
 {
-    if (SetViewState(m_selected, value, QStringLiteral("CurrentlySelectedRemoteSystem")))
+    if (SetViewState(m_selected, value, CurrentlySelectedRemoteSystemProperty))
         commandsChanged();
 }
 

@@ -26,7 +26,7 @@ class SkerritConfig : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_CHILD_LIST_CONST_VIEW_OVERRIDE(ConfigurationObjects::Interfaces::IRemoteMorvSystem, RemoteSystem, RemoteSystems, m_remoteSystems)
     /// "Skerrit Config".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IRemoteMorvSystem>> RemoteSystems READ RemoteSystemItems)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IRemoteMorvSystem> CurrentlySelectedRemoteSystem READ
                    CurrentlySelectedRemoteSystem WRITE SetCurrentlySelectedRemoteSystem)
@@ -60,6 +60,9 @@ private:
     SystemPtr m_selected;
     GUI::RelayCommand m_addCommand;
     GUI::RelayCommand m_removeCommand;
+
+public:
+    QIV_PROPERTY_NAME(RemoteSystems)
 };
 
 } // namespace ConfigurationObjects

@@ -21,27 +21,24 @@ using Record = Model::TtsVoice;
 
 namespace {
 
-const QString kLanguageCode = QStringLiteral("LanguageCode");
-const QString kGender = QStringLiteral("Gender");
-const QString kDisplayString = QStringLiteral("DisplayString");
 
-ItemLookupFieldAttribute choiceOf(const char* values)
+ItemLookupFieldAttribute choiceOf(const QString& values)
 {
-    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = QString::fromLatin1(values), .UseValueBinding = true};
+    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = values, .UseValueBinding = true};
 }
 
 const AnnotationRegistration<TtsVoice> annotations{AnnotationTable{{
     {TtsVoice::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
-    {"LanguageCode", {.Hidden = HiddenAttribute()}},
+    {TtsVoice::LanguageCodeProperty, {.Hidden = HiddenAttribute()}},
     {TtsVoice::LanguageProperty, {.Display = DisplayAttribute::FromCatalogue("Language")}},
     {TtsVoice::GenderProperty, {.Display = DisplayAttribute::FromCatalogue("Gender")}},
     {TtsVoice::SpeedProperty, {.Display = DisplayAttribute::FromCatalogue("Speed"),
                .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumSpeed, TtsVoice::MaximumSpeed))}},
     {TtsVoice::VolumeProperty, {.Display = DisplayAttribute::FromCatalogue("Volume"),
                 .Rules = Rules(RequiredAttribute(), RangeAttribute(TtsVoice::MinimumVolume, TtsVoice::MaximumVolume))}},
-    {TtsVoice::SampleRateProperty, {.Display = DisplayAttribute::FromCatalogue("SampleRate"), .ItemLookupField = choiceOf("AvailableSampleRates")}},
+    {TtsVoice::SampleRateProperty, {.Display = DisplayAttribute::FromCatalogue("SampleRate"), .ItemLookupField = choiceOf(TtsVoice::AvailableSampleRatesProperty)}},
     {TtsVoice::AvailableSampleRatesProperty, {.Hidden = HiddenAttribute()}},
-    {TtsVoice::BitRateProperty, {.Display = DisplayAttribute::FromCatalogue("Bitrate"), .ItemLookupField = choiceOf("AvailableBitRates")}},
+    {TtsVoice::BitRateProperty, {.Display = DisplayAttribute::FromCatalogue("Bitrate"), .ItemLookupField = choiceOf(TtsVoice::AvailableBitRatesProperty)}},
     {TtsVoice::AvailableBitRatesProperty, {.Hidden = HiddenAttribute()}},
     {TtsVoice::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
@@ -61,7 +58,7 @@ const GUI::RecordBinding<TtsVoice, Record> TtsVoice::recordBinding{
     GUI::Bind(NameProperty, &Record::Name),
     Controllers::WhenPresent(GUI::Bind(BitRateProperty, &Record::BitRate), &Record::BitRate),
     GUI::Bind(GenderProperty, &Record::Gender),
-    GUI::Bind("LanguageCode", &Record::LanguageCode),
+    GUI::Bind(LanguageCodeProperty, &Record::LanguageCode),
     Controllers::WhenPresent(GUI::Bind(SampleRateProperty, &Record::SampleRate), &Record::SampleRate),
     GUI::SampledWith(GUI::Bind(VolumeProperty, &Record::Volume), &sampleInRange<&Record::Volume>),
     GUI::SampledWith(GUI::Bind(SpeedProperty, &Record::Speed), &sampleInRange<&Record::Speed>),
@@ -78,8 +75,8 @@ void TtsVoice::SetLanguageCode(const std::optional<QString>& value)
     m_languageCode = value;
     if (value && !value->isEmpty() && m_gender)
         takeCombinationFromOthers(value, *m_gender);
-    TrackPropertyChanged(true, kLanguageCode);
-    for (const auto& dependent : {QStringLiteral("Language"), QStringLiteral("LangDescription"), kDisplayString})
+    TrackPropertyChanged(true, LanguageCodeProperty);
+    for (const GUI::PropertyName& dependent : {LanguageProperty, LangDescriptionProperty, DisplayStringProperty})
         TrackPropertyChanged(false, dependent);
 }
 
@@ -113,8 +110,8 @@ void TtsVoice::SetGender(const std::optional<Types::Genders>& value)
     m_gender = value;
     if (value && !LanguageCode().isEmpty())
         takeCombinationFromOthers(m_languageCode, *value);
-    TrackPropertyChanged(true, kGender);
-    TrackPropertyChanged(false, kDisplayString);
+    TrackPropertyChanged(true, GenderProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
 }
 
 std::optional<qint32> TtsVoice::Speed()
@@ -194,7 +191,7 @@ std::shared_ptr<TtsVoice> TtsVoice::Clone()
 QList<QMetaProperty> TtsVoice::EditedProperties() const
 {
     QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return qstrcmp(property.name(), "Language") == 0; });
+    properties.removeIf([](const QMetaProperty& property) { return property.name() == LanguageProperty; });
     return properties;
 }
 

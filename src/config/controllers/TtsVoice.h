@@ -89,6 +89,10 @@ private:
     std::optional<Types::Genders> m_gender;
     /// While a record is read or the voice is being copied.
     bool m_keepOtherVoices = false;
+
+public:
+    QIV_PROPERTY_NAME(LanguageCode)
+    QIV_PROPERTY_NAME(LangDescription)
 };
 
 } // namespace ConfigurationObjects

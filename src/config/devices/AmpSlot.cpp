@@ -29,14 +29,14 @@ bool isBrantisFrame(Interfaces::IDevice* device) { return device && device->IsBr
 // record names no kind.
 const GUI::RecordBinding<AmpSlot, Model::AmpSlot> AmpSlot::recordBinding{
     {
-    GUI::Step("ID", &AmpSlot::parseSlotNumber, &AmpSlot::applySlotNumber),
-    GUI::Bind("BackupEnabled", &Model::AmpSlot::BackupEnabled),
-    GUI::Step("AmpType", &AmpSlot::parseCardKind, &AmpSlot::applyCardKind),
+    GUI::Step(IDProperty, &AmpSlot::parseSlotNumber, &AmpSlot::applySlotNumber),
+    GUI::Bind(BackupEnabledProperty, &Model::AmpSlot::BackupEnabled),
+    GUI::Step(AmpTypeProperty, &AmpSlot::parseCardKind, &AmpSlot::applyCardKind),
     },
     {
         // A slot outside a frame has no backup amplifier, so its backup flag reads off.
         .Variants = {},
-        .Exempt = {QStringLiteral("BackupEnabled")},
+        .Exempt = {BackupEnabledProperty},
     },
 };
 
@@ -90,9 +90,9 @@ void AmpSlot::storeAmpType(Types::AmpTypes value)
     if (m_ampType == value)
         return;
     m_ampType = value;
-    TrackPropertyChanged(true, QStringLiteral("AmpType"));
-    TrackPropertyChanged(false, QStringLiteral("CanBeBackedUp"));
-    TrackPropertyChanged(false, QStringLiteral("BackupEnabled"));
+    TrackPropertyChanged(true, AmpTypeProperty);
+    TrackPropertyChanged(false, CanBeBackedUpProperty);
+    TrackPropertyChanged(false, BackupEnabledProperty);
 }
 
 void AmpSlot::SetAmpType(Types::AmpTypes value)
@@ -100,11 +100,11 @@ void AmpSlot::SetAmpType(Types::AmpTypes value)
     if (m_ampType == value)
         return;
     m_ampType = value;
-    RemoveErrors(QStringLiteral("AmpType"));
+    RemoveErrors(AmpTypeProperty);
     removeZonesOutOfUse();
-    TrackPropertyChanged(true, QStringLiteral("AmpType"));
-    TrackPropertyChanged(false, QStringLiteral("CanBeBackedUp"));
-    TrackPropertyChanged(false, QStringLiteral("BackupEnabled"));
+    TrackPropertyChanged(true, AmpTypeProperty);
+    TrackPropertyChanged(false, CanBeBackedUpProperty);
+    TrackPropertyChanged(false, BackupEnabledProperty);
 }
 
 void AmpSlot::removeZonesOutOfUse()
@@ -125,10 +125,10 @@ void AmpSlot::removeZonesOutOfUse()
                 action->RemoveZone(number);
         }
         if (auto* object = dynamic_cast<GUI::IQivViewModelBase*>(zone.get()))
-            object->TrackPropertyChanged(false, QStringLiteral("IsEnabled"));
+            object->TrackPropertyChanged(false, Interfaces::IZone::IsEnabledProperty);
     }
     if (device)
-        device->TrackPropertyChanged(false, QStringLiteral("Zones"));
+        device->TrackPropertyChanged(false, Interfaces::IZoneOwner::ZonesProperty);
 }
 
 const GUI::ReadOnlyObservableList<Types::AmpTypes>& AmpSlot::AvailableAmpTypes()
@@ -153,7 +153,7 @@ const GUI::ReadOnlyObservableList<Types::AmpTypes>& AmpSlot::AvailableAmpTypes()
 QList<QMetaProperty> AmpSlot::EditedProperties() const
 {
     auto properties = QivViewModelBase::EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return qstrcmp(property.name(), "AmpType") == 0; });
+    properties.removeIf([](const QMetaProperty& property) { return property.name() == AmpTypeProperty; });
     return properties;
 }
 
@@ -181,7 +181,7 @@ void AmpSlot::parseCardKind(const Model::AmpSlot& record)
             storeAmpType(AmpTypes::SingleChannel);
         } else if (cardFrame) {
             // The frame takes no single-channel card: keep the earlier kind and ask the operator.
-            AddError(QStringLiteral("AmpType"), SingleChannelCardFrameError());
+            AddError(AmpTypeProperty, SingleChannelCardFrameError());
         }
         break;
     case 2:

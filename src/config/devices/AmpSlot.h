@@ -22,15 +22,15 @@ class AmpSlot : public GUI::QivViewModelBase,
                 public Interfaces::IAmpSlot,
                 public ConfigurationObjects::Interfaces::IModelParser<Model::AmpSlot> {
     Q_OBJECT
-    QIV_DERIVED_CONST_OVERRIDE_AS(qint32, SlotNumber, m_slotNumber)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, qint32, SlotNumber, m_slotNumber)
     Q_PROPERTY(Types::AmpTypes AmpType READ AmpType WRITE SetAmpType)
     /// The stored flag while a card is fitted and the frame's backup amplifier is installed, else off.
-    QIV_PROPERTY_SHOWN_OVERRIDE(bool, BackupEnabled)
-    QIV_DERIVED_CONST_OVERRIDE(qint32, CardNumChannels)
-    QIV_DERIVED_CONST_OVERRIDE(bool, IsLineDriver)
-    QIV_DERIVED_NONCONST(bool, CanBeBackedUp)
+    QIV_SHOWN(OVERRIDE, TRACKED, bool, BackupEnabled)
+    QIV_COMPUTED(CONST_OVERRIDE, qint32, CardNumChannels)
+    QIV_COMPUTED(CONST_OVERRIDE, bool, IsLineDriver)
+    QIV_COMPUTED(NONCONST, bool, CanBeBackedUp)
     /// The button that copies a slot's settings to the others shows on every slot but the first.
-    QIV_DERIVED_AS(bool, IsMatchButtonVisible, m_slotNumber != 1)
+    QIV_COMPUTED_AS(OWN, bool, IsMatchButtonVisible, m_slotNumber != 1)
 
 public:
     /// The text a slot of a card frame reports when its record states one channel and no card.
@@ -82,6 +82,10 @@ private:
     Types::AmpTypes m_ampType = Types::AmpTypes::None;
     Interfaces::IAmpSlotOwner* m_owner;
     qint32 m_slotNumber = 0;
+
+public:
+    QIV_PROPERTY_NAME(AmpType)
+    QIV_PROPERTY_NAME(ID)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -34,7 +34,7 @@ CustomValidationAttribute phantomPowerRule()
         auto* input = qobject_cast<AudioSource*>(context.ObjectInstance);
         if (!input || !input->IsPhantomPowerSuppressed())
             return nullptr;
-        return std::make_shared<ValidationResult>(AudioSource::PhantomPowerSuppressedText(), QStringList{QStringLiteral("EnablePhantomPower")});
+        return std::make_shared<ValidationResult>(AudioSource::PhantomPowerSuppressedText(), QStringList{AudioSource::EnablePhantomPowerProperty});
     });
 }
 
@@ -83,7 +83,7 @@ const GUI::RecordBinding<AudioSource, Model::AudioFeed> AudioSource::recordBindi
                            [](const std::optional<QString>& text) { return text.value_or(QString()); },
                            [](const QString& text) { return std::optional<QString>(text); }),
         GUI::Bind(AudioSource::DeviceIndexProperty, &Model::AudioFeed::DeviceIndex),
-        GUI::Step("BGMInputIndex", &AudioSource::parseBgmInputIndex, &AudioSource::applyBgmInputIndex),
+        GUI::Step(BGMInputIndexProperty, &AudioSource::parseBgmInputIndex, &AudioSource::applyBgmInputIndex),
         GUI::Bind(AudioSource::FeedTypeProperty, &Model::AudioFeed::FeedType),
         GUI::Bind(AudioSource::EnablePhantomPowerProperty, &Model::AudioFeed::EnablePhantomPower),
         GUI::Step("InputLevel and EQ", &AudioSource::parseLevelAndEq, &AudioSource::applyLevelAndEq),
@@ -91,7 +91,7 @@ const GUI::RecordBinding<AudioSource, Model::AudioFeed> AudioSource::recordBindi
     {
         // An input outside a device has no phantom power.
         .Variants = {},
-        .Exempt = {QStringLiteral("EnablePhantomPower")},
+        .Exempt = {EnablePhantomPowerProperty},
     },
 };
 
@@ -217,7 +217,7 @@ void AudioSource::SetInputLevel(const Interfaces::LevelPtr& value)
     if (value == m_inputLevel)
         return;
     m_inputLevel = value;
-    TrackPropertyChanged(true, QStringLiteral("InputLevel"));
+    TrackPropertyChanged(true, InputLevelProperty);
     noteSuppression();
 }
 
@@ -289,7 +289,7 @@ void AudioSource::noteSuppression()
 void AudioSource::TrackPropertyChanged(bool makeDirty, const QString& propertyName)
 {
     // The input level raises this when its value moves.
-    if (propertyName == QLatin1String("EnablePhantomPower") && !makeDirty)
+    if (propertyName == EnablePhantomPowerProperty && !makeDirty)
         noteSuppression();
     GUI::QivViewModelBase::TrackPropertyChanged(makeDirty, propertyName);
 }
@@ -439,7 +439,7 @@ void AudioSource::SetEQ(const std::shared_ptr<EQ::Interfaces::IEQObject>& value)
     if (value == m_eq)
         return;
     m_eq = value;
-    TrackPropertyChanged(true, QStringLiteral("EQ"));
+    TrackPropertyChanged(true, EQProperty);
 }
 
 qint32 AudioSource::EQBandCount() { return isDusko() ? 5 : 0; }
@@ -461,7 +461,7 @@ QList<EQType> AudioSource::GetPotentialEqTypes(qint32 bandId)
 void AudioSource::SetSoundMaskingEQ(const std::shared_ptr<EQ::Interfaces::ISoundMaskEQObject>& value)
 {
     m_soundMaskingEQ = value;
-    TrackPropertyChanged(true, QStringLiteral("SoundMaskingEQ"));
+    TrackPropertyChanged(true, SoundMaskingEQProperty);
 }
 
 qint32 AudioSource::SoundMaskingBandsPerChannel()

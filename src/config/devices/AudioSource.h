@@ -81,7 +81,7 @@ public:
     /// The boosts an input level offers.
     static const QList<qint32>& InputLevelBoosts();
     static constexpr const char* InputLevelName = "Input Level";
-    static constexpr const char* InputLevelKey = "InputLevel";
+    static constexpr const char* InputLevelKey = InputLevelProperty.Latin1();
     /// At this input level or above, the AudioIoRelay cannot feed phantom power.
     static constexpr qint32 PhantomPowerLevelLimit = -3;
     static const QString& PhantomPowerSuppressedText();
@@ -194,6 +194,10 @@ private:
     bool m_suppressed = false;
     // Set while a record or a copy fills the input: entering the suppressed state then says nothing.
     bool m_quiet = false;
+
+public:
+    QIV_PROPERTY_NAME(EQ)
+    QIV_PROPERTY_NAME(SoundMaskingEQ)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -43,21 +43,21 @@ std::optional<qint32> withinOffsetLimit(std::optional<qint32> value)
 // The base's fields first; the record always carries a BGM channel.
 const GUI::RecordBinding<AudioZone, Model::Zone> AudioZone::recordBinding{
     {
-    GUI::Bind<std::optional<qint32>>("BGMChannelIndex", &Model::Zone::BGMChannelIndex,
+    GUI::Bind<std::optional<qint32>>(BGMChannelIndexProperty, &Model::Zone::BGMChannelIndex,
                                      [](qint32 index) { return std::optional<qint32>(index); },
                                      [](const std::optional<qint32>& index) { return index.value_or(0); }),
-    GUI::ApplyStep("BGMEnable", &AudioZone::applyBgmEnable),
+    GUI::ApplyStep(BGMEnableProperty, &AudioZone::applyBgmEnable),
     GUI::Bind(DelayMSProperty, &Model::Zone::DelayMS),
     GUI::Bind(EmergencyOffsetProperty, &Model::Zone::EmergencyOffset),
     GUI::Bind(NightTimeOffsetProperty, &Model::Zone::NightTimeOffset),
     GUI::Step("Eq and SoundMaskEq", &AudioZone::parseEqs, &AudioZone::applyEqs),
     GUI::Step("Ambient", &AudioZone::parseAmbient, &AudioZone::applyAmbient),
-    GUI::Step("LevelsDictionary", &AudioZone::parseLevels, &AudioZone::applyLevels),
+    GUI::Step(LevelsDictionaryProperty, &AudioZone::parseLevels, &AudioZone::applyLevels),
     },
     {
         // A zone outside a device has no delay and no BGM device: both read their neutral value.
         .Variants = {},
-        .Exempt = {QStringLiteral("BGMChannelIndex"), QStringLiteral("DelayMS")},
+        .Exempt = {BGMChannelIndexProperty, DelayMSProperty},
     },
 };
 
@@ -129,8 +129,8 @@ const Interfaces::LevelDictionary& AudioZone::LevelsDictionary()
 void AudioZone::SetLevelsDictionary(const Interfaces::LevelDictionary& value)
 {
     m_levels = value;
-    TrackPropertyChanged(true, QStringLiteral("LevelsDictionary"));
-    TrackPropertyChanged(false, QStringLiteral("Levels"));
+    TrackPropertyChanged(true, LevelsDictionaryProperty);
+    TrackPropertyChanged(false, LevelsProperty);
 }
 
 QList<Interfaces::LevelPtr> AudioZone::Levels()

@@ -190,6 +190,10 @@ private:
     qint32 m_delayMS = 0;
     std::optional<qint32> m_emergencyOffset;
     std::optional<qint32> m_nightTimeOffset;
+
+public:
+    QIV_PROPERTY_NAME(Levels)
+    QIV_PROPERTY_NAME(LevelsDictionary)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -56,7 +56,7 @@ struct LevelKeyRow {
 };
 
 const QString BGM = QStringLiteral("BGMLevel");
-const QString Overall = QStringLiteral("OverallLevel");
+const QString Overall = AudioZoneRules::OverallLevelProperty;
 const QString Paging = QStringLiteral("PagingLevel");
 const QString Duck = QStringLiteral("DuckLevel");
 const QString Emergency = QStringLiteral("EmergencyLevel");

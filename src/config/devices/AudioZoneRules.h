@@ -3,6 +3,7 @@
 // range and start value of a new level, level names, the delay range and the monitor points. An
 // owner without a type, or with a type number that has no member, falls to the "any other" rows.
 
+#include "core/PropertyName.h"
 #include "core/types/DeviceEnumerations.h"
 
 #include <QString>
@@ -48,6 +49,9 @@ public:
     static bool ListsExternalMonitorPoints(Type type);
     /// "AmpOut" gives "Amp Out".
     static QString SplitCamelCase(const QString& text);
+
+public:
+    QIV_PROPERTY_NAME(OverallLevel)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -49,8 +49,8 @@ void BrantisOneNoiseSensor::SetSensorDeviceId(const std::optional<qint32>& given
     if (value == m_sensorDeviceId)
         return;
     m_sensorDeviceId = value;
-    for (const char* name : {"SensorDeviceId", "PotentialSensors", "Sensor"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name : {SensorDeviceIdProperty, PotentialSensorsProperty, SensorProperty})
+        TrackPropertyChanged(false, name);
     if (!value)
         SetSensorId(zoneId());
 }
@@ -92,8 +92,8 @@ void BrantisOneNoiseSensor::SetSensorId(const std::optional<qint32>& value)
     if (value == m_sensorId)
         return;
     m_sensorId = value;
-    TrackPropertyChanged(false, QStringLiteral("SensorId"));
-    TrackPropertyChanged(false, QStringLiteral("Sensor"));
+    TrackPropertyChanged(false, SensorIdProperty);
+    TrackPropertyChanged(false, SensorProperty);
 }
 
 std::shared_ptr<Interfaces::INoiseSensor> BrantisOneNoiseSensor::Sensor()

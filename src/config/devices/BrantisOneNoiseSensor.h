@@ -47,6 +47,9 @@ private:
     std::optional<qint32> m_sensorDeviceId;
     std::optional<qint32> m_sensorId;
     Ambient::Interfaces::IBrantisOneAmbient* m_ambient;
+
+public:
+    QIV_PROPERTY_NAME(PotentialSensors)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -23,7 +23,7 @@ class ExtM920Zone : public GUI::QivViewModelBase,
     Q_OBJECT
     /// While 0, asks the device for its next external zone ID (reading -1 meanwhile).
     QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty, NumberProperty)
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty, "ZoneDisplayString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty, ZoneDisplayStringProperty)
     /// 0 while unset; the unset value is kept, so validation can tell it from a 0 that was set.
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, NodeID)
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, EntryCode)
@@ -55,6 +55,9 @@ private:
     static const GUI::RecordBinding<ExtM920Zone, Model::ExternalM920Zone> recordBinding;
 
     Interfaces::IDevice* m_device;
+
+public:
+    QIV_PROPERTY_NAME(ZoneDisplayString)
 };
 
 } // namespace ConfigurationObjects::Devices

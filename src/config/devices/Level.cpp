@@ -39,7 +39,7 @@ void Level::SetCurrentValue(qint32 value)
         return;
     m_currentValue = value;
     if (dynamic_cast<Interfaces::IAudioSource*>(m_owner))
-        m_owner->TrackPropertyChanged(false, QStringLiteral("EnablePhantomPower"));
+        m_owner->TrackPropertyChanged(false, Interfaces::IAudioSource::EnablePhantomPowerProperty);
     TrackPropertyChanged(true, CurrentValueProperty);
 }
 

@@ -14,8 +14,8 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<RelayZone> annotations{AnnotationTable{{
-    {"IsReversedPolarity", {.Display = DisplayAttribute::FromCatalogue("ReversePolarity")}},
-    {"TriggerString", {.Hidden = HiddenAttribute()}},
+    {RelayZone::IsReversedPolarityProperty, {.Display = DisplayAttribute::FromCatalogue("ReversePolarity")}},
+    {RelayZone::TriggerStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
@@ -23,11 +23,11 @@ const AnnotationRegistration<RelayZone> annotations{AnnotationTable{{
 // The activation type comes back only from a zone with trigger keys.
 const GUI::RecordBinding<RelayZone, Model::Zone> RelayZone::recordBinding{
     {
-        GUI::Bind("ActivationType", &Model::Zone::ActivationType),
+        GUI::Bind(ActivationTypeProperty, &Model::Zone::ActivationType),
         GUI::ChildListStep("FaultTriggerKeys", &RelayZone::m_keys, &Model::Zone::FaultTriggerKeys,
                            {.Make = [](RelayZone& zone) { return std::make_shared<Faults::FaultTriggerKey>(&zone); }}),
         GUI::Bind<bool>(
-            "IsReversedPolarity", &Model::Zone::IsReversedPolarity,
+            IsReversedPolarityProperty, &Model::Zone::IsReversedPolarity,
             [](const std::optional<bool>& reversed) { return reversed.value_or(false); },
             [](bool reversed) { return std::optional<bool>(reversed); }),
     },
@@ -42,8 +42,8 @@ RelayZone::RelayZone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QSt
     m_keys.List().Subscribe(this, [this](const GUI::ListChange<KeyPtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
-        for (const char* name : {"IsEnabled", "Triggers", "ActivationType", "TriggerKeys", "TriggerString"})
-            TrackPropertyChanged(false, QString::fromLatin1(name));
+        for (const GUI::PropertyName& name : {IsEnabledProperty, TriggersProperty, ActivationTypeProperty, TriggerKeysProperty, TriggerStringProperty})
+            TrackPropertyChanged(false, name);
     });
 }
 
@@ -54,7 +54,7 @@ RelayZone::~RelayZone() = default;
 void RelayZone::SetDescription(const std::optional<QString>& value)
 {
     Zone::SetDescription(value);
-    TrackPropertyChanged(false, QStringLiteral("TriggerString"));
+    TrackPropertyChanged(false, TriggerStringProperty);
 }
 
 std::optional<Types::RelayTypes> RelayZone::ActivationType()

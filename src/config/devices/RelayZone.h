@@ -19,9 +19,9 @@ namespace ConfigurationObjects::Devices {
 class RelayZone : public Zone, public virtual Interfaces::IRelayZone {
     Q_OBJECT
     /// None without keys; with keys the stored type, an unset one becoming `Solid`.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::RelayTypes>, ActivationType)
-    QIV_PROPERTY_OVERRIDE(bool, IsReversedPolarity)
-    QIV_DERIVED_OVERRIDE(QString, TriggerString)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Types::RelayTypes>, ActivationType)
+    QIV_STORED(OVERRIDE, TRACKED, bool, IsReversedPolarity)
+    QIV_COMPUTED(OVERRIDE, QString, TriggerString)
     /// Equal keys collapse into one.
     QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey, TriggerKey, TriggerKeys, m_keys,
                             {.Duplicate = &RelayZone::equalKeys})
@@ -54,6 +54,10 @@ public:
 private:
     static const GUI::RecordBinding<RelayZone, Model::Zone> recordBinding;
     static bool equalKeys(const Faults::Interfaces::IFaultTriggerKey& listed, const Faults::Interfaces::IFaultTriggerKey& other);
+
+public:
+    QIV_PROPERTY_NAME(TriggerKeys)
+    QIV_PROPERTY_NAME(Triggers)
 };
 
 } // namespace ConfigurationObjects::Devices

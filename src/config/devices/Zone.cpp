@@ -28,7 +28,7 @@ bool among(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes> t
 const GUI::RecordBinding<Zone, Model::Zone> Zone::recordBinding{
     GUI::Bind(Zone::DescriptionProperty, &Model::Zone::Description),
     GUI::Bind(Zone::IDProperty, &Model::Zone::ID),
-    GUI::ApplyStep("Number", &Zone::applyNumber),
+    GUI::ApplyStep(NumberProperty, &Zone::applyNumber),
     GUI::Bind(Zone::IsEnabledProperty, &Model::Zone::IsEnabled),
 };
 
@@ -101,9 +101,9 @@ void Zone::SetIsEnabled(bool value)
         return;
     m_isEnabled = value;
     TrackPropertyChanged(true, IsEnabledProperty);
-    TrackPropertyChanged(false, QStringLiteral("BGMEnable"));
-    raiseOnOwner(QStringLiteral("RepresentativeAudioZone"));
-    raiseOnOwner(QStringLiteral("RepresentativeZone"));
+    TrackPropertyChanged(false, BGMEnableProperty);
+    raiseOnOwner(Interfaces::IZoneOwner::RepresentativeAudioZoneProperty);
+    raiseOnOwner(Interfaces::IZoneOwner::RepresentativeZoneProperty);
 }
 
 qint32 Zone::ZoneNumber()

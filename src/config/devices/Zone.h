@@ -27,9 +27,9 @@ class Zone : public GUI::QivViewModelBase,
     Q_OBJECT
     /// While 0, asks the owner for its next free ID on every read (the zone reads -1 meanwhile, so
     /// the owner does not count it); stays 0 while the owner has none left.
-    QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID, QStringLiteral("DisplayString"))
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty)
     QIV_WRITABLE(bool, IsEnabled)
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString", NumberedDisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty, NumberedDisplayStringProperty)
     /// The zone's ID counted on from the first zone number of its group device, else of its own
     /// device; the ID itself when neither has one.
     QIV_COMPUTED(OVERRIDE, qint32, ZoneNumber)
@@ -78,6 +78,11 @@ private:
 
     Interfaces::IZoneOwner* m_owner;
     bool m_isEnabled = true;
+
+public:
+    QIV_PROPERTY_NAME(BGMEnable)
+    QIV_PROPERTY_NAME(DisplayString)
+    QIV_PROPERTY_NAME(Number)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -36,7 +36,7 @@ qint32 orZero(const std::optional<qint32>& value) { return value.value_or(0); }
 // The kind is not in the record: the list that holds an entry gives it.
 const GUI::RecordBinding<FaultDescription, Model::FaultDescription> FaultDescription::recordBinding{
     GUI::Bind<std::optional<QString>>(
-        "Description", &Model::FaultDescription::Description, [](const std::optional<QString>& text) { return text; },
+        DescriptionProperty, &Model::FaultDescription::Description, [](const std::optional<QString>& text) { return text; },
         [](const std::optional<QString>& text) { return std::optional<QString>(text.value_or(QString())); }),
     GUI::Bind(FaultDescription::DeviceFaultTypeProperty, &Model::FaultDescription::DeviceFaultType),
     GUI::Bind(FaultDescription::FaultDeviceIDProperty, &Model::FaultDescription::FaultDeviceID),

@@ -23,7 +23,7 @@ class FaultDescription : public GUI::QivViewModelBase,
     QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultType, DisplayStringProperty)
     QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultNumber, DisplayStringProperty)
     QIV_STORED(OVERRIDE, TRACKED, std::optional<Types::DeviceTypes>, DeviceFaultType, DeviceTypeNameProperty, DisplayStringProperty)
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultDeviceID, "FaultDevice", FaultDeviceNameProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, FaultDeviceID, FaultDeviceProperty, FaultDeviceNameProperty)
     /// Never absent: an absent text reads (and is kept) as the empty text.
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     /// The member name of the device type (its number when it has no member), "None..." without one.

@@ -24,7 +24,7 @@ class FaultDescriptionManager : public GUI::QivViewModelBase,
                                 public IFaultDescriptionManager,
                                 public ConfigurationObjects::Interfaces::IModelParser<Model::FaultDescriptionManager> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Fault Description Manager"))
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Fault Description Manager"))
 
 public:
     /// The device ID that stands for the system itself.

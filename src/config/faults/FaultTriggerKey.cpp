@@ -22,7 +22,7 @@ QString decimalOrEmpty(const std::optional<qint32>& value) { return value ? QStr
 
 const GUI::RecordBinding<FaultTriggerKey, Model::FaultTriggerKey> FaultTriggerKey::recordBinding{
     GUI::Bind<std::optional<qint32>>(
-        "DeviceTypeID", &Model::FaultTriggerKey::DeviceFaultType,
+        DeviceTypeIDProperty, &Model::FaultTriggerKey::DeviceFaultType,
         [](const std::optional<Types::DeviceTypes>& type) {
             return type ? std::optional<qint32>(qint32(*type)) : std::nullopt;
         },
@@ -30,7 +30,7 @@ const GUI::RecordBinding<FaultTriggerKey, Model::FaultTriggerKey> FaultTriggerKe
             return id ? std::optional<Types::DeviceTypes>(Types::DeviceTypes(*id)) : std::nullopt;
         }),
     GUI::Bind<std::optional<qint32>>(
-        "DeviceID", &Model::FaultTriggerKey::DeviceID,
+        DeviceIDProperty, &Model::FaultTriggerKey::DeviceID,
         [](const std::optional<qint32>& id) { return id == 0 ? std::optional<qint32>(kSystemId) : id; },
         [](const std::optional<qint32>& id) { return id == kSystemId ? std::optional<qint32>(0) : id; }),
     GUI::Bind(FaultTriggerKey::FaultTypeProperty, &Model::FaultTriggerKey::FaultType),

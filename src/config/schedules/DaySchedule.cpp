@@ -13,10 +13,10 @@
 namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> DaySchedule::recordBinding{
-    GUI::Step("Date", &DaySchedule::parseDate, &DaySchedule::applyDate),
-    GUI::ChildListStep("DayTemplates", &DaySchedule::m_dayTemplates, &Model::ToneSchedules::DaySchedule::DayTemplates),
-    GUI::ApplyStep("ToneEvents", &DaySchedule::applyToneEvents),
-    GUI::ChildListStep("Tones", &DaySchedule::m_tones, &Model::ToneSchedules::DaySchedule::Tones),
+    GUI::Step(DateProperty, &DaySchedule::parseDate, &DaySchedule::applyDate),
+    GUI::ChildListStep(DayTemplatesProperty.Latin1(), &DaySchedule::m_dayTemplates, &Model::ToneSchedules::DaySchedule::DayTemplates),
+    GUI::ApplyStep(ToneEventsProperty, &DaySchedule::applyToneEvents),
+    GUI::ChildListStep(TonesProperty.Latin1(), &DaySchedule::m_tones, &Model::ToneSchedules::DaySchedule::Tones),
 };
 
 DaySchedule::DaySchedule(IMorv* system)
@@ -53,7 +53,7 @@ DaySchedule::DaySchedule(IMorv* system)
 
 void DaySchedule::SetCurrentlySelectedTone(const TonePtr& value)
 {
-    SetViewState(m_selectedTone, value, QStringLiteral("CurrentlySelectedTone"));
+    SetViewState(m_selectedTone, value, CurrentlySelectedToneProperty);
 }
 
 qint32 DaySchedule::NextToneId()
@@ -67,18 +67,18 @@ void DaySchedule::dropEvents() { m_events.reset(); }
 void DaySchedule::refreshEvents()
 {
     dropEvents();
-    TrackPropertyChanged(false, QStringLiteral("ToneEvents"));
+    TrackPropertyChanged(false, ToneEventsProperty);
 }
 
 void DaySchedule::SetCurrentlySelectedTemplate(const std::shared_ptr<Interfaces::IToneTemplate>& value)
 {
-    SetViewState(m_selectedTemplate, value, QStringLiteral("CurrentlySelectedTemplate"));
+    SetViewState(m_selectedTemplate, value, CurrentlySelectedTemplateProperty);
 }
 
 void DaySchedule::SetCurrentlySelectedToneEvent(const EventPtr& value)
 {
-    if (SetViewState(m_selectedEvent, value, QStringLiteral("CurrentlySelectedToneEvent"),
-                     {QStringLiteral("CurrentlySelectedOwnedToneEvent")}))
+    if (SetViewState(m_selectedEvent, value, CurrentlySelectedToneEventProperty,
+                     {CurrentlySelectedOwnedToneEventProperty}))
         m_deleteToneCommand.RaiseCanExecuteChanged();
 }
 
@@ -112,7 +112,7 @@ void DaySchedule::objectPropertyChanged(const QString& propertyName)
 {
     // An edit starting or an object's dirty mark changing changes no event: dropping the events
     // then would make them anew, dirty, on every MarkClean.
-    if (propertyName != QLatin1String("IsEditing") && propertyName != QLatin1String("IsDirty"))
+    if (propertyName != IsEditingProperty && propertyName != IsDirtyProperty)
         dropEvents();
 }
 
@@ -216,7 +216,7 @@ QList<DaySchedule::EventPtr> DaySchedule::BuildToneEvents(bool allTemplateTones)
         event->MarkClean();
         connect(event.get(), &ToneEvent::ToneEventClassChanged, this, &DaySchedule::ToneEventClassChanged);
         connect(event.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-            if (name == QLatin1String("DateAndTime"))
+            if (name == ToneEvent::DateAndTimeProperty)
                 emit ToneEventClassChanged();
         });
     }

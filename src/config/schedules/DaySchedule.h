@@ -32,7 +32,7 @@ class DaySchedule : public GUI::QivViewModelBase,
     Q_OBJECT
     QIV_STORED_READ_BY(StoredDate, OWN, TRACKED, QDateTime, Date)
     /// "Day Schedule for " and the date in the current culture's long form.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using DayTemplatePtr = std::shared_ptr<ToneSchedules::DayTemplate>;
@@ -118,6 +118,13 @@ private:
     std::optional<QList<EventPtr>> m_events;
     std::optional<QList<EventPtr>> m_oldEvents;
     QList<std::shared_ptr<GUI::QivViewModelBase>> m_editedChildren;
+
+public:
+    QIV_PROPERTY_NAME(CurrentlySelectedOwnedToneEvent)
+    QIV_PROPERTY_NAME(CurrentlySelectedTemplate)
+    QIV_PROPERTY_NAME(CurrentlySelectedToneEvent)
+    QIV_PROPERTY_NAME(DayTemplates)
+    QIV_PROPERTY_NAME(Tones)
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

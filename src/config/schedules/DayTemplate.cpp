@@ -10,8 +10,8 @@
 namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> DayTemplate::recordBinding{
-    GUI::Bind("TemplateID", &Model::ToneSchedules::DayTemplate::TemplateID),
-    GUI::ChildListStep("ToneChanges", &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
+    GUI::Bind(TemplateIDProperty, &Model::ToneSchedules::DayTemplate::TemplateID),
+    GUI::ChildListStep(ToneChangesProperty.Latin1(), &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
 };
 
 DayTemplate::DayTemplate(Interfaces::IDaySchedule* day) : m_parent(day)
@@ -19,15 +19,15 @@ DayTemplate::DayTemplate(Interfaces::IDaySchedule* day) : m_parent(day)
     m_changes.List().Subscribe(this, [this](const GUI::ListChange<ChangePtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
-        TrackPropertyChanged(false, QStringLiteral("ToneChanges"));
-        TrackPropertyChanged(false, QStringLiteral("HasChanges"));
-        TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+        TrackPropertyChanged(false, ToneChangesProperty);
+        TrackPropertyChanged(false, HasChangesProperty);
+        TrackPropertyChanged(false, DisplayStringProperty);
         // A later edit of any change makes views of the list read it again.
         if (change.Action != GUI::ListChangeAction::Insert && change.Action != GUI::ListChangeAction::Replace)
             return;
         for (const auto& added : change.Items) {
             connect(added.get(), &GUI::QivViewModelBase::PropertyChanged, this,
-                    [this] { TrackPropertyChanged(false, QStringLiteral("ToneChanges")); });
+                    [this] { TrackPropertyChanged(false, ToneChangesProperty); });
         }
     });
 }
@@ -45,7 +45,7 @@ std::shared_ptr<Interfaces::IToneTemplate> DayTemplate::Template()
     IMorv* root = m_parent ? m_parent->ParentSystem() : nullptr;
     if (!root)
         return nullptr;
-    return ResolveById(*this, QStringLiteral("Template"), root->ToneScheduleTemplates().items(),
+    return ResolveById(*this, TemplateProperty, root->ToneScheduleTemplates().items(),
                        std::optional<qint32>(m_TemplateID));
 }
 
@@ -66,7 +66,7 @@ DayTemplate::ChangePtr DayTemplate::ChangeOf(qint32 toneId) const
 
 void DayTemplate::SetCurrentlySelectedToneChange(const ChangePtr& value)
 {
-    SetViewState(m_selectedChange, value, QStringLiteral("CurrentlySelectedToneChange"));
+    SetViewState(m_selectedChange, value, CurrentlySelectedToneChangeProperty);
 }
 
 QString DayTemplate::DisplayString()

@@ -21,11 +21,11 @@ class DayTemplate : public GUI::QivViewModelBase,
                     public Interfaces::IDayTemplate,
                     public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::DayTemplate> {
     Q_OBJECT
-    QIV_PROPERTY_GET_OVERRIDE(qint32, TemplateID, "Template", "DisplayString")
+    QIV_STORED(GET_OVERRIDE, TRACKED, qint32, TemplateID, TemplateProperty, DisplayStringProperty)
     QIV_CHILD_LIST_OVERRIDE(ToneChange, ToneChange, ToneChanges, m_changes)
-    QIV_DERIVED_OVERRIDE_AS(bool, HasChanges, !m_changes.isEmpty())
+    QIV_COMPUTED_AS(OVERRIDE, bool, HasChanges, !m_changes.isEmpty())
     /// The template's name, "*" around it while the date changes any of its tones.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `day` is a non-owning back-link: the day schedule's list holds the day template.
@@ -58,6 +58,11 @@ private:
 
     Interfaces::IDaySchedule* m_parent;
     ChangePtr m_selectedChange;
+
+public:
+    QIV_PROPERTY_NAME(CurrentlySelectedToneChange)
+    QIV_PROPERTY_NAME(Template)
+    QIV_PROPERTY_NAME(ToneChanges)
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

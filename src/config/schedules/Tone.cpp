@@ -58,7 +58,7 @@ void Tone::SetID(qint32 value)
 Tone::TakePtr Tone::Take()
 {
     IMorv* root = ParentSystem();
-    return root ? ResolveById(*this, QStringLiteral("Take"), root->Takes().items(), m_TakeID) : nullptr;
+    return root ? ResolveById(*this, TakeProperty, root->Takes().items(), m_TakeID) : nullptr;
 }
 
 void Tone::SetTake(const TakePtr& value)
@@ -76,14 +76,14 @@ void Tone::SetTake(const TakePtr& value)
         // Set again even when unchanged, so that a picker bound to `Take` re-reads it.
         m_TakeID = std::nullopt;
         SetTakeID(previous);
-        TrackPropertyChanged(false, QStringLiteral("Take"));
+        TrackPropertyChanged(false, TakeProperty);
     });
 }
 
 Tone::TakePtr Tone::Chime()
 {
     IMorv* root = ParentSystem();
-    return root ? ResolveById(*this, QStringLiteral("Chime"), root->Chimes().items(), m_ChimeID) : nullptr;
+    return root ? ResolveById(*this, ChimeProperty, root->Chimes().items(), m_ChimeID) : nullptr;
 }
 
 void Tone::SetChime(const TakePtr& value)
@@ -94,7 +94,7 @@ void Tone::SetChime(const TakePtr& value)
 Tone::ZoneGroupPtr Tone::ZoneGroup()
 {
     IMorv* root = ParentSystem();
-    return root ? ResolveById(*this, QStringLiteral("ZoneGroup"), root->ZoneGroups().items(), m_ZoneGroupID) : nullptr;
+    return root ? ResolveById(*this, ZoneGroupProperty, root->ZoneGroups().items(), m_ZoneGroupID) : nullptr;
 }
 
 void Tone::SetZoneGroup(const ZoneGroupPtr& value)
@@ -140,9 +140,9 @@ void Tone::SetDateAndTime(const QDateTime& value)
 
 std::optional<QString> Tone::DataError(const QString& propertyName)
 {
-    if (propertyName == QLatin1String("Take") || propertyName == QLatin1String("Chime"))
+    if (propertyName == TakeProperty || propertyName == ChimeProperty)
         return !Take() && !Chime() ? std::optional<QString>(QStringLiteral("No Take or Chime selected")) : std::nullopt;
-    if (propertyName == QLatin1String("ZoneGroup"))
+    if (propertyName == ZoneGroupProperty)
         return !ZoneGroup() ? std::optional<QString>(QStringLiteral("No Zone Group selected")) : std::nullopt;
     return (*this)[propertyName];
 }

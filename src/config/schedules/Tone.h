@@ -26,9 +26,9 @@ class Tone : public GUI::QivViewModelBase,
     QIV_WRITABLE(qint32, ID)
     QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name)
     QIV_STORED(OVERRIDE, TRACKED, Model::TimeSpan, Time, TimeDisplayStringProperty)
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TakeID, "Take", "TakeString")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ChimeID, "Chime", "ChimeString")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ZoneGroupID, "ZoneGroup", "ZoneGroupString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TakeID, TakeProperty, TakeStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ChimeID, ChimeProperty, ChimeStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ZoneGroupID, ZoneGroupProperty, ZoneGroupStringProperty)
     QIV_STORED(OVERRIDE, TRACKED, bool, IsEnabled)
     QIV_PROPERTY(Types::BellStatus, Status)
     /// 12-hour clock text without seconds: 00:05 reads "12:05 AM".
@@ -90,6 +90,11 @@ private:
     Interfaces::IToneOwner* m_owner;
     std::optional<qint32> m_id;
     std::chrono::milliseconds m_takeRestoreDelay{500};
+
+public:
+    QIV_PROPERTY_NAME(ChimeString)
+    QIV_PROPERTY_NAME(TakeString)
+    QIV_PROPERTY_NAME(ZoneGroupString)
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

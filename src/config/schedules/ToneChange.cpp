@@ -42,19 +42,19 @@ std::shared_ptr<Interfaces::ITone> ToneChange::Tone()
     const auto owner = std::dynamic_pointer_cast<Interfaces::IToneOwner>(m_parent ? m_parent->Template() : nullptr);
     if (!owner)
         return nullptr;
-    return ResolveById(*this, QStringLiteral("Tone"), owner->Tones().items(), m_ToneID);
+    return ResolveById(*this, ToneProperty, owner->Tones().items(), m_ToneID);
 }
 
 void ToneChange::SetTone(const std::shared_ptr<Interfaces::ITone>& value)
 {
     SetProperty(m_ToneID, value ? std::optional<qint32>(value->ID()) : std::nullopt, ToneIDProperty,
-                {QStringLiteral("Tone")});
+                {ToneProperty});
 }
 
 Interfaces::ITone::TakePtr ToneChange::Take()
 {
     IMorv* root = ParentSystem();
-    return root ? ResolveById(*this, QStringLiteral("Take"), root->Takes().items(), m_TakeID) : nullptr;
+    return root ? ResolveById(*this, TakeProperty, root->Takes().items(), m_TakeID) : nullptr;
 }
 
 void ToneChange::SetTake(const Interfaces::ITone::TakePtr& value)
@@ -65,7 +65,7 @@ void ToneChange::SetTake(const Interfaces::ITone::TakePtr& value)
 Interfaces::ITone::TakePtr ToneChange::Chime()
 {
     IMorv* root = ParentSystem();
-    return root ? ResolveById(*this, QStringLiteral("Chime"), root->Chimes().items(), m_ChimeID) : nullptr;
+    return root ? ResolveById(*this, ChimeProperty, root->Chimes().items(), m_ChimeID) : nullptr;
 }
 
 void ToneChange::SetChime(const Interfaces::ITone::TakePtr& value)
@@ -76,7 +76,7 @@ void ToneChange::SetChime(const Interfaces::ITone::TakePtr& value)
 Interfaces::ITone::ZoneGroupPtr ToneChange::ZoneGroup()
 {
     IMorv* root = ParentSystem();
-    return root ? ResolveById(*this, QStringLiteral("ZoneGroup"), root->ZoneGroups().items(), m_ZoneGroupID)
+    return root ? ResolveById(*this, ZoneGroupProperty, root->ZoneGroups().items(), m_ZoneGroupID)
                 : nullptr;
 }
 

@@ -19,13 +19,13 @@ class ToneChange : public GUI::QivViewModelBase,
                    public Interfaces::IToneChange,
                    public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::ToneChange> {
     Q_OBJECT
-    QIV_STORED(GET_OVERRIDE, TRACKED, Types::ToneChangeActions, Action, "IsEmpty")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ChimeID, "Chime", "IsEmpty")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<bool>, IsEnabled, "IsEmpty")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TakeID, "Take", "IsEmpty")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<Model::TimeSpan>, Time, "IsEmpty", "DateAndTime")
-    QIV_STORED(GET_OVERRIDE, TRACKED, std::optional<qint32>, ToneID, "Tone")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ZoneGroupID, "ZoneGroup", "IsEmpty")
+    QIV_STORED(GET_OVERRIDE, TRACKED, Types::ToneChangeActions, Action, IsEmptyProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ChimeID, ChimeProperty, IsEmptyProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<bool>, IsEnabled, IsEmptyProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TakeID, TakeProperty, IsEmptyProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<Model::TimeSpan>, Time, IsEmptyProperty, DateAndTimeProperty)
+    QIV_STORED(GET_OVERRIDE, TRACKED, std::optional<qint32>, ToneID, ToneProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ZoneGroupID, ZoneGroupProperty, IsEmptyProperty)
     QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
@@ -61,6 +61,11 @@ private:
     static const GUI::RecordBinding<ToneChange, Model::ToneSchedules::ToneChange> recordBinding;
 
     Interfaces::IDayTemplate* m_parent;
+
+public:
+    QIV_PROPERTY_NAME(DateAndTime)
+    QIV_PROPERTY_NAME(IsEmpty)
+    QIV_PROPERTY_NAME(Tone)
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

@@ -25,8 +25,8 @@ ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
                   change->SetTime(std::nullopt);
                   RemoveChangeIfEmpty();
               }
-              TrackPropertyChanged(true, QStringLiteral("DateAndTime"));
-              TrackPropertyChanged(false, QStringLiteral("Time"));
+              TrackPropertyChanged(true, DateAndTimeProperty);
+              TrackPropertyChanged(false, TimeProperty);
               m_defaultTimeCommand.RaiseCanExecuteChanged();
           },
           [this] {
@@ -40,7 +40,7 @@ ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
                   change->SetTakeID(std::nullopt);
               m_overridesTake = false;
               RemoveChangeIfEmpty();
-              TrackPropertyChanged(true, QStringLiteral("Take"));
+              TrackPropertyChanged(true, TakeProperty);
           },
           [this] {
               const auto change = Change();
@@ -59,7 +59,7 @@ ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
                   change->SetChimeID(std::nullopt);
               m_overridesChime = false;
               RemoveChangeIfEmpty();
-              TrackPropertyChanged(true, QStringLiteral("Chime"));
+              TrackPropertyChanged(true, ChimeProperty);
               m_defaultChimeCommand.RaiseCanExecuteChanged();
           },
           [this] {
@@ -78,7 +78,7 @@ ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
               if (const auto change = Change())
                   change->SetZoneGroupID(std::nullopt);
               RemoveChangeIfEmpty();
-              TrackPropertyChanged(true, QStringLiteral("ZoneGroup"));
+              TrackPropertyChanged(true, ZoneGroupProperty);
           },
           [this] {
               const auto change = Change();
@@ -99,7 +99,7 @@ ToneEvent::ToneEvent(Interfaces::IDaySchedule* day)
               return;
           tone->Owner()->RemoveTone(tone);
           if (auto* day = dynamic_cast<GUI::QivViewModelBase*>(owner))
-              day->TrackPropertyChanged(true, QStringLiteral("ToneEvents"));
+              day->TrackPropertyChanged(true, Interfaces::IDaySchedule::ToneEventsProperty);
       })
 {
 }
@@ -155,10 +155,10 @@ void ToneEvent::SetTime(const Model::TimeSpan& value)
             change->SetTime(value);
     }
     RemoveChangeIfEmpty();
-    TrackPropertyChanged(true, QStringLiteral("Time"));
-    TrackPropertyChanged(false, QStringLiteral("DateAndTime"));
-    TrackPropertyChanged(false, QStringLiteral("TimeDisplayString"));
-    TrackPropertyChanged(false, QStringLiteral("TimeChanged"));
+    TrackPropertyChanged(true, TimeProperty);
+    TrackPropertyChanged(false, DateAndTimeProperty);
+    TrackPropertyChanged(false, TimeDisplayStringProperty);
+    TrackPropertyChanged(false, TimeChangedProperty);
     m_defaultTimeCommand.RaiseCanExecuteChanged();
 }
 
@@ -177,9 +177,9 @@ void ToneEvent::SetTakeID(const std::optional<qint32>& value)
     RemoveChangeIfEmpty();
     m_clearTakeCommand.RaiseCanExecuteChanged();
     m_defaultTakeCommand.RaiseCanExecuteChanged();
-    TrackPropertyChanged(true, QStringLiteral("TakeID"));
-    TrackPropertyChanged(false, QStringLiteral("Take"));
-    TrackPropertyChanged(false, QStringLiteral("SourceString"));
+    TrackPropertyChanged(true, TakeIDProperty);
+    TrackPropertyChanged(false, TakeProperty);
+    TrackPropertyChanged(false, SourceStringProperty);
 }
 
 void ToneEvent::SetTake(const TakePtr& value)
@@ -194,8 +194,8 @@ void ToneEvent::SetTake(const TakePtr& value)
     Tone()->SetTake(value);
     m_clearTakeCommand.RaiseCanExecuteChanged();
     m_defaultTakeCommand.RaiseCanExecuteChanged();
-    TrackPropertyChanged(true, QStringLiteral("Take"));
-    TrackPropertyChanged(false, QStringLiteral("SourceString"));
+    TrackPropertyChanged(true, TakeProperty);
+    TrackPropertyChanged(false, SourceStringProperty);
 }
 
 void ToneEvent::SetChimeID(const std::optional<qint32>& value)
@@ -213,7 +213,7 @@ void ToneEvent::SetChimeID(const std::optional<qint32>& value)
     RemoveChangeIfEmpty();
     m_defaultChimeCommand.RaiseCanExecuteChanged();
     m_clearChimeCommand.RaiseCanExecuteChanged();
-    TrackPropertyChanged(true, QStringLiteral("Chime"));
+    TrackPropertyChanged(true, ChimeProperty);
 }
 
 void ToneEvent::SetChime(const TakePtr& value)
@@ -234,8 +234,8 @@ void ToneEvent::SetZoneGroupID(const std::optional<qint32>& value)
             change->SetZoneGroupID(value);
     }
     RemoveChangeIfEmpty();
-    TrackPropertyChanged(true, QStringLiteral("ZoneGroupID"));
-    TrackPropertyChanged(false, QStringLiteral("ZoneGroup"));
+    TrackPropertyChanged(true, ZoneGroupIDProperty);
+    TrackPropertyChanged(false, ZoneGroupProperty);
 }
 
 void ToneEvent::SetZoneGroup(const ZoneGroupPtr& value)
@@ -254,24 +254,24 @@ void ToneEvent::SetIsEnabled(bool value)
         if (const auto change = Change())
             change->SetIsEnabled(value);
     }
-    TrackPropertyChanged(true, QStringLiteral("IsEnabled"));
+    TrackPropertyChanged(true, IsEnabledProperty);
 }
 
 void ToneEvent::SetName(const std::optional<QString>& value)
 {
     if (IsOwnedByDay())
         Tone()->SetName(value);
-    TrackPropertyChanged(false, QStringLiteral("Name"));
-    TrackPropertyChanged(false, QStringLiteral("SourceString"));
+    TrackPropertyChanged(false, NameProperty);
+    TrackPropertyChanged(false, SourceStringProperty);
 }
 
 std::optional<QString> ToneEvent::DataError(const QString& propertyName)
 {
-    if (propertyName == QLatin1String("Take") || propertyName == QLatin1String("Chime")) {
+    if (propertyName == TakeProperty || propertyName == ChimeProperty) {
         const bool any = Take() || Chime();
         return any ? std::nullopt : std::optional<QString>(QStringLiteral("No Take or Chime selected"));
     }
-    if (propertyName == QLatin1String("ZoneGroup")) {
+    if (propertyName == ZoneGroupProperty) {
         return ZoneGroup() ? std::nullopt : std::optional<QString>(QStringLiteral("No Zone Group selected"));
     }
     return (*this)[propertyName];
@@ -279,8 +279,8 @@ std::optional<QString> ToneEvent::DataError(const QString& propertyName)
 
 std::optional<QString> ToneEvent::ErrorText()
 {
-    for (const char* column : {"Take", "Chime", "ZoneGroup"}) {
-        if (DataError(QString::fromLatin1(column)))
+    for (const GUI::PropertyName& column : {TakeProperty, ChimeProperty, ZoneGroupProperty}) {
+        if (DataError(column))
             return QStringLiteral("Is not fully defined");
     }
     const QString error = Error();
@@ -289,13 +289,13 @@ std::optional<QString> ToneEvent::ErrorText()
 
 void ToneEvent::SetChangeID(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_changeID, value, ChangeIDProperty, {QStringLiteral("Change")}))
+    if (SetProperty(m_changeID, value, ChangeIDProperty, {ChangeProperty}))
         emit ToneEventClassChanged();
 }
 
 void ToneEvent::SetStatus(const std::optional<Types::BellStatus>& value)
 {
-    if (SetViewState(m_status, value, QStringLiteral("Status")))
+    if (SetViewState(m_status, value, StatusProperty))
         emit ToneEventClassChanged();
 }
 
@@ -305,9 +305,9 @@ std::shared_ptr<Tone> ToneEvent::Tone()
         return nullptr;
     if (const auto dayTemplate = DayTemplate()) {
         if (const auto owner = std::dynamic_pointer_cast<Interfaces::IToneOwner>(dayTemplate->Template()))
-            return ResolveById(*this, QStringLiteral("Tone"), owner->Tones().items(), m_ToneID);
+            return ResolveById(*this, ToneProperty, owner->Tones().items(), m_ToneID);
     }
-    return ResolveById(*this, QStringLiteral("Tone"), m_day->Tones().items(), m_ToneID);
+    return ResolveById(*this, ToneProperty, m_day->Tones().items(), m_ToneID);
 }
 
 void ToneEvent::SetTone(const std::shared_ptr<ToneSchedules::Tone>& value)
@@ -531,9 +531,9 @@ void ToneEvent::CancelEdit()
             SetChangeID(start->Change ? start->Change->ToneID() : std::nullopt);
         m_overridesTake = start->OverridesTake;
         m_overridesChime = start->OverridesChime;
-        for (const char* name : {"Time", "DateAndTime", "TimeDisplayString", "TimeChanged", "TakeID", "Take",
-                                 "ChimeID", "Chime", "ZoneGroupID", "ZoneGroup", "IsEnabled", "Name", "SourceString"})
-            TrackPropertyChanged(false, QString::fromLatin1(name));
+        for (const GUI::PropertyName& name : {TimeProperty, DateAndTimeProperty, TimeDisplayStringProperty, TimeChangedProperty, TakeIDProperty, TakeProperty,
+                                 ChimeIDProperty, ChimeProperty, ZoneGroupIDProperty, ZoneGroupProperty, IsEnabledProperty, NameProperty, SourceStringProperty})
+            TrackPropertyChanged(false, name);
     }
     if (const auto tone = Tone())
         tone->CancelEdit();

@@ -26,8 +26,8 @@ class ToneEvent : public GUI::QivViewModelBase,
                   public Interfaces::IToneEvent,
                   public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::ToneEvent> {
     Q_OBJECT
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ToneID, "Tone")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TemplateID, "DayTemplate")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, ToneID, ToneProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, TemplateID, DayTemplateProperty)
     QIV_WRITABLE(std::optional<qint32>, ChangeID)
     QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
@@ -160,6 +160,17 @@ private:
     GUI::RelayCommand m_defaultZoneGroupCommand;
     GUI::RelayCommand m_revertCommand;
     GUI::RelayCommand m_deleteCommand;
+
+public:
+    QIV_PROPERTY_NAME(DateAndTime)
+    QIV_PROPERTY_NAME(SourceString)
+    QIV_PROPERTY_NAME(TakeID)
+    QIV_PROPERTY_NAME(Time)
+    QIV_PROPERTY_NAME(TimeChanged)
+    QIV_PROPERTY_NAME(TimeDisplayString)
+    QIV_PROPERTY_NAME(ZoneGroup)
+    QIV_PROPERTY_NAME(ZoneGroupID)
+    QIV_PROPERTY_NAME(ChimeID)
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

@@ -12,10 +12,10 @@ const QColor ToneTemplate::InitialColor = QColor(0, 75, 127, 255);
 const QColor ToneTemplate::TransparentColor = QColor(255, 255, 255, 0);
 
 const GUI::RecordBinding<ToneTemplate, Model::ToneSchedules::ToneTemplate> ToneTemplate::recordBinding{
-    GUI::Bind("Name", &Model::ToneSchedules::ToneTemplate::Name),
-    GUI::Bind("ID", &Model::ToneSchedules::ToneTemplate::ID),
-    GUI::Step("TagColor", &ToneTemplate::parseColor, &ToneTemplate::applyColor),
-    GUI::ChildListStep("Tones", &ToneTemplate::m_tones, &Model::ToneSchedules::ToneTemplate::Tones),
+    GUI::Bind(NameProperty, &Model::ToneSchedules::ToneTemplate::Name),
+    GUI::Bind(IDProperty, &Model::ToneSchedules::ToneTemplate::ID),
+    GUI::Step(TagColorProperty, &ToneTemplate::parseColor, &ToneTemplate::applyColor),
+    GUI::ChildListStep(TonesProperty.Latin1(), &ToneTemplate::m_tones, &Model::ToneSchedules::ToneTemplate::Tones),
 };
 
 namespace {
@@ -24,11 +24,11 @@ using namespace GUI::DataAnnotations;
 
 // The profile form shows the name and the tag colour; the ID and the derived texts stay hidden.
 const AnnotationRegistration<ToneTemplate> annotations{AnnotationTable{{
-    {"ID", {.Hidden = HiddenAttribute()}},
-    {"Name", {.Display = DisplayAttribute{.Name = QStringLiteral("Name"), .Order = 1}}},
-    {"TagColor", {.Display = DisplayAttribute{.Name = QStringLiteral("Tag Color"), .Order = 2}}},
-    {"TagBrush", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {ToneTemplate::IDProperty, {.Hidden = HiddenAttribute()}},
+    {ToneTemplate::NameProperty, {.Display = DisplayAttribute{.Name = QStringLiteral("Name"), .Order = 1}}},
+    {ToneTemplate::TagColorProperty, {.Display = DisplayAttribute{.Name = QStringLiteral("Tag Color"), .Order = 2}}},
+    {ToneTemplate::TagBrushProperty, {.Hidden = HiddenAttribute()}},
+    {ToneTemplate::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 bool sameColor(const QColor& a, const QColor& b) { return a.rgba() == b.rgba(); }
@@ -54,7 +54,7 @@ ToneTemplate::ToneTemplate(Interfaces::IToneTemplateOwner* owner)
 
 void ToneTemplate::tonesChanged()
 {
-    TrackPropertyChanged(false, QStringLiteral("Tones"));
+    TrackPropertyChanged(false, TonesProperty);
     m_deleteToneCommand.RaiseCanExecuteChanged();
 }
 
@@ -74,8 +74,8 @@ void ToneTemplate::SetID(qint32 value)
     if (m_id == value)
         return;
     m_id = value;
-    TrackPropertyChanged(true, QStringLiteral("ID"));
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(true, IDProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
 }
 
 void ToneTemplate::SetTagColor(const QColor& value)
@@ -86,13 +86,13 @@ void ToneTemplate::SetTagColor(const QColor& value)
     if (sameColor(m_tagColor, TransparentColor))
         stored.setAlpha(255);
     m_tagColor = stored;
-    TrackPropertyChanged(true, QStringLiteral("TagColor"));
-    TrackPropertyChanged(false, QStringLiteral("TagBrush"));
+    TrackPropertyChanged(true, TagColorProperty);
+    TrackPropertyChanged(false, TagBrushProperty);
 }
 
 void ToneTemplate::SetCurrentlySelectedTone(const TonePtr& value)
 {
-    if (SetViewState(m_selectedTone, value, QStringLiteral("CurrentlySelectedTone")))
+    if (SetViewState(m_selectedTone, value, CurrentlySelectedToneProperty))
         m_deleteToneCommand.RaiseCanExecuteChanged();
 }
 

@@ -30,10 +30,10 @@ class ToneTemplate : public GUI::QivViewModelBase,
                      public ConfigurationObjects::Interfaces::IModelParser<Model::ToneSchedules::ToneTemplate> {
     Q_OBJECT
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
     Q_PROPERTY(QColor TagColor READ TagColor WRITE SetTagColor)
-    QIV_DERIVED_OVERRIDE_AS(QBrush, TagBrush, QBrush(m_tagColor))
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, TagBrush, QBrush(m_tagColor))
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// The colour of a new template: opaque, red 0, green 75, blue 127.
@@ -96,6 +96,10 @@ private:
     QList<TonePtr> m_editedTones;
     GUI::RelayCommand m_addToneCommand;
     GUI::RelayCommand m_deleteToneCommand;
+
+public:
+    QIV_PROPERTY_NAME(ID)
+    QIV_PROPERTY_NAME(Tones)
 };
 
 } // namespace ConfigurationObjects::ToneSchedules

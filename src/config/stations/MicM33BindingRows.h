@@ -19,7 +19,7 @@ using ColorValue = std::optional<MicM33ColorRecord>;
 /// leaves the colour alone; a number the palette lacks leaves it unset, so its default applies on
 /// the next read. Writing: the number of the colour as read (the default when unset).
 template <class Record>
-GUI::BindingRow<Record> BindColor(const char* property, std::optional<qint32> Record::*field)
+GUI::BindingRow<Record> BindColor(GUI::RowName property, std::optional<qint32> Record::*field)
 {
     auto row = GUI::Bind<ColorValue>(
         property, field,

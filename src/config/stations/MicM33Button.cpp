@@ -32,14 +32,14 @@ const AnnotationRegistration<MicM33Button> annotations{AnnotationTable{
 // leaves logout at its default and samples the entry code.
 const GUI::RecordBinding<MicM33Button, Record> MicM33Button::recordBinding{
     GUI::Bind(IDProperty, &Record::ID),
-    BindColor("BackgroundColor", &Record::BackgroundColorID),
+    BindColor(BackgroundColorProperty, &Record::BackgroundColorID),
     GUI::Bind(ButtonActionIDProperty, &Record::ButtonActionID),
     GUI::Bind(Caption1Property, &Record::Caption1),
     GUI::Bind(Caption2Property, &Record::Caption2),
     GUI::Bind(EntryCodeProperty, &Record::EntryCode),
     Unsampled(GUI::Bind(IsLogoutProperty, &Record::IsLogout)),
-    GUI::Step("ScrollBox", &MicM33Button::parseScrollBox, &MicM33Button::applyScrollBox),
-    BindColor("TextColor", &Record::TextColorID),
+    GUI::Step(ScrollBoxProperty, &MicM33Button::parseScrollBox, &MicM33Button::applyScrollBox),
+    BindColor(TextColorProperty, &Record::TextColorID),
 };
 
 MicM33Button::MicM33Button(IMicM33Template* parent) : m_parentTemplate(parent)
@@ -86,7 +86,7 @@ QString MicM33Button::ScrollBoxText() { return m_scrollBox ? m_scrollBox->Scroll
 
 void MicM33Button::SetScrollBox(const ScrollBoxPtr& value)
 {
-    if (SetProperty(m_scrollBox, value, QStringLiteral("ScrollBox"), {ScrollBoxTextProperty}) && value) {
+    if (SetProperty(m_scrollBox, value, ScrollBoxProperty, {ScrollBoxTextProperty}) && value) {
         SetEntryCode(std::nullopt);
         SetIsLogout(false);
     }

@@ -39,10 +39,10 @@ class MicM33Button : public GUI::QivViewModelBase,
     QIV_COMPUTED(OVERRIDE, QString, ScrollBoxText)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollBox> ScrollBox READ ScrollBox
                    WRITE SetScrollBox)
-    MICM33_COLOR_PROPERTY(BackgroundColor, 0, "BackgroundBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, BackgroundBrush, QBrush(BackgroundColor().RealColor()))
-    MICM33_COLOR_PROPERTY(TextColor, 192, "TextBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, TextBrush, QBrush(TextColor().RealColor()))
+    MICM33_COLOR_PROPERTY(BackgroundColor, 0, BackgroundBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, BackgroundBrush, QBrush(BackgroundColor().RealColor()))
+    MICM33_COLOR_PROPERTY(TextColor, 192, TextBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, TextBrush, QBrush(TextColor().RealColor()))
     QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Caption1, ButtonTextProperty, DisplayStringProperty)
     QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Caption2, ButtonTextProperty, DisplayStringProperty)
     /// "Default Text" while both captions are empty; the lines joined by CR LF when the second is
@@ -90,6 +90,10 @@ private:
     std::optional<qint32> m_entryCode;
     ScrollBoxPtr m_scrollBox;
     bool m_isLogout = false;
+
+public:
+    QIV_PROPERTY_NAME(BackgroundColor)
+    QIV_PROPERTY_NAME(TextColor)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33

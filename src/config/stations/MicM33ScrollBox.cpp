@@ -19,8 +19,8 @@ constexpr qint32 defaultWidth = 250;
 
 const AnnotationRegistration<MicM33ScrollBox> annotations{AnnotationTable{
     {
-        {"CurrentlySelectedScrollItem", {.Hidden = HiddenAttribute()}},
-        {"Width", {.Display = DisplayAttribute::FromCatalogue("Width")}},
+        {MicM33ScrollBox::CurrentlySelectedScrollItemProperty, {.Hidden = HiddenAttribute()}},
+        {MicM33ScrollBox::WidthProperty, {.Display = DisplayAttribute::FromCatalogue("Width")}},
     },
     Rules(ObjectValidator<MicM33ScrollBox, &MicM33ScrollBox::ValidateMicScrollBox>())}};
 
@@ -29,13 +29,13 @@ const AnnotationRegistration<MicM33ScrollBox> annotations{AnnotationTable{
 const GUI::RecordBinding<MicM33ScrollBox, Record> MicM33ScrollBox::recordBinding{
     BindColor("ItemBackgroundColor", &Record::ItemBackgroundColorID),
     BindColor("ItemTextColor", &Record::ItemTextColorID),
-    GUI::ChildListStep("ScrollItems", &MicM33ScrollBox::m_scrollItems, &Record::ScrollItems),
+    GUI::ChildListStep(ScrollItemsProperty.Latin1(), &MicM33ScrollBox::m_scrollItems, &Record::ScrollItems),
     BindColor("SelectedItemBackgroundColor", &Record::SelectedItemBackgroundColorID),
     BindColor("SelectedItemTextColor", &Record::SelectedItemTextColorID),
-    GUI::Bind("Title", &Record::Title),
+    GUI::Bind(TitleProperty, &Record::Title),
     BindColor("TitleBackgroundColor", &Record::TitleBackgroundColorID),
     BindColor("TitleTextColor", &Record::TitleTextColorID),
-    GUI::Bind("Width", &Record::Width),
+    GUI::Bind(WidthProperty, &Record::Width),
 };
 
 MicM33ScrollBox::MicM33ScrollBox(IMicM33Button* button) : m_parentButton(button)
@@ -43,7 +43,7 @@ MicM33ScrollBox::MicM33ScrollBox(IMicM33Button* button) : m_parentButton(button)
     m_Title = QString();
     m_scrollItems.List().Subscribe(this, [this](const GUI::ListChange<ItemPtr>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
-            TrackPropertyChanged(false, QStringLiteral("ScrollItemText"));
+            TrackPropertyChanged(false, ScrollItemTextProperty);
     });
 }
 

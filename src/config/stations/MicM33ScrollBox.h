@@ -26,27 +26,27 @@ class MicM33ScrollBox : public GUI::QivViewModelBase,
                         public Interfaces::IModelParser<Model::MicTemplates::MicM33ScrollBox> {
     Q_OBJECT
     QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem, ScrollItem, ScrollItems, m_scrollItems)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem>,
-                           CurrentlySelectedScrollItem)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem>,
+               CurrentlySelectedScrollItem)
     /// The title as read.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     /// A blank title is repaired to "Scroll Box" on read (stored, no change notice).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Title, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Title, DisplayStringProperty)
     /// 250 while unset (stored on read, no change notice).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, Width)
-    MICM33_COLOR_PROPERTY(TitleBackgroundColor, 208, "TitleBackgroundBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, TitleBackgroundBrush, QBrush(TitleBackgroundColor().RealColor()))
-    MICM33_COLOR_PROPERTY(ItemBackgroundColor, 15, "ItemBackgroundBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, ItemBackgroundBrush, QBrush(ItemBackgroundColor().RealColor()))
-    MICM33_COLOR_PROPERTY(SelectedItemBackgroundColor, 157, "SelectedItemBackgroundBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, SelectedItemBackgroundBrush, QBrush(SelectedItemBackgroundColor().RealColor()))
-    MICM33_COLOR_PROPERTY(TitleTextColor, 15, "TitleTextBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, TitleTextBrush, QBrush(TitleTextColor().RealColor()))
-    MICM33_COLOR_PROPERTY(ItemTextColor, 16, "ItemTextBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, ItemTextBrush, QBrush(ItemTextColor().RealColor()))
-    MICM33_COLOR_PROPERTY(SelectedItemTextColor, 16, "SelectedItemTextBrush")
-    QIV_DERIVED_OVERRIDE_AS(QBrush, SelectedItemTextBrush, QBrush(SelectedItemTextColor().RealColor()))
-    QIV_DERIVED_OVERRIDE(QString, ScrollItemText)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, Width)
+    MICM33_COLOR_PROPERTY(TitleBackgroundColor, 208, TitleBackgroundBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, TitleBackgroundBrush, QBrush(TitleBackgroundColor().RealColor()))
+    MICM33_COLOR_PROPERTY(ItemBackgroundColor, 15, ItemBackgroundBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, ItemBackgroundBrush, QBrush(ItemBackgroundColor().RealColor()))
+    MICM33_COLOR_PROPERTY(SelectedItemBackgroundColor, 157, SelectedItemBackgroundBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, SelectedItemBackgroundBrush, QBrush(SelectedItemBackgroundColor().RealColor()))
+    MICM33_COLOR_PROPERTY(TitleTextColor, 15, TitleTextBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, TitleTextBrush, QBrush(TitleTextColor().RealColor()))
+    MICM33_COLOR_PROPERTY(ItemTextColor, 16, ItemTextBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, ItemTextBrush, QBrush(ItemTextColor().RealColor()))
+    MICM33_COLOR_PROPERTY(SelectedItemTextColor, 16, SelectedItemTextBrushProperty)
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, SelectedItemTextBrush, QBrush(SelectedItemTextColor().RealColor()))
+    QIV_COMPUTED(OVERRIDE, QString, ScrollItemText)
 
 public:
     /// Above this many items the button shows a count instead of the texts.
@@ -82,6 +82,9 @@ private:
 
     IMicM33Button* m_parentButton;
     GUI::ChildListEdit<MicM33ScrollItem> m_itemsAtEdit;
+
+public:
+    QIV_PROPERTY_NAME(ScrollItems)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33

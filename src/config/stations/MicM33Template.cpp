@@ -23,12 +23,12 @@ namespace {
 
 const AnnotationRegistration<MicM33Template> annotations{AnnotationTable{
     {
-        {"IsSelected", {.Hidden = HiddenAttribute()}},
-        {"ID", {.Display = DisplayAttribute::FromCatalogue("ID")}},
-        {"LockTimeout", {.Display = DisplayAttribute::FromCatalogue("LockTimeout")}},
-        {"EnableKeypad", {.Display = DisplayAttribute::FromCatalogue("EnableKeypad")}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description")}},
-        {"CurrentlySelectedButton", {.Hidden = HiddenAttribute()}},
+        {MicM33Template::IsSelectedProperty, {.Hidden = HiddenAttribute()}},
+        {MicM33Template::IDProperty, {.Display = DisplayAttribute::FromCatalogue("ID")}},
+        {MicM33Template::LockTimeoutProperty, {.Display = DisplayAttribute::FromCatalogue("LockTimeout")}},
+        {MicM33Template::EnableKeypadProperty, {.Display = DisplayAttribute::FromCatalogue("EnableKeypad")}},
+        {MicM33Template::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description")}},
+        {MicM33Template::CurrentlySelectedButtonProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<MicM33Template, &MicM33Template::ValidateTemplate>())}};
 
@@ -40,17 +40,17 @@ constexpr qint32 defaultTemplateTextColor = 69;
 // Reading a record replaces the button list and the text table only when the record holds them.
 const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
     GUI::ApplyStep("button IDs", &MicM33Template::applyButtonIDs),
-    GUI::Bind("Description", &Record::Description),
-    GUI::ChildListStep("ButtonList", &MicM33Template::m_buttonList, &Record::ButtonList),
+    GUI::Bind(DescriptionProperty, &Record::Description),
+    GUI::ChildListStep(ButtonListProperty.Latin1(), &MicM33Template::m_buttonList, &Record::ButtonList),
     // The generic round trip samples a width the getter keeps.
-    SampledWith(GUI::Bind("ButtonWidth", &Record::ButtonWidth),
+    SampledWith(GUI::Bind(ButtonWidthProperty, &Record::ButtonWidth),
                 [](Record& m, int salt) { m.ButtonWidth = SmallestKeptButtonWidth + salt; }),
     BindColor("DefaultButtonColor", &Record::DefaultButtonColorID),
     BindColor("DefaultTextColor", &Record::DefaultTextColorID),
-    GUI::Bind("EnableKeypad", &Record::EnableKeypad),
-    GUI::Bind("ID", &Record::ID),
-    GUI::Bind("LockTimeout", &Record::LockTimeout),
-    GUI::ChildListStep("TextTableEntries", &MicM33Template::m_textTableEntries, &Record::TextTableEntries),
+    GUI::Bind(EnableKeypadProperty, &Record::EnableKeypad),
+    GUI::Bind(IDProperty, &Record::ID),
+    GUI::Bind(LockTimeoutProperty, &Record::LockTimeout),
+    GUI::ChildListStep(TextTableEntriesProperty.Latin1(), &MicM33Template::m_textTableEntries, &Record::TextTableEntries),
 };
 
 MicM33Template::MicM33Template(IMorv* system) : m_parentSystem(system)

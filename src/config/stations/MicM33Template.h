@@ -34,23 +34,23 @@ class MicM33Template : public GUI::QivViewModelBase,
     QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::MicTemplates::StationM33::MicM33Button, Button, ButtonList, m_buttonList)
     QIV_CHILD_LIST_VIEW_OVERRIDE(ConfigurationObjects::MicTemplates::StationM33::MicM33TextTableEntry, TextTableEntry,
                                  TextTableEntries, m_textTableEntries)
-    QIV_SELECTION_OVERRIDE(bool, IsSelected)
+    QIV_STORED(OVERRIDE, UNTRACKED, bool, IsSelected)
     /// The first read of an unset ID stores -1 while it asks the root for the next template ID
     /// (no change notice).
     QIV_SHOWN(GET_OVERRIDE, TRACKED, qint32, ID)
     /// Stores 900 on the first read while unset (no change notice).
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, LockTimeout)
-    QIV_PROPERTY_OVERRIDE(bool, IsLoaded)
-    QIV_PROPERTY_OVERRIDE(bool, EnableKeypad)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, LockTimeout)
+    QIV_STORED(OVERRIDE, TRACKED, bool, IsLoaded)
+    QIV_STORED(OVERRIDE, TRACKED, bool, EnableKeypad)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     /// The description, or "Unknown Template" when it is absent or empty.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     /// A stored width of 24 or less is replaced by 96 on read (no change notice).
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ButtonWidth)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ButtonWidth)
     MICM33_COLOR_PROPERTY(DefaultTextColor, 15)
     MICM33_COLOR_PROPERTY(DefaultButtonColor, 208)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33Button>,
-                           CurrentlySelectedButton)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::MicTemplates::StationM33::MicM33Button>,
+               CurrentlySelectedButton)
 
 public:
     static constexpr qint32 DefaultButtonWidth = 96;
@@ -105,6 +105,10 @@ private:
     IMorv* m_parentSystem;
     GUI::ChildListEdit<MicM33Button> m_buttonsAtEdit;
     GUI::ChildListEdit<MicM33TextTableEntry> m_entriesAtEdit;
+
+public:
+    QIV_PROPERTY_NAME(ButtonList)
+    QIV_PROPERTY_NAME(TextTableEntries)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33

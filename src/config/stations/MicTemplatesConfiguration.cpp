@@ -69,9 +69,9 @@ void MicTemplatesConfiguration::SetCurrentlySelectedM61Template(const M61Ptr& va
     if (m_selectedM61 == value)
         return;
     m_selectedM61 = value;
-    emit PropertyChanged(QStringLiteral("CurrentlySelectedM61Template"));
+    emit PropertyChanged(CurrentlySelectedM61TemplateProperty);
     raiseCommands();
-    emit PropertyChanged(QStringLiteral("AvailableAlternateTemplates"));
+    emit PropertyChanged(AvailableAlternateTemplatesProperty);
     const bool outer = m_writingBack;
     m_writingBack = true;
     m_data->SetCurrentlySelectedTouchMicTemplate(value);

@@ -8,6 +8,7 @@
 // uses the view model as its context. UI thread only.
 
 #include "config/Forward.h"
+#include "core/PropertyName.h"
 #include "core/RelayCommand.h"
 
 #include <QList>
@@ -84,6 +85,10 @@ private:
     /// Set while this view model writes a selection into the root: the root's change is the echo
     /// of that write.
     bool m_writingBack = false;
+
+public:
+    QIV_PROPERTY_NAME(AvailableAlternateTemplates)
+    QIV_PROPERTY_NAME(CurrentlySelectedM61Template)
 };
 
 } // namespace ViewModels

@@ -38,7 +38,7 @@ qint32 AdvancedPhoneSettingsViewModel::MenuRepeatCount()
 void AdvancedPhoneSettingsViewModel::SetMenuRepeatCount(qint32 value)
 {
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::PhoneMenuRepeatCount, &IDevice::SetPhoneMenuRepeatCount,
-                                     QStringLiteral("PhoneMenuRepeatCount"), value))
+                                     IDevice::PhoneMenuRepeatCountProperty, value))
         TrackPropertyChanged(false, MenuRepeatCountProperty);
 }
 
@@ -50,7 +50,7 @@ qint32 AdvancedPhoneSettingsViewModel::NoiseFloorLevel()
 void AdvancedPhoneSettingsViewModel::SetNoiseFloorLevel(qint32 value)
 {
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::PhoneNoiseFloorLevel, &IDevice::SetPhoneNoiseFloorLevel,
-                                     QStringLiteral("PhoneNoiseFloorLevel"), value))
+                                     IDevice::PhoneNoiseFloorLevelProperty, value))
         TrackPropertyChanged(false, NoiseFloorLevelProperty);
 }
 
@@ -63,7 +63,7 @@ qint32 AdvancedPhoneSettingsViewModel::EchoCancellationTimeMilliseconds()
 void AdvancedPhoneSettingsViewModel::SetEchoCancellationTimeMilliseconds(qint32 value)
 {
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::PhoneEchoCancellationTimeMS,
-                                     &IDevice::SetPhoneEchoCancellationTimeMS, QStringLiteral("PhoneEchoCancellationTimeMS"), value))
+                                     &IDevice::SetPhoneEchoCancellationTimeMS, IDevice::PhoneEchoCancellationTimeMSProperty, value))
         TrackPropertyChanged(false, EchoCancellationTimeMillisecondsProperty);
 }
 

@@ -18,9 +18,9 @@ const QString kIntercomGroup = QStringLiteral("Intercom Action");
 const QString kLiveGroup = QStringLiteral("Live Action");
 const QString kDelayedGroup = QStringLiteral("Delayed Action");
 
-ItemLookupFieldAttribute lookupOver(const char* items)
+ItemLookupFieldAttribute lookupOver(const QString& items)
 {
-    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = QString::fromLatin1(items),
+    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = items,
                                     .ItemDisplayMemberPath = QStringLiteral("DisplayString")};
 }
 
@@ -28,33 +28,33 @@ PropertyAnnotations classField(const QString& group)
 {
     return {.Display = DisplayAttribute::FromCatalogue("AnnouncementClass", "DialOutAnncClassDescription"),
             .FieldSize = MediumFieldAttribute(), .GroupDisplay = GroupDisplayAttribute{group},
-            .ItemLookupField = lookupOver("AnnouncementClasses"), .Rules = Rules(RequiredAttribute())};
+            .ItemLookupField = lookupOver(DialoutViewModel::AnnouncementClassesProperty), .Rules = Rules(RequiredAttribute())};
 }
 
 PropertyAnnotations chimeField(const char* label, const char* description, const QString& group)
 {
     return {.Display = DisplayAttribute::FromCatalogue(label, description), .FieldSize = MediumFieldAttribute(),
-            .GroupDisplay = GroupDisplayAttribute{group}, .ItemLookupField = lookupOver("Chimes")};
+            .GroupDisplay = GroupDisplayAttribute{group}, .ItemLookupField = lookupOver(DialoutViewModel::ChimesProperty)};
 }
 
 const AnnotationRegistration<DialoutViewModel> annotations{AnnotationTable{{
     {DialoutViewModel::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
     {DialoutViewModel::DialoutRingingTimeoutSecondsProperty, {.Display = DisplayAttribute::FromCatalogue("RingingTimeoutSeconds"),
                                       .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(5, 120))}},
-    {"DialoutUserInactivityTimeoutSeconds", {.Display = DisplayAttribute::FromCatalogue("DialoutUserInactivityTimeoutSeconds"),
+    {DialoutViewModel::DialoutUserInactivityTimeoutSecondsProperty, {.Display = DisplayAttribute::FromCatalogue("DialoutUserInactivityTimeoutSeconds"),
                                              .FieldSize = SmallFieldAttribute(), .Rules = Rules(RangeAttribute(2, 30))}},
     {DialoutViewModel::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
     {DialoutViewModel::ChimesProperty, {.Hidden = HiddenAttribute()}},
     {DialoutViewModel::PromptsProperty, {.Hidden = HiddenAttribute()}},
     {DialoutViewModel::AnnouncementClassesProperty, {.Hidden = HiddenAttribute()}},
-    {"IntercomAnnouncementClass", classField(kIntercomGroup)},
-    {"IntercomDialoutChime", chimeField("Chime", "DialOutChimeDescription", kIntercomGroup)},
-    {"IntercomDialoutMonitoringTone", chimeField("MonitoringTone", "DialOutMonitorToneDescription", kIntercomGroup)},
-    {"IntercomDialoutTone", chimeField("DialoutTone", "DialOutToneDescription", kIntercomGroup)},
-    {"LiveAnnouncementClass", classField(kLiveGroup)},
-    {"LiveDialoutChime", chimeField("Chime", "DialOutChimeDescription", kLiveGroup)},
-    {"DelayedAnnouncementClass", classField(kDelayedGroup)},
-    {"DelayedDialoutChime", chimeField("Chime", "DialOutChimeDescription", kDelayedGroup)},
+    {DialoutViewModel::IntercomAnnouncementClassProperty, classField(kIntercomGroup)},
+    {DialoutViewModel::IntercomDialoutChimeProperty, chimeField("Chime", "DialOutChimeDescription", kIntercomGroup)},
+    {DialoutViewModel::IntercomDialoutMonitoringToneProperty, chimeField("MonitoringTone", "DialOutMonitorToneDescription", kIntercomGroup)},
+    {DialoutViewModel::IntercomDialoutToneProperty, chimeField("DialoutTone", "DialOutToneDescription", kIntercomGroup)},
+    {DialoutViewModel::LiveAnnouncementClassProperty, classField(kLiveGroup)},
+    {DialoutViewModel::LiveDialoutChimeProperty, chimeField("Chime", "DialOutChimeDescription", kLiveGroup)},
+    {DialoutViewModel::DelayedAnnouncementClassProperty, classField(kDelayedGroup)},
+    {DialoutViewModel::DelayedDialoutChimeProperty, chimeField("Chime", "DialOutChimeDescription", kDelayedGroup)},
     {DialoutViewModel::DelayedPlayCountProperty, {.Display = DisplayAttribute::FromCatalogue("PlayCount", "ttPlayCount"), .FieldSize = SmallFieldAttribute(),
                           .GroupDisplay = GroupDisplayAttribute{kDelayedGroup}}},
     {DialoutViewModel::DelayedRepeatIntervalProperty, {.Display = DisplayAttribute::FromCatalogue("RepeatInterval", "ttRepeatInterval"),
@@ -99,7 +99,7 @@ float DialoutViewModel::DialoutRingingTimeoutSeconds()
 
 void DialoutViewModel::SetDialoutRingingTimeoutSeconds(float value)
 {
-    const QString name = QStringLiteral("DialoutRingingTimeoutSeconds");
+    const QString name = DialoutRingingTimeoutSecondsProperty;
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::DialoutRingingTimeoutSeconds,
                                      &IDevice::SetDialoutRingingTimeoutSeconds, name, value))
         TrackPropertyChanged(false, name);
@@ -113,7 +113,7 @@ float DialoutViewModel::DialoutUserInactivityTimeoutSeconds()
 
 void DialoutViewModel::SetDialoutUserInactivityTimeoutSeconds(float value)
 {
-    const QString name = QStringLiteral("DialoutUserInactivityTimeoutSeconds");
+    const QString name = DialoutUserInactivityTimeoutSecondsProperty;
     if (WriteTelephoneInterfaceValue(m_parentSystem, &IDevice::DialoutUserInactivityTimeoutSeconds,
                                      &IDevice::SetDialoutUserInactivityTimeoutSeconds, name, value))
         TrackPropertyChanged(false, name);
@@ -162,13 +162,13 @@ void DialoutViewModel::setChime(ActionLookup lookup, const TakePtr& value, const
 DialoutViewModel::ClassPtr DialoutViewModel::IntercomAnnouncementClass() { return announcementClass(&IMorv::DialOutIntercomAction); }
 void DialoutViewModel::SetIntercomAnnouncementClass(const ClassPtr& value)
 {
-    setAnnouncementClass(&IMorv::DialOutIntercomAction, value, QStringLiteral("IntercomAnnouncementClass"));
+    setAnnouncementClass(&IMorv::DialOutIntercomAction, value, IntercomAnnouncementClassProperty);
 }
 
 DialoutViewModel::TakePtr DialoutViewModel::IntercomDialoutChime() { return chime(&IMorv::DialOutIntercomAction); }
 void DialoutViewModel::SetIntercomDialoutChime(const TakePtr& value)
 {
-    setChime(&IMorv::DialOutIntercomAction, value, QStringLiteral("IntercomDialoutChime"));
+    setChime(&IMorv::DialOutIntercomAction, value, IntercomDialoutChimeProperty);
 }
 
 DialoutViewModel::TakePtr DialoutViewModel::IntercomDialoutMonitoringTone()
@@ -181,7 +181,7 @@ void DialoutViewModel::SetIntercomDialoutMonitoringTone(const TakePtr& value)
 {
     writeAction(
         &IMorv::DialOutIntercomAction, [](MorvAction& a) { return a.Tone(); }, [&](MorvAction& a) { a.SetToneID(idOf(value)); },
-        QStringLiteral("IntercomDialoutMonitoringTone"));
+        IntercomDialoutMonitoringToneProperty);
 }
 
 DialoutViewModel::TakePtr DialoutViewModel::IntercomDialoutTone()
@@ -194,31 +194,31 @@ void DialoutViewModel::SetIntercomDialoutTone(const TakePtr& value)
 {
     writeAction(
         &IMorv::DialOutIntercomAction, [](MorvAction& a) { return a.DialoutTone(); },
-        [&](MorvAction& a) { a.SetDialoutToneID(idOf(value)); }, QStringLiteral("IntercomDialoutTone"));
+        [&](MorvAction& a) { a.SetDialoutToneID(idOf(value)); }, IntercomDialoutToneProperty);
 }
 
 DialoutViewModel::ClassPtr DialoutViewModel::LiveAnnouncementClass() { return announcementClass(&IMorv::DialOutLiveAction); }
 void DialoutViewModel::SetLiveAnnouncementClass(const ClassPtr& value)
 {
-    setAnnouncementClass(&IMorv::DialOutLiveAction, value, QStringLiteral("LiveAnnouncementClass"));
+    setAnnouncementClass(&IMorv::DialOutLiveAction, value, LiveAnnouncementClassProperty);
 }
 
 DialoutViewModel::TakePtr DialoutViewModel::LiveDialoutChime() { return chime(&IMorv::DialOutLiveAction); }
 void DialoutViewModel::SetLiveDialoutChime(const TakePtr& value)
 {
-    setChime(&IMorv::DialOutLiveAction, value, QStringLiteral("LiveDialoutChime"));
+    setChime(&IMorv::DialOutLiveAction, value, LiveDialoutChimeProperty);
 }
 
 DialoutViewModel::ClassPtr DialoutViewModel::DelayedAnnouncementClass() { return announcementClass(&IMorv::DialOutDelayedAction); }
 void DialoutViewModel::SetDelayedAnnouncementClass(const ClassPtr& value)
 {
-    setAnnouncementClass(&IMorv::DialOutDelayedAction, value, QStringLiteral("DelayedAnnouncementClass"));
+    setAnnouncementClass(&IMorv::DialOutDelayedAction, value, DelayedAnnouncementClassProperty);
 }
 
 DialoutViewModel::TakePtr DialoutViewModel::DelayedDialoutChime() { return chime(&IMorv::DialOutDelayedAction); }
 void DialoutViewModel::SetDelayedDialoutChime(const TakePtr& value)
 {
-    setChime(&IMorv::DialOutDelayedAction, value, QStringLiteral("DelayedDialoutChime"));
+    setChime(&IMorv::DialOutDelayedAction, value, DelayedDialoutChimeProperty);
 }
 
 std::optional<quint8> DialoutViewModel::DelayedPlayCount()
@@ -231,7 +231,7 @@ void DialoutViewModel::SetDelayedPlayCount(const std::optional<quint8>& value)
 {
     writeAction(
         &IMorv::DialOutDelayedAction, [](MorvAction& a) { return a.PlayCount(); }, [&](MorvAction& a) { a.SetPlayCount(value); },
-        QStringLiteral("DelayedPlayCount"));
+        DelayedPlayCountProperty);
 }
 
 std::optional<qint32> DialoutViewModel::DelayedRepeatInterval()
@@ -244,7 +244,7 @@ void DialoutViewModel::SetDelayedRepeatInterval(const std::optional<qint32>& val
 {
     writeAction(
         &IMorv::DialOutDelayedAction, [](MorvAction& a) { return a.RepeatInterval(); },
-        [&](MorvAction& a) { a.SetRepeatInterval(value); }, QStringLiteral("DelayedRepeatInterval"));
+        [&](MorvAction& a) { a.SetRepeatInterval(value); }, DelayedRepeatIntervalProperty);
 }
 
 } // namespace ConfigurationObjects::Telephone

@@ -102,6 +102,17 @@ private:
     void writeAction(ActionLookup lookup, Read read, Write write, const QString& name);
 
     IMorv* m_parentSystem;
+
+public:
+    QIV_PROPERTY_NAME(DelayedAnnouncementClass)
+    QIV_PROPERTY_NAME(DelayedDialoutChime)
+    QIV_PROPERTY_NAME(DialoutUserInactivityTimeoutSeconds)
+    QIV_PROPERTY_NAME(IntercomAnnouncementClass)
+    QIV_PROPERTY_NAME(IntercomDialoutChime)
+    QIV_PROPERTY_NAME(IntercomDialoutMonitoringTone)
+    QIV_PROPERTY_NAME(IntercomDialoutTone)
+    QIV_PROPERTY_NAME(LiveAnnouncementClass)
+    QIV_PROPERTY_NAME(LiveDialoutChime)
 };
 
 } // namespace ConfigurationObjects::Telephone

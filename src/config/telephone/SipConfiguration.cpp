@@ -33,13 +33,12 @@ using Types::SipConfigurationModes;
 
 namespace {
 
-const QString kCanConfigureExtensions = QStringLiteral("CanConfigureExtensions");
 
 PropertyAnnotations shownWithExtensions(const char* label, const char* description = nullptr)
 {
     return {.Display = DisplayAttribute::FromCatalogue(QString::fromLatin1(label),
                                                        description ? QString::fromLatin1(description) : QString()),
-            .FieldSize = MediumFieldAttribute(), .VisibilityControlled = VisibilityControlledAttribute{kCanConfigureExtensions}};
+            .FieldSize = MediumFieldAttribute(), .VisibilityControlled = VisibilityControlledAttribute{SipConfiguration::CanConfigureExtensionsProperty}};
 }
 
 PropertyAnnotations location(const char* label, const char* description = nullptr)
@@ -58,54 +57,54 @@ PropertyAnnotations extensionList(const char* label, std::optional<VisibilityCon
 /// A list's selection: never a field of its own, and it belongs with the extensions.
 PropertyAnnotations selectedExtension()
 {
-    return {.Hidden = HiddenAttribute(), .RelatedProperty = RelatedPropertyAttribute{QStringLiteral("Extensions")}};
+    return {.Hidden = HiddenAttribute(), .RelatedProperty = RelatedPropertyAttribute{SipConfiguration::ExtensionsProperty}};
 }
 
 const AnnotationRegistration<SipConfiguration> annotations{AnnotationTable{
     {
-        {"SipConfigurationMode", {.Display = DisplayAttribute::FromCatalogue("SipConfigurationMode"), .FieldSize = MediumFieldAttribute()}},
-        {"Proxy", [] {
+        {SipConfiguration::SipConfigurationModeProperty, {.Display = DisplayAttribute::FromCatalogue("SipConfigurationMode"), .FieldSize = MediumFieldAttribute()}},
+        {SipConfiguration::ProxyProperty, [] {
              auto row = shownWithExtensions("PbxProxy");
              row.DataType = DataTypeAttribute{DataType::Url};
              return row;
          }()},
-        {"BackupProxy", location("BackupPbxProxy")},
-        {"RegistrationTimeoutSeconds", [] {
+        {SipConfiguration::BackupProxyProperty, location("BackupPbxProxy")},
+        {SipConfiguration::RegistrationTimeoutSecondsProperty, [] {
              auto row = shownWithExtensions("RegistrationTimeoutSeconds");
              row.FieldSize = SmallFieldAttribute();
              row.Rules = Rules(RangeAttribute(60, 3600));
              return row;
          }()},
-        {"StunServer", location("StunServer", "ttStunServer")},
-        {"OutboundProxy", location("OutboundProxy", "ttOutboundProxy")},
-        {"UserDomain", [] {
+        {SipConfiguration::StunServerProperty, location("StunServer", "ttStunServer")},
+        {SipConfiguration::OutboundProxyProperty, location("OutboundProxy", "ttOutboundProxy")},
+        {SipConfiguration::UserDomainProperty, [] {
              auto row = shownWithExtensions("UserDomain", "ttUserDomain");
              auto pattern = RegularExpressionAttribute(QStringLiteral("^[^@]*$"));
              pattern.ErrorMessage = QStringLiteral("The '@' symbol is prohibited");
              row.Rules = Rules(std::move(pattern));
              return row;
          }()},
-        {"LocalSipIpAddress", {.Display = DisplayAttribute::FromCatalogue("LocalSipIp"), .Resettable = ResettableAttribute(),
+        {SipConfiguration::LocalSipIpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("LocalSipIp"), .Resettable = ResettableAttribute(),
                                .FieldSize = MediumFieldAttribute(),
-                               .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("DiscoveredIpAddresses")},
+                               .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = SipConfiguration::DiscoveredIpAddressesProperty},
                                .Rules = Rules(RequiredAttribute())}},
-        {"DtmfType", shownWithExtensions("DtmfType")},
-        {"SipTransportType", shownWithExtensions("SipTransportType")},
-        {"DiscoveredIpAddresses", {.Hidden = HiddenAttribute()}},
-        {"CanHaveAuthorizationId", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
-        {"CanConfigureSip", {.Hidden = HiddenAttribute()}},
-        {"CanConfigureExtensions", {.Hidden = HiddenAttribute()}},
-        {"CanConfigureTrunking", {.Hidden = HiddenAttribute()}},
-        {"CanConfigureLocalExtensions", {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::DtmfTypeProperty, shownWithExtensions("DtmfType")},
+        {SipConfiguration::SipTransportTypeProperty, shownWithExtensions("SipTransportType")},
+        {SipConfiguration::DiscoveredIpAddressesProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::CanHaveAuthorizationIdProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::CanConfigureSipProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::CanConfigureExtensionsProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::CanConfigureTrunkingProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::CanConfigureLocalExtensionsProperty, {.Hidden = HiddenAttribute()}},
         // The extensions are validated with their device, which names the first that fails.
-        {"Extensions", {.Hidden = HiddenAttribute()}},
-        {"PromptingSipExtensions", extensionList("PromptingExtensions")},
-        {"DirectSipExtensions", extensionList("DirectExtensions")},
-        {"LocalSipExtensions", extensionList("LocalExtensions", VisibilityControlledAttribute{QStringLiteral("CanConfigureLocalExtensions")})},
-        {"CurrentlySelectedPromptingSipExtension", selectedExtension()},
-        {"CurrentlySelectedDirectSipExtension", selectedExtension()},
-        {"CurrentlySelectedLocalSipExtension", selectedExtension()},
+        {SipConfiguration::ExtensionsProperty, {.Hidden = HiddenAttribute()}},
+        {SipConfiguration::PromptingSipExtensionsProperty, extensionList("PromptingExtensions")},
+        {SipConfiguration::DirectSipExtensionsProperty, extensionList("DirectExtensions")},
+        {SipConfiguration::LocalSipExtensionsProperty, extensionList("LocalExtensions", VisibilityControlledAttribute{SipConfiguration::CanConfigureLocalExtensionsProperty})},
+        {SipConfiguration::CurrentlySelectedPromptingSipExtensionProperty, selectedExtension()},
+        {SipConfiguration::CurrentlySelectedDirectSipExtensionProperty, selectedExtension()},
+        {SipConfiguration::CurrentlySelectedLocalSipExtensionProperty, selectedExtension()},
     },
     Rules(ObjectRule<SipConfiguration, &SipConfiguration::ValidateExternalProxy>(),
           ObjectRule<SipConfiguration, &SipConfiguration::ValidateExtensionLimit>())}};
@@ -139,15 +138,15 @@ ValidationResultPtr failure(const QString& message, QStringList members)
 } // namespace
 
 const GUI::RecordBinding<SipConfiguration, Trunk> SipConfiguration::recordBinding{
-    GUI::Bind("SipConfigurationMode", &Trunk::ConfigurationMode),
-    GUI::Bind("DtmfType", &Trunk::DtmfType),
+    GUI::Bind(SipConfigurationModeProperty, &Trunk::ConfigurationMode),
+    GUI::Bind(DtmfTypeProperty, &Trunk::DtmfType),
     GUI::Step("locations", &SipConfiguration::parseLocations, &SipConfiguration::applyLocations),
     // A record without a time-out keeps the current one.
-    GUI::Bind<qint32>("RegistrationTimeoutSeconds", &Trunk::RegistrationTimeoutSeconds, &toRegistrationTimeout,
+    GUI::Bind<qint32>(RegistrationTimeoutSecondsProperty, &Trunk::RegistrationTimeoutSeconds, &toRegistrationTimeout,
                       &fromRegistrationTimeout)
         .WhenSet(),
-    GUI::Bind("SipTransportType", &Trunk::SipTransportType),
-    GUI::Bind("UserDomain", &Trunk::UserDomain),
+    GUI::Bind(SipTransportTypeProperty, &Trunk::SipTransportType),
+    GUI::Bind(UserDomainProperty, &Trunk::UserDomain),
     GUI::Step("trunk", &SipConfiguration::parseTrunk, &SipConfiguration::applyTrunk),
 };
 
@@ -172,7 +171,7 @@ SipConfiguration::SipConfiguration(IMorv* system)
     m_DtmfType = Types::DtmfTypes::Rfc2833;
     m_RegistrationTimeoutSeconds = 240;
     // An extension's IsBackup reads the backup proxy.
-    connect(m_backupPbx.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this] { raiseOnExtensions({"IsBackup"}); });
+    connect(m_backupPbx.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this] { raiseOnExtensions({Devices::SipExtension::IsBackupProperty}); });
 }
 
 SipConfiguration::~SipConfiguration() { m_extensionsSubscription.Disconnect(); }
@@ -184,11 +183,11 @@ void SipConfiguration::SetSipConfigurationMode(SipConfigurationModes value)
     if (m_sipConfigurationMode == value)
         return;
     m_sipConfigurationMode = value;
-    raiseOnExtensions({"AuthorizationId", "AuthIdString"});
-    TrackPropertyChanged(true, QStringLiteral("SipConfigurationMode"));
-    for (const char* name : {"CanConfigureTrunking", "CanConfigureExtensions", "CanConfigureLocalExtensions",
-                             "CanHaveAuthorizationId", "CanConfigureSip"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    raiseOnExtensions({Devices::SipExtension::AuthorizationIdProperty, Devices::SipExtension::AuthIdStringProperty});
+    TrackPropertyChanged(true, SipConfigurationModeProperty);
+    for (const GUI::PropertyName& name : {CanConfigureTrunkingProperty, CanConfigureExtensionsProperty, CanConfigureLocalExtensionsProperty,
+                             CanHaveAuthorizationIdProperty, CanConfigureSipProperty})
+        TrackPropertyChanged(false, name);
 }
 
 bool SipConfiguration::CanConfigureSip() { return m_sipConfigurationMode != SipConfigurationModes::InternalOnly; }
@@ -326,7 +325,7 @@ void SipConfiguration::SetLocalSipIpAddress(const QString& value)
     if (!owner)
         return;
     owner->SetStoredLocalSipIpAddress(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
-    TrackPropertyChanged(true, QStringLiteral("LocalSipIpAddress"));
+    TrackPropertyChanged(true, LocalSipIpAddressProperty);
 }
 
 // ---- Extension lists ----
@@ -354,17 +353,17 @@ void SipConfiguration::watchExtensions(ISipExtensionOwner& owner)
         m_addPromptingCommand.RaiseCanExecuteChanged();
         m_addLocalCommand.RaiseCanExecuteChanged();
         // The extensions are saved with the device: the lists changing does not change this object.
-        for (const char* name : {"PromptingSipExtensions", "DirectSipExtensions", "LocalSipExtensions", "Extensions"})
-            TrackPropertyChanged(false, QString::fromLatin1(name));
+        for (const GUI::PropertyName& name : {PromptingSipExtensionsProperty, DirectSipExtensionsProperty, LocalSipExtensionsProperty, ExtensionsProperty})
+            TrackPropertyChanged(false, name);
     });
 }
 
-void SipConfiguration::raiseOnExtensions(std::initializer_list<const char*> names)
+void SipConfiguration::raiseOnExtensions(std::initializer_list<GUI::PropertyName> names)
 {
     for (const auto& extension : Extensions()) {
         if (auto* object = dynamic_cast<GUI::IQivViewModelBase*>(extension.get())) {
-            for (const char* name : names)
-                object->TrackPropertyChanged(false, QString::fromLatin1(name));
+            for (const GUI::PropertyName& name : names)
+                object->TrackPropertyChanged(false, name);
         }
     }
 }
@@ -454,19 +453,19 @@ void SipConfiguration::addExtension(ExtensionKind kind)
 
 void SipConfiguration::SetCurrentlySelectedPromptingSipExtension(const ExtensionPtr& value)
 {
-    if (SetViewState(m_selectedPrompting, value, QStringLiteral("CurrentlySelectedPromptingSipExtension")))
+    if (SetViewState(m_selectedPrompting, value, CurrentlySelectedPromptingSipExtensionProperty))
         m_removePromptingCommand.RaiseCanExecuteChanged();
 }
 
 void SipConfiguration::SetCurrentlySelectedDirectSipExtension(const ExtensionPtr& value)
 {
-    if (SetViewState(m_selectedDirect, value, QStringLiteral("CurrentlySelectedDirectSipExtension")))
+    if (SetViewState(m_selectedDirect, value, CurrentlySelectedDirectSipExtensionProperty))
         m_removeDirectCommand.RaiseCanExecuteChanged();
 }
 
 void SipConfiguration::SetCurrentlySelectedLocalSipExtension(const ExtensionPtr& value)
 {
-    if (SetViewState(m_selectedLocal, value, QStringLiteral("CurrentlySelectedLocalSipExtension")))
+    if (SetViewState(m_selectedLocal, value, CurrentlySelectedLocalSipExtensionProperty))
         m_removeLocalCommand.RaiseCanExecuteChanged();
 }
 
@@ -616,8 +615,8 @@ void SipConfiguration::restoreLocations(const LocationsState& state)
     state.BackupProxy.ApplyTo(*m_backupPbx);
     state.StunServer.ApplyTo(*m_stunServer);
     state.OutboundProxy.ApplyTo(*m_outboundProxy);
-    TrackPropertyChanged(false, QStringLiteral("Proxy"));
-    TrackPropertyChanged(false, QStringLiteral("BackupProxy"));
+    TrackPropertyChanged(false, ProxyProperty);
+    TrackPropertyChanged(false, BackupProxyProperty);
 }
 
 SipConfiguration::ExtensionsState SipConfiguration::extensionsState()
@@ -681,10 +680,10 @@ ValidationResultPtr SipConfiguration::ValidateExternalProxy(SipConfiguration& co
     if (const auto local = system ? system->LocalSystem() : nullptr) {
         for (const QString& address : local->DiscoveredIpAddresses()) {
             if (sameAddress(proxyHost, address))
-                return failure(QStringLiteral("Cannot use local address (") + address + QStringLiteral(") as a proxy."), {QStringLiteral("Proxy")});
+                return failure(QStringLiteral("Cannot use local address (") + address + QStringLiteral(") as a proxy."), {ProxyProperty});
             if (sameAddress(outboundHost, address))
                 return failure(QStringLiteral("Cannot use local address (") + address + QStringLiteral(") as an outbound proxy."),
-                               {QStringLiteral("OutboundProxy")});
+                               {OutboundProxyProperty});
         }
     }
     if (!system)
@@ -700,7 +699,7 @@ ValidationResultPtr SipConfiguration::ValidateExternalProxy(SipConfiguration& co
     };
     const auto& devices = system->DeviceList();
     if (std::any_of(devices.begin(), devices.end(), dialsOut) && (proxyHost.isEmpty() || proxyHost == QLatin1String("0.0.0.0")))
-        return failure(QStringLiteral("Must provide proxy to for dialout."), {QStringLiteral("Proxy")});
+        return failure(QStringLiteral("Must provide proxy to for dialout."), {ProxyProperty});
     return nullptr;
 }
 
@@ -710,7 +709,7 @@ ValidationResultPtr SipConfiguration::ValidateExtensionLimit(SipConfiguration& c
     if (!limit || configuration.GetExtensionCount() <= *limit)
         return nullptr;
     return failure(QStringLiteral("Extensions over limit (limit %1).  Performance will suffer.").arg(*limit),
-                   {QStringLiteral("DirectSipExtensions"), QStringLiteral("PromptingSipExtensions"), QStringLiteral("LocalSipExtensions")});
+                   {DirectSipExtensionsProperty, PromptingSipExtensionsProperty, LocalSipExtensionsProperty});
 }
 
 } // namespace ConfigurationObjects::Telephone

@@ -43,29 +43,29 @@ private:
     Q_PROPERTY(Types::SipConfigurationModes SipConfigurationMode READ SipConfigurationMode WRITE SetSipConfigurationMode)
     /// The stored location while extensions register at a PBX; otherwise a copy carrying the mode's
     /// values (the local SIP address as host, and port 5060 through a trunk).
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, Proxy)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<GUI::Tools::IpLocation>, Proxy)
     /// No host through a trunk.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, BackupProxy)
-    QIV_PROPERTY_OVERRIDE(qint32, RegistrationTimeoutSeconds)
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, StunServer)
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<GUI::Tools::IpLocation>, OutboundProxy)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<GUI::Tools::IpLocation>, BackupProxy)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, RegistrationTimeoutSeconds)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<GUI::Tools::IpLocation>, StunServer)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<GUI::Tools::IpLocation>, OutboundProxy)
     /// None unless extensions register at a PBX; then the empty text for none.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, UserDomain)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, UserDomain)
     Q_PROPERTY(QString LocalSipIpAddress READ LocalSipIpAddress WRITE SetLocalSipIpAddress)
-    QIV_PROPERTY_SHOWN_OVERRIDE(Types::DtmfTypes, DtmfType)
-    QIV_PROPERTY_SHOWN_OVERRIDE(Types::SipTransportTypes, SipTransportType)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::DtmfTypes, DtmfType)
+    QIV_SHOWN(OVERRIDE, TRACKED, Types::SipTransportTypes, SipTransportType)
     /// The local controller's discovered addresses, then its own (or "0.0.0.0"), each once; empty
     /// without a local controller.
-    QIV_DERIVED_NONCONST(QStringList, DiscoveredIpAddresses)
+    QIV_COMPUTED(NONCONST, QStringList, DiscoveredIpAddresses)
     /// Whether the root's SIP configuration (normally this one) lets extensions register at a PBX.
-    QIV_DERIVED_OVERRIDE(bool, CanHaveAuthorizationId)
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Sip Configuration"))
-    QIV_DERIVED_OVERRIDE(bool, CanConfigureSip)
-    QIV_DERIVED_OVERRIDE(bool, CanConfigureExtensions)
-    QIV_DERIVED_OVERRIDE(bool, CanConfigureTrunking)
-    QIV_DERIVED_OVERRIDE(bool, CanConfigureLocalExtensions)
+    QIV_COMPUTED(OVERRIDE, bool, CanHaveAuthorizationId)
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Sip Configuration"))
+    QIV_COMPUTED(OVERRIDE, bool, CanConfigureSip)
+    QIV_COMPUTED(OVERRIDE, bool, CanConfigureExtensions)
+    QIV_COMPUTED(OVERRIDE, bool, CanConfigureTrunking)
+    QIV_COMPUTED(OVERRIDE, bool, CanConfigureLocalExtensions)
     // Extension lists.
-    QIV_DERIVED_OVERRIDE(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>>, Extensions)
+    QIV_COMPUTED(OVERRIDE, QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>>, Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> PromptingSipExtensions READ Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> DirectSipExtensions READ Extensions)
     Q_PROPERTY(QList<std::shared_ptr<ConfigurationObjects::Devices::Interfaces::ISipExtension>> LocalSipExtensions READ Extensions)
@@ -179,7 +179,7 @@ private:
     /// The local SIP address, or "127.0.0.1" without one.
     QString localHost();
     void watchExtensions(Devices::Interfaces::ISipExtensionOwner& owner);
-    void raiseOnExtensions(std::initializer_list<const char*> names);
+    void raiseOnExtensions(std::initializer_list<GUI::PropertyName> names);
     void addExtension(ExtensionKind kind);
     static std::shared_ptr<MorvAction> actionOf(Devices::Interfaces::ISipExtensionOwner& owner, Devices::Interfaces::ISipExtension& extension);
 
@@ -203,6 +203,13 @@ private:
     GUI::RelayCommand m_removeDirectCommand;
     GUI::RelayCommand m_addLocalCommand;
     GUI::RelayCommand m_removeLocalCommand;
+
+public:
+    QIV_PROPERTY_NAME(DirectSipExtensions)
+    QIV_PROPERTY_NAME(LocalSipExtensions)
+    QIV_PROPERTY_NAME(LocalSipIpAddress)
+    QIV_PROPERTY_NAME(PromptingSipExtensions)
+    QIV_PROPERTY_NAME(SipConfigurationMode)
 };
 
 } // namespace ConfigurationObjects::Telephone

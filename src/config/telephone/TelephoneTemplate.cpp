@@ -31,14 +31,14 @@ const std::array<TelephoneTemplate::PromptSlotRow, 14>& TelephoneTemplate::Promp
          &T::GoodbyePromptID, &T::SetGoodbyePromptID},
         {Slot::EventInitiated, "EventInitiated", "EventInitiatedPrompt", 9103, true, true, true, false, nullptr,
          &Record::EventInitiatedPrompt, &T::EventInitiatedPromptID, &T::SetEventInitiatedPromptID},
-        {Slot::ZoneLookup, "ZoneLookup", "ZoneEntryPrompt", 9301, true, true, true, false, "PromptsForZone",
+        {Slot::ZoneLookup, "ZoneLookup", "ZoneEntryPrompt", 9301, true, true, true, false, PromptsForZoneProperty.Latin1(),
          &Record::ZoneEntryPrompt, &T::ZoneLookupPromptID, &T::SetZoneLookupPromptID},
         {Slot::ZoneGroupLookup, "ZoneGroupLookup", "ZoneGroupEntryPrompt", 9306, true, true, true, false,
-         "PromptsForZoneGroup", &Record::ZoneGroupEntryPrompt, &T::ZoneGroupLookupPromptID, &T::SetZoneGroupLookupPromptID},
-        {Slot::EventLookup, "EventLookup", "EventEntryPrompt", 9303, true, true, true, false, "PromptsForEvent",
+         PromptsForZoneGroupProperty.Latin1(), &Record::ZoneGroupEntryPrompt, &T::ZoneGroupLookupPromptID, &T::SetZoneGroupLookupPromptID},
+        {Slot::EventLookup, "EventLookup", "EventEntryPrompt", 9303, true, true, true, false, PromptsForEventProperty.Latin1(),
          &Record::EventEntryPrompt, &T::EventLookupPromptID, &T::SetEventLookupPromptID},
         {Slot::AccessCodeLookup, "AccessCodeLookup", "RoomNumberEntryPrompt", 9302, true, true, true, false,
-         "PromptsForAccessCode", &Record::AccessCodeEntryPrompt, &T::AccessCodeLookupPromptID, &T::SetAccessCodeLookupPromptID},
+         PromptsForAccessCodeProperty.Latin1(), &Record::AccessCodeEntryPrompt, &T::AccessCodeLookupPromptID, &T::SetAccessCodeLookupPromptID},
         {Slot::InvalidEntry, "InvalidEntry", "InvalidEntryPrompt", 9400, true, true, true, true, nullptr,
          &Record::InvalidEntryPrompt, &T::InvalidEntryPromptID, &T::SetInvalidEntryPromptID},
         {Slot::IncorrectPassword, "IncorrectPassword", "IncorrectPasswordPrompt", 9401, true, true, true, true, nullptr,
@@ -65,21 +65,21 @@ AnnotationTable annotationTable()
 {
     AnnotationTable table{
         {
-            {"DefaultTelephoneTemplateIds", {.Hidden = HiddenAttribute()}},
-            {"AvailablePrompts", {.Hidden = HiddenAttribute()}},
-            {"ParentSystem", {.Hidden = HiddenAttribute()}},
-            {"ID", {.Hidden = HiddenAttribute()}},
-            {"Description", {.Display = DisplayAttribute::FromCatalogue("Description"), .Rules = Rules(RequiredAttribute())}},
-            {"TemplateNodes", {.Display = DisplayAttribute::FromCatalogue("TemplateNodes"), .StandaloneField = StandaloneFieldAttribute(),
+            {TelephoneTemplate::DefaultTelephoneTemplateIdsProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::AvailablePromptsProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::ParentSystemProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::IDProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description"), .Rules = Rules(RequiredAttribute())}},
+            {TelephoneTemplate::TemplateNodesProperty, {.Display = DisplayAttribute::FromCatalogue("TemplateNodes"), .StandaloneField = StandaloneFieldAttribute(),
                                .Rules = Rules(AllValidAttribute())}},
-            {"CurrentlySelectedTemplateNode", {.Hidden = HiddenAttribute()}},
-            {"CanEdit", {.Hidden = HiddenAttribute()}},
-            {"CanRemoveNode", {.Hidden = HiddenAttribute()}},
-            {"PromptsForZone", {.Hidden = HiddenAttribute()}},
-            {"PromptsForZoneGroup", {.Hidden = HiddenAttribute()}},
-            {"PromptsForEvent", {.Hidden = HiddenAttribute()}},
-            {"PromptsForAccessCode", {.Hidden = HiddenAttribute()}},
-            {"DisplayString", {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::CurrentlySelectedTemplateNodeProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::CanEditProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::CanRemoveNodeProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::PromptsForZoneProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::PromptsForZoneGroupProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::PromptsForEventProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::PromptsForAccessCodeProperty, {.Hidden = HiddenAttribute()}},
+            {TelephoneTemplate::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
         }};
     for (const auto& row : TelephoneTemplate::PromptSlots()) {
         const QString label = QString::fromLatin1(row.LabelKey);
@@ -87,7 +87,7 @@ AnnotationTable annotationTable()
         PropertyAnnotations prompt{
             .Display = DisplayAttribute::FromCatalogue(label, QStringLiteral("tt") + label),
             .FieldSize = MediumFieldAttribute(),
-            .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("AvailablePrompts"),
+            .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = TelephoneTemplate::AvailablePromptsProperty,
                                                         .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
                                                         .SortMemberPath = QStringLiteral("DisplayString")},
         };
@@ -119,10 +119,10 @@ bool anyNodeIn(const GUI::ReadOnlyObservableList<ITelephoneTemplateNodeOwner::No
 
 // Prompts travel by file name, never by take ID.
 const GUI::RecordBinding<TelephoneTemplate, Model::TelephoneTemplate> TelephoneTemplate::recordBinding{
-    GUI::Bind("ID", &Record::ID),
-    GUI::Bind("Description", &Record::Description),
+    GUI::Bind(IDProperty, &Record::ID),
+    GUI::Bind(DescriptionProperty, &Record::Description),
     GUI::Step("prompts", &TelephoneTemplate::parsePrompts, &TelephoneTemplate::applyPrompts),
-    GUI::Step("TemplateNodes", &TelephoneTemplate::parseNodes, &TelephoneTemplate::applyNodes),
+    GUI::Step(TemplateNodesProperty, &TelephoneTemplate::parseNodes, &TelephoneTemplate::applyNodes),
     GUI::ApplyStep("ImmediateEntry", &TelephoneTemplate::applyImmediateEntry),
 };
 
@@ -209,8 +209,8 @@ bool TelephoneTemplate::PromptsForAccessCode() { return anyNode(&ITelephoneTempl
 
 void TelephoneTemplate::nodesChanged()
 {
-    for (const char* name : {"CanRemoveNode", "PromptsForZone", "PromptsForZoneGroup", "PromptsForEvent", "PromptsForAccessCode"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name : {CanRemoveNodeProperty, PromptsForZoneProperty, PromptsForZoneGroupProperty, PromptsForEventProperty, PromptsForAccessCodeProperty})
+        TrackPropertyChanged(false, name);
 }
 
 QString TelephoneTemplate::DisplayString()

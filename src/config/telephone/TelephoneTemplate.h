@@ -47,10 +47,11 @@ enum class TelephonePromptSlot {
 
 // One prompt slot: the take ID it keeps (hidden) and the take that ID names, looked up on every read.
 #define QIV_TELEPHONE_PROMPT_SLOT(Slot)                                                                              \
-    QIV_PROPERTY(std::optional<qint32>, Slot##PromptID, #Slot "Prompt")                                            \
+    QIV_PROPERTY(std::optional<qint32>, Slot##PromptID, Slot##PromptProperty)                                        \
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Slot##Prompt READ Slot##Prompt WRITE Set##Slot##Prompt) \
-public:                                                                                                            \
-    TakePtr Slot##Prompt() override { return prompt(TelephonePromptSlot::Slot); }                                  \
+public:                                                                                                              \
+    QIV_PROPERTY_NAME(Slot##Prompt)                                                                                  \
+    TakePtr Slot##Prompt() override { return prompt(TelephonePromptSlot::Slot); }                                    \
     void Set##Slot##Prompt(const TakePtr& take) override { setPrompt(TelephonePromptSlot::Slot, take); }
 
 class TelephoneTemplate : public GUI::QivViewModelBase,
@@ -65,14 +66,14 @@ public:
 
 private:
     Q_PROPERTY(QList<qint32> DefaultTelephoneTemplateIds READ DefaultTelephoneTemplateIds)
-    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED(OWN, QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocated from the root on the first read while 0.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID, "DisplayString", "CanEdit", "CanRemoveNode")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, DisplayStringProperty, CanEditProperty, CanRemoveNodeProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     Q_PROPERTY(GUI::ViewModelList TemplateNodes READ TemplateNodeObjects)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Telephone::Templates::ITelephoneTemplateNode>,
-                           CurrentlySelectedTemplateNode, "CanRemoveNode")
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::Telephone::Templates::ITelephoneTemplateNode>,
+               CurrentlySelectedTemplateNode, CanRemoveNodeProperty)
     QIV_TELEPHONE_PROMPT_SLOT(Greeting)
     QIV_TELEPHONE_PROMPT_SLOT(Talk)
     QIV_TELEPHONE_PROMPT_SLOT(PasswordEntry)
@@ -87,15 +88,15 @@ private:
     QIV_TELEPHONE_PROMPT_SLOT(WaitingOnHost)
     QIV_TELEPHONE_PROMPT_SLOT(CannotStartAnnouncement)
     QIV_TELEPHONE_PROMPT_SLOT(ErrorOccurred)
-    QIV_DERIVED_OVERRIDE(bool, CanEdit)
-    QIV_DERIVED_OVERRIDE(bool, CanRemoveNode)
+    QIV_COMPUTED(OVERRIDE, bool, CanEdit)
+    QIV_COMPUTED(OVERRIDE, bool, CanRemoveNode)
     /// Whether a node of the tree, at any depth, prompts the caller for that kind of entry: the
     /// matching entry prompt is shown and required only then.
-    QIV_DERIVED_NONCONST(bool, PromptsForZone)
-    QIV_DERIVED_NONCONST(bool, PromptsForZoneGroup)
-    QIV_DERIVED_NONCONST(bool, PromptsForEvent)
-    QIV_DERIVED_NONCONST(bool, PromptsForAccessCode)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(NONCONST, bool, PromptsForZone)
+    QIV_COMPUTED(NONCONST, bool, PromptsForZoneGroup)
+    QIV_COMPUTED(NONCONST, bool, PromptsForEvent)
+    QIV_COMPUTED(NONCONST, bool, PromptsForAccessCode)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// The built-in templates.
@@ -187,6 +188,10 @@ private:
     TemplateNodeList m_nodes;
     UnlistedPromptFiles m_unlistedPromptFiles;
     std::optional<UnlistedPromptFiles> m_unlistedAtBeginEdit;
+
+public:
+    QIV_PROPERTY_NAME(DefaultTelephoneTemplateIds)
+    QIV_PROPERTY_NAME(TemplateNodes)
 };
 
 #undef QIV_TELEPHONE_PROMPT_SLOT

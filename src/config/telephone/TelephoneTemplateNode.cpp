@@ -23,9 +23,6 @@ using Types::ActionDestinationTypes;
 
 namespace {
 
-const QString kActionID = QStringLiteral("ActionID");
-const QString kKeyPress = QStringLiteral("KeyPress");
-const QString kPrompt = QStringLiteral("Prompt");
 
 // A node either runs an action or leads to its children: a submenu node needs no action, so the
 // action rules pass it while it has none.
@@ -43,35 +40,35 @@ public:
 
 UniqueInOwnerAttribute uniqueKeyRule()
 {
-    UniqueInOwnerAttribute rule(QStringLiteral("Owner"), {QStringLiteral("TemplateNodes")});
+    UniqueInOwnerAttribute rule(TelephoneTemplateNode::OwnerProperty, {TelephoneTemplateNode::TemplateNodesProperty});
     rule.ResourceType = &Types::ResourceType::catalogue();
     rule.OwnerDisplayName = QStringLiteral("ParentTemplate");
-    rule.CollectionDisplayName = QStringLiteral("TemplateNodes");
+    rule.CollectionDisplayName = TelephoneTemplateNode::TemplateNodesProperty;
     return rule;
 }
 
 const AnnotationRegistration<TelephoneTemplateNode> annotations{AnnotationTable{
     {
-        {"IsLoneNode", {.Hidden = HiddenAttribute()}},
-        {"AvailablePrompts", {.Hidden = HiddenAttribute()}},
-        {"Owner", {.Hidden = HiddenAttribute()}},
-        {"KeyPress", {.Display = DisplayAttribute::FromCatalogue("KeyPress"), .FieldSize = SmallFieldAttribute(),
+        {TelephoneTemplateNode::IsLoneNodeProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::AvailablePromptsProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::OwnerProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::KeyPressProperty, {.Display = DisplayAttribute::FromCatalogue("KeyPress"), .FieldSize = SmallFieldAttribute(),
                       .Rules = Rules(RangeAttribute(0, 9), uniqueKeyRule())}},
-        {"Description", {.Display = DisplayAttribute::FromCatalogue("Description"), .Rules = Rules(RequiredAttribute())}},
-        {"PromptId", {.Hidden = HiddenAttribute()}},
-        {"Prompt", {.Display = DisplayAttribute::FromCatalogue("Prompt"),
-                    .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("AvailablePrompts"),
+        {TelephoneTemplateNode::DescriptionProperty, {.Display = DisplayAttribute::FromCatalogue("Description"), .Rules = Rules(RequiredAttribute())}},
+        {TelephoneTemplateNode::PromptIdProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::PromptProperty, {.Display = DisplayAttribute::FromCatalogue("Prompt"),
+                    .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = TelephoneTemplateNode::AvailablePromptsProperty,
                                                                 .ItemDisplayMemberPath = QStringLiteral("DisplayString")}}},
-        {"IsLeaf", {.Hidden = HiddenAttribute()}},
-        {"ActionID", {.Hidden = HiddenAttribute()}},
-        {"SlotAction", {.Display = DisplayAttribute::FromCatalogue("SlotAction"),
+        {TelephoneTemplateNode::IsLeafProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::ActionIDProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::SlotActionProperty, {.Display = DisplayAttribute::FromCatalogue("SlotAction"),
                         .Rules = Rules(UnlessSubmenu<RequiredAttribute>(), UnlessSubmenu<Validators::DefinedActionAttribute>())}},
-        {"PromptForZoneGroup", {.Hidden = HiddenAttribute()}},
-        {"PromptForZone", {.Hidden = HiddenAttribute()}},
-        {"PromptForEvent", {.Hidden = HiddenAttribute()}},
-        {"PromptForAccessCode", {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::PromptForZoneGroupProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::PromptForZoneProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::PromptForEventProperty, {.Hidden = HiddenAttribute()}},
+        {TelephoneTemplateNode::PromptForAccessCodeProperty, {.Hidden = HiddenAttribute()}},
         // A submenu is valid only when all of it is, at every level.
-        {"TemplateNodes", {.Hidden = HiddenAttribute(), .Rules = Rules(AllValidAttribute())}},
+        {TelephoneTemplateNode::TemplateNodesProperty, {.Hidden = HiddenAttribute(), .Rules = Rules(AllValidAttribute())}},
     },
     Rules(ObjectValidator<TelephoneTemplateNode, &TelephoneTemplateNode::ValidateKey>(),
           ObjectValidator<TelephoneTemplateNode, &TelephoneTemplateNode::ValidatePrompt>())}};
@@ -89,15 +86,15 @@ std::optional<quint16> keyToRecord(const std::optional<QChar>& key)
 } // namespace
 
 const GUI::RecordBinding<TelephoneTemplateNode, Model::TelephoneTemplateNode> TelephoneTemplateNode::recordBinding{
-    GUI::Bind<std::optional<QChar>>("KeyPress", &Model::TelephoneTemplateNode::KeyPress, keyFromRecord, keyToRecord),
-    GUI::Bind("Description", &Model::TelephoneTemplateNode::Description),
-    GUI::Bind("ActionID", &Model::TelephoneTemplateNode::ActionID),
+    GUI::Bind<std::optional<QChar>>(KeyPressProperty, &Model::TelephoneTemplateNode::KeyPress, keyFromRecord, keyToRecord),
+    GUI::Bind(DescriptionProperty, &Model::TelephoneTemplateNode::Description),
+    GUI::Bind(ActionIDProperty, &Model::TelephoneTemplateNode::ActionID),
     // A record's prompt ID wins; without one the prompt is found by its file name.
-    GUI::Bind("PromptId", &Model::TelephoneTemplateNode::PromptId),
-    GUI::Step("Take", &TelephoneTemplateNode::parseTake, &TelephoneTemplateNode::applyTake),
+    GUI::Bind(PromptIdProperty, &Model::TelephoneTemplateNode::PromptId),
+    GUI::Step(TakeProperty, &TelephoneTemplateNode::parseTake, &TelephoneTemplateNode::applyTake),
     GUI::ApplyStep("EntryCodeRange", &TelephoneTemplateNode::applyEntryCodeRange),
     GUI::ApplyStep("prompt-for flags", &TelephoneTemplateNode::applyPromptFlags),
-    GUI::Step("TemplateNodes", &TelephoneTemplateNode::parseChildren, &TelephoneTemplateNode::applyChildren),
+    GUI::Step(TemplateNodesProperty, &TelephoneTemplateNode::parseChildren, &TelephoneTemplateNode::applyChildren),
 };
 
 TelephoneTemplateNode::TelephoneTemplateNode(IMorv* system, ITelephoneTemplateNodeOwner* owner)
@@ -105,7 +102,7 @@ TelephoneTemplateNode::TelephoneTemplateNode(IMorv* system, ITelephoneTemplateNo
       m_owner(owner),
       m_ownerObject(dynamic_cast<QObject*>(owner)),
       m_ownerTracked(m_ownerObject != nullptr),
-      m_nodes(*this, *this, [this] { TrackPropertyChanged(false, QStringLiteral("IsLeaf")); }),
+      m_nodes(*this, *this, [this] { TrackPropertyChanged(false, IsLeafProperty); }),
       m_moveUpCommand([this] { move(-1); }, [this] { return canMove(-1); }),
       m_moveDownCommand([this] { move(1); }, [this] { return canMove(1); })
 {
@@ -174,9 +171,9 @@ void TelephoneTemplateNode::SetActionID(const std::optional<qint32>& value)
     // A node that runs an action has no submenu.
     if (value)
         ClearTemplateNodes();
-    TrackPropertyChanged(true, kActionID);
-    for (const char* dependent : {"SlotAction", "PromptForZoneGroup", "PromptForZone", "PromptForEvent", "PromptForAccessCode"})
-        TrackPropertyChanged(false, QString::fromLatin1(dependent));
+    TrackPropertyChanged(true, ActionIDProperty);
+    for (const GUI::PropertyName& dependent : {SlotActionProperty, PromptForZoneGroupProperty, PromptForZoneProperty, PromptForEventProperty, PromptForAccessCodeProperty})
+        TrackPropertyChanged(false, dependent);
 }
 
 std::shared_ptr<MorvAction> TelephoneTemplateNode::SlotAction()
@@ -345,7 +342,7 @@ QList<QMetaProperty> TelephoneTemplateNode::EditedProperties() const
     QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) {
         const QLatin1String name(property.name());
-        return name == QLatin1String("KeyPress") || name == QLatin1String("KeyPressString") || name == QLatin1String("Prompt");
+        return name == KeyPressProperty || name == KeyPressStringProperty || name == PromptProperty;
     });
     return properties;
 }
@@ -387,14 +384,14 @@ ValidationResultPtr TelephoneTemplateNode::ValidateKey(TelephoneTemplateNode& no
 {
     if (node.IsLoneNode() || node.KeyPress())
         return nullptr;
-    return std::make_shared<ValidationResult>(Types::ApplicationStrings::MustProvideKeyPress(), QStringList{kKeyPress});
+    return std::make_shared<ValidationResult>(Types::ApplicationStrings::MustProvideKeyPress(), QStringList{KeyPressProperty});
 }
 
 ValidationResultPtr TelephoneTemplateNode::ValidatePrompt(TelephoneTemplateNode& node)
 {
     if (node.IsLoneNode() || node.Prompt())
         return nullptr;
-    return std::make_shared<ValidationResult>(Types::ApplicationStrings::MustProvidePrompt(), QStringList{kPrompt});
+    return std::make_shared<ValidationResult>(Types::ApplicationStrings::MustProvidePrompt(), QStringList{PromptProperty});
 }
 
 } // namespace ConfigurationObjects::Telephone::Templates

@@ -27,26 +27,26 @@ namespace ConfigurationObjects::Telephone::Templates {
 class TelephoneTemplateNode : public GUI::QivViewModelBase, public ITelephoneTemplateNode {
     Q_OBJECT
     /// The only node of its owner.
-    QIV_DERIVED_NONCONST(bool, IsLoneNode)
-    QIV_DERIVED(QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
+    QIV_COMPUTED(NONCONST, bool, IsLoneNode)
+    QIV_COMPUTED(OWN, QList<std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>>, AvailablePrompts)
     // The key as text: a view of KeyPress, not stored of its own.
     Q_PROPERTY(QString KeyPressString READ KeyPressString WRITE SetKeyPressString STORED false)
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     Q_PROPERTY(QObject* Owner READ OwnerObject)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QChar>, KeyPress, "KeyPressString", "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Description, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, PromptId, "Prompt")
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QChar>, KeyPress, KeyPressStringProperty, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, PromptId, PromptProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Prompt READ Prompt WRITE SetPrompt)
-    QIV_DERIVED_OVERRIDE_AS(bool, IsLeaf, m_nodes.Count() == 0)
+    QIV_COMPUTED_AS(OVERRIDE, bool, IsLeaf, m_nodes.Count() == 0)
     Q_PROPERTY(std::optional<qint32> ActionID READ ActionID WRITE SetActionID)
     /// The action of the root whose ID is ActionID; none when there is none. A failure while
     /// looking is thrown as "Slot Action broke", with the failure nested.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, SlotAction)
-    QIV_DERIVED_OVERRIDE(bool, PromptForZoneGroup)
-    QIV_DERIVED_OVERRIDE(bool, PromptForZone)
-    QIV_DERIVED_OVERRIDE(bool, PromptForEvent)
-    QIV_DERIVED_OVERRIDE(bool, PromptForAccessCode)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<ConfigurationObjects::MorvAction>, SlotAction)
+    QIV_COMPUTED(OVERRIDE, bool, PromptForZoneGroup)
+    QIV_COMPUTED(OVERRIDE, bool, PromptForZone)
+    QIV_COMPUTED(OVERRIDE, bool, PromptForEvent)
+    QIV_COMPUTED(OVERRIDE, bool, PromptForAccessCode)
     Q_PROPERTY(GUI::ViewModelList TemplateNodes READ TemplateNodeObjects)
 
 public:
@@ -137,6 +137,13 @@ private:
     GUI::RelayCommand m_moveDownCommand;
     /// The stored key at BeginEdit; the base keeps the properties, the list its nodes.
     std::optional<std::optional<QChar>> m_keyAtEdit;
+
+public:
+    QIV_PROPERTY_NAME(ActionID)
+    QIV_PROPERTY_NAME(KeyPressString)
+    QIV_PROPERTY_NAME(Owner)
+    QIV_PROPERTY_NAME(Take)
+    QIV_PROPERTY_NAME(TemplateNodes)
 };
 
 } // namespace ConfigurationObjects::Telephone::Templates

@@ -8,8 +8,9 @@ namespace ConfigurationObjects::Telephone::Templates {
 namespace {
 
 // What a node reads differently once it becomes, or stops being, the only node of its owner.
-const QStringList loneNodeDependents{QStringLiteral("IsLoneNode"), QStringLiteral("KeyPress"), QStringLiteral("KeyPressString"),
-                                     QStringLiteral("Prompt"), QStringLiteral("DisplayString")};
+const QStringList loneNodeDependents{TelephoneTemplateNode::IsLoneNodeProperty, TelephoneTemplateNode::KeyPressProperty,
+                                     TelephoneTemplateNode::KeyPressStringProperty, TelephoneTemplateNode::PromptProperty,
+                                     TelephoneTemplateNode::DisplayStringProperty};
 
 } // namespace
 

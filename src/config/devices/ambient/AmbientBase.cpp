@@ -25,7 +25,7 @@ Row writtenOwn(Row row, Field Record::*field, Value (AmbientBase::*own)())
 }
 
 // A tuning value of the record is read only when the record has it.
-GUI::FieldRow<Record, std::optional<qint32>> tuningRow(const char* name, std::optional<qint32> Record::*field,
+GUI::FieldRow<Record, std::optional<qint32>> tuningRow(GUI::RowName name, std::optional<qint32> Record::*field,
                                                        qint32 (AmbientBase::*own)())
 {
     return writtenOwn(GUI::Bind<qint32>(
@@ -45,16 +45,16 @@ std::vector<GUI::BindingRow<Record>> AmbientBase::BaseRows()
 {
     // The record's SensorThreshold and LimitGainRange come back clamped, so the samples stay in range.
     return {
-        tuningRow("AttackSeconds", &Record::AttackSeconds, &AmbientBase::ownAttackSeconds),
-        tuningRow("CalibrationConstant", &Record::CalibrationConstant, &AmbientBase::ownCalibrationConstant),
-        tuningRow("LimitGainRange", &Record::LimitGainRange, &AmbientBase::ownLimitGainRange).WithSample(15),
+        tuningRow(AttackSecondsProperty, &Record::AttackSeconds, &AmbientBase::ownAttackSeconds),
+        tuningRow(CalibrationConstantProperty, &Record::CalibrationConstant, &AmbientBase::ownCalibrationConstant),
+        tuningRow(LimitGainRangeProperty, &Record::LimitGainRange, &AmbientBase::ownLimitGainRange).WithSample(15),
         GUI::Bind(ModeProperty, &Record::Mode),
         GUI::ApplyStep("zone and device", &AmbientBase::applyIdentity),
-        tuningRow("ReleaseSeconds", &Record::ReleaseSeconds, &AmbientBase::ownReleaseSeconds),
+        tuningRow(ReleaseSecondsProperty, &Record::ReleaseSeconds, &AmbientBase::ownReleaseSeconds),
         // An absent scaling constant is read too: the control goes back to its default.
         writtenOwn(GUI::Bind(ScalingConstantProperty, &Record::ScalingConstant).WithSample(2.5), &Record::ScalingConstant,
                    &AmbientBase::ownScalingConstant),
-        tuningRow("SensorThreshold", &Record::SensorThreshold, &AmbientBase::ownSensorThreshold).WithSample(70),
+        tuningRow(SensorThresholdProperty, &Record::SensorThreshold, &AmbientBase::ownSensorThreshold).WithSample(70),
     };
 }
 
@@ -75,9 +75,9 @@ void AmbientBase::SetMode(Types::AmbientMode value)
         return;
     m_mode = value;
     TrackPropertyChanged(true, ModeProperty);
-    for (const char* name : {"ScalingConstant", "CalibrationConstant", "SensorThreshold", "AttackSeconds", "ReleaseSeconds",
-                             "LimitGainRange"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name : {ScalingConstantProperty, CalibrationConstantProperty, SensorThresholdProperty, AttackSecondsProperty, ReleaseSecondsProperty,
+                             LimitGainRangeProperty})
+        TrackPropertyChanged(false, name);
 }
 
 qint32 AmbientBase::readTuning(std::optional<qint32>& field, qint32 unset)
@@ -90,14 +90,14 @@ qint32 AmbientBase::readTuning(std::optional<qint32>& field, qint32 unset)
     return unset;
 }
 
-void AmbientBase::setTuning(std::optional<qint32>& field, qint32 value, qint32 minimum, qint32 maximum, const char* name)
+void AmbientBase::setTuning(std::optional<qint32>& field, qint32 value, qint32 minimum, qint32 maximum, const QString& name)
 {
     // The range is applied before the comparison, so a value that lands on the stored one is no change.
     value = std::clamp(value, minimum, maximum);
     if (field == value)
         return;
     field = value;
-    TrackPropertyChanged(true, QString::fromLatin1(name));
+    TrackPropertyChanged(true, name);
 }
 
 std::optional<double> AmbientBase::ownScalingConstant()
@@ -134,27 +134,27 @@ void AmbientBase::SetScalingConstant(const std::optional<double>& value)
 void AmbientBase::SetCalibrationConstant(qint32 value)
 {
     setTuning(m_calibrationConstant, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
-              "CalibrationConstant");
+              CalibrationConstantProperty);
 }
 
 void AmbientBase::SetAttackSeconds(qint32 value)
 {
-    setTuning(m_attackSeconds, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "AttackSeconds");
+    setTuning(m_attackSeconds, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), AttackSecondsProperty);
 }
 
 void AmbientBase::SetReleaseSeconds(qint32 value)
 {
-    setTuning(m_releaseSeconds, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "ReleaseSeconds");
+    setTuning(m_releaseSeconds, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), ReleaseSecondsProperty);
 }
 
 void AmbientBase::SetSensorThreshold(qint32 value)
 {
-    setTuning(m_sensorThreshold, value, MinimumSensorThreshold, MaximumSensorThreshold, "SensorThreshold");
+    setTuning(m_sensorThreshold, value, MinimumSensorThreshold, MaximumSensorThreshold, SensorThresholdProperty);
 }
 
 void AmbientBase::SetLimitGainRange(qint32 value)
 {
-    setTuning(m_limitGainRange, value, MinimumLimitGainRange, MaximumLimitGainRange, "LimitGainRange");
+    setTuning(m_limitGainRange, value, MinimumLimitGainRange, MaximumLimitGainRange, LimitGainRangeProperty);
 }
 
 QString AmbientBase::DisplayString()

@@ -97,7 +97,7 @@ protected:
 
 private:
     void applyIdentity(Model::Devices::Ambient& record);
-    void setTuning(std::optional<qint32>& field, qint32 value, qint32 minimum, qint32 maximum, const char* name);
+    void setTuning(std::optional<qint32>& field, qint32 value, qint32 minimum, qint32 maximum, const QString& name);
     qint32 readTuning(std::optional<qint32>& field, qint32 unset);
 
     std::optional<qint32> m_attackSeconds;

@@ -14,9 +14,9 @@ using Record = Model::Devices::Ambient;
 // The base's rows, the sensor choice, then the followed zone.
 const GUI::RecordBinding<BrantisAmbient, Record> BrantisAmbient::recordBinding{[] {
     auto rows = BaseRows();
-    rows.push_back(GUI::Step("NoiseSensors", &BrantisAmbient::parseSensors, &BrantisAmbient::applySensors));
-    rows.push_back(GUI::Bind("SlaveDeviceID", &Record::SlaveDeviceID));
-    rows.push_back(GUI::Bind("SlaveZoneID", &Record::SlaveZoneID));
+    rows.push_back(GUI::Step(NoiseSensorsProperty, &BrantisAmbient::parseSensors, &BrantisAmbient::applySensors));
+    rows.push_back(GUI::Bind(SlaveDeviceIDProperty, &Record::SlaveDeviceID));
+    rows.push_back(GUI::Bind(SlaveZoneIDProperty, &Record::SlaveZoneID));
     return rows;
 }()};
 
@@ -68,19 +68,19 @@ void BrantisAmbient::SetSlaveZone(const std::shared_ptr<Interfaces::IAmbientOwne
     SetSlaveZoneID(zone ? std::optional<qint32>(zone->ID()) : std::nullopt);
 }
 
-bool BrantisAmbient::setId(std::optional<qint32>& field, const std::optional<qint32>& value, const char* name, const char* object)
+bool BrantisAmbient::setId(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, const QString& object)
 {
     if (field == value)
         return false;
     field = value;
-    TrackPropertyChanged(true, QString::fromLatin1(name));
-    TrackPropertyChanged(false, QString::fromLatin1(object));
+    TrackPropertyChanged(true, name);
+    TrackPropertyChanged(false, object);
     return true;
 }
 
-void BrantisAmbient::SetSlaveDeviceID(const std::optional<qint32>& value) { setId(m_slaveDeviceID, value, "SlaveDeviceID", "SlaveDevice"); }
+void BrantisAmbient::SetSlaveDeviceID(const std::optional<qint32>& value) { setId(m_slaveDeviceID, value, SlaveDeviceIDProperty, SlaveDeviceProperty); }
 
-void BrantisAmbient::SetSlaveZoneID(const std::optional<qint32>& value) { setId(m_slaveZoneID, value, "SlaveZoneID", "SlaveZone"); }
+void BrantisAmbient::SetSlaveZoneID(const std::optional<qint32>& value) { setId(m_slaveZoneID, value, SlaveZoneIDProperty, SlaveZoneProperty); }
 
 std::shared_ptr<Interfaces::IAmbient> BrantisAmbient::slaveAmbient(bool& followed)
 {
@@ -149,7 +149,7 @@ void BrantisAmbient::SetNoiseSensorDeviceID(const std::optional<qint32>& value)
     // Sensor numbers mean nothing on another device; the first device takes the numbers as given.
     if (m_noiseSensorDeviceID)
         ClearNoiseSensorIds();
-    setId(m_noiseSensorDeviceID, value, "NoiseSensorDeviceID", "NoiseSensorDevice");
+    setId(m_noiseSensorDeviceID, value, NoiseSensorDeviceIDProperty, NoiseSensorDeviceProperty);
 }
 
 BrantisAmbient::DevicePtr BrantisAmbient::NoiseSensorDevice()

@@ -12,6 +12,7 @@
 #include "config/devices/ambient/interfaces/IBrantisAmbient.h"
 #include "config/devices/ambient/interfaces/IBrantisAmbientOwner.h"
 #include "core/Forward.h"
+#include "core/PropertyName.h"
 
 namespace ConfigurationObjects::Devices::Ambient {
 
@@ -70,7 +71,7 @@ private:
     /// The first device of the system with `id` that plays `Role`; null when unset or not found.
     template <class Role>
     DevicePtr deviceWith(const std::optional<qint32>& id);
-    bool setId(std::optional<qint32>& field, const std::optional<qint32>& value, const char* name, const char* object);
+    bool setId(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, const QString& object);
     /// The slave zone's control while one is followed; `followed` tells whether a slave zone is found.
     std::shared_ptr<Interfaces::IAmbient> slaveAmbient(bool& followed);
     /// `theirs` of the slave zone's control while one is followed; else `own`, or none when a slave
@@ -88,6 +89,9 @@ private:
     /// Set while this control reads through to a slave: a chain of zones that comes back here ends
     /// on this control's own values instead of recursing.
     bool m_readingThrough = false;
+
+public:
+    QIV_PROPERTY_NAME(NoiseSensors)
 };
 
 } // namespace ConfigurationObjects::Devices::Ambient

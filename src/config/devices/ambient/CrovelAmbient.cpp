@@ -42,7 +42,7 @@ void CrovelAmbient::SetSlaveZoneID(const std::optional<qint32>& value)
         return;
     m_slaveZoneID = value;
     TrackPropertyChanged(true, SlaveZoneIDProperty);
-    TrackPropertyChanged(false, QStringLiteral("SlaveZone"));
+    TrackPropertyChanged(false, SlaveZoneProperty);
 }
 
 void CrovelAmbient::Merge(Interfaces::IAmbient& source)

@@ -14,7 +14,7 @@ namespace {
 
 const AnnotationRegistration<CobranetReceiver> annotations{AnnotationTable{{
     {CobranetReceiver::IDProperty, {.Hidden = HiddenAttribute()}},
-    {"strType", {.Hidden = HiddenAttribute()}},
+    {CobranetReceiver::strTypeProperty, {.Hidden = HiddenAttribute()}},
     {CobranetReceiver::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
@@ -24,7 +24,7 @@ const GUI::RecordBinding<CobranetReceiver, Model::Receiver> CobranetReceiver::re
     GUI::Bind(CobranetReceiver::IDProperty, &Record::ID),
     GUI::Bind(CobranetReceiver::BundleProperty, &Record::Bundle),
     GUI::Bind(CobranetReceiver::NumberOfChannelsProperty, &Record::NumberOfChannels),
-    GUI::BindStored("strType", &Record::TypeString, &CobranetReceiver::m_strType),
+    GUI::BindStored(strTypeProperty, &Record::TypeString, &CobranetReceiver::m_strType),
 };
 
 CobranetReceiver::CobranetReceiver(Interfaces::ICobranetReceiverOwner* owner) : m_owner(owner) {}

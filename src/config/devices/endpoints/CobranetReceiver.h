@@ -57,6 +57,9 @@ private:
     Interfaces::ICobranetReceiverOwner* m_owner;
     qint32 m_id = 0;
     std::optional<QString> m_strType;
+
+public:
+    QIV_PROPERTY_NAME(strType)
 };
 
 } // namespace ConfigurationObjects::Devices

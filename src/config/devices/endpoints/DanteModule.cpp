@@ -1,5 +1,7 @@
 #include "config/devices/endpoints/DanteModule.h"
 
+#include "config/devices/interfaces/IZoneOwner.h"
+
 #include "config/actions/ObjectValidation.h"
 #include "config/devices/interfaces/IAudioZoneOwner.h"
 #include "config/devices/interfaces/IDevice.h"
@@ -17,14 +19,14 @@ namespace {
 
 const AnnotationRegistration<DanteModule> annotations{AnnotationTable{
     {
-        {"ReceiverCount", {.Hidden = HiddenAttribute()}},
-        {"CanEditReceivers", {.Hidden = HiddenAttribute()}},
-        {"DisplayString", {.Hidden = HiddenAttribute()}},
-        {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
-        {"MacAddress", {.Display = DisplayAttribute::FromCatalogue("MacAddress")}},
-        {"IpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
-        {"TransmitterCount", {.Hidden = HiddenAttribute()}},
-        {"CanEditTransmitters", {.Hidden = HiddenAttribute()}},
+        {DanteModule::ReceiverCountProperty, {.Hidden = HiddenAttribute()}},
+        {DanteModule::CanEditReceiversProperty, {.Hidden = HiddenAttribute()}},
+        {DanteModule::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+        {DanteModule::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
+        {DanteModule::MacAddressProperty, {.Display = DisplayAttribute::FromCatalogue("MacAddress")}},
+        {DanteModule::IpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddress")}},
+        {DanteModule::TransmitterCountProperty, {.Hidden = HiddenAttribute()}},
+        {DanteModule::CanEditTransmittersProperty, {.Hidden = HiddenAttribute()}},
     },
     Rules(ObjectValidator<DanteModule, &DanteModule::ValidateTransmittersAndReceivers>())}};
 
@@ -53,8 +55,8 @@ QString DanteModule::IpAddress()
 
 void DanteModule::SetIpAddress(const QString& value)
 {
-    if (SetProperty(m_ipAddress, std::optional<QString>(value), QStringLiteral("IpAddress")))
-        raiseOnOwner(QStringLiteral("IP"));
+    if (SetProperty(m_ipAddress, std::optional<QString>(value), IpAddressProperty))
+        raiseOnOwner(Interfaces::IDanteModuleOwner::IPProperty);
 }
 
 bool DanteModule::canEditChannels()
@@ -91,7 +93,7 @@ void DanteModule::SetTransmitterCount(qint32 value)
     while (TransmitterCount() > target)
         RemoveDanteTransmitter(m_transmitters.items().last());
     if (isGenericDante())
-        raiseOnOwner(QStringLiteral("AudioFeeds"));
+        raiseOnOwner(Interfaces::IDanteModuleOwner::AudioFeedsProperty);
 }
 
 void DanteModule::SetReceiverCount(qint32 value)
@@ -119,8 +121,8 @@ void DanteModule::SetTransmitters(const QList<TransmitterPtr>& transmitters)
     m_transmitters.Mutable().Reset(transmitters);
     MarkDirty();
     if (isGenericDante()) {
-        raiseOnOwner(QStringLiteral("AudioFeeds"));
-        raiseOnOwner(QStringLiteral("Zones"));
+        raiseOnOwner(Interfaces::IDanteModuleOwner::AudioFeedsProperty);
+        raiseOnOwner(Interfaces::IZoneOwner::ZonesProperty);
     }
 }
 
@@ -264,7 +266,7 @@ QList<QMetaProperty> DanteModule::EditedProperties() const
 {
     QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) {
-        return qstrcmp(property.name(), "TransmitterCount") == 0 || qstrcmp(property.name(), "ReceiverCount") == 0;
+        return property.name() == TransmitterCountProperty || property.name() == ReceiverCountProperty;
     });
     return properties;
 }
@@ -274,7 +276,7 @@ ValidationResultPtr DanteModule::ValidateTransmittersAndReceivers(DanteModule& m
     using GUI::DataAnnotations::ValidationResult;
     if (module.TransmitterCount() == 0 && module.ReceiverCount() == 0)
         return std::make_shared<ValidationResult>(QStringLiteral("Must define at least one transmitter or receiver"),
-                                                  QStringList{QStringLiteral("DanteTransmitters"), QStringLiteral("DanteReceivers")});
+                                                  QStringList{DanteTransmittersProperty, DanteReceiversProperty});
     auto* device = dynamic_cast<Interfaces::IDevice*>(module.m_owner);
     if (device) {
         if (const auto bgm = device->NumChannels()) {
@@ -284,14 +286,14 @@ ValidationResultPtr DanteModule::ValidateTransmittersAndReceivers(DanteModule& m
                     transmitters += owner->TransmitterCount();
             if (*bgm > transmitters)
                 return std::make_shared<ValidationResult>(QStringLiteral("Must define at least as many transmitters as BGM channel count"),
-                                                          QStringList{QStringLiteral("DanteTransmitters")});
+                                                          QStringList{DanteTransmittersProperty});
         }
         auto* zones = dynamic_cast<Interfaces::IZoneOwner*>(module.m_owner);
         if (zones && device->Type() == DeviceTypes::GenericDanteDevice) {
             const qint32 zoneCount = qint32(zones->Zones().size());
             if (zoneCount > 0 && module.ReceiverCount() < zoneCount)
                 return std::make_shared<ValidationResult>(QStringLiteral("Must define at least as many receivers as Zone count"),
-                                                          QStringList{QStringLiteral("DanteReceivers")});
+                                                          QStringList{DanteReceiversProperty});
         }
     }
     return nullptr;

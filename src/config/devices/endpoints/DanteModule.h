@@ -31,14 +31,14 @@ class DanteModule : public GUI::QivViewModelBase,
     QIV_CHILD_LIST_EDIT_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IDanteTransmitter, DanteTransmitter, DanteTransmitters,
                                  m_transmitters)
     Q_PROPERTY(qint32 ReceiverCount READ ReceiverCount WRITE SetReceiverCount)
-    QIV_DERIVED_OVERRIDE_AS(bool, CanEditReceivers, canEditChannels())
+    QIV_COMPUTED_AS(OVERRIDE, bool, CanEditReceivers, canEditChannels())
     /// The module's name, or "Unknown Dante Module".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name, "DisplayString")
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, MacAddress)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name, DisplayStringProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, MacAddress)
     Q_PROPERTY(QString IpAddress READ IpAddress WRITE SetIpAddress)
     Q_PROPERTY(qint32 TransmitterCount READ TransmitterCount WRITE SetTransmitterCount)
-    QIV_DERIVED_OVERRIDE_AS(bool, CanEditTransmitters, canEditChannels())
+    QIV_COMPUTED_AS(OVERRIDE, bool, CanEditTransmitters, canEditChannels())
 
 public:
     using TransmitterPtr = std::shared_ptr<Interfaces::IDanteTransmitter>;
@@ -98,6 +98,10 @@ private:
 
     std::optional<QString> m_ipAddress;
     Interfaces::IDanteModuleOwner* m_owner;
+
+public:
+    QIV_PROPERTY_NAME(DanteReceivers)
+    QIV_PROPERTY_NAME(DanteTransmitters)
 };
 
 } // namespace ConfigurationObjects::Devices

@@ -53,7 +53,7 @@ void GlimsyPlaylistMapping::SetPlaylist(const std::optional<GlimsyPlaylist>& val
     if (id == m_PlaylistID)
         return;
     m_PlaylistID = id;
-    changed({QStringLiteral("Playlist"), QStringLiteral("PlaylistID"), QStringLiteral("Direction"), QStringLiteral("DisplayString")});
+    changed({PlaylistProperty, PlaylistIDProperty, DirectionProperty, DisplayStringProperty});
 }
 
 std::optional<QString> GlimsyPlaylistMapping::Direction() const
@@ -67,7 +67,7 @@ void GlimsyPlaylistMapping::SetDirection(const std::optional<QString>& value)
     if (value == m_RawDirection)
         return;
     m_RawDirection = value;
-    changed({QStringLiteral("Direction"), QStringLiteral("RawDirection"), QStringLiteral("VisualDirection")});
+    changed({DirectionProperty, RawDirectionProperty, VisualDirectionProperty});
 }
 
 std::optional<QString> GlimsyPlaylistMapping::VisualDirection() const
@@ -95,7 +95,7 @@ void GlimsyPlaylistMapping::SetVisualDirection(const std::optional<QString>& val
     if (code == m_RawDirection)
         return;
     m_RawDirection = code;
-    changed({QStringLiteral("VisualDirection"), QStringLiteral("RawDirection"), QStringLiteral("Direction")});
+    changed({VisualDirectionProperty, RawDirectionProperty, DirectionProperty});
 }
 
 QStringList GlimsyPlaylistMapping::PotentialDirections()
@@ -150,7 +150,7 @@ QList<QMetaProperty> GlimsyPlaylistMapping::EditedProperties() const
     QList<QMetaProperty> properties = QivViewModelBase::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) {
         const char* name = property.name();
-        return qstrcmp(name, "Playlist") == 0 || qstrcmp(name, "Direction") == 0 || qstrcmp(name, "VisualDirection") == 0;
+        return name == PlaylistProperty || name == DirectionProperty || name == VisualDirectionProperty;
     });
     return properties;
 }

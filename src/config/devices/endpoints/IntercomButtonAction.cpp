@@ -24,7 +24,7 @@ const AnnotationRegistration<IntercomButtonAction> annotations{AnnotationTable{{
     {IntercomButtonAction::ButtonNumberProperty, {.Hidden = HiddenAttribute()}},
     {IntercomButtonAction::ActionTypeProperty, {.Display = DisplayAttribute::FromCatalogue("Action")}},
     {IntercomButtonAction::NumbersToDialProperty, {.Display = DisplayAttribute::FromCatalogue("DialNumber", "ttNumbersToDial"),
-                       .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("ActionType")}}},
+                       .VisibilityControlled = VisibilityControlledAttribute{IntercomButtonAction::ActionTypeProperty}}},
     {IntercomButtonAction::EventIDToStartProperty, {.Hidden = HiddenAttribute()}},
     {IntercomButtonAction::EventToStartProperty, {.Display = DisplayAttribute::FromCatalogue("StartEvent"),
                       .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("ParentDevice.ParentSystem.Events"),

@@ -112,8 +112,8 @@ AnnotationTable annotationTable()
             .Display = DisplayAttribute::FromCatalogue(name, QStringLiteral("tt") + name),
             .Resettable = ResettableAttribute(),
             .FieldSize = MediumFieldAttribute(),
-            .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("HasAction")},
-            .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("AvailablePrompts"),
+            .VisibilityControlled = VisibilityControlledAttribute{SipExtension::HasActionProperty},
+            .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = SipExtension::AvailablePromptsProperty,
                                                         .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
                                                         .SortMemberPath = QStringLiteral("DisplayString")},
         };
@@ -153,12 +153,12 @@ QString extensionText(const std::optional<quint64>& extension)
 // allowed is a question for the operator's edits and the validation, not for loading.
 const GUI::RecordBinding<SipExtension, Model::SipExtension> SipExtension::recordBinding{
     GUI::Bind<std::optional<qint32>>(
-        "ID", &Record::ID, [](qint32 id) { return id == 0 ? std::nullopt : std::optional<qint32>(id); },
+        IDProperty, &Record::ID, [](qint32 id) { return id == 0 ? std::nullopt : std::optional<qint32>(id); },
         [](const std::optional<qint32>& id) { return id.value_or(0); }),
     GUI::BindStored(SipExtension::AllowOutgoingCallsProperty, &Record::AllowOutgoingCalls, &SipExtension::m_allowOutgoingCalls),
     GUI::Step("prompts", &SipExtension::parsePrompts, &SipExtension::applyPrompts),
     GUI::Bind(SipExtension::IsBackupProperty, &Record::IsBackup),
-    GUI::Step("DefinedActionID", &SipExtension::parseDefinedAction, &SipExtension::applyDefinedAction),
+    GUI::Step(DefinedActionIDProperty, &SipExtension::parseDefinedAction, &SipExtension::applyDefinedAction),
     GUI::Bind(SipExtension::ExtensionProperty, &Record::Extension),
     GUI::Unsampled(GUI::Bind(SipExtension::HasActionProperty, &Record::HasAction)),
     GUI::BindStored(SipExtension::IsLocalProperty, &Record::IsLocal, &SipExtension::m_IsLocal),
@@ -278,8 +278,8 @@ void SipExtension::storeAllowOutgoingCalls(bool value)
 {
     m_allowOutgoingCalls = value;
     TrackPropertyChanged(true, AllowOutgoingCallsProperty);
-    for (const char* dependent : {"DialoutActionID", "DialoutLiveActionID", "DialoutDelayedActionID", "ActionPerformed"})
-        TrackPropertyChanged(false, QString::fromLatin1(dependent));
+    for (const GUI::PropertyName& dependent : {DialoutActionIDProperty, DialoutLiveActionIDProperty, DialoutDelayedActionIDProperty, ActionPerformedProperty})
+        TrackPropertyChanged(false, dependent);
 }
 
 void SipExtension::SetHasAction(bool value)
@@ -594,7 +594,8 @@ std::shared_ptr<SipExtension> SipExtension::copyFor(Interfaces::ISipExtensionOwn
 QList<QMetaProperty> SipExtension::EditedProperties() const
 {
     static const QList<QByteArray> derived = [] {
-        QList<QByteArray> names{"ID", "Template", "DefinedActionID", "ExtensionString", "IsLocal"};
+        QList<QByteArray> names{IDProperty.Latin1(), TemplateProperty.Latin1(), DefinedActionIDProperty.Latin1(), ExtensionStringProperty.Latin1(),
+                                IsLocalProperty.Latin1()};
         for (const auto& row : Prompts())
             names.append(QByteArray(row.Name) + "Prompt");
         return names;

@@ -31,10 +31,11 @@ enum class SipPrompt { Talk, Goodbye, EventInitiated, PasswordEntry, IncorrectPa
 
 // One prompt: the take ID it keeps (hidden) and the take of the root's prompt library that ID names.
 #define QIV_SIP_PROMPT(Slot)                                                                                      \
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, Slot##PromptID, #Slot "Prompt")                                 \
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, Slot##PromptID, Slot##PromptProperty)                    \
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> Slot##Prompt READ Slot##Prompt WRITE Set##Slot##Prompt) \
-public:                                                                                                          \
-    TakePtr Slot##Prompt() override { return prompt(SipPrompt::Slot); }                                          \
+public:                                                                                                           \
+    QIV_PROPERTY_NAME(Slot##Prompt)                                                                               \
+    TakePtr Slot##Prompt() override { return prompt(SipPrompt::Slot); }                                           \
     void Set##Slot##Prompt(const TakePtr& take) override { setPrompt(SipPrompt::Slot, take); }
 
 class SipExtension : public GUI::QivViewModelBase,

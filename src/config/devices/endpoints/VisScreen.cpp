@@ -26,19 +26,19 @@ using namespace GUI::DataAnnotations;
 namespace {
 
 const AnnotationRegistration<VisScreen> annotations{AnnotationTable{{
-    {"SignID", {.Display = DisplayAttribute::FromCatalogue("SignID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"ZoneID", {.Display = DisplayAttribute::FromCatalogue("ZoneID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"DisplayID",
+    {VisScreen::SignIDProperty, {.Display = DisplayAttribute::FromCatalogue("SignID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {VisScreen::ZoneIDProperty, {.Display = DisplayAttribute::FromCatalogue("ZoneID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
+    {VisScreen::DisplayIDProperty,
      {.Display = DisplayAttribute::FromCatalogue("DisplayID"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"Top", {.Display = DisplayAttribute::FromCatalogue("Top"), .Resettable = ResettableAttribute()}},
-    {"Left", {.Display = DisplayAttribute::FromCatalogue("Left"), .Resettable = ResettableAttribute()}},
-    {"Width", {.Display = DisplayAttribute::FromCatalogue("Width"), .Resettable = ResettableAttribute()}},
-    {"Height", {.Display = DisplayAttribute::FromCatalogue("Height"), .Resettable = ResettableAttribute()}},
-    {"CurrentlySelectedMessage", {.Hidden = HiddenAttribute()}},
-    {"VisScreenMessageString", {.Hidden = HiddenAttribute()}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
-    {"VisScreenMessages", {.Display = DisplayAttribute::FromCatalogue("Messages"), .Rules = Rules(AllValidAttribute(), NotEmptyAttribute())}},
-    {"AlertImageEntries", {.Display = DisplayAttribute::FromCatalogue("AlertImages"), .Rules = Rules(AllValidAttribute())}},
+    {VisScreen::TopProperty, {.Display = DisplayAttribute::FromCatalogue("Top"), .Resettable = ResettableAttribute()}},
+    {VisScreen::LeftProperty, {.Display = DisplayAttribute::FromCatalogue("Left"), .Resettable = ResettableAttribute()}},
+    {VisScreen::WidthProperty, {.Display = DisplayAttribute::FromCatalogue("Width"), .Resettable = ResettableAttribute()}},
+    {VisScreen::HeightProperty, {.Display = DisplayAttribute::FromCatalogue("Height"), .Resettable = ResettableAttribute()}},
+    {VisScreen::CurrentlySelectedMessageProperty, {.Hidden = HiddenAttribute()}},
+    {VisScreen::VisScreenMessageStringProperty, {.Hidden = HiddenAttribute()}},
+    {VisScreen::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
+    {VisScreen::VisScreenMessagesProperty, {.Display = DisplayAttribute::FromCatalogue("Messages"), .Rules = Rules(AllValidAttribute(), NotEmptyAttribute())}},
+    {VisScreen::AlertImageEntriesProperty, {.Display = DisplayAttribute::FromCatalogue("AlertImages"), .Rules = Rules(AllValidAttribute())}},
 }}};
 
 /// A record size is read as its magnitude. -2147483648 has none in 32 bits: it reads as 2147483648,
@@ -55,13 +55,13 @@ const GUI::RecordBinding<VisScreen, Model::VisScreen> VisScreen::recordBinding{
     GUI::ChildListStep("Messages", &VisScreen::m_messages, &Model::VisScreen::Messages,
                        {.Make = [](VisScreen& screen) { return std::make_shared<VisScreenMessage>(&screen); }, .EmptyAbsent = true}),
     GUI::Step("AlertImageCategoryToImageID", &VisScreen::parseAlertImages, &VisScreen::applyAlertImages),
-    GUI::Bind("DisplayID", &Model::VisScreen::DisplayID),
-    GUI::Bind("Left", &Model::VisScreen::Left),
-    GUI::Bind("SignID", &Model::VisScreen::SignID),
-    GUI::Bind("Top", &Model::VisScreen::Top),
-    GUI::Bind<quint32>("Width", &Model::VisScreen::Width, sizeFromRecord, sizeToRecord).WithSample(1024),
-    GUI::Bind<quint32>("Height", &Model::VisScreen::Height, sizeFromRecord, sizeToRecord).WithSample(600),
-    GUI::Bind("ZoneID", &Model::VisScreen::ZoneID),
+    GUI::Bind(DisplayIDProperty, &Model::VisScreen::DisplayID),
+    GUI::Bind(LeftProperty, &Model::VisScreen::Left),
+    GUI::Bind(SignIDProperty, &Model::VisScreen::SignID),
+    GUI::Bind(TopProperty, &Model::VisScreen::Top),
+    GUI::Bind<quint32>(WidthProperty, &Model::VisScreen::Width, sizeFromRecord, sizeToRecord).WithSample(1024),
+    GUI::Bind<quint32>(HeightProperty, &Model::VisScreen::Height, sizeFromRecord, sizeToRecord).WithSample(600),
+    GUI::Bind(ZoneIDProperty, &Model::VisScreen::ZoneID),
 };
 
 VisScreen::VisScreen(Interfaces::IVisScreenOwner* owner) : m_owner(owner)
@@ -71,8 +71,8 @@ VisScreen::VisScreen(Interfaces::IVisScreenOwner* owner) : m_owner(owner)
     m_messages.List().Subscribe(this, [this](const GUI::ListChange<MessagePtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
-        TrackPropertyChanged(false, QStringLiteral("VisScreenMessages"));
-        TrackPropertyChanged(false, QStringLiteral("VisScreenMessageString"));
+        TrackPropertyChanged(false, VisScreenMessagesProperty);
+        TrackPropertyChanged(false, VisScreenMessageStringProperty);
         if (m_removeMessageCommand)
             m_removeMessageCommand->RaiseCanExecuteChanged();
     });
@@ -166,7 +166,7 @@ QString VisScreen::VisScreenMessageString()
 
 void VisScreen::SetCurrentlySelectedMessage(const MessagePtr& value)
 {
-    if (!SetViewState(m_currentlySelectedMessage, value, QStringLiteral("CurrentlySelectedMessage")))
+    if (!SetViewState(m_currentlySelectedMessage, value, CurrentlySelectedMessageProperty))
         return;
     if (m_removeMessageCommand)
         m_removeMessageCommand->RaiseCanExecuteChanged();

@@ -33,22 +33,22 @@ class VisScreen : public GUI::QivViewModelBase,
     QIV_CHILD_LIST_VIEW_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IVisScreenMessage, VisScreenMessage, VisScreenMessages,
                                  m_messages, {.RestoresInOneChange = true})
     /// The screen's place among the screens of the displays of its sign group; 1 without a group.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, SignID)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, ZoneID)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, SignID)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, ZoneID)
     /// The screen's place among its own device's screens.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, DisplayID)
-    QIV_PROPERTY_OVERRIDE(qint32, Top)
-    QIV_PROPERTY_OVERRIDE(qint32, Left)
-    QIV_PROPERTY_OVERRIDE(quint32, Width)
-    QIV_PROPERTY_OVERRIDE(quint32, Height)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, DisplayID)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Top)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Left)
+    QIV_STORED(OVERRIDE, TRACKED, quint32, Width)
+    QIV_STORED(OVERRIDE, TRACKED, quint32, Height)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IVisScreenMessage> CurrentlySelectedMessage READ
                    CurrentlySelectedMessage WRITE SetCurrentlySelectedMessage)
     // The messages and the alert-image entries as the validator reads them.
     QIV_DERIVED_ITEMS(VisScreenMessages)
     QIV_DERIVED_ITEMS(AlertImageEntries)
-    QIV_DERIVED_OVERRIDE(QString, VisScreenMessageString)
+    QIV_COMPUTED(OVERRIDE, QString, VisScreenMessageString)
     /// "Sign: {0}, Zone: {1}, Display: {2}".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using MessagePtr = std::shared_ptr<Interfaces::IVisScreenMessage>;

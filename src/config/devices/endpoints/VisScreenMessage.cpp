@@ -24,7 +24,7 @@ const AnnotationRegistration<VisScreenMessage> annotations{AnnotationTable{{
     {VisScreenMessage::HoldTimeProperty, {.Display = DisplayAttribute::FromCatalogue("HoldTime"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
     {VisScreenMessage::RefreshRateProperty,
      {.Display = DisplayAttribute::FromCatalogue("RefreshRate"), .Resettable = ResettableAttribute(), .Rules = Rules(RequiredAttribute())}},
-    {"DisplayString", {.Hidden = HiddenAttribute()}},
+    {VisScreenMessage::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
 }}};
 
 } // namespace
@@ -34,7 +34,7 @@ const GUI::RecordBinding<VisScreenMessage, Model::VisScreenMessage> VisScreenMes
     GUI::Bind(VisScreenMessage::FormatProperty, &Model::VisScreenMessage::Format),
     GUI::Bind(VisScreenMessage::CountProperty, &Model::VisScreenMessage::Count),
     GUI::Bind(VisScreenMessage::HoldTimeProperty, &Model::VisScreenMessage::HoldTime),
-    GUI::Step("ID", &VisScreenMessage::parseID, &VisScreenMessage::applyID),
+    GUI::Step(IDProperty, &VisScreenMessage::parseID, &VisScreenMessage::applyID),
     GUI::Bind(VisScreenMessage::MessageURLProperty, &Model::VisScreenMessage::MessageUrl),
     GUI::Bind(VisScreenMessage::PriorityProperty, &Model::VisScreenMessage::Priority),
     GUI::Bind(VisScreenMessage::RefreshRateProperty, &Model::VisScreenMessage::RefreshRate),
@@ -72,7 +72,7 @@ void VisScreenMessage::SetMessageURL(const std::optional<QString>& value)
 {
     if (value == m_messageURL)
         return;
-    TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+    TrackPropertyChanged(false, DisplayStringProperty);
     SetProperty(m_messageURL, value, MessageURLProperty);
 }
 

@@ -61,6 +61,9 @@ private:
 
     Interfaces::IVisScreen* m_parentScreen;
     std::optional<QString> m_messageURL;
+
+public:
+    QIV_PROPERTY_NAME(DisplayString)
 };
 
 } // namespace ConfigurationObjects::Devices

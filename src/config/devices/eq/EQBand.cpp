@@ -47,7 +47,7 @@ std::optional<qint32> defaultCenterFrequency(EQType type)
 // slope and family under a filter type.
 const GUI::RecordBinding<EQBand, Model::EQBand> EQBand::recordBinding{
     {
-        GUI::Step("ID", &EQBand::parseId, &EQBand::applyId),
+        GUI::Step(IDProperty, &EQBand::parseId, &EQBand::applyId),
         GUI::Bind(EQBand::TypeProperty, &Model::EQBand::Type),
         GUI::Bind(EQBand::BandwidthProperty, &Model::EQBand::Bandwidth),
         GUI::Bind(EQBand::CenterFrequencyProperty, &Model::EQBand::CenterFrequency),

@@ -30,12 +30,12 @@ class EQBand : public GUI::QivViewModelBase,
     /// answer is stored without a notification. The setter does not check the value against
     /// Types(); the next read does.
     QIV_SHOWN(OVERRIDE, TRACKED, Types::EQType, Type, ClassProperty, GainProperty, SlopeProperty,
-                                QStringLiteral("Bandwidth"),
-                                QStringLiteral("CenterFrequency"), QStringLiteral("HasClass"), QStringLiteral("HasGain"),
-                                QStringLiteral("HasSlope"), QStringLiteral("HasBandwidth"), QStringLiteral("HasCenterFrequency"),
-                                QStringLiteral("CanEditCenterFrequency"), QStringLiteral("CanEditClass"), QStringLiteral("CanEditSlope"),
-                                QStringLiteral("IdColor"), QStringLiteral("GainString"), QStringLiteral("CenterFrequencyString"),
-                                QStringLiteral("BandwidthString"))
+              BandwidthProperty,
+              CenterFrequencyProperty, HasClassProperty, HasGainProperty,
+              HasSlopeProperty, HasBandwidthProperty, HasCenterFrequencyProperty,
+              CanEditCenterFrequencyProperty, CanEditClassProperty, CanEditSlopeProperty,
+              IdColorProperty, GainStringProperty, CenterFrequencyStringProperty,
+              BandwidthStringProperty)
     /// A stored 0 reads (and is stored as) 0.00125.
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<double>, Bandwidth, BandwidthStringProperty)
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, CenterFrequency, CenterFrequencyStringProperty)

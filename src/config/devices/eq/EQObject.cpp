@@ -21,11 +21,11 @@ constexpr double GainResolution = 0.05 - 1e-9;
 // not read back.
 const GUI::RecordBinding<EQObject, Model::EQ> EQObject::recordBinding{
     GUI::Step("Bands", &EQObject::parseBands, &EQObject::applyBands),
-    GUI::Bind("Bypass", &Model::EQ::Bypass),
+    GUI::Bind(BypassProperty, &Model::EQ::Bypass),
     GUI::ApplyStep("device", &EQObject::applyDevice),
-    GUI::Bind("Gain", &Model::EQ::Gain),
-    GUI::Bind("Tag", &Model::EQ::Tag),
-    GUI::ApplyStep("ZoneID", &EQObject::applyZone),
+    GUI::Bind(GainProperty, &Model::EQ::Gain),
+    GUI::Bind(TagProperty, &Model::EQ::Tag),
+    GUI::ApplyStep(ZoneIDProperty, &EQObject::applyZone),
 };
 
 EQObject::EQObject(Interfaces::IEQOwner* owner) : m_eqOwner(owner)
@@ -65,8 +65,8 @@ void EQObject::SetGain(double value)
     if (std::fabs(value - m_gain) < GainResolution)
         return;
     m_gain = value;
-    TrackPropertyChanged(true, QStringLiteral("Gain"));
-    TrackPropertyChanged(false, QStringLiteral("GainString"));
+    TrackPropertyChanged(true, GainProperty);
+    TrackPropertyChanged(false, GainStringProperty);
 }
 
 QString EQObject::GainString() { return EQTextForms::General(Gain()); }

@@ -20,15 +20,15 @@ class EQObject : public GUI::QivViewModelBase,
                  public virtual Interfaces::IEQObject,
                  public ConfigurationObjects::Interfaces::IModelParser<Model::EQ> {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(bool, Bypass)
+    QIV_STORED(OVERRIDE, TRACKED, bool, Bypass)
     Q_PROPERTY(double Gain READ Gain WRITE SetGain)
-    QIV_QUIET_OVERRIDE(std::optional<QString>, Tag)
-    QIV_DERIVED_OVERRIDE(QString, GainString)
+    QIV_STORED(OVERRIDE, QUIET, std::optional<QString>, Tag)
+    QIV_COMPUTED(OVERRIDE, QString, GainString)
     /// False on zone processors.
-    QIV_DERIVED_OVERRIDE(bool, HasGain)
+    QIV_COMPUTED(OVERRIDE, bool, HasGain)
     /// False without a device, on network amplifiers and on zone processors.
-    QIV_DERIVED_OVERRIDE(bool, CanBypass)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, bool, CanBypass)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `owner` is non-owning (the owner holds its EQ); throws an argument error naming "owner"
@@ -88,6 +88,9 @@ private:
     BandList m_bandView{m_bands};
     double m_gain = 0;
     Interfaces::IEQOwner* m_eqOwner;
+
+public:
+    QIV_PROPERTY_NAME(ZoneID)
 };
 
 } // namespace ConfigurationObjects::Devices::EQ

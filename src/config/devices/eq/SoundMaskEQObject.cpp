@@ -45,18 +45,18 @@ std::optional<Model::DateTime> toRecordTime(const std::optional<QDateTime>& valu
 // The record carries the ramp's end only; Tag, handle and addresses are not the generator's.
 const GUI::RecordBinding<SoundMaskEQObject, Model::SoundMaskEQ> SoundMaskEQObject::recordBinding{
     GUI::Bind(DescriptionProperty, &Model::SoundMaskEQ::Description),
-    GUI::Bind<std::optional<QDateTime>>("GainRampEnd", &Model::SoundMaskEQ::GainRampEnd, toTime, toRecordTime),
-    GUI::Step("Index", &SoundMaskEQObject::parseIndex, &SoundMaskEQObject::applyIndex),
+    GUI::Bind<std::optional<QDateTime>>(GainRampEndProperty, &Model::SoundMaskEQ::GainRampEnd, toTime, toRecordTime),
+    GUI::Step(IndexProperty, &SoundMaskEQObject::parseIndex, &SoundMaskEQObject::applyIndex),
     GUI::Bind<Types::NoiseTypes>(
         NoiseTypeProperty, &Model::SoundMaskEQ::NoiseType,
         [](const std::optional<NoiseTypes>& value) { return value.value_or(NoiseTypes::Pink); },
         [](NoiseTypes value) { return std::optional<NoiseTypes>(value); })
         .WhenSet(),
-    GUI::Bind("Gain", &Model::SoundMaskEQ::Gain).WithSample(-6.5),
+    GUI::Bind(GainProperty, &Model::SoundMaskEQ::Gain).WithSample(-6.5),
     GUI::ApplyStep("DeviceID and ZoneID", &SoundMaskEQObject::applyIds),
     GUI::Bind(EQObject::BypassProperty, &Model::SoundMaskEQ::Bypass),
     GUI::Step("Bands", &SoundMaskEQObject::parseBands, &SoundMaskEQObject::applyBands),
-    GUI::ParseStep("IsEnabled", &SoundMaskEQObject::raiseIsEnabled),
+    GUI::ParseStep(IsEnabledProperty, &SoundMaskEQObject::raiseIsEnabled),
 };
 
 SoundMaskEQObject::SoundMaskEQObject(Interfaces::ISoundMaskEQOwner* owner, qint32 numberOfParametricBands)

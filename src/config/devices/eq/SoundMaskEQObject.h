@@ -29,7 +29,7 @@ class SoundMaskEQObject : public EQObject,
     QIV_WRITABLE(std::optional<QDateTime>, GainRampStart)
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QDateTime>, GainRampEnd, GainRampEndOffsetProperty, GainRampEndTimeSpanProperty)
     QIV_SHOWN(OVERRIDE, TRACKED, Types::NoiseTypes, NoiseType)
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     QIV_PROPERTY(qint32, ControlWidth_Level2)
     QIV_PROPERTY(qint32, ControlWidth_Level1)
     // Another face of Bypass, and the text and picker forms of the ramp times: not kept apart.
@@ -104,7 +104,7 @@ private:
     void applyIds(Model::SoundMaskEQ& record);
     void parseBands(const Model::SoundMaskEQ& record) { parseBandRecords(record.Bands); }
     void applyBands(Model::SoundMaskEQ& record) { record.Bands = bandRecords(); }
-    void raiseIsEnabled(const Model::SoundMaskEQ&) { TrackPropertyChanged(false, QStringLiteral("IsEnabled")); }
+    void raiseIsEnabled(const Model::SoundMaskEQ&) { TrackPropertyChanged(false, IsEnabledProperty); }
     std::optional<QDateTime> rampTime(std::optional<QDateTime>& field);
     /// A filter band as the generator frames its bands with.
     std::shared_ptr<EQBand> filterBand(qint32 id, Types::EQType type, qint32 centerFrequency);

@@ -10,6 +10,7 @@
 #include "core/IModelParser.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyDeclaration.h"
 #include "core/types/DeviceEnumerations.h"
 #include "model/Forward.h"
 
@@ -33,6 +34,8 @@ class IDevice : public virtual GUI::IQivViewModelBase,
                 public virtual ConfigurationObjects::Interfaces::IIPv4Device,
                 public virtual ConfigurationObjects::Interfaces::IModelParser<Model::Devices::Device> {
 public:
+    /// What an action raises on its device when its kind changes.
+    QIV_PROPERTY_NAME(ActionString)
     template <class T>
     using View = GUI::ReadOnlyObservableList<std::shared_ptr<T>>;
 
@@ -110,18 +113,13 @@ public:
     virtual bool IsBrantisDsp() = 0;
     virtual bool IsPelkoAmp() = 0;
     virtual bool IsCrovelDerivative() = 0;
-    virtual std::optional<qint32> PhoneMenuRepeatCount() = 0;
-    virtual void SetPhoneMenuRepeatCount(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> PhoneNoiseFloorLevel() = 0;
-    virtual void SetPhoneNoiseFloorLevel(const std::optional<qint32>& value) = 0;
-    virtual std::optional<qint32> PhoneEchoCancellationTimeMS() = 0;
-    virtual void SetPhoneEchoCancellationTimeMS(const std::optional<qint32>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, PhoneMenuRepeatCount)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, PhoneNoiseFloorLevel)
+    QIV_INTERFACE_PROPERTY(std::optional<qint32>, PhoneEchoCancellationTimeMS)
     virtual std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake> IntercomRequestPrompt() = 0;
     virtual void SetIntercomRequestPrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& value) = 0;
-    virtual std::optional<float> DialoutUserInactivityTimeoutSeconds() = 0;
-    virtual void SetDialoutUserInactivityTimeoutSeconds(const std::optional<float>& value) = 0;
-    virtual std::optional<float> DialoutRingingTimeoutSeconds() = 0;
-    virtual void SetDialoutRingingTimeoutSeconds(const std::optional<float>& value) = 0;
+    QIV_INTERFACE_PROPERTY(std::optional<float>, DialoutUserInactivityTimeoutSeconds)
+    QIV_INTERFACE_PROPERTY(std::optional<float>, DialoutRingingTimeoutSeconds)
     virtual std::optional<qint32> AccessCode() = 0;
     virtual void SetAccessCode(const std::optional<qint32>& value) = 0;
     /// The next free node ID among the members of a group device.

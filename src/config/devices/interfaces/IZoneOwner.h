@@ -2,6 +2,7 @@
 // A device that owns zones.
 
 #include "config/devices/interfaces/IZone.h"
+#include "core/PropertyName.h"
 
 #include <QList>
 
@@ -35,6 +36,11 @@ public:
     // Zones: external zones of an older-series controller.
     /// One more than the largest ID of the external zones, 1 for none.
     virtual qint32 NextExtM920ZoneID() { return 1; }
+
+    // What a zone raises on its owner, and the list itself.
+    QIV_PROPERTY_NAME(RepresentativeAudioZone)
+    QIV_PROPERTY_NAME(RepresentativeZone)
+    QIV_PROPERTY_NAME(Zones)
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

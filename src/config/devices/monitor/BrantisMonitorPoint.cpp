@@ -9,7 +9,7 @@
 namespace ConfigurationObjects::Devices {
 
 const GUI::RecordBinding<BrantisMonitorPoint, Model::Devices::ExternalMonitorPoint> BrantisMonitorPoint::recordBinding{
-    GUI::Step("Id", &BrantisMonitorPoint::parseId, &BrantisMonitorPoint::applyId),
+    GUI::Step(IdProperty, &BrantisMonitorPoint::parseId, &BrantisMonitorPoint::applyId),
     GUI::Bind(DescriptionProperty, &Model::Devices::ExternalMonitorPoint::Description),
     GUI::Bind(PointTypeProperty, &Model::Devices::ExternalMonitorPoint::PointType),
     GUI::Bind(TestZoneIdProperty, &Model::Devices::ExternalMonitorPoint::ZoneId),

@@ -22,9 +22,9 @@ class BrantisMonitorPoint : public GUI::QivViewModelBase,
     Q_OBJECT
     // The number is not part of an edit: read-only to the property system.
     QIV_COMPUTED_AS(CONST_OVERRIDE, qint32, Id, m_id)
-    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<QString>, Description, "DisplayString")
+    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<QString>, Description, DisplayStringProperty)
     QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<QString>, PointType)
-    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<qint32>, TestZoneId, "TestZone")
+    QIV_STORED(CONST_OVERRIDE, TRACKED, std::optional<qint32>, TestZoneId, TestZoneProperty)
 public:
     /// `owner` is non-owning: the test holds its points.
     explicit BrantisMonitorPoint(Interfaces::IMonitorTest* owner);
@@ -55,6 +55,9 @@ private:
 
     Interfaces::IMonitorTest* m_owner = nullptr;
     qint32 m_id = 0;
+
+public:
+    QIV_PROPERTY_NAME(DisplayString)
 };
 
 } // namespace ConfigurationObjects::Devices

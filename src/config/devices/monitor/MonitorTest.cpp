@@ -39,8 +39,8 @@ QList<std::shared_ptr<Interfaces::IZone>> zonesOf(Interfaces::IDevice* device)
 // before the structure is brought up to date.
 const GUI::RecordBinding<MonitorTest, Model::Devices::MonitorTest> MonitorTest::recordBinding{
     GUI::ApplyStep("device", &MonitorTest::applyDevice),
-    GUI::ApplyStep("HasExternalMonitorPoints", &MonitorTest::applyHasExternalMonitorPoints),
-    GUI::ChildListStep("TestRuns", &MonitorTest::m_testRuns, &Model::Devices::MonitorTest::TestRuns,
+    GUI::ApplyStep(HasExternalMonitorPointsProperty, &MonitorTest::applyHasExternalMonitorPoints),
+    GUI::ChildListStep(TestRunsProperty.Latin1(), &MonitorTest::m_testRuns, &Model::Devices::MonitorTest::TestRuns,
                        {.Make = [](MonitorTest& test) { return std::make_shared<MonitorTestRun>(static_cast<Interfaces::IMonitorTest*>(&test)); },
                         .MergeSame = [](Interfaces::IMonitorTestRun& listed, Interfaces::IMonitorTestRun& read) {
                             return listed.Sequence() == read.Sequence();
@@ -86,7 +86,7 @@ MonitorTest::RunPtr MonitorTest::CurrentlySelectedTestRun()
 
 void MonitorTest::SetCurrentlySelectedTestRun(const RunPtr& value)
 {
-    if (!SetViewState(m_currentlySelectedTestRun, value, QStringLiteral("CurrentlySelectedTestRun")))
+    if (!SetViewState(m_currentlySelectedTestRun, value, CurrentlySelectedTestRunProperty))
         return;
     m_checkNoneCommand.RaiseCanExecuteChanged();
     m_checkAllCommand.RaiseCanExecuteChanged();

@@ -32,9 +32,9 @@ class MonitorTest : public GUI::QivViewModelBase,
     QIV_CHILD_LIST_CONST_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IMonitorTestRun, TestRun, TestRuns, m_testRuns)
     QIV_CHILD_LIST_CONST_VIEW_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IBrantisMonitorPoint, ExternalMonitorPoint,
                                        ExternalMonitorPoints, m_externalMonitorPoints)
-    QIV_DERIVED_OVERRIDE(QStringList, PointTypes)
-    QIV_DERIVED_OVERRIDE(bool, HasExternalMonitorPoints)
-    QIV_DERIVED_CONST_OVERRIDE_AS(bool, HasMultipleRuns, m_testRuns.size() > 1)
+    QIV_COMPUTED(OVERRIDE, QStringList, PointTypes)
+    QIV_COMPUTED(OVERRIDE, bool, HasExternalMonitorPoints)
+    QIV_COMPUTED_AS(CONST_OVERRIDE, bool, HasMultipleRuns, m_testRuns.size() > 1)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IMonitorTestRun> CurrentlySelectedTestRun READ
                    CurrentlySelectedTestRun WRITE SetCurrentlySelectedTestRun)
 
@@ -91,6 +91,9 @@ private:
     RunPtr m_currentlySelectedTestRun;
     GUI::RelayCommand m_checkAllCommand;
     GUI::RelayCommand m_checkNoneCommand;
+
+public:
+    QIV_PROPERTY_NAME(TestRuns)
 };
 
 } // namespace ConfigurationObjects::Devices

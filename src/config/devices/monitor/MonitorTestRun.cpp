@@ -85,17 +85,17 @@ QString timeText(const std::optional<TimeSpan>& time)
 
 // Read in the order the controller's documents give the values; written as the getters read them.
 const GUI::RecordBinding<MonitorTestRun, Model::Devices::MonitorTestRun> MonitorTestRun::recordBinding{
-    GUI::Bind("Frequency", &Model::Devices::MonitorTestRun::Frequency),
-    GUI::Bind("Sequence", &Model::Devices::MonitorTestRun::Sequence),
-    GUI::Bind("Name", &Model::Devices::MonitorTestRun::Name),
-    GUI::Bind<QString>("DaysOfWeek", &Model::Devices::MonitorTestRun::DaysOfWeek,
+    GUI::Bind(FrequencyProperty, &Model::Devices::MonitorTestRun::Frequency),
+    GUI::Bind(SequenceProperty, &Model::Devices::MonitorTestRun::Sequence),
+    GUI::Bind(NameProperty, &Model::Devices::MonitorTestRun::Name),
+    GUI::Bind<QString>(DaysOfWeekProperty, &Model::Devices::MonitorTestRun::DaysOfWeek,
                        [](const std::optional<QString>& days) { return days.value_or(QString()); },
                        [](const QString& days) { return std::optional<QString>(days); }),
-    GUI::Bind("EndTime", &Model::Devices::MonitorTestRun::EndTime),
-    GUI::Bind("Interval", &Model::Devices::MonitorTestRun::Interval),
-    GUI::Bind("ScheduleEnabled", &Model::Devices::MonitorTestRun::ScheduleEnabled),
-    GUI::Bind("StartTime", &Model::Devices::MonitorTestRun::StartTime),
-    GUI::Bind("TestLevel", &Model::Devices::MonitorTestRun::TestLevel),
+    GUI::Bind(EndTimeProperty, &Model::Devices::MonitorTestRun::EndTime),
+    GUI::Bind(IntervalProperty, &Model::Devices::MonitorTestRun::Interval),
+    GUI::Bind(ScheduleEnabledProperty, &Model::Devices::MonitorTestRun::ScheduleEnabled),
+    GUI::Bind(StartTimeProperty, &Model::Devices::MonitorTestRun::StartTime),
+    GUI::Bind(TestLevelProperty, &Model::Devices::MonitorTestRun::TestLevel),
     GUI::Step("Measurements", &MonitorTestRun::parseMeasurements, &MonitorTestRun::applyMeasurements),
 };
 
@@ -281,8 +281,8 @@ QList<QMetaProperty> MonitorTestRun::MergedProperties() const
 {
     QList<QMetaProperty> merged;
     const QMetaObject& type = staticMetaObject;
-    for (const char* name : {"DaysOfWeek", "ScheduleEnabled", "Interval", "EndTime", "StartTime", "Frequency", "TestLevel"})
-        merged.append(type.property(type.indexOfProperty(name)));
+    for (const GUI::PropertyName& name : {DaysOfWeekProperty, ScheduleEnabledProperty, IntervalProperty, EndTimeProperty, StartTimeProperty, FrequencyProperty, TestLevelProperty})
+        merged.append(type.property(type.indexOfProperty(name.Latin1())));
     return merged;
 }
 

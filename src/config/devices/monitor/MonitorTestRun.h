@@ -32,34 +32,34 @@ class MonitorTestRun : public GUI::QivViewModelBase,
     /// Neither adding nor removing an entry marks the run changed: the entries carry their own state.
     QIV_CHILD_LIST_CONST_OVERRIDE(ConfigurationObjects::Devices::Interfaces::IMonitorTestSubEntry, SubEntry, SubEntries,
                                   m_subEntries, {.Dirty = GUI::ChildListDirty::Never})
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Name)
-    QIV_PROPERTY_OVERRIDE(quint8, Sequence)
-    QIV_PROPERTY_OVERRIDE(bool, Show)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Name)
+    QIV_STORED(OVERRIDE, TRACKED, quint8, Sequence)
+    QIV_STORED(OVERRIDE, TRACKED, bool, Show)
     /// By the device's family; may store the value read.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<quint32>, Frequency, QStringLiteral("FrequencyString"))
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<quint32>, Frequency, FrequencyStringProperty)
     Q_PROPERTY(QString FrequencyString READ FrequencyString WRITE SetFrequencyString)
-    QIV_DERIVED_OVERRIDE(bool, FrequencyAdjustible)
+    QIV_COMPUTED(OVERRIDE, bool, FrequencyAdjustible)
     /// A missing level reads (and stores) -20 on the amplifier families.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, TestLevel, QStringLiteral("TestLevelString"))
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, TestLevel, TestLevelStringProperty)
     Q_PROPERTY(QString TestLevelString READ TestLevelString WRITE SetTestLevelString)
     /// Always off for the audible run of a Pelko amplifier, which the amplifier does not schedule.
-    QIV_PROPERTY_SHOWN_OVERRIDE(bool, ScheduleEnabled, QStringLiteral("ShowInterval"), QStringLiteral("ShowDaysOfWeek"),
-                                QStringLiteral("ShowStartEndTime"))
-    QIV_DERIVED_OVERRIDE(bool, CanHaveSchedule)
-    QIV_DERIVED_OVERRIDE_AS(bool, ShowInterval, ScheduleEnabled())
-    QIV_DERIVED_OVERRIDE(bool, ShowStartEndTime)
-    QIV_DERIVED_OVERRIDE_AS(bool, ShowDaysOfWeek, ShowStartEndTime())
+    QIV_SHOWN(OVERRIDE, TRACKED, bool, ScheduleEnabled, ShowIntervalProperty, ShowDaysOfWeekProperty,
+              ShowStartEndTimeProperty)
+    QIV_COMPUTED(OVERRIDE, bool, CanHaveSchedule)
+    QIV_COMPUTED_AS(OVERRIDE, bool, ShowInterval, ScheduleEnabled())
+    QIV_COMPUTED(OVERRIDE, bool, ShowStartEndTime)
+    QIV_COMPUTED_AS(OVERRIDE, bool, ShowDaysOfWeek, ShowStartEndTime())
     /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always starts at 00:00.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Model::TimeSpan>, StartTime, QStringLiteral("StartTimeString"))
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Model::TimeSpan>, StartTime, StartTimeStringProperty)
     Q_PROPERTY(QString StartTimeString READ StartTimeString WRITE SetStartTimeString)
     /// Kept within 00:00 … 23:59 (stored so); a Pelko amplifier always ends at 23:59.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Model::TimeSpan>, EndTime, QStringLiteral("EndTimeString"))
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Model::TimeSpan>, EndTime, EndTimeStringProperty)
     Q_PROPERTY(QString EndTimeString READ EndTimeString WRITE SetEndTimeString)
     /// Minutes between tests; a stored 0 reads (and stores) 5.
-    QIV_PROPERTY_SHOWN_OVERRIDE(quint32, Interval, QStringLiteral("IntervalString"))
+    QIV_SHOWN(OVERRIDE, TRACKED, quint32, Interval, IntervalStringProperty)
     Q_PROPERTY(QString IntervalString READ IntervalString WRITE SetIntervalString)
-    QIV_SHOWN(GET_OVERRIDE, TRACKED, QString, DaysOfWeek, QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-              QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"))
+    QIV_SHOWN(GET_OVERRIDE, TRACKED, QString, DaysOfWeek, SundayProperty, MondayProperty, TuesdayProperty,
+              WednesdayProperty, ThursdayProperty, FridayProperty, SaturdayProperty)
     Q_PROPERTY(bool Sunday READ Sunday WRITE SetSunday)
     Q_PROPERTY(bool Monday READ Monday WRITE SetMonday)
     Q_PROPERTY(bool Tuesday READ Tuesday WRITE SetTuesday)
@@ -136,6 +136,11 @@ private:
     void setDay(QChar digit, bool value);
 
     Interfaces::IMonitorTest* m_parent = nullptr;
+
+public:
+    QIV_PROPERTY_NAME(FrequencyString)
+    QIV_PROPERTY_NAME(IntervalString)
+    QIV_PROPERTY_NAME(TestLevelString)
 };
 
 } // namespace ConfigurationObjects::Devices

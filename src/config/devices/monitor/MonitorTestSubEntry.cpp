@@ -8,6 +8,7 @@
 #include "config/devices/interfaces/IMonitorTest.h"
 #include "config/devices/interfaces/IMonitorTestRun.h"
 #include "config/devices/interfaces/IZoneOwner.h"
+#include "config/devices/zones/IAudioSource.h"
 #include "config/devices/monitor/MonitorTestRules.h"
 #include "core/RelayCommand.h"
 
@@ -85,7 +86,7 @@ QString MonitorTestSubEntry::ZoneDescription()
 void MonitorTestSubEntry::SetPointId(const std::optional<qint32>& value)
 {
     if (SetProperty(m_pointId, value, PointIdProperty))
-        TrackPropertyChanged(false, QStringLiteral("Point"));
+        TrackPropertyChanged(false, PointProperty);
 }
 
 std::shared_ptr<Interfaces::IBrantisMonitorPoint> MonitorTestSubEntry::Point()
@@ -120,9 +121,9 @@ void MonitorTestSubEntry::storeValue(std::optional<double>& field, const std::op
     TrackPropertyChanged(false, IsFaultedProperty);
 }
 
-void MonitorTestSubEntry::SetSetValue(const std::optional<double>& value) { storeValue(m_setValue, value, QStringLiteral("SetValue")); }
+void MonitorTestSubEntry::SetSetValue(const std::optional<double>& value) { storeValue(m_setValue, value, SetValueProperty); }
 
-void MonitorTestSubEntry::SetTestValue(const std::optional<double>& value) { storeValue(m_testValue, value, QStringLiteral("TestValue")); }
+void MonitorTestSubEntry::SetTestValue(const std::optional<double>& value) { storeValue(m_testValue, value, TestValueProperty); }
 
 double MonitorTestSubEntry::MaxDeviation() const { return MonitorTestRules::MaxDeviation; }
 
@@ -189,8 +190,8 @@ void MonitorTestSubEntry::SetIsEnabled(bool value)
     if (auto* inputs = dynamic_cast<Interfaces::IAudioSourceDevice*>(device)) {
         for (const auto& feed : inputs->AudioFeeds()) {
             feed->TrackPropertyChanged(false, IsEnabledProperty);
-            feed->TrackPropertyChanged(false, QStringLiteral("FeedType"));
-            feed->TrackPropertyChanged(false, QStringLiteral("MicNumber"));
+            feed->TrackPropertyChanged(false, Interfaces::IAudioSource::FeedTypeProperty);
+            feed->TrackPropertyChanged(false, Interfaces::IAudioSource::MicNumberProperty);
         }
     }
 }
@@ -225,8 +226,8 @@ QList<QMetaProperty> MonitorTestSubEntry::EditedProperties() const
 {
     auto properties = QivViewModelBase::EditedProperties();
     properties.removeIf([](const QMetaProperty& property) {
-        return qstrcmp(property.name(), "SetValue") == 0 || qstrcmp(property.name(), "TestValue") == 0 ||
-               qstrcmp(property.name(), "IsLastSelectedEntry") == 0;
+        return property.name() == SetValueProperty || property.name() == TestValueProperty ||
+               property.name() == IsLastSelectedEntryProperty;
     });
     return properties;
 }

@@ -4,6 +4,7 @@
 #include "config/Forward.h"
 #include "core/Forward.h"
 #include "core/ObservableList.h"
+#include "core/PropertyName.h"
 
 #include <QDate>
 #include <memory>
@@ -13,6 +14,7 @@ namespace ConfigurationObjects::ToneSchedules::Interfaces {
 class IDaySchedule {
 public:
     virtual ~IDaySchedule() = default;
+    QIV_PROPERTY_NAME(ToneEvents)
 
     virtual IMorv* ParentSystem() = 0;
     virtual QDate Date() = 0;

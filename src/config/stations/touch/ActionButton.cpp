@@ -16,20 +16,16 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 
 namespace {
 
-const QString kButtonAction = QStringLiteral("ButtonAction");
-const QString kCaption = QStringLiteral("Caption");
-const QString kPreviewCaption = QStringLiteral("PreviewCaption");
-const QString kDisplayString = QStringLiteral("DisplayString");
 
 using namespace GUI::DataAnnotations;
 
 // What the object form of the touch tab shows of a button (the fixed button's too); its action is
 // edited beside it.
 const AnnotationRegistration<ActionButton> annotations{AnnotationTable({
-    {"Caption", {.Display = DisplayAttribute::FromCatalogue("CaptionC")}},
-    {"Confirm", {.Display = DisplayAttribute::FromCatalogue("Confirm")}},
-    {"BackgroundColor", {.Display = DisplayAttribute::FromCatalogue("ButtonBackgroundC")}},
-    {"TextColor", {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
+    {ActionButton::CaptionProperty, {.Display = DisplayAttribute::FromCatalogue("CaptionC")}},
+    {ActionButton::ConfirmProperty, {.Display = DisplayAttribute::FromCatalogue("Confirm")}},
+    {ActionButton::BackgroundColorProperty, {.Display = DisplayAttribute::FromCatalogue("ButtonBackgroundC")}},
+    {ActionButton::TextColorProperty, {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
 })};
 
 } // namespace
@@ -41,9 +37,9 @@ const QColor ActionButton::DefaultTextColor = QColor(255, 255, 255, 255);
 template <class Button>
 GUI::RecordBinding<Button, ActionButton::Record> ActionButton::ButtonBinding()
 {
-    return ObjectBinding<Button, Record>(GUI::Step("ButtonActionId", &ActionButton::parseAction, &ActionButton::applyAction),
-                                         GUI::Step("Caption", &ActionButton::parseCaption, &ActionButton::applyCaption),
-                                         GUI::Bind("Confirm", &Record::Confirm),
+    return ObjectBinding<Button, Record>(GUI::Step(ButtonActionIdProperty, &ActionButton::parseAction, &ActionButton::applyAction),
+                                         GUI::Step(CaptionProperty, &ActionButton::parseCaption, &ActionButton::applyCaption),
+                                         GUI::Bind(ConfirmProperty, &Record::Confirm),
                                          GUI::ApplyStep("FontSize and Index", &ActionButton::applyLayout),
                                          GUI::Step("colours", &ActionButton::parseColors, &ActionButton::applyColors));
 }
@@ -73,19 +69,19 @@ void ActionButton::WatchAction(const ActionPtr& action)
 {
     disconnect(m_actionWatch);
     m_actionWatch = connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        const bool description = name == QLatin1String("Description");
-        if (!description && name != QLatin1String("Type") && name != QLatin1String("DisplayString"))
+        const bool description = name == MorvAction::DescriptionProperty;
+        if (!description && name != MorvAction::TypeProperty && name != MorvAction::DisplayStringProperty)
             return;
-        TrackPropertyChanged(description, kCaption);
-        TrackPropertyChanged(false, kPreviewCaption);
-        TrackPropertyChanged(false, kDisplayString);
+        TrackPropertyChanged(description, CaptionProperty);
+        TrackPropertyChanged(false, PreviewCaptionProperty);
+        TrackPropertyChanged(false, DisplayStringProperty);
     });
 }
 
 ActionButton::ActionPtr ActionButton::ButtonAction()
 {
-    if (HasCachedValue(kButtonAction))
-        return GetCachedValue<ActionPtr>(kButtonAction);
+    if (HasCachedValue(ButtonActionProperty))
+        return GetCachedValue<ActionPtr>(ButtonActionProperty);
     const auto action = m_ButtonActionId == 0 ? nullptr : TouchStationActions::Find(ParentSystem(), m_ButtonActionId);
     disconnect(m_actionWatch);
     if (action) {
@@ -94,7 +90,7 @@ ActionButton::ActionPtr ActionButton::ButtonAction()
         if (dynamic_cast<IButtonPage4ZoneGroupPicker*>(Page()))
             action->SetCanChangeDestination(false);
     }
-    SetCachedValue(kButtonAction, action);
+    SetCachedValue(ButtonActionProperty, action);
     return action;
 }
 
@@ -118,9 +114,9 @@ void ActionButton::writeCaption(const std::optional<QString>& value)
         return;
     if (action)
         action->SetDescription(value);
-    TrackPropertyChanged(true, kCaption);
-    TrackPropertyChanged(false, kPreviewCaption);
-    TrackPropertyChanged(false, kDisplayString);
+    TrackPropertyChanged(true, CaptionProperty);
+    TrackPropertyChanged(false, PreviewCaptionProperty);
+    TrackPropertyChanged(false, DisplayStringProperty);
 }
 
 QString ActionButton::PreviewCaption()
@@ -140,14 +136,14 @@ QColor ActionButton::BackgroundColor() { return m_backgroundColor.Read(); }
 
 void ActionButton::SetBackgroundColor(const QColor& value)
 {
-    writeColor(m_backgroundColor, value, QStringLiteral("BackgroundColor"), QStringLiteral("BackgroundBrush"));
+    writeColor(m_backgroundColor, value, BackgroundColorProperty, BackgroundBrushProperty);
 }
 
 QColor ActionButton::TextColor() { return m_textColor.Read(); }
 
 void ActionButton::SetTextColor(const QColor& value)
 {
-    writeColor(m_textColor, value, QStringLiteral("TextColor"), QStringLiteral("TextBrush"));
+    writeColor(m_textColor, value, TextColorProperty, TextBrushProperty);
 }
 
 void ActionButton::writeColor(ChosenColor& color, const QColor& value, const QString& name, const QString& brush)
@@ -168,10 +164,10 @@ void ActionButton::resetColors()
 {
     m_backgroundColor.Reset();
     m_textColor.Reset();
-    TrackPropertyChanged(true, QStringLiteral("BackgroundColor"));
-    TrackPropertyChanged(false, QStringLiteral("BackgroundBrush"));
-    TrackPropertyChanged(false, QStringLiteral("TextColor"));
-    TrackPropertyChanged(false, QStringLiteral("TextBrush"));
+    TrackPropertyChanged(true, BackgroundColorProperty);
+    TrackPropertyChanged(false, BackgroundBrushProperty);
+    TrackPropertyChanged(false, TextColorProperty);
+    TrackPropertyChanged(false, TextBrushProperty);
     m_resetColorsCommand.RaiseCanExecuteChanged();
 }
 
@@ -226,9 +222,9 @@ void ActionButton::applyLayout(Record& record)
 
 void ActionButton::parseColors(const Record& record)
 {
-    if (const auto color = ColorText::Read(record.BackgroundColor, ID(), "BackgroundColor"))
+    if (const auto color = ColorText::Read(record.BackgroundColor, ID(), BackgroundColorProperty.Latin1()))
         SetBackgroundColor(*color);
-    if (const auto color = ColorText::Read(record.TextColor, ID(), "TextColor"))
+    if (const auto color = ColorText::Read(record.TextColor, ID(), TextColorProperty.Latin1()))
         SetTextColor(*color);
 }
 
@@ -263,7 +259,7 @@ std::shared_ptr<TouchMicTemplateObject> ActionButton::CloneInto(const std::share
 QList<QMetaProperty> ActionButton::EditedProperties() const
 {
     auto properties = TouchMicTemplateObject::EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return QLatin1String(property.name()) == kCaption; });
+    properties.removeIf([](const QMetaProperty& property) { return QLatin1String(property.name()) == CaptionProperty; });
     return properties;
 }
 

@@ -29,22 +29,22 @@ class ActionButton : public TouchMicTemplateObject,
                      public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateActionButton> {
     Q_OBJECT
     /// The caption with each backslash-n as a line break.
-    QIV_DERIVED_NONCONST(QString, PreviewCaption)
-    QIV_PROPERTY(qint32, ButtonActionId, "ButtonAction", "Caption", "PreviewCaption", "DisplayString")
+    QIV_COMPUTED(NONCONST, QString, PreviewCaption)
+    QIV_PROPERTY(qint32, ButtonActionId, ButtonActionProperty, CaptionProperty, PreviewCaptionProperty, DisplayStringProperty)
     /// "{ID}: {Caption}".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     /// The override when set, else the low 16 bits of the action's ID, else 0.
-    QIV_DERIVED_NONCONST(quint16, ResultId)
+    QIV_COMPUTED(NONCONST, quint16, ResultId)
     // The stored override behind ResultId, which alone is the button's own state.
     Q_PROPERTY(quint16 OverrideResultId READ OverrideResultId WRITE SetOverrideResultId)
     QIV_PROPERTY(bool, Confirm)
     /// The button's action: resolved once, then kept until ButtonActionId changes.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, ButtonAction)
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<ConfigurationObjects::MorvAction>, ButtonAction)
     Q_PROPERTY(QColor BackgroundColor READ BackgroundColor WRITE SetBackgroundColor)
-    QIV_DERIVED_NONCONST_AS(QBrush, BackgroundBrush, QBrush(BackgroundColor()))
+    QIV_COMPUTED_AS(NONCONST, QBrush, BackgroundBrush, QBrush(BackgroundColor()))
     Q_PROPERTY(QColor TextColor READ TextColor WRITE SetTextColor)
-    QIV_DERIVED_NONCONST_AS(QBrush, TextBrush, QBrush(TextColor()))
+    QIV_COMPUTED_AS(NONCONST, QBrush, TextBrush, QBrush(TextColor()))
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateActionButton;
@@ -131,6 +131,13 @@ private:
     QMetaObject::Connection m_actionWatch;
     /// The action's description at BeginEdit.
     std::optional<std::optional<QString>> m_descriptionAtEdit;
+
+public:
+    QIV_PROPERTY_NAME(BackgroundColor)
+    QIV_PROPERTY_NAME(Caption)
+    QIV_PROPERTY_NAME(Description)
+    QIV_PROPERTY_NAME(TextColor)
+    QIV_PROPERTY_NAME(Type)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -27,14 +27,13 @@ using namespace GUI::DataAnnotations;
 
 // What the object form of the touch tab shows of an icon.
 const AnnotationRegistration<ActionIcon> annotations{AnnotationTable({
-    {"Caption", {.Display = DisplayAttribute::FromCatalogue("CaptionC")}},
-    {"IconType", {.Display = DisplayAttribute::FromCatalogue("IconTypeC")}},
-    {"IconTextColor", {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
-    {"TargetUrl", {.Display = DisplayAttribute::FromCatalogue("TargetUrlC")}},
-    {"RefreshMs", {.Display = DisplayAttribute::FromCatalogue("RefreshRate")}},
+    {ActionIcon::CaptionProperty, {.Display = DisplayAttribute::FromCatalogue("CaptionC")}},
+    {ActionIcon::IconTypeProperty, {.Display = DisplayAttribute::FromCatalogue("IconTypeC")}},
+    {ActionIcon::IconTextColorProperty, {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
+    {ActionIcon::TargetUrlProperty, {.Display = DisplayAttribute::FromCatalogue("TargetUrlC")}},
+    {ActionIcon::RefreshMsProperty, {.Display = DisplayAttribute::FromCatalogue("RefreshRate")}},
 })};
 
-const QString kIconImage = QStringLiteral("IconImage");
 
 QString picturePath(const std::optional<Types::IconVisualTypes>& type)
 {
@@ -58,16 +57,16 @@ quint16 refreshInterval(qint32 milliseconds)
 const QColor ActionIcon::LightGray = QColor(211, 211, 211, 255);
 
 const GUI::RecordBinding<ActionIcon, ActionIcon::Record> ActionIcon::recordBinding{
-    GUI::Step("LiveAction", &ActionIcon::parseAction, &ActionIcon::applyAction),
-    GUI::Bind("Caption", &Record::Caption),
-    GUI::Bind("Height", &Record::Height),
-    GUI::Bind("Width", &Record::Width),
-    GUI::Bind("IconType", &Record::IconType),
-    GUI::ApplyStep("IconUrl", &ActionIcon::applyIconUrl),
-    GUI::Bind<quint16>("RefreshMs", &Record::RefreshMs, refreshInterval, [](quint16 value) { return qint32(value); }),
-    GUI::Bind("TargetUrl", &Record::TargetUrl),
-    GUI::ApplyStep("ZoneGroup", &ActionIcon::applyZoneGroup),
-    GUI::Step("IconTextColor", &ActionIcon::parseTextColor, &ActionIcon::applyTextColor),
+    GUI::Step(LiveActionProperty, &ActionIcon::parseAction, &ActionIcon::applyAction),
+    GUI::Bind(CaptionProperty, &Record::Caption),
+    GUI::Bind(HeightProperty, &Record::Height),
+    GUI::Bind(WidthProperty, &Record::Width),
+    GUI::Bind(IconTypeProperty, &Record::IconType),
+    GUI::ApplyStep(IconUrlProperty, &ActionIcon::applyIconUrl),
+    GUI::Bind<quint16>(RefreshMsProperty, &Record::RefreshMs, refreshInterval, [](quint16 value) { return qint32(value); }),
+    GUI::Bind(TargetUrlProperty, &Record::TargetUrl),
+    GUI::ApplyStep(ZoneGroupProperty, &ActionIcon::applyZoneGroup),
+    GUI::Step(IconTextColorProperty, &ActionIcon::parseTextColor, &ActionIcon::applyTextColor),
 };
 
 ActionIcon::ActionIcon(IIconPanel* parent, bool createAction) : m_parent(parent)
@@ -114,7 +113,7 @@ void ActionIcon::SetZoneGroup(const ZoneGroupPtr& value)
         if (value)
             m_liveAction->AddZoneGroup(value->ID());
     }
-    TrackPropertyChanged(false, QStringLiteral("ZoneGroup"));
+    TrackPropertyChanged(false, ZoneGroupProperty);
 }
 
 QString ActionIcon::DisplayString()
@@ -132,14 +131,14 @@ ActionIcon::ActionPtr ActionIcon::LiveAction()
 
 void ActionIcon::SetLiveAction(const ActionPtr& value)
 {
-    SetProperty(m_liveAction, value, QStringLiteral("LiveAction"));
+    SetProperty(m_liveAction, value, LiveActionProperty);
 }
 
 QImage ActionIcon::IconImage()
 {
-    if (!HasCachedValue(kIconImage)) {
+    if (!HasCachedValue(IconImageProperty)) {
         m_iconImage.load(picturePath(m_IconType));
-        SetCachedValue(kIconImage, true);
+        SetCachedValue(IconImageProperty, true);
     }
     return m_iconImage;
 }
@@ -209,7 +208,7 @@ void ActionIcon::parseTextColor(const Record& record)
     if (!panel)
         return;
     auto* object = dynamic_cast<TouchMicTemplateObject*>(panel);
-    if (const auto color = ColorText::Read(record.IconTextColor, object ? object->ID() : 0, "IconTextColor"))
+    if (const auto color = ColorText::Read(record.IconTextColor, object ? object->ID() : 0, IconTextColorProperty.Latin1()))
         panel->SetIconTextColor(*color);
 }
 

@@ -29,24 +29,24 @@ class ActionIcon : public GUI::QivViewModelBase,
                    public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateActionIcon> {
     Q_OBJECT
     /// The panel's text brush for an icon with a kind; light grey for an icon without.
-    QIV_DERIVED_NONCONST(QBrush, LabelBrush)
+    QIV_COMPUTED(NONCONST, QBrush, LabelBrush)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup> ZoneGroup READ ZoneGroup WRITE SetZoneGroup)
     /// The panel's display text followed by ": Icon ".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     /// Makes the action's type follow the icon's kind (Live with a kind, Unused without) first.
-    QIV_DERIVED_OVERRIDE(std::shared_ptr<ConfigurationObjects::MorvAction>, LiveAction)
-    QIV_DERIVED_OVERRIDE_AS(QString, IconUrl, GetIconUrl(m_IconType).value_or(QString()))
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, Caption)
-    QIV_PROPERTY_OVERRIDE(std::optional<Types::IconVisualTypes>, IconType, "IconImage", "LabelBrush", "IconUrl")
+    QIV_COMPUTED(OVERRIDE, std::shared_ptr<ConfigurationObjects::MorvAction>, LiveAction)
+    QIV_COMPUTED_AS(OVERRIDE, QString, IconUrl, GetIconUrl(m_IconType).value_or(QString()))
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, Caption)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<Types::IconVisualTypes>, IconType, IconImageProperty, LabelBrushProperty, IconUrlProperty)
     /// The picture of the icon's kind; one image per icon, loaded again after the kind changes.
-    QIV_DERIVED_OVERRIDE(QImage, IconImage)
+    QIV_COMPUTED(OVERRIDE, QImage, IconImage)
     Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
-    QIV_PROPERTY_OVERRIDE(quint16, RefreshMs)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, TargetUrl)
-    QIV_DERIVED_OVERRIDE(QBrush, IconTextBrush)
-    QIV_PROPERTY_OVERRIDE(qint32, Width)
-    QIV_PROPERTY_OVERRIDE(qint32, Height)
-    QIV_SELECTION_OVERRIDE(bool, IsSelected)
+    QIV_STORED(OVERRIDE, TRACKED, quint16, RefreshMs)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, TargetUrl)
+    QIV_COMPUTED(OVERRIDE, QBrush, IconTextBrush)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Width)
+    QIV_STORED(OVERRIDE, TRACKED, qint32, Height)
+    QIV_STORED(OVERRIDE, UNTRACKED, bool, IsSelected)
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateActionIcon;
@@ -98,6 +98,10 @@ private:
     OwnerLink<IIconPanel> m_parent;
     ActionPtr m_liveAction;
     QImage m_iconImage;
+
+public:
+    QIV_PROPERTY_NAME(ZoneGroup)
+    QIV_PROPERTY_NAME(IconTextColor)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

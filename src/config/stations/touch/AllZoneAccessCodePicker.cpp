@@ -30,15 +30,15 @@ using namespace GUI::DataAnnotations;
 
 // What the object form of the touch tab shows of a picker; its codes follow the stations.
 const AnnotationRegistration<AllZoneAccessCodePicker> annotations{AnnotationTable({
-    {"HeaderText", {.Display = DisplayAttribute::FromCatalogue("HeaderTextC")}},
+    {AllZoneAccessCodePicker::HeaderTextProperty, {.Display = DisplayAttribute::FromCatalogue("HeaderTextC")}},
 })};
 
 } // namespace
 
 const GUI::RecordBinding<AllZoneAccessCodePicker, AllZoneAccessCodePicker::Record> AllZoneAccessCodePicker::recordBinding =
     ObjectBinding<AllZoneAccessCodePicker, Record>(
-        GUI::Step("ObjectIDs", &AllZoneAccessCodePicker::parseCodes, &AllZoneAccessCodePicker::applyCodes),
-        GUI::ApplyStep("DestinationType", &AllZoneAccessCodePicker::applyKind), GUI::Bind("HeaderText", &Record::HeaderText));
+        GUI::Step(ObjectIDsProperty, &AllZoneAccessCodePicker::parseCodes, &AllZoneAccessCodePicker::applyCodes),
+        GUI::ApplyStep(DestinationTypeProperty, &AllZoneAccessCodePicker::applyKind), GUI::Bind(HeaderTextProperty, &Record::HeaderText));
 
 AllZoneAccessCodePicker::AllZoneAccessCodePicker(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page) {}
 

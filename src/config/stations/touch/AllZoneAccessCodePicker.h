@@ -20,10 +20,10 @@ class AllZoneAccessCodePicker : public TouchMicTemplateObject,
                                 public virtual IPicker<Devices::Interfaces::IZone>,
                                 public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateZonePicker> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, HeaderText)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IZone>, CurrentlySelectedObject)
-    QIV_DERIVED_OVERRIDE_AS(bool, MultiSelect, false)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, HeaderText)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IZone>, CurrentlySelectedObject)
+    QIV_COMPUTED_AS(OVERRIDE, bool, MultiSelect, false)
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateZonePicker;
@@ -70,6 +70,10 @@ private:
 
     GUI::ObservableList<quint16> m_objectIds;
     GUI::ReadOnlyObservableList<quint16> m_objectIdView{m_objectIds};
+
+public:
+    QIV_PROPERTY_NAME(DestinationType)
+    QIV_PROPERTY_NAME(ObjectIDs)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -15,17 +15,17 @@ namespace {
 
 const AnnotationRegistration<FasWidget> annotations{AnnotationTable{
     {
-        {"FlightServiceIpAddress", {.Display = DisplayAttribute::FromCatalogue("IPAddressC")}},
-        {"ShowArrivals", {.Display = DisplayAttribute::FromCatalogue("Arrivals")}},
-        {"ShowDepartures", {.Display = DisplayAttribute::FromCatalogue("Departures")}},
-        {"ShowAllFlightsAtGate", {.Display = DisplayAttribute::FromCatalogue("ShowAllFlightsAtGate")}},
+        {FasWidget::FlightServiceIpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("IPAddressC")}},
+        {FasWidget::ShowArrivalsProperty, {.Display = DisplayAttribute::FromCatalogue("Arrivals")}},
+        {FasWidget::ShowDeparturesProperty, {.Display = DisplayAttribute::FromCatalogue("Departures")}},
+        {FasWidget::ShowAllFlightsAtGateProperty, {.Display = DisplayAttribute::FromCatalogue("ShowAllFlightsAtGate")}},
     },
     Rules(ObjectValidator<FasWidget, &FasWidget::ValidateWidget>())}};
 
 } // namespace
 
 const GUI::RecordBinding<FasWidget, FasWidget::Record> FasWidget::recordBinding =
-    ObjectBinding<FasWidget, Record>(GUI::Bind("FlightServiceIpAddress", &Record::FlightServiceIpAddress),
+    ObjectBinding<FasWidget, Record>(GUI::Bind(FlightServiceIpAddressProperty, &Record::FlightServiceIpAddress),
                                      GUI::Step("flags", &FasWidget::parseFlags, &FasWidget::applyFlags));
 
 FasWidget::FasWidget(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page)
@@ -82,7 +82,7 @@ ValidationResultPtr FasWidget::ValidateWidget(FasWidget& widget)
     if (widget.m_ShowDepartures || widget.m_ShowArrivals)
         return nullptr;
     return std::make_shared<ValidationResult>(Types::ApplicationStrings::ttNoArrivalsOrDepartures(),
-                                              QStringList{QStringLiteral("ShowDepartures"), QStringLiteral("ShowArrivals")});
+                                              QStringList{ShowDeparturesProperty, ShowArrivalsProperty});
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -16,10 +16,10 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 class FasWidget : public TouchMicTemplateObject,
                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateFasWidget> {
     Q_OBJECT
-    QIV_DERIVED_OVERRIDE_AS(QString, DisplayString, QStringLiteral("Fas Widget"))
+    QIV_COMPUTED_AS(OVERRIDE, QString, DisplayString, QStringLiteral("Fas Widget"))
     /// The stored address; while none is stored, the local controller's address is stored and
     /// returned (none without local controller, tried again on the next read).
-    QIV_PROPERTY_SHOWN(std::optional<QString>, FlightServiceIpAddress)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, FlightServiceIpAddress)
     QIV_PROPERTY(bool, ShowAllFlightsAtGate)
     QIV_PROPERTY(bool, ShowArrivals)
     QIV_PROPERTY(bool, ShowDepartures)

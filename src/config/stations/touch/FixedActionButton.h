@@ -11,9 +11,9 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 class FixedActionButton : public ActionButton, public virtual IFixedActionButton {
     Q_OBJECT
     /// Whether the action is an intercom action; false without action.
-    QIV_DERIVED_NONCONST(bool, IsIntercom)
+    QIV_COMPUTED(NONCONST, bool, IsIntercom)
     /// Whether the action is a monitor action; false without action.
-    QIV_DERIVED_NONCONST(bool, IsMonitor)
+    QIV_COMPUTED(NONCONST, bool, IsMonitor)
 
 public:
     explicit FixedActionButton(ITouchMicTemplatePage* page = nullptr, qint32 actionId = 0);

@@ -25,23 +25,21 @@ using Record = TouchMicTemplate::Record;
 namespace {
 
 const AnnotationRegistration<TouchMicTemplate> annotations{AnnotationTable({
-    {"Name", {.Display = DisplayAttribute::FromCatalogue("Name")}},
-    {"IsHorizontal", {.Hidden = HiddenAttribute()}},
-    {"IsSelected", {.Hidden = HiddenAttribute()}},
-    {"HorizontalImageAltered", {.Hidden = HiddenAttribute()}},
-    {"VerticalImageAltered", {.Hidden = HiddenAttribute()}},
-    {"HorizontalBackgroundImageFilename", {.Hidden = HiddenAttribute()}},
-    {"VerticalBackgroundImageFilename", {.Hidden = HiddenAttribute()}},
-    {"HorizontalBackgroundImageBytes", {.Hidden = HiddenAttribute()}},
-    {"VerticalBackgroundImageBytes", {.Hidden = HiddenAttribute()}},
-    {"CurrentlyEditingObject", {.Hidden = HiddenAttribute()}},
-    {"CurrentlySelectedPage", {.Hidden = HiddenAttribute()}},
-    {"HorizontalBackgroundImage", {.Hidden = HiddenAttribute()}},
-    {"VerticalBackgroundImage", {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::NameProperty, {.Display = DisplayAttribute::FromCatalogue("Name")}},
+    {TouchMicTemplate::IsHorizontalProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::IsSelectedProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::HorizontalImageAlteredProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::VerticalImageAlteredProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::HorizontalBackgroundImageFilenameProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::VerticalBackgroundImageFilenameProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::HorizontalBackgroundImageBytesProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::VerticalBackgroundImageBytesProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::CurrentlyEditingObjectProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::CurrentlySelectedPageProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::HorizontalBackgroundImageProperty, {.Hidden = HiddenAttribute()}},
+    {TouchMicTemplate::VerticalBackgroundImageProperty, {.Hidden = HiddenAttribute()}},
 })};
 
-const QString kName = QStringLiteral("Name");
-const QString kBackgroundBrush = QStringLiteral("BackgroundBrush");
 
 QString fromText(const std::optional<QString>& text) { return text.value_or(QString()); }
 std::optional<QString> toText(const QString& value) { return value.isNull() ? std::nullopt : std::optional<QString>(value); }
@@ -59,18 +57,18 @@ const QColor TouchMicTemplate::DefaultHeaderTextColor = QColor(255, 255, 255, 25
 // The orientation is read before the pages, so that pages are made in the template's orientation
 // and keep the places their objects were recorded in.
 const GUI::RecordBinding<TouchMicTemplate, Record> TouchMicTemplate::recordBinding{
-    GUI::Bind<QString>("Name", &Record::Name, fromText, toText),
+    GUI::Bind<QString>(NameProperty, &Record::Name, fromText, toText),
     GUI::Step("colours", &TouchMicTemplate::parseColors, &TouchMicTemplate::applyColors),
     GUI::Step("background images", &TouchMicTemplate::parseFileNames, &TouchMicTemplate::applyImages),
-    GUI::Bind("ID", &Record::ID),
-    GUI::Bind<QString>("LanguageCode", &Record::LanguageCode, fromText, toText),
+    GUI::Bind(IDProperty, &Record::ID),
+    GUI::Bind<QString>(LanguageCodeProperty, &Record::LanguageCode, fromText, toText),
     GUI::ApplyStep("Height and Width", &TouchMicTemplate::applySize),
     GUI::ApplyStep("Overridable", &TouchMicTemplate::applyOverridable),
     GUI::Bind<bool>(
-        "IsHorizontal", &Record::IsHorizontal, [](const std::optional<bool>& value) { return value.value_or(true); },
+        IsHorizontalProperty, &Record::IsHorizontal, [](const std::optional<bool>& value) { return value.value_or(true); },
         [](bool value) { return std::optional<bool>(value); })
         .WhenSet(),
-    GUI::Step("Pages", &TouchMicTemplate::parsePages, &TouchMicTemplate::applyPages),
+    GUI::Step(PagesProperty, &TouchMicTemplate::parsePages, &TouchMicTemplate::applyPages),
     GUI::Step("AlternateMicTemplates", &TouchMicTemplate::parseAlternates, &TouchMicTemplate::applyAlternates),
 };
 
@@ -80,7 +78,7 @@ TouchMicTemplate::TouchMicTemplate(IMorv* system)
 {
     m_alternateTemplateIds.List().Subscribe(this, [this](const GUI::ListChange<qint32>& change) {
         if (change.Phase == GUI::ListChangePhase::After)
-            TrackPropertyChanged(false, QStringLiteral("AlternateTemplates"));
+            TrackPropertyChanged(false, AlternateTemplatesProperty);
     });
 }
 
@@ -121,7 +119,7 @@ void TouchMicTemplate::SetID(qint32 value)
     if (m_id == value)
         return;
     m_id = value;
-    TrackPropertyChanged(true, QStringLiteral("ID"));
+    TrackPropertyChanged(true, IDProperty);
 }
 
 // Language, orientation, name.
@@ -138,8 +136,8 @@ void TouchMicTemplate::SetLanguageCode(const QString& value)
     if (value == m_languageCode && value.isNull() == m_languageCode.isNull())
         return;
     m_languageCode = value;
-    TrackPropertyChanged(true, QStringLiteral("LanguageCode"));
-    TrackPropertyChanged(false, QStringLiteral("Language"));
+    TrackPropertyChanged(true, LanguageCodeProperty);
+    TrackPropertyChanged(false, LanguageProperty);
 }
 
 std::optional<TouchMicTemplateLanguageEntry> TouchMicTemplate::Language()
@@ -164,10 +162,10 @@ void TouchMicTemplate::SetIsHorizontal(bool value)
     m_isHorizontal = value;
     for (const auto& page : m_pages)
         page->SetIsHorizontal(value);
-    TrackPropertyChanged(true, QStringLiteral("IsHorizontal"));
-    TrackPropertyChanged(false, QStringLiteral("Width"));
-    TrackPropertyChanged(false, QStringLiteral("Height"));
-    TrackPropertyChanged(false, kBackgroundBrush);
+    TrackPropertyChanged(true, IsHorizontalProperty);
+    TrackPropertyChanged(false, WidthProperty);
+    TrackPropertyChanged(false, HeightProperty);
+    TrackPropertyChanged(false, BackgroundBrushProperty);
 }
 
 QString TouchMicTemplate::Name()
@@ -181,12 +179,12 @@ void TouchMicTemplate::SetName(const QString& value)
 {
     if (value != m_name || value.isNull() != m_name.isNull()) {
         m_name = value;
-        TrackPropertyChanged(true, kName);
-        TrackPropertyChanged(false, QStringLiteral("DisplayString"));
+        TrackPropertyChanged(true, NameProperty);
+        TrackPropertyChanged(false, DisplayStringProperty);
     }
-    RemoveErrors(kName);
+    RemoveErrors(NameProperty);
     if (m_name.trimmed().isEmpty())
-        AddError(kName, QStringLiteral("Must provide Name"));
+        AddError(NameProperty, QStringLiteral("Must provide Name"));
 }
 
 QString TouchMicTemplate::DisplayString()
@@ -216,8 +214,8 @@ void TouchMicTemplate::SetBackgroundColor(const QColor& value)
         writeImage(Side::Horizontal, QImage());
         writeImage(Side::Vertical, QImage());
     }
-    TrackPropertyChanged(true, QStringLiteral("BackgroundColor"));
-    TrackPropertyChanged(false, kBackgroundBrush);
+    TrackPropertyChanged(true, BackgroundColorProperty);
+    TrackPropertyChanged(false, BackgroundBrushProperty);
     m_resetBackgroundCommand.RaiseCanExecuteChanged();
 }
 
@@ -238,7 +236,7 @@ QColor TouchMicTemplate::HeaderBackgroundColor()
 
 void TouchMicTemplate::SetHeaderBackgroundColor(const QColor& value)
 {
-    writeHeaderColor(m_headerBackgroundColor, value, QStringLiteral("HeaderBackgroundColor"), QStringLiteral("HeaderBackgroundBrush"));
+    writeHeaderColor(m_headerBackgroundColor, value, HeaderBackgroundColorProperty, HeaderBackgroundBrushProperty);
 }
 
 QColor TouchMicTemplate::HeaderTextColor()
@@ -250,7 +248,7 @@ QColor TouchMicTemplate::HeaderTextColor()
 
 void TouchMicTemplate::SetHeaderTextColor(const QColor& value)
 {
-    writeHeaderColor(m_headerTextColor, value, QStringLiteral("HeaderTextColor"), QStringLiteral("HeaderTextBrush"));
+    writeHeaderColor(m_headerTextColor, value, HeaderTextColorProperty, HeaderTextBrushProperty);
 }
 
 void TouchMicTemplate::writeHeaderColor(std::optional<QColor>& stored, const QColor& value, const QString& name, const QString& brush)
@@ -277,12 +275,12 @@ void TouchMicTemplate::resetBackground()
     m_headerTextColor.reset();
     writeImage(Side::Horizontal, QImage());
     writeImage(Side::Vertical, QImage());
-    TrackPropertyChanged(true, QStringLiteral("HeaderTextColor"));
-    TrackPropertyChanged(false, QStringLiteral("HeaderTextBrush"));
-    TrackPropertyChanged(false, QStringLiteral("HeaderBackgroundColor"));
-    TrackPropertyChanged(false, QStringLiteral("HeaderBackgroundBrush"));
-    TrackPropertyChanged(false, QStringLiteral("BackgroundColor"));
-    TrackPropertyChanged(false, kBackgroundBrush);
+    TrackPropertyChanged(true, HeaderTextColorProperty);
+    TrackPropertyChanged(false, HeaderTextBrushProperty);
+    TrackPropertyChanged(false, HeaderBackgroundColorProperty);
+    TrackPropertyChanged(false, HeaderBackgroundBrushProperty);
+    TrackPropertyChanged(false, BackgroundColorProperty);
+    TrackPropertyChanged(false, BackgroundBrushProperty);
     m_resetBackgroundCommand.RaiseCanExecuteChanged();
 }
 
@@ -316,10 +314,10 @@ void TouchMicTemplate::writeBytes(Side which, const QByteArray& value)
         if (changed && shown)
             MarkDirty();
     }
-    TrackPropertyChanged(false, horizontal ? QStringLiteral("HorizontalBackgroundImage") : QStringLiteral("VerticalBackgroundImage"));
-    TrackPropertyChanged(false, kBackgroundBrush);
-    TrackPropertyChanged(false, horizontal ? QStringLiteral("HorizontalBackgroundImageBytes")
-                                           : QStringLiteral("VerticalBackgroundImageBytes"));
+    TrackPropertyChanged(false, horizontal ? HorizontalBackgroundImageProperty : VerticalBackgroundImageProperty);
+    TrackPropertyChanged(false, BackgroundBrushProperty);
+    TrackPropertyChanged(false, horizontal ? HorizontalBackgroundImageBytesProperty
+                                           : VerticalBackgroundImageBytesProperty);
 }
 
 void TouchMicTemplate::writeImage(Side which, const QImage& value)
@@ -333,8 +331,8 @@ void TouchMicTemplate::writeImage(Side which, const QImage& value)
         SetBackgroundColor(Tools::ColorSerializer::Transparent());
     if (!horizontal && !sameImage(value, m_horizontal.Image))
         own.Altered = true;
-    TrackPropertyChanged(false, kBackgroundBrush);
-    TrackPropertyChanged(false, horizontal ? QStringLiteral("HorizontalBackgroundImage") : QStringLiteral("VerticalBackgroundImage"));
+    TrackPropertyChanged(false, BackgroundBrushProperty);
+    TrackPropertyChanged(false, horizontal ? HorizontalBackgroundImageProperty : VerticalBackgroundImageProperty);
     m_resetBackgroundCommand.RaiseCanExecuteChanged();
 }
 
@@ -357,8 +355,8 @@ void TouchMicTemplate::decode(Side which, const QByteArray& bytes)
     const bool horizontal = which == Side::Horizontal;
     writeImage(which, image);
     own.Filename = (horizontal ? QStringLiteral("%1.png") : QStringLiteral("%1_vertical.png")).arg(ID());
-    TrackPropertyChanged(horizontal, horizontal ? QStringLiteral("HorizontalBackgroundImage") : QStringLiteral("VerticalBackgroundImage"));
-    TrackPropertyChanged(false, kBackgroundBrush);
+    TrackPropertyChanged(horizontal, horizontal ? HorizontalBackgroundImageProperty : VerticalBackgroundImageProperty);
+    TrackPropertyChanged(false, BackgroundBrushProperty);
 }
 
 // Designer state.
@@ -376,7 +374,7 @@ void TouchMicTemplate::SetCurrentlyEditingObject(const GUI::ViewModelPtr& value)
     select(m_currentlyEditingObject, false);
     select(value, true);
     m_currentlyEditingObject = value;
-    TrackPropertyChanged(false, QStringLiteral("CurrentlyEditingObject"));
+    TrackPropertyChanged(false, CurrentlyEditingObjectProperty);
 }
 
 // Pages.
@@ -422,7 +420,7 @@ const QList<GUI::EditedPart>& TouchMicTemplate::EditedParts() const
 QList<QMetaProperty> TouchMicTemplate::MergedProperties() const
 {
     auto properties = EditedProperties();
-    properties.removeIf([](const QMetaProperty& property) { return QLatin1String(property.name()) == QLatin1String("ID"); });
+    properties.removeIf([](const QMetaProperty& property) { return QLatin1String(property.name()) == IDProperty; });
     return properties;
 }
 
@@ -453,11 +451,11 @@ void TouchMicTemplate::ApplyToModel(Record& record) { recordBinding.Apply(*this,
 void TouchMicTemplate::parseColors(const Record& record)
 {
     const QString owner = QStringLiteral("Touch template \"%1\"").arg(DisplayString());
-    if (const auto color = ColorText::Read(record.BackgroundColor, owner, "BackgroundColor"))
+    if (const auto color = ColorText::Read(record.BackgroundColor, owner, BackgroundColorProperty.Latin1()))
         SetBackgroundColor(*color);
-    if (const auto color = ColorText::Read(record.HeaderBackgroundColor, owner, "HeaderBackgroundColor"))
+    if (const auto color = ColorText::Read(record.HeaderBackgroundColor, owner, HeaderBackgroundColorProperty.Latin1()))
         SetHeaderBackgroundColor(*color);
-    if (const auto color = ColorText::Read(record.HeaderTextColor, owner, "HeaderTextColor"))
+    if (const auto color = ColorText::Read(record.HeaderTextColor, owner, HeaderTextColorProperty.Latin1()))
         SetHeaderTextColor(*color);
 }
 

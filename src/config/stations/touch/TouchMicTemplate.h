@@ -47,7 +47,7 @@ class TouchMicTemplate : public GUI::QivViewModelBase,
                          {.RestoresInOneChange = true})
     Q_PROPERTY(QString LanguageCode READ LanguageCode WRITE SetLanguageCode)
     Q_PROPERTY(bool IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
-    QIV_SELECTION(bool, IsSelected)
+    QIV_STORED(OWN, UNTRACKED, bool, IsSelected)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(bool HorizontalImageAltered READ HorizontalImageAltered WRITE SetHorizontalImageAltered)
     Q_PROPERTY(bool VerticalImageAltered READ VerticalImageAltered WRITE SetVerticalImageAltered)
@@ -56,22 +56,22 @@ class TouchMicTemplate : public GUI::QivViewModelBase,
     Q_PROPERTY(QByteArray HorizontalBackgroundImageBytes READ HorizontalBackgroundImageBytes WRITE SetHorizontalBackgroundImageBytes)
     Q_PROPERTY(QByteArray VerticalBackgroundImageBytes READ VerticalBackgroundImageBytes WRITE SetVerticalBackgroundImageBytes)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
-    QIV_DERIVED_OVERRIDE_AS(qint32, Width, m_isHorizontal ? LongScreenDimension : ShortScreenDimension)
-    QIV_DERIVED_OVERRIDE_AS(qint32, Height, m_isHorizontal ? ShortScreenDimension : LongScreenDimension)
-    QIV_DERIVED_OVERRIDE_AS(qint32, ButtonMargins, DefaultButtonMargins)
+    QIV_COMPUTED_AS(OVERRIDE, qint32, Width, m_isHorizontal ? LongScreenDimension : ShortScreenDimension)
+    QIV_COMPUTED_AS(OVERRIDE, qint32, Height, m_isHorizontal ? ShortScreenDimension : LongScreenDimension)
+    QIV_COMPUTED_AS(OVERRIDE, qint32, ButtonMargins, DefaultButtonMargins)
     Q_PROPERTY(GUI::ViewModelPtr CurrentlyEditingObject READ CurrentlyEditingObject WRITE SetCurrentlyEditingObject)
-    QIV_SELECTION(std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage>, CurrentlySelectedPage)
+    QIV_STORED(OWN, UNTRACKED, std::shared_ptr<ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage>, CurrentlySelectedPage)
     Q_PROPERTY(QColor BackgroundColor READ BackgroundColor WRITE SetBackgroundColor)
     /// The current orientation's image, else the background colour.
-    QIV_DERIVED_NONCONST(QBrush, BackgroundBrush)
+    QIV_COMPUTED(NONCONST, QBrush, BackgroundBrush)
     Q_PROPERTY(QImage HorizontalBackgroundImage READ HorizontalBackgroundImage WRITE SetHorizontalBackgroundImage)
     Q_PROPERTY(QImage VerticalBackgroundImage READ VerticalBackgroundImage WRITE SetVerticalBackgroundImage)
     /// The name, or "Unnamed Template" while it is blank.
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     Q_PROPERTY(QColor HeaderBackgroundColor READ HeaderBackgroundColor WRITE SetHeaderBackgroundColor)
-    QIV_DERIVED_NONCONST_AS(QBrush, HeaderBackgroundBrush, QBrush(HeaderBackgroundColor()))
+    QIV_COMPUTED_AS(NONCONST, QBrush, HeaderBackgroundBrush, QBrush(HeaderBackgroundColor()))
     Q_PROPERTY(QColor HeaderTextColor READ HeaderTextColor WRITE SetHeaderTextColor)
-    QIV_DERIVED_NONCONST_AS(QBrush, HeaderTextBrush, QBrush(HeaderTextColor()))
+    QIV_COMPUTED_AS(NONCONST, QBrush, HeaderTextBrush, QBrush(HeaderTextColor()))
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplate;
@@ -244,6 +244,27 @@ private:
     QString m_languageCode;
     QString m_name;
     GUI::RelayCommand m_resetBackgroundCommand;
+
+public:
+    QIV_PROPERTY_NAME(AlternateTemplates)
+    QIV_PROPERTY_NAME(BackgroundColor)
+    QIV_PROPERTY_NAME(CurrentlyEditingObject)
+    QIV_PROPERTY_NAME(HeaderBackgroundColor)
+    QIV_PROPERTY_NAME(HeaderTextColor)
+    QIV_PROPERTY_NAME(HorizontalBackgroundImage)
+    QIV_PROPERTY_NAME(HorizontalBackgroundImageBytes)
+    QIV_PROPERTY_NAME(HorizontalBackgroundImageFilename)
+    QIV_PROPERTY_NAME(HorizontalImageAltered)
+    QIV_PROPERTY_NAME(ID)
+    QIV_PROPERTY_NAME(IsHorizontal)
+    QIV_PROPERTY_NAME(Language)
+    QIV_PROPERTY_NAME(LanguageCode)
+    QIV_PROPERTY_NAME(Name)
+    QIV_PROPERTY_NAME(Pages)
+    QIV_PROPERTY_NAME(VerticalBackgroundImage)
+    QIV_PROPERTY_NAME(VerticalBackgroundImageBytes)
+    QIV_PROPERTY_NAME(VerticalBackgroundImageFilename)
+    QIV_PROPERTY_NAME(VerticalImageAltered)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -11,15 +11,15 @@ using namespace GUI::DataAnnotations;
 
 // What the object form of the touch tab shows of an entry field.
 const AnnotationRegistration<TouchMicTemplateDataEntry> annotations{AnnotationTable({
-    {"Prompt", {.Display = DisplayAttribute::FromCatalogue("PromptC")}},
-    {"IsNumeric", {.Display = DisplayAttribute::FromCatalogue("Numeric")}},
+    {TouchMicTemplateDataEntry::PromptProperty, {.Display = DisplayAttribute::FromCatalogue("PromptC")}},
+    {TouchMicTemplateDataEntry::IsNumericProperty, {.Display = DisplayAttribute::FromCatalogue("Numeric")}},
 })};
 
 } // namespace
 
 const GUI::RecordBinding<TouchMicTemplateDataEntry, TouchMicTemplateDataEntry::Record> TouchMicTemplateDataEntry::recordBinding =
-    ObjectBinding<TouchMicTemplateDataEntry, Record>(GUI::Bind("Prompt", &Record::Prompt),
-                                                     GUI::Bind("IsNumeric", &Record::IsNumeric));
+    ObjectBinding<TouchMicTemplateDataEntry, Record>(GUI::Bind(PromptProperty, &Record::Prompt),
+                                                     GUI::Bind(IsNumericProperty, &Record::IsNumeric));
 
 TouchMicTemplateDataEntry::TouchMicTemplateDataEntry(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page) {}
 

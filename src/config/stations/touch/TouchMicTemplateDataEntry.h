@@ -14,9 +14,9 @@ class TouchMicTemplateDataEntry : public TouchMicTemplateObject,
                                   public Interfaces::IModelParser<Model::MicTemplates::TouchMicTemplateDataEntry> {
     Q_OBJECT
     /// "{ID}: {Prompt}".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     /// The prompt above the field.
-    QIV_PROPERTY(std::optional<QString>, Prompt, "DisplayString")
+    QIV_PROPERTY(std::optional<QString>, Prompt, DisplayStringProperty)
     /// The station offers a numeric keypad.
     QIV_PROPERTY(bool, IsNumeric)
 

@@ -16,7 +16,7 @@ using namespace GUI::DataAnnotations;
 
 // What the object form of the touch tab shows of a panel; its icons are edited one by one.
 const AnnotationRegistration<TouchMicTemplateIconPanel> annotations{AnnotationTable({
-    {"IconTextColor", {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
+    {TouchMicTemplateIconPanel::IconTextColorProperty, {.Display = DisplayAttribute::FromCatalogue("TextColorC")}},
 })};
 
 } // namespace
@@ -25,7 +25,7 @@ const QColor TouchMicTemplateIconPanel::DefaultIconTextColor = QColor(26, 26, 26
 
 const GUI::RecordBinding<TouchMicTemplateIconPanel, TouchMicTemplateIconPanel::Record> TouchMicTemplateIconPanel::recordBinding =
     ObjectBinding<TouchMicTemplateIconPanel, Record>(
-        GUI::Step("Icons", &TouchMicTemplateIconPanel::parseIcons, &TouchMicTemplateIconPanel::applyIcons));
+        GUI::Step(IconsProperty, &TouchMicTemplateIconPanel::parseIcons, &TouchMicTemplateIconPanel::applyIcons));
 
 TouchMicTemplateIconPanel::TouchMicTemplateIconPanel(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page) {}
 
@@ -35,13 +35,13 @@ void TouchMicTemplateIconPanel::SetIconTextColor(const QColor& value)
 {
     if (!m_iconTextColor.Write(value))
         return;
-    TrackPropertyChanged(true, QStringLiteral("IconTextColor"));
-    TrackPropertyChanged(false, QStringLiteral("IconTextBrush"));
+    TrackPropertyChanged(true, IconTextColorProperty);
+    TrackPropertyChanged(false, IconTextBrushProperty);
     // The captions repaint; the icons themselves did not change.
     for (const auto& icon : m_icons) {
-        icon->TrackPropertyChanged(false, QStringLiteral("IconTextColor"));
-        icon->TrackPropertyChanged(false, QStringLiteral("IconTextBrush"));
-        icon->TrackPropertyChanged(false, QStringLiteral("LabelBrush"));
+        icon->TrackPropertyChanged(false, ActionIcon::IconTextColorProperty);
+        icon->TrackPropertyChanged(false, ActionIcon::IconTextBrushProperty);
+        icon->TrackPropertyChanged(false, ActionIcon::LabelBrushProperty);
     }
 }
 
@@ -84,7 +84,7 @@ void TouchMicTemplateIconPanel::parseIcons(const Record& record)
         m_icons.Add(icon);
     }
     // Icons that carry a colour set it while they are read; the panel's own colour wins.
-    if (const auto color = ColorText::Read(record.IconTextColor, ID(), "IconTextColor"))
+    if (const auto color = ColorText::Read(record.IconTextColor, ID(), IconTextColorProperty.Latin1()))
         SetIconTextColor(*color);
 }
 

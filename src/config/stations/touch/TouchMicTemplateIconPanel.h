@@ -24,12 +24,12 @@ class TouchMicTemplateIconPanel : public TouchMicTemplateObject,
     Q_OBJECT
     /// Appends an icon unless it is listed.
     QIV_CHILD_LIST_VIEW_OVERRIDE(ConfigurationObjects::MicTemplates::Touch::ActionIcon, Icon, Icons, m_icons)
-    QIV_SELECTION(qint32, RowCount)
-    QIV_SELECTION(qint32, ColumnCount)
+    QIV_STORED(OWN, UNTRACKED, qint32, RowCount)
+    QIV_STORED(OWN, UNTRACKED, qint32, ColumnCount)
     Q_PROPERTY(QColor IconTextColor READ IconTextColor WRITE SetIconTextColor)
-    QIV_DERIVED_OVERRIDE_AS(QBrush, IconTextBrush, QBrush(IconTextColor()))
+    QIV_COMPUTED_AS(OVERRIDE, QBrush, IconTextBrush, QBrush(IconTextColor()))
     /// "Icon Panel {ID}".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateIconPanel;
@@ -64,6 +64,10 @@ private:
     void applyIcons(Record& record);
 
     ChosenColor m_iconTextColor{DefaultIconTextColor};
+
+public:
+    QIV_PROPERTY_NAME(IconTextColor)
+    QIV_PROPERTY_NAME(Icons)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -26,18 +26,18 @@ namespace ConfigurationObjects::MicTemplates::Touch {
 class TouchMicTemplateObject : public GUI::QivViewModelBase, public virtual ITouchMicTemplateObject {
     Q_OBJECT
     /// Height / 3.5, kept within 32 and 72.
-    QIV_DERIVED(double, FontSize)
+    QIV_COMPUTED(OWN, double, FontSize)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     /// The 1-based place in the page's objects; 0 when the page does not list the object.
-    QIV_DERIVED_NONCONST(quint16, Index)
+    QIV_COMPUTED(NONCONST, quint16, Index)
     // Layout is content: the record carries it, so moving or resizing an object makes it dirty.
     QIV_PROPERTY(qint32, Width)
-    QIV_PROPERTY(qint32, Height, "FontSize")
+    QIV_PROPERTY(qint32, Height, FontSizeProperty)
     /// The margin that places the object on the designer canvas.
-    QIV_DERIVED_AS(QMargins, Offset, QMargins(m_Left, m_Top, 0, 0))
-    QIV_PROPERTY(qint32, Top, "Offset")
-    QIV_PROPERTY(qint32, Left, "Offset")
-    QIV_SELECTION(bool, IsSelected)
+    QIV_COMPUTED_AS(OWN, QMargins, Offset, QMargins(m_Left, m_Top, 0, 0))
+    QIV_PROPERTY(qint32, Top, OffsetProperty)
+    QIV_PROPERTY(qint32, Left, OffsetProperty)
+    QIV_STORED(OWN, UNTRACKED, bool, IsSelected)
     Q_PROPERTY(QString ActionDescription READ ActionDescription)
 
 public:
@@ -103,6 +103,9 @@ protected:
 private:
     OwnerLink<ITouchMicTemplatePage> m_page;
     std::optional<qint32> m_id;
+
+public:
+    QIV_PROPERTY_NAME(ID)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

@@ -71,10 +71,10 @@ QList<Record> recordsOf(const QList<std::shared_ptr<T>>& objects)
 
 // Nothing is re-arranged while a record is read: the objects keep their recorded places.
 const GUI::RecordBinding<TouchMicTemplatePage, TouchMicTemplatePage::Record> TouchMicTemplatePage::recordBinding{
-    GUI::ApplyStep("PageTypeName", &TouchMicTemplatePage::applyKind),
+    GUI::ApplyStep(PageTypeNameProperty, &TouchMicTemplatePage::applyKind),
     GUI::ApplyStep("background image names", &TouchMicTemplatePage::applyImageNames),
     GUI::ApplyStep("Height and Width", &TouchMicTemplatePage::applySize),
-    GUI::Bind("PageNumber", &Record::PageNumber),
+    GUI::Bind(PageNumberProperty, &Record::PageNumber),
     GUI::ApplyStep("PickerId and DataEntryId", &TouchMicTemplatePage::applyObjectIds),
     GUI::Step("objects", &TouchMicTemplatePage::parseObjects, &TouchMicTemplatePage::applyObjects),
 };
@@ -145,9 +145,9 @@ void TouchMicTemplatePage::SetIsHorizontal(bool value)
     if (value == m_isHorizontal)
         return;
     m_isHorizontal = value;
-    TrackPropertyChanged(false, QStringLiteral("IsHorizontal"));
-    TrackPropertyChanged(false, QStringLiteral("Width"));
-    TrackPropertyChanged(false, QStringLiteral("Height"));
+    TrackPropertyChanged(false, IsHorizontalProperty);
+    TrackPropertyChanged(false, WidthProperty);
+    TrackPropertyChanged(false, HeightProperty);
     arrange();
 }
 

@@ -40,11 +40,11 @@ class TouchMicTemplatePage : public GUI::QivViewModelBase,
     Q_PROPERTY(bool IsHorizontal READ IsHorizontal WRITE SetIsHorizontal)
     Q_PROPERTY(qint32 PageNumber READ PageNumber WRITE SetPageNumber)
     /// "{template} - {type text} {number}".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
     /// The template's width; 0 without template.
-    QIV_DERIVED_NONCONST(qint32, Width)
+    QIV_COMPUTED(NONCONST, qint32, Width)
     /// The template's height less the header; 0 without template.
-    QIV_DERIVED_NONCONST(qint32, Height)
+    QIV_COMPUTED(NONCONST, qint32, Height)
     Q_PROPERTY(QString PageTypeName READ PageTypeName)
     Q_PROPERTY(QString FriendlyName READ FriendlyName)
 
@@ -177,6 +177,11 @@ private:
     bool m_isHorizontal = true;
     qint32 m_pageNumber = 0;
     OwnerLink<ITouchMicTemplate> m_parent;
+
+public:
+    QIV_PROPERTY_NAME(IsHorizontal)
+    QIV_PROPERTY_NAME(PageNumber)
+    QIV_PROPERTY_NAME(PageTypeName)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

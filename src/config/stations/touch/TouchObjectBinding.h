@@ -16,9 +16,12 @@ GUI::RecordBinding<Object, Record> ObjectBinding(Rows... rows)
 {
     using Common = Model::MicTemplates::TouchMicTemplateObject;
     return GUI::RecordBinding<Object, Record>{
-        GUI::Bind<Record, qint32>("ID", &Common::ID),         GUI::Bind<Record, qint32>("Height", &Common::Height),
-        GUI::Bind<Record, qint32>("Left", &Common::Left),     GUI::Bind<Record, qint32>("Top", &Common::Top),
-        GUI::Bind<Record, qint32>("Width", &Common::Width),   std::move(rows)...,
+        GUI::Bind<Record, qint32>(Object::IDProperty, &Common::ID),
+        GUI::Bind<Record, qint32>(Object::HeightProperty, &Common::Height),
+        GUI::Bind<Record, qint32>(Object::LeftProperty, &Common::Left),
+        GUI::Bind<Record, qint32>(Object::TopProperty, &Common::Top),
+        GUI::Bind<Record, qint32>(Object::WidthProperty, &Common::Width),
+        std::move(rows)...,
     };
 }
 

@@ -16,23 +16,23 @@ using namespace GUI::DataAnnotations;
 
 // What the object form of the touch tab shows of a picker; its groups are edited beside it.
 const AnnotationRegistration<ZoneGroupPicker> annotations{AnnotationTable({
-    {"HeaderText", {.Display = DisplayAttribute::FromCatalogue("HeaderTextC")}},
+    {ZoneGroupPicker::HeaderTextProperty, {.Display = DisplayAttribute::FromCatalogue("HeaderTextC")}},
 })};
 
 } // namespace
 
 const GUI::RecordBinding<ZoneGroupPicker, ZoneGroupPicker::Record> ZoneGroupPicker::recordBinding =
-    ObjectBinding<ZoneGroupPicker, Record>(GUI::Step("ObjectIDs", &ZoneGroupPicker::parseIds, &ZoneGroupPicker::applyIds),
-                                           GUI::ApplyStep("DestinationType", &ZoneGroupPicker::applyKind),
-                                           GUI::Bind("HeaderText", &Record::HeaderText));
+    ObjectBinding<ZoneGroupPicker, Record>(GUI::Step(ObjectIDsProperty, &ZoneGroupPicker::parseIds, &ZoneGroupPicker::applyIds),
+                                           GUI::ApplyStep(DestinationTypeProperty, &ZoneGroupPicker::applyKind),
+                                           GUI::Bind(HeaderTextProperty, &Record::HeaderText));
 
 ZoneGroupPicker::ZoneGroupPicker(ITouchMicTemplatePage* page) : TouchMicTemplateObject(page)
 {
     m_objectIds.List().Subscribe(this, [this](const GUI::ListChange<quint16>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
-        TrackPropertyChanged(true, QStringLiteral("ObjectIDs"));
-        TrackPropertyChanged(true, QStringLiteral("Objects"));
+        TrackPropertyChanged(true, ObjectIDsProperty);
+        TrackPropertyChanged(true, ObjectsProperty);
     });
 }
 

@@ -22,10 +22,10 @@ class ZoneGroupPicker : public TouchMicTemplateObject,
     Q_OBJECT
     /// Appends an ID unless it is listed.
     QIV_VALUE_LIST_EDITS(quint16, ObjectId, ObjectIds, m_objectIds)
-    QIV_DERIVED_OVERRIDE_AS(bool, MultiSelect, true)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_PROPERTY_OVERRIDE(std::optional<QString>, HeaderText)
-    QIV_SELECTION_OVERRIDE(std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>, CurrentlySelectedObject)
+    QIV_COMPUTED_AS(OVERRIDE, bool, MultiSelect, true)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<QString>, HeaderText)
+    QIV_STORED(OVERRIDE, UNTRACKED, std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>, CurrentlySelectedObject)
 
 public:
     using Record = Model::MicTemplates::TouchMicTemplateZonePicker;
@@ -65,6 +65,11 @@ private:
 
     /// The IDs at BeginEdit; the base keeps the properties.
     std::optional<QList<quint16>> m_idsAtEdit;
+
+public:
+    QIV_PROPERTY_NAME(DestinationType)
+    QIV_PROPERTY_NAME(ObjectIDs)
+    QIV_PROPERTY_NAME(Objects)
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch

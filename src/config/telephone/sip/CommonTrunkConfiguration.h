@@ -50,6 +50,8 @@ public:
 
 private:
     static const GUI::RecordBinding<CommonTrunkConfiguration, Model::Trunk> recordBinding;
+
+public:
 };
 
 } // namespace ConfigurationObjects::Telephone::Trunks

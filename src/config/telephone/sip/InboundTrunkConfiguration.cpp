@@ -27,7 +27,7 @@ constexpr double kMaxInt = std::numeric_limits<qint32>::max();
 
 ItemLookupFieldAttribute discoveredAddresses()
 {
-    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("DiscoveredIpAddresses")};
+    return ItemLookupFieldAttribute{.ItemsSourceMemberPath = InboundTrunkConfiguration::DiscoveredIpAddressesProperty};
 }
 
 PropertyAnnotations password()
@@ -41,34 +41,34 @@ const AnnotationRegistration<InboundTrunkConfiguration> annotations{AnnotationTa
     {
         {InboundTrunkConfiguration::DiscoveredIpAddressesProperty, {.Hidden = HiddenAttribute()}},
         {InboundTrunkConfiguration::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
-        {"Username", Field("Username", "Authentication", MediumFieldAttribute())},
-        {"Password", password()},
+        {InboundTrunkConfiguration::UsernameProperty, Field("Username", "Authentication", MediumFieldAttribute())},
+        {InboundTrunkConfiguration::PasswordProperty, password()},
         {InboundTrunkConfiguration::ExtensionProperty, {.Display = DisplayAttribute::FromCatalogue("Extension", "ExtensionDescription"),
                        .FieldSize = MediumFieldAttribute(), .GroupDisplay = Group("Authentication")}},
         {InboundTrunkConfiguration::ExtensionAutoToUserProperty, {.Hidden = HiddenAttribute()}},
-        {"ChallengeRealmType", Field("ChallengeRealmType", "Authentication", MediumFieldAttribute())},
+        {InboundTrunkConfiguration::ChallengeRealmTypeProperty, Field("ChallengeRealmType", "Authentication", MediumFieldAttribute())},
         {InboundTrunkConfiguration::CanSetChallengeRealmProperty, {.Hidden = HiddenAttribute()}},
-        {"ChallengeRealm", [] {
+        {InboundTrunkConfiguration::ChallengeRealmProperty, [] {
              auto row = Field("ChallengeRealm", "Authentication", MediumFieldAttribute());
-             row.VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("CanSetChallengeRealm")};
+             row.VisibilityControlled = VisibilityControlledAttribute{InboundTrunkConfiguration::CanSetChallengeRealmProperty};
              return row;
          }()},
-        {"AuthenticateAllPackets", Field("AuthenticateAllPackets", "Authentication")},
-        {"AuthenticateCalls", Field("AuthenticateCalls", "Authentication")},
+        {InboundTrunkConfiguration::AuthenticateAllPacketsProperty, Field("AuthenticateAllPackets", "Authentication")},
+        {InboundTrunkConfiguration::AuthenticateCallsProperty, Field("AuthenticateCalls", "Authentication")},
         {InboundTrunkConfiguration::SipProperty, {.Display = DisplayAttribute::FromCatalogue("LocalSipIp", "ttLocalSipIp"), .FieldSize = MediumFieldAttribute(),
                  .GroupDisplay = Group("Basic"), .ItemLookupField = discoveredAddresses(),
                  .Rules = Rules(RequiredAttribute(), ValidateObjectAttribute())}},
         {InboundTrunkConfiguration::RtpIpAddressProperty, {.Display = DisplayAttribute::FromCatalogue("RtpIpAddress"), .Resettable = ResettableAttribute(),
                           .FieldSize = MediumFieldAttribute(), .GroupDisplay = Group("Basic"),
                           .ItemLookupField = discoveredAddresses(), .Rules = Rules(RequiredAttribute(), IpAddressAttribute())}},
-        {"DisableTranscoding", Field("DisableTranscoding", "Codec")},
-        {"RenegotiateCodecOnReinvite", Field("RenegotiateCodecOnReinvite", "Codec")},
-        {"DisableRegister", Field("DisableRegister", "Registration")},
-        {"MultipleRegistrations", Field("MultipleRegistrations", "Registration", MediumFieldAttribute())},
-        {"AcceptBlindRegistration", Field("AcceptBlindRegistration", "Registration")},
-        {"InboundForceMatchingUsername", Field("InboundForceMatchingUsername", "Registration")},
-        {"ForceExpireSeconds", Field("ForceExpiresSeconds", "SipOptions", SmallFieldAttribute(), Rules(RangeAttribute(0, kMaxInt)))},
-        {"ExpiresMaxDeviationSeconds",
+        {InboundTrunkConfiguration::DisableTranscodingProperty, Field("DisableTranscoding", "Codec")},
+        {InboundTrunkConfiguration::RenegotiateCodecOnReinviteProperty, Field("RenegotiateCodecOnReinvite", "Codec")},
+        {InboundTrunkConfiguration::DisableRegisterProperty, Field("DisableRegister", "Registration")},
+        {InboundTrunkConfiguration::MultipleRegistrationsProperty, Field("MultipleRegistrations", "Registration", MediumFieldAttribute())},
+        {InboundTrunkConfiguration::AcceptBlindRegistrationProperty, Field("AcceptBlindRegistration", "Registration")},
+        {InboundTrunkConfiguration::InboundForceMatchingUsernameProperty, Field("InboundForceMatchingUsername", "Registration")},
+        {InboundTrunkConfiguration::ForceExpireSecondsProperty, Field("ForceExpiresSeconds", "SipOptions", SmallFieldAttribute(), Rules(RangeAttribute(0, kMaxInt)))},
+        {InboundTrunkConfiguration::ExpiresMaxDeviationSecondsProperty,
          Field("ExpiresMaxDeviation", "SipOptions", SmallFieldAttribute(), Rules(RangeAttribute(0, kMaxInt)))},
     },
     Rules(ObjectRule<InboundTrunkConfiguration, &InboundTrunkConfiguration::ValidateChallengeRealm>(),
@@ -87,7 +87,7 @@ const GUI::RecordBinding<InboundTrunkConfiguration, Trunk> InboundTrunkConfigura
     GUI::Bind(InboundTrunkConfiguration::PasswordProperty, &Trunk::InboundPassword),
     GUI::Bind(InboundTrunkConfiguration::UsernameProperty, &Trunk::InboundUsername),
     GUI::Bind(InboundTrunkConfiguration::RtpIpAddressProperty, &Trunk::RtpIpAddress),
-    GUI::Step("Sip", &InboundTrunkConfiguration::parseSip, &InboundTrunkConfiguration::applySip),
+    GUI::Step(SipProperty, &InboundTrunkConfiguration::parseSip, &InboundTrunkConfiguration::applySip),
     GUI::Bind(InboundTrunkConfiguration::DisableTranscodingProperty, &Trunk::DisableTranscoding),
     GUI::Bind(InboundTrunkConfiguration::RenegotiateCodecOnReinviteProperty, &Trunk::RenegotiateCodecOnReinvite),
     GUI::Bind(InboundTrunkConfiguration::DisableRegisterProperty, &Trunk::DisableRegister),
@@ -183,7 +183,7 @@ void InboundTrunkConfiguration::ChangeLocalSystemIpAddress(const QString& oldAdd
 
 void InboundTrunkConfiguration::parseExtension(const Model::Trunk& m)
 {
-    const QString field = QStringLiteral("Extension");
+    const QString field = ExtensionProperty;
     RemoveErrors(field);
     if (IsEmptyText(m.InboundExtension))
         return;
@@ -242,16 +242,16 @@ ValidationResultPtr InboundTrunkConfiguration::ValidateUserAndPassword(InboundTr
     if (!settings.m_AuthenticateCalls)
         return nullptr;
     if (IsEmptyText(settings.m_Username))
-        return MemberFailure(Types::ApplicationStrings::Error_MustProvideUsername(), "Username");
+        return MemberFailure(Types::ApplicationStrings::Error_MustProvideUsername(), UsernameProperty);
     if (IsEmptyText(settings.m_Password))
-        return MemberFailure(Types::ApplicationStrings::Error_MustProvidePassword(), "Password");
+        return MemberFailure(Types::ApplicationStrings::Error_MustProvidePassword(), PasswordProperty);
     return nullptr;
 }
 
 ValidationResultPtr InboundTrunkConfiguration::ValidateChallengeRealm(InboundTrunkConfiguration& settings)
 {
     if (settings.CanSetChallengeRealm() && IsEmptyText(settings.m_ChallengeRealm))
-        return MemberFailure(Types::ApplicationStrings::Error_MustProvideChallengeRealm(), "ChallengeRealm");
+        return MemberFailure(Types::ApplicationStrings::Error_MustProvideChallengeRealm(), ChallengeRealmProperty);
     return nullptr;
 }
 
@@ -266,10 +266,10 @@ ValidationResultPtr InboundTrunkConfiguration::ValidateAddresses(InboundTrunkCon
     // None follows the controller and is always one of its addresses.
     const auto host = settings.Sip()->HostName();
     if (!IsEmptyText(host) && !known.contains(*host))
-        return MemberFailure(message, "Sip");
+        return MemberFailure(message, SipProperty);
     const auto rtp = settings.RtpIpAddress();
     if (!IsEmptyText(rtp) && !known.contains(*rtp))
-        return MemberFailure(message, "RtpIpAddress");
+        return MemberFailure(message, RtpIpAddressProperty);
     return nullptr;
 }
 

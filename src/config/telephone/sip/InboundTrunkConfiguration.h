@@ -34,7 +34,7 @@ class InboundTrunkConfiguration : public GUI::QivViewModelBase,
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint64>, Extension)
     QIV_STORED(OVERRIDE, TRACKED, bool, ExtensionAutoToUser, ExtensionProperty)
     QIV_STORED(OVERRIDE, TRACKED, std::optional<Types::TrunkAuthenticationChallengeRealmTypes>, ChallengeRealmType,
-                          "CanSetChallengeRealm", "ChallengeRealm")
+               CanSetChallengeRealmProperty, ChallengeRealmProperty)
     QIV_COMPUTED(OVERRIDE, bool, CanSetChallengeRealm)
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, ChallengeRealm)
     QIV_STORED(OVERRIDE, TRACKED, bool, AuthenticateAllPackets)

@@ -32,31 +32,31 @@ PropertyAnnotations authentication(const char* label, std::optional<FieldSizeAtt
 const AnnotationRegistration<OutboundTrunkConfiguration> annotations{AnnotationTable{
     {
         {OutboundTrunkConfiguration::DisplayStringProperty, {.Hidden = HiddenAttribute()}},
-        {"Register", authentication("Register")},
-        {"Schema", authentication("Schema", MediumFieldAttribute())},
-        {"Realm", authentication("Realm")},
-        {"Username", authentication("Username", MediumFieldAttribute())},
-        {"AuthenticationUsername", authentication("AuthUsername", MediumFieldAttribute())},
-        {"Password", [] {
+        {OutboundTrunkConfiguration::RegisterProperty, authentication("Register")},
+        {OutboundTrunkConfiguration::SchemaProperty, authentication("Schema", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::RealmProperty, authentication("Realm")},
+        {OutboundTrunkConfiguration::UsernameProperty, authentication("Username", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::AuthenticationUsernameProperty, authentication("AuthUsername", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::PasswordProperty, [] {
              auto row = authentication("Password", MediumFieldAttribute());
              row.DataType = DataTypeAttribute{DataType::Password};
              return row;
          }()},
-        {"DistinctTo", authentication("DistinctTo")},
-        {"CallerIdInFrom", authentication("CallerIdIn")},
-        {"Extension", authentication("Extension", MediumFieldAttribute())},
-        {"ExtensionInContact", authentication("ExtensionInContact")},
-        {"Proxy", authentication("Proxy", MediumFieldAttribute())},
-        {"ExpireSeconds", authentication("ExpireSeconds", SmallFieldAttribute(), Rules(RangeAttribute(5, 3600)))},
-        {"RetrySeconds", authentication("RetrySeconds", SmallFieldAttribute(), Rules(RangeAttribute(5, 3600)))},
-        {"FromUsername", authentication("FromUser", MediumFieldAttribute())},
-        {"FromDomain", authentication("FromDomain", MediumFieldAttribute())},
-        {"RegisterTransport", authentication("RegisterTransport", MediumFieldAttribute())},
-        {"CallerIdType", callId("CallerIdType", MediumFieldAttribute())},
-        {"PassCalleeId", callId("PassCalleeId")},
-        {"ManualRedirect", Field("ManualRedirect", "Miscellaneous")},
-        {"OutboundProxy", Field("OutboundProxy", "SipOptions", MediumFieldAttribute(), Rules(ValidateObjectAttribute()))},
-        {"SendDisplayUpdate", Field("SendDisplayUpdate", "SipOptions")},
+        {OutboundTrunkConfiguration::DistinctToProperty, authentication("DistinctTo")},
+        {OutboundTrunkConfiguration::CallerIdInFromProperty, authentication("CallerIdIn")},
+        {OutboundTrunkConfiguration::ExtensionProperty, authentication("Extension", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::ExtensionInContactProperty, authentication("ExtensionInContact")},
+        {OutboundTrunkConfiguration::ProxyProperty, authentication("Proxy", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::ExpireSecondsProperty, authentication("ExpireSeconds", SmallFieldAttribute(), Rules(RangeAttribute(5, 3600)))},
+        {OutboundTrunkConfiguration::RetrySecondsProperty, authentication("RetrySeconds", SmallFieldAttribute(), Rules(RangeAttribute(5, 3600)))},
+        {OutboundTrunkConfiguration::FromUsernameProperty, authentication("FromUser", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::FromDomainProperty, authentication("FromDomain", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::RegisterTransportProperty, authentication("RegisterTransport", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::CallerIdTypeProperty, callId("CallerIdType", MediumFieldAttribute())},
+        {OutboundTrunkConfiguration::PassCalleeIdProperty, callId("PassCalleeId")},
+        {OutboundTrunkConfiguration::ManualRedirectProperty, Field("ManualRedirect", "Miscellaneous")},
+        {OutboundTrunkConfiguration::OutboundProxyProperty, Field("OutboundProxy", "SipOptions", MediumFieldAttribute(), Rules(ValidateObjectAttribute()))},
+        {OutboundTrunkConfiguration::SendDisplayUpdateProperty, Field("SendDisplayUpdate", "SipOptions")},
     },
     Rules(ObjectRule<OutboundTrunkConfiguration, &OutboundTrunkConfiguration::ValidateAuthenticationCredentials>())}};
 
@@ -82,7 +82,7 @@ const GUI::RecordBinding<OutboundTrunkConfiguration, Trunk> OutboundTrunkConfigu
     GUI::Bind(OutboundTrunkConfiguration::ManualRedirectProperty, &Trunk::ManualRedirect),
     GUI::Bind(OutboundTrunkConfiguration::CallerIdTypeProperty, &Trunk::CallerIdType),
     GUI::Bind(OutboundTrunkConfiguration::PassCalleeIdProperty, &Trunk::PassCalleeId),
-    GUI::Step("OutboundProxy", &OutboundTrunkConfiguration::parseOutboundProxy, &OutboundTrunkConfiguration::applyOutboundProxy),
+    GUI::Step(OutboundProxyProperty, &OutboundTrunkConfiguration::parseOutboundProxy, &OutboundTrunkConfiguration::applyOutboundProxy),
     GUI::Bind(OutboundTrunkConfiguration::SendDisplayUpdateProperty, &Trunk::OutboundSendDisplayUpdate),
 };
 
@@ -182,17 +182,17 @@ ValidationResultPtr OutboundTrunkConfiguration::ValidateAuthenticationCredential
 {
     if (settings.m_Register) {
         if (IsEmptyText(settings.AuthenticationUsername()))
-            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideAuthenticationUsername(), "AuthenticationUsername");
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideAuthenticationUsername(), AuthenticationUsernameProperty);
         if (IsEmptyText(settings.m_Username))
-            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideUsername(), "Username");
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvideUsername(), UsernameProperty);
         if (IsEmptyText(settings.m_Password))
-            return MemberFailure(Types::ApplicationStrings::ErrorMustProvidePassword(), "Password");
+            return MemberFailure(Types::ApplicationStrings::ErrorMustProvidePassword(), PasswordProperty);
     }
     IMorv* system = settings.m_parent ? settings.m_parent->ParentSystem() : nullptr;
     const auto sip = system ? system->SipConfiguration() : nullptr;
     if (sip && sip->SipConfigurationMode() == Types::SipConfigurationModes::ExternalViaTrunking && !sip->Extensions().isEmpty() &&
         IsEmptyText(settings.m_Proxy))
-        return MemberFailure(Types::ApplicationStrings::ErrorMustProvideProxy(), "Proxy");
+        return MemberFailure(Types::ApplicationStrings::ErrorMustProvideProxy(), ProxyProperty);
     return nullptr;
 }
 

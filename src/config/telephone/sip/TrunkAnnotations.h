@@ -31,9 +31,9 @@ inline PropertyAnnotations Field(const char* label, const char* group, std::opti
 inline bool IsEmptyText(const std::optional<QString>& text) { return !text || text->isEmpty(); }
 
 /// A failed rule of the object on one member.
-inline ValidationResultPtr MemberFailure(const QString& message, const char* member)
+inline ValidationResultPtr MemberFailure(const QString& message, const QString& member)
 {
-    return std::make_shared<const ValidationResult>(message, QStringList{QString::fromLatin1(member)});
+    return std::make_shared<const ValidationResult>(message, QStringList{member});
 }
 
 } // namespace ConfigurationObjects::Telephone::Trunks::TrunkAnnotations

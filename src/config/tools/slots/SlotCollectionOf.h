@@ -11,6 +11,7 @@
 #include "config/tools/slots/SlotCollection.h"
 #include "config/tools/slots/SlotWrapperOf.h"
 #include "core/ObservableList.h"
+#include "core/PropertyName.h"
 
 #include <QHash>
 
@@ -70,7 +71,7 @@ public:
         if (match)
             MatchListsFromSlots();
         watch(wrapper);
-        TrackPropertyChanged(true, QStringLiteral("Slots"));
+        TrackPropertyChanged(true, SlotsProperty);
     }
 
     /// Removes this very slot; the last slot is emptied instead. A slot not in the collection
@@ -89,7 +90,7 @@ public:
         }
         if (match)
             MatchListsFromSlots();
-        TrackPropertyChanged(true, QStringLiteral("Slots"));
+        TrackPropertyChanged(true, SlotsProperty);
     }
 
     void CallMatchFromSlots() { MatchListsFromSlots(); }
@@ -173,7 +174,7 @@ private:
 
     void slotChanged(SlotWrapper* sender, const QString& name)
     {
-        if (name != QLatin1String("ItemID"))
+        if (name != SlotWrapper::ItemIDProperty)
             return;
         MatchListsFromSlots();
         CheckRemoved(sender);
@@ -228,6 +229,9 @@ private:
     GUI::ListSubscription m_idsSubscription;
     QHash<const SlotWrapper*, QMetaObject::Connection> m_watched;
     bool m_removeCleared = false;
+
+public:
+    QIV_PROPERTY_NAME(Slots)
 };
 
 } // namespace ConfigurationObjects::Tools

@@ -11,7 +11,7 @@ namespace ConfigurationObjects::Tools {
 
 class SlotWrapper : public GUI::QivViewModelBase {
     Q_OBJECT
-    QIV_PROPERTY(qint32, ItemID, "SelectedItem")
+    QIV_PROPERTY(qint32, ItemID, SelectedItemProperty)
 
 public:
     /// Whether an item of the source answers to the ID.
@@ -26,6 +26,9 @@ protected:
     SlotWrapper() = default;
     /// The text of a slot whose item is missing or unset.
     QString fallbackDisplayString() const;
+
+public:
+    QIV_PROPERTY_NAME(SelectedItem)
 };
 
 } // namespace ConfigurationObjects::Tools

@@ -18,7 +18,7 @@ class DeviceTypeCounter : public GUI::QivViewModelBase {
     Q_PROPERTY(Types::DeviceTypes DeviceType READ DeviceType)
     QIV_PROPERTY(qint32, NumberOfDevices)
     Q_PROPERTY(QString DeviceCategory READ DeviceCategory)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `configSystem` is a non-owning back-link to the root the rows are offered for.
