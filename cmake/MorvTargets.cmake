@@ -51,6 +51,18 @@ function(morv_layer name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
   morv_warnings(${name})
+  # The lowest layer that sees Qt Gui and QCoro makes the layers' precompiled header, the lowest
+  # that sees Qt Widgets one with the widgets; the layers above each reuse the one below them (the
+  # logging layer under both is small and sees neither Gui nor QCoro).
+  if(name STREQUAL "morv_core")
+    morv_precompiled_headers(${name} LAYERS)
+  elseif(name STREQUAL "morv_ui")
+    morv_precompiled_headers(${name} WIDGETS)
+  elseif(TARGET morv_ui)
+    morv_precompiled_headers(${name} REUSE morv_ui)
+  elseif(TARGET morv_core)
+    morv_precompiled_headers(${name} REUSE morv_core)
+  endif()
   # What the include check needs: the layer's folders, the layers below it (those it links and
   # theirs; an interface target such as morv_model stands for the layers it links) and its sources.
   set(below "")
@@ -130,4 +142,44 @@ function(morv_codec_library name)
   target_include_directories(${name} SYSTEM PUBLIC ${RAPIDJSON_INCLUDE_DIRS})
   target_link_libraries(${name} PUBLIC Qt6::Core pugixml::pugixml)
   morv_warnings(${name})
+  morv_precompiled_headers(${name} CODEC)
+endfunction()
+
+# morv_precompiled_headers(<target> CODEC|LAYERS|WIDGETS|TESTS|REUSE <donor>)
+# With MORV_PRECOMPILED_HEADERS, the headers of the libraries that most sources include, parsed
+# once: CODEC (Qt Core and the standard library) for the codec sources on their own
+# (morv_codec_library), LAYERS (those, QColor and QCoro's task) for the lowest layer, WIDGETS
+# (those and the common Qt Widgets) for the user interface layer, TESTS (those, Qt Test and
+# GoogleTest) for the test support library. Every other target reuses one of them (REUSE
+# <donor>), built with the donor's compile options: a target whose options differ in what the
+# headers see would reject it (-Winvalid-pch, an error here). The test tree's three take about
+# 0.5 GB and cut the layers' compile time by a fifth to a half (the test sources' hardly: what
+# they cost is what they instantiate). Only headers of the libraries, which change
+# with the machine and never with our sources: a change of ours never rebuilds a precompiled
+# header, and a source that forgets an include of its own still fails the builds without them
+# (the Release and bench trees).
+function(morv_precompiled_headers target kind)
+  if(NOT MORV_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(core <algorithm> <array> <functional> <map> <memory> <optional> <stdexcept> <string>
+      <utility> <variant> <vector>
+      <QByteArray> <QDateTime> <QHash> <QList> <QLocale> <QMap> <QMetaType> <QObject> <QPointer>
+      <QSet> <QString> <QStringList> <QVariant>)
+  set(layers ${core} <QColor> <QCoro/QCoroTask>)
+  set(widgets <QApplication> <QComboBox> <QHBoxLayout> <QImage> <QLabel> <QLineEdit> <QPushButton>
+      <QVBoxLayout> <QWidget>)
+  if(kind STREQUAL "CODEC")
+    target_precompile_headers(${target} PRIVATE ${core})
+  elseif(kind STREQUAL "LAYERS")
+    target_precompile_headers(${target} PRIVATE ${layers})
+  elseif(kind STREQUAL "WIDGETS")
+    target_precompile_headers(${target} PRIVATE ${layers} ${widgets})
+  elseif(kind STREQUAL "TESTS")
+    target_precompile_headers(${target} PRIVATE ${layers} ${widgets} <QSignalSpy> <QTest> <gtest/gtest.h>)
+  elseif(kind STREQUAL "REUSE")
+    target_precompile_headers(${target} REUSE_FROM ${ARGV2})
+  else()
+    message(FATAL_ERROR "morv_precompiled_headers: CODEC, LAYERS, WIDGETS, TESTS or REUSE <donor>, not ${kind}")
+  endif()
 endfunction()

@@ -32,6 +32,7 @@ function(morv_test_suites program)
             -D OWN_PROCESS=${own_process}
             -D TESTS_PER_SHARD=${MORV_TESTS_PER_SHARD}
             -D TESTS_PER_ENTRY=${MORV_TESTS_PER_ENTRY}
+            -D SUITE_SECONDS=${CMAKE_SOURCE_DIR}/tests/suite-seconds.txt
             -P ${_morv_list_suites_script}
     BYPRODUCTS ${ctest_file}
     VERBATIM)

@@ -6,6 +6,7 @@
 #include "printing/Print.h"
 #include "support/ConfigurationFixture.h"
 #include "support/SiteLoad.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace {
 using namespace PrintingTests;
 using Types::AnnouncementControllerType;
 
-const QString goldenPath = QStringLiteral(PRINTING_TEST_DIR "/golden/SmallSite.html");
+const QString goldenPath = TestPaths::InSources(u"tests/printing/golden/SmallSite.html");
 
 /// The local controller and one remote controller of every other kind, a few devices of the
 /// fixture's types with two zones each, and a few objects of every other list.

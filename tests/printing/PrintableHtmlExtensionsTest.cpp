@@ -1,5 +1,6 @@
 #include "ReportParse.h"
 #include "printing/PrinterRows.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(BlockFailureTest, ClosesEveryElementThenLetsTheFailureThrough)
 
 TEST(DocumentHeadTest, IsTheCheckedInHeadByteForByte)
 {
-    QFile file(QStringLiteral(PRINTING_TEST_DIR "/DocumentHead.html"));
+    QFile file(TestPaths::InSources(u"tests/printing/DocumentHead.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray expected = file.readAll();
     EXPECT_EQ(expected.size(), 1308);

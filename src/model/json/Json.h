@@ -74,9 +74,11 @@ R Read(const Bytes& text)
 
 // The root record's read and write are compiled once, in JsonRoot.cpp, rather than in every source
 // that reads or writes a whole site: instantiated there, they cost each such source 15 to 30 s of
-// compile time.
+// compile time. The stream reader's table of the root (its sink) too, for the sources that call
+// JsonStreamReader::Read on a root themselves (the stream reader's tests, fuzz_json_record).
 extern template QByteArray Write<Morv>(const Morv&);
 extern template Morv ReadThroughDocument<Morv>(QByteArrayView);
+extern template const JsonStreamReader::Sink& JsonStreamReader::sinkOf<Morv>();
 extern template Morv Read<Morv>(QByteArrayView);
 extern template Morv Read<Morv, QByteArray>(const QByteArray&);
 

@@ -3,6 +3,8 @@
 //
 // In a process of its own: the MIME database is read once per process.
 
+#include "support/TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
@@ -31,7 +33,7 @@ TEST(DesktopFilesInOwnProcess, AreValidAndRegisterTheSchemeAndTheBackupType)
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             GTEST_SKIP() << tool << " is not installed (scripts/setup installs desktop-file-utils and shared-mime-info)";
     }
-    const auto [valid, complaints] = run(QStringLiteral("desktop-file-validate"), {QStringLiteral(MORV_DESKTOP_FILE)});
+    const auto [valid, complaints] = run(QStringLiteral("desktop-file-validate"), {TestPaths::InBuild(u"desktop/morv-console.desktop")});
     EXPECT_EQ(valid, 0) << complaints.toStdString();
     EXPECT_EQ(complaints.trimmed(), QByteArray()) << "not even a hint";
 
@@ -39,8 +41,8 @@ TEST(DesktopFilesInOwnProcess, AreValidAndRegisterTheSchemeAndTheBackupType)
     ASSERT_TRUE(home.isValid());
     const QDir data(home.path());
     ASSERT_TRUE(data.mkpath(QStringLiteral("applications")) && data.mkpath(QStringLiteral("mime/packages")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MORV_DESKTOP_FILE), data.filePath(QStringLiteral("applications/morv-console.desktop"))));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MORV_MIME_PACKAGE), data.filePath(QStringLiteral("mime/packages/morv-console.xml"))));
+    ASSERT_TRUE(QFile::copy(TestPaths::InBuild(u"desktop/morv-console.desktop"), data.filePath(QStringLiteral("applications/morv-console.desktop"))));
+    ASSERT_TRUE(QFile::copy(TestPaths::InSources(u"src/app/desktop/morv-console.xml"), data.filePath(QStringLiteral("mime/packages/morv-console.xml"))));
     const auto [mime, mimeOutput] = run(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))});
     ASSERT_EQ(mime, 0) << mimeOutput.toStdString();
     const auto [desktop, desktopOutput] = run(QStringLiteral("update-desktop-database"), {data.filePath(QStringLiteral("applications"))});

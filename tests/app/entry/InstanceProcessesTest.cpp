@@ -6,6 +6,7 @@
 #include "services/contexts/InMemoryMorvContext.h"
 
 #include "app/ShellDoubles.h"
+#include "support/TestPaths.h"
 #include "support/TaskWait.h"
 
 #include <QProcess>
@@ -49,7 +50,7 @@ protected:
         output.emplace_back();
         QProcess* raw = console.get();
         QObject::connect(raw, &QProcess::readyReadStandardOutput, raw, [this, raw, index] { output[index] += raw->readAllStandardOutput(); });
-        console->start(QStringLiteral(MORV_CONSOLE_PATH), arguments);
+        console->start(TestPaths::ConsoleProgram(), arguments);
         EXPECT_TRUE(console->waitForStarted(10000));
         consoles.push_back(std::move(console));
         return index;

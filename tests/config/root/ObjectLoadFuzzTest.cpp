@@ -20,6 +20,7 @@
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "support/ObjectLoad.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,10 +30,6 @@
 
 #include <iostream>
 #include <random>
-
-#ifndef MORV_OBJECT_LOAD_CORPUS
-#error "MORV_OBJECT_LOAD_CORPUS names the seed folder"
-#endif
 
 namespace {
 
@@ -118,7 +115,7 @@ TEST(ObjectLoadFuzzTest, MutatedSeedsLoadCheckAndWrite)
     GUI::Messages::SetDialogHost(host);
     QObject window;
     GUI::Messages::RegisterErrorHandler(&window, [](const QString&) {});
-    const QDir folder(QStringLiteral(MORV_OBJECT_LOAD_CORPUS));
+    const QDir folder(TestPaths::InSources(u"fuzz/corpus/object_load"));
     const QStringList seeds = folder.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(seeds.isEmpty()) << folder.path().toStdString();
     const int runs = qEnvironmentVariableIsSet("MORV_OBJECT_LOAD_RUNS") ? qEnvironmentVariableIntValue("MORV_OBJECT_LOAD_RUNS") : 24;
