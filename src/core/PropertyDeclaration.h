@@ -1,7 +1,7 @@
 #pragma once
 // One line declares a configuration property: its Q_PROPERTY, getter, setter, member and name
-// constant (`DescriptionProperty`, core/PropertyName.h). Ten forms, two of them (STORED, SHOWN) over
-// two orthogonal arguments, Scope and Store:
+// constant (`DescriptionProperty`, core/PropertyName.h). Twelve forms, four of them (STORED, SHOWN,
+// CARRIED, CARRIED_DEFAULT) over two orthogonal arguments, Scope and Store:
 //
 //   form                                          getter                 setter            use
 //   QIV_PROPERTY(Type, Name, deps...)             the member, const      OWN, TRACKED      the plain property
@@ -12,6 +12,11 @@
 //   QIV_SHOWN(Scope, Store, Type, Name, deps...)  the class's own        by Scope, Store   the getter shows the value by
 //                                                                                          rules of its own
 //   QIV_GATED(Type, Name, Gate, deps...)          member while Gate      OWN, TRACKED      none while `Gate` is false
+//   QIV_CARRIED(Scope, Store, Type, Name, Gate, deps...)
+//                                                 member while Gate      by Scope, Store   the same with a scope and store
+//   QIV_CARRIED_DEFAULT(Scope, Store, Type, Name, Gate, Default, deps...)
+//                                                 member while Gate,     by Scope, Store   a carried optional that takes
+//                                                 Default on first read                    a start value once
 //   QIV_COMPUTED(Scope, Type, Name)               the class's own        none              read-only, worked out
 //   QIV_COMPUTED_AS(Scope, Type, Name, expr...)   `return expr;`         none              the same, short enough inline
 //   QIV_WRITABLE(Type, Name)                      the class's own        the class's own   both hand-written
@@ -55,9 +60,6 @@
 // place in the class's declared order. A type with a comma needs an alias. All forms leave the class
 // at `public:`. The member starts value-initialised; a class gives another start value in its
 // constructor (member initialiser or body), where no notification runs.
-//
-// The older names of single combinations (QIV_PROPERTY_OVERRIDE = QIV_STORED(OVERRIDE, TRACKED, ...),
-// ...) remain at the end as one-line aliases for the classes that still use them.
 
 #include "core/PropertyName.h"
 
@@ -176,24 +178,6 @@ public:                                                                         
     virtual Type Name() = 0;                                                                                     \
     virtual void Set##Name(GUI::PropertyParameter<Type> value) = 0;                                              \
     QIV_PROPERTY_NAME(Name)
-
-// The older names, one combination each, for the classes that still use them (the root and the
-// device); new code uses the forms above.
-#define QIV_PROPERTY_OVERRIDE(Type, Name, ...) QIV_STORED(OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
-#define QIV_SELECTION(Type, Name, ...) QIV_STORED(OWN, UNTRACKED, Type, Name, __VA_ARGS__)
-#define QIV_UNTRACKED_GET_OVERRIDE(Type, Name, ...) QIV_STORED(GET_OVERRIDE, UNTRACKED, Type, Name, __VA_ARGS__)
-#define QIV_PROPERTY_SHOWN(Type, Name, ...) QIV_SHOWN(NONCONST, TRACKED, Type, Name, __VA_ARGS__)
-#define QIV_PROPERTY_SHOWN_OVERRIDE(Type, Name, ...) QIV_SHOWN(OVERRIDE, TRACKED, Type, Name, __VA_ARGS__)
-#define QIV_PROPERTY_SHOWN_STORED_BY(Type, Name, Store) QIV_SHOWN(NONCONST, BY(Store), Type, Name, )
-#define QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(Type, Name, Store) QIV_SHOWN(OVERRIDE, BY(Store), Type, Name, )
-#define QIV_UNTRACKED_SHOWN_OVERRIDE(Type, Name, ...) QIV_SHOWN(OVERRIDE, UNTRACKED, Type, Name, __VA_ARGS__)
-#define QIV_QUIET_SHOWN_OVERRIDE(Type, Name) QIV_SHOWN(OVERRIDE, QUIET, Type, Name, )
-#define QIV_QUIET(Type, Name) QIV_STORED(OWN, QUIET, Type, Name, )
-#define QIV_QUIET_OVERRIDE(Type, Name) QIV_STORED(OVERRIDE, QUIET, Type, Name, )
-#define QIV_QUIET_GET_OVERRIDE(Type, Name) QIV_STORED(GET_OVERRIDE, QUIET, Type, Name, )
-#define QIV_DERIVED_OVERRIDE(Type, Name) QIV_COMPUTED(OVERRIDE, Type, Name)
-#define QIV_DERIVED_NONCONST(Type, Name) QIV_COMPUTED(NONCONST, Type, Name)
-#define QIV_DERIVED_OVERRIDE_AS(Type, Name, ...) QIV_COMPUTED_AS(OVERRIDE, Type, Name, __VA_ARGS__)
 
 // ---- Carried settings: a gate with a scope and a store ----
 // A setting only some kinds of object carry (a device's type-gated settings and references):

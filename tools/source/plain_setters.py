@@ -4,7 +4,7 @@
 # stored in one member and raised under the property's own name), which the one-line declaration
 # of core/PropertyDeclaration.h says instead. Lists each plain one with its getter's shape: `plain`
 # when the getter answers the member as stored (QIV_PROPERTY), `shown` when it does more
-# (QIV_PROPERTY_SHOWN).
+# (QIV_SHOWN).
 #
 #   python3 tools/source/plain_setters.py [--list] FOLDER...
 #

@@ -112,42 +112,42 @@ class Device : public GUI::QivViewModelBase,
     Q_OBJECT
 
     // Identity, type and catalogue.
-    QIV_DERIVED_OVERRIDE_AS(ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
+    QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     /// Allocated from the root on the first read while 0.
-    QIV_PROPERTY_SHOWN_OVERRIDE(qint32, ID)
+    QIV_SHOWN(OVERRIDE, TRACKED, qint32, ID, )
     QIV_WRITABLE(std::optional<Types::DeviceTypes>, Type)
-    QIV_DERIVED_OVERRIDE(QString, DeviceTypeName)
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
-    QIV_DERIVED_OVERRIDE(std::optional<QString>, DeviceCategory)
+    QIV_COMPUTED(OVERRIDE, QString, DeviceTypeName)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, std::optional<QString>, DeviceCategory)
     Q_PROPERTY(DiscoveryStates DiscoveryState READ DiscoveryState)
     /// "VFM" until set.
     QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<QString>, Model, carries(Carrier::Model), defaultMicModel())
     QIV_WRITABLE(std::optional<Types::PalloType>, PalloType1)
     QIV_WRITABLE(std::optional<Types::PalloType>, PalloType2)
     QIV_WRITABLE(std::optional<Types::PalloType>, PalloType3)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<Types::WEMBOType>, WEMBOType)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Types::WEMBOType>, WEMBOType, )
     QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<bool>, IsHorizontal, carries(Carrier::IsHorizontal), true)
     QIV_WRITABLE(std::optional<bool>, IsOutputDevice)
     QIV_WRITABLE(std::optional<bool>, HasExpansion)
-    QIV_DERIVED_OVERRIDE(std::optional<qint32>, LogicInputSlotCount)
-    QIV_DERIVED_OVERRIDE(bool, IsDigitalMicStation)
-    QIV_DERIVED_OVERRIDE(bool, IsLogicDevice)
-    QIV_DERIVED_OVERRIDE(bool, IsBrantisBridgeDevice)
-    QIV_DERIVED_OVERRIDE(bool, IsBrantisPowerAmpUnit)
-    QIV_DERIVED_OVERRIDE(bool, IsBrantisDsp)
-    QIV_DERIVED_OVERRIDE(bool, IsPelkoAmp)
-    QIV_DERIVED_OVERRIDE(bool, IsCrovelDerivative)
-    QIV_DERIVED_OVERRIDE(bool, IsIpSpeaker)
-    QIV_DERIVED_NONCONST(bool, IsWEMBOSpeaker)
-    QIV_DERIVED_NONCONST(bool, IsDisplay)
-    QIV_DERIVED_NONCONST(bool, IsBackupDevice)
-    QIV_DERIVED_NONCONST(bool, HasAmpSlots)
-    QIV_DERIVED_OVERRIDE(bool, HasInputLevels)
-    QIV_DERIVED_OVERRIDE(std::optional<bool>, HasPhantomPower)
-    QIV_DERIVED_NONCONST(bool, CanBeDisabled)
+    QIV_COMPUTED(OVERRIDE, std::optional<qint32>, LogicInputSlotCount)
+    QIV_COMPUTED(OVERRIDE, bool, IsDigitalMicStation)
+    QIV_COMPUTED(OVERRIDE, bool, IsLogicDevice)
+    QIV_COMPUTED(OVERRIDE, bool, IsBrantisBridgeDevice)
+    QIV_COMPUTED(OVERRIDE, bool, IsBrantisPowerAmpUnit)
+    QIV_COMPUTED(OVERRIDE, bool, IsBrantisDsp)
+    QIV_COMPUTED(OVERRIDE, bool, IsPelkoAmp)
+    QIV_COMPUTED(OVERRIDE, bool, IsCrovelDerivative)
+    QIV_COMPUTED(OVERRIDE, bool, IsIpSpeaker)
+    QIV_COMPUTED(NONCONST, bool, IsWEMBOSpeaker)
+    QIV_COMPUTED(NONCONST, bool, IsDisplay)
+    QIV_COMPUTED(NONCONST, bool, IsBackupDevice)
+    QIV_COMPUTED(NONCONST, bool, HasAmpSlots)
+    QIV_COMPUTED(OVERRIDE, bool, HasInputLevels)
+    QIV_COMPUTED(OVERRIDE, std::optional<bool>, HasPhantomPower)
+    QIV_COMPUTED(NONCONST, bool, CanBeDisabled)
     /// Counts the zones the device holds now; reading it builds none.
-    QIV_DERIVED_NONCONST(bool, HasMultipleZones)
-    QIV_DERIVED_OVERRIDE_AS(bool, HasDefaultActions, IsDigitalMicStation())
+    QIV_COMPUTED(NONCONST, bool, HasMultipleZones)
+    QIV_COMPUTED_AS(OVERRIDE, bool, HasDefaultActions, IsDigitalMicStation())
     // Description: derived from the owner for sound cards and interfaces (texts block below).
     QIV_WRITABLE(std::optional<QString>, Description)
 
@@ -160,37 +160,37 @@ class Device : public GUI::QivViewModelBase,
     QIV_WRITABLE(std::optional<QString>, BackupGlobalCobraNetIP)
     QIV_WRITABLE(std::optional<QString>, CobraNetIP)
     QIV_WRITABLE(std::optional<QString>, BackupCobranetIP)
-    QIV_DERIVED_OVERRIDE(QStringList, AllIpAddresses)
-    QIV_DERIVED_OVERRIDE(QString, SortableIPAddress)
-    QIV_DERIVED_OVERRIDE(std::optional<QString>, Netmask)
-    QIV_DERIVED_OVERRIDE(std::optional<QString>, Gateway)
-    QIV_DERIVED_OVERRIDE(qint32, SystemNumber)
-    QIV_PROPERTY_SHOWN(bool, IsDynamicIP)
+    QIV_COMPUTED(OVERRIDE, QStringList, AllIpAddresses)
+    QIV_COMPUTED(OVERRIDE, QString, SortableIPAddress)
+    QIV_COMPUTED(OVERRIDE, std::optional<QString>, Netmask)
+    QIV_COMPUTED(OVERRIDE, std::optional<QString>, Gateway)
+    QIV_COMPUTED(OVERRIDE, qint32, SystemNumber)
+    QIV_SHOWN(NONCONST, TRACKED, bool, IsDynamicIP, )
     /// "Also uses ..." and the further addresses of a WEMBO line; empty for other sizes.
-    QIV_DERIVED_NONCONST(QString, WEMBOIPs)
+    QIV_COMPUTED(NONCONST, QString, WEMBOIPs)
     QIV_WRITABLE(std::optional<QString>, MACAddress)
     QIV_WRITABLE(std::optional<qint32>, OwnerDeviceID)
     QIV_WRITABLE(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice>, OwnerDevice)
     QIV_WRITABLE(std::optional<QString>, DeviceName)
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<QString>, Location)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<QString>, Location, )
     // Reported by the device itself: not a change of the configuration.
-    QIV_UNTRACKED_SHOWN_OVERRIDE(std::optional<QString>, Version)
+    QIV_SHOWN(OVERRIDE, UNTRACKED, std::optional<QString>, Version, )
     QIV_WRITABLE(std::optional<qint32>, AccessCode)
-    QIV_UNTRACKED_GET_OVERRIDE(bool, IsDefault)
+    QIV_STORED(GET_OVERRIDE, UNTRACKED, bool, IsDefault, )
 
     // Levels.
     QIV_PROPERTY(std::optional<qint32>, DefaultChannelLevel)
-    QIV_QUIET(qint32, ControlWidth_Level1)
-    QIV_QUIET(qint32, ControlWidth_Level2)
+    QIV_STORED(OWN, QUIET, qint32, ControlWidth_Level1, )
+    QIV_STORED(OWN, QUIET, qint32, ControlWidth_Level2, )
 
     // Settings whose rules (allocation, type gates, references) come with the device's zones,
     // numbering, inputs, network audio, actions, supervision and references: plain values here.
     QIV_WRITABLE(std::optional<qint32>, MicNumber)
-    QIV_DERIVED_OVERRIDE(QString, MicDescription)
+    QIV_COMPUTED(OVERRIDE, QString, MicDescription)
     // Numbering: allocated on first read (DeviceNumbering).
     QIV_WRITABLE(std::optional<qint32>, FrameNumber)
     /// Groups only: the first node ID of their members' block of 256.
-    QIV_PROPERTY_SHOWN_OVERRIDE(std::optional<qint32>, NodeIDOffset)
+    QIV_SHOWN(OVERRIDE, TRACKED, std::optional<qint32>, NodeIDOffset, )
     QIV_WRITABLE(std::optional<qint32>, NodeID)
     // Zones: Start and Total are chosen and fitted by type (hand-written below).
     QIV_WRITABLE(std::optional<qint32>, Start)
@@ -203,13 +203,13 @@ class Device : public GUI::QivViewModelBase,
     QIV_WRITABLE(std::optional<bool>, IsBGMSource)
     QIV_WRITABLE(std::optional<qint32>, FirstBGMInput)
     QIV_WRITABLE(std::optional<QString>, FirstBGMFrameInput)
-    QIV_DERIVED_NONCONST(std::optional<qint32>, NumberOfAnalogIns)
-    QIV_DERIVED_NONCONST(bool, CanBeBgmSource)
-    QIV_DERIVED_NONCONST(bool, HasAlternateSource)
-    QIV_DERIVED_OVERRIDE(bool, ListensToBgm)
+    QIV_COMPUTED(NONCONST, std::optional<qint32>, NumberOfAnalogIns)
+    QIV_COMPUTED(NONCONST, bool, CanBeBgmSource)
+    QIV_COMPUTED(NONCONST, bool, HasAlternateSource)
+    QIV_COMPUTED(OVERRIDE, bool, ListensToBgm)
 
     // ---- References and settings: IDs of other objects and the type-gated settings ----
-    QIV_PROPERTY_SHOWN_OVERRIDE(bool, Disabled, "DeviceStatusGlyph")
+    QIV_SHOWN(OVERRIDE, TRACKED, bool, Disabled, "DeviceStatusGlyph")
     QIV_CARRIED(OVERRIDE, BY(storeReference), std::optional<qint32>, MasterDeviceID, carries(Carrier::ExtBrantis))
     QIV_WRITABLE(std::optional<qint32>, TovekDeviceID)
     QIV_WRITABLE(std::optional<qint32>, BackupPelkoDeviceID)
@@ -220,15 +220,15 @@ class Device : public GUI::QivViewModelBase,
     QIV_WRITABLE(std::optional<qint32>, MicLocal4ID)
     QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomToneID, carries(Carrier::IntercomGroups))
     QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomChimeID, carries(Carrier::IntercomGroups))
-    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomAnnouncementClassID, storeReference)
-    QIV_PROPERTY_SHOWN_STORED_BY_OVERRIDE(std::optional<qint32>, IntercomRequestAcknowledgementToneID, storeReference)
+    QIV_SHOWN(OVERRIDE, BY(storeReference), std::optional<qint32>, IntercomAnnouncementClassID, )
+    QIV_SHOWN(OVERRIDE, BY(storeReference), std::optional<qint32>, IntercomRequestAcknowledgementToneID, )
     QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, IntercomRequestPromptID, carries(Carrier::TelephoneInterface))
     /// One ID for both template kinds: a button station resolves it among the button templates,
     /// a touch station among the touch templates.
     QIV_STORED(NONCONST, BY(storeReference), std::optional<qint32>, MicTemplateID)
     QIV_CARRIED(NONCONST, BY(storeReference), std::optional<qint32>, DefaultPlaylistId, carries(Carrier::Glimsy))
     QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<qint32>, TimeSlice, carries(Carrier::Annuncicom), 20)
-    QIV_PROPERTY_SHOWN(std::optional<bool>, NonQivDdc)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<bool>, NonQivDdc, )
     QIV_CARRIED(NONCONST, TRACKED, std::optional<QString>, EnhancedVisualPagingEndpoint, carries(Carrier::SignGroup))
     QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, LoginTimeout, carries(Carrier::PanelStations))
     QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, LockEnabled, carries(Carrier::PanelStations), false)
@@ -239,7 +239,7 @@ class Device : public GUI::QivViewModelBase,
     QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingEntryCode, EmergencyPagingEnabled() == true)
     QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingButtonNumber, EmergencyPagingEnabled() == true)
     QIV_CARRIED(NONCONST, TRACKED, std::optional<qint32>, EmergencyPagingBundle, EmergencyPagingEnabled() == true)
-    QIV_DERIVED_OVERRIDE(std::optional<Types::ExternalPointsConfiguration>, ExternalPointsConfiguration)
+    QIV_COMPUTED(OVERRIDE, std::optional<Types::ExternalPointsConfiguration>, ExternalPointsConfiguration)
     // The telephone interface's tuning: edited through the telephone settings views, which announce
     // their own changes, so these setters only store.
     QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<qint32>, PhoneMenuRepeatCount, carries(Carrier::TelephoneInterface), 3)
@@ -248,19 +248,19 @@ class Device : public GUI::QivViewModelBase,
     QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<float>, DialoutUserInactivityTimeoutSeconds, carries(Carrier::TelephoneInterface), 5.0f)
     QIV_CARRIED_DEFAULT(OVERRIDE, QUIET, std::optional<float>, DialoutRingingTimeoutSeconds, carries(Carrier::TelephoneInterface), 60.0f)
     /// Shown only while the default playlist shows text.
-    QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultSignText)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, DefaultSignText, )
     /// A direction key, shown only while the default playlist shows a direction.
-    QIV_PROPERTY_SHOWN(std::optional<QString>, DefaultDirection, "DefaultVisualDirection")
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, DefaultDirection, "DefaultVisualDirection")
     QIV_WRITABLE(std::optional<QString>, DefaultVisualDirection)
     // ---- end of references and settings ----
 
     // ---- Zones: search texts of the zone lists and the recording zone ----
     /// The length of the free run of zone numbers the type needs, and its zone limit.
-    QIV_DERIVED_NONCONST(qint32, MaxZones)
+    QIV_COMPUTED(NONCONST, qint32, MaxZones)
     QIV_PROPERTY(std::optional<qint32>, RecordZone)
-    QIV_SELECTION(QString, ZoneFilter)
-    QIV_SELECTION(QString, AudioZonesFilter, "Zones")
-    QIV_SELECTION(QString, DisplayZonesFilter, "Zones")
+    QIV_STORED(OWN, UNTRACKED, QString, ZoneFilter, )
+    QIV_STORED(OWN, UNTRACKED, QString, AudioZonesFilter, "Zones")
+    QIV_STORED(OWN, UNTRACKED, QString, DisplayZonesFilter, "Zones")
     // ---- end of zones ----
     /// The name without the owner's: the description, else the kind and number.
     QString ownDisplayString();
@@ -271,11 +271,11 @@ class Device : public GUI::QivViewModelBase,
 
     // ---- Network audio: the bus settings of the external Brantis zones and sources ----
     /// External Brantis source only: 0 to 2, repaired and stored back on read.
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, InputTransmitter)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, InputTransmitter, )
     /// External Brantis zone: as stored; external Brantis source: 1 to 8, repaired on read.
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, Bus)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, Bus, )
     /// External Brantis zone only; "0.0.0.0" until one is given.
-    QIV_PROPERTY_SHOWN(std::optional<QString>, BusManagerIP)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, BusManagerIP, )
     QIV_PROPERTY(std::optional<qint32>, VoskelBus)
     // ---- end of network audio ----
 
@@ -284,55 +284,55 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_NAME(BackupAmpInstalled)
     QIV_WRITABLE(std::optional<qint32>, SubUnit)
     /// External Brantis zones only; 0 until set.
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, ExternalSourceID, "ExternalBrantisSource")
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, ExternalSourceID, "ExternalBrantisSource")
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> ExternalBrantisSource READ ExternalBrantisSource WRITE
                    SetExternalBrantisSource)
     QIV_PROPERTY(std::optional<QString>, ExternalSource)
     QIV_PROPERTY(std::optional<QString>, ExternalSourceBus)
     /// External Brantis zones and sources only.
-    QIV_PROPERTY_SHOWN(std::optional<Types::QUELMChannelNumber>, InputOutputChannel)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<Types::QUELMChannelNumber>, InputOutputChannel, )
     /// The Brantis logic frames: true until set; AudioIoRelay: always false; other types none.
-    QIV_PROPERTY_SHOWN(std::optional<bool>, PullUpResistor)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<bool>, PullUpResistor, )
     /// LIR only: 30 until set.
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, PollRate)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, PollRate, )
     /// "Actions: " and the number of defined effective actions, or "---"; cached until an action
     /// is added or removed.
-    QIV_DERIVED_NONCONST(QString, ActionString)
-    QIV_DERIVED_NONCONST(bool, HasDeviceActions)
-    QIV_DERIVED_NONCONST(bool, HasActionSlots)
-    QIV_DERIVED_NONCONST(bool, HasActions)
+    QIV_COMPUTED(NONCONST, QString, ActionString)
+    QIV_COMPUTED(NONCONST, bool, HasDeviceActions)
+    QIV_COMPUTED(NONCONST, bool, HasActionSlots)
+    QIV_COMPUTED(NONCONST, bool, HasActions)
     // ---- end of amplifier slots, external sources, actions and logic settings ----
     // ---- Supervision, SIP and RTP settings, editor collections, texts ----
     /// Paging stations other than the "HDTG" model; false until set.
     QIV_CARRIED_DEFAULT(NONCONST, TRACKED, std::optional<bool>, TestMicCapsule, testsMicCapsule(), false)
     /// Externally supervised devices only; Ping until set (stored on the first read).
-    QIV_PROPERTY_SHOWN(std::optional<Types::ExternalSupervisionMethod>, SupervisionMethod)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<Types::ExternalSupervisionMethod>, SupervisionMethod, )
     QIV_CARRIED(NONCONST, TRACKED, std::optional<QString>, SupervisionDetails, carries(Carrier::ExternalSupervised))
-    QIV_DERIVED_OVERRIDE_AS(bool, HasFaults, !FaultList().isEmpty())
+    QIV_COMPUTED_AS(OVERRIDE, bool, HasFaults, !FaultList().isEmpty())
     /// The number of faults; empty without any.
-    QIV_DERIVED_NONCONST(QString, FaultString)
-    QIV_DERIVED_NONCONST(QString, FaultGlyph)
-    QIV_DERIVED_NONCONST(QString, ExpandedFaultString)
+    QIV_COMPUTED(NONCONST, QString, FaultString)
+    QIV_COMPUTED(NONCONST, QString, FaultGlyph)
+    QIV_COMPUTED(NONCONST, QString, ExpandedFaultString)
     /// False while a current fault says the device cannot be reached.
-    QIV_DERIVED_OVERRIDE(bool, IsOnline)
+    QIV_COMPUTED(OVERRIDE, bool, IsOnline)
     /// The disabled mark of the devices that can be disabled.
-    QIV_DERIVED_NONCONST(QString, DeviceStatusGlyph)
+    QIV_COMPUTED(NONCONST, QString, DeviceStatusGlyph)
     QIV_WRITABLE(std::optional<QString>, UserDomain)
     QIV_WRITABLE(QString, LocalSipIpAddress)
     // Stream settings of a few network devices; each reads none outside its types and stores its
     // type's default on the first read (DeviceRtpSettings).
-    QIV_PROPERTY_SHOWN(std::optional<Types::RtpCodec>, Codec)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, SampleRate)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, BitDepth)
-    QIV_PROPERTY_SHOWN(std::optional<bool>, RtpMode)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, LocalReceivePort)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, RemoteReceivePort)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, ReportPort)
-    QIV_PROPERTY_SHOWN(std::optional<qint32>, CommandPort)
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<Types::RtpCodec>, Codec, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, SampleRate, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, BitDepth, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<bool>, RtpMode, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, LocalReceivePort, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, RemoteReceivePort, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, ReportPort, )
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, CommandPort, )
     /// IP speakers: the address of the local controller's first RTP transmitter.
-    QIV_DERIVED_NONCONST(std::optional<QString>, MulticastGroup)
+    QIV_COMPUTED(NONCONST, std::optional<QString>, MulticastGroup)
     /// The one-line summary the device lists show and search.
-    QIV_DERIVED_NONCONST(QString, ExtraInfo)
+    QIV_COMPUTED(NONCONST, QString, ExtraInfo)
     // ---- end of supervision, SIP and RTP settings, editor collections, texts ----
     // ---- Editor collections: the co-controllers and screens as the validator and the form read them ----
     QIV_DERIVED_ITEMS(CoControllers)
@@ -986,7 +986,7 @@ private:
     bool testsMicCapsule();
     /// Stores a reference ID and announces what its table row names.
     void setReferenceID(std::optional<qint32>& field, const std::optional<qint32>& value, const char* property);
-    /// The store of the declared references (QIV_PROPERTY_SHOWN_STORED_BY): setReferenceID by name.
+    /// The store of the declared references (QIV_SHOWN with BY): setReferenceID by name.
     void storeReference(std::optional<qint32>& field, const std::optional<qint32>& value, const QString& name, std::initializer_list<QString>)
     {
         setReferenceID(field, value, name.toLatin1().constData());

@@ -13,10 +13,10 @@ namespace ConfigurationObjects::Devices {
 
 class DeviceAlertImageEntry : public GUI::QivViewModelBase, public virtual Interfaces::IDeviceAlertImageEntry {
     Q_OBJECT
-    QIV_PROPERTY_OVERRIDE(qint32, CategoryID, "Category", "PotentialImages")
-    QIV_PROPERTY_OVERRIDE(std::optional<qint32>, AlertImageID, "Image")
+    QIV_STORED(OVERRIDE, TRACKED, qint32, CategoryID, "Category", "PotentialImages")
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, AlertImageID, "Image")
     /// "Alert Image Entry: 3".
-    QIV_DERIVED_OVERRIDE(QString, DisplayString)
+    QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 
 public:
     /// `parentSystem` is non-owning.
