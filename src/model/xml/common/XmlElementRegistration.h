@@ -76,6 +76,9 @@ inline pugi::xml_node unwrapped(pugi::xml_node element, const char* name)
 // The checks as a registration names them (MORV_XML_ELEMENT_READ): the element when it has the
 // name, else an argument error for "el" with `refusal`.
 struct Named {
+    // A constructor, not an aggregate: registrations write Named(...) inside a macro argument, and
+    // Clang 14 (the fuzz build) has no parenthesised aggregate initialisation.
+    constexpr Named(const char* name_, const char* refusal_) : name(name_), refusal(refusal_) {}
     const char* name;
     const char* refusal;
     pugi::xml_node operator()(pugi::xml_node element) const { return named(element, name, refusal); }
@@ -83,6 +86,7 @@ struct Named {
 
 // The element inside a "response" wrapper, or the element itself (unwrapped above).
 struct Unwrapped {
+    constexpr explicit Unwrapped(const char* name_) : name(name_) {}
     const char* name;
     pugi::xml_node operator()(pugi::xml_node element) const { return unwrapped(element, name); }
 };
@@ -94,6 +98,7 @@ struct Present {
 
 // The element when it has the name; another element is read as nothing and leaves the record.
 struct OnlyNamed {
+    constexpr explicit OnlyNamed(const char* name_) : name(name_) {}
     const char* name;
     pugi::xml_node operator()(pugi::xml_node element) const
     {

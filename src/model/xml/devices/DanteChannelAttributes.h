@@ -24,6 +24,7 @@ public:
     }
     // The same as a registration names it.
     struct Checked {
+        constexpr Checked(const char* name_, const char* message) : name(name_), wrongNameMessage(message) {}
         const char* name;
         const char* wrongNameMessage;
         pugi::xml_node operator()(pugi::xml_node element) const { return Readable(element, name, wrongNameMessage); }

@@ -12,6 +12,7 @@ public:
     static void CheckName(pugi::xml_node element, const char* expected);
     // The same as an element's registration names it: the element, once its name is checked.
     struct Expecting {
+        constexpr explicit Expecting(const char* name_) : name(name_) {}
         const char* name;
         pugi::xml_node operator()(pugi::xml_node element) const
         {
