@@ -236,14 +236,15 @@ DeviceActionSlots::~DeviceActionSlots()
 
 void DeviceActionSlots::watchEffectiveActions()
 {
-    // The action text is announced on the UI thread after the change, not inside it. The job has
-    // the device as its context: once it is gone the job is dropped.
+    // The action text is announced on the UI thread after the change, not inside it, and through
+    // TrackPropertyChanged, which drops the text held before: a listener reads the new one. The job
+    // has the device as its context: once it is gone the job is dropped.
     GUI::QivViewModelBase* object = &m_object;
     m_effectiveActions.Subscribe(object, [object](const GUI::ListChange<ActionPtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
         QMetaObject::invokeMethod(
-            object, [object] { emit object->PropertyChanged(QStringLiteral("ActionString")); }, Qt::QueuedConnection);
+            object, [object] { object->TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty); }, Qt::QueuedConnection);
     });
 }
 
@@ -295,7 +296,7 @@ void DeviceActionSlots::ownActionTypeChanged()
 {
     // Through TrackPropertyChanged, which drops the text each device held before telling it: a
     // listener reads the text with the new type.
-    const QString name = QStringLiteral("ActionString");
+    const QString name = Interfaces::IDevice::ActionStringProperty;
     m_object.TrackPropertyChanged(false, name);
     // A copy: a listener may make a device inherit from elsewhere.
     const auto inheritors = m_inheritors;
@@ -425,7 +426,7 @@ void DeviceActionSlots::AddAction(const ActionPtr& action)
         m_actions.Append(action);
     if (refreshActionList) {
         BuildEffectiveActions();
-        m_object.TrackPropertyChanged(false, QStringLiteral("ActionString"));
+        m_object.TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty);
     }
 }
 
@@ -440,7 +441,7 @@ void DeviceActionSlots::RemoveAction(const ActionPtr& action)
     m_actions.Remove(action);
     if (refreshActionList) {
         BuildEffectiveActions();
-        m_object.TrackPropertyChanged(false, QStringLiteral("ActionString"));
+        m_object.TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty);
     }
 }
 
@@ -726,7 +727,7 @@ void DeviceActionSlots::BuildEffectiveActions()
 
 QString DeviceActionSlots::ActionString()
 {
-    const QString key = QStringLiteral("ActionString");
+    const QString key = Interfaces::IDevice::ActionStringProperty;
     if (m_object.HasCachedValue(key)) {
         const QString cached = m_object.GetCachedValue<QString>(key);
         if (!cached.isEmpty())
