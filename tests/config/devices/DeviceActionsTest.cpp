@@ -486,5 +486,27 @@ TEST_F(DeviceActionsTest, ATypeChangeIsToldOnceToEachDeviceThatShowsItWithTheNew
     }
 }
 
+TEST_F(DeviceActionsTest, AnInheritedActionArrivingIsToldWithTheNewText)
+{
+    const auto defaults = addDefault(DeviceTypes::LogicInputA);
+    stored(*defaults, 21);
+    const auto station = add(DeviceTypes::LogicInputA);
+    // The first read builds the effective actions; the notice it queues drops the text it held.
+    const QString before = station->ActionString();
+    QCoreApplication::processEvents();
+    QStringList heard;
+    const auto watch = QObject::connect(station.get(), &GUI::QivViewModelBase::PropertyChanged, station.get(), [&](const QString& name) {
+        if (name == QStringLiteral("ActionString"))
+            heard.append(station->ActionString());
+    });
+    stored(*defaults, 22);
+    station->ActionString();
+    QCoreApplication::processEvents();
+    QObject::disconnect(watch);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_NE(heard.last(), before) << "the text counts the inherited action that arrived";
+    EXPECT_EQ(heard.last(), station->ActionString());
+}
+
 } // namespace
 } // namespace DeviceTests
