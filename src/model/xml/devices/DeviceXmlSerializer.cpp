@@ -6,7 +6,7 @@
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 #include "model/xml/devices/AmpSlotXmlSerializer.h"
@@ -683,168 +683,146 @@ void readDeepElements(XmlRowReader& reader, Device& device)
 
 // ---- the element ----
 
-// What the device is, where it stands and how it is set up.
-auto identityRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead Never = XmlRead::Never;
-    return std::tuple{
-        attribute("id", &Device::ID, {.read = XmlRead::WhenDefault}),
-        attribute("disabled", &Device::Disabled, {.read = WhenRead}),
-        hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
-        value("WEMBOType", &Device::WEMBOType, {.read = WhenRead}),
-        value("GroupNumber", &Device::SystemNumber, {.otherwise = 1}),
-        hook("MicNumber", writeMicNumbers, readMicNumbers),
-        value("DefaultPlaylistID", &Device::DefaultPlaylistID),
-        hook("Playlists", writePlaylists, readPlaylists),
-        value("DefaultSignText", &Device::DefaultSignText),
-        value("DefaultDirection", &Device::DefaultDirection),
-        value("BackupAmpInstalled", &Device::BackupAmpInstalled),
-        value("IsOutputDevice", &Device::IsOutputDevice),
-        value("LockEnabled", &Device::LockEnabled),
-        value("TestMicCapsule", &Device::TestMicCapsule),
-        value("CompanyID", &Device::UserGroupID),
-        value("Location", &Device::Location),
-        value("DeviceName", &Device::DeviceName),
-        value("Netmask", &Device::Network, &NetworkInformation::SubnetMask, {.read = Never}),
-        value("Gateway", &Device::Network, &NetworkInformation::Gateway, {.read = Never}),
-        value("SoundCardIP", &Device::SoundCardIP),
-        value("IsHorizontal", &Device::IsHorizontal),
-        hook("tts", writeVoices, readVoices),
-        value("OwnerDeviceID", &Device::OwnerDeviceID),
-        value("IntercomRequestPromptID", &Device::IntercomRequestPromptID),
-        value("IntercomRequestAcknowledgementToneID", &Device::IntercomRequestAcknowledgementToneID),
-        value<Handle>("DeviceHandle", &Device::DeviceHandle),
-        value("Start", &Device::Start),
-        value("Total", &Device::Total),
-        value("LoginTimeout", &Device::LoginTimeout),
-        value("Desc", &Device::Description),
-        value("RecordZone", &Device::RecordZone),
-        value("VOSKELBus", &Device::VOSKELBus),
-        value("Pullup", &Device::PullUpResistor),
-        value("ExternalSource", &Device::ExternalSource),
-        value("NonQivDdc", &Device::NonQivDdc),
-        value("EnhancedVisualPagingEndpoint", &Device::EnhancedVisualPagingEndpoint),
-        value("IsM347", &Device::IsM347),
-        value("SupervisionMethod", &Device::SupervisionMethod),
-        value("SupervisionDetails", &Device::SupervisionDetails),
-        value("WCFPort", &Device::WCFPort, {.strict = true}),
-        value("ControllerWCFPort", &Device::ControllerWCFPort, {.strict = true}),
-        value("HasExpansion", &Device::HasExpansion),
-        value("ExternalPointsConfiguration", &Device::ExternalPointsConfiguration, {.read = WhenRead}),
-        value("BackupPelkoDeviceID", &Device::BackupPelkoDeviceID),
-        value("TovekDeviceID", &Device::TovekDeviceID),
-        value("TovekIpAddress", &Device::TovekIPAddress),
-        value("BackupPelkoIpAddress", &Device::BackupPelkoIPAddress),
-        value("ControllerIP", &Device::ControllerIP)
-    };
-}
-
-// Its parts, addresses and ports.
-auto partRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead Never = XmlRead::Never;
-    return std::tuple{
-        wrappedList<SoundMaskEQXmlSerializer>("soundmask_channels", nullptr, &Device::ExternalSoundMaskChannels,
-                                              {.leftOutEmpty = true}),
-        wrappedList<SipExtensionXmlSerializer>("sip_extensions", "sip_extension", &Device::SipExtensions,
-                                               {.writes = canRegister, .leftOutEmpty = true}),
-        hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
-        wrappedList<VisScreenXmlSerializer>("VisScreens", "VisScreen", &Device::VisScreens, {.leftOutEmpty = true}),
-        writer("DanteModules", writeDanteModules),
-        writer("BackupDanteModules", writeBackupDanteModules),
-        value("ExternalSourceBus", &Device::ExternalSourceBus),
-        hook("IP", writeAddresses, writeAddressesText, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
-        reader(nullptr, readDanteSubUnits),
-        value("LocalSipIp", &Device::LocalSipIpAddress, {.read = WhenRead}),
-        value("CommandPort", &Device::CommandPort),
-        value("ReportPort", &Device::ReportPort),
-        value("PollRate", &Device::PollRate),
-        value("PushTakes", &Device::PushTakes),
-        value("PushTake", &Device::PushTakes, {.read = Never}),
-        value("TTSEnabled", &Device::TTSEnabled),
-        value("PalloType", &Device::PalloType1, {.read = WhenRead, .instance = 1}),
-        value("PalloType", &Device::PalloType2, {.read = WhenRead, .instance = 2}),
-        value("PalloType", &Device::PalloType3, {.read = WhenRead, .instance = 3}),
-        value("WEMBOType", &Device::WEMBOType, {.read = Never}),
-        value("NumChannels", &Device::NumChannels),
-        value("FrameNumber", &Device::FrameNumber),
-        value("SubUnit", &Device::SubUnit),
-        value("DefaultChannelLevel", &Device::DefaultChannelLevel),
-        value("IsBGMSource", &Device::IsBGMSource),
-        value("FirstBGMInput", &Device::FirstBGMInput),
-        value("BGMDeviceID", &Device::BGMDeviceID),
-        value("MACAddress", &Device::Network, &NetworkInformation::MacAddress, {.read = Never}),
-        value("Model", &Device::Model, {.read = Never}),
-        reader("MicModel", readModel)
-    };
-}
-
-// Its audio, telephone and station settings, then its zones, inputs and buttons.
-auto audioRows()
-{
-    using namespace XmlRows;
-    constexpr XmlRead Never = XmlRead::Never;
-    return std::tuple{
-        value("MonitorEnabled", &Device::MonitorEnabled),
-        value("LocalReceivePort", &Device::LocalReceivePort),
-        value("RemoteReceivePort", &Device::RemoteReceivePort),
-        value("RTPMode", &Device::RTPMode),
-        value("TimeSlice", &Device::TimeSlice),
-        value<XmlForms::NumberOf<Types::QUELMChannelNumber>>("Channel", &Device::InputOutputChannel),
-        value("Bus", &Device::Bus),
-        value("NodeID", &Device::NodeID),
-        value("NodeIDOffset", &Device::NodeIDOffset),
-        value("AccessCode", &Device::AccessCode),
-        value<Milliseconds>("DialoutRingingTimeoutMS", &Device::DialoutRingingTimeoutSeconds, {.read = WhenRead}),
-        value<Milliseconds>("DialoutUserInactivityTimeoutMS", &Device::DialoutUserInactivityTimeoutSeconds, {.read = WhenRead}),
-        value("PhoneEchoCancellationTimeMS", &Device::PhoneEchoCancellationTimeMS),
-        value("PhoneNoiseFloorLevel", &Device::PhoneNoiseFloorLevel),
-        value("PhoneMenuRepeatCount", &Device::PhoneMenuRepeatCount),
-        value("MulticastGroup", &Device::MulticastGroup),
-        value("IsDynamicIP", &Device::Network, &NetworkInformation::IsDynamicIp, {.read = Never}),
-        value("BGMBundle", &Device::BGMBundle),
-        value("BusManagerIP", &Device::BusManagerIP,
-              {.write = XmlWrite::WhenNotDefault, .read = WhenRead, .otherwise = QStringLiteral("0.0.0.0")}),
-        value("MasterDeviceID", &Device::MasterDeviceID),
-        value("ExternalSourceID", &Device::ExternalSourceID),
-        value("InputTransmitter", &Device::InputTransmitter),
-        hook("Codec", writeCodec, readCodec, {"SampleRate"}),
-        value("BitDepth", &Device::BitDepth),
-        value("MicLocalZoneGroup", &Device::MicLocal1ID, {.instance = 1}),
-        value("MicLocalZoneGroup", &Device::MicLocal2ID, {.instance = 2}),
-        value("MicLocalZoneGroup", &Device::MicLocal3ID, {.instance = 3}),
-        value("MicLocalZoneGroup", &Device::MicLocal4ID, {.instance = 4}),
-        value("Version", &Device::Version),
-        value("TemplateID", &Device::ButtonTemplateID),
-        value<LanguageCode>("Language", &Device::Language, {.read = WhenRead}),
-        hook("EmergencyPaging", writeEmergencyPaging, readEmergencyPaging),
-        wrappedList<LogicInputXmlSerializer>("logic_inputs", "logic_input", &Device::LogicInputs), // also when empty
-        list<CobranetTransmitterXmlSerializer>("Transmitter", &Device::Transmitters),
-        list<CobranetReceiverXmlSerializer>("Receiver", &Device::Receivers),
-        hook("CoControllerIP", writeCoControllers, readCoControllers),
-        list<ExternalM920ZoneXmlSerializer>("ExtM920Zone", &Device::ExternalM920Zones, true),
-        list<AmpSlotXmlSerializer>("AmpSlot", &Device::AmpSlots, true),
-        hook("Levels", writeLevels, readLevels),
-        list<ZoneXmlSerializer>("Zone", &Device::Zones),
-        list<NoiseSensorGroupXmlSerializer>("SensorGroup", &Device::NoiseSensorGroups, true),
-        hook("ChannelDescription", writeAudioFeeds, writeAudioFeedsText, readAudioFeeds),
-        writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
-        writer("ButtonAction", writeButtonActions),
-        reader(nullptr, readDeepElements)
-    };
-}
-
-// The rows in the element's order.
-const auto& deviceRows()
-{
-    static const auto table = std::apply([](auto... rows) { return XmlRowTable<Device>::Of("device", std::move(rows)...); },
-                                         std::tuple_cat(identityRows(), partRows(), audioRows()));
-    return table;
-}
+constexpr XmlRead Never = XmlRead::Never;
 
 } // namespace
+
+} // namespace Model::Serialization::Devices
+
+using namespace Model::Serialization::Devices; // the helpers the rows name
+// The rows in the element's order.
+MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
+    // What the device is, where it stands and how it is set up.
+    attribute("id", &Record::ID, {.read = XmlRead::WhenDefault}),
+    attribute("disabled", &Record::Disabled, {.read = WhenRead}),
+    hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
+    value("WEMBOType", &Record::WEMBOType, {.read = WhenRead}),
+    value("GroupNumber", &Record::SystemNumber, {.otherwise = 1}),
+    hook("MicNumber", writeMicNumbers, readMicNumbers),
+    value("DefaultPlaylistID", &Record::DefaultPlaylistID),
+    hook("Playlists", writePlaylists, readPlaylists),
+    value("DefaultSignText", &Record::DefaultSignText),
+    value("DefaultDirection", &Record::DefaultDirection),
+    value("BackupAmpInstalled", &Record::BackupAmpInstalled),
+    value("IsOutputDevice", &Record::IsOutputDevice),
+    value("LockEnabled", &Record::LockEnabled),
+    value("TestMicCapsule", &Record::TestMicCapsule),
+    value("CompanyID", &Record::UserGroupID),
+    value("Location", &Record::Location),
+    value("DeviceName", &Record::DeviceName),
+    value("Netmask", &Record::Network, &NetworkInformation::SubnetMask, {.read = Never}),
+    value("Gateway", &Record::Network, &NetworkInformation::Gateway, {.read = Never}),
+    value("SoundCardIP", &Record::SoundCardIP),
+    value("IsHorizontal", &Record::IsHorizontal),
+    hook("tts", writeVoices, readVoices),
+    value("OwnerDeviceID", &Record::OwnerDeviceID),
+    value("IntercomRequestPromptID", &Record::IntercomRequestPromptID),
+    value("IntercomRequestAcknowledgementToneID", &Record::IntercomRequestAcknowledgementToneID),
+    value<Handle>("DeviceHandle", &Record::DeviceHandle),
+    value("Start", &Record::Start),
+    value("Total", &Record::Total),
+    value("LoginTimeout", &Record::LoginTimeout),
+    value("Desc", &Record::Description),
+    value("RecordZone", &Record::RecordZone),
+    value("VOSKELBus", &Record::VOSKELBus),
+    value("Pullup", &Record::PullUpResistor),
+    value("ExternalSource", &Record::ExternalSource),
+    value("NonQivDdc", &Record::NonQivDdc),
+    value("EnhancedVisualPagingEndpoint", &Record::EnhancedVisualPagingEndpoint),
+    value("IsM347", &Record::IsM347),
+    value("SupervisionMethod", &Record::SupervisionMethod),
+    value("SupervisionDetails", &Record::SupervisionDetails),
+    value("WCFPort", &Record::WCFPort, {.strict = true}),
+    value("ControllerWCFPort", &Record::ControllerWCFPort, {.strict = true}),
+    value("HasExpansion", &Record::HasExpansion),
+    value("ExternalPointsConfiguration", &Record::ExternalPointsConfiguration, {.read = WhenRead}),
+    value("BackupPelkoDeviceID", &Record::BackupPelkoDeviceID),
+    value("TovekDeviceID", &Record::TovekDeviceID),
+    value("TovekIpAddress", &Record::TovekIPAddress),
+    value("BackupPelkoIpAddress", &Record::BackupPelkoIPAddress),
+    value("ControllerIP", &Record::ControllerIP),
+    // Its parts, addresses and ports.
+    wrappedList<SoundMaskEQXmlSerializer>("soundmask_channels", nullptr, &Record::ExternalSoundMaskChannels,
+                                          {.leftOutEmpty = true}),
+    wrappedList<SipExtensionXmlSerializer>("sip_extensions", "sip_extension", &Record::SipExtensions,
+                                           {.writes = canRegister, .leftOutEmpty = true}),
+    hook("AlertImageEntry", writeAlertImageEntries, readAlertImageEntries),
+    wrappedList<VisScreenXmlSerializer>("VisScreens", "VisScreen", &Record::VisScreens, {.leftOutEmpty = true}),
+    writer("DanteModules", writeDanteModules),
+    writer("BackupDanteModules", writeBackupDanteModules),
+    value("ExternalSourceBus", &Record::ExternalSourceBus),
+    hook("IP", writeAddresses, writeAddressesText, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
+    reader(nullptr, readDanteSubUnits),
+    value("LocalSipIp", &Record::LocalSipIpAddress, {.read = WhenRead}),
+    value("CommandPort", &Record::CommandPort),
+    value("ReportPort", &Record::ReportPort),
+    value("PollRate", &Record::PollRate),
+    value("PushTakes", &Record::PushTakes),
+    value("PushTake", &Record::PushTakes, {.read = Never}),
+    value("TTSEnabled", &Record::TTSEnabled),
+    value("PalloType", &Record::PalloType1, {.read = WhenRead, .instance = 1}),
+    value("PalloType", &Record::PalloType2, {.read = WhenRead, .instance = 2}),
+    value("PalloType", &Record::PalloType3, {.read = WhenRead, .instance = 3}),
+    value("WEMBOType", &Record::WEMBOType, {.read = Never}),
+    value("NumChannels", &Record::NumChannels),
+    value("FrameNumber", &Record::FrameNumber),
+    value("SubUnit", &Record::SubUnit),
+    value("DefaultChannelLevel", &Record::DefaultChannelLevel),
+    value("IsBGMSource", &Record::IsBGMSource),
+    value("FirstBGMInput", &Record::FirstBGMInput),
+    value("BGMDeviceID", &Record::BGMDeviceID),
+    value("MACAddress", &Record::Network, &NetworkInformation::MacAddress, {.read = Never}),
+    value("Model", &Record::Model, {.read = Never}),
+    reader("MicModel", readModel),
+    // Its audio, telephone and station settings, then its zones, inputs and buttons.
+    value("MonitorEnabled", &Record::MonitorEnabled),
+    value("LocalReceivePort", &Record::LocalReceivePort),
+    value("RemoteReceivePort", &Record::RemoteReceivePort),
+    value("RTPMode", &Record::RTPMode),
+    value("TimeSlice", &Record::TimeSlice),
+    value<XmlForms::NumberOf<Types::QUELMChannelNumber>>("Channel", &Record::InputOutputChannel),
+    value("Bus", &Record::Bus),
+    value("NodeID", &Record::NodeID),
+    value("NodeIDOffset", &Record::NodeIDOffset),
+    value("AccessCode", &Record::AccessCode),
+    value<Milliseconds>("DialoutRingingTimeoutMS", &Record::DialoutRingingTimeoutSeconds, {.read = WhenRead}),
+    value<Milliseconds>("DialoutUserInactivityTimeoutMS", &Record::DialoutUserInactivityTimeoutSeconds, {.read = WhenRead}),
+    value("PhoneEchoCancellationTimeMS", &Record::PhoneEchoCancellationTimeMS),
+    value("PhoneNoiseFloorLevel", &Record::PhoneNoiseFloorLevel),
+    value("PhoneMenuRepeatCount", &Record::PhoneMenuRepeatCount),
+    value("MulticastGroup", &Record::MulticastGroup),
+    value("IsDynamicIP", &Record::Network, &NetworkInformation::IsDynamicIp, {.read = Never}),
+    value("BGMBundle", &Record::BGMBundle),
+    value("BusManagerIP", &Record::BusManagerIP,
+          {.write = XmlWrite::WhenNotDefault, .read = WhenRead, .otherwise = QStringLiteral("0.0.0.0")}),
+    value("MasterDeviceID", &Record::MasterDeviceID),
+    value("ExternalSourceID", &Record::ExternalSourceID),
+    value("InputTransmitter", &Record::InputTransmitter),
+    hook("Codec", writeCodec, readCodec, {"SampleRate"}),
+    value("BitDepth", &Record::BitDepth),
+    value("MicLocalZoneGroup", &Record::MicLocal1ID, {.instance = 1}),
+    value("MicLocalZoneGroup", &Record::MicLocal2ID, {.instance = 2}),
+    value("MicLocalZoneGroup", &Record::MicLocal3ID, {.instance = 3}),
+    value("MicLocalZoneGroup", &Record::MicLocal4ID, {.instance = 4}),
+    value("Version", &Record::Version),
+    value("TemplateID", &Record::ButtonTemplateID),
+    value<LanguageCode>("Language", &Record::Language, {.read = WhenRead}),
+    hook("EmergencyPaging", writeEmergencyPaging, readEmergencyPaging),
+    wrappedList<LogicInputXmlSerializer>("logic_inputs", "logic_input", &Record::LogicInputs), // also when empty
+    list<CobranetTransmitterXmlSerializer>("Transmitter", &Record::Transmitters),
+    list<CobranetReceiverXmlSerializer>("Receiver", &Record::Receivers),
+    hook("CoControllerIP", writeCoControllers, readCoControllers),
+    list<ExternalM920ZoneXmlSerializer>("ExtM920Zone", &Record::ExternalM920Zones, true),
+    list<AmpSlotXmlSerializer>("AmpSlot", &Record::AmpSlots, true),
+    hook("Levels", writeLevels, readLevels),
+    list<ZoneXmlSerializer>("Zone", &Record::Zones),
+    list<NoiseSensorGroupXmlSerializer>("SensorGroup", &Record::NoiseSensorGroups, true),
+    hook("ChannelDescription", writeAudioFeeds, writeAudioFeedsText, readAudioFeeds),
+    writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
+    writer("ButtonAction", writeButtonActions),
+    reader(nullptr, readDeepElements));
+
+namespace Model::Serialization::Devices {
 
 pugi::xml_document DeviceXmlSerializer::BuildXml(bool withZoneDocuments) const
 {
