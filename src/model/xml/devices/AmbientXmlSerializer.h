@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/Ambient.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::Ambient>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "Ambient" element of a zone; a "response" wrapper is read through.
-using AmbientXmlSerializer = XmlElementSerializer<::Model::Devices::Ambient>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, AmbientXmlSerializer, ::Model::Devices::Ambient);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/AmpSlot.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::AmpSlot>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "AmpSlot" element of an amplifier frame.
-using AmpSlotXmlSerializer = XmlElementSerializer<::Model::AmpSlot>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, AmpSlotXmlSerializer, ::Model::AmpSlot);

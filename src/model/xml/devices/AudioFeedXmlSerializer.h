@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/AudioFeed.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::AudioFeed, XmlPrinting::AsText>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "ChannelDescription" element of an audio input, with its "InputEQ".
-using AudioFeedXmlSerializer = XmlElementSerializer<::Model::AudioFeed, XmlPrinting::AsText>;
-
-} // namespace Model::Serialization
+MORV_XML_PRINTED_ELEMENT_SERIALIZER(Model::Serialization, AudioFeedXmlSerializer, ::Model::AudioFeed);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/Receiver.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Receiver>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "Receiver" element of a CobraNet bundle.
-using CobranetReceiverXmlSerializer = XmlElementSerializer<::Model::Receiver>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, CobranetReceiverXmlSerializer, ::Model::Receiver);

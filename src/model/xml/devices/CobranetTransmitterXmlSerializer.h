@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/Transmitter.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Transmitter>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "Transmitter" element of a CobraNet bundle.
-using CobranetTransmitterXmlSerializer = XmlElementSerializer<::Model::Transmitter>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, CobranetTransmitterXmlSerializer, ::Model::Transmitter);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/SubUnit.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::SubUnit>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "DanteModule" element: a sub-unit's network settings and its channels.
-using DanteModuleXmlSerializer = XmlElementSerializer<::Model::Devices::SubUnit>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, DanteModuleXmlSerializer, ::Model::Devices::SubUnit);

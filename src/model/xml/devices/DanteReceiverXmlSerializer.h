@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/DanteReceiver.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::DanteReceiver>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "Receiver" element of a Dante module.
-using DanteReceiverXmlSerializer = XmlElementSerializer<::Model::Devices::DanteReceiver>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, DanteReceiverXmlSerializer, ::Model::Devices::DanteReceiver);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/DanteTransmitter.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::DanteTransmitter>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "Transmitter" element of a Dante module.
-using DanteTransmitterXmlSerializer = XmlElementSerializer<::Model::Devices::DanteTransmitter>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, DanteTransmitterXmlSerializer, ::Model::Devices::DanteTransmitter);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/EQBand.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::EQBand, XmlPrinting::AsText>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "band" element of an EQ.
-using EQBandXmlSerializer = XmlElementSerializer<::Model::EQBand, XmlPrinting::AsText>;
-
-} // namespace Model::Serialization
+MORV_XML_PRINTED_ELEMENT_SERIALIZER(Model::Serialization, EQBandXmlSerializer, ::Model::EQBand);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/EQ.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::EQ, XmlPrinting::AsText>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "EQ" element with its "band" children; a "response" wrapper is read through.
-using EQXmlSerializer = XmlElementSerializer<::Model::EQ, XmlPrinting::AsText>;
-
-} // namespace Model::Serialization
+MORV_XML_PRINTED_ELEMENT_SERIALIZER(Model::Serialization, EQXmlSerializer, ::Model::EQ);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/ExternalM920Zone.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ExternalM920Zone>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "ExtM920Zone" element of a remote controller of the older series.
-using ExternalM920ZoneXmlSerializer = XmlElementSerializer<::Model::ExternalM920Zone>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, ExternalM920ZoneXmlSerializer, ::Model::ExternalM920Zone);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/ExternalMonitorPoint.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::ExternalMonitorPoint>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "point" element of an external monitor point.
-using ExternalMonitorPointXmlSerializer = XmlElementSerializer<::Model::Devices::ExternalMonitorPoint>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, ExternalMonitorPointXmlSerializer, ::Model::Devices::ExternalMonitorPoint);

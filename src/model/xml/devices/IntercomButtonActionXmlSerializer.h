@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/IntercomButtonAction.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::IntercomButtonAction>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "ButtonAction" element; which attributes it has depends on the action type.
-using IntercomButtonActionXmlSerializer = XmlElementSerializer<::Model::IntercomButtonAction>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, IntercomButtonActionXmlSerializer, ::Model::IntercomButtonAction);

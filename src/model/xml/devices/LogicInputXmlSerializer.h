@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/LogicInput.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::LogicInput>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "logic_input" element of a device; any element name is read.
-using LogicInputXmlSerializer = XmlElementSerializer<::Model::Devices::LogicInput>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, LogicInputXmlSerializer, ::Model::Devices::LogicInput);

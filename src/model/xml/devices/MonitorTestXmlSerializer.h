@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/MonitorTest.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Devices::MonitorTest>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "montest" document of one device.
-using MonitorTestXmlSerializer = XmlElementSerializer<::Model::Devices::MonitorTest>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, MonitorTestXmlSerializer, ::Model::Devices::MonitorTest);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/NoiseSensorGroup.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::NoiseSensorGroup>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "SensorGroup" element of an amplifier frame: at most eight sensors, by number.
-using NoiseSensorGroupXmlSerializer = XmlElementSerializer<::Model::NoiseSensorGroup>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, NoiseSensorGroupXmlSerializer, ::Model::NoiseSensorGroup);

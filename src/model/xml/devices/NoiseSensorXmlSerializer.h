@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/NoiseSensor.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::NoiseSensor>;
-
-namespace Devices {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "Sensor" element of a noise-sensor group.
-using NoiseSensorXmlSerializer = XmlElementSerializer<::Model::NoiseSensor>;
-
-} // namespace Devices
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::Devices, NoiseSensorXmlSerializer, ::Model::NoiseSensor);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/SipExtension.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::SipExtension, XmlPrinting::AsText>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "sip_extension" element; every value is an attribute.
-using SipExtensionXmlSerializer = XmlElementSerializer<::Model::SipExtension, XmlPrinting::AsText>;
-
-} // namespace Model::Serialization
+MORV_XML_PRINTED_ELEMENT_SERIALIZER(Model::Serialization, SipExtensionXmlSerializer, ::Model::SipExtension);

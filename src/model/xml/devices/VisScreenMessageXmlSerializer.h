@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/VisScreenMessage.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::VisScreenMessage>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "VisScreenMessage" element; its values are value elements.
-using VisScreenMessageXmlSerializer = XmlElementSerializer<::Model::VisScreenMessage>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, VisScreenMessageXmlSerializer, ::Model::VisScreenMessage);

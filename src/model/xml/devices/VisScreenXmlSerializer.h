@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/VisScreen.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::VisScreen>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "VisScreen" element with its messages and alert-image entries.
-using VisScreenXmlSerializer = XmlElementSerializer<::Model::VisScreen>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, VisScreenXmlSerializer, ::Model::VisScreen);
