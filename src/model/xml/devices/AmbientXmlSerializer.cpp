@@ -1,5 +1,7 @@
 #include "model/xml/devices/AmbientXmlSerializer.h"
 
+#include "model/xml/common/XmlChildValueRows.h"
+#include "model/xml/common/XmlConditionalRow.h"
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlAttributes.h"
 
@@ -25,27 +27,7 @@ QString joined(const QList<QString>& texts)
 
 // The sensor device's group, handle and address only mean something with sensors chosen; the
 // sensors follow as elements of their own.
-void writeSensors(pugi::xml_node element, const Ambient& ambient, bool)
-{
-    if (!ambient.NoiseSensorIDs || ambient.NoiseSensorIDs->isEmpty())
-        return;
-    A::SetOptional(element, "NoiseGroupNumber", ambient.NoiseSensorGroupNumber);
-    A::SetOptional(element, "NoiseSensorDeviceHandle", ambient.NoiseSensorDeviceHandle);
-    A::SetTextUnlessBlank(element, "NoiseSensorIPAddress", ambient.NoiseSensorIpAddress);
-    for (qint32 id : *ambient.NoiseSensorIDs)
-        A::SetNumber(element.append_child("NoiseSensor"), "ID", id);
-}
-
-void readSensors(XmlRowReader& reader, Ambient& ambient)
-{
-    QList<qint32> sensors;
-    reader.each("NoiseSensor", [&sensors](pugi::xml_node sensor) {
-        if (const auto id = X::ReadInt(sensor, "ID"))
-            sensors.append(*id);
-    });
-    if (!sensors.isEmpty())
-        ambient.NoiseSensorIDs = std::move(sensors);
-}
+bool hasSensors(const Ambient& ambient) { return ambient.NoiseSensorIDs && !ambient.NoiseSensorIDs->isEmpty(); }
 
 // The two lists as one text each, joined by ","; an empty text is an empty list, as it was
 // written, where splitting it would invent one piece.
@@ -100,7 +82,10 @@ MORV_XML_ELEMENT_READ(::Model::Devices::Ambient, XmlElementChecks::Unwrapped("Am
     attribute("SlaveDeviceID", &Record::SlaveDeviceID),
     attribute("SlaveZoneID", &Record::SlaveZoneID),
     attribute("NoiseSensorDeviceID", &Record::NoiseSensorDeviceID),
-    hook("NoiseSensor", writeSensors, readSensors),
+    when(hasSensors, attribute("NoiseGroupNumber", &Record::NoiseSensorGroupNumber, {.read = XmlRead::Never})),
+    when(hasSensors, attribute("NoiseSensorDeviceHandle", &Record::NoiseSensorDeviceHandle, {.read = XmlRead::Never})),
+    when(hasSensors, attribute("NoiseSensorIPAddress", &Record::NoiseSensorIpAddress, {.write = WhenNotBlank, .read = XmlRead::Never})),
+    childValues<"NoiseSensor", "ID", &Record::NoiseSensorIDs>(),
     attribute("NoiseGroupNumber", &Record::NoiseSensorGroupNumber, {.write = XmlWrite::Never}),
     attribute("NoiseSensorDeviceHandle", &Record::NoiseSensorDeviceHandle, {.write = XmlWrite::Never}),
     attribute("NoiseSensorIPAddress", &Record::NoiseSensorIpAddress, {.write = XmlWrite::Never, .read = WhenRead}),

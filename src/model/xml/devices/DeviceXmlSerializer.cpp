@@ -6,7 +6,9 @@
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
+#include "model/xml/common/XmlNestedRows.h"
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 #include "model/xml/devices/AmpSlotXmlSerializer.h"
@@ -528,48 +530,6 @@ void readCodec(XmlRowReader& reader, Device& device)
     }
 }
 
-void writeEmergencyPaging(pugi::xml_node element, const Device& device, bool)
-{
-    if (!device.EmergencyPagingEnabled)
-        return;
-    pugi::xml_node paging = element.append_child("EmergencyPaging");
-    X::SetAttribute(paging, "Enabled", X::BoolText(*device.EmergencyPagingEnabled));
-    if (device.EmergencyPagingBundle)
-        X::SetAttribute(paging, "Bundle", QString::number(*device.EmergencyPagingBundle));
-    if (device.EmergencyPagingButtonNumber)
-        X::SetAttribute(paging, "ButtonNum", QString::number(*device.EmergencyPagingButtonNumber));
-    if (device.EmergencyPagingEntryCode)
-        X::SetAttribute(paging, "ButtonEC", QString::number(*device.EmergencyPagingEntryCode));
-}
-
-void readEmergencyPaging(XmlRowReader& reader, Device& device)
-{
-    const pugi::xml_node paging = reader.first("EmergencyPaging");
-    device.EmergencyPagingEnabled = paging ? X::ReadBool(paging, "Enabled") : std::nullopt;
-    device.EmergencyPagingBundle = paging ? X::ReadInt(paging, "Bundle") : std::nullopt;
-    device.EmergencyPagingButtonNumber = paging ? X::ReadInt(paging, "ButtonNum") : std::nullopt;
-    device.EmergencyPagingEntryCode = paging ? X::ReadInt(paging, "ButtonEC") : std::nullopt;
-}
-
-void writeCoControllers(pugi::xml_node element, const Device& device, bool)
-{
-    if (device.CoControllerIPs)
-        for (const QString& address : *device.CoControllerIPs)
-            X::SetAttribute(element.append_child("CoControllerIP"), "value", address);
-}
-
-void readCoControllers(XmlRowReader& reader, Device& device)
-{
-    if (!reader.first("CoControllerIP"))
-        return;
-    QList<QString> addresses;
-    reader.each("CoControllerIP", [&addresses](pugi::xml_node node) {
-        if (auto address = X::ReadAttributeValue(node, "value"))
-            addresses.append(std::move(*address));
-    });
-    device.CoControllerIPs = std::move(addresses);
-}
-
 void writeLevels(pugi::xml_node element, const Device& device, bool)
 {
     if (!device.LevelsDictionary || device.LevelsDictionary->isEmpty())
@@ -685,11 +645,20 @@ void readDeepElements(XmlRowReader& reader, Device& device)
 
 constexpr XmlRead Never = XmlRead::Never;
 
+bool hasEmergencyPaging(const Device& device) { return device.EmergencyPagingEnabled.has_value(); }
+
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
 using namespace Model::Serialization::Devices; // the helpers the rows name
+// Written with its enabled setting; each setting is read as none without the element.
+MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, emergencyPagingRows, "EmergencyPaging",
+    attribute("Enabled", &Record::EmergencyPagingEnabled),
+    attribute("Bundle", &Record::EmergencyPagingBundle),
+    attribute("ButtonNum", &Record::EmergencyPagingButtonNumber),
+    attribute("ButtonEC", &Record::EmergencyPagingEntryCode));
+
 // The rows in the element's order.
 MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     // What the device is, where it stands and how it is set up.
@@ -807,11 +776,11 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     value("Version", &Record::Version),
     value("TemplateID", &Record::ButtonTemplateID),
     value<LanguageCode>("Language", &Record::Language, {.read = WhenRead}),
-    hook("EmergencyPaging", writeEmergencyPaging, readEmergencyPaging),
+    nested<emergencyPagingRows, hasEmergencyPaging>(),
     wrappedList<LogicInputXmlSerializer>("logic_inputs", "logic_input", &Record::LogicInputs), // also when empty
     list<CobranetTransmitterXmlSerializer>("Transmitter", &Record::Transmitters),
     list<CobranetReceiverXmlSerializer>("Receiver", &Record::Receivers),
-    hook("CoControllerIP", writeCoControllers, readCoControllers),
+    childValues<"CoControllerIP", "value", &Record::CoControllerIPs, XmlChildValues::WhenAnyChild>(),
     list<ExternalM920ZoneXmlSerializer>("ExtM920Zone", &Record::ExternalM920Zones, true),
     list<AmpSlotXmlSerializer>("AmpSlot", &Record::AmpSlots, true),
     hook("Levels", writeLevels, readLevels),
