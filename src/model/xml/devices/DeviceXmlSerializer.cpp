@@ -9,6 +9,7 @@
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlNestedRows.h"
+#include "model/xml/common/XmlWrappedItemRows.h"
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/controllers/TtsVoiceXmlSerializer.h"
 #include "model/xml/devices/AmpSlotXmlSerializer.h"
@@ -16,6 +17,7 @@
 #include "model/xml/devices/CobranetReceiverXmlSerializer.h"
 #include "model/xml/devices/CobranetTransmitterXmlSerializer.h"
 #include "model/xml/devices/DanteModuleXmlSerializer.h"
+#include "model/xml/devices/GlimsyPlaylistXmlSerializer.h"
 #include "model/xml/devices/ExternalM920ZoneXmlSerializer.h"
 #include "model/xml/devices/IntercomButtonActionXmlSerializer.h"
 #include "model/xml/devices/LogicInputXmlSerializer.h"
@@ -220,39 +222,8 @@ void readMicNumbers(XmlRowReader& reader, Device& device)
 
 // ---- lists the device writes itself ----
 
-void writePlaylists(pugi::xml_node element, const Device& device, bool)
-{
-    if (!device.Playlists)
-        return;
-    pugi::xml_node playlists = element.append_child("Playlists");
-    for (const auto& playlist : *device.Playlists) {
-        pugi::xml_node entry = playlists.append_child("Playlist");
-        X::SetAttribute(entry, "Id", QString::number(playlist.Id));
-        X::SetAttribute(entry, "Description", playlist.Description.value_or(QString()));
-        X::SetAttribute(entry, "HasText", X::BoolText(playlist.HasText));
-        X::SetAttribute(entry, "HasDirection", X::BoolText(playlist.HasDirection));
-    }
-}
-
-void readPlaylists(XmlRowReader& reader, Device& device)
-{
-    const pugi::xml_node playlists = reader.first("Playlists");
-    if (!playlists)
-        return;
-    QList<::Model::Devices::GlimsyPlaylist> list;
-    for (pugi::xml_node entry = playlists.child("Playlist"); entry; entry = entry.next_sibling("Playlist")) {
-        const auto id = X::ReadInt(entry, "Id");
-        if (!id)
-            continue;
-        ::Model::Devices::GlimsyPlaylist playlist;
-        playlist.Id = *id;
-        playlist.Description = X::ReadAttributeValue(entry, "Description").value_or(QString());
-        playlist.HasText = X::ReadBool(entry, "HasText").value_or(false);
-        playlist.HasDirection = X::ReadBool(entry, "HasDirection").value_or(false);
-        list.append(std::move(playlist));
-    }
-    device.Playlists = std::move(list);
-}
+// A playlist without a number is not read.
+bool hasPlaylistId(pugi::xml_node playlist) { return X::ReadInt(playlist, "Id").has_value(); }
 
 void writeVoices(pugi::xml_node element, const Device& device, bool)
 {
@@ -669,7 +640,7 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     value("GroupNumber", &Record::SystemNumber, {.otherwise = 1}),
     hook("MicNumber", writeMicNumbers, readMicNumbers),
     value("DefaultPlaylistID", &Record::DefaultPlaylistID),
-    hook("Playlists", writePlaylists, readPlaylists),
+    wrappedItems<"Playlists", "Playlist", &Record::Playlists, GlimsyPlaylistXmlSerializer, hasPlaylistId>(),
     value("DefaultSignText", &Record::DefaultSignText),
     value("DefaultDirection", &Record::DefaultDirection),
     value("BackupAmpInstalled", &Record::BackupAmpInstalled),
