@@ -1,0 +1,163 @@
+// The row kinds made of hooks on a record of their own: values in children of their own
+// (childValues), values gathered in one child (nested) and wrapped items with a rule of their
+// own (wrappedItems): what each writes, when each reads a list, and the errors their values give.
+#include "model/xml/common/XmlChildValueRows.h"
+#include "model/xml/common/XmlElementRowsFunction.h"
+#include "model/xml/common/XmlNestedRows.h"
+#include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlWrappedItemRows.h"
+#include "support/XmlTestText.h"
+
+#include <gtest/gtest.h>
+
+namespace HookRowKindsTest {
+
+struct Tag {
+    qint32 ID = 0;
+};
+
+// A wrapped item's serializer: one over each item.
+class TagSerializer {
+public:
+    explicit TagSerializer(const Tag& tag) : m_tag(const_cast<Tag*>(&tag)) {}
+    void AppendXml(pugi::xml_node parent) const
+    {
+        Model::Serialization::XmlAttributes::SetNumber(parent.append_child("tag"), "id", m_tag->ID);
+    }
+    void LoadXml(pugi::xml_node element) { m_tag->ID = Model::Serialization::XmlValues::ReadInt(element, "id").value_or(-1); }
+
+private:
+    Tag* m_tag;
+};
+
+struct Panel {
+    std::optional<QList<QString>> Hosts; // read with any child
+    std::optional<QList<qint32>> Ports;  // read with any port read
+    std::optional<bool> Alarm;
+    std::optional<qint32> Bundle;
+    std::optional<QList<Tag>> Tags;  // items without an id left out
+    std::optional<QList<Tag>> Marks; // no empty list
+};
+
+bool hasAlarm(const Panel& panel) { return panel.Alarm.has_value(); }
+bool numbered(pugi::xml_node tag) { return bool(tag.attribute("id")); }
+
+} // namespace HookRowKindsTest
+
+using namespace HookRowKindsTest;
+
+MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, alarmRows, "alarm",
+    attribute("on", &Record::Alarm),
+    attribute("bundle", &Record::Bundle));
+
+MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, panelRows, "panel",
+    childValues<"host", "value", &Record::Hosts, XmlChildValues::WhenAnyChild>(),
+    childValues<"port", "number", &Record::Ports>(),
+    nested<alarmRows, hasAlarm>(),
+    wrappedItems<"tags", "tag", &Record::Tags, TagSerializer, numbered>(),
+    wrappedItems<"marks", "tag", &Record::Marks, TagSerializer, nullptr, XmlWrappedItems::WhenAnyItem>());
+
+namespace {
+
+using namespace Model::Serialization;
+
+std::string written(const Panel& panel)
+{
+    pugi::xml_document document;
+    panelRows().Append(document, panel);
+    return XmlTest::text(document);
+}
+
+Panel read(const char* xml)
+{
+    const auto document = XmlTest::parse(xml);
+    Panel panel;
+    panelRows().Read(document.document_element(), panel);
+    return panel;
+}
+
+QList<qint32> idsOf(const std::optional<QList<Tag>>& tags)
+{
+    QList<qint32> ids;
+    for (const Tag& tag : tags.value_or(QList<Tag>()))
+        ids.append(tag.ID);
+    return ids;
+}
+
+} // namespace
+
+TEST(XmlHookRowKinds, WriteEachValueItemAndGroupWhereItsRuleSays)
+{
+    EXPECT_EQ(written(Panel()), "<panel/>");
+
+    Panel panel;
+    panel.Hosts = QList<QString>{QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")};
+    panel.Ports = QList<qint32>();
+    panel.Alarm = false;
+    panel.Bundle = 7;
+    panel.Tags = QList<Tag>{{1}, {2}};
+    panel.Marks = QList<Tag>();
+    EXPECT_EQ(written(panel), R"(<panel><host value="10.0.0.2"/><host value="10.0.0.3"/><alarm on="False" bundle="7"/>)"
+                              R"(<tags><tag id="1"/><tag id="2"/></tags><marks/></panel>)");
+
+    panel.Alarm.reset(); // the group is written with its first value only
+    EXPECT_EQ(written(panel).find("alarm"), std::string::npos);
+}
+
+TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
+{
+    const Panel bare = read("<panel/>");
+    EXPECT_FALSE(bare.Hosts);
+    EXPECT_FALSE(bare.Ports);
+    EXPECT_FALSE(bare.Alarm);
+    EXPECT_FALSE(bare.Bundle);
+    EXPECT_FALSE(bare.Tags);
+    EXPECT_FALSE(bare.Marks);
+
+    // Children without a value: a host list, empty, but no port list; empty wrappers: a tag list
+    // but no mark list. A group's values are read from its first child only.
+    const Panel empty = read(R"(<panel><host/><port/><port number="x"/><tags/><marks/><alarm bundle="3"/><alarm on="True"/></panel>)");
+    ASSERT_TRUE(empty.Hosts);
+    EXPECT_TRUE(empty.Hosts->isEmpty());
+    EXPECT_FALSE(empty.Ports);
+    ASSERT_TRUE(empty.Tags);
+    EXPECT_TRUE(empty.Tags->isEmpty());
+    EXPECT_FALSE(empty.Marks);
+    EXPECT_FALSE(empty.Alarm);
+    EXPECT_EQ(empty.Bundle, 3);
+
+    // Items in document order, wherever their children stand; a tag without an id is left out
+    // of one list and read as -1 into the other.
+    const Panel full = read(R"(<panel><port number="80"/><host value="a"/><port number=" 81 "/><port/>)"
+                            R"(<tags><tag id="4"/><tag/><other id="9"/><tag id="5"/></tags><marks><tag/></marks></panel>)");
+    EXPECT_EQ(full.Hosts, (QList<QString>{QStringLiteral("a")}));
+    EXPECT_EQ(full.Ports, (QList<qint32>{80, 81}));
+    EXPECT_EQ(idsOf(full.Tags), (QList<qint32>{4, 5}));
+    EXPECT_EQ(idsOf(full.Marks), (QList<qint32>{-1}));
+}
+
+TEST(XmlHookRowKinds, NumbersBeyondTheirBitsFailNamingTheirChild)
+{
+    const char* const cases[] = {
+        R"(<panel><port number="80"/><port number="99999999999"/></panel>)",
+        R"(<panel><alarm bundle="-99999999999"/></panel>)",
+    };
+    for (const char* xml : cases) {
+        try {
+            read(xml);
+            ADD_FAILURE() << "no error for " << xml;
+        } catch (const XmlReadError& error) {
+            // The wording is XmlValues::ReadInt's, whatever the rows are made of.
+            const auto document = XmlTest::parse(xml);
+            const pugi::xml_node beyond = document.document_element().last_child();
+            std::string expected;
+            try {
+                XmlValues::ReadInt(beyond, beyond.first_attribute().name());
+            } catch (const XmlReadError& direct) {
+                expected = direct.message().toStdString();
+            }
+            EXPECT_EQ(error.message().toStdString(), expected) << xml;
+            EXPECT_NE(expected, "") << xml;
+        }
+    }
+}
