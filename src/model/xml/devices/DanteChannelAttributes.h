@@ -14,20 +14,18 @@ public:
         static const auto table = XmlRowTable<Channel>::Of(name, attribute("Number", &Channel::Number), attribute("Name", &Channel::Name));
         return table;
     }
-    // The element to read: one of the name, with a number.
-    static pugi::xml_node Readable(pugi::xml_node element, const char* name, const char* wrongNameMessage)
-    {
-        XmlElementChecks::named(element, name, wrongNameMessage);
-        if (!XmlValues::ReadInt(element, "Number"))
-            throw ArgumentError(QStringLiteral("Must provide Number attribute"), QStringLiteral("el"));
-        return element;
-    }
-    // The same as a registration names it.
+    // The element to read, as a registration names it: one of the name, with a number.
     struct Checked {
         constexpr Checked(const char* name_, const char* message) : name(name_), wrongNameMessage(message) {}
         const char* name;
         const char* wrongNameMessage;
-        pugi::xml_node operator()(pugi::xml_node element) const { return Readable(element, name, wrongNameMessage); }
+        pugi::xml_node operator()(pugi::xml_node element) const
+        {
+            XmlElementChecks::named(element, name, wrongNameMessage);
+            if (!XmlValues::ReadInt(element, "Number"))
+                throw ArgumentError(QStringLiteral("Must provide Number attribute"), QStringLiteral("el"));
+            return element;
+        }
     };
 };
 

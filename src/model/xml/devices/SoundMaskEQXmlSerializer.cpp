@@ -1,5 +1,6 @@
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 
+#include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/devices/EQAttributes.h"
 
 namespace Model::Serialization {
@@ -26,33 +27,27 @@ QString describe(const SoundMaskEQ&) { return QStringLiteral("the sound-masking 
 
 void writeMark(pugi::xml_node element, const SoundMaskEQ&, bool) { element.append_attribute("soundmask").set_value("true"); }
 
-// The generator's own attributes, written after "gain" and read after the bands.
-auto generatorAttributes()
-{
-    using namespace XmlRows;
-    return std::tuple{
-        attribute("id", &SoundMaskEQ::Index, {.read = WhenRead, .strict = true}),
-        writer("soundmask", writeMark),
-        attribute("description", &SoundMaskEQ::Description, {.write = WhenNotBlank, .read = WhenRead}),
-        attribute<RampEnd>("gain_ramp_end", &SoundMaskEQ::GainRampEnd, {.read = WhenRead, .strict = true}),
-        attribute<NoiseType>("noise_type", &SoundMaskEQ::NoiseType, {.read = WhenRead, .strict = true}),
-    };
-}
+} // namespace
+
+} // namespace Model::Serialization
+
+// The generator's own attributes, written after "gain" and read after the bands, the description
+// first, so that a refused value leaves it read.
+MORV_XML_ELEMENT_ROWS(::Model::SoundMaskEQ, generatorRows, "EQ", describe,
+    attribute("description", &Record::Description, {.write = XmlWrite::Never, .read = WhenRead}),
+    attribute("id", &Record::Index, {.read = WhenRead, .strict = true}),
+    writer("soundmask", writeMark),
+    attribute("description", &Record::Description, {.write = WhenNotBlank, .read = XmlRead::Never}),
+    attribute<RampEnd>("gain_ramp_end", &Record::GainRampEnd, {.read = WhenRead, .strict = true}),
+    attribute<NoiseType>("noise_type", &Record::NoiseType, {.read = WhenRead, .strict = true}));
+
+namespace Model::Serialization {
+
+namespace {
 
 const auto& writtenRows()
 {
-    static const auto table = Devices::EQAttributes::Table<SoundMaskEQ>(generatorAttributes());
-    return table;
-}
-
-// Read with the description first, so that a refused value leaves it read.
-const auto& generatorRows()
-{
-    static const auto table = [] {
-        const auto rows = generatorAttributes();
-        return XmlRowTable<SoundMaskEQ>::Of("EQ", describe, std::get<2>(rows), std::get<0>(rows), std::get<3>(rows),
-                                            std::get<4>(rows));
-    }();
+    static const auto table = Devices::EQAttributes::Table<SoundMaskEQ>(generatorRows().rows());
     return table;
 }
 
