@@ -8,6 +8,7 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
+#include "model/xml/common/XmlInstanceValueRows.h"
 #include "model/xml/common/XmlNestedRows.h"
 #include "model/xml/common/XmlWrappedItemRows.h"
 #include "model/xml/common/XmlValues.h"
@@ -28,7 +29,6 @@
 #include "model/xml/common/XmlWriteError.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 
 namespace Model::Serialization::Devices {
@@ -168,56 +168,6 @@ void readType(XmlRowReader& reader, Device& device)
         device.Type = DeviceTypes::CobraNetGroup;
     else if (transport == Types::AudioTransportType::RTP)
         device.Type = DeviceTypes::IPEndpointGroup;
-}
-
-// ---- instance lists ----
-
-// The "value" of every child of that name with instance 1, 2, 3, ... up to the first that is
-// missing, each found once however many there are.
-QList<QString> consecutiveInstances(const XmlRowReader& reader, const char* name)
-{
-    // In ascending instance, and of one instance in document order: the first of each is the one.
-    QVarLengthArray<std::pair<qint32, pugi::xml_node>, 8> byInstance;
-    reader.each(name, [&byInstance](pugi::xml_node node) {
-        byInstance.append({X::ReadInt(node, "instance").value_or(1), node});
-    });
-    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(byInstance.begin(), byInstance.end(), byNumber)) // as written, they are
-        std::stable_sort(byInstance.begin(), byInstance.end(), byNumber);
-    QList<QString> values;
-    qint32 wanted = 1;
-    for (const auto& [instance, node] : byInstance) {
-        if (instance < wanted) // below 1, or a later one of an instance already taken
-            continue;
-        if (instance > wanted)
-            break;
-        auto text = X::ReadAttributeValue(node, "value");
-        if (!text)
-            break;
-        values.append(std::move(*text));
-        ++wanted;
-    }
-    return values;
-}
-
-void writeMicNumbers(pugi::xml_node element, const Device& d, bool)
-{
-    if (d.MicNumbers)
-        for (qsizetype i = 0; i < d.MicNumbers->size(); ++i)
-            X::WriteInstanceValueString(element, "MicNumber", qint32(i + 1), QString::number(d.MicNumbers->at(i)));
-}
-
-void readMicNumbers(XmlRowReader& reader, Device& device)
-{
-    QList<qint32> numbers;
-    for (const QString& text : consecutiveInstances(reader, "MicNumber")) {
-        const auto number = X::ParseInt(text);
-        if (!number)
-            break;
-        numbers.append(*number);
-    }
-    if (!numbers.isEmpty())
-        device.MicNumbers = std::move(numbers);
 }
 
 // ---- lists the device writes itself ----
@@ -440,7 +390,7 @@ void readAddresses(XmlRowReader& reader, Device& device)
     network.MacAddress = valueOf(reader, "MACAddress");
     network.Gateway = valueOf(reader, "Gateway");
 
-    const QList<QString> addresses = consecutiveInstances(reader, "IP");
+    const QList<QString> addresses = XmlInstances::consecutive(reader, "IP");
     const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
     for (qsizetype i = 0; i < addresses.size(); ++i) {
         const QString& address = addresses[i];
@@ -638,7 +588,7 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
     value("WEMBOType", &Record::WEMBOType, {.read = WhenRead}),
     value("GroupNumber", &Record::SystemNumber, {.otherwise = 1}),
-    hook("MicNumber", writeMicNumbers, readMicNumbers),
+    instanceValues<"MicNumber", &Record::MicNumbers>(),
     value("DefaultPlaylistID", &Record::DefaultPlaylistID),
     wrappedItems<"Playlists", "Playlist", &Record::Playlists, GlimsyPlaylistXmlSerializer, hasPlaylistId>(),
     value("DefaultSignText", &Record::DefaultSignText),

@@ -1,8 +1,10 @@
 // The row kinds made of hooks on a record of their own: values in children of their own
-// (childValues), values gathered in one child (nested) and wrapped items with a rule of their
-// own (wrappedItems): what each writes, when each reads a list, and the errors their values give.
+// (childValues), numbered instances of one value element (instanceValues), values gathered in one
+// child (nested) and wrapped items with a rule of their own (wrappedItems): what each writes, when
+// each reads a list, and the errors their values give.
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
+#include "model/xml/common/XmlInstanceValueRows.h"
 #include "model/xml/common/XmlNestedRows.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWrappedItemRows.h"
@@ -33,6 +35,7 @@ private:
 struct Panel {
     std::optional<QList<QString>> Hosts; // read with any child
     std::optional<QList<qint32>> Ports;  // read with any port read
+    std::optional<QList<qint32>> Slots;  // numbered instances
     std::optional<bool> Alarm;
     std::optional<qint32> Bundle;
     std::optional<QList<Tag>> Tags;  // items without an id left out
@@ -53,6 +56,7 @@ MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, alarmRows, "alarm",
 MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, panelRows, "panel",
     childValues<"host", "value", &Record::Hosts, XmlChildValues::WhenAnyChild>(),
     childValues<"port", "number", &Record::Ports>(),
+    instanceValues<"slot", &Record::Slots>(),
     nested<alarmRows, hasAlarm>(),
     wrappedItems<"tags", "tag", &Record::Tags, TagSerializer, numbered>(),
     wrappedItems<"marks", "tag", &Record::Marks, TagSerializer, nullptr, XmlWrappedItems::WhenAnyItem>());
@@ -93,11 +97,13 @@ TEST(XmlHookRowKinds, WriteEachValueItemAndGroupWhereItsRuleSays)
     Panel panel;
     panel.Hosts = QList<QString>{QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")};
     panel.Ports = QList<qint32>();
+    panel.Slots = QList<qint32>{5, 6};
     panel.Alarm = false;
     panel.Bundle = 7;
     panel.Tags = QList<Tag>{{1}, {2}};
     panel.Marks = QList<Tag>();
-    EXPECT_EQ(written(panel), R"(<panel><host value="10.0.0.2"/><host value="10.0.0.3"/><alarm on="False" bundle="7"/>)"
+    EXPECT_EQ(written(panel), R"(<panel><host value="10.0.0.2"/><host value="10.0.0.3"/>)"
+                              R"(<slot instance="1" value="5"/><slot instance="2" value="6"/><alarm on="False" bundle="7"/>)"
                               R"(<tags><tag id="1"/><tag id="2"/></tags><marks/></panel>)");
 
     panel.Alarm.reset(); // the group is written with its first value only
@@ -109,6 +115,7 @@ TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
     const Panel bare = read("<panel/>");
     EXPECT_FALSE(bare.Hosts);
     EXPECT_FALSE(bare.Ports);
+    EXPECT_FALSE(bare.Slots);
     EXPECT_FALSE(bare.Alarm);
     EXPECT_FALSE(bare.Bundle);
     EXPECT_FALSE(bare.Tags);
@@ -134,6 +141,22 @@ TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
     EXPECT_EQ(full.Ports, (QList<qint32>{80, 81}));
     EXPECT_EQ(idsOf(full.Tags), (QList<qint32>{4, 5}));
     EXPECT_EQ(idsOf(full.Marks), (QList<qint32>{-1}));
+
+    // Instances in their numbers' order, the first of each number, up to a gap or a value that
+    // does not read; an instance without a number is instance 1.
+    const struct {
+        const char* xml;
+        std::optional<QList<qint32>> expected;
+    } instances[] = {
+        {R"(<panel><slot instance="2" value="8"/><slot value="7"/><slot instance="1" value="1"/><slot instance="3" value="9"/></panel>)",
+         QList<qint32>{7, 8, 9}},
+        {R"(<panel><slot instance="1" value="7"/><slot instance="3" value="9"/></panel>)", QList<qint32>{7}},
+        {R"(<panel><slot instance="1" value="7"/><slot instance="2" value="x"/><slot instance="3" value="9"/></panel>)",
+         QList<qint32>{7}},
+        {R"(<panel><slot instance="2" value="8"/><slot instance="1"/></panel>)", std::nullopt},
+    };
+    for (const auto& c : instances)
+        EXPECT_EQ(read(c.xml).Slots, c.expected) << c.xml;
 }
 
 TEST(XmlHookRowKinds, NumbersBeyondTheirBitsFailNamingTheirChild)
