@@ -9,6 +9,7 @@
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlInstanceValueRows.h"
+#include "model/xml/common/XmlKeyOrderedRows.h"
 #include "model/xml/common/XmlNestedRows.h"
 #include "model/xml/common/XmlWrappedItemRows.h"
 #include "model/xml/common/XmlValues.h"
@@ -484,34 +485,6 @@ void readLevels(XmlRowReader& reader, Device& device)
     device.LevelsDictionary = std::move(map);
 }
 
-// In ascending input index; equal indexes keep their order.
-QList<::Model::AudioFeed> sortedByIndex(QList<::Model::AudioFeed> feeds)
-{
-    std::stable_sort(feeds.begin(), feeds.end(),
-                     [](const ::Model::AudioFeed& a, const ::Model::AudioFeed& b) { return a.DeviceIndex < b.DeviceIndex; });
-    return feeds;
-}
-
-void writeAudioFeeds(pugi::xml_node element, const Device& device, bool)
-{
-    if (device.AudioFeeds)
-        appendEach<AudioFeedXmlSerializer>(element, std::optional(sortedByIndex(*device.AudioFeeds)));
-}
-void writeAudioFeedsText(XmlTextElement& element, const Device& device, bool)
-{
-    if (device.AudioFeeds)
-        for (const ::Model::AudioFeed& feed : sortedByIndex(*device.AudioFeeds))
-            AudioFeedXmlSerializer(feed).AppendXmlText(element);
-}
-
-void readAudioFeeds(XmlRowReader& reader, Device& device)
-{
-    QList<pugi::xml_node> feeds;
-    reader.each("ChannelDescription", [&feeds](pugi::xml_node feed) { feeds.append(feed); });
-    if (!feeds.isEmpty())
-        device.AudioFeeds = sortedByIndex(readEach<AudioFeedXmlSerializer, ::Model::AudioFeed>(feeds));
-}
-
 void writeIntercomRequestSettings(pugi::xml_node element, const Device& device, bool)
 {
     if (!device.IntercomChimeID && !device.IntercomToneID && !device.IntercomAnnouncementClassID)
@@ -707,7 +680,7 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     hook("Levels", writeLevels, readLevels),
     list<ZoneXmlSerializer>("Zone", &Record::Zones),
     list<NoiseSensorGroupXmlSerializer>("SensorGroup", &Record::NoiseSensorGroups, true),
-    hook("ChannelDescription", writeAudioFeeds, writeAudioFeedsText, readAudioFeeds),
+    keyOrderedList<"ChannelDescription", &Record::AudioFeeds, AudioFeedXmlSerializer, &::Model::AudioFeed::DeviceIndex>(),
     writer("AnnouncementRequestSettings", writeIntercomRequestSettings),
     writer("ButtonAction", writeButtonActions),
     reader(nullptr, readDeepElements));

@@ -1,12 +1,14 @@
 // The row kinds made of hooks on a record of their own: values in children of their own
 // (childValues), numbered instances of one value element (instanceValues), values gathered in one
-// child (nested) and wrapped items with a rule of their own (wrappedItems): what each writes, when
-// each reads a list, and the errors their values give.
+// child (nested), wrapped items with a rule of their own (wrappedItems) and a list in key order
+// (keyOrderedList): what each writes, when each reads a list, and the errors their values give.
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlInstanceValueRows.h"
+#include "model/xml/common/XmlKeyOrderedRows.h"
 #include "model/xml/common/XmlNestedRows.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlTextElement.h"
 #include "model/xml/common/XmlWrappedItemRows.h"
 #include "support/XmlTestText.h"
 
@@ -40,6 +42,7 @@ struct Panel {
     std::optional<qint32> Bundle;
     std::optional<QList<Tag>> Tags;  // items without an id left out
     std::optional<QList<Tag>> Marks; // no empty list
+    std::optional<QList<Tag>> Ordered; // by ID
 };
 
 bool hasAlarm(const Panel& panel) { return panel.Alarm.has_value(); }
@@ -59,7 +62,8 @@ MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, panelRows, "panel",
     instanceValues<"slot", &Record::Slots>(),
     nested<alarmRows, hasAlarm>(),
     wrappedItems<"tags", "tag", &Record::Tags, TagSerializer, numbered>(),
-    wrappedItems<"marks", "tag", &Record::Marks, TagSerializer, nullptr, XmlWrappedItems::WhenAnyItem>());
+    wrappedItems<"marks", "tag", &Record::Marks, TagSerializer, nullptr, XmlWrappedItems::WhenAnyItem>(),
+    keyOrderedList<"tag", &Record::Ordered, TagSerializer, &HookRowKindsTest::Tag::ID>());
 
 namespace {
 
@@ -102,9 +106,18 @@ TEST(XmlHookRowKinds, WriteEachValueItemAndGroupWhereItsRuleSays)
     panel.Bundle = 7;
     panel.Tags = QList<Tag>{{1}, {2}};
     panel.Marks = QList<Tag>();
+    panel.Ordered = QList<Tag>{{3}, {1}, {2}};
     EXPECT_EQ(written(panel), R"(<panel><host value="10.0.0.2"/><host value="10.0.0.3"/>)"
                               R"(<slot instance="1" value="5"/><slot instance="2" value="6"/><alarm on="False" bundle="7"/>)"
-                              R"(<tags><tag id="1"/><tag id="2"/></tags><marks/></panel>)");
+                              R"(<tags><tag id="1"/><tag id="2"/></tags><marks/><tag id="1"/><tag id="2"/><tag id="3"/></panel>)");
+
+    // Printed as it is written, the same bytes.
+    std::string printed;
+    {
+        XmlTextElement element(printed, "panel");
+        panelRows().WriteText(element, panel);
+    }
+    EXPECT_EQ(printed, written(panel));
 
     panel.Alarm.reset(); // the group is written with its first value only
     EXPECT_EQ(written(panel).find("alarm"), std::string::npos);
@@ -120,6 +133,7 @@ TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
     EXPECT_FALSE(bare.Bundle);
     EXPECT_FALSE(bare.Tags);
     EXPECT_FALSE(bare.Marks);
+    EXPECT_FALSE(bare.Ordered);
 
     // Children without a value: a host list, empty, but no port list; empty wrappers: a tag list
     // but no mark list. A group's values are read from its first child only.
@@ -141,6 +155,8 @@ TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
     EXPECT_EQ(full.Ports, (QList<qint32>{80, 81}));
     EXPECT_EQ(idsOf(full.Tags), (QList<qint32>{4, 5}));
     EXPECT_EQ(idsOf(full.Marks), (QList<qint32>{-1}));
+    EXPECT_FALSE(full.Ordered); // the wrapped tags are no direct children
+    EXPECT_EQ(idsOf(read(R"(<panel><tag id="5"/><tag/><tag id="2"/></panel>)").Ordered), (QList<qint32>{-1, 2, 5}));
 
     // Instances in their numbers' order, the first of each number, up to a gap or a value that
     // does not read; an instance without a number is instance 1.

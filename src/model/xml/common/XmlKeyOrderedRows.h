@@ -1,0 +1,69 @@
+#pragma once
+// A list kept in the order of one of its items' fields, one element per item directly in the
+// element:
+//
+//   XmlRows::keyOrderedList<"ChannelDescription", &Device::AudioFeeds, AudioFeedXmlSerializer, &AudioFeed::DeviceIndex>(),
+//
+// Written when the list is present, in ascending key (equal keys in list order), each item by its
+// serializer (printed as it is written when the serializer has AppendXmlText). Read from every
+// child of that name in document order, so that the first error is the document's first; the
+// list read is then put in ascending key (equal keys in document order). No child leaves the
+// list as it was.
+//
+// The row is a hook (XmlHookRow) whose functions the template arguments make (XmlFixedName).
+#include "model/xml/common/XmlChildValueRows.h"
+#include "model/xml/common/XmlTextElement.h"
+
+#include <QVarLengthArray>
+#include <algorithm>
+
+namespace Model::Serialization {
+
+namespace XmlRowDetail {
+
+// The items in ascending key (equal keys in list order), as pointers into the list.
+template <auto Key, class T> QVarLengthArray<const T*, 16> inKeyOrder(const QList<T>& list)
+{
+    QVarLengthArray<const T*, 16> items;
+    for (const T& item : list)
+        items.append(&item);
+    std::stable_sort(items.begin(), items.end(), [](const T* a, const T* b) { return a->*Key < b->*Key; });
+    return items;
+}
+
+} // namespace XmlRowDetail
+
+namespace XmlRows {
+
+template <XmlFixedName Child, auto Field, class Serializer, auto Key> auto keyOrderedList()
+{
+    using R = typename XmlRowDetail::ListFieldOf<decltype(Field)>::Record;
+    using T = typename XmlRowDetail::ListFieldOf<decltype(Field)>::Item;
+    const auto write = [](pugi::xml_node element, const R& record, bool) {
+        if (const auto& list = record.*Field)
+            for (const T* item : XmlRowDetail::inKeyOrder<Key>(*list))
+                Serializer(*item).AppendXml(element);
+    };
+    const auto writeText = [](XmlTextElement& element, const R& record, bool) {
+        if (const auto& list = record.*Field)
+            for (const T* item : XmlRowDetail::inKeyOrder<Key>(*list)) {
+                if constexpr (requires(const Serializer& s) { s.AppendXmlText(element); })
+                    Serializer(*item).AppendXmlText(element);
+                else
+                    element.writeAsNode([item](pugi::xml_node node) { Serializer(*item).AppendXml(node); });
+            }
+    };
+    const auto read = [](XmlRowReader& reader, R& record) {
+        QList<T> items;
+        reader.each(Child.text, [&items](pugi::xml_node child) { Serializer(items.emplace_back()).LoadXml(child); });
+        if (items.isEmpty())
+            return;
+        std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.*Key < b.*Key; });
+        record.*Field = std::move(items);
+    };
+    return hook<R>(Child.text, write, writeText, read);
+}
+
+} // namespace XmlRows
+
+} // namespace Model::Serialization
