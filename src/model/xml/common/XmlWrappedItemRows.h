@@ -7,11 +7,14 @@
 //   XmlRows::wrappedItems<"points", "point", &Test::Points, PointXmlSerializer, nullptr, XmlWrappedItems::WhenAnyItem>(),
 //
 // Written when the list is present (an empty one too), each item by its serializer. Read when the
-// child is there, from each item element that `takes(element)` accepts (every one without it),
-// into a new list: always, or with WhenAnyItem only when an item was read.
+// child is there, from each item element (every element in the child for an item name "") that
+// `takes(element)` accepts (every one without it), into a new list: always, or with WhenAnyItem
+// only when an item was read.
 //
 // The row is a hook (XmlHookRow) whose functions the template arguments make (XmlFixedName).
 #include "model/xml/common/XmlChildValueRows.h"
+
+#include <cstring>
 
 namespace Model::Serialization {
 
@@ -37,7 +40,9 @@ auto wrappedItems()
         if (!wrapper)
             return;
         QList<T> items;
-        for (const pugi::xml_node child : wrapper.children(Item.text)) {
+        for (const pugi::xml_node child : wrapper.children()) {
+            if (Item.text[0] ? std::strcmp(child.name(), Item.text) != 0 : child.type() != pugi::node_element)
+                continue;
             if constexpr (!std::is_null_pointer_v<decltype(Takes)>)
                 if (!Takes(child))
                     continue;

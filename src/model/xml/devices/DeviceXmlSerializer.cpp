@@ -101,8 +101,6 @@ std::optional<QString> valueOf(const XmlRowReader& reader, const char* name)
     return X::ReadAttributeValue(reader.first(name), "value");
 }
 
-template <class T> bool hasEntry(const std::optional<QList<T>>& list) { return list && !list->isEmpty(); }
-
 // One element per item, directly in `parent`.
 template <class Serializer, class T> void appendEach(pugi::xml_node parent, const std::optional<QList<T>>& list)
 {
@@ -129,15 +127,6 @@ QList<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
     QList<pugi::xml_node> found;
     for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
         found.append(child);
-    return found;
-}
-
-QList<pugi::xml_node> childElements(pugi::xml_node parent)
-{
-    QList<pugi::xml_node> found;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
-            found.append(child);
     return found;
 }
 
@@ -175,21 +164,6 @@ void readType(XmlRowReader& reader, Device& device)
 
 // A playlist without a number is not read.
 bool hasPlaylistId(pugi::xml_node playlist) { return X::ReadInt(playlist, "Id").has_value(); }
-
-void writeVoices(pugi::xml_node element, const Device& device, bool)
-{
-    if (!hasEntry(device.Voices))
-        return;
-    pugi::xml_node voices = element.append_child("tts").append_child("installed_voices");
-    appendEach<TtsVoiceXmlSerializer>(voices, device.Voices);
-}
-
-void readVoices(XmlRowReader& reader, Device& device)
-{
-    const pugi::xml_node voices = reader.first("tts").child("installed_voices");
-    if (voices)
-        device.Voices = readEach<TtsVoiceXmlSerializer, ::Model::TtsVoice>(childElements(voices));
-}
 
 // An extension without a number or a SIP user cannot register, so it is not sent. With none left
 // to send, the wrapper is left out as for a device without extensions: an empty wrapper would read
@@ -540,12 +514,17 @@ void readDeepElements(XmlRowReader& reader, Device& device)
 constexpr XmlRead Never = XmlRead::Never;
 
 bool hasEmergencyPaging(const Device& device) { return device.EmergencyPagingEnabled.has_value(); }
+bool hasVoices(const Device& device) { return device.Voices && !device.Voices->isEmpty(); }
 
 } // namespace
 
 } // namespace Model::Serialization::Devices
 
 using namespace Model::Serialization::Devices; // the helpers the rows name
+// The installed voices, written when there are any; every element in the list is one.
+MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, ttsRows, "tts",
+    wrappedItems<"installed_voices", "", &Record::Voices, TtsVoiceXmlSerializer>());
+
 // Written with its enabled setting; each setting is read as none without the element.
 MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, emergencyPagingRows, "EmergencyPaging",
     attribute("Enabled", &Record::EmergencyPagingEnabled),
@@ -577,7 +556,7 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     value("Gateway", &Record::Network, &NetworkInformation::Gateway, {.read = Never}),
     value("SoundCardIP", &Record::SoundCardIP),
     value("IsHorizontal", &Record::IsHorizontal),
-    hook("tts", writeVoices, readVoices),
+    nested<ttsRows, hasVoices>(),
     value("OwnerDeviceID", &Record::OwnerDeviceID),
     value("IntercomRequestPromptID", &Record::IntercomRequestPromptID),
     value("IntercomRequestAcknowledgementToneID", &Record::IntercomRequestAcknowledgementToneID),

@@ -43,6 +43,7 @@ struct Panel {
     std::optional<QList<Tag>> Tags;  // items without an id left out
     std::optional<QList<Tag>> Marks; // no empty list
     std::optional<QList<Tag>> Ordered; // by ID
+    std::optional<QList<Tag>> Any;     // every element of its wrapper
 };
 
 bool hasAlarm(const Panel& panel) { return panel.Alarm.has_value(); }
@@ -63,7 +64,8 @@ MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, panelRows, "panel",
     nested<alarmRows, hasAlarm>(),
     wrappedItems<"tags", "tag", &Record::Tags, TagSerializer, numbered>(),
     wrappedItems<"marks", "tag", &Record::Marks, TagSerializer, nullptr, XmlWrappedItems::WhenAnyItem>(),
-    keyOrderedList<"tag", &Record::Ordered, TagSerializer, &HookRowKindsTest::Tag::ID>());
+    keyOrderedList<"tag", &Record::Ordered, TagSerializer, &HookRowKindsTest::Tag::ID>(),
+    wrappedItems<"any", "", &Record::Any, TagSerializer>());
 
 namespace {
 
@@ -156,6 +158,7 @@ TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
     EXPECT_EQ(idsOf(full.Tags), (QList<qint32>{4, 5}));
     EXPECT_EQ(idsOf(full.Marks), (QList<qint32>{-1}));
     EXPECT_FALSE(full.Ordered); // the wrapped tags are no direct children
+    EXPECT_EQ(idsOf(read(R"(<panel><any><tag id="1"/>text<x id="2"/><!--c--></any></panel>)").Any), (QList<qint32>{1, 2}));
     EXPECT_EQ(idsOf(read(R"(<panel><tag id="5"/><tag/><tag id="2"/></panel>)").Ordered), (QList<qint32>{-1, 2, 5}));
 
     // Instances in their numbers' order, the first of each number, up to a gap or a value that
