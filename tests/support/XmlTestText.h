@@ -2,6 +2,8 @@
 // Parses and prints small XML fixtures for the element tests:
 //   EXPECT_EQ(XmlTest::build<ZoneGroupXmlSerializer>(group), R"(<zonegroup id="3"/>)");
 //   auto group = XmlTest::load<ZoneGroupXmlSerializer>(R"(<zonegroup id="3"/>)");
+//   EXPECT_EQ(XmlTest::written(sampleRows(), sample), R"(<sample id="3"/>)");   // a row table
+//   auto sample = XmlTest::read<Sample>(sampleRows(), R"(<sample id="3"/>)");
 #include "model/xml/common/XmlValues.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,23 @@ template <class Serializer> auto load(const char* xml)
     Serializer reader;
     reader.LoadXml(document.document_element());
     return reader.model();
+}
+
+// The element a row table writes for `record`, printed.
+template <class Table, class Record> std::string written(const Table& table, const Record& record)
+{
+    pugi::xml_document document;
+    table.Append(document, record);
+    return text(document);
+}
+
+// A new record read by a row table from the fixture.
+template <class Record, class Table> Record read(const Table& table, const char* xml)
+{
+    const auto document = parse(xml);
+    Record record{};
+    table.Read(document.document_element(), record);
+    return record;
 }
 
 } // namespace XmlTest

@@ -71,20 +71,8 @@ namespace {
 
 using namespace Model::Serialization;
 
-std::string written(const Panel& panel)
-{
-    pugi::xml_document document;
-    panelRows().Append(document, panel);
-    return XmlTest::text(document);
-}
-
-Panel read(const char* xml)
-{
-    const auto document = XmlTest::parse(xml);
-    Panel panel;
-    panelRows().Read(document.document_element(), panel);
-    return panel;
-}
+std::string written(const Panel& panel) { return XmlTest::written(panelRows(), panel); }
+Panel read(const char* xml) { return XmlTest::read<Panel>(panelRows(), xml); }
 
 QList<qint32> idsOf(const std::optional<QList<Tag>>& tags)
 {
