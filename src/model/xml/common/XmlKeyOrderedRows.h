@@ -10,12 +10,22 @@
 // list read is then put in ascending key (equal keys in document order). No child leaves the
 // list as it was.
 //
-// The row is a hook (XmlHookRow) whose functions the template arguments make (XmlFixedName).
+// The same read before the items, by a number their elements carry, for a list of a fixed size:
+//
+//   XmlRows::numberOrderedList<"Sensor", "ID", &Group::Sensors, SensorXmlSerializer, 8>(),
+//
+// written in list order; read from the first `most` children of that name in ascending number
+// (a text that is no number counts as 0; equal numbers in document order), into a new list when
+// there is at least one. A number beyond 32 bits fails the read, as XmlValues::ReadInt does.
+//
+// Both rows are hooks (XmlHookRow) whose functions the template arguments make (XmlFixedName).
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlTextElement.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <utility>
 
 namespace Model::Serialization {
 
@@ -62,6 +72,30 @@ template <XmlFixedName Child, auto Field, class Serializer, auto Key> auto keyOr
         record.*Field = std::move(items);
     };
     return hook<R>(Child.text, write, writeText, read);
+}
+
+template <XmlFixedName Child, XmlFixedName Number, auto Field, class Serializer, qsizetype Most> auto numberOrderedList()
+{
+    using R = typename XmlRowDetail::ListFieldOf<decltype(Field)>::Record;
+    using T = typename XmlRowDetail::ListFieldOf<decltype(Field)>::Item;
+    const auto write = [](pugi::xml_node element, const R& record, bool) {
+        if (const auto& list = record.*Field)
+            for (const T& item : *list)
+                Serializer(item).AppendXml(element);
+    };
+    const auto read = [](XmlRowReader& reader, R& record) {
+        QVarLengthArray<std::pair<qint32, pugi::xml_node>, 16> numbered;
+        reader.each(Child.text, [&numbered](pugi::xml_node child) {
+            numbered.append({XmlValues::ReadInt(child, Number.text).value_or(0), child});
+        });
+        std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<T> items;
+        for (qsizetype i = 0; i < std::min<qsizetype>(numbered.size(), Most); ++i)
+            Serializer(items.emplace_back()).LoadXml(numbered[i].second);
+        if (!items.isEmpty())
+            record.*Field = std::move(items);
+    };
+    return hook<R>(Child.text, write, read);
 }
 
 } // namespace XmlRows

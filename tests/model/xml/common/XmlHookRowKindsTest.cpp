@@ -1,7 +1,8 @@
 // The row kinds made of hooks on a record of their own: values in children of their own
 // (childValues), numbered instances of one value element (instanceValues), values gathered in one
-// child (nested), wrapped items with a rule of their own (wrappedItems) and a list in key order
-// (keyOrderedList): what each writes, when each reads a list, and the errors their values give.
+// child (nested), wrapped items with a rule of their own (wrappedItems) and lists in key order
+// (keyOrderedList, numberOrderedList): what each writes, when each reads a list, and the errors
+// their values give.
 #include "model/xml/common/XmlChildValueRows.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlInstanceValueRows.h"
@@ -44,6 +45,7 @@ struct Panel {
     std::optional<QList<Tag>> Marks; // no empty list
     std::optional<QList<Tag>> Ordered; // by ID
     std::optional<QList<Tag>> Any;     // every element of its wrapper
+    std::optional<QList<Tag>> Lowest;  // the two of the lowest numbers
 };
 
 bool hasAlarm(const Panel& panel) { return panel.Alarm.has_value(); }
@@ -65,7 +67,8 @@ MORV_XML_ELEMENT_ROWS(HookRowKindsTest::Panel, panelRows, "panel",
     wrappedItems<"tags", "tag", &Record::Tags, TagSerializer, numbered>(),
     wrappedItems<"marks", "tag", &Record::Marks, TagSerializer, nullptr, XmlWrappedItems::WhenAnyItem>(),
     keyOrderedList<"tag", &Record::Ordered, TagSerializer, &HookRowKindsTest::Tag::ID>(),
-    wrappedItems<"any", "", &Record::Any, TagSerializer>());
+    wrappedItems<"any", "", &Record::Any, TagSerializer>(),
+    numberOrderedList<"slotted", "id", &Record::Lowest, TagSerializer, 2>());
 
 namespace {
 
@@ -147,6 +150,9 @@ TEST(XmlHookRowKinds, ReadListsByTheirOwnRules)
     EXPECT_EQ(idsOf(full.Marks), (QList<qint32>{-1}));
     EXPECT_FALSE(full.Ordered); // the wrapped tags are no direct children
     EXPECT_EQ(idsOf(read(R"(<panel><any><tag id="1"/>text<x id="2"/><!--c--></any></panel>)").Any), (QList<qint32>{1, 2}));
+    // A number that does not read counts as 0 (and the tag reads it as -1).
+    EXPECT_EQ(idsOf(read(R"(<panel><slotted id="3"/><slotted id="x"/><slotted id="1"/></panel>)").Lowest), (QList<qint32>{-1, 1}));
+    EXPECT_FALSE(bare.Lowest);
     EXPECT_EQ(idsOf(read(R"(<panel><tag id="5"/><tag/><tag id="2"/></panel>)").Ordered), (QList<qint32>{-1, 2, 5}));
 
     // Instances in their numbers' order, the first of each number, up to a gap or a value that
@@ -171,6 +177,7 @@ TEST(XmlHookRowKinds, NumbersBeyondTheirBitsFailNamingTheirChild)
     const char* const cases[] = {
         R"(<panel><port number="80"/><port number="99999999999"/></panel>)",
         R"(<panel><alarm bundle="-99999999999"/></panel>)",
+        R"(<panel><slotted id="1"/><slotted id="4294967296"/></panel>)",
     };
     for (const char* xml : cases) {
         try {
