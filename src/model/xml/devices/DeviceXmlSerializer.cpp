@@ -7,6 +7,7 @@
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlChildValueRows.h"
+#include "model/xml/common/XmlConditionalRow.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlInstanceValueRows.h"
 #include "model/xml/common/XmlKeyOrderedRows.h"
@@ -133,32 +134,34 @@ QList<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
 // ---- the type ----
 
 // The two group types are written as a broadcast group with their audio transport.
-template <class Element> void writeTypeTo(Element& element, const Device& d)
-{
-    if (!d.Type)
-        return;
-    const bool cobraNetGroup = *d.Type == DeviceTypes::CobraNetGroup;
-    const bool endpointGroup = *d.Type == DeviceTypes::IPEndpointGroup;
-    X::WriteInstanceValueString(element, "Type",
-                                cobraNetGroup || endpointGroup ? QStringLiteral("BroadcastGroup") : Types::enumToString(*d.Type));
-    if (cobraNetGroup || endpointGroup)
-        X::WriteInstanceValueString(element, "AudioTransport", cobraNetGroup ? QStringLiteral("CNet") : QStringLiteral("RTP"));
-}
-void writeType(pugi::xml_node element, const Device& d, bool) { writeTypeTo(element, d); }
-void writeTypeText(XmlTextElement& element, const Device& d, bool) { writeTypeTo(element, d); }
+bool isGroupType(DeviceTypes type) { return type == DeviceTypes::CobraNetGroup || type == DeviceTypes::IPEndpointGroup; }
+bool isGroup(const Device& device) { return device.Type && isGroupType(*device.Type); }
 
-void readType(XmlRowReader& reader, Device& device)
-{
-    if (const auto type = memberOf<DeviceTypes>(valueOf(reader, "Type")))
-        device.Type = type;
-    if (device.Type != DeviceTypes::BroadcastGroup)
-        return;
-    const auto transport = memberOf<Types::AudioTransportType>(valueOf(reader, "AudioTransport"));
-    if (transport == Types::AudioTransportType::CNet)
-        device.Type = DeviceTypes::CobraNetGroup;
-    else if (transport == Types::AudioTransportType::RTP)
-        device.Type = DeviceTypes::IPEndpointGroup;
-}
+struct TypeName : XmlForms::Name<DeviceTypes> {
+    static void write(auto&& node, const char* name, DeviceTypes type)
+    {
+        XmlForms::Name<DeviceTypes>::write(node, name, isGroupType(type) ? DeviceTypes::BroadcastGroup : type);
+    }
+};
+
+// A broadcast group's transport, read as the group type it makes.
+struct GroupTransport {
+    using Value = DeviceTypes;
+    static void write(auto&& node, const char* name, DeviceTypes type)
+    {
+        X::SetAttribute(node, name, type == DeviceTypes::CobraNetGroup ? u"CNet" : u"RTP");
+    }
+    static std::optional<DeviceTypes> read(const char* text)
+    {
+        const auto transport = Types::enumParseUtf8<Types::AudioTransportType>(text);
+        if (transport == Types::AudioTransportType::CNet)
+            return DeviceTypes::CobraNetGroup;
+        if (transport == Types::AudioTransportType::RTP)
+            return DeviceTypes::IPEndpointGroup;
+        return std::nullopt;
+    }
+    static QString refusal(const QString& text) { return text; }
+};
 
 // ---- lists the device writes itself ----
 
@@ -537,7 +540,9 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     // What the device is, where it stands and how it is set up.
     attribute("id", &Record::ID, {.read = XmlRead::WhenDefault}),
     attribute("disabled", &Record::Disabled, {.read = WhenRead}),
-    hook("Type", writeType, writeTypeText, readType, {"AudioTransport"}),
+    value<TypeName>("Type", &Record::Type, {.read = WhenRead}),
+    when(isGroup, value<GroupTransport>("AudioTransport", &Record::Type,
+                                        {.read = XmlRead::WhenDefault, .otherwise = DeviceTypes::BroadcastGroup})),
     value("WEMBOType", &Record::WEMBOType, {.read = WhenRead}),
     value("GroupNumber", &Record::SystemNumber, {.otherwise = 1}),
     instanceValues<"MicNumber", &Record::MicNumbers>(),
