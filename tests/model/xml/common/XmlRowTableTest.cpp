@@ -108,6 +108,17 @@ TEST(XmlRowTable, StrictRowsNameThemselvesAndTheirOwner)
             EXPECT_EQ(error.message().toStdString(), c.message);
         }
     }
+    // A row may say where it stands itself, for a document whose errors name a path.
+    static const auto worded = XmlRowTable<Sample>::Of(
+        "sample", XmlRows::text("rate", &Sample::Second, {.strict = true, .refusedAs = "`speech/rate` of `sample`"}));
+    const auto document = XmlTest::parse("<sample><rate> fast </rate></sample>");
+    Sample sample;
+    try {
+        worded.Read(document.document_element(), sample);
+        ADD_FAILURE() << "no error for a worded row";
+    } catch (const XmlReadError& error) {
+        EXPECT_EQ(error.message().toStdString(), "`speech/rate` of `sample`: ' fast ' is not an integer");
+    }
 }
 
 // The rows of lists and of children with one value: a list in a child of its own, items read by a
