@@ -57,7 +57,14 @@ struct XmlWalkedParts {
         }
         return false;
     }
-    static bool same(const char* a, const char* b) { return a[0] == b[0] && std::strcmp(a, b) == 0; }
+    // Compared in line, letter by letter: the names are short, and a call costs more than they do.
+    static bool same(const char* a, const char* b)
+    {
+        for (; *a == *b; ++a, ++b)
+            if (*a == '\0')
+                return true;
+        return false;
+    }
 };
 
 // The function a repeat check counts the parts of P by.
@@ -144,8 +151,14 @@ public:
 
     explicit XmlDocumentWalk(Setup setup) : m_setup(std::move(setup))
     {
-        for (const char* name : m_setup.names)
-            m_firstLetters[static_cast<unsigned char>(name[0])] = true;
+        // The slots grouped by the first letter of their names, in slot order within a letter.
+        for (size_t letter = 0; letter < m_byLetter.size(); ++letter) {
+            m_byLetter[letter].first = quint16(m_lettered.size());
+            for (size_t i = 0; i < m_setup.names.size(); ++i)
+                if (static_cast<unsigned char>(m_setup.names[i][0]) == letter)
+                    m_lettered.push_back(i);
+            m_byLetter[letter].count = quint16(m_lettered.size() - m_byLetter[letter].first);
+        }
         m_readSlot = m_setup.read ? slotOf(m_setup.read->item) : m_setup.names.size();
         if (m_setup.read)
             m_parts = m_setup.read->parts;
@@ -216,11 +229,9 @@ private:
         } else {
             XmlDocumentText::CheckAttributes(node, m_setup.document);
         }
-        if (!m_firstLetters[static_cast<unsigned char>(name[0])])
-            return level;
-        const size_t count = m_setup.names.size();
-        for (size_t i = 0; i < count; ++i)
-            if (name[0] == m_setup.names[i][0] && std::strcmp(name, m_setup.names[i]) == 0) {
+        const Letter candidates = m_byLetter[static_cast<unsigned char>(name[0])];
+        for (size_t at = candidates.first, end = at + candidates.count; at < end; ++at)
+            if (const size_t i = m_lettered[at]; XmlWalkedParts::same(name + 1, m_setup.names[i] + 1)) {
                 if (XmlTreeSteps::isElement(node)) {
                     gathered[i].push_back(XmlTreeSteps::handle(node));
                     if (i == m_readSlot)
@@ -348,7 +359,13 @@ private:
     }
 
     Setup m_setup;
-    std::array<bool, 256> m_firstLetters{}; // of the names: most elements are told apart by it at once
+    // By first letter, the slots whose names begin with it: most elements are told apart at once.
+    struct Letter {
+        quint16 first = 0;
+        quint16 count = 0;
+    };
+    std::array<Letter, 256> m_byLetter{};
+    std::vector<size_t> m_lettered;
     size_t m_readSlot;
     std::array<const char*, 2> m_parts{}; // of the read items, none without them
 };

@@ -67,9 +67,6 @@ template <class T> struct XmlRule {
     T otherwise = T(); // the value a plain field reads when there is none, and the one WhenNotDefault leaves out
     bool strict = false; // a text that is there but does not read fails the document
     qint32 instance = 0; // a value element's "instance", 0 for none
-    // Where a refusal says the value stands ("`uid` of `QIVMorvConfig`"), instead of the row's
-    // place, name and owner ("value element `uid` of `QIVMorvConfig`"); null for those.
-    const char* refusedAs = nullptr;
 };
 
 namespace XmlRowDetail {

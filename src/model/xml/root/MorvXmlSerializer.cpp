@@ -26,6 +26,7 @@
 #include "model/xml/common/XmlDocumentRows.h"
 #include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlGuidForm.h"
+#include "model/xml/common/XmlPlacedForm.h"
 #include "model/xml/common/XmlElementText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
@@ -99,19 +100,19 @@ constexpr XmlWalkedParts DeviceParts{"device", {"Zone", "trigger"}};
 const auto& rootDocument()
 {
     using namespace XmlRows;
-    using Gender = XmlForms::Name<Types::Genders>;
+    using namespace XmlForms;
     static const XmlDocumentRows document(RootName, DocumentName, 7, XmlRowTuple(
-        part(0, RootName, value<XmlForms::Guid>("uid", &Morv::UId, {.read = WhenRead, .strict = true, .refusedAs = "`uid` of `QIVMorvConfig`"})),
+        part(0, RootName, value<Placed<Guid, "`uid` of `QIVMorvConfig`">>("uid", &Morv::UId, {.read = WhenRead, .strict = true})),
         section<MorvTakeXmlSerializer>("takes", "take", &Morv::Takes, XmlItemsAt::Children, 2),
         section<MorvTakeXmlSerializer>("chimes", "take", &Morv::Chimes, XmlItemsAt::Children, 3),
         section<MorvTakeXmlSerializer>("telephone_prompts", "take", &Morv::TelephonePrompts, XmlItemsAt::Children, 4),
         record<TrunkXmlSerializer>("sip_configuration", &Morv::SipConfiguration, 5),
         wrappedPart(1, "tts", "defaults",
-                    text("speed", &Morv::DefaultTTSSpeed, {.read = WhenRead, .strict = true, .refusedAs = "`tts/defaults/speed` of `QIVMorvConfig`"}),
-                    text("volume", &Morv::DefaultTTSVolume, {.read = WhenRead, .strict = true, .refusedAs = "`tts/defaults/volume` of `QIVMorvConfig`"}),
-                    text("sample_rate", &Morv::DefaultTTSSampleRate, {.read = WhenRead, .strict = true, .refusedAs = "`tts/defaults/sample_rate` of `QIVMorvConfig`"}),
-                    text("bit_rate", &Morv::DefaultTTSBitRate, {.read = WhenRead, .strict = true, .refusedAs = "`tts/defaults/bit_rate` of `QIVMorvConfig`"}),
-                    text<Gender>("gender", &Morv::DefaultTTSGender, {.read = WhenRead, .strict = true, .refusedAs = "`tts/defaults/gender` of `QIVMorvConfig`"})),
+                    text<Placed<Int, "`tts/defaults/speed` of `QIVMorvConfig`">>("speed", &Morv::DefaultTTSSpeed, {.read = WhenRead, .strict = true}),
+                    text<Placed<Int, "`tts/defaults/volume` of `QIVMorvConfig`">>("volume", &Morv::DefaultTTSVolume, {.read = WhenRead, .strict = true}),
+                    text<Placed<Int, "`tts/defaults/sample_rate` of `QIVMorvConfig`">>("sample_rate", &Morv::DefaultTTSSampleRate, {.read = WhenRead, .strict = true}),
+                    text<Placed<Int, "`tts/defaults/bit_rate` of `QIVMorvConfig`">>("bit_rate", &Morv::DefaultTTSBitRate, {.read = WhenRead, .strict = true}),
+                    text<Placed<Name<Types::Genders>, "`tts/defaults/gender` of `QIVMorvConfig`">>("gender", &Morv::DefaultTTSGender, {.read = WhenRead, .strict = true})),
         section<LanguageEntryXmlSerializer>("languages", "Language", &Morv::Languages, XmlItemsAt::Children, 6, {},
                                             [](const LanguageEntry& language) { return language.QIVCode; }),
         section<DayNightEntryXmlSerializer>("day_night_schedule", "day_night_entry", &Morv::DayNightSchedule, XmlItemsAt::Anywhere, 7, {},

@@ -3,9 +3,8 @@
 
 namespace Model::Serialization::ToneSchedules {
 
-// The tone-schedule elements refuse an element of another name for parameter "el".
-struct ToneScheduleXml {
-    using Expecting = XmlElementChecks::Expecting;
-};
+// The tone-schedule elements refuse an element of another name for parameter "el"
+// (ToneScheduleXml::Expecting("day")).
+namespace ToneScheduleXml = XmlElementChecks;
 
 } // namespace Model::Serialization::ToneSchedules
