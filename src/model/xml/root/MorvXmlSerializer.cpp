@@ -57,7 +57,8 @@ bool isAnyOf(std::optional<DeviceTypes> type, std::initializer_list<DeviceTypes>
 // An unused action stays in the document only where a touch-screen station owns it.
 bool writesAction(const MorvAction& action)
 {
-    return action.Type != Types::ActionTypes::Unused || isAnyOf(action.InputType, {DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation});
+    return action.Type != Types::ActionTypes::Unused
+           || isAnyOf(action.InputType, {DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation});
 }
 
 // The stations whose unused actions survive a read.
@@ -108,11 +109,16 @@ const auto& rootDocument()
         section<MorvTakeXmlSerializer>("telephone_prompts", "take", &Morv::TelephonePrompts, XmlItemsAt::Children, 4),
         record<TrunkXmlSerializer>("sip_configuration", &Morv::SipConfiguration, 5),
         wrappedPart(1, "tts", "defaults",
-                    text<Placed<Int, "`tts/defaults/speed` of `QIVMorvConfig`">>("speed", &Morv::DefaultTTSSpeed, {.read = WhenRead, .strict = true}),
-                    text<Placed<Int, "`tts/defaults/volume` of `QIVMorvConfig`">>("volume", &Morv::DefaultTTSVolume, {.read = WhenRead, .strict = true}),
-                    text<Placed<Int, "`tts/defaults/sample_rate` of `QIVMorvConfig`">>("sample_rate", &Morv::DefaultTTSSampleRate, {.read = WhenRead, .strict = true}),
-                    text<Placed<Int, "`tts/defaults/bit_rate` of `QIVMorvConfig`">>("bit_rate", &Morv::DefaultTTSBitRate, {.read = WhenRead, .strict = true}),
-                    text<Placed<Name<Types::Genders>, "`tts/defaults/gender` of `QIVMorvConfig`">>("gender", &Morv::DefaultTTSGender, {.read = WhenRead, .strict = true})),
+                    text<Placed<Int, "`tts/defaults/speed` of `QIVMorvConfig`">>("speed", &Morv::DefaultTTSSpeed,
+                                {.read = WhenRead, .strict = true}),
+                    text<Placed<Int, "`tts/defaults/volume` of `QIVMorvConfig`">>("volume", &Morv::DefaultTTSVolume,
+                                {.read = WhenRead, .strict = true}),
+                    text<Placed<Int, "`tts/defaults/sample_rate` of `QIVMorvConfig`">>("sample_rate", &Morv::DefaultTTSSampleRate,
+                                {.read = WhenRead, .strict = true}),
+                    text<Placed<Int, "`tts/defaults/bit_rate` of `QIVMorvConfig`">>("bit_rate", &Morv::DefaultTTSBitRate,
+                                {.read = WhenRead, .strict = true}),
+                    text<Placed<Name<Types::Genders>, "`tts/defaults/gender` of `QIVMorvConfig`">>("gender", &Morv::DefaultTTSGender,
+                                {.read = WhenRead, .strict = true})),
         section<LanguageEntryXmlSerializer>("languages", "Language", &Morv::Languages, XmlItemsAt::Children, 6, {},
                                             [](const LanguageEntry& language) { return language.QIVCode; }),
         section<DayNightEntryXmlSerializer>("day_night_schedule", "day_night_entry", &Morv::DayNightSchedule, XmlItemsAt::Anywhere, 7, {},
@@ -122,8 +128,10 @@ const auto& rootDocument()
                                                 {.arrange = byPriority}),
         section<MicTemplates::MicM33TemplateXmlSerializer>("templates", "template", &Morv::MicM33Templates, XmlItemsAt::Descendants, 20,
                                                            {.append = appendCondensed}),
-        section<TelephoneTemplateXmlSerializer>("telephone_templates", "telephone_template", &Morv::TelephoneTemplates, XmlItemsAt::Anywhere, 8),
-        section<AlertImageCategoryXmlSerializer>("alertimagecategories", "alertimagecategory", &Morv::AlertImageCategories, XmlItemsAt::Anywhere, 9),
+        section<TelephoneTemplateXmlSerializer>("telephone_templates", "telephone_template", &Morv::TelephoneTemplates,
+                                                XmlItemsAt::Anywhere, 8),
+        section<AlertImageCategoryXmlSerializer>("alertimagecategories", "alertimagecategory", &Morv::AlertImageCategories,
+                                                 XmlItemsAt::Anywhere, 9),
         section<AlertImageXmlSerializer>("alertimages", "alertimage", &Morv::AlertImages, XmlItemsAt::Anywhere, 10),
         section<EmailListXmlSerializer>("sms_lists", "sms_list", &Morv::EmailLists, XmlItemsAt::Anywhere, 16),
         walkedSection<Devices::DeviceXmlSerializer, DeviceParts>("devices", &Morv::Devices, 18),
