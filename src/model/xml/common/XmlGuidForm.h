@@ -20,7 +20,7 @@ struct Guid {
         const QString trimmed = QString::fromUtf8(text).trimmed();
         const QUuid uid = QUuid::fromString(trimmed);
         // fromString gives the null GUID for a text it cannot read, so only zeros may give it.
-        const QStringView digits = trimmed.startsWith(u'{') && trimmed.endsWith(u'}')
+        const QStringView digits = trimmed.size() >= 2 && trimmed.startsWith(u'{') && trimmed.endsWith(u'}')
                                        ? QStringView(trimmed).sliced(1, trimmed.size() - 2)
                                        : QStringView(trimmed);
         if (uid.isNull() && digits != u"00000000-0000-0000-0000-000000000000")
