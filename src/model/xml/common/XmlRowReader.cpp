@@ -159,8 +159,10 @@ QString XmlRowReader::owner() const
     return m_describe(m_table, m_record);
 }
 
-void XmlRowReader::refuse(XmlPlace place, const char* name, const QString& why) const
+void XmlRowReader::refuse(XmlPlace place, const char* name, const QString& why, const char* refusedAs) const
 {
+    if (refusedAs)
+        throw XmlReadError(QStringLiteral("%1: %2").arg(QString::fromUtf8(refusedAs), why));
     const char* kind = place == XmlPlace::Attribute ? "attribute" : place == XmlPlace::ValueElement ? "value element" : "element";
     throw XmlReadError(QStringLiteral("%1 `%2` of %3: %4").arg(QLatin1StringView(kind), QString::fromUtf8(name), owner(), why));
 }

@@ -106,7 +106,8 @@ public:
     // "`Zone` 4", or "`device`": who owns the values, for an error text.
     QString owner() const;
     // Fails the read: "attribute `ActivationType` of `Zone` 4: 'blink' is not a relay type".
-    [[noreturn]] void refuse(XmlPlace place, const char* name, const QString& why) const;
+    // With `refusedAs`, the value's place is that text instead (a form's own, XmlPlacedForm.h).
+    [[noreturn]] void refuse(XmlPlace place, const char* name, const QString& why, const char* refusedAs = nullptr) const;
 
     template <class Table, class R> static void Read(const Table& table, pugi::xml_node element, R& record);
 
@@ -130,6 +131,12 @@ private:
         m_hook = {};
     }
     qsizetype slotOf(const char* name) const;
+    template <class Form> static constexpr const char* refusedAs()
+    {
+        if constexpr (requires { Form::refusedAs; })
+            return Form::refusedAs;
+        return nullptr;
+    }
     template <class R, class Serializer, class T> void readRow(const XmlListRow<R, Serializer, T>& row, R& record, qsizetype slot);
     template <class R, class Serializer, class T>
     void readRow(const XmlWrappedListRow<R, Serializer, T>& row, R& record, qsizetype slot);
@@ -201,13 +208,13 @@ void XmlRowReader::readRow(const XmlValueRow<R, Access, Form, Place>& row, R& re
             text = nullptr;
     std::optional<Value> value = text ? Form::read(text) : std::nullopt;
     if (rule.strict && text && !value)
-        refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)));
+        refuse(Place, row.name, Form::refusal(QString::fromUtf8(text)), refusedAs<Form>());
     // A value of the form that its member cannot hold (a number beyond its bits) fails even a
     // lenient row: read as none it would come back as another value without a word.
     if constexpr (requires { Form::beyond(text); })
         if (text && !value)
             if (const auto why = Form::beyond(text))
-                refuse(Place, row.name, *why);
+                refuse(Place, row.name, *why, refusedAs<Form>());
 
     switch (rule.read) {
     case XmlRead::Assign:

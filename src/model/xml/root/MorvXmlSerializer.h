@@ -52,15 +52,7 @@ public:
     // Raises ArgumentError "Incorrect node" for parameter "el" for a root element of another name.
     void LoadToneScheduleXML(QByteArrayView text);
 
-    static pugi::xml_document NormalizeEndTags(pugi::xml_node element)
-    {
-        return XmlValues::NormalizeEndTags(element);
-    }
-
-private:
-    void loadGroups(pugi::xml_node element);
-    void loadMicPasswords(pugi::xml_node element);
-    void loadToneSchedule(pugi::xml_node element);
+    static pugi::xml_document NormalizeEndTags(pugi::xml_node element) { return XmlValues::NormalizeEndTags(element); }
 };
 
 } // namespace Model::Serialization

@@ -4,6 +4,7 @@
 #include "model/records/Record.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlConditionalRow.h"
+#include "model/xml/common/XmlPlacedForm.h"
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "support/XmlTestText.h"
@@ -107,6 +108,17 @@ TEST(XmlRowTable, StrictRowsNameThemselvesAndTheirOwner)
         } catch (const XmlReadError& error) {
             EXPECT_EQ(error.message().toStdString(), c.message);
         }
+    }
+    // A row may say where it stands itself, for a document whose errors name a path.
+    static const auto worded = XmlRowTable<Sample>::Of(
+        "sample", XmlRows::text<XmlForms::Placed<XmlForms::Int, "`speech/rate` of `sample`">>("rate", &Sample::Second, {.strict = true}));
+    const auto document = XmlTest::parse("<sample><rate> fast </rate></sample>");
+    Sample sample;
+    try {
+        worded.Read(document.document_element(), sample);
+        ADD_FAILURE() << "no error for a worded row";
+    } catch (const XmlReadError& error) {
+        EXPECT_EQ(error.message().toStdString(), "`speech/rate` of `sample`: ' fast ' is not an integer");
     }
 }
 

@@ -220,6 +220,7 @@ TEST(MorvDocument, RefusedValuesNameThePlaceAndLeaveTheRecordAlone)
     };
     const Case cases[] = {
         {R"(<QIVMorvConfig><uid value="not-a-guid"/></QIVMorvConfig>)", "`uid` of `QIVMorvConfig`: 'not-a-guid' is not a GUID"},
+        {R"(<QIVMorvConfig><uid value=" { "/></QIVMorvConfig>)", "`uid` of `QIVMorvConfig`: '{' is not a GUID"},
         {"<QIVMorvConfig><tts><defaults><speed>fast</speed></defaults></tts></QIVMorvConfig>",
          "`tts/defaults/speed` of `QIVMorvConfig`: 'fast' is not an integer"},
         {"<QIVMorvConfig><tts><defaults><bit_rate>99999999999</bit_rate></defaults></tts></QIVMorvConfig>",
