@@ -1,8 +1,8 @@
 #include "model/xml/templates/TouchMicTemplateIconPanelXmlSerializer.h"
 
 #include "model/xml/templates/TouchMicTemplateActionIconXmlSerializer.h"
-#include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/templates/TouchMicTemplateObjectXmlSerializer.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::MicTemplates {
 
@@ -31,30 +31,13 @@ void readIcons(XmlRowReader& reader, TouchMicTemplateIconPanel& panel)
         panel.Icons = std::move(icons);
 }
 
-// What the iconpanel adds to the object's element.
-const auto& ownRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<TouchMicTemplateIconPanel>::Of(
-        "object",
-        hook("icons", writeIcons, readIcons),
-        attribute("text_color", &TouchMicTemplateIconPanel::IconTextColor));
-    return table;
-}
-
 } // namespace
 
-pugi::xml_node TouchMicTemplateIconPanelXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    pugi::xml_node element = ObjectSerializer.AppendXml(parent);
-    ownRows().Write(element, model());
-    return element;
-}
-
-void TouchMicTemplateIconPanelXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    ObjectSerializer.LoadXml(element);
-    ownRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::MicTemplates
+
+using namespace Model::Serialization::MicTemplates; // the object's rows and the helpers the rows name
+MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplateIconPanel,
+    "object",
+    inherited<Record, touchMicTemplateObjectRows>(),
+    hook("icons", writeIcons, readIcons),
+    attribute("text_color", &Record::IconTextColor));

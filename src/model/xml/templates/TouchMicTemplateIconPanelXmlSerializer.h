@@ -1,19 +1,12 @@
 #pragma once
 #include "model/records/TouchMicTemplateIconPanel.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/templates/TouchMicTemplateObjectXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
+
+extern template class Model::Serialization::XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateIconPanel>;
 
 namespace Model::Serialization::MicTemplates {
 
-// The "object" element of a icon panel with its "icons".
-class TouchMicTemplateIconPanelXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::TouchMicTemplateIconPanel> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
-
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-
-    TouchMicTemplateObjectXmlSerializer ObjectSerializer{model()};
-};
+// The "object" element of a icon panel with its "icons": the object's rows, then its own.
+using TouchMicTemplateIconPanelXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateIconPanel>;
 
 } // namespace Model::Serialization::MicTemplates

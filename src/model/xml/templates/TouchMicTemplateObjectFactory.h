@@ -1,11 +1,10 @@
 #pragma once
-// The page-object kinds of a touch template and their serializers, in one place:
-//   for (const auto& button : *page.Buttons)
-//       TouchMicTemplateObjectFactory::GetSerializer(button).AppendXml(objects);
+// The page-object kinds of a touch template in one place: each kind's serializer is its
+// XmlElementSerializer (the headers below), and an "object" element of unknown kind is read as
+// the variant of the kinds:
 //   if (auto object = TouchMicTemplateObjectFactory::FromXElement(element))
 //       std::visit([&](auto& kind) { ... }, *object);
-// The records stay plain values in lists of their own kind; only an element of unknown kind
-// needs the variant.
+// The records stay plain values in lists of their own kind (the page's "objects" row).
 #include "model/records/TouchMicTemplatePageObject.h"
 #include "model/xml/templates/TouchMicTemplateActionButtonXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateDataEntryXmlSerializer.h"
@@ -15,37 +14,11 @@
 
 #include <optional>
 #include <pugixml.hpp>
-#include <type_traits>
 
 namespace Model::Serialization::MicTemplates {
 
-// The serializer of each page-object kind.
-template <class T> struct TouchMicTemplateObjectSerializerOf;
-template <> struct TouchMicTemplateObjectSerializerOf<::Model::MicTemplates::TouchMicTemplateActionButton> {
-    using type = TouchMicTemplateActionButtonXmlSerializer;
-};
-template <> struct TouchMicTemplateObjectSerializerOf<::Model::MicTemplates::TouchMicTemplateIconPanel> {
-    using type = TouchMicTemplateIconPanelXmlSerializer;
-};
-template <> struct TouchMicTemplateObjectSerializerOf<::Model::MicTemplates::TouchMicTemplateZonePicker> {
-    using type = TouchMicTemplateZonePickerXmlSerializer;
-};
-template <> struct TouchMicTemplateObjectSerializerOf<::Model::MicTemplates::TouchMicTemplateDataEntry> {
-    using type = TouchMicTemplateDataEntryXmlSerializer;
-};
-template <> struct TouchMicTemplateObjectSerializerOf<::Model::MicTemplates::TouchMicTemplateFasWidget> {
-    using type = TouchMicTemplateFasWidgetXmlSerializer;
-};
-
 class TouchMicTemplateObjectFactory {
 public:
-    // A new serializer of the record's kind over the record (const records: writing only).
-    template <class T> static auto GetSerializer(T& record)
-    {
-        using Serializer = typename TouchMicTemplateObjectSerializerOf<std::remove_const_t<T>>::type;
-        return Serializer(record);
-    }
-
     // The object an "object" element describes, chosen by its "type" (exact letter case); none
     // when the type is missing or names no kind. Raises what the kind's reader raises.
     static std::optional<::Model::MicTemplates::TouchMicTemplatePageObject> FromXElement(pugi::xml_node element);

@@ -1,20 +1,13 @@
 #pragma once
 #include "model/records/TouchMicTemplateZonePicker.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/templates/TouchMicTemplateObjectXmlSerializer.h"
+#include "model/xml/common/XmlElementSerializer.h"
+
+extern template class Model::Serialization::XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateZonePicker>;
 
 namespace Model::Serialization::MicTemplates {
 
-// The "object" element of a zone picker.
-class TouchMicTemplateZonePickerXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::TouchMicTemplateZonePicker> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
-
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    // Raises XmlReadError when a part of "zoneids_csv" is not an integer.
-    void LoadXml(pugi::xml_node element) override;
-
-    TouchMicTemplateObjectXmlSerializer ObjectSerializer{model()};
-};
+// The "object" element of a zone picker: the object's rows, then its own. A part of
+// "zoneids_csv" that is no integer fails the read.
+using TouchMicTemplateZonePickerXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateZonePicker>;
 
 } // namespace Model::Serialization::MicTemplates
