@@ -28,14 +28,20 @@ namespace Model::Serialization {
 
 namespace XmlKinds {
 
-// Reads `element` into the kind among Kinds whose TypeName is `type`: `make(std::type_identity<T>())`
-// gives the record to read into. False when no kind has that name.
-template <class... Kinds, class Make> bool readKind(const char* type, pugi::xml_node element, Make&& make)
+// Reads `element` as the kind among Kinds whose TypeName is `type` and hands the record read to
+// `take`. False when no kind has that name.
+template <class Kind, class Take> bool readIfKind(const char* type, pugi::xml_node element, Take& take)
 {
-    return ((std::strcmp(type, Kinds::TypeName) == 0
-                 ? (XmlElementSerializer<Kinds>::LoadXml(make(std::type_identity<Kinds>()), element), true)
-                 : false)
-            || ...);
+    if (std::strcmp(type, Kind::TypeName) != 0)
+        return false;
+    Kind record;
+    XmlElementSerializer<Kind>::LoadXml(record, element);
+    take(std::move(record));
+    return true;
+}
+template <class... Kinds, class Take> bool readKind(const char* type, pugi::xml_node element, Take&& take)
+{
+    return (readIfKind<Kinds>(type, element, take) || ...);
 }
 
 template <class Variant> struct OneOf;
@@ -46,9 +52,7 @@ template <class... Kinds> struct OneOf<std::variant<Kinds...>> {
         if (!type)
             return std::nullopt;
         std::optional<std::variant<Kinds...>> made;
-        readKind<Kinds...>(type.value(), element, [&made]<class T>(std::type_identity<T>) -> T& {
-            return std::get<T>(made.emplace(std::in_place_type<T>));
-        });
+        readKind<Kinds...>(type.value(), element, [&made](auto&& record) { made.emplace(std::move(record)); });
         return made;
     }
 };
@@ -94,9 +98,7 @@ XmlHookRow<typename XmlKinds::ListField<decltype(First)>::Record> kindedLists()
             if (const pugi::xml_attribute type = item.attribute(TypeAttribute.text))
                 std::apply([&](auto&... lists) {
                     XmlKinds::readKind<typename std::remove_cvref_t<decltype(lists)>::value_type...>(
-                        type.value(), item, [&]<class T>(std::type_identity<T>) -> T& {
-                            return std::get<QList<T>>(read).emplace_back();
-                        });
+                        type.value(), item, [&read]<class T>(T&& record) { std::get<QList<T>>(read).append(std::move(record)); });
                 }, read);
         [&]<size_t... I>(std::index_sequence<I...>) {
             constexpr std::tuple fields{First, Lists...};
