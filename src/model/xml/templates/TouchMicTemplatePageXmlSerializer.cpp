@@ -1,6 +1,10 @@
 #include "model/xml/templates/TouchMicTemplatePageXmlSerializer.h"
 
-#include "model/xml/templates/TouchMicTemplateObjectFactory.h"
+#include "model/xml/templates/TouchMicTemplateActionButtonXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateDataEntryXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateFasWidgetXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateIconPanelXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateZonePickerXmlSerializer.h"
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlKindedListRow.h"
 
