@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/TouchMicTemplateDataEntry.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-extern template class Model::Serialization::XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateDataEntry>;
-
-namespace Model::Serialization::MicTemplates {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "object" element of a data-entry field: the object's rows, then its own.
-using TouchMicTemplateDataEntryXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateDataEntry>;
-
-} // namespace Model::Serialization::MicTemplates
+MORV_XML_ELEMENT_DECLARATION(Model::Serialization::MicTemplates, TouchMicTemplateDataEntryXmlSerializer, ::Model::MicTemplates::TouchMicTemplateDataEntry);
