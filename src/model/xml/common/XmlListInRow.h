@@ -4,9 +4,9 @@
 // written in the order of a key, a list left as it was when nothing is read, the child inside
 // another one that several lists share.
 //
-//   listIn<"icons", "icon", &Panel::Icons, {.read = XmlListRead::WhenItems, .everyWrapper = true}>(),
-//   listIn<"tone_events", "tone_event", &Day::ToneEvents, {.read = XmlListRead::Always, .leftOutEmpty = true}, eventTicks>(),
-//   listIn<"generic", "description", &Manager::GenericDescriptions, {.within = "descriptions", ...}>(),
+//   listIn<"icons", "icon", &Panel::Icons, XmlListShape{.read = XmlListRead::WhenItems, .everyWrapper = true}>(),
+//   listIn<"tone_events", "tone_event", &Day::ToneEvents, XmlListShape{.read = XmlListRead::Always, .leftOutEmpty = true}, eventTicks>(),
+//   listIn<"generic", "description", &Manager::GenericDescriptions, XmlListShape{.within = "descriptions", ...}>(),
 //
 // Each item is written and read by its element serializer (XmlElementSerializer<T>, whose header
 // the element includes). The list is written when present (an empty one too, unless

@@ -27,4 +27,4 @@ MORV_XML_ELEMENT_READ(::Model::ToneSchedules::DaySchedule, ToneSchedules::ToneSc
     items<ToneXmlSerializer>("tone", &Record::Tones, [](const ::Model::ToneSchedules::Tone& t) { return qint64(t.ID); }),
     // The resolved events in time order (equal times in list order); a day without them writes no
     // child, and one without the child has no events.
-    listIn<"tone_events", "tone_event", &Record::ToneEvents, {.read = XmlListRead::Always, .leftOutEmpty = true}, ticksOf>());
+    listIn<"tone_events", "tone_event", &Record::ToneEvents, XmlListShape{.read = XmlListRead::Always, .leftOutEmpty = true}, ticksOf>());

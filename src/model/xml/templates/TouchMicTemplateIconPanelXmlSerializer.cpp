@@ -10,5 +10,5 @@ using namespace Model::Serialization::MicTemplates; // the object's rows
 MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplateIconPanel,
     "object",
     inherited<Record, touchMicTemplateObjectRows>(),
-    listIn<"icons", "icon", &Record::Icons, {.read = XmlListRead::WhenItems, .everyWrapper = true}>(),
+    listIn<"icons", "icon", &Record::Icons, XmlListShape{.read = XmlListRead::WhenItems, .everyWrapper = true}>(),
     attribute("text_color", &Record::IconTextColor));
