@@ -2,11 +2,13 @@
 // A list whose items stand in a child of their own, in the shapes the plain wrapped list
 // (XmlRows::wrappedList) does not take: items gathered from every such child or at any depth,
 // written in the order of a key, a list left as it was when nothing is read, the child inside
-// another one that several lists share.
+// others that several lists share, items read wherever they stand in the element.
 //
 //   listIn<"icons", "icon", &Panel::Icons, XmlListShape{.read = XmlListRead::WhenItems, .everyWrapper = true}>(),
 //   listIn<"tone_events", "tone_event", &Day::ToneEvents, XmlListShape{.read = XmlListRead::Always, .leftOutEmpty = true}, eventTicks>(),
 //   listIn<"generic", "description", &Manager::GenericDescriptions, XmlListShape{.within = "descriptions", ...}>(),
+//   listIn<"endpoints", "endpoint", &Manager::SnmpEndpoints, XmlListShape{.read = XmlListRead::WhenItems,
+//          .anywhere = true, .withinAlways = true, .within = "config/snmp/trap"}>(),
 //
 // Each item is written and read by its element serializer (XmlElementSerializer<T>, whose header
 // the element includes). The list is written when present (an empty one too, unless
@@ -21,27 +23,30 @@
 #include <QList>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <optional>
 #include <pugixml.hpp>
 
 namespace Model::Serialization {
 
-// When a list in a child of its own is read.
+// When a list in a child of its own is read (with `anywhere`, the child plays no part).
 enum class XmlListRead : quint8 {
     WhenWrapper, // when the child is there: the items it has, none too
     WhenItems,   // when at least one item is read; otherwise the list is left
     Always,      // always: no child gives an empty list
 };
 
-// The shape of such a list. `within` names a child of the element that holds the list's child
-// (shared with the other lists within it; empty for none).
+// The shape of such a list. `within` names the child of the element that holds the list's child,
+// or the path to it ("config/snmp/trap"), shared with the other lists within it; empty for none.
 struct XmlListShape {
     XmlListRead read = XmlListRead::WhenWrapper;
     bool everyWrapper = false;   // the items of every child of the list's name, not only the first's
     bool anyDepth = false;       // items wherever they stand below the child, not only as its children
     bool leftOutEmpty = false;   // no child for an absent or empty list
+    bool anywhere = false;       // items read wherever they stand below the element, in or out of the child
     bool withinAlways = false;   // the `within` child is written even when this list writes nothing
-    XmlLiteral<16> within = ""; // the child holding the list's child
+    XmlLiteral<24> within = ""; // the child holding the list's child
 };
 
 namespace XmlListInDetail {
@@ -52,15 +57,41 @@ template <class R, class T> struct ListField<std::optional<QList<T>> R::*> {
     using Item = T;
 };
 
+// The child (or the end of the path of children) that holds the list's child, made when the list
+// writes or the shape always writes it; a null node when there is none.
 template <XmlListShape Shape> pugi::xml_node holderFor(pugi::xml_node element, bool writes)
 {
-    if constexpr (Shape.within.text[0] == '\0') {
-        return element;
-    } else {
-        if (const pugi::xml_node made = element.child(Shape.within.text))
-            return made;
-        return writes || Shape.withinAlways ? element.append_child(Shape.within.text) : pugi::xml_node();
+    const char* const path = Shape.within.text;
+    for (const char* at = path; *at;) {
+        const char* const end = std::strchr(at, '/');
+        const std::string name(at, end ? size_t(end - at) : std::strlen(at));
+        pugi::xml_node next = element.child(name.c_str());
+        if (!next && (writes || Shape.withinAlways))
+            next = element.append_child(name.c_str());
+        if (!next)
+            return next;
+        element = next;
+        at = end ? end + 1 : at + name.size();
     }
+    return element;
+}
+
+// The same for reading: the element itself, its child of that name, or the end of the path.
+template <XmlListShape Shape> pugi::xml_node holderIn(XmlRowReader& reader)
+{
+    const char* const path = Shape.within.text;
+    if (!*path)
+        return reader.element();
+    if (!std::strchr(path, '/'))
+        return reader.first(path);
+    pugi::xml_node element = reader.element();
+    for (const char* at = path; *at && element;) {
+        const char* const end = std::strchr(at, '/');
+        const std::string name(at, end ? size_t(end - at) : std::strlen(at));
+        element = element.child(name.c_str());
+        at = end ? end + 1 : at + name.size();
+    }
+    return element;
 }
 
 } // namespace XmlListInDetail
@@ -96,20 +127,23 @@ XmlHookRow<typename XmlListInDetail::ListField<decltype(Field)>::Record> listIn(
             Serializer::AppendXml(wrapper, *item);
     };
     const auto read = [](XmlRowReader& reader, R& record) {
-        pugi::xml_node holder = reader.element();
-        if constexpr (within)
-            holder = reader.first(Shape.within.text);
-        pugi::xml_node wrapper = within ? holder.child(Wrapper.text) : reader.first(Wrapper.text);
-        if (!wrapper && Shape.read == XmlListRead::WhenWrapper)
-            return;
         QList<T> items;
-        for (; wrapper; wrapper = Shape.everyWrapper ? wrapper.next_sibling(Wrapper.text) : pugi::xml_node()) {
-            if constexpr (Shape.anyDepth) {
-                for (const pugi::xml_node child : XmlValues::Descendants(wrapper, Item.text))
-                    Serializer::LoadXml(items.emplace_back(), child);
-            } else {
-                for (const pugi::xml_node child : wrapper.children(Item.text))
-                    Serializer::LoadXml(items.emplace_back(), child);
+        if constexpr (Shape.anywhere) {
+            for (const pugi::xml_node child : XmlValues::Descendants(reader.element(), Item.text))
+                Serializer::LoadXml(items.emplace_back(), child);
+        } else {
+            const pugi::xml_node holder = XmlListInDetail::holderIn<Shape>(reader);
+            pugi::xml_node wrapper = within ? holder.child(Wrapper.text) : reader.first(Wrapper.text);
+            if (!wrapper && Shape.read == XmlListRead::WhenWrapper)
+                return;
+            for (; wrapper; wrapper = Shape.everyWrapper ? wrapper.next_sibling(Wrapper.text) : pugi::xml_node()) {
+                if constexpr (Shape.anyDepth) {
+                    for (const pugi::xml_node child : XmlValues::Descendants(wrapper, Item.text))
+                        Serializer::LoadXml(items.emplace_back(), child);
+                } else {
+                    for (const pugi::xml_node child : wrapper.children(Item.text))
+                        Serializer::LoadXml(items.emplace_back(), child);
+                }
             }
         }
         if (Shape.read == XmlListRead::WhenItems && items.isEmpty())
