@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/AlertImageCategory.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::AlertImageCategory>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "alertimagecategory" element.
-using AlertImageCategoryXmlSerializer = XmlElementSerializer<::Model::AlertImageCategory>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, AlertImageCategoryXmlSerializer, ::Model::AlertImageCategory);

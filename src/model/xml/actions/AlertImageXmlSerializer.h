@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/AlertImage.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::AlertImage>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "alertimage" element.
-using AlertImageXmlSerializer = XmlElementSerializer<::Model::AlertImage>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, AlertImageXmlSerializer, ::Model::AlertImage);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/AnnouncementClass.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::AnnouncementClass>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "announcement" element.
-using AnnouncementClassXmlSerializer = XmlElementSerializer<::Model::AnnouncementClass>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, AnnouncementClassXmlSerializer, ::Model::AnnouncementClass);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/DayNightEntry.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::DayNightEntry>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "day_night_entry" element.
-using DayNightEntryXmlSerializer = XmlElementSerializer<::Model::DayNightEntry>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, DayNightEntryXmlSerializer, ::Model::DayNightEntry);

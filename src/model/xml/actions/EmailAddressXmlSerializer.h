@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/EmailAddress.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::EmailAddress>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "phone_number" element.
-using EmailAddressXmlSerializer = XmlElementSerializer<::Model::EmailAddress>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, EmailAddressXmlSerializer, ::Model::EmailAddress);

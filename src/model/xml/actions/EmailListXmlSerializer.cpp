@@ -1,7 +1,6 @@
 #include "model/xml/actions/EmailListXmlSerializer.h"
 
 #include "model/xml/actions/EmailAddressXmlSerializer.h"
-#include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlValues.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
@@ -20,29 +19,6 @@ void writePort(pugi::xml_node element, const EmailList& list, bool)
         XmlAttributes::SetNumber(element.append_child("SMTP_Port"), "value", list.SmtpPort);
 }
 
-void writeAddresses(pugi::xml_node element, const EmailList& list, bool)
-{
-    if (!list.EmailAddresses)
-        return;
-    pugi::xml_node numbers = element.append_child("phone_numbers");
-    for (const auto& address : *list.EmailAddresses)
-        EmailAddressXmlSerializer(address).AppendXml(numbers);
-}
-
-void readAddresses(XmlRowReader& reader, EmailList& list)
-{
-    const pugi::xml_node numbers = reader.first("phone_numbers");
-    if (!numbers)
-        return;
-    QList<::Model::EmailAddress> addresses;
-    for (const pugi::xml_node number : numbers.children("phone_number")) {
-        EmailAddressXmlSerializer addressReader;
-        addressReader.LoadXml(number);
-        addresses.append(std::move(addressReader.model()));
-    }
-    list.EmailAddresses = std::move(addresses);
-}
-
 } // namespace
 
 } // namespace Model::Serialization
@@ -58,4 +34,4 @@ MORV_XML_ELEMENT(::Model::EmailList,
     value("password", &Record::SmtpPassword),
     writer("SMTP_Port", writePort),
     value("SMTP_Port", &Record::SmtpPort, {.write = XmlWrite::Never, .strict = true}),
-    hook("phone_numbers", writeAddresses, readAddresses));
+    wrappedList<EmailAddressXmlSerializer>("phone_numbers", "phone_number", &Record::EmailAddresses));

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/EmailList.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::EmailList>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "sms_list" element with its "phone_numbers".
-using EmailListXmlSerializer = XmlElementSerializer<::Model::EmailList>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, EmailListXmlSerializer, ::Model::EmailList);

@@ -9,31 +9,16 @@ namespace Model::Serialization {
 
 namespace {
 
-using ::Model::Event;
-using X = XmlValues;
-
-// The action IDs in ascending order, joined by ",".
-void writeActions(pugi::xml_node element, const Event& event, bool)
-{
-    if (!event.ActionIDs)
-        return;
-    QList<qint32> sorted = *event.ActionIDs;
-    std::sort(sorted.begin(), sorted.end());
-    X::WriteInstanceValueString(element, "actionID", X::JoinIds(sorted));
-}
-
-// Pieces that are no number are skipped; a blank text leaves the list as it was.
-void readActions(XmlRowReader& reader, Event& event)
-{
-    const auto ids = X::ReadAttributeValue(reader.first("actionID"), "value");
-    if (X::IsBlank(ids))
-        return;
-    QList<qint32> list;
-    for (QStringView piece : X::SplitList(*ids, true))
-        if (const auto id = X::ParseInt(piece))
-            list.append(*id);
-    event.ActionIDs = std::move(list);
-}
+// The action IDs in ascending order, joined by ","; none written for none. Pieces that are no
+// number are skipped; a blank text leaves the list as it was.
+struct AscendingIds : XmlForms::IdList<XmlForms::BadPiece::Skip, true, XmlForms::BlankList::BlankIsNone> {
+    static void write(pugi::xml_node node, const char* name, QList<qint32> ids)
+    {
+        std::sort(ids.begin(), ids.end());
+        IdList::write(node, name, ids);
+    }
+    static bool writes(const QList<qint32>& ids) { return !ids.isEmpty(); }
+};
 
 } // namespace
 
@@ -43,7 +28,7 @@ MORV_XML_ELEMENT(::Model::Event,
     "event",
     attribute("id", &Record::ID),
     value("Desc", &Record::Description),
-    hook("actionID", writeActions, readActions),
+    value<AscendingIds>("actionID", &Record::ActionIDs, {.read = WhenRead}),
     value("show_on_paging_console", &Record::ShowOnPagingConsole),
     value("requires_acknowledgement", &Record::RequiresAcknowledgement),
     value("filename", &Record::FileName));

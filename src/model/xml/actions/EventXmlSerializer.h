@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/Event.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::Event>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "event" element.
-using EventXmlSerializer = XmlElementSerializer<::Model::Event>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, EventXmlSerializer, ::Model::Event);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/GlobalAction.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::GlobalAction>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "global_action" element; reading refuses an element of another name.
-using GlobalActionXmlSerializer = XmlElementSerializer<::Model::GlobalAction>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, GlobalActionXmlSerializer, ::Model::GlobalAction);

@@ -201,10 +201,6 @@ void readEvent(XmlRowReader& reader, MorvAction& action)
         }
 }
 
-using A = MorvAction;
-
-using XmlForms::BadPiece;
-
 } // namespace
 
 } // namespace Model::Serialization
@@ -236,11 +232,11 @@ MORV_XML_PRINTED_ELEMENT(::Model::MorvAction,
     value("AlternateMicNumber", &Record::AlternateMicNumber, {.read = WhenRead}),
     value("StartDelay", &Record::StartDelay, {.read = WhenRead}),
     value("AlertCategoryID", &Record::AlertCategoryID, {.read = WhenRead}),
-    reader<A>("TTSGender", requireGenderValue),
+    reader("TTSGender", requireGenderValue),
     value("TTSGender", &Record::TTSGender, {.read = WhenRead, .strict = true}),
     value("TTSLangCode", &Record::TTSLanguageCode, {.read = WhenRead}),
     value("VisualDurationOverrideSeconds", &Record::VisualDurationOverrideSeconds, {.read = WhenRead}),
-    value<XmlForms::IdList<BadPiece::Fail, false, XmlForms::BlankList::BlankIsNone>>(
+    value<XmlForms::IdList<XmlForms::BadPiece::Fail, false, XmlForms::BlankList::BlankIsNone>>(
         "SMSID", &Record::EmailListIDs, {.write = XmlWrite::WhenNotDefault, .read = WhenRead, .strict = true}),
     value<LowByte>("PlayCount", &Record::PlayCount, {.read = WhenRead}),
     value("RepeatInterval", &Record::RepeatInterval, {.read = WhenRead}),

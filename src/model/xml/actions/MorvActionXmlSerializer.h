@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/MorvAction.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::MorvAction, XmlPrinting::AsText>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "action" element of one configured action.
-using MorvActionXmlSerializer = XmlElementSerializer<::Model::MorvAction, XmlPrinting::AsText>;
-
-} // namespace Model::Serialization
+MORV_XML_PRINTED_ELEMENT_SERIALIZER(Model::Serialization, MorvActionXmlSerializer, ::Model::MorvAction);

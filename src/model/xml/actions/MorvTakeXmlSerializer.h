@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/MorvTake.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::MorvTake>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "take" element of a recorded message, chime or telephone prompt.
-using MorvTakeXmlSerializer = XmlElementSerializer<::Model::MorvTake>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, MorvTakeXmlSerializer, ::Model::MorvTake);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/RemoteZoneGroup.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::RemoteZoneGroup>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "RemoteZG" element.
-using RemoteZoneGroupXmlSerializer = XmlElementSerializer<::Model::RemoteZoneGroup>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, RemoteZoneGroupXmlSerializer, ::Model::RemoteZoneGroup);

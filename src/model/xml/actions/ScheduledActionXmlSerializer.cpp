@@ -3,6 +3,7 @@
 #include "core/types/EnumTable.h"
 #include "model/records/RealText.h"
 #include "model/records/RealToInteger.h"
+#include "model/xml/common/XmlConditionalRow.h"
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlWriteError.h"
 #include "model/xml/common/XmlValues.h"
@@ -78,23 +79,14 @@ struct Minutes {
     }
 };
 
-void writeMode(pugi::xml_node element, const ScheduledAction& scheduled, bool)
-{
-    switch (scheduled.Mode) {
-    case ScheduleMode::Daily:
-    case ScheduleMode::Weekly:
-    case ScheduleMode::Monthly:
-    case ScheduleMode::Yearly:
-        X::AppendValueElement(element, "Mode", Types::enumToString(scheduled.Mode));
-        break;
-    case ScheduleMode::Relative: // the documents know it as "Monthly" with a week number
-        X::AppendValueElement(element, "Mode", u"Monthly");
-        break;
-    default: // a value no member has keeps its number
-        X::AppendValueElement(element, "Mode", QString::number(qint32(scheduled.Mode)));
-        break;
+// The documents know a relative schedule as "Monthly" with a week number; a value no member has
+// keeps its number.
+struct ModeName : XmlForms::Name<ScheduleMode> {
+    static void write(pugi::xml_node node, const char* name, ScheduleMode mode)
+    {
+        Name::write(node, name, mode == ScheduleMode::Relative ? ScheduleMode::Monthly : mode);
     }
-}
+};
 
 // After the day and week numbers, which tell a relative schedule from a monthly one.
 void readMode(XmlRowReader& reader, ScheduledAction& scheduled)
@@ -111,17 +103,8 @@ void readMode(XmlRowReader& reader, ScheduledAction& scheduled)
 
 // A day number beside a week number would read back as a day-of-month schedule, and a week
 // number beside a day number is meaningless: each schedule writes only its own.
-void writeWeek(pugi::xml_node element, const ScheduledAction& scheduled, bool)
-{
-    if (scheduled.Mode != ScheduleMode::Monthly)
-        X::WriteInstanceValueString(element, "MonthlyWeek", X::NumberText(scheduled.MonthlyWeek));
-}
-
-void writeDayNumber(pugi::xml_node element, const ScheduledAction& scheduled, bool)
-{
-    if (scheduled.Mode != ScheduleMode::Relative)
-        X::WriteInstanceValueString(element, "MonthlyDayNumber", X::NumberText(scheduled.MonthlyDayNumber));
-}
+bool writesWeek(const ScheduledAction& scheduled) { return scheduled.Mode != ScheduleMode::Monthly; }
+bool writesDayNumber(const ScheduledAction& scheduled) { return scheduled.Mode != ScheduleMode::Relative; }
 
 void writeDays(pugi::xml_node element, const ScheduledAction& scheduled, bool)
 {
@@ -145,10 +128,6 @@ void readDays(XmlRowReader& reader, ScheduledAction& scheduled)
                 scheduled.*day.flag = true;
 }
 
-using S = ScheduledAction;
-
-constexpr XmlWrite Never = XmlWrite::Never;
-
 } // namespace
 
 } // namespace Model::Serialization
@@ -166,10 +145,8 @@ MORV_XML_ELEMENT(::Model::ScheduledAction,
     value<UsDate>("StartTime", &Record::StartTime),
     value<UsDate>("StopTime", &Record::StopTime),
     value<Minutes>("ActionInterval", &Record::Interval),
-    writer("Mode", writeMode),
-    writer("MonthlyWeek", writeWeek),
-    value("MonthlyWeek", &Record::MonthlyWeek, {.write = Never}),
+    value<ModeName>("Mode", &Record::Mode, {.read = XmlRead::Never}),
+    when(writesWeek, value("MonthlyWeek", &Record::MonthlyWeek)),
     hook("Days", writeDays, readDays),
-    writer("MonthlyDayNumber", writeDayNumber),
-    value("MonthlyDayNumber", &Record::MonthlyDayNumber, {.write = Never}),
+    when(writesDayNumber, value("MonthlyDayNumber", &Record::MonthlyDayNumber)),
     reader("Mode", readMode));

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/ScheduledAction.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ScheduledAction>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "scheduled_action" element.
-using ScheduledActionXmlSerializer = XmlElementSerializer<::Model::ScheduledAction>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, ScheduledActionXmlSerializer, ::Model::ScheduledAction);

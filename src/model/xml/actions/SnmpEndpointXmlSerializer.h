@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/SnmpEndpoint.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::SnmpEndpoint>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "endpoint" element of one SNMP trap endpoint.
-using SnmpEndpointXmlSerializer = XmlElementSerializer<::Model::SnmpEndpoint>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, SnmpEndpointXmlSerializer, ::Model::SnmpEndpoint);

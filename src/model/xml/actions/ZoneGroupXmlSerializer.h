@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/ZoneGroup.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ZoneGroup>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "zonegroup" element with its "RemoteZG" children.
-using ZoneGroupXmlSerializer = XmlElementSerializer<::Model::ZoneGroup>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, ZoneGroupXmlSerializer, ::Model::ZoneGroup);

@@ -1,30 +1,20 @@
 #include "model/xml/controllers/BusEntryXmlSerializer.h"
 
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
-
-namespace Model::Serialization {
+#include "model/xml/common/XmlRequiredAttribute.h"
 
 namespace {
 
-struct UnsignedInteger : XmlForms::Uint {
+struct UnsignedInteger : Model::Serialization::XmlForms::Uint {
     static QString refusal(const QString& text) { return QStringLiteral("'%1' is not an unsigned integer").arg(text); }
 };
 
-// The entry's input or output number cannot be left out.
-pugi::xml_node readableAudioBusEntry(pugi::xml_node element)
-{
-        if (!element.attribute("instance"))
-            throw XmlReadError(QStringLiteral("`BusEntry` has no attribute `instance`"));
-        return element;
-    }
-
 } // namespace
 
-} // namespace Model::Serialization
-
-MORV_XML_ELEMENT_READ(::Model::AudioBusEntry, readableAudioBusEntry,
+// The entry's input or output number cannot be left out.
+MORV_XML_ELEMENT_READ(::Model::AudioBusEntry,
+    Model::Serialization::XmlElementChecks::WithAttribute("instance", "`BusEntry` has no attribute `instance`"),
     "BusEntry",
     attribute("description", &Record::Description),
     attribute<UnsignedInteger>("instance", &Record::InputOutputNumber, {.read = XmlRead::WhenRead, .strict = true}),

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/AudioBusEntry.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::AudioBusEntry>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "BusEntry" element of a controller.
-using BusEntryXmlSerializer = XmlElementSerializer<::Model::AudioBusEntry>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, BusEntryXmlSerializer, ::Model::AudioBusEntry);

@@ -1,13 +1,7 @@
 #pragma once
 #include "model/records/MorvController.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::MorvController>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "system" element of a controller, in the local form for this system's own controller and
 // the remote form otherwise.
-using MorvSystemXmlSerializer = XmlElementSerializer<::Model::MorvController>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, MorvSystemXmlSerializer, ::Model::MorvController);

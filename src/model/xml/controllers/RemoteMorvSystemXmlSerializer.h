@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/RemoteMorvSystem.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::RemoteMorvSystem>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "system" element of the stand-by document; attributes only.
-using RemoteMorvSystemXmlSerializer = XmlElementSerializer<::Model::RemoteMorvSystem>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, RemoteMorvSystemXmlSerializer, ::Model::RemoteMorvSystem);

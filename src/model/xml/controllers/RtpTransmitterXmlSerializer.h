@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/RtpTransmitter.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::RtpTransmitter>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "RTPtx" element of a controller.
-using RtpTransmitterXmlSerializer = XmlElementSerializer<::Model::RtpTransmitter>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, RtpTransmitterXmlSerializer, ::Model::RtpTransmitter);

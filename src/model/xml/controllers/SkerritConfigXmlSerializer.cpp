@@ -3,15 +3,6 @@
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/controllers/RemoteMorvSystemXmlSerializer.h"
 
-namespace Model::Serialization {
-
-namespace {
-
 // A missing `systems` leaves the list as it is; an empty one reads as no systems.
-
-} // namespace
-
-} // namespace Model::Serialization
-
 MORV_XML_ELEMENT(::Model::SkerritConfig,
     "Skerrit", wrappedList<RemoteMorvSystemXmlSerializer>("systems", "system", &Record::RemoteSystems));

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/SkerritConfig.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::SkerritConfig>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The stand-by document "Skerrit" with its "systems".
-using SkerritConfigXmlSerializer = XmlElementSerializer<::Model::SkerritConfig>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, SkerritConfigXmlSerializer, ::Model::SkerritConfig);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/FaultDescription.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::FaultDescription>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "description" element of the fault-description document.
-using FaultDescriptionXmlSerializer = XmlElementSerializer<::Model::FaultDescription>;
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization, FaultDescriptionXmlSerializer, ::Model::FaultDescription);

@@ -1,12 +1,6 @@
 #pragma once
 #include "model/records/FaultTriggerKey.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::FaultTriggerKey, XmlPrinting::AsText>;
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "trigger" element of a relay zone: all four numbers always, "*" where any value matches.
-using FaultTriggerKeyXmlSerializer = XmlElementSerializer<::Model::FaultTriggerKey, XmlPrinting::AsText>;
-
-} // namespace Model::Serialization
+MORV_XML_PRINTED_ELEMENT_SERIALIZER(Model::Serialization, FaultTriggerKeyXmlSerializer, ::Model::FaultTriggerKey);

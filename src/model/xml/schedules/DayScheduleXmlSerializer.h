@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/DaySchedule.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ToneSchedules::DaySchedule>;
-
-namespace ToneSchedules {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "day" element: the day's templates, extra tones and resolved events.
-using DayScheduleXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::DaySchedule>;
-
-} // namespace ToneSchedules
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::ToneSchedules, DayScheduleXmlSerializer, ::Model::ToneSchedules::DaySchedule);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/DayTemplate.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ToneSchedules::DayTemplate>;
-
-namespace ToneSchedules {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "day_template" element with its tone changes.
-using DayTemplateXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::DayTemplate>;
-
-} // namespace ToneSchedules
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::ToneSchedules, DayTemplateXmlSerializer, ::Model::ToneSchedules::DayTemplate);

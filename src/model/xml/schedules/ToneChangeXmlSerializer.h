@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/ToneChange.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ToneSchedules::ToneChange>;
-
-namespace ToneSchedules {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "tone_change" element.
-using ToneChangeXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::ToneChange>;
-
-} // namespace ToneSchedules
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::ToneSchedules, ToneChangeXmlSerializer, ::Model::ToneSchedules::ToneChange);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/ToneEvent.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ToneSchedules::ToneEvent>;
-
-namespace ToneSchedules {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "tone_event" element.
-using ToneEventXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::ToneEvent>;
-
-} // namespace ToneSchedules
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::ToneSchedules, ToneEventXmlSerializer, ::Model::ToneSchedules::ToneEvent);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/ToneTemplate.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ToneSchedules::ToneTemplate>;
-
-namespace ToneSchedules {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "tone_template" element with its tones.
-using ToneTemplateXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::ToneTemplate>;
-
-} // namespace ToneSchedules
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::ToneSchedules, ToneTemplateXmlSerializer, ::Model::ToneSchedules::ToneTemplate);

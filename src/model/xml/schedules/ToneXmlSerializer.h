@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/Tone.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::ToneSchedules::Tone>;
-
-namespace ToneSchedules {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "tone" element of tone templates and day schedules.
-using ToneXmlSerializer = XmlElementSerializer<::Model::ToneSchedules::Tone>;
-
-} // namespace ToneSchedules
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::ToneSchedules, ToneXmlSerializer, ::Model::ToneSchedules::Tone);

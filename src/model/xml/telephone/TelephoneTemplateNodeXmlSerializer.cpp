@@ -3,6 +3,8 @@
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlWriteError.h"
+#include "model/xml/common/XmlConditionalRow.h"
+#include "model/xml/common/XmlFixedAttributeRow.h"
 #include "model/xml/common/XmlRowTable.h"
 
 namespace Model::Serialization {
@@ -16,26 +18,12 @@ QString tooDeep()
 
 using ::Model::TelephoneTemplateNode;
 
-// Every node is written enabled.
-void writeEnabled(pugi::xml_node element, const TelephoneTemplateNode&, bool) { element.append_attribute("enabled").set_value("true"); }
-
-// The entry code and the prompts go with an action, and only with one: the rows after this read them.
-void writeAction(pugi::xml_node element, const TelephoneTemplateNode& node, bool)
-{
-    if (!node.ActionID)
-        return;
-    XmlValues::SetAttribute(element, "ec", node.EntryCodeRange.value_or(QString()));
-    XmlAttributes::SetNumber(element, "actionid", *node.ActionID);
-    XmlAttributes::SetSchemaBool(element, "prompt_for_zg", node.PromptForZoneGroup);
-    XmlAttributes::SetSchemaBool(element, "prompt_for_event", node.PromptForEvent);
-    XmlAttributes::SetSchemaBool(element, "prompt_for_zone", node.PromptForZone);
-    XmlAttributes::SetSchemaBool(element, "prompt_for_accesscode", node.PromptForAccessCode);
-}
+// The entry code and the prompts go with an action, and only with one.
+bool hasAction(const TelephoneTemplateNode& node) { return node.ActionID.has_value(); }
 
 const auto& nodeRows()
 {
     using namespace XmlRows;
-    constexpr XmlWrite Never = XmlWrite::Never;
     using Node = TelephoneTemplateNode;
     static const auto table = XmlRowTable<Node>::Of(
         "template_node",
@@ -43,14 +31,13 @@ const auto& nodeRows()
         // would select another node.
         attribute<XmlForms::UintUpTo<quint16, 0xFFFF>>("key", &Node::KeyPress, {.read = WhenRead}),
         attribute("desc", &Node::Description, {.read = WhenRead}),
-        writer<Node>(nullptr, writeEnabled),
-        writer<Node>(nullptr, writeAction),
-        attribute("ec", &Node::EntryCodeRange, {.write = Never}),
-        attribute("actionid", &Node::ActionID, {.write = Never, .read = WhenRead}),
-        attribute<XmlForms::SchemaBool>("prompt_for_zg", &Node::PromptForZoneGroup, {.write = Never, .read = WhenRead}),
-        attribute<XmlForms::SchemaBool>("prompt_for_event", &Node::PromptForEvent, {.write = Never, .read = WhenRead}),
-        attribute<XmlForms::SchemaBool>("prompt_for_zone", &Node::PromptForZone, {.write = Never, .read = WhenRead}),
-        attribute<XmlForms::SchemaBool>("prompt_for_accesscode", &Node::PromptForAccessCode, {.write = Never, .read = WhenRead}),
+        fixedAttribute<Node, "enabled", "true">(), // every node is written enabled
+        when(hasAction, attribute("ec", &Node::EntryCodeRange, {.write = XmlWrite::Always})),
+        when(hasAction, attribute("actionid", &Node::ActionID, {.read = WhenRead})),
+        when(hasAction, attribute<XmlForms::SchemaBool>("prompt_for_zg", &Node::PromptForZoneGroup, {.read = WhenRead})),
+        when(hasAction, attribute<XmlForms::SchemaBool>("prompt_for_event", &Node::PromptForEvent, {.read = WhenRead})),
+        when(hasAction, attribute<XmlForms::SchemaBool>("prompt_for_zone", &Node::PromptForZone, {.read = WhenRead})),
+        when(hasAction, attribute<XmlForms::SchemaBool>("prompt_for_accesscode", &Node::PromptForAccessCode, {.read = WhenRead})),
         attribute("prompt_id", &Node::PromptId),
         attribute("take", &Node::Take, {.read = WhenRead}),
         wrappedList<TelephoneTemplateNodeXmlSerializer>("nodes", nullptr, &Node::TemplateNodes));

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/MicM33ScrollBox.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::MicTemplates::MicM33ScrollBox>;
-
-namespace MicTemplates {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "scroll_box" element of a button with its "items".
-using MicM33ScrollBoxXmlSerializer = XmlElementSerializer<::Model::MicTemplates::MicM33ScrollBox>;
-
-} // namespace MicTemplates
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::MicTemplates, MicM33ScrollBoxXmlSerializer, ::Model::MicTemplates::MicM33ScrollBox);

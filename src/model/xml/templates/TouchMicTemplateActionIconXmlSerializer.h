@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/TouchMicTemplateActionIcon.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon>;
-
-namespace MicTemplates {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "icon" element of an icon panel.
-using TouchMicTemplateActionIconXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplateActionIcon>;
-
-} // namespace MicTemplates
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::MicTemplates, TouchMicTemplateActionIconXmlSerializer, ::Model::MicTemplates::TouchMicTemplateActionIcon);

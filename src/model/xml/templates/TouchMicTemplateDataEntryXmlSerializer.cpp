@@ -1,43 +1,24 @@
 #include "model/xml/templates/TouchMicTemplateDataEntryXmlSerializer.h"
 
-#include "model/xml/common/XmlValues.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/templates/TouchMicTemplateObjectXmlSerializer.h"
 
 namespace Model::Serialization::MicTemplates {
 
 namespace {
-
-using ::Model::MicTemplates::TouchMicTemplateDataEntry;
 
 // A flag that is there but no boolean reads as false.
 struct FlagOrFalse : XmlForms::SchemaBool {
     static std::optional<bool> read(const char* text) { return XmlForms::SchemaBool::read(text).value_or(false); }
 };
 
-// What the dataentry adds to the object's element.
-const auto& ownRows()
-{
-    using namespace XmlRows;
-    static const auto table = XmlRowTable<TouchMicTemplateDataEntry>::Of(
-        "object",
-        attribute<FlagOrFalse>("is_numeric", &TouchMicTemplateDataEntry::IsNumeric, {.read = XmlRead::WhenRead}),
-        attribute("prompt", &TouchMicTemplateDataEntry::Prompt, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}));
-    return table;
-}
-
 } // namespace
 
-pugi::xml_node TouchMicTemplateDataEntryXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    pugi::xml_node element = ObjectSerializer.AppendXml(parent);
-    ownRows().Write(element, model());
-    return element;
-}
-
-void TouchMicTemplateDataEntryXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    ObjectSerializer.LoadXml(element);
-    ownRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::MicTemplates
+
+using namespace Model::Serialization::MicTemplates; // the object's rows and the flag's form
+MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplateDataEntry,
+    "object",
+    inherited<Record, touchMicTemplateObjectRows>(),
+    attribute<FlagOrFalse>("is_numeric", &Record::IsNumeric, {.read = XmlRead::WhenRead}),
+    attribute("prompt", &Record::Prompt, {.write = XmlWrite::WhenNotBlank, .read = XmlRead::WhenRead}));

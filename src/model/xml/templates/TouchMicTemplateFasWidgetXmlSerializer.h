@@ -1,19 +1,6 @@
 #pragma once
 #include "model/records/TouchMicTemplateFasWidget.h"
-#include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/templates/TouchMicTemplateObjectXmlSerializer.h"
+#include "model/xml/common/XmlElementDeclaration.h"
 
-namespace Model::Serialization::MicTemplates {
-
-// The "object" element of a flight-information widget.
-class TouchMicTemplateFasWidgetXmlSerializer : public CalderixXmlSerializer<::Model::MicTemplates::TouchMicTemplateFasWidget> {
-public:
-    using CalderixXmlSerializer::CalderixXmlSerializer;
-
-    pugi::xml_node AppendXml(pugi::xml_node parent) const override;
-    void LoadXml(pugi::xml_node element) override;
-
-    TouchMicTemplateObjectXmlSerializer ObjectSerializer{model()};
-};
-
-} // namespace Model::Serialization::MicTemplates
+// The "object" element of a flight-information widget: the object's rows, then its own.
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::MicTemplates, TouchMicTemplateFasWidgetXmlSerializer, ::Model::MicTemplates::TouchMicTemplateFasWidget);

@@ -1,16 +1,6 @@
 #pragma once
 #include "model/records/TouchMicTemplatePage.h"
-#include "model/xml/common/XmlElementSerializer.h"
-
-namespace Model::Serialization {
-
-extern template class XmlElementSerializer<::Model::MicTemplates::TouchMicTemplatePage>;
-
-namespace MicTemplates {
+#include "model/xml/common/XmlElementDeclaration.h"
 
 // The "template_page" element with its "objects", kind by kind.
-using TouchMicTemplatePageXmlSerializer = XmlElementSerializer<::Model::MicTemplates::TouchMicTemplatePage>;
-
-} // namespace MicTemplates
-
-} // namespace Model::Serialization
+MORV_XML_ELEMENT_SERIALIZER(Model::Serialization::MicTemplates, TouchMicTemplatePageXmlSerializer, ::Model::MicTemplates::TouchMicTemplatePage);

@@ -3,7 +3,7 @@
 #include "model/xml/templates/TouchMicTemplatePageXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateStationForm.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization::MicTemplates {
 
@@ -43,39 +43,7 @@ void readAlternates(XmlRowReader& reader, TouchMicTemplate& touchTemplate)
     touchTemplate.AlternateMicTemplates = std::move(alternates);
 }
 
-const auto& templateRows()
-{
-    using namespace XmlRows;
-    using T = TouchMicTemplate;
-    static const auto table = XmlRowTable<T>::Of(
-        "mic_template_M61",
-        attribute<TemplateId>("id", &T::ID, {.read = WhenRead}),
-        attribute("name", &T::Name, {.write = WhenNotBlank, .read = WhenRead}),
-        attribute("width", &T::Width, {.read = WhenRead}),
-        attribute("height", &T::Height, {.read = WhenRead}),
-        attribute<XmlForms::SchemaBool>("horizontal", &T::IsHorizontal, {.read = WhenRead}),
-        attribute("background_color", &T::BackgroundColor, {.read = WhenRead}),
-        attribute("header_text_color", &T::HeaderTextColor, {.read = WhenRead}),
-        attribute("header_background_color", &T::HeaderBackgroundColor, {.read = WhenRead}),
-        attribute("language", &T::LanguageCode, {.read = WhenRead}),
-        attribute<XmlForms::SchemaBool>("overridable", &T::Overridable, {.read = WhenRead}),
-        attribute("background_image_filename", &T::BackgroundImageFilename, {.write = WhenNotBlank}),
-        attribute("vertical_background_image_filename", &T::VerticalBackgroundImageFilename, {.write = WhenNotBlank}),
-        attribute("background_image_hash", &T::BackgroundImageHash),
-        attribute("vertical_background_image_hash", &T::VerticalBackgroundImageHash),
-        wrappedList<TouchMicTemplatePageXmlSerializer>("pages", "template_page", &T::Pages),
-        hook("AlternateTemplate", writeAlternates, readAlternates));
-    return table;
-}
-
 } // namespace
-
-pugi::xml_node TouchMicTemplateXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    return templateRows().Append(parent, model());
-}
-
-void TouchMicTemplateXmlSerializer::LoadXml(pugi::xml_node element) { templateRows().Read(element, model()); }
 
 pugi::xml_document TouchMicTemplateXmlSerializer::SerializeForMic()
 {
@@ -83,3 +51,23 @@ pugi::xml_document TouchMicTemplateXmlSerializer::SerializeForMic()
 }
 
 } // namespace Model::Serialization::MicTemplates
+
+using namespace Model::Serialization::MicTemplates; // the helpers the rows name
+MORV_XML_ELEMENT(::Model::MicTemplates::TouchMicTemplate,
+    "mic_template_M61",
+    attribute<TemplateId>("id", &Record::ID, {.read = WhenRead}),
+    attribute("name", &Record::Name, {.write = WhenNotBlank, .read = WhenRead}),
+    attribute("width", &Record::Width, {.read = WhenRead}),
+    attribute("height", &Record::Height, {.read = WhenRead}),
+    attribute<XmlForms::SchemaBool>("horizontal", &Record::IsHorizontal, {.read = WhenRead}),
+    attribute("background_color", &Record::BackgroundColor, {.read = WhenRead}),
+    attribute("header_text_color", &Record::HeaderTextColor, {.read = WhenRead}),
+    attribute("header_background_color", &Record::HeaderBackgroundColor, {.read = WhenRead}),
+    attribute("language", &Record::LanguageCode, {.read = WhenRead}),
+    attribute<XmlForms::SchemaBool>("overridable", &Record::Overridable, {.read = WhenRead}),
+    attribute("background_image_filename", &Record::BackgroundImageFilename, {.write = WhenNotBlank}),
+    attribute("vertical_background_image_filename", &Record::VerticalBackgroundImageFilename, {.write = WhenNotBlank}),
+    attribute("background_image_hash", &Record::BackgroundImageHash),
+    attribute("vertical_background_image_hash", &Record::VerticalBackgroundImageHash),
+    wrappedList<TouchMicTemplatePageXmlSerializer>("pages", "template_page", &Record::Pages),
+    hook("AlternateTemplate", writeAlternates, readAlternates));

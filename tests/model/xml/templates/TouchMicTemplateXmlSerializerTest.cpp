@@ -1,8 +1,14 @@
-// The stored touch-screen template: template, pages, the page-object kinds and their factory.
+// The stored touch-screen template: template, pages and the page-object kinds.
+#include "model/records/TouchMicTemplatePageObject.h"
 #include "model/xml/templates/TouchMicTemplateActionIconXmlSerializer.h"
-#include "model/xml/templates/TouchMicTemplateObjectFactory.h"
+#include "model/xml/templates/TouchMicTemplateActionButtonXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateDataEntryXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateFasWidgetXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateIconPanelXmlSerializer.h"
+#include "model/xml/templates/TouchMicTemplateZonePickerXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplatePageXmlSerializer.h"
 #include "model/xml/templates/TouchMicTemplateXmlSerializer.h"
+#include "model/xml/common/XmlKindedListRow.h"
 #include "model/xml/common/XmlReadError.h"
 #include "support/RecordCompare.h"
 #include "support/TemplateFixtures.h"
@@ -16,6 +22,16 @@ using Model::Serialization::XmlReadError;
 using TestSupport::RecordsEqual;
 using XmlTest::build;
 using XmlTest::load;
+
+namespace {
+
+// An "object" element read as the page reads it: of the kind its "type" names.
+std::optional<TouchMicTemplatePageObject> readObject(pugi::xml_node element)
+{
+    return Model::Serialization::XmlKinds::readOneOf<TouchMicTemplatePageObject>(element, "type");
+}
+
+} // namespace
 
 TEST(TouchMicTemplateXml, StoredTemplateWithOnePageOfEachKindGolden)
 {
@@ -107,7 +123,7 @@ TEST(TouchMicTemplateXml, AlternateTemplatesKeepTheirOrderAndMayNotRepeat)
     EXPECT_EQ(kept.BackgroundImageFilename, std::nullopt); // always assigned
 }
 
-TEST(TouchMicTemplateObjectFactory, ChoosesTheKindByItsExactTypeName)
+TEST(TouchMicTemplatePageObjectXml, ChoosesTheKindByItsExactTypeName)
 {
     struct Case {
         const char* type;
@@ -121,7 +137,7 @@ TEST(TouchMicTemplateObjectFactory, ChoosesTheKindByItsExactTypeName)
         const std::string xml = c.type ? std::string(R"(<object id="5" left="7" type=")") + c.type + R"("/>)"
                                        : std::string(R"(<object id="5"/>)");
         const auto document = XmlTest::parse(xml.c_str());
-        const auto object = TouchMicTemplateObjectFactory::FromXElement(document.document_element());
+        const auto object = readObject(document.document_element());
         ASSERT_EQ(object.has_value(), c.kind.has_value()) << xml;
         if (!object)
             continue;
@@ -167,7 +183,7 @@ TEST(TouchMicTemplateObjectsXml, ZonePickerListsReadTolerantlyExceptZoneIds)
     const auto document = XmlTest::parse(
         R"(<object type="zone_picker" zonegroups_csv="3,,x,5" destination_type="accesscode" multiselect="TRUE">)"
         R"(<access_codes><code> 12 </code><code>z</code></access_codes><zg_names/></object>)");
-    const auto object = TouchMicTemplateObjectFactory::FromXElement(document.document_element());
+    const auto object = readObject(document.document_element());
     ASSERT_TRUE(object && std::holds_alternative<TouchMicTemplateZonePicker>(*object));
     const auto& picker = std::get<TouchMicTemplateZonePicker>(*object);
     EXPECT_EQ(picker.ZoneGroupIDs, (QList<qint32>{3, 0, 5}));
@@ -193,7 +209,7 @@ TEST(TouchMicTemplateObjectsXml, IconAndFlightWidgetRules)
     EXPECT_EQ(load<TouchMicTemplateActionIconXmlSerializer>(R"(<icon type="1" refresh_ms="65535"/>)").RefreshMs, 65535);
 
     const auto document = XmlTest::parse(R"(<object type="fasScreen" ShowDepartures="" ShowArrivals="False"/>)");
-    const auto widget = std::get<TouchMicTemplateFasWidget>(*TouchMicTemplateObjectFactory::FromXElement(document.document_element()));
+    const auto widget = std::get<TouchMicTemplateFasWidget>(*readObject(document.document_element()));
     EXPECT_EQ(widget.ShowDepartures, std::nullopt);
     EXPECT_EQ(widget.ShowArrivals, false);
     EXPECT_EQ(widget.FlightServiceIpAddress, std::nullopt);
