@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace Model::Serialization {
@@ -75,20 +76,28 @@ pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
     return document;
 }
 
+namespace {
+
+// The keys of the level names the controller uses for nearly every zone, one string each, in the
+// order of commonLevels below.
+const QString& commonLevelKey(size_t index)
+{
+    static const std::array<QString, 6> keys = {
+        QStringLiteral("PagingLevel"), QStringLiteral("BGMLevel"),   QStringLiteral("EmergencyLevel"),
+        QStringLiteral("NightLevel"),  QStringLiteral("InputLevel"), QStringLiteral("OutputLevel"),
+    };
+    return keys[index];
+}
+
+} // namespace
+
 QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
 {
-    // The names the controller uses for nearly every zone share one string each.
-    static const std::array<std::pair<std::string_view, QString>, 6> common = {{
-        {"PagingLevel", QStringLiteral("PagingLevel")},
-        {"BGMLevel", QStringLiteral("BGMLevel")},
-        {"EmergencyLevel", QStringLiteral("EmergencyLevel")},
-        {"NightLevel", QStringLiteral("NightLevel")},
-        {"InputLevel", QStringLiteral("InputLevel")},
-        {"OutputLevel", QStringLiteral("OutputLevel")},
-    }};
-    for (const auto& [name, key] : common)
-        if (name == utf8)
-            return key;
+    static constexpr std::array<std::string_view, 6> common = {"PagingLevel", "BGMLevel",   "EmergencyLevel",
+                                                               "NightLevel",  "InputLevel", "OutputLevel"};
+    for (size_t i = 0; i < common.size(); ++i)
+        if (common[i] == utf8)
+            return commonLevelKey(i);
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
@@ -267,12 +276,79 @@ bool isBoostOf(std::string_view boost, std::string_view level)
     return true;
 }
 
+// Which of the common level names `name` is: its index in commonLevels, and whether it is the
+// boost. The first letter picks the one it can be; the rest is compared to that one's names.
+struct CommonName {
+    qint8 index = -1; // -1: none of them
+    bool boost = false;
+};
+CommonName commonName(const char* name)
+{
+    qint8 index = -1;
+    switch (name[0]) {
+    case 'P': index = 0; break;
+    case 'B': index = 1; break;
+    case 'E': index = 2; break;
+    case 'N': index = 3; break;
+    case 'I': index = 4; break;
+    case 'O': index = 5; break;
+    default: return {};
+    }
+    const CommonLevel& common = commonLevels[size_t(index)];
+    if (std::strcmp(name + 1, common.level + 1) == 0)
+        return {index, false};
+    if (std::strcmp(name + 1, common.boost + 1) == 0)
+        return {index, true};
+    return {};
+}
+
+// The levels of a zone whose other attributes all have common level names, which nearly every
+// zone's have: read as readLevels below reads them, without a look at the names' letters beyond
+// that. False, and nothing read, for any other zone, or a zone with boosts but no level.
+bool readCommonLevels(std::span<const XmlRowReader::NamedAttribute> others, Zone& zone)
+{
+    struct Found {
+        qint8 index;
+        double value;
+    };
+    std::array<Found, commonLevels.size()> levels{}; // distinct, in document order
+    qsizetype levelCount = 0;
+    std::array<std::optional<qint32>, commonLevels.size()> boosts{}; // by index: the last boost given
+    for (const XmlRowReader::NamedAttribute& other : others) {
+        const CommonName common = commonName(other.name);
+        if (common.index < 0)
+            return false;
+        if (common.boost) {
+            boosts[size_t(common.index)] = X::ParseIntUtf8(other.value).value_or(0);
+            continue;
+        }
+        const double value = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0);
+        Found* const end = levels.data() + levelCount;
+        Found* const same = std::find_if(levels.data(), end, [&](const Found& level) { return level.index == common.index; });
+        if (same != end)
+            same->value = value; // a repeated name keeps its first place and its last value
+        else
+            levels[size_t(levelCount++)] = {common.index, value};
+    }
+    if (levelCount == 0)
+        return std::all_of(boosts.begin(), boosts.end(), [](const auto& boost) { return !boost; });
+    OrderedMap<QString, ::Model::Level>& map = zone.LevelsDictionary.emplace();
+    map.reserve(levelCount);
+    for (qsizetype i = 0; i < levelCount; ++i) {
+        const Found& level = levels[size_t(i)];
+        map.add(commonLevelKey(size_t(level.index)), {level.value, boosts[size_t(level.index)].value_or(0)});
+    }
+    return true;
+}
+
 // The attributes whose names end with "Level" become the levels (a repeated name keeps its first
 // place and its last value); a boost belongs to the level named like it with every "Boost" made
 // "Level" (both ASCII and of one length). No row of the table reads such a name, so they are all
 // among the attributes the rows leave.
 void readLevels(XmlRowReader& reader, Zone& zone)
 {
+    if (readCommonLevels(reader.otherAttributes(), zone))
+        return;
     QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order
     QVarLengthArray<XmlRowReader::NamedAttribute, 8> boosts;
     for (const XmlRowReader::NamedAttribute& other : reader.otherAttributes()) {
