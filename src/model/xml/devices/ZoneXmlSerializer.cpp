@@ -78,26 +78,28 @@ pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
 
 namespace {
 
-// The keys of the level names the controller uses for nearly every zone, one string each, in the
-// order of commonLevels below.
-const QString& commonLevelKey(size_t index)
+// The names the controller uses for nearly every zone, each with its one string, in the order of
+// commonLevels below.
+const std::array<std::pair<std::string_view, QString>, 6>& commonKeys()
 {
-    static const std::array<QString, 6> keys = {
-        QStringLiteral("PagingLevel"), QStringLiteral("BGMLevel"),   QStringLiteral("EmergencyLevel"),
-        QStringLiteral("NightLevel"),  QStringLiteral("InputLevel"), QStringLiteral("OutputLevel"),
-    };
-    return keys[index];
+    static const std::array<std::pair<std::string_view, QString>, 6> common = {{
+        {"PagingLevel", QStringLiteral("PagingLevel")},
+        {"BGMLevel", QStringLiteral("BGMLevel")},
+        {"EmergencyLevel", QStringLiteral("EmergencyLevel")},
+        {"NightLevel", QStringLiteral("NightLevel")},
+        {"InputLevel", QStringLiteral("InputLevel")},
+        {"OutputLevel", QStringLiteral("OutputLevel")},
+    }};
+    return common;
 }
 
 } // namespace
 
 QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
 {
-    static constexpr std::array<std::string_view, 6> common = {"PagingLevel", "BGMLevel",   "EmergencyLevel",
-                                                               "NightLevel",  "InputLevel", "OutputLevel"};
-    for (size_t i = 0; i < common.size(); ++i)
-        if (common[i] == utf8)
-            return commonLevelKey(i);
+    for (const auto& [name, key] : commonKeys())
+        if (name == utf8)
+            return key;
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
@@ -276,68 +278,38 @@ bool isBoostOf(std::string_view boost, std::string_view level)
     return true;
 }
 
-// Which of the common level names `name` is: its index in commonLevels, and whether it is the
-// boost. The first letter picks the one it can be; the rest is compared to that one's names.
-struct CommonName {
-    qint8 index = -1; // -1: none of them
-    bool boost = false;
-};
-CommonName commonName(const char* name)
-{
-    qint8 index = -1;
-    switch (name[0]) {
-    case 'P': index = 0; break;
-    case 'B': index = 1; break;
-    case 'E': index = 2; break;
-    case 'N': index = 3; break;
-    case 'I': index = 4; break;
-    case 'O': index = 5; break;
-    default: return {};
-    }
-    const CommonLevel& common = commonLevels[size_t(index)];
-    if (std::strcmp(name + 1, common.level + 1) == 0)
-        return {index, false};
-    if (std::strcmp(name + 1, common.boost + 1) == 0)
-        return {index, true};
-    return {};
-}
-
-// The levels of a zone whose other attributes all have common level names, which nearly every
-// zone's have: read as readLevels below reads them, without a look at the names' letters beyond
-// that. False, and nothing read, for any other zone, or a zone with boosts but no level.
+// The levels of a zone whose other attributes all have common level names, as nearly every
+// zone's have, read as readLevels below reads them: each name is told by its first letter and
+// one comparison. False, and nothing read, for any other zone or one with boosts but no level.
 bool readCommonLevels(std::span<const XmlRowReader::NamedAttribute> others, Zone& zone)
 {
-    struct Found {
-        qint8 index;
-        double value;
-    };
-    std::array<Found, commonLevels.size()> levels{}; // distinct, in document order
-    qsizetype levelCount = 0;
-    std::array<std::optional<qint32>, commonLevels.size()> boosts{}; // by index: the last boost given
+    static constexpr char letters[] = "PBENIO"; // the first letters of commonLevels
+    std::array<std::optional<double>, commonLevels.size()> values;
+    std::array<qint32, commonLevels.size()> boosts{};
+    QVarLengthArray<size_t, commonLevels.size()> order; // the levels by their first place
+    bool anyBoost = false;
     for (const XmlRowReader::NamedAttribute& other : others) {
-        const CommonName common = commonName(other.name);
-        if (common.index < 0)
+        const char* letter = other.name[0] ? std::strchr(letters, other.name[0]) : nullptr;
+        if (!letter)
             return false;
-        if (common.boost) {
-            boosts[size_t(common.index)] = X::ParseIntUtf8(other.value).value_or(0);
-            continue;
+        const size_t i = size_t(letter - letters);
+        if (std::strcmp(other.name, commonLevels[i].level) == 0) {
+            if (!values[i])
+                order.append(i);
+            values[i] = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0); // the last value
+        } else if (std::strcmp(other.name, commonLevels[i].boost) == 0) {
+            boosts[i] = X::ParseIntUtf8(other.value).value_or(0);
+            anyBoost = true;
+        } else {
+            return false;
         }
-        const double value = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0);
-        Found* const end = levels.data() + levelCount;
-        Found* const same = std::find_if(levels.data(), end, [&](const Found& level) { return level.index == common.index; });
-        if (same != end)
-            same->value = value; // a repeated name keeps its first place and its last value
-        else
-            levels[size_t(levelCount++)] = {common.index, value};
     }
-    if (levelCount == 0)
-        return std::all_of(boosts.begin(), boosts.end(), [](const auto& boost) { return !boost; });
+    if (order.isEmpty())
+        return !anyBoost;
     OrderedMap<QString, ::Model::Level>& map = zone.LevelsDictionary.emplace();
-    map.reserve(levelCount);
-    for (qsizetype i = 0; i < levelCount; ++i) {
-        const Found& level = levels[size_t(i)];
-        map.add(commonLevelKey(size_t(level.index)), {level.value, boosts[size_t(level.index)].value_or(0)});
-    }
+    map.reserve(order.size());
+    for (const size_t i : order)
+        map.add(commonKeys()[i].second, {*values[i], boosts[i]});
     return true;
 }
 
