@@ -40,7 +40,10 @@ public:
     }
 
 private:
-    static inline thread_local XmlRepeatCheck* s_open = nullptr; // the innermost check of this thread
+    // The innermost check of this thread. Every row reader asks for it: in the initial-exec model
+    // the question is one load, where the general model is a call into the dynamic loader. The
+    // library is linked by the programs that use it, never loaded on the way.
+    __attribute__((tls_model("initial-exec"))) static inline thread_local XmlRepeatCheck* s_open = nullptr;
     Counted m_counted;
     size_t m_count = 0;
     XmlRepeatCheck* m_outer;

@@ -29,6 +29,16 @@ bool sameName(const char* a, const char* b)
     return a[0] == b[0] && (a[0] == '\0' || std::strcmp(a + 1, b + 1) == 0);
 }
 
+template <class T> void clear(T** cells, qsizetype count)
+{
+    if (count > 16) {
+        std::fill_n(cells, count, nullptr);
+        return;
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        cells[i] = nullptr;
+}
+
 // Beyond this many attributes no row reads, they are told apart by the document's own check
 // rather than pair by pair.
 constexpr qsizetype FewOthers = 16;
@@ -40,26 +50,33 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     : m_element(element), m_names(&names), m_describe(describe), m_table(table),
       m_record(record), m_found(names.distinct.size()), m_attributes(names.attributes.size())
 {
-    // Cleared here in one go (the arrays' own fill stores one slot at a time).
-    std::fill_n(m_found.data(), m_found.size(), nullptr);
-    std::fill_n(m_attributes.data(), m_attributes.size(), nullptr);
+    // Cleared here in one go (the arrays' own fill stores one slot at a time); most tables have
+    // few slots, which stores in line clear faster than a call to memset.
+    clear(m_found.data(), m_found.size());
+    clear(m_attributes.data(), m_attributes.size());
     const Steps::Node* const node = Steps::of(element);
     if (const qsizetype count = names.attributes.size()) {
         const char* const* const rowNames = names.attributes.constData();
+        const XmlNameWords* const rowWords = names.attributeWords.constData();
         qsizetype next = 0; // the attribute row after the last one matched
         const auto same = [](const char* rowName, const char* name) { return sameName(rowName, name); };
+        // A parsed document's name is compared a word at a time where the bytes may be read.
+        const auto sameAsRow = [&](qsizetype row, const char* name, std::size_t readable) {
+            return readable >= rowWords[row].bytes ? rowWords[row].sameAs(name) : sameName(rowNames[row], name);
+        };
         // Under a repeat check, a name that comes twice is found on the way: a row's name by its
         // slot being taken, another among the others afterwards.
         XmlRepeatCheck* const check = XmlRepeatCheck::current();
         for (const Steps::Attribute* attribute = node ? node->firstAttribute : nullptr; attribute; attribute = attribute->next) {
             const char* name = Steps::nameOf(attribute);
+            const std::size_t readable = Steps::readableFromName(attribute);
             qsizetype at = next; // in the written order, the next row's
-            if (!same(rowNames[at], name)) {
+            if (!sameAsRow(at, name, readable)) {
                 at = -1;
                 if (names.attributeMarks & XmlChildNames::markOf(name))
                     for (qsizetype looked = 1, row = next; looked < count; ++looked) {
                         row = row + 1 == count ? 0 : row + 1;
-                        if (same(rowNames[row], name)) {
+                        if (sameAsRow(row, name, readable)) {
                             at = row;
                             break;
                         }

@@ -31,6 +31,47 @@
 
 namespace Model::Serialization {
 
+// A name with its terminator as two words, to compare with a name whose bytes up to that length
+// may be read: the first eight bytes and the last eight (for 8 to 16 bytes), or the first four and
+// the last four (4 to 7); other lengths are compared byte for byte.
+struct XmlNameWords {
+    const char* text = nullptr;
+    quint64 head = 0;
+    quint64 tail = 0;
+    std::size_t bytes = 0; // with the terminator
+
+    explicit XmlNameWords(const char* name) : text(name), bytes(std::strlen(name) + 1)
+    {
+        if (bytes >= 8 && bytes <= 16) {
+            std::memcpy(&head, name, 8);
+            std::memcpy(&tail, name + bytes - 8, 8);
+        } else if (bytes >= 4 && bytes < 8) {
+            quint32 first, last;
+            std::memcpy(&first, name, 4);
+            std::memcpy(&last, name + bytes - 4, 4);
+            head = first;
+            tail = last;
+        }
+    }
+    // Whether `name` is this name; its first `bytes` bytes must be readable.
+    bool sameAs(const char* name) const
+    {
+        if (bytes >= 8 && bytes <= 16) {
+            quint64 first, last;
+            std::memcpy(&first, name, 8);
+            std::memcpy(&last, name + bytes - 8, 8);
+            return first == head && last == tail;
+        }
+        if (bytes >= 4 && bytes < 8) {
+            quint32 first, last;
+            std::memcpy(&first, name, 4);
+            std::memcpy(&last, name + bytes - 4, 4);
+            return first == quint32(head) && last == quint32(tail);
+        }
+        return std::memcmp(name, text, bytes) == 0;
+    }
+};
+
 // The child names a table reads, in row order, and the slot of each distinct one.
 struct XmlChildNames {
     QList<const char*> names;     // in row order; a name may come more than once
@@ -40,6 +81,7 @@ struct XmlChildNames {
     QList<std::array<qsizetype, 5>> hookSlots;
     std::unordered_map<std::string_view, qsizetype> slotByName;
     QList<const char*> attributes; // the attributes rows read, in row order; the index is the slot
+    QList<XmlNameWords> attributeWords; // by slot
     quint64 attributeMarks = 0;    // a bit per attribute name (markOf): a name whose bit is clear is no row's
 
     qsizetype addAttribute(const char* name)
@@ -48,6 +90,7 @@ struct XmlChildNames {
             if (std::strcmp(attributes[i], name) == 0)
                 return i;
         attributes.append(name);
+        attributeWords.append(XmlNameWords(name));
         attributeMarks |= markOf(name);
         return attributes.size() - 1;
     }

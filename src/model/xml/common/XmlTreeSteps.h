@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 static_assert(PUGIXML_VERSION == 1130, "the node records below are those of pugixml 1.13");
@@ -62,5 +63,19 @@ inline const char* nameOf(const Node* node) { return node->name ? node->name : "
 inline const char* valueOf(const Node* node) { return node->value ? node->value : ""; }
 inline const char* nameOf(const Attribute* attribute) { return attribute->name ? attribute->name : ""; }
 inline const char* valueOf(const Attribute* attribute) { return attribute->value ? attribute->value : ""; }
+
+// How many bytes from the start of an attribute's name may be read. Where name and value both lie
+// in the text the document was parsed from (neither set since, which the header's bits 32 and 16
+// would say), the value comes after the name and every byte up to it is of that text; otherwise
+// nothing is known beyond the name's terminator (0).
+inline std::size_t readableFromName(const Attribute* attribute)
+{
+    constexpr std::uintptr_t setSinceParse = 32 | 16; // name, value allocated apart from the text
+    if ((attribute->header & setSinceParse) != 0 || !attribute->name || !attribute->value)
+        return 0;
+    const auto name = reinterpret_cast<std::uintptr_t>(attribute->name);
+    const auto value = reinterpret_cast<std::uintptr_t>(attribute->value);
+    return value > name ? value - name : 0;
+}
 
 } // namespace Model::Serialization::XmlTreeSteps

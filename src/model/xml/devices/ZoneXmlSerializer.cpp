@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace Model::Serialization {
@@ -75,9 +76,12 @@ pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
     return document;
 }
 
-QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
+namespace {
+
+// The names the controller uses for nearly every zone, each with its one string, in the order of
+// commonLevels below.
+const std::array<std::pair<std::string_view, QString>, 6>& commonKeys()
 {
-    // The names the controller uses for nearly every zone share one string each.
     static const std::array<std::pair<std::string_view, QString>, 6> common = {{
         {"PagingLevel", QStringLiteral("PagingLevel")},
         {"BGMLevel", QStringLiteral("BGMLevel")},
@@ -86,7 +90,14 @@ QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
         {"InputLevel", QStringLiteral("InputLevel")},
         {"OutputLevel", QStringLiteral("OutputLevel")},
     }};
-    for (const auto& [name, key] : common)
+    return common;
+}
+
+} // namespace
+
+QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
+{
+    for (const auto& [name, key] : commonKeys())
         if (name == utf8)
             return key;
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -267,12 +278,49 @@ bool isBoostOf(std::string_view boost, std::string_view level)
     return true;
 }
 
+// The levels of a zone whose other attributes all have common level names, as nearly every
+// zone's have, read as readLevels below reads them: each name is told by its first letter and
+// one comparison. False, and nothing read, for any other zone or one with boosts but no level.
+bool readCommonLevels(std::span<const XmlRowReader::NamedAttribute> others, Zone& zone)
+{
+    static constexpr char letters[] = "PBENIO"; // the first letters of commonLevels
+    std::array<std::optional<double>, commonLevels.size()> values;
+    std::array<qint32, commonLevels.size()> boosts{};
+    QVarLengthArray<size_t, commonLevels.size()> order; // the levels by their first place
+    bool anyBoost = false;
+    for (const XmlRowReader::NamedAttribute& other : others) {
+        const char* letter = other.name[0] ? std::strchr(letters, other.name[0]) : nullptr;
+        if (!letter)
+            return false;
+        const size_t i = size_t(letter - letters);
+        if (std::strcmp(other.name, commonLevels[i].level) == 0) {
+            if (!values[i])
+                order.append(i);
+            values[i] = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0); // the last value
+        } else if (std::strcmp(other.name, commonLevels[i].boost) == 0) {
+            boosts[i] = X::ParseIntUtf8(other.value).value_or(0);
+            anyBoost = true;
+        } else {
+            return false;
+        }
+    }
+    if (order.isEmpty())
+        return !anyBoost;
+    OrderedMap<QString, ::Model::Level>& map = zone.LevelsDictionary.emplace();
+    map.reserve(order.size());
+    for (const size_t i : order)
+        map.add(commonKeys()[i].second, {*values[i], boosts[i]});
+    return true;
+}
+
 // The attributes whose names end with "Level" become the levels (a repeated name keeps its first
 // place and its last value); a boost belongs to the level named like it with every "Boost" made
 // "Level" (both ASCII and of one length). No row of the table reads such a name, so they are all
 // among the attributes the rows leave.
 void readLevels(XmlRowReader& reader, Zone& zone)
 {
+    if (readCommonLevels(reader.otherAttributes(), zone))
+        return;
     QVarLengthArray<ReadLevel, 8> levels; // distinct names in document order
     QVarLengthArray<XmlRowReader::NamedAttribute, 8> boosts;
     for (const XmlRowReader::NamedAttribute& other : reader.otherAttributes()) {

@@ -401,3 +401,60 @@ TEST(XmlRowTable, RepeatCheckRefusesAttributesGivenTwice)
     EXPECT_EQ(read.ID, 7);
     EXPECT_EQ(XmlRepeatCheck::current(), nullptr);
 }
+
+// Attribute names of a parsed document are compared a word at a time where the text allows it,
+// others byte for byte: names of every length class must be found, and names that differ in
+// their last byte, stop short or run on must not, whichever way the tree was made.
+namespace {
+
+struct Lengths {
+    std::optional<qint32> a, abc, abcdefg, abcdefgh, abcdefghi, fifteen, sixteen, seventeen, twenty;
+    auto all() const { return std::array{a, abc, abcdefg, abcdefgh, abcdefghi, fifteen, sixteen, seventeen, twenty}; }
+};
+
+const auto& lengthRows()
+{
+    using namespace XmlRows;
+    static const auto table = XmlRowTable<Lengths>::Of(
+        "r", attribute("a", &Lengths::a), attribute("abc", &Lengths::abc), attribute("abcdefg", &Lengths::abcdefg),
+        attribute("abcdefgh", &Lengths::abcdefgh), attribute("abcdefghi", &Lengths::abcdefghi),
+        attribute("abcdefghijklmno", &Lengths::fifteen), attribute("abcdefghijklmnop", &Lengths::sixteen),
+        attribute("abcdefghijklmnopq", &Lengths::seventeen), attribute("abcdefghijklmnopqrst", &Lengths::twenty));
+    return table;
+}
+
+Lengths readLengths(pugi::xml_node element)
+{
+    Lengths read;
+    lengthRows().Read(element, read);
+    return read;
+}
+
+} // namespace
+
+TEST(XmlRowTable, AttributeNamesOfEveryLengthAreToldApart)
+{
+    using Values = std::array<std::optional<qint32>, 9>;
+    const Values each{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const char* const exact = R"(<r a="1" abc="2" abcdefg="3" abcdefgh="4" abcdefghi="5" abcdefghijklmno="6")"
+                              R"( abcdefghijklmnop="7" abcdefghijklmnopq="8" abcdefghijklmnopqrst=""/>)";
+    const char* const nearly = R"(<r b="1" ab="2" abd="2" abcdefX="3" abcdefghX="4" abcdefgh_="5" abcdefghijklmnoX="6")"
+                               R"( abcdefghijklmnopq_="7" abcdefghijklmnopqr="8" abcdefghijklmnopqrs="9" abcdefghijklmnopqrstu=""/>)";
+    Values exactValues = each;
+    exactValues[8] = std::nullopt; // "" is no number
+    EXPECT_EQ(readLengths(XmlTest::parse(exact).document_element()).all(), exactValues);
+    EXPECT_EQ(readLengths(XmlTest::parse(nearly).document_element()).all(), Values{});
+
+    // The same names set on a built tree, and on a parsed one renamed in place (a shorter name
+    // keeps the text's bytes behind it).
+    pugi::xml_document built;
+    pugi::xml_node element = built.append_child("r");
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"abcdefghijklmnopqrs", "9"}, {"abcdefgh", "4"}, {"a", "1"}, {"abcdefghijklmnopqrst", "9"}})
+        element.append_attribute(name).set_value(value);
+    EXPECT_EQ(readLengths(element).all(), (Values{1, std::nullopt, std::nullopt, 4, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 9}));
+    auto renamed = XmlTest::parse(R"(<r abcdefghijklmnopqrst="4" abcdefghijklmnopqrs="7"/>)");
+    renamed.document_element().first_attribute().set_name("abcdefgh");
+    renamed.document_element().last_attribute().set_name("abcdefghijklmnop");
+    EXPECT_EQ(readLengths(renamed.document_element()).all(), (Values{std::nullopt, std::nullopt, std::nullopt, 4, std::nullopt, std::nullopt, 7, std::nullopt, std::nullopt}));
+}

@@ -123,6 +123,34 @@ TEST(ZoneXmlSerializer, ReadsLevelsBoostsAndDefaults)
     EXPECT_EQ(held.LevelsDictionary->value(u"PagingLevel"_qs).CurrentBoost, 6);
 }
 
+// Zones whose level attributes all have the common names are read by a shorter way than the
+// others; each case here is read both ways (an uncommon level added last takes the other way) and
+// must give the same levels.
+TEST(ZoneXmlSerializer, CommonLevelNamesReadAsAnyOtherLevelNames)
+{
+    const char* const cases[] = {
+        R"(PagingLevel="3" PagingBoost="2" BGMLevel="-10" BGMBoost="0")",
+        R"(PagingBoost="1" PagingLevel="2" BGMLevel="3" PagingLevel="4" PagingBoost="5" EmergencyBoost="7")",
+        R"(OutputLevel="1.5" OutputBoost="x" InputLevel="-0" InputBoost="99999999999" NightLevel="2.5")",
+        R"(EmergencyLevel="" NightBoost="4" NightLevel="q" EmergencyBoost="-3")",
+        R"(PagingLevels="1" PagingLevel="2" Paging="3")",
+    };
+    for (const char* levels : cases) {
+        const std::string plain = std::string(R"(<Zone ID="1" )") + levels + "/>";
+        const std::string withOther = std::string(R"(<Zone ID="1" )") + levels + R"( ZZLevel="8"/>)";
+        const auto common = load<ZoneXmlSerializer>(plain.c_str());
+        auto other = load<ZoneXmlSerializer>(withOther.c_str());
+        ASSERT_TRUE(common.LevelsDictionary) << levels;
+        ASSERT_TRUE(other.LevelsDictionary) << levels;
+        EXPECT_EQ(other.LevelsDictionary->keys().takeLast(), u"ZZLevel"_qs);
+        ASSERT_EQ(common.LevelsDictionary->keys(), other.LevelsDictionary->keys().mid(0, common.LevelsDictionary->size())) << levels;
+        for (const auto& [key, level] : common.LevelsDictionary->entries()) {
+            EXPECT_EQ(level.CurrentValue, other.LevelsDictionary->value(key).CurrentValue) << levels << " " << key.toStdString();
+            EXPECT_EQ(level.CurrentBoost, other.LevelsDictionary->value(key).CurrentBoost) << levels << " " << key.toStdString();
+        }
+    }
+}
+
 // Levels are written as reals; a fraction used to read back as 0.
 TEST(ZoneXmlSerializer, LevelWithAFractionKeepsItsNearestWholeValue)
 {
