@@ -11,6 +11,7 @@
 #include "core/GenderLanguagePair.h"
 #include "core/IQivViewModelBase.h"
 #include "core/ObservableList.h"
+#include "core/PropertyName.h"
 #include "core/TtsVoiceDefaults.h"
 #include "core/types/DeviceEnumerations.h"
 #include "core/types/ScheduleEnumerations.h"
@@ -88,6 +89,7 @@ public:
 
     /// Every controller of the configuration, the local one included.
     virtual GUI::ViewModelList Controllers() = 0;
+    QIV_PROPERTY_NAME(Controllers)
     /// Every event of the configuration.
     virtual GUI::ViewModelList Events() = 0;
     /// Every object that has IPv4 addresses (controllers and devices); each exposes its addresses
@@ -353,6 +355,7 @@ public:
     virtual void RemoveMicM33Template(const std::shared_ptr<MicTemplates::IMicM33Template>& value) = 0;
     /// The devices whose zones can be chosen, the zones of every output device under one entry.
     virtual QList<DevicePtr> GroupedOutputsList() = 0;
+    QIV_PROPERTY_NAME(GroupedOutputsList)
     /// The first read picks the first device that is no member of a group device.
     virtual DevicePtr CurrentlySelectedDevice() = 0;
     virtual void SetCurrentlySelectedDevice(const DevicePtr& value) = 0;

@@ -3,6 +3,7 @@
 // pending deletions, editing and per-property errors. GUI::QivViewModelBase implements it.
 
 #include "core/ErrorTable.h"
+#include "core/PropertyName.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,8 @@ public:
     virtual void MarkClean() = 0;
     virtual bool IsEditing() = 0;
     virtual QString DisplayString() = 0;
+    /// Every object's display text: what item lookups show and sort by.
+    QIV_PROPERTY_NAME(DisplayString)
     virtual const ErrorTable& Errors() const = 0;
     virtual void AddError(const QString& propertyName, const QString& errorMessage) = 0;
     virtual void ClearErrors() = 0;

@@ -20,8 +20,8 @@ namespace ConfigurationObjects::Controllers::ControllerRules {
 /// No other controller of the root has the same system number, unless the root lets them share.
 inline GUI::DataAnnotations::UniqueInOwnerAttribute UniqueSystemNumber()
 {
-    GUI::DataAnnotations::UniqueInOwnerAttribute rule(QStringLiteral("ParentSystem"), {QStringLiteral("Controllers")});
-    rule.IgnoreMemberPath = QStringLiteral("IgnoreUniquenessCheck");
+    GUI::DataAnnotations::UniqueInOwnerAttribute rule(IController::ParentSystemProperty, {IMorv::ControllersProperty});
+    rule.IgnoreMemberPath = IController::IgnoreUniquenessCheckProperty;
     return rule;
 }
 
@@ -36,7 +36,7 @@ inline GUI::DataAnnotations::IpAddressAttribute AddressAllowingNone()
 /// A choice among the object's `items`, shown by their display text and kept to those `filter`
 /// (an invokable predicate of the object) lets through.
 inline GUI::DataAnnotations::ItemLookupFieldAttribute Lookup(const QString& items, const QString& filter = QStringLiteral(""),
-                                                             const QString& display = QStringLiteral("DisplayString"))
+                                                             const QString& display = GUI::IQivViewModelBase::DisplayStringProperty)
 {
     return GUI::DataAnnotations::ItemLookupFieldAttribute{.ItemsSourceMemberPath = items,
                                                           .ItemDisplayMemberPath = display,

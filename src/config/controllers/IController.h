@@ -18,6 +18,9 @@ public:
     QIV_PROPERTY_NAME(DeviceList)
     /// Non-owning: the root outlives its controllers.
     virtual IMorv* ParentSystem() = 0;
+    QIV_PROPERTY_NAME(ParentSystem)
+    /// The flag each controller kind publishes while the root lets controllers share system numbers.
+    QIV_PROPERTY_NAME(IgnoreUniquenessCheck)
     /// Allocated from the root on the first read while 0.
     virtual qint32 ID() = 0;
     /// The controller's kind; fixed for each class.

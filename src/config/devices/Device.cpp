@@ -125,11 +125,12 @@ struct CobraNetSlot {
 // Where the CobraNet addresses of the types that have them live in the address list. The backup
 // pair of the CobraNet bridge is kept apart: clearing it shortens the list.
 const CobraNetSlot cobraNetSlots[] = {
-    {"LocalCobraNetIP", {DeviceTypes::AudioBridgeCobranet}, 1, 0},
-    {"GlobalCobraNetIP", {DeviceTypes::AudioBridgeCobranet}, 2, 1},
-    {"CobraNetIP", {DeviceTypes::TouchStationM61, DeviceTypes::CardAmpFrameB, DeviceTypes::DuskoCobranet, DeviceTypes::StationM36Cobranet}, 2, 1},
-    {"CobraNetIP", {DeviceTypes::AudioBridgeCobranetDante}, 1, 0},
-    {"BackupCobranetIP", {DeviceTypes::AudioBridgeCobranetDante}, 4, 2},
+    {Device::LocalCobraNetIPProperty.Latin1(), {DeviceTypes::AudioBridgeCobranet}, 1, 0},
+    {Device::GlobalCobraNetIPProperty.Latin1(), {DeviceTypes::AudioBridgeCobranet}, 2, 1},
+    {Device::CobraNetIPProperty.Latin1(),
+     {DeviceTypes::TouchStationM61, DeviceTypes::CardAmpFrameB, DeviceTypes::DuskoCobranet, DeviceTypes::StationM36Cobranet}, 2, 1},
+    {Device::CobraNetIPProperty.Latin1(), {DeviceTypes::AudioBridgeCobranetDante}, 1, 0},
+    {Device::BackupCobranetIPProperty.Latin1(), {DeviceTypes::AudioBridgeCobranetDante}, 4, 2},
 };
 
 const CobraNetSlot* cobraNetSlot(std::optional<DeviceTypes> type, const QString& property)
@@ -156,18 +157,18 @@ using GUI::DataAnnotations::Rules;
 
 // The primary address and the backups may stay unset; a CobraNet address a type has may not.
 const AnnotationRegistration<Device> annotations{AnnotationTable{{
-    {"IP", {.Rules = Rules(addressMayBeUnset())}},
-    {"BackupCobranetIP", {.Rules = Rules(addressMayBeUnset())}},
-    {"BackupLocalCobraNetIP", {.Rules = Rules(addressMayBeUnset())}},
-    {"BackupGlobalCobraNetIP", {.Rules = Rules(addressMayBeUnset())}},
-    {"CobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
-    {"LocalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
-    {"GlobalCobraNetIP", {.Rules = Rules(IpAddressAttribute())}},
+    {Device::IPProperty, {.Rules = Rules(addressMayBeUnset())}},
+    {Device::BackupCobranetIPProperty, {.Rules = Rules(addressMayBeUnset())}},
+    {Device::BackupLocalCobraNetIPProperty, {.Rules = Rules(addressMayBeUnset())}},
+    {Device::BackupGlobalCobraNetIPProperty, {.Rules = Rules(addressMayBeUnset())}},
+    {Device::CobraNetIPProperty, {.Rules = Rules(IpAddressAttribute())}},
+    {Device::LocalCobraNetIPProperty, {.Rules = Rules(IpAddressAttribute())}},
+    {Device::GlobalCobraNetIPProperty, {.Rules = Rules(IpAddressAttribute())}},
     // Amplifier slots.
-    {"BackupAmpInstalled", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("BackupAmpInstalled"))}},
+    {Device::BackupAmpInstalledProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("BackupAmpInstalled"))}},
     // Editor collections: every co-controller and every screen must be valid.
-    {"CoControllers", {.Rules = Rules(GUI::DataAnnotations::AllValidAttribute())}},
-    {"VisScreens", {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("Screens")),
+    {Device::CoControllersProperty, {.Rules = Rules(GUI::DataAnnotations::AllValidAttribute())}},
+    {Device::VisScreensProperty, {.Display = GUI::DataAnnotations::DisplayAttribute::FromCatalogue(QStringLiteral("Screens")),
                     .Rules = Rules(GUI::DataAnnotations::AllValidAttribute())}},
 }}};
 
@@ -221,7 +222,7 @@ void Device::watchLocalSystem()
     if (!controller)
         return;
     connect(controller, &GUI::QivViewModelBase::PropertyChanged, this, [this](const QString& name) {
-        if (name == QLatin1String("Netmask") || name == QLatin1String("SystemNumber"))
+        if (name == NetmaskProperty || name == SystemNumberProperty)
             TrackPropertyChanged(true, name);
     });
 }
@@ -347,12 +348,12 @@ void Device::SetType(const std::optional<Types::DeviceTypes>& value)
     if (isOneOf(value, {DeviceTypes::BackupPelkoAmpA, DeviceTypes::BackupPelkoAmpB}))
         m_zones.Mutable().Clear();
     m_actionSlots->ResetActionStatus();
-    TrackPropertyChanged(false, QStringLiteral("FrameInputs"));
-    TrackPropertyChanged(false, QStringLiteral("FirstBGMFrameInput"));
-    TrackPropertyChanged(true, QStringLiteral("Type"));
+    TrackPropertyChanged(false, FrameInputsProperty);
+    TrackPropertyChanged(false, FirstBGMFrameInputProperty);
+    TrackPropertyChanged(true, TypeProperty);
     TrackPropertyChanged(false, DeviceTypeNameProperty);
     TrackPropertyChanged(false, DisplayStringProperty);
-    TrackPropertyChanged(false, QStringLiteral("AmpSlots"));
+    TrackPropertyChanged(false, AmpSlotsProperty);
 }
 
 QString Device::DeviceTypeName() { return DeviceTypeNameOf(Type(), m_ownerDeviceID); }
@@ -567,7 +568,7 @@ void Device::SetIsOutputDevice(const std::optional<bool>& value)
     TrackPropertyChanged(false, StartProperty);
     TrackPropertyChanged(false, TotalProperty);
     TrackPropertyChanged(true, IsOutputDeviceProperty);
-    TrackPropertyChanged(false, QStringLiteral("Zones"));
+    TrackPropertyChanged(false, ZonesProperty);
     InvalidateZones();
 }
 
@@ -803,7 +804,7 @@ void Device::SetIP(const QString& value)
         DanteModules().at(0)->SetIpAddress(value);
     else
         storePrimaryAddress(value);
-    TrackPropertyChanged(true, QStringLiteral("IP"));
+    TrackPropertyChanged(true, IPProperty);
     TrackPropertyChanged(false, DeviceStatusGlyphProperty);
 }
 
@@ -859,17 +860,17 @@ void Device::SetIPAddresses(const QStringList& value)
         if (guard.entered())
             CalculateIP();
     }
-    TrackPropertyChanged(true, QStringLiteral("IPAddresses"));
+    TrackPropertyChanged(true, IPAddressesProperty);
 }
 
-std::optional<QString> Device::LocalCobraNetIP() { return cobraNetAddress(QStringLiteral("LocalCobraNetIP")); }
-void Device::SetLocalCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("LocalCobraNetIP"), value); }
-std::optional<QString> Device::GlobalCobraNetIP() { return cobraNetAddress(QStringLiteral("GlobalCobraNetIP")); }
-void Device::SetGlobalCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("GlobalCobraNetIP"), value); }
-std::optional<QString> Device::CobraNetIP() { return cobraNetAddress(QStringLiteral("CobraNetIP")); }
-void Device::SetCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("CobraNetIP"), value); }
-std::optional<QString> Device::BackupCobranetIP() { return cobraNetAddress(QStringLiteral("BackupCobranetIP")); }
-void Device::SetBackupCobranetIP(const std::optional<QString>& value) { setCobraNetAddress(QStringLiteral("BackupCobranetIP"), value); }
+std::optional<QString> Device::LocalCobraNetIP() { return cobraNetAddress(LocalCobraNetIPProperty); }
+void Device::SetLocalCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(LocalCobraNetIPProperty, value); }
+std::optional<QString> Device::GlobalCobraNetIP() { return cobraNetAddress(GlobalCobraNetIPProperty); }
+void Device::SetGlobalCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(GlobalCobraNetIPProperty, value); }
+std::optional<QString> Device::CobraNetIP() { return cobraNetAddress(CobraNetIPProperty); }
+void Device::SetCobraNetIP(const std::optional<QString>& value) { setCobraNetAddress(CobraNetIPProperty, value); }
+std::optional<QString> Device::BackupCobranetIP() { return cobraNetAddress(BackupCobranetIPProperty); }
+void Device::SetBackupCobranetIP(const std::optional<QString>& value) { setCobraNetAddress(BackupCobranetIPProperty, value); }
 
 std::optional<QString> Device::cobraNetAddress(const QString& property)
 {
@@ -886,7 +887,7 @@ void Device::setCobraNetAddress(const QString& property, const std::optional<QSt
         return;
     paddedSlot(slot->Size, slot->Index) = value.value_or(kEmptyIP);
     TrackPropertyChanged(true, property);
-    TrackPropertyChanged(false, QStringLiteral("IP"));
+    TrackPropertyChanged(false, IPProperty);
 }
 
 std::optional<QString> Device::BackupLocalCobraNetIP()
@@ -914,9 +915,9 @@ void Device::setBackupCobraNetSlot(qsizetype slot, const std::optional<QString>&
     } else {
         paddedSlot(4, slot) = *value;
     }
-    TrackPropertyChanged(true, QStringLiteral("BackupLocalCobraNetIP"));
-    TrackPropertyChanged(false, QStringLiteral("BackupGlobalCobraNetIP"));
-    TrackPropertyChanged(false, QStringLiteral("IP"));
+    TrackPropertyChanged(true, BackupLocalCobraNetIPProperty);
+    TrackPropertyChanged(false, BackupGlobalCobraNetIPProperty);
+    TrackPropertyChanged(false, IPProperty);
 }
 
 void Device::SetBackupLocalCobraNetIP(const std::optional<QString>& value) { setBackupCobraNetSlot(2, value); }
@@ -1014,7 +1015,7 @@ void Device::SetMACAddress(const std::optional<QString>& value)
     if (value == m_macAddress)
         return;
     m_macAddress = DeviceAddresses::NormalizeMacAddress(value);
-    TrackPropertyChanged(true, QStringLiteral("MACAddress"));
+    TrackPropertyChanged(true, MACAddressProperty);
 }
 
 bool Device::IsValidMacAddress(const std::optional<QString>& mac, bool required)
@@ -1078,8 +1079,8 @@ void Device::SetOwnerDeviceID(const std::optional<qint32>& value)
         touchOwners(OwnerDevice(), seen);
     }
     m_ownerDeviceID = value;
-    TrackPropertyChanged(true, QStringLiteral("OwnerDeviceID"));
-    TrackPropertyChanged(false, QStringLiteral("OwnerDevice"));
+    TrackPropertyChanged(true, OwnerDeviceIDProperty);
+    TrackPropertyChanged(false, OwnerDeviceProperty);
     if (deferred)
         return;
     seen.clear();
@@ -1096,7 +1097,7 @@ Device::DevicePtr Device::OwnerDevice()
         return nullptr;
     // Cached weakly, a miss as well, until the owner ID changes.
     using Cached = std::optional<std::weak_ptr<Interfaces::IDevice>>;
-    const QString key = QStringLiteral("OwnerDevice");
+    const QString key = OwnerDeviceProperty;
     if (HasCachedValue(key))
         return GetCachedValue<Cached>(key).value_or(std::weak_ptr<Interfaces::IDevice>()).lock();
     DevicePtr owner = deviceById(m_ownerDeviceID);
@@ -1109,7 +1110,7 @@ void Device::SetOwnerDevice(const DevicePtr& value) { SetOwnerDeviceID(idOf(valu
 QList<Device::DevicePtr> Device::DeviceList()
 {
     using Cached = QList<std::weak_ptr<Interfaces::IDevice>>;
-    const QString key = QStringLiteral("DeviceList");
+    const QString key = DeviceListProperty;
     QList<DevicePtr> owned;
     if (HasCachedValue(key)) {
         for (const auto& weak : GetCachedValue<Cached>(key)) {
@@ -1139,10 +1140,11 @@ void Device::InvalidateDeviceList()
 {
     m_plainGroupFor.reset();
     InvalidateZones();
-    InvalidateCache(QStringLiteral("DeviceList"));
+    InvalidateCache(DeviceListProperty);
     // Devices remembered by ID may have gone, or arrived after a miss was remembered; the IDs stay.
-    for (const char* key : {"OwnerDevice", "TovekDevice", "BackupPelkoDevice", "MasterDevice", "ExternalBrantisSource"})
-        InvalidateCache(QString::fromLatin1(key));
+    for (const GUI::PropertyName& key :
+         {OwnerDeviceProperty, TovekDeviceProperty, BackupPelkoDeviceProperty, MasterDeviceProperty, ExternalBrantisSourceProperty})
+        InvalidateCache(key);
 }
 
 Device::DevicePtr Device::deviceById(const std::optional<qint32>& id)
@@ -1160,7 +1162,7 @@ void Device::SetDeviceName(const std::optional<QString>& value)
         return;
     m_deviceName = value;
     TrackPropertyChanged(false, DisplayStringProperty);
-    TrackPropertyChanged(true, QStringLiteral("DeviceName"));
+    TrackPropertyChanged(true, DeviceNameProperty);
 }
 
 std::optional<QString> Device::Location()
@@ -1181,7 +1183,7 @@ std::optional<qint32> Device::AccessCode()
 
 void Device::SetAccessCode(const std::optional<qint32>& value)
 {
-    if (SetProperty(m_accessCode, std::clamp(value.value_or(0), 0, 32767), QStringLiteral("AccessCode")))
+    if (SetProperty(m_accessCode, std::clamp(value.value_or(0), 0, 32767), AccessCodeProperty))
         TrackPropertyChanged(false, ExtraInfoProperty);
 }
 
@@ -1225,8 +1227,6 @@ QString Device::GetLevelName(std::optional<Types::DeviceTypes> type, const QStri
 
 namespace {
 
-const QString kZones = QStringLiteral("Zones");
-
 /// A 64-bit result brought back into the range of a zone number.
 qint32 clampToInt(qint64 value)
 {
@@ -1260,7 +1260,7 @@ std::optional<std::pair<qint32, qint32>> Device::BeginStartSearch()
 {
     // As reading the zones would: only a fill that reads Start, with zones to number, and only
     // the rules that search.
-    if (!m_parentSystem || m_start || m_choosingStart || ReadingStoredValues() || HasCachedValue(kZones))
+    if (!m_parentSystem || m_start || m_choosingStart || ReadingStoredValues() || HasCachedValue(ZonesProperty))
         return std::nullopt;
     const ZoneFill fill = DeviceZoneRules::FillOf(Type());
     if (fill == ZoneFill::Group || fill == ZoneFill::Borrowed || Total().value_or(0) < 1)
@@ -1369,13 +1369,13 @@ void Device::SetStart(const std::optional<qint32>& value)
     if (m_start == value)
         return;
     m_start = value;
-    TrackPropertyChanged(true, QStringLiteral("Start"));
-    TrackPropertyChanged(false, QStringLiteral("Total"));
+    TrackPropertyChanged(true, StartProperty);
+    TrackPropertyChanged(false, TotalProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
     const QList<ZonePtr> zones = m_zones.items();
     for (const auto& zone : zones) {
         if (auto* object = dynamic_cast<GUI::IQivViewModelBase*>(zone.get()))
-            object->TrackPropertyChanged(true, QStringLiteral("ZoneNumber"));
+            object->TrackPropertyChanged(true, Zone::ZoneNumberProperty);
     }
     InvalidateZones();
 }
@@ -1445,28 +1445,28 @@ void Device::SetTotal(const std::optional<qint32>& value)
         m_actionSlots->ResetActionStatus();
         BuildActionSlots();
     }
-    TrackPropertyChanged(false, QStringLiteral("Start"));
-    TrackPropertyChanged(true, QStringLiteral("Total"));
+    TrackPropertyChanged(false, StartProperty);
+    TrackPropertyChanged(true, TotalProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
-    TrackPropertyChanged(false, kZones);
+    TrackPropertyChanged(false, ZonesProperty);
     InvalidateZones();
 }
 
 QList<Device::ZonePtr> Device::Zones()
 {
-    if (HasCachedValue(kZones))
+    if (HasCachedValue(ZonesProperty))
         return m_zones.items();
     if (DeviceZoneRules::FillOf(Type()) == ZoneFill::Borrowed) {
         const QList<ZonePtr> borrowed = borrowedZones();
         if (!borrowed.isEmpty())
-            SetCachedValue(kZones, true);
+            SetCachedValue(ZonesProperty, true);
         return borrowed;
     }
     if (!m_filledZones)
         FillZones();
     // A fit that could not finish (no Start yet, a group without members) is tried again.
     if (m_filledZones)
-        SetCachedValue(kZones, true);
+        SetCachedValue(ZonesProperty, true);
     return m_zones.items();
 }
 
@@ -1604,14 +1604,14 @@ Device::ZonePtr Device::GenerateZone(qint32 id, const std::optional<QString>& de
 void Device::InvalidateZones()
 {
     m_filledZones = false;
-    TrackPropertyChanged(false, kZones);
+    TrackPropertyChanged(false, ZonesProperty);
     // A batch of the root raises the all-call group and GroupedOutputsList once when it closes.
     if (!m_parentSystem || followUpDeferred(m_parentSystem))
         return;
     if (const auto group = m_parentSystem->ZoneGroupByID(ZoneGroup::AllCall))
-        group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
+        group->TrackPropertyChanged(true, ZoneGroup::ZoneNumbersProperty);
     if (auto* root = dynamic_cast<GUI::IQivViewModelBase*>(m_parentSystem))
-        root->TrackPropertyChanged(false, QStringLiteral("GroupedOutputsList"));
+        root->TrackPropertyChanged(false, IMorv::GroupedOutputsListProperty);
 }
 
 void Device::followSingleZone(const ZonePtr& zone)
@@ -1708,7 +1708,7 @@ const Device::ListFilter& Device::RelayZonesFilter()
 
 void Device::SetCurrentlySelectedAudioZone(const std::shared_ptr<Interfaces::IAudioZone>& value)
 {
-    SetViewState(m_currentlySelectedAudioZone, value, QStringLiteral("CurrentlySelectedAudioZone"));
+    SetViewState(m_currentlySelectedAudioZone, value, CurrentlySelectedAudioZoneProperty);
 }
 
 const GUI::ReadOnlyObservableList<Device::ExtM920ZonePtr>& Device::ExtM920Zones()
@@ -1753,7 +1753,7 @@ GUI::RelayCommand& Device::RemoveExtM920ZoneCommand()
 
 void Device::SetCurrentlySelectedExtM920Zone(const ExtM920ZonePtr& value)
 {
-    if (!SetViewState(m_currentlySelectedExtM920Zone, value, QStringLiteral("CurrentlySelectedExtM920Zone")))
+    if (!SetViewState(m_currentlySelectedExtM920Zone, value, CurrentlySelectedExtM920ZoneProperty))
         return;
     if (m_removeExtM920ZoneCommand)
         m_removeExtM920ZoneCommand->RaiseCanExecuteChanged();
@@ -1774,7 +1774,7 @@ QCoro::Task<> Device::RemoveSelectedExtM920ZoneAsync()
 
 const GUI::ReadOnlyObservableList<std::shared_ptr<Interfaces::IAmpSlot>>& Device::AmpSlots()
 {
-    const QString key = QStringLiteral("AmpSlots");
+    const QString key = AmpSlotsProperty;
     if (!HasAmpSlots()) {
         if (!m_ampSlots.isEmpty())
             m_ampSlots.Mutable().Clear();
@@ -1990,7 +1990,7 @@ void Device::SetMicNumber(qint32 index, const std::optional<qint32>& value)
         }
     }
     TrackPropertyChanged(false, DisplayStringProperty);
-    TrackPropertyChanged(true, QStringLiteral("MicNumber"));
+    TrackPropertyChanged(true, MicNumberProperty);
     TrackPropertyChanged(false, MicDescriptionProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
     if (m_parentSystem)
@@ -2050,14 +2050,14 @@ std::optional<bool> Device::OptionalBackupAmpInstalled()
 
 void Device::SetBackupAmpInstalled(const std::optional<bool>& value)
 {
-    if (!SetProperty(m_backupAmpInstalled, value, QStringLiteral("BackupAmpInstalled")))
+    if (!SetProperty(m_backupAmpInstalled, value, BackupAmpInstalledProperty))
         return;
     // A slot's backup follows the frame's backup amplifier.
     for (const auto& slot : AmpSlots()) {
         if (!slot)
             continue;
-        slot->TrackPropertyChanged(true, QStringLiteral("BackupEnabled"));
-        slot->TrackPropertyChanged(true, QStringLiteral("CanBeBackedUp"));
+        slot->TrackPropertyChanged(true, Interfaces::IAmpSlot::BackupEnabledProperty);
+        slot->TrackPropertyChanged(true, AmpSlot::CanBeBackedUpProperty);
     }
 }
 
@@ -2077,9 +2077,9 @@ void Device::SetSubUnit(const std::optional<qint32>& value)
     if (m_subUnit == value)
         return;
     m_subUnit = value;
-    TrackPropertyChanged(false, QStringLiteral("FrameNumber"));
-    TrackPropertyChanged(false, QStringLiteral("DeviceHandle"));
-    TrackPropertyChanged(true, QStringLiteral("SubUnit"));
+    TrackPropertyChanged(false, FrameNumberProperty);
+    TrackPropertyChanged(false, DeviceHandleProperty);
+    TrackPropertyChanged(true, SubUnitProperty);
 }
 
 const GUI::ReadOnlyObservableList<std::weak_ptr<Interfaces::IDevice>>& Device::PotentialBrantisSources()
@@ -2120,7 +2120,7 @@ Device::DevicePtr Device::ExternalBrantisSource()
     const auto id = ExternalSourceID();
     if (!id)
         return nullptr;
-    const QString key = QStringLiteral("ExternalBrantisSource");
+    const QString key = ExternalBrantisSourceProperty;
     if (HasCachedValue(key))
         return GetCachedValue<std::weak_ptr<Interfaces::IDevice>>(key).lock();
     DevicePtr found = deviceById(id);
@@ -2163,23 +2163,30 @@ struct ReferenceRow {
 };
 
 const ReferenceRow referenceRows[] = {
-    {Device::TovekDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {Device::ExtraInfoProperty.Latin1(), "TovekDevice"}},
-    {Device::BackupPelkoDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {"BackupPelkoDevice", Device::ExtraInfoProperty.Latin1()}},
-    {Device::MasterDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges, {"PotentialBrantisSources", "MasterDevice"}},
-    {Device::UserGroupIDProperty.Latin1(), "GroupList", ReferenceCache::CheckedAgainstList, {"UserGroup"}},
-    {Device::MicLocal1IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal1"}},
-    {Device::MicLocal2IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal2"}},
-    {Device::MicLocal3IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal3"}},
-    {Device::MicLocal4IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {"MicLocal4"}},
-    {Device::IntercomToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomTone"}},
-    {Device::IntercomChimeIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomChime"}},
-    {Device::IntercomAnnouncementClassIDProperty.Latin1(), "AnnouncementClasses", ReferenceCache::None, {"IntercomAnnouncementClass"}},
-    {Device::IntercomRequestAcknowledgementToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {"IntercomRequestAcknowledgementTone"}},
-    {Device::IntercomRequestPromptIDProperty.Latin1(), "TelephonePrompts", ReferenceCache::CheckedAgainstList, {"IntercomRequestPrompt"}},
+    {Device::TovekDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges,
+     {Device::ExtraInfoProperty.Latin1(), Device::TovekDeviceProperty.Latin1()}},
+    {Device::BackupPelkoDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges,
+     {Device::BackupPelkoDeviceProperty.Latin1(), Device::ExtraInfoProperty.Latin1()}},
+    {Device::MasterDeviceIDProperty.Latin1(), "DeviceList", ReferenceCache::UntilDeviceListChanges,
+     {Device::PotentialBrantisSourcesProperty.Latin1(), Device::MasterDeviceProperty.Latin1()}},
+    {Device::UserGroupIDProperty.Latin1(), "GroupList", ReferenceCache::CheckedAgainstList, {Device::UserGroupProperty.Latin1()}},
+    {Device::MicLocal1IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {Device::MicLocal1Property.Latin1()}},
+    {Device::MicLocal2IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {Device::MicLocal2Property.Latin1()}},
+    {Device::MicLocal3IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {Device::MicLocal3Property.Latin1()}},
+    {Device::MicLocal4IDProperty.Latin1(), "ZoneGroups", ReferenceCache::CheckedAgainstList, {Device::MicLocal4Property.Latin1()}},
+    {Device::IntercomToneIDProperty.Latin1(), "Chimes", ReferenceCache::None, {Device::IntercomToneProperty.Latin1()}},
+    {Device::IntercomChimeIDProperty.Latin1(), "Chimes", ReferenceCache::None, {Device::IntercomChimeProperty.Latin1()}},
+    {Device::IntercomAnnouncementClassIDProperty.Latin1(), "AnnouncementClasses", ReferenceCache::None,
+     {Device::IntercomAnnouncementClassProperty.Latin1()}},
+    {Device::IntercomRequestAcknowledgementToneIDProperty.Latin1(), "Chimes", ReferenceCache::None,
+     {Device::IntercomRequestAcknowledgementToneProperty.Latin1()}},
+    {Device::IntercomRequestPromptIDProperty.Latin1(), "TelephonePrompts", ReferenceCache::CheckedAgainstList,
+     {Device::IntercomRequestPromptProperty.Latin1()}},
     {Device::MicTemplateIDProperty.Latin1(), "MicTemplatesM33, TouchMicTemplates", ReferenceCache::CheckedAgainstList,
-     {Device::ExtraInfoProperty.Latin1(), "ButtonTemplate", "TouchMicTemplate"}},
+     {Device::ExtraInfoProperty.Latin1(), Device::ButtonTemplateProperty.Latin1(), Device::TouchMicTemplateProperty.Latin1()}},
     {Device::DefaultPlaylistIdProperty.Latin1(), "AvailablePlaylists", ReferenceCache::None,
-     {"DefaultPlaylist", Device::DefaultSignTextProperty.Latin1(), Device::DefaultDirectionProperty.Latin1(), Device::DefaultVisualDirectionProperty.Latin1()}},
+     {Device::DefaultPlaylistProperty.Latin1(), Device::DefaultSignTextProperty.Latin1(),
+      Device::DefaultDirectionProperty.Latin1(), Device::DefaultVisualDirectionProperty.Latin1()}},
 };
 
 const ReferenceRow* referenceRow(const char* id)
@@ -2268,7 +2275,7 @@ Device::DevicePtr Device::cachedDevice(const QString& key, const std::optional<q
 
 bool Device::Disabled() { return CanBeDisabled() && m_Disabled; }
 
-Device::DevicePtr Device::MasterDevice() { return cachedDevice(QStringLiteral("MasterDevice"), MasterDeviceID()); }
+Device::DevicePtr Device::MasterDevice() { return cachedDevice(MasterDeviceProperty, MasterDeviceID()); }
 void Device::SetMasterDevice(const DevicePtr& value) { SetMasterDeviceID(idOf(value)); }
 
 std::optional<qint32> Device::TovekDeviceID()
@@ -2292,10 +2299,10 @@ void Device::SetTovekDeviceID(const std::optional<qint32>& value)
     }
     TrackPropertyChanged(true, TovekDeviceIDProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
-    TrackPropertyChanged(false, QStringLiteral("TovekDevice"));
+    TrackPropertyChanged(false, TovekDeviceProperty);
 }
 
-Device::DevicePtr Device::TovekDevice() { return cachedDevice(QStringLiteral("TovekDevice"), TovekDeviceID()); }
+Device::DevicePtr Device::TovekDevice() { return cachedDevice(TovekDeviceProperty, TovekDeviceID()); }
 void Device::SetTovekDevice(const DevicePtr& value) { SetTovekDeviceID(idOf(value)); }
 
 std::optional<qint32> Device::BackupPelkoDeviceID()
@@ -2309,12 +2316,12 @@ void Device::SetBackupPelkoDeviceID(const std::optional<qint32>& value)
         return;
     m_backupPelkoDeviceID = value;
     // The resolved amplifier and the summary first, the ID itself last.
-    TrackPropertyChanged(false, QStringLiteral("BackupPelkoDevice"));
+    TrackPropertyChanged(false, BackupPelkoDeviceProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
     TrackPropertyChanged(true, BackupPelkoDeviceIDProperty);
 }
 
-Device::DevicePtr Device::BackupPelkoDevice() { return cachedDevice(QStringLiteral("BackupPelkoDevice"), BackupPelkoDeviceID()); }
+Device::DevicePtr Device::BackupPelkoDevice() { return cachedDevice(BackupPelkoDeviceProperty, BackupPelkoDeviceID()); }
 void Device::SetBackupPelkoDevice(const DevicePtr& value) { SetBackupPelkoDeviceID(idOf(value)); }
 
 std::optional<QString> Device::TovekIPAddress()
@@ -2332,7 +2339,7 @@ std::optional<QString> Device::BackupPelkoIPAddress()
 
 Device::UserGroupPtr Device::UserGroup()
 {
-    return m_parentSystem ? checkedReference(*this, QStringLiteral("UserGroup"), m_parentSystem->GroupList(), UserGroupID()) : nullptr;
+    return m_parentSystem ? checkedReference(*this, UserGroupProperty, m_parentSystem->GroupList(), UserGroupID()) : nullptr;
 }
 
 void Device::SetUserGroup(const UserGroupPtr& value) { SetUserGroupID(value ? std::optional(value->ID()) : std::nullopt); }
@@ -2431,7 +2438,7 @@ void Device::SetIntercomRequestAcknowledgementTone(const TakePtr& value)
 
 Device::TakePtr Device::IntercomRequestPrompt()
 {
-    return m_parentSystem ? checkedReference(*this, QStringLiteral("IntercomRequestPrompt"), m_parentSystem->TelephonePrompts(),
+    return m_parentSystem ? checkedReference(*this, IntercomRequestPromptProperty, m_parentSystem->TelephonePrompts(),
                                              IntercomRequestPromptID())
                           : nullptr;
 }
@@ -2442,7 +2449,7 @@ std::shared_ptr<MicTemplates::IMicM33Template> Device::ButtonTemplate()
 {
     if (!m_parentSystem || Type() != DeviceTypes::StationM33)
         return nullptr;
-    return checkedReference(*this, QStringLiteral("ButtonTemplate"), m_parentSystem->MicTemplatesM33(), m_MicTemplateID);
+    return checkedReference(*this, ButtonTemplateProperty, m_parentSystem->MicTemplatesM33(), m_MicTemplateID);
 }
 
 void Device::SetButtonTemplate(const std::shared_ptr<MicTemplates::IMicM33Template>& value)
@@ -2454,7 +2461,7 @@ std::shared_ptr<MicTemplates::ITouchMicTemplate> Device::TouchMicTemplate()
 {
     if (!m_parentSystem || !isOneOf(Type(), touchStations))
         return nullptr;
-    return checkedReference(*this, QStringLiteral("TouchMicTemplate"), m_parentSystem->TouchMicTemplates(), m_MicTemplateID);
+    return checkedReference(*this, TouchMicTemplateProperty, m_parentSystem->TouchMicTemplates(), m_MicTemplateID);
 }
 
 void Device::SetTouchMicTemplate(const std::shared_ptr<MicTemplates::ITouchMicTemplate>& value)
@@ -2580,7 +2587,7 @@ const GUI::ReadOnlyObservableList<std::shared_ptr<GlimsyPlaylistMapping>>& Devic
 
 void Device::SetCurrentlySelectedDevice(const DevicePtr& value)
 {
-    SetViewState(m_currentlySelectedDevice, value, QStringLiteral("CurrentlySelectedDevice"));
+    SetViewState(m_currentlySelectedDevice, value, CurrentlySelectedDeviceProperty);
 }
 
 Device::ListFilter Device::MyDevicesFilter()
@@ -2707,7 +2714,7 @@ quint32 Device::NextRTPPort() { return SipExtension::NextRtpPort(m_sipExtensions
 
 const GUI::ReadOnlyObservableList<Device::FeedPtr>& Device::AudioFeeds()
 {
-    static const QString key = QStringLiteral("AudioFeeds");
+    static const QString key = AudioFeedsProperty;
     if (!HasCachedValue(key)) {
         DeviceAudioInputs::Rebuild(*this, m_audioFeeds.Mutable());
         SetCachedValue(key, true);
@@ -2730,13 +2737,13 @@ void Device::SetNumChannels(const std::optional<qint32>& value)
     if (stored == m_numChannels)
         return;
     m_numChannels = stored;
-    TrackPropertyChanged(true, QStringLiteral("NumChannels"));
-    TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
+    TrackPropertyChanged(true, NumChannelsProperty);
+    TrackPropertyChanged(false, AudioFeedsProperty);
     TrackPropertyChanged(false, ExtraInfoProperty);
-    TrackPropertyChanged(false, QStringLiteral("Transmitters"));
+    TrackPropertyChanged(false, TransmittersProperty);
     for (const auto& feed : AudioFeeds().items()) {
         feed->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
-        feed->TrackPropertyChanged(false, QStringLiteral("IsExternalBgm"));
+        feed->TrackPropertyChanged(false, Interfaces::IAudioSource::IsExternalBgmProperty);
     }
     if (m_parentSystem)
         m_parentSystem->InvalidateInputs();
@@ -2786,14 +2793,15 @@ void Device::setIsBGMSource(const std::optional<bool>& value, bool releaseListen
         m_numChannels = 0;
     }
     m_isBGMSource = value;
-    InvalidateCache(QStringLiteral("AudioFeeds"));
+    InvalidateCache(AudioFeedsProperty);
     TrackPropertyChanged(true, IsBGMSourceProperty);
-    for (const char* name : {"FirstBGMFrameInput", "FirstBGMInput", "MicNumber", "MicDescription", "NumChannels", "Transmitters", "ExtraInfo"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name : {FirstBGMFrameInputProperty, FirstBGMInputProperty, MicNumberProperty, MicDescriptionProperty,
+                                          NumChannelsProperty, TransmittersProperty, ExtraInfoProperty})
+        TrackPropertyChanged(false, name);
     const QList<FeedPtr> feeds = m_audioFeeds.items();
     for (auto it = feeds.crbegin(); it != feeds.crend(); ++it) {
         (*it)->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
-        (*it)->TrackPropertyChanged(true, QStringLiteral("IsExternalBgm"));
+        (*it)->TrackPropertyChanged(true, Interfaces::IAudioSource::IsExternalBgmProperty);
     }
     if (m_parentSystem)
         m_parentSystem->InvalidateInputs();
@@ -2821,15 +2829,15 @@ void Device::SetFirstBGMInput(const std::optional<qint32>& value)
             const QList<FeedPtr> feeds = m_audioFeeds.items();
             for (const auto& feed : feeds) {
                 feed->TrackPropertyChanged(true, Interfaces::IAudioSource::MicNumberProperty);
-                feed->TrackPropertyChanged(true, QStringLiteral("IsExternalBgm"));
+                feed->TrackPropertyChanged(true, Interfaces::IAudioSource::IsExternalBgmProperty);
             }
             if (m_parentSystem)
                 m_parentSystem->InvalidateInputs();
         },
         Qt::QueuedConnection);
-    TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
-    TrackPropertyChanged(true, QStringLiteral("FirstBGMInput"));
-    TrackPropertyChanged(false, QStringLiteral("FirstBGMFrameInput"));
+    TrackPropertyChanged(false, AudioFeedsProperty);
+    TrackPropertyChanged(true, FirstBGMInputProperty);
+    TrackPropertyChanged(false, FirstBGMFrameInputProperty);
 }
 
 std::optional<QStringList> Device::FrameInputs() { return DeviceAudioInputs::FrameInputs(Type()); }
@@ -2893,9 +2901,9 @@ void Device::SetBGMDeviceID(const std::optional<qint32>& value)
                         && DanteDeviceTypes().contains(*type) && value == ID();
     if (danteSelf) {
         m_bgmDeviceID = std::nullopt;
-        TrackPropertyChanged(true, QStringLiteral("BGMDeviceID"));
-        TrackPropertyChanged(false, QStringLiteral("Zones"));
-        TrackPropertyChanged(false, QStringLiteral("BGMDevice"));
+        TrackPropertyChanged(true, BGMDeviceIDProperty);
+        TrackPropertyChanged(false, ZonesProperty);
+        TrackPropertyChanged(false, BGMDeviceProperty);
         GUI::Messages::SendError(QStringLiteral("Dante Devices cannot listen to their own audio streams"));
         return;
     }
@@ -2913,20 +2921,20 @@ void Device::SetBGMDeviceID(const std::optional<qint32>& value)
         if (const auto local = localSystem()) {
             for (const auto& device : local->DeviceList()) {
                 if (device && device->Type() == DeviceTypes::PCI_1) {
-                    device->TrackPropertyChanged(true, QStringLiteral("Transmitters"));
+                    device->TrackPropertyChanged(true, TransmittersProperty);
                     break;
                 }
             }
         }
     }
-    TrackPropertyChanged(true, QStringLiteral("BGMDeviceID"));
-    TrackPropertyChanged(false, QStringLiteral("Zones"));
-    TrackPropertyChanged(false, QStringLiteral("BGMDevice"));
+    TrackPropertyChanged(true, BGMDeviceIDProperty);
+    TrackPropertyChanged(false, ZonesProperty);
+    TrackPropertyChanged(false, BGMDeviceProperty);
 }
 
 Device::DevicePtr Device::BGMDevice()
 {
-    static const QString key = QStringLiteral("BGMDevice");
+    static const QString key = BGMDeviceProperty;
     const auto id = BGMDeviceID();
     if (!id)
         return nullptr;

@@ -209,7 +209,7 @@ class Device : public GUI::QivViewModelBase,
     QIV_COMPUTED(OVERRIDE, bool, ListensToBgm)
 
     // ---- References and settings: IDs of other objects and the type-gated settings ----
-    QIV_SHOWN(OVERRIDE, TRACKED, bool, Disabled, "DeviceStatusGlyph")
+    QIV_SHOWN(OVERRIDE, TRACKED, bool, Disabled, DeviceStatusGlyphProperty)
     QIV_CARRIED(OVERRIDE, BY(storeReference), std::optional<qint32>, MasterDeviceID, carries(Carrier::ExtBrantis))
     QIV_WRITABLE(std::optional<qint32>, TovekDeviceID)
     QIV_WRITABLE(std::optional<qint32>, BackupPelkoDeviceID)
@@ -250,7 +250,7 @@ class Device : public GUI::QivViewModelBase,
     /// Shown only while the default playlist shows text.
     QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, DefaultSignText, )
     /// A direction key, shown only while the default playlist shows a direction.
-    QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, DefaultDirection, "DefaultVisualDirection")
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<QString>, DefaultDirection, DefaultVisualDirectionProperty)
     QIV_WRITABLE(std::optional<QString>, DefaultVisualDirection)
     // ---- end of references and settings ----
 
@@ -259,8 +259,8 @@ class Device : public GUI::QivViewModelBase,
     QIV_COMPUTED(NONCONST, qint32, MaxZones)
     QIV_PROPERTY(std::optional<qint32>, RecordZone)
     QIV_STORED(OWN, UNTRACKED, QString, ZoneFilter, )
-    QIV_STORED(OWN, UNTRACKED, QString, AudioZonesFilter, "Zones")
-    QIV_STORED(OWN, UNTRACKED, QString, DisplayZonesFilter, "Zones")
+    QIV_STORED(OWN, UNTRACKED, QString, AudioZonesFilter, ZonesProperty)
+    QIV_STORED(OWN, UNTRACKED, QString, DisplayZonesFilter, ZonesProperty)
     // ---- end of zones ----
     /// The name without the owner's: the description, else the kind and number.
     QString ownDisplayString();
@@ -284,7 +284,7 @@ class Device : public GUI::QivViewModelBase,
     QIV_PROPERTY_NAME(BackupAmpInstalled)
     QIV_WRITABLE(std::optional<qint32>, SubUnit)
     /// External Brantis zones only; 0 until set.
-    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, ExternalSourceID, "ExternalBrantisSource")
+    QIV_SHOWN(NONCONST, TRACKED, std::optional<qint32>, ExternalSourceID, ExternalBrantisSourceProperty)
     Q_PROPERTY(std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDevice> ExternalBrantisSource READ ExternalBrantisSource WRITE
                    SetExternalBrantisSource)
     QIV_PROPERTY(std::optional<QString>, ExternalSource)
@@ -338,6 +338,32 @@ class Device : public GUI::QivViewModelBase,
     QIV_DERIVED_ITEMS(CoControllers)
     QIV_DERIVED_ITEMS(VisScreens)
     // ---- end of editor collections ----
+    // ---- Names raised with no declaration: the hand-written getters of references, selections and
+    // derived lists (the interfaces give the rest) ----
+    QIV_PROPERTY_NAME(ButtonTemplate)
+    QIV_PROPERTY_NAME(CurrentlySelectedAudioZone)
+    QIV_PROPERTY_NAME(CurrentlySelectedCoController)
+    QIV_PROPERTY_NAME(CurrentlySelectedDevice)
+    QIV_PROPERTY_NAME(CurrentlySelectedDirectActionSIPExtension)
+    QIV_PROPERTY_NAME(CurrentlySelectedExtM920Zone)
+    QIV_PROPERTY_NAME(CurrentlySelectedLocalSIPExtension)
+    QIV_PROPERTY_NAME(CurrentlySelectedPromptingSIPExtension)
+    QIV_PROPERTY_NAME(CurrentlySelectedVisScreen)
+    QIV_PROPERTY_NAME(DefaultPlaylist)
+    QIV_PROPERTY_NAME(ExternalBrantisSource)
+    QIV_PROPERTY_NAME(FaultList)
+    QIV_PROPERTY_NAME(FrameInputs)
+    QIV_PROPERTY_NAME(IntercomAnnouncementClass)
+    QIV_PROPERTY_NAME(IntercomChime)
+    QIV_PROPERTY_NAME(IntercomRequestAcknowledgementTone)
+    QIV_PROPERTY_NAME(IntercomTone)
+    QIV_PROPERTY_NAME(MicLocal1)
+    QIV_PROPERTY_NAME(MicLocal2)
+    QIV_PROPERTY_NAME(MicLocal3)
+    QIV_PROPERTY_NAME(MicLocal4)
+    QIV_PROPERTY_NAME(PotentialBrantisSources)
+    QIV_PROPERTY_NAME(TouchMicTemplate)
+    // ---- end of names ----
 
 public:
     using DevicePtr = std::shared_ptr<Interfaces::IDevice>;

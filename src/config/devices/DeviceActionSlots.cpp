@@ -287,7 +287,7 @@ void DeviceActionSlots::watchType(const ActionPtr& action)
         return;
     m_typeWatches.insert(action.get(), QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_object,
                                                         [this](const QString& name) {
-                                                            if (name == QLatin1String("Type"))
+                                                            if (name == MorvAction::TypeProperty)
                                                                 ownActionTypeChanged();
                                                         }));
 }
@@ -334,7 +334,7 @@ QList<DeviceActionSlots::ActionPtr> DeviceActionSlots::EffectiveActions()
 void DeviceActionSlots::SetEffectiveActions(const QList<ActionPtr>& value)
 {
     m_effectiveActions.Reset(value);
-    m_object.TrackPropertyChanged(false, QStringLiteral("EffectiveActions"));
+    m_object.TrackPropertyChanged(false, Interfaces::IDevice::EffectiveActionsProperty);
 }
 
 ActionSlotLayout DeviceActionSlots::LayoutOf(std::optional<DeviceTypes> type)

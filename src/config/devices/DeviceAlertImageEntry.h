@@ -13,8 +13,8 @@ namespace ConfigurationObjects::Devices {
 
 class DeviceAlertImageEntry : public GUI::QivViewModelBase, public virtual Interfaces::IDeviceAlertImageEntry {
     Q_OBJECT
-    QIV_STORED(OVERRIDE, TRACKED, qint32, CategoryID, "Category", "PotentialImages")
-    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, AlertImageID, "Image")
+    QIV_STORED(OVERRIDE, TRACKED, qint32, CategoryID, CategoryProperty, PotentialImagesProperty)
+    QIV_STORED(OVERRIDE, TRACKED, std::optional<qint32>, AlertImageID, ImageProperty)
     /// "Alert Image Entry: 3".
     QIV_COMPUTED(OVERRIDE, QString, DisplayString)
 

@@ -775,14 +775,14 @@ DeviceChannels::DeviceChannels(Device& device, List<Interfaces::ICobranetTransmi
     : m_device(device), m_transmitters(transmitters), m_receivers(receivers), m_danteModules(danteModules)
 {
     m_watch = QObject::connect(&device, &GUI::QivViewModelBase::PropertyChanged, &device, [this, &device](const QString& name) {
-        if (name == QLatin1String("FrameNumber") || name == Device::IsBGMSourceProperty || name == QLatin1String("NumChannels")) {
+        if (name == Device::FrameNumberProperty || name == Device::IsBGMSourceProperty || name == Device::NumChannelsProperty) {
             RefillTransmitters();
-        } else if (name == QLatin1String("BGMDeviceID")) {
+        } else if (name == Device::BGMDeviceIDProperty) {
             // The controller's sound card decides again whether it sends the internal music.
             for (const auto& card : localDevices(device))
                 if (auto* real = dynamic_cast<Device*>(card.get()); real && real->Type() == DeviceTypes::PCI_1)
                     real->Channels().RefillTransmitters();
-        } else if (name == QLatin1String("Type")) {
+        } else if (name == Device::TypeProperty) {
             // The modules follow the new type on the next read.
             device.InvalidateCache(kDanteModulesKey);
         }

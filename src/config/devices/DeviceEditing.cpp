@@ -271,7 +271,7 @@ struct DeviceEditingParts {
             d.ClearAudioFeeds();
             for (const auto& feed : s.Feeds)
                 d.AddAudioFeed(feed ? feed->Clone(&d) : feed);
-            d.InvalidateCache(QStringLiteral("AudioFeeds"));
+            d.InvalidateCache(Device::AudioFeedsProperty);
         }
         restoreZones(d, s.Zones, s.Description);
         // The device's own description, restored above, passes to its one zone; the zone's name
@@ -317,7 +317,7 @@ struct DeviceEditingParts {
             stored(d).StoredAmpSlots().Mutable().Clear();
             for (const auto& slot : s.AmpSlots)
                 stored(d).StoredAmpSlots().Mutable().Append(std::make_shared<AmpSlot>(&d, slot.SlotNumber, slot.AmpType, slot.BackupEnabled));
-            d.InvalidateCache(QStringLiteral("AmpSlots"));
+            d.InvalidateCache(Device::AmpSlotsProperty);
         }
         if (!sameRecords<Model::IntercomButtonAction>(stored(d).StoredButtonActions().items(), s.ButtonActions)) {
             stored(d).StoredButtonActions().Mutable().Clear();
@@ -500,7 +500,7 @@ struct DeviceEditingParts {
             if (feed)
                 stored(d).StoredAudioFeeds().Mutable().Append(feed->Clone(&d));
         }
-        d.TrackPropertyChanged(false, QStringLiteral("AudioFeeds"));
+        d.TrackPropertyChanged(false, Device::AudioFeedsProperty);
     }
 
     static std::shared_ptr<Device> clone(Device& d)
@@ -567,7 +567,8 @@ struct DeviceEditingParts {
 
 QList<QMetaProperty> DeviceEditing::EditedProperties(QList<QMetaProperty> properties)
 {
-    static const QList<QByteArray> left{"Version", "OwnerDeviceID", "OwnerDevice", "NodeID", "NodeIDOffset"};
+    static const QList<QByteArray> left{Device::VersionProperty.Latin1(), Device::OwnerDeviceIDProperty.Latin1(), Device::OwnerDeviceProperty.Latin1(),
+                                         Device::NodeIDProperty.Latin1(), Device::NodeIDOffsetProperty.Latin1()};
     properties.removeIf([](const QMetaProperty& property) { return left.contains(property.name()); });
     return properties;
 }

@@ -88,7 +88,7 @@ GUI::ViewModelList Device::CoControllersItems() { return GUI::ViewModelItems(CoC
 
 void Device::SetCurrentlySelectedCoController(const CoControllerPtr& value)
 {
-    if (!SetViewState(m_currentlySelectedCoController, value, QStringLiteral("CurrentlySelectedCoController")))
+    if (!SetViewState(m_currentlySelectedCoController, value, CurrentlySelectedCoControllerProperty))
         return;
     if (m_removeCoControllerCommand)
         m_removeCoControllerCommand->RaiseCanExecuteChanged();
@@ -147,7 +147,7 @@ GUI::ViewModelList Device::VisScreensItems() { return GUI::ViewModelItems(VisScr
 
 void Device::SetCurrentlySelectedVisScreen(const VisScreenPtr& value)
 {
-    if (!SetViewState(m_currentlySelectedVisScreen, value, QStringLiteral("CurrentlySelectedVisScreen")))
+    if (!SetViewState(m_currentlySelectedVisScreen, value, CurrentlySelectedVisScreenProperty))
         return;
     if (m_removeVisScreenCommand)
         m_removeVisScreenCommand->RaiseCanExecuteChanged();

@@ -231,7 +231,7 @@ void DeviceNumbering::SetNodeID(const std::optional<qint32>& value)
     // The group's zones carry its members' node IDs.
     if (const auto owner = m_device.OwnerDevice(); owner && dynamic_cast<Interfaces::IDeviceNumberingHost*>(owner.get()))
         owner->InvalidateZones();
-    m_device.TrackPropertyChanged(true, QStringLiteral("NodeID"));
+    m_device.TrackPropertyChanged(true, Interfaces::IDevice::NodeIDProperty);
 }
 
 // ---- Frame numbers ----
@@ -261,10 +261,10 @@ void DeviceNumbering::SetFrameNumber(const std::optional<qint32>& value)
         return;
     const bool renumbered = m_frameNumber.has_value();
     m_frameNumber = value;
-    m_device.TrackPropertyChanged(false, QStringLiteral("DisplayString"));
-    m_device.TrackPropertyChanged(true, QStringLiteral("FrameNumber"));
-    m_device.TrackPropertyChanged(false, QStringLiteral("DeviceHandle"));
-    m_device.TrackPropertyChanged(false, QStringLiteral("ExtraInfo"));
+    m_device.TrackPropertyChanged(false, Interfaces::IDevice::DisplayStringProperty);
+    m_device.TrackPropertyChanged(true, Interfaces::IDevice::FrameNumberProperty);
+    m_device.TrackPropertyChanged(false, Interfaces::IDevice::DeviceHandleProperty);
+    m_device.TrackPropertyChanged(false, Interfaces::IDevice::ExtraInfoProperty);
     if (!renumbered)
         return;
     // The bundles are built from the frame number: they are chosen again on the next read.
@@ -274,7 +274,7 @@ void DeviceNumbering::SetFrameNumber(const std::optional<qint32>& value)
                 transmitter->SetBundle(0);
         }
     }
-    m_device.TrackPropertyChanged(false, QStringLiteral("Transmitters"));
+    m_device.TrackPropertyChanged(false, Interfaces::ICobranetTransmitterOwner::TransmittersProperty);
 }
 
 // ---- Device handle ----

@@ -45,7 +45,7 @@ void Device::SetUserDomain(const std::optional<QString>& value)
     if (!sip || sip->UserDomain() == value)
         return;
     sip->SetUserDomain(value);
-    TrackPropertyChanged(true, QStringLiteral("UserDomain"));
+    TrackPropertyChanged(true, UserDomainProperty);
 }
 
 QString Device::LocalSipIpAddress()
@@ -66,7 +66,7 @@ void Device::SetLocalSipIpAddress(const QString& value)
     if (stored == m_localSipIpAddress)
         return;
     m_localSipIpAddress = stored;
-    TrackPropertyChanged(true, QStringLiteral("LocalSipIpAddress"));
+    TrackPropertyChanged(true, LocalSipIpAddressProperty);
 }
 
 const Device::ListFilter& Device::LocalSipExtensionsFilter()
@@ -98,17 +98,17 @@ const Device::ListFilter& Device::PromptingSipExtensionsFilter()
 
 void Device::SetCurrentlySelectedLocalSIPExtension(const ExtensionPtr& value)
 {
-    SetViewState(m_currentlySelectedLocalSIPExtension, value, QStringLiteral("CurrentlySelectedLocalSIPExtension"));
+    SetViewState(m_currentlySelectedLocalSIPExtension, value, CurrentlySelectedLocalSIPExtensionProperty);
 }
 
 void Device::SetCurrentlySelectedDirectActionSIPExtension(const ExtensionPtr& value)
 {
-    SetViewState(m_currentlySelectedDirectActionSIPExtension, value, QStringLiteral("CurrentlySelectedDirectActionSIPExtension"));
+    SetViewState(m_currentlySelectedDirectActionSIPExtension, value, CurrentlySelectedDirectActionSIPExtensionProperty);
 }
 
 void Device::SetCurrentlySelectedPromptingSIPExtension(const ExtensionPtr& value)
 {
-    SetViewState(m_currentlySelectedPromptingSIPExtension, value, QStringLiteral("CurrentlySelectedPromptingSIPExtension"));
+    SetViewState(m_currentlySelectedPromptingSIPExtension, value, CurrentlySelectedPromptingSIPExtensionProperty);
 }
 
 // ---- Stream settings ----

@@ -10,12 +10,6 @@ namespace ConfigurationObjects::Devices {
 
 using Types::DeviceTypes;
 
-namespace {
-
-const QString faultListKey = QStringLiteral("FaultList");
-
-} // namespace
-
 bool Device::testsMicCapsule() { return carries(Carrier::PanelStations) && Model() != QLatin1String("HDTG"); }
 
 const QList<Types::ExternalSupervisionMethod>& Device::SupervisionMethods()
@@ -46,12 +40,12 @@ QList<DeviceFaultView::FaultPtr> systemFaults(IMorv* system) { return system ? s
 QList<std::shared_ptr<DisplayFault>> Device::FaultList()
 {
     using Faults = QList<std::shared_ptr<DisplayFault>>;
-    if (HasCachedValue(faultListKey))
-        return GetCachedValue<Faults>(faultListKey);
+    if (HasCachedValue(FaultListProperty))
+        return GetCachedValue<Faults>(FaultListProperty);
     const bool station = IsDigitalMicStation();
     const DeviceFaultView::Facts facts{ID(), station, station ? GetMicNumber(1) : std::nullopt, false, m_ownerDeviceID};
     Faults faults = DeviceFaultView::FaultsOf(systemFaults(m_parentSystem), facts);
-    SetCachedValue(faultListKey, faults);
+    SetCachedValue(FaultListProperty, faults);
     return faults;
 }
 
@@ -81,8 +75,9 @@ QString Device::DeviceStatusGlyph()
 
 void Device::FaultChanged()
 {
-    for (const char* name : {"FaultList", "HasFaults", "FaultGlyph", "FaultString", "ExpandedFaultString", "IsOnline"})
-        TrackPropertyChanged(false, QString::fromLatin1(name));
+    for (const GUI::PropertyName& name :
+         {FaultListProperty, HasFaultsProperty, FaultGlyphProperty, FaultStringProperty, ExpandedFaultStringProperty, IsOnlineProperty})
+        TrackPropertyChanged(false, name);
 }
 
 } // namespace ConfigurationObjects::Devices

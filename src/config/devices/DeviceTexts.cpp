@@ -125,7 +125,7 @@ std::optional<QString> Device::Description()
 
 void Device::SetDescription(const std::optional<QString>& value)
 {
-    SetProperty(m_Description, value, QStringLiteral("Description"), {QStringLiteral("DisplayString")});
+    SetProperty(m_Description, value, DescriptionProperty, {DisplayStringProperty});
     if (m_zones.size() == 1 && m_zones.first())
         m_zones.first()->SetDescription(value);
 }

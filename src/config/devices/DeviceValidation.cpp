@@ -213,7 +213,7 @@ ValidationResultPtr phantomPowerRule(Run& run)
     for (const auto& feed : run.device.AudioFeeds().items()) {
         auto* input = dynamic_cast<AudioSource*>(feed.get());
         if (input && input->IsPhantomPowerSuppressed())
-            return failure(AudioSource::PhantomPowerSuppressedText(), {QStringLiteral("AudioFeeds")});
+            return failure(AudioSource::PhantomPowerSuppressedText(), {Device::AudioFeedsProperty});
     }
     return nullptr;
 }
@@ -255,7 +255,7 @@ const std::vector<TypeRules>& typeRules()
     static const std::vector<TypeRules> table{
         {{DeviceTypes::LIR},
          {unset(&Device::Start, &Strings::ttNoStartRelay), unset(&Device::Total, &Strings::ttNoTotalRelays),
-          unset(&Device::PollRate, &Strings::ttNoPollRate), noIP({QStringLiteral("IP")}), micFlag()}},
+          unset(&Device::PollRate, &Strings::ttNoPollRate), noIP({Device::IPProperty}), micFlag()}},
         {{DeviceTypes::LogicInputA}, {noIP()}},
         {{DeviceTypes::LogicRelayA},
          {unset(&Device::Start, &Strings::ttNoStartRelay), unset(&Device::Total, &Strings::ttNoTotalRelays), noIP(), micFlag()}},
@@ -282,7 +282,7 @@ const std::vector<TypeRules>& typeRules()
         {{DeviceTypes::Glimsy},
          {noIP(), unnamedDanteModule(),
           literal([](Device& d) { return !d.AvailablePlaylists().isEmpty() && !d.DefaultPlaylist(); }, QStringLiteral("Must define default content"),
-                  {QStringLiteral("DefaultPlaylist")})}},
+                  {Device::DefaultPlaylistProperty})}},
         {{DeviceTypes::GenericDanteDevice},
          {[](Run& run) -> ValidationResultPtr {
               if (isNoBgmSource(run.device)) {
@@ -313,7 +313,7 @@ const std::vector<TypeRules>& typeRules()
         {{DeviceTypes::TouchStationM61, DeviceTypes::StationM36Cobranet},
          {noIP(),
           failsWhen([](Device& d) { return d.CobraNetIP().value_or(QString::fromLatin1(Device::EmptyIP)) == QLatin1String(Device::EmptyIP); },
-                    &Strings::ttNoCobraNetIP, {QStringLiteral("CobraNetIP")}),
+                    &Strings::ttNoCobraNetIP, {Device::CobraNetIPProperty}),
           micFlag()}},
         {{DeviceTypes::NomraTouchStation, DeviceTypes::StationM36Dante}, {micFlag(), noIP()}},
         {{DeviceTypes::AudioOutputA, DeviceTypes::NetAmpA}, {noIP(), tooManyZones(2), unset(&Device::Start, &Strings::ttNoStartZone)}},
@@ -340,9 +340,9 @@ const std::vector<TypeRules>& typeRules()
                   QStringLiteral("Internal Audio Devices can be either record or playback, but not both"))}},
         {{DeviceTypes::AudioBridgeCobranet},
          {failsWhen([](Device& d) { return !d.BackupGlobalCobraNetIP() && d.BackupLocalCobraNetIP(); }, &Strings::ttNoIP,
-                    {QStringLiteral("BackupGlobalCobraNetIP")}),
+                    {Device::BackupGlobalCobraNetIPProperty}),
           failsWhen([](Device& d) { return !d.BackupLocalCobraNetIP() && d.BackupGlobalCobraNetIP(); }, &Strings::ttNoIP,
-                    {QStringLiteral("BackupLocalCobraNetIP")})}},
+                    {Device::BackupLocalCobraNetIPProperty})}},
         {{DeviceTypes::AudioIoRelay}, {noIP(), &phantomPowerRule}},
         {{DeviceTypes::AudioBridgeDante},
          {literal(
@@ -461,7 +461,7 @@ QStringList realAddresses(const QStringList& addresses)
 ValidationResultPtr duplicateAddressRules(Run& run)
 {
     Device& d = run.device;
-    const QStringList members{QStringLiteral("IP")};
+    const QStringList members{Device::IPProperty};
     const QStringList mine = realAddresses(d.IPAddresses());
     const auto type = d.Type();
     if (type && !sharesNoAddressCheck(type)) {
@@ -501,7 +501,7 @@ ValidationResultPtr duplicateAddressRules(Run& run)
 ValidationResultPtr macAddressRules(Run& run)
 {
     Device& d = run.device;
-    const QStringList members{QStringLiteral("MACAddress")};
+    const QStringList members{Device::MACAddressProperty};
     const auto mac = d.MACAddress();
     if (!Device::IsValidMacAddress(mac, false))
         return failure(Strings::ttNoMacAddress(), members);

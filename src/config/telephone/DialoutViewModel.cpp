@@ -21,7 +21,7 @@ const QString kDelayedGroup = QStringLiteral("Delayed Action");
 ItemLookupFieldAttribute lookupOver(const QString& items)
 {
     return ItemLookupFieldAttribute{.ItemsSourceMemberPath = items,
-                                    .ItemDisplayMemberPath = QStringLiteral("DisplayString")};
+                                    .ItemDisplayMemberPath = GUI::IQivViewModelBase::DisplayStringProperty};
 }
 
 PropertyAnnotations classField(const QString& group)

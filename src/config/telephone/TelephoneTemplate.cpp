@@ -88,8 +88,8 @@ AnnotationTable annotationTable()
             .Display = DisplayAttribute::FromCatalogue(label, QStringLiteral("tt") + label),
             .FieldSize = MediumFieldAttribute(),
             .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = TelephoneTemplate::AvailablePromptsProperty,
-                                                        .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
-                                                        .SortMemberPath = QStringLiteral("DisplayString")},
+                                                        .ItemDisplayMemberPath = GUI::IQivViewModelBase::DisplayStringProperty,
+                                                        .SortMemberPath = GUI::IQivViewModelBase::DisplayStringProperty},
         };
         if (row.Advanced)
             prompt.AdvancedProperty = AdvancedPropertyAttribute();

@@ -58,7 +58,7 @@ const AnnotationRegistration<TelephoneTemplateNode> annotations{AnnotationTable{
         {TelephoneTemplateNode::PromptIdProperty, {.Hidden = HiddenAttribute()}},
         {TelephoneTemplateNode::PromptProperty, {.Display = DisplayAttribute::FromCatalogue("Prompt"),
                     .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = TelephoneTemplateNode::AvailablePromptsProperty,
-                                                                .ItemDisplayMemberPath = QStringLiteral("DisplayString")}}},
+                                                                .ItemDisplayMemberPath = GUI::IQivViewModelBase::DisplayStringProperty}}},
         {TelephoneTemplateNode::IsLeafProperty, {.Hidden = HiddenAttribute()}},
         {TelephoneTemplateNode::ActionIDProperty, {.Hidden = HiddenAttribute()}},
         {TelephoneTemplateNode::SlotActionProperty, {.Display = DisplayAttribute::FromCatalogue("SlotAction"),

@@ -81,8 +81,8 @@ AnnotationTable annotationTable()
             {SipExtension::TemplateIDProperty, {.Hidden = HiddenAttribute()}},
             {SipExtension::TemplateProperty, {.Display = DisplayAttribute::FromCatalogue("Template"),
                           .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = QStringLiteral("ParentSystem.TelephoneTemplates"),
-                                                                      .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
-                                                                      .SortMemberPath = QStringLiteral("DisplayString")}}},
+                                                                      .ItemDisplayMemberPath = GUI::IQivViewModelBase::DisplayStringProperty,
+                                                                      .SortMemberPath = GUI::IQivViewModelBase::DisplayStringProperty}}},
             {SipExtension::AllowOutgoingCallsProperty, {.Display = DisplayAttribute::FromCatalogue("AllowOutgoing")}},
             {SipExtension::AuthorizationIdProperty, {.Display = DisplayAttribute::FromCatalogue("AuthId"),
                                  .VisibilityControlled = VisibilityControlledAttribute{QStringLiteral("ParentSystem.SipConfiguration.CanHaveAuthorizationId")}}},
@@ -114,8 +114,8 @@ AnnotationTable annotationTable()
             .FieldSize = MediumFieldAttribute(),
             .VisibilityControlled = VisibilityControlledAttribute{SipExtension::HasActionProperty},
             .ItemLookupField = ItemLookupFieldAttribute{.ItemsSourceMemberPath = SipExtension::AvailablePromptsProperty,
-                                                        .ItemDisplayMemberPath = QStringLiteral("DisplayString"),
-                                                        .SortMemberPath = QStringLiteral("DisplayString")},
+                                                        .ItemDisplayMemberPath = GUI::IQivViewModelBase::DisplayStringProperty,
+                                                        .SortMemberPath = GUI::IQivViewModelBase::DisplayStringProperty},
         };
         if (row.Advanced)
             prompt.AdvancedProperty = AdvancedPropertyAttribute();

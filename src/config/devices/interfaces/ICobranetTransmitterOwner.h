@@ -3,6 +3,7 @@
 
 #include "config/devices/endpoints/ICobranetTransmitter.h"
 #include "core/ObservableList.h"
+#include "core/PropertyName.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,7 @@ namespace ConfigurationObjects::Devices::Interfaces {
 class ICobranetTransmitterOwner {
 public:
     virtual ~ICobranetTransmitterOwner() = default;
+    QIV_PROPERTY_NAME(Transmitters)
     /// Every transmitter as stored, without bringing the list into the shape the type needs.
     virtual const GUI::ReadOnlyObservableList<std::shared_ptr<ICobranetTransmitter>>& RawTransmitters() = 0;
     /// The transmitters in the shape the type needs; the stored list unless an owner shapes it.

@@ -36,6 +36,20 @@ class IDevice : public virtual GUI::IQivViewModelBase,
 public:
     /// What an action raises on its device when its kind changes.
     QIV_PROPERTY_NAME(ActionString)
+    /// What a device raises for the getters below that no declaration gives (its resolved
+    /// references, numbers, own devices and effective actions) and its summary text.
+    QIV_PROPERTY_NAME(BGMDevice)
+    QIV_PROPERTY_NAME(BackupPelkoDevice)
+    QIV_PROPERTY_NAME(DeviceHandle)
+    QIV_PROPERTY_NAME(DeviceList)
+    QIV_PROPERTY_NAME(EffectiveActions)
+    QIV_PROPERTY_NAME(ExtraInfo)
+    QIV_PROPERTY_NAME(FrameNumber)
+    QIV_PROPERTY_NAME(IntercomRequestPrompt)
+    QIV_PROPERTY_NAME(MasterDevice)
+    QIV_PROPERTY_NAME(NodeID)
+    QIV_PROPERTY_NAME(TovekDevice)
+    QIV_PROPERTY_NAME(UserGroup)
     template <class T>
     using View = GUI::ReadOnlyObservableList<std::shared_ptr<T>>;
 

@@ -26,6 +26,7 @@ public:
     QIV_INTERFACE_PROPERTY(ImagePtr, Image)
     /// The root's images of the entry's category, looked up on every call.
     virtual QList<ImagePtr> PotentialImages() = 0;
+    QIV_PROPERTY_NAME(PotentialImages)
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces

@@ -41,6 +41,7 @@ public:
     virtual bool IsEnabled() = 0;
     /// A BGM channel the device sends out to the network or a line output.
     virtual bool IsExternalBgm() = 0;
+    QIV_PROPERTY_NAME(IsExternalBgm)
     /// A copy on `device` (non-owning).
     virtual std::shared_ptr<IAudioSource> Clone(IAudioSourceDevice* device) = 0;
     virtual std::shared_ptr<EQ::Interfaces::IEQObject> EQ() = 0;
