@@ -134,11 +134,11 @@ struct ValueListRecords {
 /// The record step of the list of values `member`, bound to the record's list `field`: a present
 /// field replaces the values (Assign), the values are written in list order.
 template <class Owner, class T, class Record, class Field>
-BindingRow<Record> ValueListStep(const char* name, ChildListOfValues<T> Owner::*member, std::optional<QList<Field>> Record::*field,
+BindingRow<Record> ValueListStep(RowName name, ChildListOfValues<T> Owner::*member, std::optional<QList<Field>> Record::*field,
                                  ValueListRecords options = {})
 {
     BindingRow<Record> row;
-    row.Name = name;
+    row.Name = name.Name;
     row.IsStep = true;
     row.Parse = [member, field, options](QObject& object, const Record& record, const QMetaProperty&) {
         auto& list = static_cast<Owner&>(object).*member;

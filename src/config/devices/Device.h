@@ -834,9 +834,6 @@ private:
     /// SetIsBGMSource; `releaseListeners`: a device that stops being a source takes itself off the
     /// devices that listen to it (an edit does, a load does not, so it keeps what each device read).
     void setIsBGMSource(const std::optional<bool>& value, bool releaseListeners);
-    // The list rows of the record steps (GUI::ChildListStep) take the child lists by member pointer;
-    // everything else the steps reach through IDeviceRecordHost.
-    friend class DeviceRecordSteps;
 
 public:
     // ---- end of device record ----
@@ -934,8 +931,11 @@ private:
     GUI::ChildList<Interfaces::IIntercomButtonAction>& StoredButtonActions() override { return m_buttonActions; }
     GUI::ChildList<CoController>& StoredCoControllers() override { return m_coControllers; }
     GUI::ChildList<Interfaces::IExtM920Zone>& StoredExtM920Zones() override { return m_extM920Zones; }
+    GUI::ChildList<Interfaces::ILogicInput>& StoredLogicInputs() override { return m_logicInputs; }
     GUI::ChildList<Interfaces::IBrantisNoiseSensorGroup>& StoredNoiseSensorGroups() override { return m_noiseSensorGroups; }
+    GUI::ChildList<Interfaces::ICobranetReceiver>& StoredReceivers() override { return m_receivers; }
     GUI::ChildList<Interfaces::ISipExtension>& StoredSipExtensions() override { return m_sipExtensions; }
+    GUI::ChildList<Interfaces::ICobranetTransmitter>& StoredTransmitters() override { return m_transmitters; }
     GUI::ChildList<Interfaces::IVisScreen>& StoredVisScreens() override { return m_visScreens; }
     GUI::ChildList<Interfaces::IZone>& StoredZones() override { return m_zones; }
     void MarkZonesUnfitted() override { m_filledZones = false; }
