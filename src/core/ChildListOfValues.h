@@ -8,7 +8,7 @@
 //         Q_OBJECT
 //         QIV_VALUE_LIST_OVERRIDE(QString, PhoneNumber, PhoneNumbers, m_phoneNumbers)
 //     };
-//     // the binding:  GUI::ValueListStep("PhoneNumbers", &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
+//     // the binding:  GUI::ValueListStep(PhoneNumbersProperty, &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
 //     // the edit:     GUI::ValueListPart(&MicPassword::m_phoneNumbers)
 //
 // Add appends a value the list does not hold yet (with `.Unique = false` any value); Remove takes

@@ -3,7 +3,7 @@
 //
 //     const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> DayTemplate::recordBinding{
 //         GUI::Bind("TemplateID", &Model::ToneSchedules::DayTemplate::TemplateID),
-//         GUI::ChildListStep("ToneChanges", &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
+//         GUI::ChildListStep(ToneChangesProperty, &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
 //     };
 //
 // Parse: a present record list is read whole first, one new child of the owner per record

@@ -129,7 +129,7 @@ struct Placement {
     const char* SavedAfter = nullptr;
 };
 
-Placement savedAfter(const char* row) { return Placement{row}; }
+Placement savedAfter(GUI::RowName row) { return Placement{row.Name}; }
 
 // ---- The merge column ----
 
@@ -155,8 +155,9 @@ QMetaProperty deviceProperty(const char* name) { return Device::staticMetaObject
 
 /// Copies the other's value of `property` (of type `Value`) through the setter when it has one.
 template <class Value>
-MergeColumn mergedProperty(int rank, const char* property, MergeIf when = MergeIf::Present)
+MergeColumn mergedProperty(int rank, GUI::RowName name, MergeIf when = MergeIf::Present)
 {
+    const char* property = name.Name;
     return MergeColumn{rank, property, [property, when](Device& self, Device& other) {
                      const QMetaProperty meta = deviceProperty(property);
                      Value value = GUI::BindingDetail::readProperty<Value>(other, meta);
@@ -314,7 +315,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
     };
     return {
         // Identity and type come first: the later setters and steps follow the type.
-        {Bind(Device::IDProperty, &R::ID), savedAfter(Device::HasExpansionProperty.Latin1())},
+        {Bind(Device::IDProperty, &R::ID), savedAfter(Device::HasExpansionProperty)},
         {Bind(Device::TypeProperty, &R::Type), savedAfter("supervision method")},
         step("Dante modules", &DeviceSubUnits::ParseDanteModules, nullptr),
         step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
@@ -363,7 +364,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         merged(Bind(Device::DescriptionProperty, &R::Description), 7),
         merged(Bind(Device::DefaultChannelLevelProperty, &R::DefaultChannelLevel), 5),
         merged(Bind(Device::DefaultPlaylistIdProperty, &R::DefaultPlaylistID).WithSample(kSamplePlaylist), 6),
-        {Bind(Device::DefaultSignTextProperty, &R::DefaultSignText), savedAfter(Device::DefaultDirectionProperty.Latin1())},
+        {Bind(Device::DefaultSignTextProperty, &R::DefaultSignText), savedAfter(Device::DefaultDirectionProperty)},
         Bind(Device::DefaultDirectionProperty, &R::DefaultDirection).WithSample(QStringLiteral("NE")),
         derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
         Bind(Device::DeviceNameProperty, &R::DeviceName),
@@ -416,9 +417,9 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
                                      .EmptyAbsent = true,
                                      .ReadsInOneChange = true,
                                      .Fitted = [](Device& d) { return d.LogicInputs().items(); }}),
-         savedAfter(Device::IsHorizontalProperty.Latin1())},
+         savedAfter(Device::IsHorizontalProperty)},
         Bind(Device::LoginTimeoutProperty, &R::LoginTimeout),
-        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, Device::MACAddressProperty.Latin1())},
+        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, Device::MACAddressProperty)},
     };
 }
 
@@ -469,7 +470,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
         Bind(Device::SubUnitProperty, &R::SubUnit),
         merged(Bind(Device::SupervisionDetailsProperty, &R::SupervisionDetails), 17, MergeIf::NotEmpty),
         {step("supervision method", &parseSupervisionMethod, &applySupervisionMethod),
-         mergedProperty<std::optional<Types::ExternalSupervisionMethod>>(18, Device::SupervisionMethodProperty.Latin1())},
+         mergedProperty<std::optional<Types::ExternalSupervisionMethod>>(18, Device::SupervisionMethodProperty)},
         merged(Bind(Device::TestMicCapsuleProperty, &R::TestMicCapsule), 24),
         Bind(Device::TimeSliceProperty, &R::TimeSlice),
         merged(Bind(Device::TotalProperty, &R::Total), 40),
