@@ -188,7 +188,9 @@ public:                                                                         
 //     QIV_CARRIED_DEFAULT(Scope, Store, Type, Name, Gate, Default, dependents...)  the same for an
 //                                   optional whose carried none takes `Default` on the first read,
 //                                   stored quietly (no notification, no dirty mark); reading stored
-//                                   values stores nothing
+//                                   values stores nothing and answers `Default` for a carried none,
+//                                   so a snapshot taken before the first read and a cancel after it
+//                                   see the same value
 //
 // The gate is evaluated by the getter, so the scope must give one that may call it (NONCONST,
 // OVERRIDE, GET_OVERRIDE for a gate that reads non-const members).
@@ -201,7 +203,7 @@ public:                                                                         
     Type Name() QIV_GETTER_##Scope                                                                               \
     {                                                                                                            \
         if (ReadingStoredValues())                                                                               \
-            return m_##Name;                                                                                     \
+            return m_##Name || !(Gate) ? m_##Name : Type(Default);                                               \
         if (!(Gate))                                                                                             \
             return Type{};                                                                                       \
         if (!m_##Name)                                                                                           \
