@@ -8,7 +8,7 @@
 //         Q_OBJECT
 //         QIV_VALUE_LIST_OVERRIDE(QString, PhoneNumber, PhoneNumbers, m_phoneNumbers)
 //     };
-//     // the binding:  GUI::ValueListStep("PhoneNumbers", &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
+//     // the binding:  GUI::ValueListStep(PhoneNumbersProperty, &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
 //     // the edit:     GUI::ValueListPart(&MicPassword::m_phoneNumbers)
 //
 // Add appends a value the list does not hold yet (with `.Unique = false` any value); Remove takes
@@ -134,11 +134,11 @@ struct ValueListRecords {
 /// The record step of the list of values `member`, bound to the record's list `field`: a present
 /// field replaces the values (Assign), the values are written in list order.
 template <class Owner, class T, class Record, class Field>
-BindingRow<Record> ValueListStep(const char* name, ChildListOfValues<T> Owner::*member, std::optional<QList<Field>> Record::*field,
+BindingRow<Record> ValueListStep(RowName name, ChildListOfValues<T> Owner::*member, std::optional<QList<Field>> Record::*field,
                                  ValueListRecords options = {})
 {
     BindingRow<Record> row;
-    row.Name = name;
+    row.Name = name.Name;
     row.IsStep = true;
     row.Parse = [member, field, options](QObject& object, const Record& record, const QMetaProperty&) {
         auto& list = static_cast<Owner&>(object).*member;

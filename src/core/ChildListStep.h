@@ -3,7 +3,7 @@
 //
 //     const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> DayTemplate::recordBinding{
 //         GUI::Bind("TemplateID", &Model::ToneSchedules::DayTemplate::TemplateID),
-//         GUI::ChildListStep("ToneChanges", &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
+//         GUI::ChildListStep(ToneChangesProperty, &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
 //     };
 //
 // Parse: a present record list is read whole first, one new child of the owner per record
@@ -15,7 +15,11 @@
 // owner fits to its kind on every read (a device's channels, zones and inputs by the device's type)
 // names the getter that fits it (`Fitted`): the save writes what that getter gives. A list whose
 // records need more (several lists read as one, children of another class) writes its own step
-// from ReadChildren, ChildList::Assign and WriteChildren.
+// from ReadChildren, ChildList::Assign and WriteChildren. A list the binding reaches through a
+// getter instead of a member (the owner keeps it private and gives it through an interface) names
+// the owner's class and the getter:
+//
+//     GUI::ChildListStep<Device>("screens", &Interfaces::IDeviceRecordHost::StoredVisScreens, &Record::VisScreens)
 
 #include "core/ChildList.h"
 #include "core/IModelParser.h"
@@ -160,50 +164,74 @@ void WriteChildren(const ChildList<Child>& list, std::optional<QList<ChildRecord
     WriteChildren(list.items(), field, emptyAbsent);
 }
 
-/// The record step of the child list `member`, bound to the record's list `field`.
-template <class Owner, class Child, class Record, class ChildRecord>
-BindingRow<Record> ChildListStep(const char* name, ChildList<Child> Owner::*member,
-                                 std::optional<QList<ChildRecord>> Record::*field,
-                                 std::type_identity_t<ChildListRecords<Owner, Child, ChildRecord>> options = {})
+namespace ChildListDetail {
+template <class List>
+struct ListedChild {};
+template <class Child>
+struct ListedChild<ChildList<Child>> {
+    using type = Child;
+};
+/// The child class of the list `Access` gives of an `Owner`.
+template <class Access, class Owner>
+using ChildOf = typename ListedChild<std::remove_cvref_t<std::invoke_result_t<Access&, Owner&>>>::type;
+} // namespace ChildListDetail
+
+/// The record step of the child list that `list` gives of the owner, bound to the record's list
+/// `field`: for a list the binding reaches through a getter (of the owner, or of an interface the
+/// owner implements) rather than as a member of the owner's own; the owner's class comes first.
+template <class Owner, class Access, class Record, class ChildRecord>
+    requires(!std::is_member_object_pointer_v<Access> && std::is_invocable_v<Access&, Owner&>)
+BindingRow<Record> ChildListStep(RowName name, Access list, std::optional<QList<ChildRecord>> Record::*field,
+                                 std::type_identity_t<ChildListRecords<Owner, ChildListDetail::ChildOf<Access, Owner>, ChildRecord>> options = {})
 {
+    using Child = ChildListDetail::ChildOf<Access, Owner>;
     BindingRow<Record> row;
-    row.Name = name;
+    row.Name = name.Name;
     row.IsStep = true;
-    row.Parse = [member, field, options](QObject& object, const Record& record, const QMetaProperty&) {
+    row.Parse = [list, field, options](QObject& object, const Record& record, const QMetaProperty&) {
         const auto& records = record.*field;
         auto& owner = static_cast<Owner&>(object);
-        auto& list = owner.*member;
+        ChildList<Child>& children = std::invoke(list, owner);
         if (!records) {
             if (options.AbsentClears)
-                list.Clear();
+                children.Clear();
             return;
         }
-        QList<std::shared_ptr<Child>> children;
-        children.reserve(records->size());
+        QList<std::shared_ptr<Child>> read;
+        read.reserve(records->size());
         for (const auto& childRecord : *records) {
             auto child = options.MakeFor ? options.MakeFor(owner, childRecord)
                                          : options.Make ? options.Make(owner) : MakeChildOf<Child>(owner);
             ParseChildRecord(child, childRecord);
-            children.append(std::move(child));
+            read.append(std::move(child));
         }
         if (options.MergeSame)
-            MergeChildren(list, children, options.MergeSame);
+            MergeChildren(children, read, options.MergeSame);
         else if (options.ReadsInOneChange)
-            list.Mutable().Reset(children);
+            children.Mutable().Reset(read);
         else
-            list.Assign(children);
+            children.Assign(read);
         if (options.Parsed)
             options.Parsed(owner);
     };
-    row.Apply = [member, field, emptyAbsent = options.EmptyAbsent, fitted = options.Fitted](QObject& object, Record& record,
-                                                                                         const QMetaProperty&) {
+    row.Apply = [list, field, emptyAbsent = options.EmptyAbsent, fitted = options.Fitted](QObject& object, Record& record,
+                                                                                       const QMetaProperty&) {
         auto& owner = static_cast<Owner&>(object);
         if (fitted)
             WriteChildren(fitted(owner), record.*field, emptyAbsent);
         else
-            WriteChildren(owner.*member, record.*field, emptyAbsent);
+            WriteChildren(std::invoke(list, owner), record.*field, emptyAbsent);
     };
     return row;
+}
+
+/// The record step of the child list `member`, bound to the record's list `field`.
+template <class Owner, class Child, class Record, class ChildRecord>
+BindingRow<Record> ChildListStep(RowName name, ChildList<Child> Owner::*member, std::optional<QList<ChildRecord>> Record::*field,
+                                 std::type_identity_t<ChildListRecords<Owner, Child, ChildRecord>> options = {})
+{
+    return ChildListStep<Owner>(
+        name, [member](Owner& owner) -> ChildList<Child>& { return owner.*member; }, field, std::move(options));
 }
 
 } // namespace GUI

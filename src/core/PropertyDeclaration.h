@@ -1,7 +1,7 @@
 #pragma once
 // One line declares a configuration property: its Q_PROPERTY, getter, setter, member and name
-// constant (`DescriptionProperty`, core/PropertyName.h). Twelve forms, four of them (STORED, SHOWN,
-// CARRIED, CARRIED_DEFAULT) over two orthogonal arguments, Scope and Store:
+// constant (`DescriptionProperty`, core/PropertyName.h). Eleven forms, five of them (STORED,
+// STORED_READ_BY, SHOWN, CARRIED, CARRIED_DEFAULT) over two orthogonal arguments, Scope and Store:
 //
 //   form                                          getter                 setter            use
 //   QIV_PROPERTY(Type, Name, deps...)             the member, const      OWN, TRACKED      the plain property
@@ -11,9 +11,8 @@
 //                                                                                          name answers another type
 //   QIV_SHOWN(Scope, Store, Type, Name, deps...)  the class's own        by Scope, Store   the getter shows the value by
 //                                                                                          rules of its own
-//   QIV_GATED(Type, Name, Gate, deps...)          member while Gate      OWN, TRACKED      none while `Gate` is false
 //   QIV_CARRIED(Scope, Store, Type, Name, Gate, deps...)
-//                                                 member while Gate      by Scope, Store   the same with a scope and store
+//                                                 member while Gate      by Scope, Store   none while `Gate` is false
 //   QIV_CARRIED_DEFAULT(Scope, Store, Type, Name, Gate, Default, deps...)
 //                                                 member while Gate,     by Scope, Store   a carried optional that takes
 //                                                 Default on first read                    a start value once
@@ -39,7 +38,7 @@
 //
 // Nothing happens for the value already there. `deps` are the name constants raised after the
 // property (a setter's body sees the whole class, so a dependent may be declared further down).
-// QIV_GATED's stored value is kept while the gate is closed, so that opening it brings the value
+// QIV_CARRIED's stored value is kept while the gate is closed, so that opening it brings the value
 // back, and is answered while the base reads stored values (edit snapshots, cancels, merges).
 // A name that no form declares (a notification-only or hand-written property) gets its constant
 // from QIV_PROPERTY_NAME(Name) in a public section of its class. e.g.
@@ -150,8 +149,6 @@ public:                                                                         
 #define QIV_PROPERTY(Type, Name, ...) QIV_STORED(OWN, TRACKED, Type, Name, __VA_ARGS__)
 #define QIV_SHOWN(Scope, Store, Type, Name, ...)                                                                  \
     QIV_PROPERTY_SHOWN_IMPL(Type, Name, QIV_GETTER_##Scope, QIV_SETTER_##Scope, QIV_STORE_##Store, __VA_ARGS__)
-#define QIV_GATED(Type, Name, Gate, ...)                                                                          \
-    QIV_PROPERTY_IMPL(Type, Name, const, , SetProperty, ReadingStoredValues() || (Gate), __VA_ARGS__)
 #define QIV_COMPUTED(Scope, Type, Name) QIV_COMPUTED_IMPL(Type, Name, QIV_GETTER_##Scope)
 #define QIV_COMPUTED_AS(Scope, Type, Name, ...) QIV_COMPUTED_AS_IMPL(Type, Name, QIV_GETTER_##Scope, __VA_ARGS__)
 #define QIV_WRITABLE(Type, Name)                                                                                  \
@@ -179,8 +176,9 @@ public:                                                                         
     virtual void Set##Name(GUI::PropertyParameter<Type> value) = 0;                                              \
     QIV_PROPERTY_NAME(Name)
 
-// ---- Carried settings: a gate with a scope and a store ----
-// A setting only some kinds of object carry (a device's type-gated settings and references):
+// ---- Carried settings: a value behind a gate ----
+// A setting only some kinds of object carry (a device's type-gated settings and references, an
+// action's settings of its kind: `QIV_CARRIED(OWN, TRACKED, ..., gateOpen(Gate::TTS))`):
 //
 //     QIV_CARRIED(Scope, Store, Type, Name, Gate, dependents...)   the getter answers none while the
 //                                   expression `Gate` over the object (`carries(Carrier::Glimsy)`) is
@@ -190,7 +188,9 @@ public:                                                                         
 //     QIV_CARRIED_DEFAULT(Scope, Store, Type, Name, Gate, Default, dependents...)  the same for an
 //                                   optional whose carried none takes `Default` on the first read,
 //                                   stored quietly (no notification, no dirty mark); reading stored
-//                                   values stores nothing
+//                                   values stores nothing and answers `Default` for a carried none,
+//                                   so a snapshot taken before the first read and a cancel after it
+//                                   see the same value
 //
 // The gate is evaluated by the getter, so the scope must give one that may call it (NONCONST,
 // OVERRIDE, GET_OVERRIDE for a gate that reads non-const members).
@@ -203,7 +203,7 @@ public:                                                                         
     Type Name() QIV_GETTER_##Scope                                                                               \
     {                                                                                                            \
         if (ReadingStoredValues())                                                                               \
-            return m_##Name;                                                                                     \
+            return m_##Name || !(Gate) ? m_##Name : Type(Default);                                               \
         if (!(Gate))                                                                                             \
             return Type{};                                                                                       \
         if (!m_##Name)                                                                                           \

@@ -29,7 +29,7 @@ const AnnotationRegistration<EmailList> annotations{AnnotationTable{
 // The mail-server fields come from the local controller: the list's own record only carries a copy.
 const GUI::RecordBinding<EmailList, Model::EmailList> EmailList::recordBinding{
     GUI::Bind(DescriptionProperty, &Model::EmailList::Description),
-    GUI::ChildListStep(EmailAddressesProperty.Latin1(), &EmailList::m_emailAddresses, &Model::EmailList::EmailAddresses, {.AbsentClears = true}),
+    GUI::ChildListStep(EmailAddressesProperty, &EmailList::m_emailAddresses, &Model::EmailList::EmailAddresses, {.AbsentClears = true}),
     GUI::Bind(IDProperty, &Model::EmailList::ID),
     GUI::Bind(NotifyOnFaultProperty, &Model::EmailList::NotifyOnFault),
     GUI::ApplyStep("mail server", &EmailList::applyMailServer),

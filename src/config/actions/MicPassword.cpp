@@ -59,7 +59,7 @@ const GUI::RecordBinding<MicPassword, Model::MicPassword> MicPassword::recordBin
     GUI::Bind(DescriptionProperty, &Model::MicPassword::Description),
     GUI::Bind(AcceptPhoneLoginProperty, &Model::MicPassword::AcceptPhoneLogin),
     GUI::Bind(PasswordProperty, &Model::MicPassword::Password),
-    GUI::ValueListStep(PhoneNumbersProperty.Latin1(), &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
+    GUI::ValueListStep(PhoneNumbersProperty, &MicPassword::m_phoneNumbers, &Model::MicPassword::PhoneNumbers),
     GUI::Bind(PhoneTemplateIDProperty, &Model::MicPassword::PhoneTemplateID),
     GUI::Bind(UserGroupIDProperty, &Model::MicPassword::UserGroupID),
 };

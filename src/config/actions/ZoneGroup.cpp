@@ -49,7 +49,7 @@ const GUI::RecordBinding<ZoneGroup, Model::ZoneGroup> ZoneGroup::recordBinding{
     GUI::Bind(DescriptionProperty, &Model::ZoneGroup::Description),
     GUI::Bind(IDProperty, &Model::ZoneGroup::ID),
     GUI::Step(ZoneNumbersProperty, &ZoneGroup::parseZones, &ZoneGroup::applyZones),
-    GUI::ChildListStep(RemoteZoneGroupsProperty.Latin1(), &ZoneGroup::m_remoteZoneGroups, &Model::ZoneGroup::RemoteZoneGroups, {.AbsentClears = true}),
+    GUI::ChildListStep(RemoteZoneGroupsProperty, &ZoneGroup::m_remoteZoneGroups, &Model::ZoneGroup::RemoteZoneGroups, {.AbsentClears = true}),
 };
 
 bool ZoneGroup::IsSpecialID(qint32 id)

@@ -231,7 +231,7 @@ const GUI::RecordBinding<LocalMorvController, Record> LocalMorvController::recor
         BindWhenPresent<qint32>(WCFPortProperty, &Record::WCFPort),
         GUI::Step(BusEntriesProperty, &LocalMorvController::parseBusEntries, &LocalMorvController::applyBusEntries),
         GUI::Step(RtpTransmittersProperty, &LocalMorvController::parseRtpTransmitters, &LocalMorvController::applyRtpTransmitters),
-        GUI::ChildListStep(TtsVoicesProperty.Latin1(), &LocalMorvController::m_ttsVoices, &Record::TtsVoices),
+        GUI::ChildListStep(TtsVoicesProperty, &LocalMorvController::m_ttsVoices, &Record::TtsVoices),
         GUI::ApplyStep("computed", &LocalMorvController::applyComputed),
     })};
 

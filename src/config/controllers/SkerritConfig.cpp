@@ -26,7 +26,7 @@ using Record = Model::SkerritConfig;
 } // namespace
 
 const GUI::RecordBinding<SkerritConfig, Record> SkerritConfig::recordBinding{
-    GUI::ChildListStep(RemoteSystemsProperty.Latin1(), &SkerritConfig::m_remoteSystems, &Model::SkerritConfig::RemoteSystems,
+    GUI::ChildListStep(RemoteSystemsProperty, &SkerritConfig::m_remoteSystems, &Model::SkerritConfig::RemoteSystems,
                        {.Make = [](SkerritConfig&) { return std::make_shared<RemoteMorvSystem>(); }}),
 };
 

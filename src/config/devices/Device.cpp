@@ -495,16 +495,8 @@ std::optional<qint32> Device::LogicInputSlotCount()
 
 QString Device::defaultMicModel() { return Types::EnumNames::toName(Types::MicModels::VFM); }
 
-std::optional<Types::PalloType> Device::palloType(std::optional<Types::PalloType>& field)
-{
-    if (!carries(Carrier::PalloTypes))
-        return std::nullopt;
-    if (!field)
-        field = Types::PalloType::None;
-    return field;
-}
-
-void Device::setPalloType(std::optional<Types::PalloType>& field, const std::optional<Types::PalloType>& value, const QString& name)
+void Device::storePalloType(std::optional<Types::PalloType>& field, const std::optional<Types::PalloType>& value, const QString& name,
+                            std::initializer_list<QString>)
 {
     if (field == value)
         return;
@@ -519,24 +511,20 @@ std::optional<Types::PalloType>& Device::PalloTypeStore(qint32 port)
 {
     switch (port) {
     case 1:
-        return m_palloType1;
+        return m_PalloType1;
     case 2:
-        return m_palloType2;
+        return m_PalloType2;
     case 3:
-        return m_palloType3;
+        return m_PalloType3;
     }
     throw std::out_of_range("port");
 }
 
-std::optional<Types::PalloType> Device::PalloType1() { return palloType(m_palloType1); }
-void Device::SetPalloType1(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType1, value, PalloType1Property); }
-std::optional<Types::PalloType> Device::PalloType2() { return palloType(m_palloType2); }
-void Device::SetPalloType2(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType2, value, PalloType2Property); }
-std::optional<Types::PalloType> Device::PalloType3() { return palloType(m_palloType3); }
-void Device::SetPalloType3(const std::optional<Types::PalloType>& value) { setPalloType(m_palloType3, value, PalloType3Property); }
-
 std::optional<Types::WEMBOType> Device::WEMBOType()
 {
+    // A snapshot keeps the size as stored, so a cancel brings back a size hidden by a type change.
+    if (ReadingStoredValues())
+        return m_WEMBOType;
     if (!carries(Carrier::WEMBOType))
         return std::nullopt;
     // The stored size when it is one, the smallest otherwise; nothing is stored.
@@ -548,47 +536,31 @@ QList<Types::WEMBOType> Device::WEMBOTypes() const { return Tools::EnumHelper::G
 
 bool Device::WEMBOTypeFilter(const QVariant& candidate) { return candidate.metaType() == QMetaType::fromType<Types::WEMBOType>(); }
 
-std::optional<bool> Device::IsOutputDevice()
+void Device::storeIsOutputDevice(std::optional<bool>& field, const std::optional<bool>& value, const QString& name, std::initializer_list<QString>)
 {
-    if (!carries(Carrier::IsOutputDevice))
-        return std::nullopt;
-    if (!m_isOutputDevice)
-        m_isOutputDevice = false;
-    return m_isOutputDevice;
-}
-
-void Device::SetIsOutputDevice(const std::optional<bool>& value)
-{
-    if (m_isOutputDevice == value)
+    if (field == value)
         return;
-    m_isOutputDevice = value;
+    field = value;
     // An output station has exactly one zone; the zones are fitted again on the next read.
     m_filledZones = false;
     m_total = value == true ? 1 : 0;
     TrackPropertyChanged(false, StartProperty);
     TrackPropertyChanged(false, TotalProperty);
-    TrackPropertyChanged(true, IsOutputDeviceProperty);
+    TrackPropertyChanged(true, name);
     TrackPropertyChanged(false, ZonesProperty);
     InvalidateZones();
 }
 
-std::optional<bool> Device::HasExpansion()
+void Device::storeHasExpansion(std::optional<bool>& field, const std::optional<bool>& value, const QString& name, std::initializer_list<QString>)
 {
-    if (!carries(Carrier::HasExpansion))
-        return std::nullopt;
-    return m_hasExpansion.value_or(false);
-}
-
-void Device::SetHasExpansion(const std::optional<bool>& value)
-{
-    if (m_hasExpansion == value)
+    if (field == value)
         return;
-    m_hasExpansion = value;
+    field = value;
     // The expansion board doubles the logic inputs, and so the action slots.
     m_actionSlots->ResetActionStatus();
     BuildActionSlots();
     TrackPropertyChanged(false, LogicInputSlotCountProperty);
-    TrackPropertyChanged(true, HasExpansionProperty);
+    TrackPropertyChanged(true, name);
 }
 
 // ---- Addresses ----

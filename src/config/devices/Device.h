@@ -122,13 +122,17 @@ class Device : public GUI::QivViewModelBase,
     Q_PROPERTY(DiscoveryStates DiscoveryState READ DiscoveryState)
     /// "VFM" until set.
     QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<QString>, Model, carries(Carrier::Model), defaultMicModel())
-    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType1)
-    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType2)
-    QIV_WRITABLE(std::optional<Types::PalloType>, PalloType3)
+    /// The accessory on each port; "None" until set. A new one rebuilds the action slots.
+    QIV_CARRIED_DEFAULT(OVERRIDE, BY(storePalloType), std::optional<Types::PalloType>, PalloType1, carries(Carrier::PalloTypes), Types::PalloType::None)
+    QIV_CARRIED_DEFAULT(OVERRIDE, BY(storePalloType), std::optional<Types::PalloType>, PalloType2, carries(Carrier::PalloTypes), Types::PalloType::None)
+    QIV_CARRIED_DEFAULT(OVERRIDE, BY(storePalloType), std::optional<Types::PalloType>, PalloType3, carries(Carrier::PalloTypes), Types::PalloType::None)
     QIV_SHOWN(OVERRIDE, TRACKED, std::optional<Types::WEMBOType>, WEMBOType, )
     QIV_CARRIED_DEFAULT(OVERRIDE, TRACKED, std::optional<bool>, IsHorizontal, carries(Carrier::IsHorizontal), true)
-    QIV_WRITABLE(std::optional<bool>, IsOutputDevice)
-    QIV_WRITABLE(std::optional<bool>, HasExpansion)
+    /// False until set. Setting it gives an output station its one zone (or takes it away) and
+    /// refits the zones.
+    QIV_CARRIED_DEFAULT(GET_OVERRIDE, BY(storeIsOutputDevice), std::optional<bool>, IsOutputDevice, carries(Carrier::IsOutputDevice), false)
+    /// False until set. The expansion board doubles the logic inputs, and so the action slots.
+    QIV_CARRIED_DEFAULT(NONCONST, BY(storeHasExpansion), std::optional<bool>, HasExpansion, carries(Carrier::HasExpansion), false)
     QIV_COMPUTED(OVERRIDE, std::optional<qint32>, LogicInputSlotCount)
     QIV_COMPUTED(OVERRIDE, bool, IsDigitalMicStation)
     QIV_COMPUTED(OVERRIDE, bool, IsLogicDevice)
@@ -439,20 +443,9 @@ public:
     // ---- Capabilities by type ----
 
     // ---- Type-gated settings ----
-    std::optional<Types::PalloType> PalloType1() override;
-    void SetPalloType1(const std::optional<Types::PalloType>& value) override;
-    std::optional<Types::PalloType> PalloType2() override;
-    void SetPalloType2(const std::optional<Types::PalloType>& value) override;
-    std::optional<Types::PalloType> PalloType3() override;
-    void SetPalloType3(const std::optional<Types::PalloType>& value) override;
     QList<Types::WEMBOType> WEMBOTypes() const;
     /// True exactly for WEMBOType values (the editor's list filter).
     static bool WEMBOTypeFilter(const QVariant& candidate);
-    std::optional<bool> IsOutputDevice() override;
-    /// Gives an output station its one zone (or takes it away) and refits the zones.
-    void SetIsOutputDevice(const std::optional<bool>& value);
-    std::optional<bool> HasExpansion();
-    void SetHasExpansion(const std::optional<bool>& value);
 
     // ---- Addresses ----
     QString IP() override;
@@ -860,9 +853,6 @@ private:
     /// SetIsBGMSource; `releaseListeners`: a device that stops being a source takes itself off the
     /// devices that listen to it (an edit does, a load does not, so it keeps what each device read).
     void setIsBGMSource(const std::optional<bool>& value, bool releaseListeners);
-    // The list rows of the record steps (GUI::ChildListStep) take the child lists by member pointer;
-    // everything else the steps reach through IDeviceRecordHost.
-    friend class DeviceRecordSteps;
 
 public:
     // ---- end of device record ----
@@ -948,7 +938,7 @@ private:
     void numberingMicNumberChanged(qint32 index);
     // ---- end of the device as its numbering sees it ----
     // ---- The device as its record steps and edit parts see it ----
-    std::optional<bool>& HasExpansionStore() override { return m_hasExpansion; }
+    std::optional<bool>& HasExpansionStore() override { return m_HasExpansion; }
     std::optional<Types::PalloType>& PalloTypeStore(qint32 port) override;
     std::optional<Types::WEMBOType>& WEMBOTypeStore() override { return m_WEMBOType; }
     const std::optional<QString>& StoredDescription() const override { return m_Description; }
@@ -960,8 +950,11 @@ private:
     GUI::ChildList<Interfaces::IIntercomButtonAction>& StoredButtonActions() override { return m_buttonActions; }
     GUI::ChildList<CoController>& StoredCoControllers() override { return m_coControllers; }
     GUI::ChildList<Interfaces::IExtM920Zone>& StoredExtM920Zones() override { return m_extM920Zones; }
+    GUI::ChildList<Interfaces::ILogicInput>& StoredLogicInputs() override { return m_logicInputs; }
     GUI::ChildList<Interfaces::IBrantisNoiseSensorGroup>& StoredNoiseSensorGroups() override { return m_noiseSensorGroups; }
+    GUI::ChildList<Interfaces::ICobranetReceiver>& StoredReceivers() override { return m_receivers; }
     GUI::ChildList<Interfaces::ISipExtension>& StoredSipExtensions() override { return m_sipExtensions; }
+    GUI::ChildList<Interfaces::ICobranetTransmitter>& StoredTransmitters() override { return m_transmitters; }
     GUI::ChildList<Interfaces::IVisScreen>& StoredVisScreens() override { return m_visScreens; }
     GUI::ChildList<Interfaces::IZone>& StoredZones() override { return m_zones; }
     void MarkZonesUnfitted() override { m_filledZones = false; }
@@ -1042,19 +1035,17 @@ private:
     std::optional<QString> cobraNetAddress(const QString& property);
     /// Does nothing for the types without the address.
     void setCobraNetAddress(const QString& property, const std::optional<QString>& value);
-    void setPalloType(std::optional<Types::PalloType>& field, const std::optional<Types::PalloType>& value, const QString& name);
-    std::optional<Types::PalloType> palloType(std::optional<Types::PalloType>& field);
+    // The stores of the carried settings whose change reaches further than the property.
+    void storePalloType(std::optional<Types::PalloType>& field, const std::optional<Types::PalloType>& value, const QString& name,
+                        std::initializer_list<QString>);
+    void storeIsOutputDevice(std::optional<bool>& field, const std::optional<bool>& value, const QString& name, std::initializer_list<QString>);
+    void storeHasExpansion(std::optional<bool>& field, const std::optional<bool>& value, const QString& name, std::initializer_list<QString>);
     DevicePtr deviceById(const std::optional<qint32>& id);
     static std::optional<qint32> idOf(const DevicePtr& device);
     void watchLocalSystem();
 
     IMorv* m_parentSystem;
     std::optional<Types::DeviceTypes> m_type;
-    std::optional<Types::PalloType> m_palloType1;
-    std::optional<Types::PalloType> m_palloType2;
-    std::optional<Types::PalloType> m_palloType3;
-    std::optional<bool> m_isOutputDevice;
-    std::optional<bool> m_hasExpansion;
     bool m_filledZones = false;
     // Guards against owner chains that loop back (a malformed configuration).
     bool m_resolvingType = false;

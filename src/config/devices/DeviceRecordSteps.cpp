@@ -76,7 +76,9 @@ Row derived(const char* name, Field Record::*field, Getter getter)
     return row;
 }
 
-Interfaces::IDeviceRecordHost& hostOf(Device& device) { return device; }
+using Host = Interfaces::IDeviceRecordHost;
+
+Host& hostOf(Device& device) { return device; }
 
 /// A field the load stores past the setter (no side effects of an edit), in the member `store`
 /// gives, and the save reads through the getter (which answers none outside the types that carry it).
@@ -127,7 +129,7 @@ struct Placement {
     const char* SavedAfter = nullptr;
 };
 
-Placement savedAfter(const char* row) { return Placement{row}; }
+Placement savedAfter(GUI::RowName row) { return Placement{row.Name}; }
 
 // ---- The merge column ----
 
@@ -153,8 +155,9 @@ QMetaProperty deviceProperty(const char* name) { return Device::staticMetaObject
 
 /// Copies the other's value of `property` (of type `Value`) through the setter when it has one.
 template <class Value>
-MergeColumn mergedProperty(int rank, const char* property, MergeIf when = MergeIf::Present)
+MergeColumn mergedProperty(int rank, GUI::RowName name, MergeIf when = MergeIf::Present)
 {
+    const char* property = name.Name;
     return MergeColumn{rank, property, [property, when](Device& self, Device& other) {
                      const QMetaProperty meta = deviceProperty(property);
                      Value value = GUI::BindingDetail::readProperty<Value>(other, meta);
@@ -312,28 +315,28 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
     };
     return {
         // Identity and type come first: the later setters and steps follow the type.
-        {Bind(Device::IDProperty, &R::ID), savedAfter(Device::HasExpansionProperty.Latin1())},
+        {Bind(Device::IDProperty, &R::ID), savedAfter(Device::HasExpansionProperty)},
         {Bind(Device::TypeProperty, &R::Type), savedAfter("supervision method")},
         step("Dante modules", &DeviceSubUnits::ParseDanteModules, nullptr),
         step("addresses", &DeviceSubUnits::ParseAddresses, nullptr),
         merged(Bind(Device::ModelProperty, &R::Model), 26),
         {merged(Bind(Device::NumChannelsProperty, &R::NumChannels), 29), savedAfter("multicast group")},
-        {GUI::ChildListStep("audio feeds", &Device::m_audioFeeds, &R::AudioFeeds,
-                            {.Make = [](Device& d) -> Device::FeedPtr { return std::make_shared<AudioSource>(&d); },
-                             .ReadsInOneChange = true,
-                             .Parsed = [](Device& d) { d.InvalidateCache(kAudioFeeds); },
-                             .Fitted = &savedFeeds}),
+        {GUI::ChildListStep<Device>("audio feeds", &Host::StoredAudioFeeds, &R::AudioFeeds,
+                                    {.Make = [](Device& d) -> Device::FeedPtr { return std::make_shared<AudioSource>(&d); },
+                                     .ReadsInOneChange = true,
+                                     .Parsed = [](Device& d) { d.InvalidateCache(kAudioFeeds); },
+                                     .Fitted = &savedFeeds}),
          mergedBy(2, &DeviceEditing::MergeFeeds)},
         step("monitor test", &parseMonitorTest, nullptr),
         Bind(Device::AccessCodeProperty, &R::AccessCode),
-        {GUI::ChildListStep("amplifier slots", &Device::m_ampSlots, &R::AmpSlots,
-                            {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IAmpSlot> {
-                                 return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&d));
-                             },
-                             .EmptyAbsent = true,
-                             .ReadsInOneChange = true,
-                             .Parsed = [](Device& d) { d.TrackPropertyChanged(false, kAmpSlots); },
-                             .Fitted = [](Device& d) { return d.AmpSlots().items(); }}),
+        {GUI::ChildListStep<Device>("amplifier slots", &Host::StoredAmpSlots, &R::AmpSlots,
+                                    {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IAmpSlot> {
+                                         return std::make_shared<AmpSlot>(static_cast<Interfaces::IAmpSlotOwner*>(&d));
+                                     },
+                                     .EmptyAbsent = true,
+                                     .ReadsInOneChange = true,
+                                     .Parsed = [](Device& d) { d.TrackPropertyChanged(false, kAmpSlots); },
+                                     .Fitted = [](Device& d) { return d.AmpSlots().items(); }}),
          mergedBy(46, &DeviceEditing::MergeSlots)},
         step("alert-image maps", &parseAlertImageMaps, &applyAlertImageMaps),
         Bind(Device::BackupAmpInstalledProperty, &R::BackupAmpInstalled),
@@ -347,13 +350,13 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         Bind(Device::BitDepthProperty, &R::BitDepth),
         Bind(Device::BusProperty, &R::Bus),
         Bind(Device::BusManagerIPProperty, &R::BusManagerIP),
-        GUI::ChildListStep("button actions", &Device::m_buttonActions, &R::ButtonActions,
-                           {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IIntercomButtonAction> {
-                                return std::make_shared<IntercomButtonAction>(&d);
-                            },
-                            .EmptyAbsent = true,
-                            .ReadsInOneChange = true,
-                            .Fitted = [](Device& d) { return d.ButtonActions().items(); }}),
+        GUI::ChildListStep<Device>("button actions", &Host::StoredButtonActions, &R::ButtonActions,
+                                   {.Make = [](Device& d) -> std::shared_ptr<Interfaces::IIntercomButtonAction> {
+                                        return std::make_shared<IntercomButtonAction>(&d);
+                                    },
+                                    .EmptyAbsent = true,
+                                    .ReadsInOneChange = true,
+                                    .Fitted = [](Device& d) { return d.ButtonActions().items(); }}),
         Bind(Device::MicTemplateIDProperty, &R::ButtonTemplateID),
         step("co-controllers", &parseCoControllers, &applyCoControllers),
         Bind(Device::CodecProperty, &R::Codec),
@@ -361,7 +364,7 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         merged(Bind(Device::DescriptionProperty, &R::Description), 7),
         merged(Bind(Device::DefaultChannelLevelProperty, &R::DefaultChannelLevel), 5),
         merged(Bind(Device::DefaultPlaylistIdProperty, &R::DefaultPlaylistID).WithSample(kSamplePlaylist), 6),
-        {Bind(Device::DefaultSignTextProperty, &R::DefaultSignText), savedAfter(Device::DefaultDirectionProperty.Latin1())},
+        {Bind(Device::DefaultSignTextProperty, &R::DefaultSignText), savedAfter(Device::DefaultDirectionProperty)},
         Bind(Device::DefaultDirectionProperty, &R::DefaultDirection).WithSample(QStringLiteral("NE")),
         derived("device handle", &R::DeviceHandle, [](Device& d) { return d.DeviceHandle(); }),
         Bind(Device::DeviceNameProperty, &R::DeviceName),
@@ -374,10 +377,10 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
         merged(Bind(Device::EmergencyPagingEnabledProperty, &R::EmergencyPagingEnabled), 13),
         merged(Bind(Device::EmergencyPagingEntryCodeProperty, &R::EmergencyPagingEntryCode), 14),
         Bind(Device::EnhancedVisualPagingEndpointProperty, &R::EnhancedVisualPagingEndpoint),
-        GUI::ChildListStep("external zones", &Device::m_extM920Zones, &R::ExternalM920Zones,
-                           {.Make = [](Device& d) -> Device::ExtM920ZonePtr { return std::make_shared<ExtM920Zone>(&d); },
-                            .EmptyAbsent = true,
-                            .Fitted = [](Device& d) { return d.ExtM920Zones().items(); }}),
+        GUI::ChildListStep<Device>("external zones", &Host::StoredExtM920Zones, &R::ExternalM920Zones,
+                                   {.Make = [](Device& d) -> Device::ExtM920ZonePtr { return std::make_shared<ExtM920Zone>(&d); },
+                                    .EmptyAbsent = true,
+                                    .Fitted = [](Device& d) { return d.ExtM920Zones().items(); }}),
         merged(Bind(Device::ExternalSourceProperty, &R::ExternalSource), 15),
         merged(Bind(Device::ExternalSourceBusProperty, &R::ExternalSourceBus), 16),
         Bind(Device::ExternalSourceIDProperty, &R::ExternalSourceID),
@@ -407,16 +410,16 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::leadingRows()
             [](const QString& text) { return text.isNull() ? std::nullopt : std::optional<QString>(text); }),
         merged(Bind(Device::LocationProperty, &R::Location), 22),
         merged(Bind(Device::LockEnabledProperty, &R::LockEnabled), 23),
-        {GUI::ChildListStep("logic inputs", &Device::m_logicInputs, &R::LogicInputs,
-                            {.MakeFor = [](Device& d, const Model::Devices::LogicInput& input) -> std::shared_ptr<Interfaces::ILogicInput> {
-                                 return std::make_shared<LogicInput>(&d, d.LogicSlotSupervised(input.ID));
-                             },
-                             .EmptyAbsent = true,
-                             .ReadsInOneChange = true,
-                             .Fitted = [](Device& d) { return d.LogicInputs().items(); }}),
-         savedAfter(Device::IsHorizontalProperty.Latin1())},
+        {GUI::ChildListStep<Device>("logic inputs", &Host::StoredLogicInputs, &R::LogicInputs,
+                                    {.MakeFor = [](Device& d, const Model::Devices::LogicInput& input) -> std::shared_ptr<Interfaces::ILogicInput> {
+                                         return std::make_shared<LogicInput>(&d, d.LogicSlotSupervised(input.ID));
+                                     },
+                                     .EmptyAbsent = true,
+                                     .ReadsInOneChange = true,
+                                     .Fitted = [](Device& d) { return d.LogicInputs().items(); }}),
+         savedAfter(Device::IsHorizontalProperty)},
         Bind(Device::LoginTimeoutProperty, &R::LoginTimeout),
-        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, Device::MACAddressProperty.Latin1())},
+        {step("MAC address", &parseMacAddress, nullptr), mergedProperty<std::optional<QString>>(25, Device::MACAddressProperty)},
     };
 }
 
@@ -447,11 +450,11 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
         merged(Bind(Device::PollRateProperty, &R::PollRate), 31),
         merged(Bind(Device::PullUpResistorProperty, &R::PullUpResistor), 32),
         Bind(Device::RtpModeProperty, &R::RTPMode),
-        GUI::ChildListStep("receivers", &Device::m_receivers, &R::Receivers,
-                           {.Make = [](Device& d) -> Device::ReceiverPtr { return std::make_shared<CobranetReceiver>(&d); },
-                            .EmptyAbsent = true,
-                            .ReadsInOneChange = true,
-                            .Fitted = [](Device& d) { return d.Receivers().items(); }}),
+        GUI::ChildListStep<Device>("receivers", &Host::StoredReceivers, &R::Receivers,
+                                   {.Make = [](Device& d) -> Device::ReceiverPtr { return std::make_shared<CobranetReceiver>(&d); },
+                                    .EmptyAbsent = true,
+                                    .ReadsInOneChange = true,
+                                    .Fitted = [](Device& d) { return d.Receivers().items(); }}),
         merged(Bind(Device::RecordZoneProperty, &R::RecordZone), 33),
         Bind(Device::RemoteReceivePortProperty, &R::RemoteReceivePort),
         merged(Bind(Device::ReportPortProperty, &R::ReportPort), 34),
@@ -467,24 +470,24 @@ std::vector<DeviceRecordSteps::PlacedRow> DeviceRecordSteps::trailingRows()
         Bind(Device::SubUnitProperty, &R::SubUnit),
         merged(Bind(Device::SupervisionDetailsProperty, &R::SupervisionDetails), 17, MergeIf::NotEmpty),
         {step("supervision method", &parseSupervisionMethod, &applySupervisionMethod),
-         mergedProperty<std::optional<Types::ExternalSupervisionMethod>>(18, Device::SupervisionMethodProperty.Latin1())},
+         mergedProperty<std::optional<Types::ExternalSupervisionMethod>>(18, Device::SupervisionMethodProperty)},
         merged(Bind(Device::TestMicCapsuleProperty, &R::TestMicCapsule), 24),
         Bind(Device::TimeSliceProperty, &R::TimeSlice),
         merged(Bind(Device::TotalProperty, &R::Total), 40),
-        {GUI::ChildListStep("transmitters", &Device::m_transmitters, &R::Transmitters,
-                            {.Make = [](Device& d) -> Device::TransmitterPtr { return std::make_shared<CobranetTransmitter>(&d); },
-                             .EmptyAbsent = true,
-                             .Fitted = &savedTransmitters}),
+        {GUI::ChildListStep<Device>("transmitters", &Host::StoredTransmitters, &R::Transmitters,
+                                    {.Make = [](Device& d) -> Device::TransmitterPtr { return std::make_shared<CobranetTransmitter>(&d); },
+                                     .EmptyAbsent = true,
+                                     .Fitted = &savedTransmitters}),
          mergedBy(45, &DeviceEditing::MergeChannels)},
         step("sub-units", nullptr, &DeviceSubUnits::ApplySubUnits),
         step("backup sub-units", nullptr, &DeviceSubUnits::ApplyBackupSubUnits),
         // The merge takes the group the other device's ID names in its own system.
         {Bind(Device::UserGroupIDProperty, &R::UserGroupID), mergedBy(4, &mergeUserGroup)},
         Bind(Device::VersionProperty, &R::Version),
-        GUI::ChildListStep("screens", &Device::m_visScreens, &R::VisScreens,
-                           {.Make = [](Device& d) -> Device::VisScreenPtr { return std::make_shared<VisScreen>(&d); },
-                            .EmptyAbsent = true,
-                            .Fitted = [](Device& d) { return d.VisScreens().items(); }}),
+        GUI::ChildListStep<Device>("screens", &Host::StoredVisScreens, &R::VisScreens,
+                                   {.Make = [](Device& d) -> Device::VisScreenPtr { return std::make_shared<VisScreen>(&d); },
+                                    .EmptyAbsent = true,
+                                    .Fitted = [](Device& d) { return d.VisScreens().items(); }}),
         {step("zones", &parseZones, &applyZones), mergedBy(47, &DeviceEditing::MergeZones)},
         // After the zones: a device with one zone may take its name from it.
         step("description from the zone", &parseDescriptionAgain, nullptr),

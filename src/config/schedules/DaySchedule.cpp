@@ -14,9 +14,9 @@ namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<DaySchedule, Model::ToneSchedules::DaySchedule> DaySchedule::recordBinding{
     GUI::Step(DateProperty, &DaySchedule::parseDate, &DaySchedule::applyDate),
-    GUI::ChildListStep(DayTemplatesProperty.Latin1(), &DaySchedule::m_dayTemplates, &Model::ToneSchedules::DaySchedule::DayTemplates),
+    GUI::ChildListStep(DayTemplatesProperty, &DaySchedule::m_dayTemplates, &Model::ToneSchedules::DaySchedule::DayTemplates),
     GUI::ApplyStep(ToneEventsProperty, &DaySchedule::applyToneEvents),
-    GUI::ChildListStep(TonesProperty.Latin1(), &DaySchedule::m_tones, &Model::ToneSchedules::DaySchedule::Tones),
+    GUI::ChildListStep(TonesProperty, &DaySchedule::m_tones, &Model::ToneSchedules::DaySchedule::Tones),
 };
 
 DaySchedule::DaySchedule(IMorv* system)

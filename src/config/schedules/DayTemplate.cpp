@@ -11,7 +11,7 @@ namespace ConfigurationObjects::ToneSchedules {
 
 const GUI::RecordBinding<DayTemplate, Model::ToneSchedules::DayTemplate> DayTemplate::recordBinding{
     GUI::Bind(TemplateIDProperty, &Model::ToneSchedules::DayTemplate::TemplateID),
-    GUI::ChildListStep(ToneChangesProperty.Latin1(), &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
+    GUI::ChildListStep(ToneChangesProperty, &DayTemplate::m_changes, &Model::ToneSchedules::DayTemplate::ToneChanges),
 };
 
 DayTemplate::DayTemplate(Interfaces::IDaySchedule* day) : m_parent(day)

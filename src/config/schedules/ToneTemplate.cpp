@@ -15,7 +15,7 @@ const GUI::RecordBinding<ToneTemplate, Model::ToneSchedules::ToneTemplate> ToneT
     GUI::Bind(NameProperty, &Model::ToneSchedules::ToneTemplate::Name),
     GUI::Bind(IDProperty, &Model::ToneSchedules::ToneTemplate::ID),
     GUI::Step(TagColorProperty, &ToneTemplate::parseColor, &ToneTemplate::applyColor),
-    GUI::ChildListStep(TonesProperty.Latin1(), &ToneTemplate::m_tones, &Model::ToneSchedules::ToneTemplate::Tones),
+    GUI::ChildListStep(TonesProperty, &ToneTemplate::m_tones, &Model::ToneSchedules::ToneTemplate::Tones),
 };
 
 namespace {

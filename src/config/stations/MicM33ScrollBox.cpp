@@ -29,7 +29,7 @@ const AnnotationRegistration<MicM33ScrollBox> annotations{AnnotationTable{
 const GUI::RecordBinding<MicM33ScrollBox, Record> MicM33ScrollBox::recordBinding{
     BindColor("ItemBackgroundColor", &Record::ItemBackgroundColorID),
     BindColor("ItemTextColor", &Record::ItemTextColorID),
-    GUI::ChildListStep(ScrollItemsProperty.Latin1(), &MicM33ScrollBox::m_scrollItems, &Record::ScrollItems),
+    GUI::ChildListStep(ScrollItemsProperty, &MicM33ScrollBox::m_scrollItems, &Record::ScrollItems),
     BindColor("SelectedItemBackgroundColor", &Record::SelectedItemBackgroundColorID),
     BindColor("SelectedItemTextColor", &Record::SelectedItemTextColorID),
     GUI::Bind(TitleProperty, &Record::Title),

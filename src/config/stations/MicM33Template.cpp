@@ -41,7 +41,7 @@ constexpr qint32 defaultTemplateTextColor = 69;
 const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
     GUI::ApplyStep("button IDs", &MicM33Template::applyButtonIDs),
     GUI::Bind(DescriptionProperty, &Record::Description),
-    GUI::ChildListStep(ButtonListProperty.Latin1(), &MicM33Template::m_buttonList, &Record::ButtonList),
+    GUI::ChildListStep(ButtonListProperty, &MicM33Template::m_buttonList, &Record::ButtonList),
     // The generic round trip samples a width the getter keeps.
     SampledWith(GUI::Bind(ButtonWidthProperty, &Record::ButtonWidth),
                 [](Record& m, int salt) { m.ButtonWidth = SmallestKeptButtonWidth + salt; }),
@@ -50,7 +50,7 @@ const GUI::RecordBinding<MicM33Template, Record> MicM33Template::recordBinding{
     GUI::Bind(EnableKeypadProperty, &Record::EnableKeypad),
     GUI::Bind(IDProperty, &Record::ID),
     GUI::Bind(LockTimeoutProperty, &Record::LockTimeout),
-    GUI::ChildListStep(TextTableEntriesProperty.Latin1(), &MicM33Template::m_textTableEntries, &Record::TextTableEntries),
+    GUI::ChildListStep(TextTableEntriesProperty, &MicM33Template::m_textTableEntries, &Record::TextTableEntries),
 };
 
 MicM33Template::MicM33Template(IMorv* system) : m_parentSystem(system)

@@ -152,6 +152,43 @@ TEST_F(DeviceEditingTest, ACancelTakesBackAGatedValueSetWhileTheGateWasOpen)
     EXPECT_EQ(device->MasterDeviceID(), std::nullopt) << "the cancelled reference is gone";
 }
 
+// The settings whose change reaches further than the property (the action slots, the zones) and
+// the WEMBO size: a value set while a type change opened the gate is taken back too.
+TEST_F(DeviceEditingTest, ACancelTakesBackASlotOrZoneSettingSetWhileTheGateWasOpen)
+{
+    const auto cancelled = [this](DeviceTypes carrier, const std::function<void(Device&)>& set) {
+        const auto device = add(DeviceTypes::NetAmpA);
+        device->BeginEdit();
+        device->SetType(carrier);
+        set(*device);
+        device->CancelEdit();
+        EXPECT_EQ(device->Type(), DeviceTypes::NetAmpA);
+        device->SetType(carrier);
+        return device;
+    };
+    EXPECT_EQ(cancelled(DeviceTypes::StationM33, [](Device& d) { d.SetPalloType2(Types::PalloType::JENO); })->PalloType2(),
+              Types::PalloType::None);
+    EXPECT_EQ(cancelled(DeviceTypes::StationM33, [](Device& d) { d.SetIsOutputDevice(true); })->IsOutputDevice(), false);
+    EXPECT_EQ(cancelled(DeviceTypes::LogicInputA, [](Device& d) { d.SetHasExpansion(true); })->HasExpansion(), false);
+    EXPECT_EQ(cancelled(DeviceTypes::WEMBO, [](Device& d) { d.SetWEMBOType(Types::WEMBOType::WemboF); })->WEMBOType(),
+              Types::WEMBOType::WemboA);
+}
+
+// A default a carried setting takes on its first read is no change: a cancel after an edit that
+// only read it leaves the device clean.
+TEST_F(DeviceEditingTest, ACancelAfterTheFirstReadOfACarriedDefaultLeavesTheDeviceClean)
+{
+    const auto station = add(DeviceTypes::StationM33);
+    station->MarkClean();
+    station->BeginEdit();
+    EXPECT_EQ(station->LockEnabled(), false);
+    EXPECT_EQ(station->Language(), Types::MicLanguages::English);
+    EXPECT_EQ(station->PalloType3(), Types::PalloType::None);
+    station->CancelEdit();
+    EXPECT_FALSE(station->IsDirty());
+    EXPECT_EQ(station->LockEnabled(), false);
+}
+
 TEST_F(DeviceEditingTest, ASecondBeginEditKeepsTheFirstSnapshot)
 {
     const auto station = add(DeviceTypes::StationM33);

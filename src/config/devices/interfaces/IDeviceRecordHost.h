@@ -29,8 +29,11 @@ namespace ConfigurationObjects::Devices::Interfaces {
 
 class IAmpSlot;
 class IAudioSource;
+class ICobranetReceiver;
+class ICobranetTransmitter;
 class IExtM920Zone;
 class IIntercomButtonAction;
+class ILogicInput;
 class IVisScreen;
 
 /// What a record mapped for an alert-image category the root did not hold then.
@@ -62,8 +65,11 @@ public:
     virtual GUI::ChildList<IIntercomButtonAction>& StoredButtonActions() = 0;
     virtual GUI::ChildList<CoController>& StoredCoControllers() = 0;
     virtual GUI::ChildList<IExtM920Zone>& StoredExtM920Zones() = 0;
+    virtual GUI::ChildList<ILogicInput>& StoredLogicInputs() = 0;
     virtual GUI::ChildList<IBrantisNoiseSensorGroup>& StoredNoiseSensorGroups() = 0;
+    virtual GUI::ChildList<ICobranetReceiver>& StoredReceivers() = 0;
     virtual GUI::ChildList<ISipExtension>& StoredSipExtensions() = 0;
+    virtual GUI::ChildList<ICobranetTransmitter>& StoredTransmitters() = 0;
     virtual GUI::ChildList<IVisScreen>& StoredVisScreens() = 0;
     virtual GUI::ChildList<IZone>& StoredZones() = 0;
     /// The next read of the zones fits the list to the type again (without the notifications of

@@ -40,7 +40,7 @@ QList<std::shared_ptr<Interfaces::IZone>> zonesOf(Interfaces::IDevice* device)
 const GUI::RecordBinding<MonitorTest, Model::Devices::MonitorTest> MonitorTest::recordBinding{
     GUI::ApplyStep("device", &MonitorTest::applyDevice),
     GUI::ApplyStep(HasExternalMonitorPointsProperty, &MonitorTest::applyHasExternalMonitorPoints),
-    GUI::ChildListStep(TestRunsProperty.Latin1(), &MonitorTest::m_testRuns, &Model::Devices::MonitorTest::TestRuns,
+    GUI::ChildListStep(TestRunsProperty, &MonitorTest::m_testRuns, &Model::Devices::MonitorTest::TestRuns,
                        {.Make = [](MonitorTest& test) { return std::make_shared<MonitorTestRun>(static_cast<Interfaces::IMonitorTest*>(&test)); },
                         .MergeSame = [](Interfaces::IMonitorTestRun& listed, Interfaces::IMonitorTestRun& read) {
                             return listed.Sequence() == read.Sequence();
