@@ -36,6 +36,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace ConfigurationObjects {
@@ -43,6 +44,43 @@ namespace ConfigurationObjects {
 namespace {
 
 using Interfaces::IActionOwner;
+
+/// The numbers a list of records holds and the ones handed out to its unnumbered records: the
+/// next is one above the largest of them, past the largest number the lowest none holds. The
+/// records are looked at on the first hand-out only.
+template <class R>
+class RecordNumbers {
+public:
+    explicit RecordNumbers(const QList<R>& records) : m_records(records) {}
+
+    qint32 Next()
+    {
+        if (!m_read) {
+            for (const auto& record : m_records) {
+                if (record.ID > 0) {
+                    m_held.insert(record.ID);
+                    m_largest = std::max(m_largest, record.ID);
+                }
+            }
+            m_read = true;
+        }
+        if (m_largest < std::numeric_limits<qint32>::max()) {
+            m_held.insert(++m_largest);
+            return m_largest;
+        }
+        while (m_lowest < std::numeric_limits<qint32>::max() && m_held.contains(m_lowest))
+            ++m_lowest;
+        m_held.insert(m_lowest);
+        return m_lowest;
+    }
+
+private:
+    const QList<R>& m_records;
+    QSet<qint32> m_held;
+    qint32 m_largest = 0;
+    qint32 m_lowest = 1;
+    bool m_read = false;
+};
 
 /// Each record becomes the object `make()` gives, reads itself and is handed to `add`.
 template <class R, class Make, class Add>
@@ -258,9 +296,18 @@ void MorvRecordReader::readDevices(const Model::Morv& r)
     const auto card = m_root.SoundcardType();
     // The list's follow-up work runs once for the whole list, not once per device.
     const Morv::DeviceListBatch batch(m_root);
+    // An unnumbered device would take one above the largest number read so far, which a device
+    // further down the record may hold: it takes a number none of the record's devices holds.
+    RecordNumbers numbers(*r.Devices);
     RecordParts::forEach(QStringLiteral("Devices"), *r.Devices, [&](const Model::Devices::Device& m) {
         auto device = std::make_shared<Devices::Device>(&m_root);
-        device->ParseModel(m);
+        if (m.ID == 0) {
+            auto numbered = m;
+            numbered.ID = numbers.Next();
+            device->ParseModel(numbered);
+        } else {
+            device->ParseModel(m);
+        }
         m_root.AddDevice(device);
         if (!SoundcardAdmission::Admits(card, device->Type())) {
             const QString text = SoundcardAdmission::RefusalText(device->DisplayString());
