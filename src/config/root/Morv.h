@@ -536,10 +536,11 @@ private:
     void countScheduledActionID(const Ptr<IScheduledAction>& action, int delta);
     QHash<qint32, qsizetype> m_scheduledActionIdCounts;
     bool m_scheduledActionIdsCurrent = false;
-    ListedObjectWatch m_scheduledActionIDs{QStringLiteral("ActionID"), [this] { m_scheduledActionIdsCurrent = false; }};
+    // The watches are made with the root (Morv.cpp), where the watched classes are known.
+    ListedObjectWatch m_scheduledActionIDs;
     qint64 m_zoneGroupsGeneration = 0;
     qint64 m_zoneGroupsCompleteAt = -1;
-    ListedObjectWatch m_zoneGroupIDs{QStringLiteral("ID"), [this] { ++m_zoneGroupsGeneration; }};
+    ListedObjectWatch m_zoneGroupIDs;
     QHash<qint32, std::weak_ptr<IZoneGroup>> m_zoneGroupsByID;
     qint64 m_zoneGroupsByIDAt = -1;
     // The takes by ID, counted (AddTake refuses an ID in use, the list reports a repeated one);
@@ -547,7 +548,7 @@ private:
     QHash<qint32, qsizetype> m_takeIdCounts;
     qsizetype m_takesRepeated = 0;
     bool m_takeIdsCurrent = false;
-    ListedObjectWatch m_takeIDs{QStringLiteral("ID"), [this] { m_takeIdsCurrent = false; }};
+    ListedObjectWatch m_takeIDs;
     qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections: what a page has chosen in each list, none after construction (RootSelection.h).

@@ -36,6 +36,8 @@ class IDevice : public virtual GUI::IQivViewModelBase,
 public:
     /// What an action raises on its device when its kind changes.
     QIV_PROPERTY_NAME(ActionString)
+    /// What the root raises on an owner when the devices that belong to it change.
+    QIV_PROPERTY_NAME(DeviceList)
     template <class T>
     using View = GUI::ReadOnlyObservableList<std::shared_ptr<T>>;
 
