@@ -39,12 +39,23 @@ namespace ConfigurationObjects {
 
 // ---- Add ----
 
+namespace {
+
+/// A new object of the root, described by `text`.
+template <class T, class... Args>
+std::shared_ptr<T> described(Morv& root, const QString& text, Args... args)
+{
+    auto made = std::make_shared<T>(&root, args...);
+    made->SetDescription(text);
+    return made;
+}
+
+} // namespace
+
 template <Types::TakeTypes Type>
 ListCommandSteps::Ptr<Morv::IMorvTake> ListCommandSteps::NewTake(Morv& root, const QString& text)
 {
-    auto take = std::make_shared<MorvTake>(&root, Type);
-    take->SetDescription(text);
-    return take;
+    return described<MorvTake>(root, text, Type);
 }
 template ListCommandSteps::Ptr<Morv::IMorvTake> ListCommandSteps::NewTake<Types::TakeTypes::Take>(Morv&, const QString&);
 template ListCommandSteps::Ptr<Morv::IMorvTake> ListCommandSteps::NewTake<Types::TakeTypes::Chime>(Morv&, const QString&);
@@ -52,16 +63,12 @@ template ListCommandSteps::Ptr<Morv::IMorvTake> ListCommandSteps::NewTake<Types:
 
 ListCommandSteps::Ptr<Morv::IScheduledAction> ListCommandSteps::NewScheduledAction(Morv& root, const QString& text)
 {
-    auto action = std::make_shared<ScheduledAction>(&root);
-    action->SetDescription(text);
-    return action;
+    return described<ScheduledAction>(root, text);
 }
 
 ListCommandSteps::Ptr<Morv::IEvent> ListCommandSteps::NewEvent(Morv& root, const QString& text)
 {
-    auto event = std::make_shared<Event>(&root);
-    event->SetDescription(text);
-    return event;
+    return described<Event>(root, text);
 }
 
 ListCommandSteps::Ptr<Morv::IAlertImageCategory> ListCommandSteps::NewAlertImageCategory(Morv& root, const QString& text)
@@ -73,8 +80,7 @@ ListCommandSteps::Ptr<Morv::IAlertImageCategory> ListCommandSteps::NewAlertImage
 
 ListCommandSteps::Ptr<Morv::IMicPassword> ListCommandSteps::NewMicPassword(Morv& root, const QString& text)
 {
-    auto login = std::make_shared<MicPassword>(&root);
-    login->SetDescription(text);
+    auto login = described<MicPassword>(root, text);
     login->SetID(root.NextPasswordID());
     return login;
 }
@@ -93,9 +99,7 @@ ListCommandSteps::Ptr<Morv::ITelephoneTemplate> ListCommandSteps::NewTelephoneTe
         if (auto* object = dynamic_cast<GUI::QivViewModelBase*>(selected.get()))
             object->EndEdit();
     }
-    auto menu = std::make_shared<Telephone::Templates::TelephoneTemplate>(&root);
-    menu->SetDescription(text);
-    return menu;
+    return described<Telephone::Templates::TelephoneTemplate>(root, text);
 }
 
 void ListCommandSteps::AddFirstTemplateNode(Morv& root, const Ptr<Morv::ITelephoneTemplate>& added)
