@@ -253,6 +253,9 @@ void DeviceActionSlots::watchOwnActions()
     m_actions.Subscribe(&m_object, [this](const GUI::ListChange<ActionPtr>& change) {
         if (change.Phase != GUI::ListChangePhase::After)
             return;
+        ++m_actionsGeneration;
+        if (!m_inheritors.isEmpty())
+            tellInheritorsLater();
         if (change.Action == GUI::ListChangeAction::Remove || change.Action == GUI::ListChangeAction::Replace) {
             for (const auto& action : change.Action == GUI::ListChangeAction::Remove ? change.Items : change.OldItems) {
                 if (action && !m_actions.contains(action))
@@ -317,6 +320,40 @@ void DeviceActionSlots::inheritFrom(DeviceActionSlots* defaults)
     m_inheritsFrom = next;
     if (defaults)
         defaults->m_inheritors.append(&m_object);
+}
+
+void DeviceActionSlots::tellInheritorsLater()
+{
+    if (m_inheritorsToldLater)
+        return;
+    m_inheritorsToldLater = true;
+    // The device is the job's context: once it is gone the job is dropped.
+    QMetaObject::invokeMethod(
+        &m_object,
+        [this] {
+            m_inheritorsToldLater = false;
+            tellInheritors();
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceActionSlots::tellInheritors()
+{
+    // Through TrackPropertyChanged, which drops the text each one held: a listener reads the text
+    // from the list as it is now. A copy: a listener may make a device inherit from elsewhere.
+    const QString name = Interfaces::IDevice::ActionStringProperty;
+    const auto inheritors = m_inheritors;
+    for (const auto& inheritor : inheritors) {
+        auto* host = dynamic_cast<Interfaces::IDeviceActionSlotsHost*>(inheritor.data());
+        if (!host)
+            continue;
+        const DeviceActionSlots& inheriting = host->ActionSlots();
+        // One that built its effective actions since the change announced its own new text.
+        if (inheriting.m_inheritsFrom != &m_object || inheriting.m_inheritedGeneration == m_actionsGeneration)
+            continue;
+        inheritor->TrackPropertyChanged(false, name);
+    }
+    m_inheritors.removeIf([](const QPointer<GUI::QivViewModelBase>& inheritor) { return inheritor.isNull(); });
 }
 
 const DeviceActionSlots::ActionView& DeviceActionSlots::Actions()
@@ -654,6 +691,7 @@ void DeviceActionSlots::BuildEffectiveActions()
     QList<ActionPtr> inherited;
     if (defaults) {
         inherited = defaults->Actions().items();
+        m_inheritedGeneration = defaults->m_actionsGeneration;
         effective.reserve(qsizetype(effective.items().size()) + inherited.size());
         const auto type = m_device.Type();
         const bool m33 = type == DeviceTypes::StationM33;

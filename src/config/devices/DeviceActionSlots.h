@@ -125,6 +125,12 @@ private:
     void ownActionTypeChanged();
     /// Lists the device with the default device it now inherits from (and off the one before).
     void inheritFrom(DeviceActionSlots* defaults);
+    /// Of a default device whose action list changed: the devices that inherit from it hear of it
+    /// once the current turn of the event loop is over, once however often the list changed in it
+    /// (a load changes it once per action and reads every station meanwhile).
+    void tellInheritorsLater();
+    /// Tells each inheritor whose effective actions were built from an older list.
+    void tellInheritors();
     ActionPtr newSlot();
     /// The default device of the device's type, as its component; none for a default device itself.
     DeviceActionSlots* defaultSlots();
@@ -151,6 +157,11 @@ private:
     QList<QPointer<GUI::QivViewModelBase>> m_inheritors;
     /// The default device this one is listed with.
     QPointer<GUI::QivViewModelBase> m_inheritsFrom;
+    /// Counts the changes of the own action list (what inheritors compare with).
+    quint64 m_actionsGeneration = 0;
+    /// The count of the default device's changes the effective actions were last built from.
+    quint64 m_inheritedGeneration = 0;
+    bool m_inheritorsToldLater = false;
 };
 
 } // namespace ConfigurationObjects::Devices

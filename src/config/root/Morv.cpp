@@ -9,10 +9,12 @@
 #include "config/actions/DayNightEntry.h"
 #include "config/actions/MorvAction.h"
 #include "config/actions/MorvTake.h"
+#include "config/actions/ZoneGroup.h"
 #include "config/controllers/IController.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/devices/Device.h"
 #include "config/devices/StubDevice.h"
+#include "config/devices/interfaces/IZoneOwner.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
 #include "config/faults/FaultDescriptionManager.h"
 #include "config/interfaces/IAlertImage.h"
@@ -54,6 +56,9 @@ QList<EntryCodeRangeEntry> initialEntryCodeRanges()
 } // namespace
 
 Morv::Morv()
+    : m_scheduledActionIDs(Interfaces::IScheduledAction::ActionIDProperty, [this] { m_scheduledActionIdsCurrent = false; }),
+      m_zoneGroupIDs(ZoneGroup::IDProperty, [this] { ++m_zoneGroupsGeneration; }),
+      m_takeIDs(MorvTake::IDProperty, [this] { m_takeIdsCurrent = false; })
 {
     m_ID = 1;
     m_RequireSystemNumberUniqueness = true;
@@ -244,8 +249,8 @@ qint32 Morv::AddDevice(const DevicePtr& added)
     if (m_deviceList.Add(device)) {
         // The owner shows its sub-devices and their zones: its cached views are stale now.
         if (const auto owner = device->OwnerDevice()) {
-            owner->TrackPropertyChanged(true, QStringLiteral("Zones"));
-            owner->TrackPropertyChanged(true, QStringLiteral("DeviceList"));
+            owner->TrackPropertyChanged(true, Devices::Interfaces::IZoneOwner::ZonesProperty);
+            owner->TrackPropertyChanged(true, Devices::Interfaces::IDevice::DeviceListProperty);
         }
     }
     return device->ID();

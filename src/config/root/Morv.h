@@ -536,10 +536,11 @@ private:
     void countScheduledActionID(const Ptr<IScheduledAction>& action, int delta);
     QHash<qint32, qsizetype> m_scheduledActionIdCounts;
     bool m_scheduledActionIdsCurrent = false;
-    ListedObjectWatch m_scheduledActionIDs{QStringLiteral("ActionID"), [this] { m_scheduledActionIdsCurrent = false; }};
+    // The watches are made with the root (Morv.cpp), where the watched classes are known.
+    ListedObjectWatch m_scheduledActionIDs;
     qint64 m_zoneGroupsGeneration = 0;
     qint64 m_zoneGroupsCompleteAt = -1;
-    ListedObjectWatch m_zoneGroupIDs{QStringLiteral("ID"), [this] { ++m_zoneGroupsGeneration; }};
+    ListedObjectWatch m_zoneGroupIDs;
     QHash<qint32, std::weak_ptr<IZoneGroup>> m_zoneGroupsByID;
     qint64 m_zoneGroupsByIDAt = -1;
     // The takes by ID, counted (AddTake refuses an ID in use, the list reports a repeated one);
@@ -547,12 +548,13 @@ private:
     QHash<qint32, qsizetype> m_takeIdCounts;
     qsizetype m_takesRepeated = 0;
     bool m_takeIdsCurrent = false;
-    ListedObjectWatch m_takeIDs{QStringLiteral("ID"), [this] { m_takeIdsCurrent = false; }};
+    ListedObjectWatch m_takeIDs;
     qint32 m_lookupsSinceDeviceChange = 0;
 
     // Selections: what a page has chosen in each list, none after construction (RootSelection.h).
     // A first read may pick an item (silently); writing compares by identity, accepts any object
-    // or none and asks the commands named after it to look again whether they can run.
+    // or none and asks the commands that work on it (its list's row, RootLists.h) to look again
+    // whether they can run.
     template <class T>
     static Ptr<T> firstOf(const View<T>& list)
     {
@@ -574,35 +576,25 @@ private:
     Ptr<ITelephoneTemplate> firstOperatorTemplate();
 
     QIV_ROOT_SELECTION(IMicM33Template, CurrentlySelectedM33Template, , [this] { return firstOf(MicTemplatesM33()); })
-    QIV_ROOT_SELECTION(IAlertImageCategory, CurrentlySelectedAlertImageCategory, , {},
-                       {QStringLiteral("RemoveAlertImageCategoryCommand")})
+    QIV_ROOT_SELECTION(IAlertImageCategory, CurrentlySelectedAlertImageCategory, )
     QIV_ROOT_SELECTION(IAnnouncementClass, CurrentlySelectedAnnouncementClass, , [this] { return firstOf(m_announcementClasses.view()); })
-    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedChime, , [this] { return firstOf(m_chimes.view()); }, {},
-                       {QStringLiteral("RemoveChimeCommand")})
+    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedChime, , [this] { return firstOf(m_chimes.view()); })
     /// A member of a group device is reached through its group, never selected first.
     QIV_ROOT_SELECTION(IDevice, CurrentlySelectedDevice, override, [this] { return firstUngroupedDevice(); })
-    QIV_ROOT_SELECTION(IEvent, CurrentlySelectedEvent, , [this] { return firstOf(m_events.view()); }, {},
-                       {QStringLiteral("RemoveEventCommand"), QStringLiteral("MoveEventUpCommand"),
-                        QStringLiteral("MoveEventDownCommand")})
+    QIV_ROOT_SELECTION(IEvent, CurrentlySelectedEvent, , [this] { return firstOf(m_events.view()); })
     QIV_ROOT_SELECTION(IGlobalAction, CurrentlySelectedGlobalAction, , [this] { return firstOf(m_globalActions.view()); })
-    QIV_ROOT_SELECTION(IMicPassword, CurrentlySelectedMicPassword, override, [this] { return firstOf(m_micPasswordList.view()); }, {},
-                       {QStringLiteral("RemoveMicPasswordCommand")})
-    QIV_ROOT_SELECTION(IScheduledAction, CurrentlySelectedScheduledAction, , {}, {}, {QStringLiteral("RemoveScheduledActionCommand")})
+    QIV_ROOT_SELECTION(IMicPassword, CurrentlySelectedMicPassword, override, [this] { return firstOf(m_micPasswordList.view()); })
+    QIV_ROOT_SELECTION(IScheduledAction, CurrentlySelectedScheduledAction, )
     QIV_ROOT_SELECTION(ISoundMaskEQObject, CurrentlySelectedSoundMaskingChannel, , [this] { return firstSoundMaskingChannel(); })
-    QIV_ROOT_SELECTION(IController, CurrentlySelectedSystem, , [this] { return localController(); }, {},
-                       {QStringLiteral("DeleteSystemCommand")})
-    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTake, , [this] { return firstOf(m_takes.view()); }, {},
-                       {QStringLiteral("RemoveTakeCommand")})
-    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTelephonePrompt, , [this] { return firstOf(m_telephonePrompts.view()); }, {},
-                       {QStringLiteral("RemoveTelephonePromptCommand")})
+    QIV_ROOT_SELECTION(IController, CurrentlySelectedSystem, , [this] { return localController(); })
+    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTake, , [this] { return firstOf(m_takes.view()); })
+    QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedTelephonePrompt, , [this] { return firstOf(m_telephonePrompts.view()); })
     /// The first read never picks the built-in template 999; it can be chosen explicitly.
-    QIV_ROOT_SELECTION(ITelephoneTemplate, CurrentlySelectedTelephoneTemplate, , [this] { return firstOperatorTemplate(); },
-                       {QStringLiteral("RemoveTelephoneTemplateCommand")})
+    QIV_ROOT_SELECTION(ITelephoneTemplate, CurrentlySelectedTelephoneTemplate, , [this] { return firstOperatorTemplate(); })
     QIV_ROOT_SELECTION(IDaySchedule, CurrentlySelectedToneScheduleDay, , [this] { return firstOf(m_toneScheduleDays.view()); })
     QIV_ROOT_SELECTION(IToneTemplate, CurrentlySelectedToneScheduleTemplate, , [this] { return firstOf(ToneScheduleTemplates()); })
     QIV_ROOT_SELECTION(ITouchMicTemplate, CurrentlySelectedTouchMicTemplate, , [this] { return firstOf(TouchMicTemplates()); })
-    QIV_ROOT_SELECTION(IUserGroup, CurrentlySelectedUserGroup, , [this] { return firstOf(m_userGroups.view()); }, {},
-                       {QStringLiteral("RemoveUserGroupCommand")})
+    QIV_ROOT_SELECTION(IUserGroup, CurrentlySelectedUserGroup, , [this] { return firstOf(m_userGroups.view()); })
     QIV_ROOT_SELECTION(IZoneGroup, CurrentlySelectedZoneGroup, override, [this] { return firstOf(ZoneGroups()); })
 
 private:

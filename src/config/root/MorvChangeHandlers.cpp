@@ -4,6 +4,7 @@
 #include "config/root/Morv.h"
 #include "config/root/SaveIndex.h"
 
+#include "config/actions/ZoneGroup.h"
 #include "config/controllers/ControllerRules.h"
 #include "config/devices/Device.h"
 #include "config/interfaces/IMorvTake.h"
@@ -230,7 +231,7 @@ void Morv::followDeviceList()
     const QList<Ptr<IZoneGroup>> groups = m_zoneGroups.items();
     for (const auto& group : groups) {
         if (group && group->ID() == AllCallZoneGroupID) {
-            group->TrackPropertyChanged(true, QStringLiteral("ZoneNumbers"));
+            group->TrackPropertyChanged(true, ZoneGroup::ZoneNumbersProperty);
             break;
         }
     }
@@ -375,17 +376,17 @@ void Morv::watchDevice(const DevicePtr& device)
             m_devicesByIDCurrent = false;
             m_lookupsSinceDeviceChange = 0;
         }
-        if (name == QLatin1String("OwnerDeviceID"))
+        if (name == Device::OwnerDeviceIDProperty)
             dropDevicesByOwner();
-        if (name == Device::IDProperty || name == QLatin1String("Type") || name == QLatin1String("OwnerDeviceID"))
+        if (name == Device::IDProperty || name == Device::TypeProperty || name == Device::OwnerDeviceIDProperty)
             dropTypedDeviceViews();
         if (name == Device::NodeIDOffsetProperty)
             m_nodeIdOffsets = {};
         // The numbers in use name their holders by ID and count frames by kind.
-        if (name == Device::IDProperty || name == QLatin1String("Type") || name == QLatin1String("FrameNumber")
-            || name == QLatin1String("MicNumber"))
+        if (name == Device::IDProperty || name == Device::TypeProperty || name == Device::FrameNumberProperty
+            || name == Device::MicNumberProperty)
             m_numbersInUse.reset();
-        if (name == QLatin1String("Type") || name == QLatin1String("IsOutputDevice"))
+        if (name == Device::TypeProperty || name == Device::IsOutputDeviceProperty)
             TrackPropertyChanged(false, GroupedOutputsListProperty);
     }));
 }

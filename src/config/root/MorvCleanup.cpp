@@ -5,6 +5,7 @@
 
 #include "config/actions/MorvAction.h"
 #include "config/devices/Device.h"
+#include "config/devices/interfaces/IZoneOwner.h"
 #include "config/root/ReferenceCleanup.h"
 
 #include <QHash>
@@ -116,8 +117,8 @@ void Morv::removeDeviceTree(const DevicePtr& device, QSet<const IDevice*>& remov
         return;
     // The owner shows its devices and their zones: its cached views are stale now.
     if (const auto owner = device->OwnerDevice()) {
-        owner->TrackPropertyChanged(true, QStringLiteral("Zones"));
-        owner->TrackPropertyChanged(true, QStringLiteral("DeviceList"));
+        owner->TrackPropertyChanged(true, Devices::Interfaces::IZoneOwner::ZonesProperty);
+        owner->TrackPropertyChanged(true, Devices::Interfaces::IDevice::DeviceListProperty);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The commands the configuration pages bind to the root: add an object with its default name and
 // select it, remove the selected object after asking, move the selected event, add a controller of
-// a chosen kind or delete one, add a telephone menu with its first node.
+// a chosen kind or delete one, add a telephone menu with its first node. The add and remove
+// commands of a list are a column of the list's row (RootLists.h); the event moves are this class's.
 //
 // Every command is made once with its root and lives as long as the root. The root's selections
 // tell the commands that depend on them to ask again whether they can run
@@ -21,6 +22,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace ConfigurationObjects {
@@ -71,6 +73,10 @@ public:
     QCoro::Task<> RunAsync(Id id);
 
 private:
+    void make(Id id, std::function<void()> execute, std::function<bool()> canExecute = {});
+    /// The add and remove commands of a list's row, the remove command told of its selection.
+    template <class Row>
+    void makeListCommands(const Row& row);
     /// Whether the selected event is in the event list and has a place `step` away from its own.
     static bool canMoveSelectedEvent(Morv& root, qsizetype step);
     static void moveSelectedEvent(Morv& root, qsizetype step);

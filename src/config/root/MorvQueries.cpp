@@ -11,6 +11,7 @@
 #include "config/controllers/IController.h"
 #include "config/controllers/ILocalMorvController.h"
 #include "config/controllers/ITtsVoice.h"
+#include "config/devices/AudioSource.h"
 #include "config/devices/Device.h"
 #include "config/devices/StubDevice.h"
 #include "config/devices/eq/interfaces/ISoundMaskEQObject.h"
@@ -88,7 +89,7 @@ InputFacts readInput(const std::shared_ptr<Devices::Interfaces::IAudioSource>& i
         return facts;
     using Source = Devices::Interfaces::IAudioSource;
     facts.MicNumber = optionalInt(object->property(Source::MicNumberProperty.Latin1()));
-    facts.DeviceIndex = optionalInt(object->property("DeviceIndex")).value_or(0);
+    facts.DeviceIndex = optionalInt(object->property(Devices::AudioSource::DeviceIndexProperty.Latin1())).value_or(0);
     facts.Description = optionalText(object->property(Source::DescriptionProperty.Latin1()));
     return facts;
 }

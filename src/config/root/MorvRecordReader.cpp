@@ -36,6 +36,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace ConfigurationObjects {
@@ -43,6 +44,43 @@ namespace ConfigurationObjects {
 namespace {
 
 using Interfaces::IActionOwner;
+
+/// The numbers a list of records holds and the ones handed out to its unnumbered records: the
+/// next is one above the largest of them, past the largest number the lowest none holds. The
+/// records are looked at on the first hand-out only.
+template <class R>
+class RecordNumbers {
+public:
+    explicit RecordNumbers(const QList<R>& records) : m_records(records) {}
+
+    qint32 Next()
+    {
+        if (!m_read) {
+            for (const auto& record : m_records) {
+                if (record.ID > 0) {
+                    m_held.insert(record.ID);
+                    m_largest = std::max(m_largest, record.ID);
+                }
+            }
+            m_read = true;
+        }
+        if (m_largest < std::numeric_limits<qint32>::max()) {
+            m_held.insert(++m_largest);
+            return m_largest;
+        }
+        while (m_lowest < std::numeric_limits<qint32>::max() && m_held.contains(m_lowest))
+            ++m_lowest;
+        m_held.insert(m_lowest);
+        return m_lowest;
+    }
+
+private:
+    const QList<R>& m_records;
+    QSet<qint32> m_held;
+    qint32 m_largest = 0;
+    qint32 m_lowest = 1;
+    bool m_read = false;
+};
 
 /// Each record becomes the object `make()` gives, reads itself and is handed to `add`.
 template <class R, class Make, class Add>
@@ -133,7 +171,7 @@ void MorvRecordReader::readParts(const Model::Morv& r)
     readList(root, RootLists::Chimes, r, made(std::type_identity<MorvTake>(), TakeTypes::Chime));
     if (r.Controllers) {
         root.ClearControllers();
-        RecordParts::forEach(QStringLiteral("Controllers"), *r.Controllers, [&](const Model::MorvController& m) {
+        RecordParts::forEach(QString::fromLatin1(RootLists::Controllers.Part), *r.Controllers, [&](const Model::MorvController& m) {
             // A kind this console does not build is left out (the factory reports the one it knows).
             if (auto controller = Controllers::Controller::FromModel(m, system))
                 root.AddController(controller);
@@ -208,7 +246,7 @@ void MorvRecordReader::readAnnouncementClasses(const Model::Morv& r)
     // classes are added: every class of a large site is compared with all before it.
     QSet<qint32> heldIds;
     bool heldRead = false;
-    RecordParts::forEach(QStringLiteral("AnnouncementClasses"), *r.AnnouncementClasses, [&](const Model::AnnouncementClass& m) {
+    RecordParts::forEach(QString::fromLatin1(RootLists::AnnouncementClasses.Part), *r.AnnouncementClasses, [&](const Model::AnnouncementClass& m) {
         auto cls = std::make_shared<AnnouncementClass>(&m_root);
         cls->ParseModel(m);
         const auto& held = m_root.AnnouncementClasses();
@@ -238,7 +276,7 @@ void MorvRecordReader::readZoneGroups(const Model::Morv& r)
         return;
     m_root.ClearZoneGroups();
     QSet<qint32> seen;
-    RecordParts::forEach(QStringLiteral("ZoneGroups"), *r.ZoneGroups, [&](const Model::ZoneGroup& m) {
+    RecordParts::forEach(QString::fromLatin1(RootLists::ZoneGroups.Part), *r.ZoneGroups, [&](const Model::ZoneGroup& m) {
         if (seen.contains(m.ID)) {
             GUI::Messages::SendError(QStringLiteral("Zone group %1 is listed more than once; the first one is kept.").arg(m.ID));
             return;
@@ -258,9 +296,18 @@ void MorvRecordReader::readDevices(const Model::Morv& r)
     const auto card = m_root.SoundcardType();
     // The list's follow-up work runs once for the whole list, not once per device.
     const Morv::DeviceListBatch batch(m_root);
-    RecordParts::forEach(QStringLiteral("Devices"), *r.Devices, [&](const Model::Devices::Device& m) {
+    // An unnumbered device would take one above the largest number read so far, which a device
+    // further down the record may hold: it takes a number none of the record's devices holds.
+    RecordNumbers numbers(*r.Devices);
+    RecordParts::forEach(QString::fromLatin1(RootLists::Devices.Part), *r.Devices, [&](const Model::Devices::Device& m) {
         auto device = std::make_shared<Devices::Device>(&m_root);
-        device->ParseModel(m);
+        if (m.ID == 0) {
+            auto numbered = m;
+            numbered.ID = numbers.Next();
+            device->ParseModel(numbered);
+        } else {
+            device->ParseModel(m);
+        }
         m_root.AddDevice(device);
         if (!SoundcardAdmission::Admits(card, device->Type())) {
             const QString text = SoundcardAdmission::RefusalText(device->DisplayString());
@@ -298,7 +345,7 @@ void MorvRecordReader::attachActionsToDevices()
 
 void MorvRecordReader::attachActionsToOwners()
 {
-    RecordParts::forEach(QStringLiteral("Events"), m_root.EventList().items(), [](const auto& event) {
+    RecordParts::forEach(QString::fromLatin1(RootLists::Events.Part), m_root.EventList().items(), [](const auto& event) {
         auto* owner = dynamic_cast<IActionOwner*>(event.get());
         if (!owner)
             return;
@@ -307,12 +354,12 @@ void MorvRecordReader::attachActionsToOwners()
                 action->SetParent(owner);
         }
     });
-    RecordParts::forEach(QStringLiteral("GlobalActions"), m_root.GlobalActions().items(), [](const auto& global) {
+    RecordParts::forEach(QString::fromLatin1(RootLists::GlobalActions.Part), m_root.GlobalActions().items(), [](const auto& global) {
         auto* owner = dynamic_cast<IActionOwner*>(global.get());
         if (const auto owned = global->OwnedAction(); owned && owner)
             owned->SetParent(owner);
     });
-    RecordParts::forEach(QStringLiteral("ScheduledActions"), m_root.ScheduledActions().items(), [](const auto& scheduled) {
+    RecordParts::forEach(QString::fromLatin1(RootLists::ScheduledActions.Part), m_root.ScheduledActions().items(), [](const auto& scheduled) {
         auto* owner = dynamic_cast<IActionOwner*>(scheduled.get());
         if (const auto action = scheduled->Action(); action && owner && action->Parent() != owner)
             action->SetParent(owner);

@@ -1,16 +1,17 @@
 #pragma once
 // What a page has selected in one of the root's lists, declared once in the root:
-//     QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedChime, , [this] { return firstOf(m_chimes.view()); }, {},
-//                        {QStringLiteral("RemoveChimeCommand")})
+//     QIV_ROOT_SELECTION(IMorvTake, CurrentlySelectedChime, , [this] { return firstOf(m_chimes.view()); })
 // yields the getter `CurrentlySelectedChime()`, the setter `SetCurrentlySelectedChime` (each with
-// the qualifier given, `override` or nothing) and the member holding the selection.
+// the qualifier given, `override` or nothing) and the member holding the selection. The commands
+// that work on the selection ask to be told (Tells) when they are made.
 //
 // Reading: the selected object; when none is and the selection has a first-read rule, the rule's
 // pick is stored silently (it only shows what a page shows anyway) and returned, and a rule that
 // finds nothing runs again on the next read. Writing: nothing when the object is the one selected
-// (identity); otherwise it is stored, the commands named before the change are asked to look again
+// (identity); otherwise it is stored, the commands told before the notice are asked to look again
 // whether they can run, the property is raised without dirtying the owner (a selection is no
-// configuration), then the commands named after it are asked. Any object or none is accepted.
+// configuration), then the commands told after it are asked, each side in the order they asked.
+// Any object or none is accepted.
 
 #include "core/QivViewModelBase.h"
 
@@ -31,10 +32,8 @@ public:
     /// Asks the named command to look again whether it can run.
     using Reevaluate = std::function<void(const QString& command)>;
 
-    RootSelection(GUI::QivViewModelBase& owner, QString name, Reevaluate reevaluate, FirstRead firstRead = {},
-                  QStringList commandsBefore = {}, QStringList commandsAfter = {})
-        : m_owner(owner), m_name(std::move(name)), m_reevaluate(std::move(reevaluate)), m_firstRead(std::move(firstRead)),
-          m_before(std::move(commandsBefore)), m_after(std::move(commandsAfter))
+    RootSelection(GUI::QivViewModelBase& owner, QString name, Reevaluate reevaluate, FirstRead firstRead = {})
+        : m_owner(owner), m_name(std::move(name)), m_reevaluate(std::move(reevaluate)), m_firstRead(std::move(firstRead))
     {
     }
     RootSelection(const RootSelection&) = delete;
@@ -45,6 +44,12 @@ public:
         if (!m_value && m_firstRead)
             m_value = m_firstRead();
         return m_value;
+    }
+
+    /// Asks the named command to look again at each change, before the notice or after it.
+    void Tells(QString command, bool beforeTheNotice)
+    {
+        (beforeTheNotice ? m_before : m_after).append(std::move(command));
     }
 
     void Set(const Ptr& value)

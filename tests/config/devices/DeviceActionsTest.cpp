@@ -5,6 +5,7 @@
 #include "config/devices/LogicInput.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace DeviceTests {
 namespace {
@@ -506,6 +507,48 @@ TEST_F(DeviceActionsTest, AnInheritedActionArrivingIsToldWithTheNewText)
     ASSERT_FALSE(heard.isEmpty());
     EXPECT_NE(heard.last(), before) << "the text counts the inherited action that arrived";
     EXPECT_EQ(heard.last(), station->ActionString());
+}
+
+// A station's text counts what its default device holds. A change of the default device's list
+// reaches every station that inherits from it, once per turn of the event loop however often the
+// list changed.
+TEST_F(DeviceActionsTest, AChangeOfTheDefaultDevicesListReachesItsStationsOncePerTurn)
+{
+    const auto defaults = addDefault(DeviceTypes::LogicInputA);
+    stored(*defaults, 21);
+    const auto first = add(DeviceTypes::LogicInputA);
+    const auto second = add(DeviceTypes::LogicInputA);
+    const auto other = add(DeviceTypes::LogicRelayA);
+    for (const auto& device : {first, second, other})
+        device->ActionString();
+    QCoreApplication::processEvents();
+    const QString before = first->ActionString();
+    ASSERT_EQ(second->ActionString(), before);
+    const QString otherBefore = other->ActionString();
+
+    QHash<Device*, int> notices;
+    QList<QMetaObject::Connection> watches;
+    for (const auto& device : {first, second, other}) {
+        watches.append(QObject::connect(device.get(), &GUI::QivViewModelBase::PropertyChanged, device.get(), [&notices, d = device.get()](const QString& name) {
+            if (name == QStringLiteral("ActionString"))
+                ++notices[d];
+        }));
+    }
+    // A page shows the default device's list after each action it adds.
+    stored(*defaults, 22);
+    defaults->Actions();
+    stored(*defaults, 23);
+    defaults->Actions();
+    EXPECT_TRUE(notices.isEmpty()) << "told after the turn, not inside the change";
+    QCoreApplication::processEvents();
+    for (const auto& watch : watches)
+        QObject::disconnect(watch);
+    EXPECT_EQ(notices.value(first.get()), 1);
+    EXPECT_EQ(notices.value(second.get()), 1);
+    EXPECT_EQ(notices.value(other.get()), 0) << "a device of another kind";
+    EXPECT_NE(first->ActionString(), before) << "the text counts the inherited actions that arrived";
+    EXPECT_EQ(second->ActionString(), first->ActionString());
+    EXPECT_EQ(other->ActionString(), otherBefore);
 }
 
 } // namespace

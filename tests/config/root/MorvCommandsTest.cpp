@@ -12,6 +12,7 @@
 #include "config/controllers/RemoteMorvController.h"
 #include "config/root/MorvCommands.h"
 #include "config/root/MorvNumbering.h"
+#include "config/root/RootLists.h"
 #include "config/telephone/TelephoneTemplate.h"
 #include "config/telephone/TelephoneTemplateNode.h"
 #include "core/Messages.h"
@@ -219,6 +220,26 @@ TEST_F(MorvCommandsTest, ASelectionReachesTheCommandsNamedAfterIt)
     root().SetCurrentlySelectedSystem(nullptr);
     EXPECT_EQ(canRemove.count(), 1);
     EXPECT_EQ(canDelete.count(), 1);
+}
+
+TEST_F(MorvCommandsTest, EachListsSelectionTellsItsOwnRemoveCommand)
+{
+    // A list's row names the selection its commands work on: a row naming another selection would
+    // leave a page's remove button as it was.
+    int rows = 0;
+    ConfigurationObjects::RootLists::ForEachWithCommands([&](const auto& row) {
+        const auto& commands = row.Commands;
+        if (!commands.Add.Make)
+            return; // the controllers: AddSystem asks first (ASelectionReachesTheCommandsNamedAfterIt)
+        SCOPED_TRACE(row.Part);
+        ++rows;
+        auto& remove = root().Commands().Command(commands.Remove.Command);
+        const auto made = commands.Add.Make(root(), QStringLiteral("Made"));
+        QSignalSpy told(&remove, &GUI::RelayCommand::CanExecuteChanged);
+        (root().*commands.Selection).Set(made);
+        EXPECT_EQ(told.count(), 1);
+    });
+    EXPECT_EQ(rows, 9);
 }
 
 // ---- Remove commands ----

@@ -24,6 +24,8 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using ConfigurationObjects::Morv;
 using ConfigurationObjects::MorvAction;
 using ConfigurationObjects::RootRecordError;
@@ -230,6 +232,35 @@ TEST_F(MorvRecordTest, ADeviceTheCardCannotServeIsKeptReportedOnceAndFlagged)
     other->ParseModel(record);
     EXPECT_TRUE(errors.isEmpty()) << "without a sound card every type is served";
     EXPECT_FALSE(std::dynamic_pointer_cast<Device>(other->DeviceList()[0])->AdmissionFailure());
+}
+
+TEST_F(MorvRecordTest, AnUnnumberedDeviceTakesANumberNoDeviceOfTheRecordHolds)
+{
+    constexpr qint32 top = std::numeric_limits<qint32>::max();
+    const struct {
+        QList<qint32> record;
+        QList<qint32> listed;
+    } rows[] = {
+        {{0}, {1}},
+        {{0, 1, 2}, {3, 1, 2}},
+        {{0, 0, 1}, {2, 3, 1}},
+        {{4, 0, 2}, {4, 5, 2}},
+        {{-3, 0}, {-3, 1}},
+        {{top, 0, 1}, {top, 2, 1}},
+    };
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        Model::Morv record;
+        record.Devices.emplace();
+        for (const qint32 id : row.record)
+            record.Devices->append(device(id));
+        auto site = std::make_shared<Morv>();
+        site->ParseModel(record);
+        QList<qint32> listed;
+        for (const auto& held : site->DeviceList())
+            listed.append(held->ID());
+        EXPECT_EQ(listed, row.listed) << "row " << index;
+    }
 }
 
 TEST_F(MorvRecordTest, ActionsAreAttachedToTheirOwners)
