@@ -11,18 +11,10 @@
 //
 // The row is a hook (XmlHookRow) that only reads, made by the template arguments (XmlFixedName).
 #include "model/xml/common/XmlChildValueRows.h"
+#include "model/xml/common/XmlFieldCondition.h"
 #include "model/xml/common/XmlValues.h"
 
 namespace Model::Serialization {
-
-namespace XmlRowDetail {
-
-template <class P> struct FieldOf;
-template <class R, class T> struct FieldOf<T R::*> {
-    using Record = R;
-};
-
-} // namespace XmlRowDetail
 
 namespace XmlRows {
 
