@@ -47,7 +47,8 @@ namespace {
 
 const auto& writtenRows()
 {
-    static const auto table = Devices::EQAttributes::Table<SoundMaskEQ>(generatorRows().rows());
+    static const auto table = std::apply([](auto... rows) { return Devices::EQAttributes::Table<SoundMaskEQ>(rows...); },
+                                         generatorRows().rows());
     return table;
 }
 
