@@ -2,7 +2,8 @@
 // Reads every file named on the command line as the root document, as each side document and as
 // the JSON form of the root record, and prints what came of each: the error (kind and text) or
 // the record as JSON and every document written back from it (the root as text and as nodes, and
-// each side document). Run before and after the change over the same files, and compare the outputs
+// each side document), and as each device document (ambient, EQ, sound-masking EQ, monitor test),
+// read and written back. Run before and after the change over the same files, and compare the outputs
 // byte for byte (configure with -DMORV_BUILD_TOOLS=ON; the program is tools/documentreadcompare):
 //
 //   python3 tools/documents/mutated_documents.py fuzz/corpus/fuzz_root_document /tmp/mutated 4000
@@ -13,7 +14,12 @@
 //   python3 tools/documents/mutated_json.py fuzz/corpus/fuzz_json_record /tmp/mutated-json 3000
 #include "model/json/Json.h"
 #include "model/xml/common/ArgumentError.h"
+#include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/devices/AmbientXmlSerializer.h"
+#include "model/xml/devices/EQXmlSerializer.h"
+#include "model/xml/devices/MonitorTestXmlSerializer.h"
+#include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 
 #include <QFile>
@@ -39,24 +45,37 @@ template <class F> static void attempt(const char* what, F f)
 }
 
 // Every writer over the record: the root document built as nodes, and each side document.
+static void print(const char* what, const pugi::xml_document& document)
+{
+    std::string text;
+    struct Writer : pugi::xml_writer {
+        std::string* out;
+        void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
+    } writer;
+    writer.out = &text;
+    document.save(writer, "", pugi::format_raw);
+    std::printf("%s %s\n", what, text.c_str());
+}
+
 static void printWritten(const MorvXmlSerializer& serializer)
 {
-    const auto print = [](const char* what, const pugi::xml_document& document) {
-        std::string text;
-        struct Writer : pugi::xml_writer {
-            std::string* out;
-            void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
-        } writer;
-        writer.out = &text;
-        document.save(writer, "", pugi::format_raw);
-        std::printf("%s %s\n", what, text.c_str());
-    };
     attempt("written", [&] {
         print("nodes", serializer.BuildXml());
         print("zonelookup", serializer.BuildZoneLookupTableXML());
         print("groupsdoc", serializer.BuildGroupXML());
         print("loginsdoc", serializer.BuildMicPasswordXML());
         print("tonesdoc", serializer.BuildToneScheduleXML());
+    });
+}
+
+// The text read as one device's document and written back.
+template <class Serializer> static void readDeviceDocument(const char* what, const QByteArray& text)
+{
+    attempt(what, [&] {
+        const pugi::xml_document document = Model::Serialization::XmlDocumentText::Parse(text, what);
+        Serializer reader;
+        reader.LoadXml(document.document_element());
+        print(what, Serializer(reader.model()).BuildXml());
     });
 }
 
@@ -91,6 +110,11 @@ int main(int argc, char** argv)
         attempt("tones", [&] { side.LoadToneScheduleXML(text); });
         std::printf("sidejson %s\n", Model::Json::Write(side.model()).constData());
         printWritten(side);
+        using namespace Model::Serialization;
+        readDeviceDocument<Devices::AmbientXmlSerializer>("ambient", text);
+        readDeviceDocument<EQXmlSerializer>("eq", text);
+        readDeviceDocument<SoundMaskEQXmlSerializer>("soundmask", text);
+        readDeviceDocument<Devices::MonitorTestXmlSerializer>("montest", text);
     }
     return 0;
 }

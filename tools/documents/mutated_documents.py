@@ -6,9 +6,10 @@
 #
 # OUT/general: GENERAL documents with one to three mutations each (values, attributes removed,
 # renamed, reordered or given twice, bytes, elements removed or doubled, deep nesting).
-# OUT/repeats: REPEATS documents whose device zones or triggers carry an attribute twice, mixed
-# with refused values, deep nesting and repeats elsewhere, in either order: the first error must
-# stay the first.
+# OUT/repeats: REPEATS documents whose device zones or triggers (in a document without them, any
+# element) carry an attribute twice, mixed with refused values, deep nesting and repeats elsewhere,
+# in either order: the first error must stay the first. SEEDS may be a folder of side documents
+# alone (no file over 10,000 bytes, no fixture.xml).
 import os, random, re, sys
 
 
@@ -18,7 +19,8 @@ def general(seeds_dir, out_dir, count):
     for name in sorted(os.listdir(seeds_dir)):
         with open(os.path.join(seeds_dir, name), 'rb') as f:
             seeds.append((name, f.read()))
-    big = [s for s in seeds if len(s[1]) > 10000]
+    # Mostly the big documents, where there are any: a folder of side documents has none.
+    big = [s for s in seeds if len(s[1]) > 10000] or seeds
     rng = random.Random(16)
     attr_re = re.compile(rb'\s([A-Za-z_][\w.:-]*)="([^"<]*)"')
     tag_re = re.compile(rb'<([A-Za-z_][\w.:-]*)([^<>]*?)(/?)>')
@@ -82,7 +84,9 @@ def general(seeds_dir, out_dir, count):
 
 def repeats(seeds_dir, out_dir, count):
     os.makedirs(out_dir, exist_ok=True)
-    seeds = [open(os.path.join(seeds_dir, n), 'rb').read() for n in ('fixture.xml', 'every-record.xml', 'fixture-small.xml')]
+    # The fixture sites' root documents where the folder has them, else every seed in it.
+    names = [n for n in ('fixture.xml', 'every-record.xml', 'fixture-small.xml') if os.path.exists(os.path.join(seeds_dir, n))]
+    seeds = [open(os.path.join(seeds_dir, n), 'rb').read() for n in (names or sorted(os.listdir(seeds_dir)))]
     rng = random.Random(1616)
     attr_re = re.compile(rb'\s([A-Za-z_][\w.:-]*)="([^"<]*)"')
     part_re = re.compile(rb'<(Zone|trigger)(\s[^<>]*?)(/?)>')
@@ -110,10 +114,14 @@ def repeats(seeds_dir, out_dir, count):
         return dup(t, any_re)
     for i in range(count):
         t = rng.choice(seeds)
-        ops = [lambda t: dup(t, part_re)] + rng.sample([badvalue, zonevalue, deep, otherdup, lambda t: dup(t, part_re)], rng.choice([0, 1, 1, 2]))
+        parts = part_re if part_re.search(t) else any_re  # side documents have no zones or triggers
+        ops = [lambda t: dup(t, parts)] + rng.sample([badvalue, zonevalue, deep, otherdup, lambda t: dup(t, parts)], rng.choice([0, 1, 1, 2]))
         rng.shuffle(ops)
         for op in ops:
-            t = op(t)
+            try:
+                t = op(t)
+            except IndexError:  # nothing for it to change: a small document without the element
+                pass
         open(os.path.join(out_dir, '%05d.xml' % i), 'wb').write(t)
 
 

@@ -2,8 +2,8 @@
 
 #include "model/xml/devices/EQXmlSerializer.h"
 #include "model/xml/common/XmlAttributes.h"
-#include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/common/XmlSoleChildRows.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
 namespace Model::Serialization {
@@ -30,36 +30,7 @@ struct WholeLevel : XmlForms::SchemaReal {
     static std::optional<double> read(const char* text) { return ZoneXmlSerializer::ParseLevelUtf8(text); }
 };
 
-void writeEq(pugi::xml_node element, const AudioFeed& feed, bool)
-{
-    if (feed.EQ)
-        EQXmlSerializer(*feed.EQ).AppendXml(element.append_child("InputEQ"));
-}
-void writeEqText(XmlTextElement& element, const AudioFeed& feed, bool)
-{
-    if (feed.EQ) {
-        XmlTextElement wrapper = element.child("InputEQ");
-        EQXmlSerializer(*feed.EQ).AppendXmlText(wrapper);
-    }
-}
-
-// "InputEQ" holds exactly one element, the EQ.
-void readEq(XmlRowReader& reader, AudioFeed& feed)
-{
-    const pugi::xml_node wrapper = reader.first("InputEQ");
-    if (!wrapper)
-        return;
-    pugi::xml_node eq;
-    int elements = 0;
-    for (const pugi::xml_node child : wrapper.children())
-        if (child.type() == pugi::node_element && ++elements == 1)
-            eq = child;
-    if (elements != 1)
-        throw XmlReadError(QStringLiteral("`InputEQ` of `ChannelDescription` %1 must hold exactly one element").arg(feed.DeviceIndex));
-    EQXmlSerializer eqReader;
-    eqReader.LoadXml(eq);
-    feed.EQ = std::move(eqReader.model());
-}
+QString describe(const AudioFeed& feed) { return QStringLiteral("`ChannelDescription` %1").arg(feed.DeviceIndex); }
 
 } // namespace
 
@@ -74,4 +45,4 @@ MORV_XML_PRINTED_ELEMENT_READ(::Model::AudioFeed, XmlElementChecks::Named("Chann
     attribute("InputLevelBoost", &Record::InputLevel, &Level::CurrentBoost, {.read = WhenRead}),
     attribute("PhantomPower", &Record::EnablePhantomPower),
     attribute("BGMInputIndex", &Record::BGMInputIndex, {.read = WhenRead}),
-    hook("InputEQ", writeEq, writeEqText, readEq));
+    soleChild<"InputEQ", &Record::EQ, EQXmlSerializer, describe>());

@@ -1,8 +1,11 @@
 #include "model/xml/devices/DanteTransmitterXmlSerializer.h"
 
-#include "model/xml/devices/DanteChannelAttributes.h"
+#include "model/xml/common/XmlNumberedCheck.h"
 
-using Model::Serialization::Devices::DanteChannelAttributes;
-
-MORV_XML_ELEMENT_OF_READ(::Model::Devices::DanteTransmitter, DanteChannelAttributes::Rows<::Model::Devices::DanteTransmitter>("Transmitter"),
-                         DanteChannelAttributes::Checked("Transmitter", "Invalid node type"));
+// A Dante module's transmit channel. The receive channel (DanteReceiverXmlSerializer) has the
+// same shape; only the element name and the message for an element of another name differ.
+MORV_XML_ELEMENT_READ(::Model::Devices::DanteTransmitter,
+    XmlElementChecks::NamedWithNumber("Transmitter", "Invalid node type", "Number", "Must provide Number attribute"),
+    "Transmitter",
+    attribute("Number", &Record::Number),
+    attribute("Name", &Record::Name));

@@ -7,7 +7,7 @@
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlChildValueRows.h"
-#include "model/xml/common/XmlConditionalRow.h"
+#include "model/xml/common/XmlFieldCondition.h"
 #include "model/xml/common/XmlElementRowsFunction.h"
 #include "model/xml/common/XmlInstanceValueRows.h"
 #include "model/xml/common/XmlKeyOrderedRows.h"
@@ -135,7 +135,6 @@ QList<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
 
 // The two group types are written as a broadcast group with their audio transport.
 bool isGroupType(DeviceTypes type) { return type == DeviceTypes::CobraNetGroup || type == DeviceTypes::IPEndpointGroup; }
-bool isGroup(const Device& device) { return device.Type && isGroupType(*device.Type); }
 
 struct TypeName : XmlForms::Name<DeviceTypes> {
     static void write(auto&& node, const char* name, DeviceTypes type)
@@ -541,8 +540,8 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     attribute("id", &Record::ID, {.read = XmlRead::WhenDefault}),
     attribute("disabled", &Record::Disabled, {.read = WhenRead}),
     value<TypeName>("Type", &Record::Type, {.read = WhenRead}),
-    when(isGroup, value<GroupTransport>("AudioTransport", &Record::Type,
-                                        {.read = XmlRead::WhenDefault, .otherwise = DeviceTypes::BroadcastGroup})),
+    when(fieldIs<&Record::Type, DeviceTypes::CobraNetGroup, DeviceTypes::IPEndpointGroup>,
+         value<GroupTransport>("AudioTransport", &Record::Type, {.read = XmlRead::WhenDefault, .otherwise = DeviceTypes::BroadcastGroup})),
     value("WEMBOType", &Record::WEMBOType, {.read = WhenRead}),
     value("GroupNumber", &Record::SystemNumber, {.otherwise = 1}),
     instanceValues<"MicNumber", &Record::MicNumbers>(),

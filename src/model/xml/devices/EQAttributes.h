@@ -8,22 +8,20 @@ namespace Model::Serialization::Devices {
 // whose records hold the same fields: the attributes, then any further rows, then the bands.
 class EQAttributes {
 public:
-    template <class R, class... Further> static auto Table(std::tuple<Further...> further = {})
+    template <class R, class... Further> static auto Table(Further... further)
     {
         using namespace XmlRows;
-        return std::apply(
-            [](auto... rows) { return XmlRowTable<R>::Of("EQ", rows..., list<EQBandXmlSerializer>("band", &R::Bands)); },
-            std::tuple_cat(std::tuple{
-                               attribute("tag", &R::Tag, {.write = XmlWrite::WhenNotBlank}),
-                               attribute("devid", &R::DeviceID, {.read = WhenRead}),
-                               attribute("macaddress", &R::MacAddress, {.read = WhenRead}),
-                               attribute("ipaddress", &R::IP, {.read = WhenRead}),
-                               attribute<XmlForms::Ranged<quint16, 0, 65535>>("devhandle", &R::DeviceHandle, {.read = WhenRead}),
-                               attribute("zoneid", &R::ZoneID, {.read = WhenRead}),
-                               attribute("bypass", &R::Bypass),
-                               attribute("gain", &R::Gain),
-                           },
-                           std::move(further)));
+        return XmlRowTable<R>::Of("EQ",
+            attribute("tag", &R::Tag, {.write = XmlWrite::WhenNotBlank}),
+            attribute("devid", &R::DeviceID, {.read = WhenRead}),
+            attribute("macaddress", &R::MacAddress, {.read = WhenRead}),
+            attribute("ipaddress", &R::IP, {.read = WhenRead}),
+            attribute<XmlForms::Ranged<quint16, 0, 65535>>("devhandle", &R::DeviceHandle, {.read = WhenRead}),
+            attribute("zoneid", &R::ZoneID, {.read = WhenRead}),
+            attribute("bypass", &R::Bypass),
+            attribute("gain", &R::Gain),
+            std::move(further)...,
+            list<EQBandXmlSerializer>("band", &R::Bands));
     }
     template <class R> static const auto& Rows()
     {

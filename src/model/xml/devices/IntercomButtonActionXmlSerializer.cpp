@@ -1,15 +1,14 @@
 #include "model/xml/devices/IntercomButtonActionXmlSerializer.h"
 
 #include "core/types/EnumTable.h"
-#include "model/xml/common/XmlConditionalRow.h"
+#include "model/xml/common/XmlFieldCondition.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
 namespace Model::Serialization {
 
 namespace {
 
-using ::Model::IntercomButtonAction;
-using Types::IntercomButtonActionType;
+using Type = Types::IntercomButtonActionType;
 
 // A member name in its exact letter case, or a number.
 template <class E> struct ExactName : XmlForms::Name<E> {
@@ -25,26 +24,6 @@ template <class E> struct ExactName : XmlForms::Name<E> {
     }
 };
 
-bool dials(const IntercomButtonAction& b) { return b.ActionType == IntercomButtonActionType::DialNumber; }
-bool startsEvent(const IntercomButtonAction& b) { return b.ActionType == IntercomButtonActionType::StartEvent; }
-bool switchesGlobalAction(const IntercomButtonAction& b)
-{
-    return b.ActionType == IntercomButtonActionType::ActivateDeactivateGlobalAction;
-}
-// The requests, and the actions that end in one, are acknowledged by a tone.
-bool acknowledges(const IntercomButtonAction& b)
-{
-    switch (b.ActionType) {
-    case IntercomButtonActionType::NormalRequest:
-    case IntercomButtonActionType::EmergencyRequest:
-    case IntercomButtonActionType::DialNumber:
-    case IntercomButtonActionType::StartEvent:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 } // namespace Model::Serialization
@@ -54,12 +33,17 @@ bool acknowledges(const IntercomButtonAction& b)
 MORV_XML_ELEMENT(::Model::IntercomButtonAction,
     "ButtonAction",
     attribute("instance", &Record::ButtonNumber),
-    attribute<ExactName<IntercomButtonActionType>>("value", &Record::ActionType, {.read = WhenRead}),
-    when(dials, attribute("extensions", &Record::NumbersToDial, {.write = XmlWrite::Always})),
-    when(dials, attribute("anncID", &Record::IntercomAnnouncementClassID, {.read = XmlRead::Never})),
-    when(startsEvent, attribute("eventID", &Record::EventIDToStart)),
-    when(switchesGlobalAction, attribute("globalActionID", &Record::GlobalActionID, {.read = XmlRead::Never})),
-    when(switchesGlobalAction, attribute<ExactName<Types::LogicStates>>("activeState", &Record::ActiveState, {.read = WhenRead})),
-    when(acknowledges, attribute("acknowledgementTone", &Record::IntercomRequestAcknowledgementToneID)),
-    when(acknowledges, attribute("acknowledgementToneAnncID", &Record::IntercomAnnouncementClassID)),
+    attribute<ExactName<Type>>("value", &Record::ActionType, {.read = WhenRead}),
+    when(fieldIs<&Record::ActionType, Type::DialNumber>, attribute("extensions", &Record::NumbersToDial, {.write = XmlWrite::Always})),
+    when(fieldIs<&Record::ActionType, Type::DialNumber>, attribute("anncID", &Record::IntercomAnnouncementClassID, {.read = XmlRead::Never})),
+    when(fieldIs<&Record::ActionType, Type::StartEvent>, attribute("eventID", &Record::EventIDToStart)),
+    when(fieldIs<&Record::ActionType, Type::ActivateDeactivateGlobalAction>,
+         attribute("globalActionID", &Record::GlobalActionID, {.read = XmlRead::Never})),
+    when(fieldIs<&Record::ActionType, Type::ActivateDeactivateGlobalAction>,
+         attribute<ExactName<Types::LogicStates>>("activeState", &Record::ActiveState, {.read = WhenRead})),
+    // The requests, and the actions that end in one, are acknowledged by a tone.
+    when(fieldIs<&Record::ActionType, Type::NormalRequest, Type::EmergencyRequest, Type::DialNumber, Type::StartEvent>,
+         attribute("acknowledgementTone", &Record::IntercomRequestAcknowledgementToneID)),
+    when(fieldIs<&Record::ActionType, Type::NormalRequest, Type::EmergencyRequest, Type::DialNumber, Type::StartEvent>,
+         attribute("acknowledgementToneAnncID", &Record::IntercomAnnouncementClassID)),
     attribute("globalActionID", &Record::GlobalActionID, {.write = XmlWrite::Never}));

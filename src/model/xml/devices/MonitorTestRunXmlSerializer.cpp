@@ -3,7 +3,8 @@
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/common/XmlRowTable.h"
+#include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/common/XmlNumberedCheck.h"
 
 #include <map>
 
@@ -55,10 +56,17 @@ struct TimeOfDay : XmlForms::TimeSpanText {
 
 // The measurements grouped by zone, one "point" per zone holding an element per measurement named
 // after its point; a zone's point is a line driver, or enabled, when any of its measurements is.
+// A point name that is no element name fails the write.
 void writeMeasurements(pugi::xml_node element, const ::Model::Devices::MonitorTestRun& run, bool)
 {
     if (!run.Measurements)
         return;
+    for (const auto& measurement : *run.Measurements)
+        if (!measurement.PointName || !A::IsXmlName(*measurement.PointName))
+            throw ArgumentError(QStringLiteral("the point name '%1' of zone %2 is not an element name")
+                                    .arg(measurement.PointName.value_or(QString()))
+                                    .arg(measurement.ZoneId),
+                                QStringLiteral("PointName"));
     std::map<qint32, QList<const MonitorTestMeasurement*>> byZone;
     for (const auto& measurement : *run.Measurements)
         byZone[measurement.ZoneId].append(&measurement);
@@ -112,46 +120,21 @@ void readMeasurements(XmlRowReader& reader, ::Model::Devices::MonitorTestRun& ru
     run.Measurements = std::move(measurements);
 }
 
-const auto& runRows()
-{
-    using namespace XmlRows;
-    using ::Model::Devices::MonitorTestRun;
-    constexpr qint64 UintMax = 4294967295LL;
-    static const auto table = XmlRowTable<MonitorTestRun>::Of(
-        "test",
-        attribute("Desc", &MonitorTestRun::Name),
-        attribute<XmlForms::Ranged<quint8, 0, 255>>("sequence", &MonitorTestRun::Sequence, {.read = WhenRead}),
-        attribute<XmlForms::Ranged<quint32, 0, UintMax>>("frequency", &MonitorTestRun::Frequency),
-        attribute("testlevel", &MonitorTestRun::TestLevel),
-        attribute<XmlForms::SchemaBool>("sched_enable", &MonitorTestRun::ScheduleEnabled, {.read = WhenRead}),
-        attribute<TimeOfDay>("start_time", &MonitorTestRun::StartTime, {.read = WhenRead}),
-        attribute<TimeOfDay>("end_time", &MonitorTestRun::EndTime, {.read = WhenRead}),
-        attribute<XmlForms::Ranged<quint32, 0, UintMax>>("interval", &MonitorTestRun::Interval, {.read = WhenRead}),
-        attribute("days", &MonitorTestRun::DaysOfWeek, {.read = WhenRead}),
-        hook("point", writeMeasurements, readMeasurements));
-    return table;
-}
-
 } // namespace
 
-pugi::xml_node MonitorTestRunXmlSerializer::AppendXml(pugi::xml_node parent) const
-{
-    const auto& run = model();
-    if (run.Measurements)
-        for (const auto& measurement : *run.Measurements)
-            if (!measurement.PointName || !A::IsXmlName(*measurement.PointName))
-                throw ArgumentError(QStringLiteral("the point name '%1' of zone %2 is not an element name")
-                                        .arg(measurement.PointName.value_or(QString()))
-                                        .arg(measurement.ZoneId),
-                                    QStringLiteral("PointName"));
-    return runRows().Append(parent, run);
-}
-
-// A run without a name is written without "Desc", so only the sequence number is required.
-void MonitorTestRunXmlSerializer::LoadXml(pugi::xml_node element)
-{
-    if (A::ReadRange(element, "sequence", 0, 255))
-        runRows().Read(element, model());
-}
-
 } // namespace Model::Serialization::Devices
+
+using namespace Model::Serialization::Devices; // the helpers the rows name
+// A run without a name is written without "Desc", so only the sequence number is required.
+MORV_XML_ELEMENT_READ(::Model::Devices::MonitorTestRun, XmlElementChecks::NumberedIn("sequence", 0, 255),
+    "test",
+    attribute("Desc", &Record::Name),
+    attribute<XmlForms::Ranged<quint8, 0, 255>>("sequence", &Record::Sequence, {.read = WhenRead}),
+    attribute<XmlForms::Ranged<quint32, 0, 4294967295LL>>("frequency", &Record::Frequency),
+    attribute("testlevel", &Record::TestLevel),
+    attribute<XmlForms::SchemaBool>("sched_enable", &Record::ScheduleEnabled, {.read = WhenRead}),
+    attribute<TimeOfDay>("start_time", &Record::StartTime, {.read = WhenRead}),
+    attribute<TimeOfDay>("end_time", &Record::EndTime, {.read = WhenRead}),
+    attribute<XmlForms::Ranged<quint32, 0, 4294967295LL>>("interval", &Record::Interval, {.read = WhenRead}),
+    attribute("days", &Record::DaysOfWeek, {.read = WhenRead}),
+    hook("point", writeMeasurements, readMeasurements));

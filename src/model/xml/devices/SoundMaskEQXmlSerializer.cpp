@@ -9,13 +9,7 @@ namespace {
 
 using ::Model::SoundMaskEQ;
 
-struct RampEnd {
-    using Value = DateTime;
-    static void write(pugi::xml_node node, const char* name, const DateTime& value)
-    {
-        XmlValues::SetDate(node, name, value, XmlValues::DateForm::Invariant);
-    }
-    static std::optional<DateTime> read(const char* text) { return XmlValues::ParseDateTime(QString::fromUtf8(text)); }
+struct RampEnd : XmlForms::InvariantDate {
     static QString refusal(const QString& text) { return QStringLiteral("'%1' is not a date and time").arg(text); }
 };
 
@@ -47,7 +41,8 @@ namespace {
 
 const auto& writtenRows()
 {
-    static const auto table = Devices::EQAttributes::Table<SoundMaskEQ>(generatorRows().rows());
+    static const auto table = std::apply([](auto... rows) { return Devices::EQAttributes::Table<SoundMaskEQ>(rows...); },
+                                         generatorRows().rows());
     return table;
 }
 

@@ -228,7 +228,12 @@ TEST(AudioFeedXmlSerializer, ReadsTolerantlyButChecksNameAndInputEq)
     for (const char* xml : {R"(<ChannelDescription><InputEQ/></ChannelDescription>)",
                             R"(<ChannelDescription><InputEQ><EQ/><EQ/></InputEQ></ChannelDescription>)"}) {
         const auto document = XmlTest::parse(xml);
-        EXPECT_THROW(AudioFeedXmlSerializer(kept).LoadXml(document.document_element()), XmlReadError) << xml;
+        try {
+            AudioFeedXmlSerializer(kept).LoadXml(document.document_element());
+            ADD_FAILURE() << "no error: " << xml;
+        } catch (const XmlReadError& error) {
+            EXPECT_EQ(error.message(), u"`InputEQ` of `ChannelDescription` 9 must hold exactly one element"_qs) << xml;
+        }
     }
     const auto commented = load<AudioFeedXmlSerializer>(
         R"(<ChannelDescription><InputEQ><!-- x --><EQ gain="2"/></InputEQ></ChannelDescription>)");
