@@ -2966,3 +2966,5 @@ const Device::ListFilter& Device::FilteredAudioFeedsFilter()
 
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_Device.cpp"
