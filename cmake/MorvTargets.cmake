@@ -180,8 +180,8 @@ endfunction()
 # GoogleTest) for the test support library. Every other target reuses one of them (REUSE
 # <donor>), built with the donor's compile options: a target whose options differ in what the
 # headers see would reject it (-Winvalid-pch, an error here). The test tree's three take about
-# 0.5 GB and cut the layers' compile time by a fifth to a half, the test sources' by about a
-# tenth (what they cost is what they instantiate). Only headers of the libraries, which change
+# 0.5 GB and cut the layers' compile time by a fifth to a half, the test sources' by a fifth
+# (what they cost is what they instantiate). Only headers of the libraries, which change
 # with the machine and never with our sources: a change of ours never rebuilds a precompiled
 # header, and a source that forgets an include of its own still fails the builds without them
 # (the Release and bench trees).
