@@ -19,6 +19,31 @@ function(morv_automoc_follows_sources target sources)
   endif()
 endfunction()
 
+# morv_resources_apart(<target> <sources-variable>)
+# Takes the Qt resource files (.qrc) out of the sources in <sources-variable> into an object
+# library <target>_resources of their own, whose objects <target> takes (morv_take_resources):
+# Ninja orders each custom command of a target, rcc's among them, after every library the target
+# links, and each compile of the target after its custom commands, so a target with a resource
+# could not start a compile before the layers below it had linked.
+function(morv_resources_apart target sources_variable)
+  set(sources ${${sources_variable}})
+  set(resources ${sources})
+  list(FILTER resources INCLUDE REGEX "\\.qrc$")
+  list(FILTER sources EXCLUDE REGEX "\\.qrc$")
+  if(resources)
+    add_library(${target}_resources OBJECT ${resources})
+    set_target_properties(${target}_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC ON)
+    target_link_libraries(${target}_resources PRIVATE Qt6::Core)
+  endif()
+  set(${sources_variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(morv_take_resources target)
+  if(TARGET ${target}_resources)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_resources>)
+  endif()
+endfunction()
+
 # morv_layer(<name> DIRS <dir>... [EXCLUDE <dir or file>...] LINKS <target>...)
 # One static library per layer, made of every source under its folders.
 function(morv_layer name)
@@ -41,12 +66,14 @@ function(morv_layer name)
   # test program carries its own copy of all of them, half a gigabyte under the sanitizers. The
   # compile commands stay those of the static build (no export macro, and no second -fPIC: Qt
   # has every user compile position-independent code already), so the compiler cache serves both.
+  morv_resources_apart(${name} sources)
   if(MORV_SHARED_LAYERS)
     add_library(${name} SHARED ${sources} ${stub})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
   else()
     add_library(${name} STATIC ${sources} ${stub})
   endif()
+  morv_take_resources(${name})
   morv_automoc_follows_sources(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_LINKS})
@@ -153,8 +180,8 @@ endfunction()
 # GoogleTest) for the test support library. Every other target reuses one of them (REUSE
 # <donor>), built with the donor's compile options: a target whose options differ in what the
 # headers see would reject it (-Winvalid-pch, an error here). The test tree's three take about
-# 0.5 GB and cut the layers' compile time by a fifth to a half (the test sources' hardly: what
-# they cost is what they instantiate). Only headers of the libraries, which change
+# 0.5 GB and cut the layers' compile time by a fifth to a half, the test sources' by a fifth
+# (what they cost is what they instantiate). Only headers of the libraries, which change
 # with the machine and never with our sources: a change of ours never rebuilds a precompiled
 # header, and a source that forgets an include of its own still fails the builds without them
 # (the Release and bench trees).

@@ -161,3 +161,5 @@ QCoro::Task<ContentDialogResult> ContentDialog::OpenAsync()
 }
 
 } // namespace Platform
+
+#include "moc_ContentDialog.cpp"

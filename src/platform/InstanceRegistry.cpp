@@ -166,3 +166,5 @@ void InstanceRegistry::readMessage(QLocalSocket* socket)
 }
 
 } // namespace Platform
+
+#include "moc_InstanceRegistry.cpp"

@@ -68,3 +68,5 @@ void TerminationSignal::readSignal()
 }
 
 } // namespace Platform
+
+#include "moc_TerminationSignal.cpp"

@@ -234,3 +234,5 @@ QCoro::Task<> Print::printAsync(ContextPtr context)
 }
 
 } // namespace Views
+
+#include "moc_Print.cpp"

@@ -524,3 +524,5 @@ QByteArray FakeController::soapBuiltIn(const Request& request, bool& handled)
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeController.cpp"

@@ -74,3 +74,5 @@ void FakeDevice::TrackPropertyChanged(bool makeDirty, const QString& propertyNam
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeDevice.cpp"

@@ -259,3 +259,5 @@ void FakeHubs::setPingInterval(std::chrono::milliseconds interval)
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeHubs.cpp"

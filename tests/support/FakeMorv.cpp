@@ -237,3 +237,5 @@ void FakeMorv::AddLanguage(const std::shared_ptr<ConfigurationObjects::Interface
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeMorv.cpp"

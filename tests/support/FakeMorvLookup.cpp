@@ -26,3 +26,5 @@ QCoro::Task<std::shared_ptr<Repositories::IMorvContext>> FakeMorvLookup::GetMorv
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeMorvLookup.cpp"

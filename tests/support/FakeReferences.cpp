@@ -11,3 +11,5 @@ QCoro::Task<void> FakeEvent::LoadImageBytesAsync(QByteArray)
 }
 
 } // namespace TestSupport
+
+#include "moc_FakeReferences.cpp"

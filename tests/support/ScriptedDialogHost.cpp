@@ -24,3 +24,5 @@ QCoro::Task<Platform::ContentDialogResult> ScriptedDialogHost::ShowAsync(Platfor
 }
 
 } // namespace TestSupport
+
+#include "moc_ScriptedDialogHost.cpp"

@@ -9,8 +9,10 @@
 #
 # --times FILE: lines "<user s> <system s> <wall s> <output>" (the processor time of each compile
 # and link, which does not depend on what else the machine ran; a launcher that runs each command
-# under `/usr/bin/time -f "%U %S %e <output>"` writes them); steps not in it take their .ninja_log
-# time. Prints the processor time of all steps, the estimated wall time on N processors, the
+# under `/usr/bin/time -f "%U %S %e <output>"`, tools/source/timed_step, writes them); steps not
+# in it take their .ninja_log time. --pool NAME=DEPTH gives a pool the depth the machine replayed
+# would have (scripts/test sizes morv_compile and morv_link by its processors and memory; the
+# tree's own depths are those of the machine it was configured on). Prints the processor time of all steps, the estimated wall time on N processors, the
 # longest chain of steps (the least the build can take with any number of processors), and how
 # long N processors stood idle waiting on that chain.
 import argparse

@@ -192,3 +192,5 @@ ValidationResultPtr AlertImage::ValidateImage(AlertImage& image)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_AlertImage.cpp"

@@ -46,3 +46,5 @@ void AlertImageCategory::ParseModel(const Model::AlertImageCategory& m) { record
 void AlertImageCategory::ApplyToModel(Model::AlertImageCategory& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_AlertImageCategory.cpp"

@@ -161,3 +161,5 @@ ValidationResultPtr AnnouncementClass::ValidateAnnouncementClass(AnnouncementCla
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_AnnouncementClass.cpp"

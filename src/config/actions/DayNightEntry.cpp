@@ -73,3 +73,5 @@ void DayNightEntry::ParseModel(const Model::DayNightEntry& m) { recordBinding.Pa
 void DayNightEntry::ApplyToModel(Model::DayNightEntry& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_DayNightEntry.cpp"

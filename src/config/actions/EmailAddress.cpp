@@ -22,3 +22,5 @@ void EmailAddress::ParseModel(const Model::EmailAddress& m) { recordBinding.Pars
 void EmailAddress::ApplyToModel(Model::EmailAddress& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_EmailAddress.cpp"

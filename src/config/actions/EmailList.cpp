@@ -105,3 +105,5 @@ ValidationResultPtr EmailList::ValidateEmailList(EmailList& list)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_EmailList.cpp"

@@ -251,3 +251,5 @@ ValidationResultPtr Event::ValidateEvent(Event& event)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_Event.cpp"

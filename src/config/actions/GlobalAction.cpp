@@ -101,3 +101,5 @@ void GlobalAction::ParseModel(const Model::GlobalAction& m) { recordBinding.Pars
 void GlobalAction::ApplyToModel(Model::GlobalAction& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_GlobalAction.cpp"

@@ -192,3 +192,5 @@ ValidationResultPtr MicPassword::ValidatePassword(MicPassword& login)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_MicPassword.cpp"

@@ -1682,3 +1682,5 @@ const QList<GUI::EditedPart>& MorvAction::EditedParts() const
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_MorvAction.cpp"

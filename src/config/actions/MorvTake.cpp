@@ -128,3 +128,5 @@ ValidationResultPtr MorvTake::ValidateTake(MorvTake& take)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_MorvTake.cpp"

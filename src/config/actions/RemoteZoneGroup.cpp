@@ -79,3 +79,5 @@ std::shared_ptr<RemoteZoneGroup> RemoteZoneGroup::Clone()
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_RemoteZoneGroup.cpp"

@@ -584,3 +584,5 @@ ValidationResultPtr ScheduledAction::ValidateScheduledAction(ScheduledAction& sc
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_ScheduledAction.cpp"

@@ -120,3 +120,5 @@ ValidationResultPtr SnmpEndpoint::ValidateEndpoint(SnmpEndpoint& endpoint)
 std::optional<QString> SnmpEndpoint::Community() { return m_Community.value_or(QString()); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_SnmpEndpoint.cpp"

@@ -75,3 +75,5 @@ ValidationResultPtr UserGroup::ValidateGroup(UserGroup& group)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_UserGroup.cpp"

@@ -289,3 +289,5 @@ ValidationResultPtr ZoneGroup::ValidateZoneGroup(ZoneGroup& zoneGroup)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_ZoneGroup.cpp"

@@ -52,3 +52,5 @@ std::shared_ptr<AudioBusEntry> AudioBusEntry::Clone()
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_AudioBusEntry.cpp"

@@ -186,3 +186,5 @@ void Controller::parseType(const Record& m)
 void Controller::applyType(Record& m) { m.Type = ControllerType(); }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_Controller.cpp"

@@ -725,3 +725,5 @@ ValidationResultPtr LocalMorvController::ValidateLocalController(LocalMorvContro
 }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_LocalMorvController.cpp"

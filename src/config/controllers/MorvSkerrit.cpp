@@ -116,3 +116,5 @@ void MorvSkerrit::applyComputed(Record& m)
 }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_MorvSkerrit.cpp"

@@ -83,3 +83,5 @@ QList<QMetaProperty> OzdController::EditedProperties() const
 }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_OzdController.cpp"

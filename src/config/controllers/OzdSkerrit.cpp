@@ -29,3 +29,5 @@ void OzdSkerrit::ParseModel(const Record& m) { recordBinding.Parse(*this, m); }
 void OzdSkerrit::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_OzdSkerrit.cpp"

@@ -169,3 +169,5 @@ ValidationResultPtr RemoteM710Controller::ValidateBridgeDevice(RemoteM710Control
 }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_RemoteM710Controller.cpp"

@@ -104,3 +104,5 @@ QList<QMetaProperty> RemoteM920Controller::EditedProperties() const
 }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_RemoteM920Controller.cpp"

@@ -290,3 +290,5 @@ ValidationResultPtr RemoteMorvController::ValidateRtpTransmitters(RemoteMorvCont
 }
 
 } // namespace ConfigurationObjects::Controllers
+
+#include "moc_RemoteMorvController.cpp"

@@ -64,3 +64,5 @@ void RemoteMorvSystem::ParseModel(const Record& m) { recordBinding.Parse(*this, 
 void RemoteMorvSystem::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_RemoteMorvSystem.cpp"

@@ -145,3 +145,5 @@ ValidationResultPtr RtpTransmitter::ValidatePort(RtpTransmitter& transmitter)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_RtpTransmitter.cpp"

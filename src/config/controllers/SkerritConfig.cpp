@@ -85,3 +85,5 @@ void SkerritConfig::ParseModel(const Record& m) { recordBinding.Parse(*this, m);
 void SkerritConfig::ApplyToModel(Record& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects
+
+#include "moc_SkerritConfig.cpp"

@@ -196,3 +196,5 @@ QList<QMetaProperty> TtsVoice::EditedProperties() const
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_TtsVoice.cpp"

@@ -212,3 +212,5 @@ std::shared_ptr<AmpSlot> AmpSlot::Clone(Interfaces::IAmpSlotOwner* owner)
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_AmpSlot.cpp"

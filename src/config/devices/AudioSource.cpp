@@ -628,3 +628,5 @@ qint32 AudioSource::GetHashCode()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_AudioSource.cpp"

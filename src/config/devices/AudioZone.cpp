@@ -552,3 +552,5 @@ std::optional<qint32> AudioZone::MonitorBundle()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_AudioZone.cpp"

@@ -54,3 +54,5 @@ void BrantisNoiseSensor::ParseModel(const Model::NoiseSensor& record) { recordBi
 void BrantisNoiseSensor::ApplyToModel(Model::NoiseSensor& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_BrantisNoiseSensor.cpp"

@@ -83,3 +83,5 @@ std::shared_ptr<BrantisNoiseSensorGroup> BrantisNoiseSensorGroup::CloneInto(Inte
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_BrantisNoiseSensorGroup.cpp"

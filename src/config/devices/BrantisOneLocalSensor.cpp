@@ -12,3 +12,5 @@ BrantisOneLocalSensor::~BrantisOneLocalSensor() = default;
 std::shared_ptr<NoiseSensor> BrantisOneLocalSensor::Clone() { return std::make_shared<BrantisOneLocalSensor>(ID(), m_displayString); }
 
 } // namespace ConfigurationObjects::Devices::Ambient
+
+#include "moc_BrantisOneLocalSensor.cpp"

@@ -155,3 +155,5 @@ QString BrantisOneNoiseSensor::DisplayString()
 std::shared_ptr<NoiseSensor> BrantisOneNoiseSensor::Clone() { return std::make_shared<BrantisOneNoiseSensor>(ID(), m_ambient); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_BrantisOneNoiseSensor.cpp"

@@ -66,3 +66,5 @@ void CoController::EndEdit()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_CoController.cpp"

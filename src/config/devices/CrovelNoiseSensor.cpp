@@ -20,3 +20,5 @@ QString CrovelNoiseSensor::DisplayString()
 std::shared_ptr<NoiseSensor> CrovelNoiseSensor::Clone() { return std::make_shared<CrovelNoiseSensor>(m_owner, ID()); }
 
 } // namespace ConfigurationObjects::Devices::Ambient::Interfaces
+
+#include "moc_CrovelNoiseSensor.cpp"

@@ -2946,3 +2946,5 @@ const Device::ListFilter& Device::FilteredAudioFeedsFilter()
 
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_Device.cpp"

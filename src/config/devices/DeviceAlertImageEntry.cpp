@@ -58,3 +58,5 @@ std::shared_ptr<DeviceAlertImageEntry> DeviceAlertImageEntry::Clone()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_DeviceAlertImageEntry.cpp"

@@ -26,3 +26,5 @@ std::shared_ptr<Zone> DisplayZone::Clone()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_DisplayZone.cpp"

@@ -108,3 +108,5 @@ void ExtM920Zone::ParseModel(const Model::ExternalM920Zone& m) { recordBinding.P
 void ExtM920Zone::ApplyToModel(Model::ExternalM920Zone& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_ExtM920Zone.cpp"

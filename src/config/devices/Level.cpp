@@ -89,3 +89,5 @@ qint32 Level::GetHashCode()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_Level.cpp"

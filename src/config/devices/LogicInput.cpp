@@ -93,3 +93,5 @@ void LogicInput::ApplyToModel(Model::Devices::LogicInput& record)
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_LogicInput.cpp"

@@ -29,3 +29,5 @@ void NoiseSensor::ApplyToModel(Model::NoiseSensor& record)
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_NoiseSensor.cpp"

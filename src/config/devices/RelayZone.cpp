@@ -136,3 +136,5 @@ const QList<GUI::EditedPart>& RelayZone::EditedParts() const
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_RelayZone.cpp"

@@ -66,3 +66,5 @@ std::shared_ptr<Device> StubDevice::ToDevice(IMorv* system)
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_StubDevice.cpp"

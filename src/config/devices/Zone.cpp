@@ -161,3 +161,5 @@ void Zone::ParseModel(const Model::Zone& record)
 void Zone::ApplyToModel(Model::Zone& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_Zone.cpp"

@@ -86,3 +86,5 @@ QString DisplayFault::DeviceString() const
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_DisplayFault.cpp"

@@ -180,3 +180,5 @@ void FaultDescription::ParseModel(const Model::FaultDescription& m) { recordBind
 void FaultDescription::ApplyToModel(Model::FaultDescription& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects::Faults
+
+#include "moc_FaultDescription.cpp"

@@ -185,3 +185,5 @@ void FaultDescriptionManager::applyLists(Model::FaultDescriptionManager& m)
 }
 
 } // namespace ConfigurationObjects::Faults
+
+#include "moc_FaultDescriptionManager.cpp"

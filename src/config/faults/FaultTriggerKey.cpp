@@ -107,3 +107,5 @@ void FaultTriggerKey::ParseModel(const Model::FaultTriggerKey& m) { recordBindin
 void FaultTriggerKey::ApplyToModel(Model::FaultTriggerKey& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects::Faults
+
+#include "moc_FaultTriggerKey.cpp"

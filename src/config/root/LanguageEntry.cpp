@@ -30,3 +30,5 @@ void LanguageEntry::ApplyToModel(Model::LanguageEntry& m)
 }
 
 } // namespace ConfigurationObjects
+
+#include "moc_LanguageEntry.cpp"

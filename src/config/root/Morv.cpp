@@ -300,3 +300,5 @@ Morv::Ptr<Morv::ITelephoneTemplate> Morv::firstOperatorTemplate()
 // The change handlers of the device, fault and take lists are in MorvChangeHandlers.cpp.
 
 } // namespace ConfigurationObjects
+
+#include "moc_Morv.cpp"

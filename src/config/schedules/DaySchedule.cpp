@@ -345,3 +345,5 @@ const QList<GUI::EditedPart>& DaySchedule::EditedParts() const
 }
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+#include "moc_DaySchedule.cpp"

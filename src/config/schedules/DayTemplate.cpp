@@ -90,3 +90,5 @@ const QList<GUI::EditedPart>& DayTemplate::EditedParts() const
 }
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+#include "moc_DayTemplate.cpp"

@@ -186,3 +186,5 @@ std::shared_ptr<Tone> Tone::Clone()
 }
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+#include "moc_Tone.cpp"

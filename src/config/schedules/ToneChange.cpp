@@ -122,3 +122,5 @@ void ToneChange::ParseModel(const Model::ToneSchedules::ToneChange& m) { recordB
 void ToneChange::ApplyToModel(Model::ToneSchedules::ToneChange& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+#include "moc_ToneChange.cpp"

@@ -562,3 +562,5 @@ void ToneEvent::applyEffectiveValues(Model::ToneSchedules::ToneEvent& m)
 }
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+#include "moc_ToneEvent.cpp"

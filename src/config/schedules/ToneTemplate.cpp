@@ -225,3 +225,5 @@ const QList<GUI::EditedPart>& ToneTemplate::EditedParts() const
 }
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+#include "moc_ToneTemplate.cpp"

@@ -166,3 +166,5 @@ ValidationResultPtr MicM33Button::ValidateButton(MicM33Button& button)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+#include "moc_MicM33Button.cpp"

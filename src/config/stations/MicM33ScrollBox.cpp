@@ -123,3 +123,5 @@ ValidationResultPtr MicM33ScrollBox::ValidateMicScrollBox(MicM33ScrollBox& box)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+#include "moc_MicM33ScrollBox.cpp"

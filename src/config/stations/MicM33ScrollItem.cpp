@@ -84,3 +84,5 @@ ValidationResultPtr MicM33ScrollItem::ValidateMicScrollItem(MicM33ScrollItem& it
 }
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+#include "moc_MicM33ScrollItem.cpp"

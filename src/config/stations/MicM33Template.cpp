@@ -196,3 +196,5 @@ ValidationResultPtr MicM33Template::ValidateTemplate(MicM33Template& microphoneT
 }
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+#include "moc_MicM33Template.cpp"

@@ -57,3 +57,5 @@ std::shared_ptr<MicM33TextTableEntry> MicM33TextTableEntry::Clone(IMicM33Templat
 }
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+#include "moc_MicM33TextTableEntry.cpp"

@@ -180,3 +180,5 @@ void MicTemplatesConfiguration::raiseCommands()
 }
 
 } // namespace ViewModels
+
+#include "moc_MicTemplatesConfiguration.cpp"

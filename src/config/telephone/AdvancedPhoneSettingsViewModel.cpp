@@ -68,3 +68,5 @@ void AdvancedPhoneSettingsViewModel::SetEchoCancellationTimeMilliseconds(qint32 
 }
 
 } // namespace ConfigurationObjects::Telephone
+
+#include "moc_AdvancedPhoneSettingsViewModel.cpp"

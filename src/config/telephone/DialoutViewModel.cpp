@@ -248,3 +248,5 @@ void DialoutViewModel::SetDelayedRepeatInterval(const std::optional<qint32>& val
 }
 
 } // namespace ConfigurationObjects::Telephone
+
+#include "moc_DialoutViewModel.cpp"

@@ -713,3 +713,5 @@ ValidationResultPtr SipConfiguration::ValidateExtensionLimit(SipConfiguration& c
 }
 
 } // namespace ConfigurationObjects::Telephone
+
+#include "moc_SipConfiguration.cpp"

@@ -314,3 +314,5 @@ void TelephoneTemplate::MergeFrom(GUI::QivViewModelBase& other)
 }
 
 } // namespace ConfigurationObjects::Telephone::Templates
+
+#include "moc_TelephoneTemplate.cpp"

@@ -395,3 +395,5 @@ ValidationResultPtr TelephoneTemplateNode::ValidatePrompt(TelephoneTemplateNode&
 }
 
 } // namespace ConfigurationObjects::Telephone::Templates
+
+#include "moc_TelephoneTemplateNode.cpp"

@@ -47,3 +47,5 @@ void ErrorBar::Close()
 }
 
 } // namespace GUI
+
+#include "moc_ErrorBar.cpp"

@@ -57,3 +57,5 @@ QCoro::Task<QVariant> ListSelectionDialog::ChooseAsync()
 }
 
 } // namespace GUI
+
+#include "moc_ListSelectionDialog.cpp"

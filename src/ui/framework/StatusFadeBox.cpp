@@ -78,3 +78,5 @@ void StatusFadeBox::showNext()
 }
 
 } // namespace GUI
+
+#include "moc_StatusFadeBox.cpp"

@@ -47,3 +47,5 @@ QCoro::Task<void> WindowMessageHandlers::ShowListSelectionAsync(ListPrompt promp
 }
 
 } // namespace GUI
+
+#include "moc_WindowMessageHandlers.cpp"

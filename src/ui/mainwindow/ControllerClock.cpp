@@ -245,3 +245,5 @@ QCoro::Task<> ControllerClock::CheckDayAsync()
 }
 
 } // namespace Views
+
+#include "moc_ControllerClock.cpp"

@@ -256,3 +256,5 @@ QCoro::Task<> ControllerNetwork::ChooseSkerritNetworkAsync()
 }
 
 } // namespace Views
+
+#include "moc_ControllerNetwork.cpp"

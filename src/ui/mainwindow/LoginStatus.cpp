@@ -133,3 +133,5 @@ void LoginStatus::LogoutButton_Click()
 }
 
 } // namespace Views
+
+#include "moc_LoginStatus.cpp"

@@ -217,3 +217,5 @@ DomainServices::NetworkDescription MainWindowHeader::EditedNetwork(DomainService
 }
 
 } // namespace Views
+
+#include "moc_MainWindowHeader.cpp"

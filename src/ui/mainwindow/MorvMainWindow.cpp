@@ -803,3 +803,5 @@ void MorvMainWindow::queue(std::function<void()> work) { QMetaObject::invokeMeth
 IConnectedMorvContext* MorvMainWindow::connected() const { return m_context ? m_context->Connected() : nullptr; }
 
 } // namespace Views
+
+#include "moc_MorvMainWindow.cpp"

@@ -307,3 +307,5 @@ QCoro::Task<bool> SaveRoad::PerformSaveAsync()
 }
 
 } // namespace Views
+
+#include "moc_SaveRoad.cpp"

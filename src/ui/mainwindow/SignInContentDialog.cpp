@@ -103,3 +103,5 @@ QCoro::Task<> SignInContentDialog::signInAsync(Repositories::IConnectedMorvConte
 }
 
 } // namespace Views
+
+#include "moc_SignInContentDialog.cpp"

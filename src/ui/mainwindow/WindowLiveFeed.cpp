@@ -368,3 +368,5 @@ void WindowLiveFeed::ApplyHeldMessages()
 }
 
 } // namespace Views
+
+#include "moc_WindowLiveFeed.cpp"

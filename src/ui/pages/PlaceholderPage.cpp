@@ -26,3 +26,5 @@ PlaceholderPage::PlaceholderPage(const QString& tag, const QString& title, bool 
 }
 
 } // namespace Views
+
+#include "moc_PlaceholderPage.cpp"

@@ -202,3 +202,5 @@ void AmbientBase::applyIdentity(Model::Devices::Ambient& record)
 }
 
 } // namespace ConfigurationObjects::Devices::Ambient
+
+#include "moc_AmbientBase.cpp"

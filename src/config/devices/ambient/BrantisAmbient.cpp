@@ -244,3 +244,5 @@ void BrantisAmbient::ParseModel(const Record& record) { recordBinding.Parse(*thi
 void BrantisAmbient::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices::Ambient
+
+#include "moc_BrantisAmbient.cpp"

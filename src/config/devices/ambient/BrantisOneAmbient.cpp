@@ -107,3 +107,5 @@ void BrantisOneAmbient::ParseModel(const Record& record) { recordBinding.Parse(*
 void BrantisOneAmbient::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices::Ambient
+
+#include "moc_BrantisOneAmbient.cpp"

@@ -59,3 +59,5 @@ void CrovelAmbient::ParseModel(const Record& record) { recordBinding.Parse(*this
 void CrovelAmbient::ApplyToModel(Record& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices::Ambient
+
+#include "moc_CrovelAmbient.cpp"

@@ -15,3 +15,5 @@ const std::shared_ptr<LocalSensorDevice>& LocalSensorDevice::Instance()
 }
 
 } // namespace ConfigurationObjects::Devices::Ambient
+
+#include "moc_LocalSensorDevice.cpp"

@@ -76,3 +76,5 @@ std::shared_ptr<CobranetReceiver> CobranetReceiver::Clone()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_CobranetReceiver.cpp"

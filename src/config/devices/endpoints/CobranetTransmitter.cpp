@@ -151,3 +151,5 @@ ValidationResultPtr CobranetTransmitter::ValidateTransmitter(CobranetTransmitter
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_CobranetTransmitter.cpp"

@@ -300,3 +300,5 @@ ValidationResultPtr DanteModule::ValidateTransmittersAndReceivers(DanteModule& m
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_DanteModule.cpp"

@@ -41,3 +41,5 @@ std::shared_ptr<DanteReceiver> DanteReceiver::Clone()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_DanteReceiver.cpp"

@@ -40,3 +40,5 @@ std::shared_ptr<DanteTransmitter> DanteTransmitter::Clone()
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_DanteTransmitter.cpp"

@@ -156,3 +156,5 @@ QList<QMetaProperty> GlimsyPlaylistMapping::EditedProperties() const
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_GlimsyPlaylistMapping.cpp"

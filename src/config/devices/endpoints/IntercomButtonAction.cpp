@@ -160,3 +160,5 @@ std::optional<qint32> IntercomButtonAction::GlobalActionID() { return shown(m_Gl
 std::optional<Types::LogicStates> IntercomButtonAction::ActiveState() { return shown(m_ActiveState); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_IntercomButtonAction.cpp"

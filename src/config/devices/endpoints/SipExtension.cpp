@@ -685,3 +685,5 @@ std::optional<QString> SipExtension::FirstFailure(Interfaces::ISipExtensionOwner
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_SipExtension.cpp"

@@ -337,3 +337,5 @@ std::shared_ptr<VisScreen> VisScreen::cloneFor(Interfaces::IVisScreenOwner* owne
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_VisScreen.cpp"

@@ -116,3 +116,5 @@ std::optional<qint32> VisScreenMessage::HoldTime() { return stored(m_HoldTime, 0
 std::optional<qint32> VisScreenMessage::RefreshRate() { return stored(m_RefreshRate, 3); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_VisScreenMessage.cpp"

@@ -303,3 +303,5 @@ void EQBand::ParseModel(const Model::EQBand& record) { recordBinding.Parse(*this
 void EQBand::ApplyToModel(Model::EQBand& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices::EQ
+
+#include "moc_EQBand.cpp"

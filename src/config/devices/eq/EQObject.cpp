@@ -223,3 +223,5 @@ void EQObject::ParseModel(const Model::EQ& record) { recordBinding.Parse(*this, 
 void EQObject::ApplyToModel(Model::EQ& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices::EQ
+
+#include "moc_EQObject.cpp"

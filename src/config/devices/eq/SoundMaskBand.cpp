@@ -80,3 +80,5 @@ EQBand::Values SoundMaskBand::StoredValues() const
 }
 
 } // namespace ConfigurationObjects::Devices::EQ
+
+#include "moc_SoundMaskBand.cpp"

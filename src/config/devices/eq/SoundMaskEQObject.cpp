@@ -327,3 +327,5 @@ void SoundMaskEQObject::ParseModel(const Model::SoundMaskEQ& record) { recordBin
 void SoundMaskEQObject::ApplyToModel(Model::SoundMaskEQ& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices::EQ
+
+#include "moc_SoundMaskEQObject.cpp"

@@ -69,3 +69,5 @@ void BrantisMonitorPoint::ParseModel(const Model::Devices::ExternalMonitorPoint&
 void BrantisMonitorPoint::ApplyToModel(Model::Devices::ExternalMonitorPoint& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_BrantisMonitorPoint.cpp"

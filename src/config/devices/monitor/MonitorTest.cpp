@@ -229,3 +229,5 @@ void MonitorTest::ParseModel(const Model::Devices::MonitorTest& record) { record
 void MonitorTest::ApplyToModel(Model::Devices::MonitorTest& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_MonitorTest.cpp"

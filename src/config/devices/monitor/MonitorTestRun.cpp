@@ -337,3 +337,5 @@ void MonitorTestRun::ParseModel(const Model::Devices::MonitorTestRun& record) { 
 void MonitorTestRun::ApplyToModel(Model::Devices::MonitorTestRun& record) { recordBinding.Apply(*this, record); }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_MonitorTestRun.cpp"

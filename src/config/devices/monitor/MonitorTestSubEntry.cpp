@@ -233,3 +233,5 @@ QList<QMetaProperty> MonitorTestSubEntry::EditedProperties() const
 }
 
 } // namespace ConfigurationObjects::Devices
+
+#include "moc_MonitorTestSubEntry.cpp"

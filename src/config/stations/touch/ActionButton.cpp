@@ -286,3 +286,5 @@ void ActionButton::EndEdit()
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ActionButton.cpp"

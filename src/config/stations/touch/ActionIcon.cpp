@@ -231,3 +231,5 @@ std::shared_ptr<ActionIcon> ActionIcon::Clone(IIconPanel* parent)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ActionIcon.cpp"

@@ -173,3 +173,5 @@ std::shared_ptr<TouchMicTemplateObject> AllZoneAccessCodePicker::Clone(ITouchMic
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_AllZoneAccessCodePicker.cpp"

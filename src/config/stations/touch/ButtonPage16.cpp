@@ -9,3 +9,5 @@ ButtonPage16::~ButtonPage16() = default;
 QString ButtonPage16::FriendlyName() const { return Types::ApplicationStrings::ButtonPage16(); }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPage16.cpp"

@@ -9,3 +9,5 @@ ButtonPage2::~ButtonPage2() = default;
 QString ButtonPage2::FriendlyName() const { return Types::ApplicationStrings::ButtonPage2(); }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPage2.cpp"

@@ -9,3 +9,5 @@ ButtonPage4::~ButtonPage4() = default;
 QString ButtonPage4::FriendlyName() const { return Types::ApplicationStrings::ButtonPage4(); }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPage4.cpp"

@@ -43,3 +43,5 @@ void ButtonPage4ZoneGroupPicker::arrange(const QList<ObjectPtr>& objects, bool h
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPage4ZoneGroupPicker.cpp"

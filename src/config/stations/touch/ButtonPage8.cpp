@@ -9,3 +9,5 @@ ButtonPage8::~ButtonPage8() = default;
 QString ButtonPage8::FriendlyName() const { return Types::ApplicationStrings::ButtonPage8(); }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPage8.cpp"

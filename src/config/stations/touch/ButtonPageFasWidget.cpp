@@ -18,3 +18,5 @@ void ButtonPageFasWidget::arrange(const QList<ObjectPtr>& objects)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPageFasWidget.cpp"

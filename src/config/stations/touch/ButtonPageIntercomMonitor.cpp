@@ -99,3 +99,5 @@ void ButtonPageIntercomMonitor::arrange(const QList<ObjectPtr>& objects, bool ho
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ButtonPageIntercomMonitor.cpp"

@@ -86,3 +86,5 @@ ValidationResultPtr FasWidget::ValidateWidget(FasWidget& widget)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_FasWidget.cpp"

@@ -40,3 +40,5 @@ std::shared_ptr<TouchMicTemplateObject> FixedActionButton::Clone(ITouchMicTempla
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_FixedActionButton.cpp"

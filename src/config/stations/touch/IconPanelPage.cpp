@@ -38,3 +38,5 @@ void IconPanelPage::arrange(const QList<ObjectPtr>& objects, qint32 columns, qin
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_IconPanelPage.cpp"

@@ -42,3 +42,5 @@ void TabularButtonPage::arrangeGrid(const QList<ObjectPtr>& objects, qint32 side
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_TabularButtonPage.cpp"

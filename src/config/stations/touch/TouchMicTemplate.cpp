@@ -559,3 +559,5 @@ void TouchMicTemplate::applyAlternates(Record& record)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_TouchMicTemplate.cpp"

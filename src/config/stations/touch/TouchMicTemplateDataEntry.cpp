@@ -44,3 +44,5 @@ std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateDataEntry::Clone(ITouchM
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_TouchMicTemplateDataEntry.cpp"

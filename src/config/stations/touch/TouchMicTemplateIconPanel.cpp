@@ -106,3 +106,5 @@ std::shared_ptr<TouchMicTemplateObject> TouchMicTemplateIconPanel::Clone(ITouchM
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_TouchMicTemplateIconPanel.cpp"

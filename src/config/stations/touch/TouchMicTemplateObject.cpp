@@ -103,3 +103,5 @@ void TouchMicTemplateObject::CopyLayoutTo(TouchMicTemplateObject& copy)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_TouchMicTemplateObject.cpp"

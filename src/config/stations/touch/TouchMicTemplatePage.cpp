@@ -295,3 +295,5 @@ void TouchMicTemplatePage::place(TouchMicTemplateObject& object, qint32 left, qi
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_TouchMicTemplatePage.cpp"

@@ -39,3 +39,5 @@ void UnknownKindPage::ApplyToModel(Record& record)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_UnknownKindPage.cpp"

@@ -159,3 +159,5 @@ void ZoneGroupPicker::MergeFrom(GUI::QivViewModelBase& other)
 }
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+#include "moc_ZoneGroupPicker.cpp"

@@ -112,3 +112,5 @@ void CommonTrunkConfiguration::ParseModel(const Model::Trunk& m) { recordBinding
 void CommonTrunkConfiguration::ApplyToModel(Model::Trunk& m) { recordBinding.Apply(*this, m); }
 
 } // namespace ConfigurationObjects::Telephone::Trunks
+
+#include "moc_CommonTrunkConfiguration.cpp"

@@ -274,3 +274,5 @@ ValidationResultPtr InboundTrunkConfiguration::ValidateAddresses(InboundTrunkCon
 }
 
 } // namespace ConfigurationObjects::Telephone::Trunks
+
+#include "moc_InboundTrunkConfiguration.cpp"

@@ -197,3 +197,5 @@ ValidationResultPtr OutboundTrunkConfiguration::ValidateAuthenticationCredential
 }
 
 } // namespace ConfigurationObjects::Telephone::Trunks
+
+#include "moc_OutboundTrunkConfiguration.cpp"

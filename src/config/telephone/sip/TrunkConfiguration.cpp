@@ -33,3 +33,5 @@ void TrunkConfiguration::ApplyToModel(Model::Trunk& m)
 }
 
 } // namespace ConfigurationObjects::Telephone::Trunks
+
+#include "moc_TrunkConfiguration.cpp"

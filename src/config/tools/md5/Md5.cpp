@@ -175,3 +175,5 @@ void Md5::PerformTransformation(quint32& A, quint32& B, quint32& C, quint32& D) 
 }
 
 } // namespace ConfigurationObjects::Tools
+
+#include "moc_Md5.cpp"

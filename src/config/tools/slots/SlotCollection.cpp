@@ -10,3 +10,5 @@ void SlotCollection::reportFailure(const std::exception& failure)
 }
 
 } // namespace ConfigurationObjects::Tools
+
+#include "moc_SlotCollection.cpp"

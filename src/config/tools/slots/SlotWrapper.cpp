@@ -11,3 +11,5 @@ QString SlotWrapper::fallbackDisplayString() const
 }
 
 } // namespace ConfigurationObjects::Tools
+
+#include "moc_SlotWrapper.cpp"

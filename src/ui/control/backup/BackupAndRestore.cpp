@@ -536,3 +536,5 @@ QCoro::Task<> BackupAndRestore::restoreTakesAsync()
 }
 
 } // namespace Views::Control
+
+#include "moc_BackupAndRestore.cpp"

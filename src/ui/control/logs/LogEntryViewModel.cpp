@@ -64,3 +64,5 @@ LogDeviceNames LogEntryViewModel::deviceNames() const
 }
 
 } // namespace ViewModels::Control
+
+#include "moc_LogEntryViewModel.cpp"

@@ -207,3 +207,5 @@ QCoro::Task<> Logs::showEntryAsync(QString message)
 }
 
 } // namespace Views::Control
+
+#include "moc_Logs.cpp"

@@ -5,3 +5,5 @@ namespace Views::Configuration {
 Chimes::Chimes(QWidget* parent) : TakeLibraryPage(ChimesKind(), parent) {}
 
 } // namespace Views::Configuration
+
+#include "moc_Chimes.cpp"

@@ -14,3 +14,5 @@ Repositories::TakePackage::Image ImageLibraryImageEntry::ToPackage() const
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_ImageLibraryImageEntry.cpp"

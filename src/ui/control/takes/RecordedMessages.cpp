@@ -5,3 +5,5 @@ namespace Views::Configuration {
 RecordedMessages::RecordedMessages(QWidget* parent) : TakeLibraryPage(RecordedMessagesKind(), parent) {}
 
 } // namespace Views::Configuration
+
+#include "moc_RecordedMessages.cpp"

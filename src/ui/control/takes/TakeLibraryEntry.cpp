@@ -11,3 +11,5 @@ void TakeLibraryEntry::SetIncludeInMerge(bool value)
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_TakeLibraryEntry.cpp"

@@ -206,3 +206,5 @@ QCoro::Task<> TakeLibraryImporterDataContext::UnwrapPackageAsync(QString package
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_TakeLibraryImporterDataContext.cpp"

@@ -482,3 +482,5 @@ QCoro::Task<> TakeLibraryPage::ImportTakeLibraryAsync()
 }
 
 } // namespace Views::Configuration
+
+#include "moc_TakeLibraryPage.cpp"

@@ -15,3 +15,5 @@ Repositories::TakePackage::Take TakeLibraryTakeEntry::ToPackage() const
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_TakeLibraryTakeEntry.cpp"

@@ -59,3 +59,5 @@ void PromptEditorDataContext::writeSlot(TakePtr (Extension::*read)(), void (Exte
 }
 
 } // namespace ViewModels
+
+#include "moc_PromptEditorDataContext.cpp"

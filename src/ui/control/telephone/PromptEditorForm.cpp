@@ -88,3 +88,5 @@ void PromptEditorForm::DataForm_OnEditEnded(const GUI::DataForm::DataFormEditEnd
 }
 
 } // namespace Views::Configuration
+
+#include "moc_PromptEditorForm.cpp"

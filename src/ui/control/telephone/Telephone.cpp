@@ -775,3 +775,5 @@ QCoro::Task<> Telephone::clearFreeswitchConfigAsync()
 }
 
 } // namespace Views::Configuration
+
+#include "moc_Telephone.cpp"

@@ -173,3 +173,5 @@ QCoro::Task<> Authorization::saveAsync()
 }
 
 } // namespace Views::Control
+
+#include "moc_Authorization.cpp"

@@ -193,3 +193,5 @@ void AutoEditForm::goBack()
 }
 
 } // namespace Views::Common
+
+#include "moc_AutoEditForm.cpp"

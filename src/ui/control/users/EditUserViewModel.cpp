@@ -93,3 +93,5 @@ void EditUserViewModel::ClearPasswords()
 }
 
 } // namespace ViewModels::Control
+
+#include "moc_EditUserViewModel.cpp"

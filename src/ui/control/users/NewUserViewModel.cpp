@@ -75,3 +75,5 @@ void NewUserViewModel::ClearPasswords()
 }
 
 } // namespace ViewModels::Control
+
+#include "moc_NewUserViewModel.cpp"

@@ -19,3 +19,5 @@ std::optional<QString> UserPermissionViewModel::Validate() const
 }
 
 } // namespace ViewModels::Control
+
+#include "moc_UserPermissionViewModel.cpp"

@@ -54,3 +54,5 @@ void ActionDestinationEditor::onChosen(int index)
 }
 
 } // namespace Controls
+
+#include "moc_ActionDestinationEditor.cpp"

@@ -678,3 +678,5 @@ GUI::DataGrid::ItemFilter ActionEditor::AlertImageCategoriesFilter()
 }
 
 } // namespace Controls
+
+#include "moc_ActionEditor.cpp"

@@ -81,3 +81,5 @@ QString AnnouncementDetails::HistoryText(const ViewModels::DisplayAnnc& announce
 }
 
 } // namespace Controls
+
+#include "moc_AnnouncementDetails.cpp"

@@ -347,3 +347,5 @@ QCoro::Task<> EventEditor::fetchImageAsync(EventPtr event, QString fileName)
 }
 
 } // namespace Controls
+
+#include "moc_EventEditor.cpp"

@@ -51,3 +51,5 @@ void EventIcon::refresh()
 }
 
 } // namespace Controls
+
+#include "moc_EventIcon.cpp"

@@ -47,3 +47,5 @@ void EventsConfigurationEditor::onSelectionChanged()
 }
 
 } // namespace Controls
+
+#include "moc_EventsConfigurationEditor.cpp"

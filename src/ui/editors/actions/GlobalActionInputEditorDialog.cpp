@@ -61,3 +61,5 @@ void GlobalActionInputEditorDialog::OnClosing(Platform::ContentDialogResult resu
 }
 
 } // namespace Controls
+
+#include "moc_GlobalActionInputEditorDialog.cpp"

@@ -146,3 +146,5 @@ void OverrideActionSelector::refreshPrimaryButton()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_OverrideActionSelector.cpp"

@@ -182,3 +182,5 @@ bool RemoteZoneGroupEditorDialog::PrimaryButtonClick()
 QCoro::Task<bool> RemoteZoneGroupEditorDialog::OnPrimaryButtonClickAsync() { co_return PrimaryButtonClick(); }
 
 } // namespace Controls
+
+#include "moc_RemoteZoneGroupEditorDialog.cpp"

@@ -78,3 +78,5 @@ void SlotListEditor::rebuild()
 }
 
 } // namespace Controls
+
+#include "moc_SlotListEditor.cpp"

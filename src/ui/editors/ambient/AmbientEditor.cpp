@@ -462,3 +462,5 @@ void AmbientEditor::btnTest_Click()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_AmbientEditor.cpp"

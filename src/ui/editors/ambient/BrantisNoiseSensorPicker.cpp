@@ -124,3 +124,5 @@ void BrantisNoiseSensorPicker::OnClosing(Platform::ContentDialogResult result)
 }
 
 } // namespace Controls::Devices
+
+#include "moc_BrantisNoiseSensorPicker.cpp"

@@ -125,3 +125,5 @@ void BrantisOneNoiseSensorPicker::fillSensors(Row& row)
 }
 
 } // namespace Controls::Devices
+
+#include "moc_BrantisOneNoiseSensorPicker.cpp"

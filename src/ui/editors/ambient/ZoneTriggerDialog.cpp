@@ -120,3 +120,5 @@ void ZoneTriggerDialog::btnRemoveFaultTrigger_Click()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_ZoneTriggerDialog.cpp"

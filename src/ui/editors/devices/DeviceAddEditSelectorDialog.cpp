@@ -99,3 +99,5 @@ void DeviceAddEditSelectorDialog::SetAddNewDevice(bool value)
 void DeviceAddEditSelectorDialog::evaluatePrimaryButton() { SetIsPrimaryButtonEnabled(m_addNewDevice || m_replaceDevice != nullptr); }
 
 } // namespace Controls::Devices
+
+#include "moc_DeviceAddEditSelectorDialog.cpp"

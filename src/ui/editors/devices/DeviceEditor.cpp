@@ -1710,3 +1710,5 @@ void DeviceEditor::fillListGrids()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_DeviceEditor.cpp"

@@ -66,3 +66,5 @@ void DeviceObjectControl::arrange()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_DeviceObjectControl.cpp"

@@ -36,3 +36,5 @@ std::optional<Types::DeviceTypes> DeviceTypeChoiceDialog::SelectedType() const
 }
 
 } // namespace Controls::Devices
+
+#include "moc_DeviceTypeChoiceDialog.cpp"

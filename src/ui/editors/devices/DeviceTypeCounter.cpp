@@ -27,3 +27,5 @@ QString DeviceTypeCounter::GetDeviceCategory(Types::DeviceTypes type, Configurat
 }
 
 } // namespace Controls::Devices
+
+#include "moc_DeviceTypeCounter.cpp"

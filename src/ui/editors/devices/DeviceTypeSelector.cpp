@@ -229,3 +229,5 @@ void DeviceTypeSelector::evaluatePrimaryButton()
 }
 
 } // namespace Controls
+
+#include "moc_DeviceTypeSelector.cpp"

@@ -239,3 +239,5 @@ bool EQBandStrip::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace Controls::Devices::EQ
+
+#include "moc_EQBandStrip.cpp"

@@ -328,3 +328,5 @@ void EQControl::EndNow()
 }
 
 } // namespace Controls::Devices::EQ
+
+#include "moc_EQControl.cpp"

@@ -54,3 +54,5 @@ bool EqCanvas::event(QEvent* event)
 }
 
 } // namespace Controls::Devices::EQ
+
+#include "moc_EqCanvas.cpp"

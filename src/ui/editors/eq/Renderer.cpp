@@ -134,3 +134,5 @@ void Renderer::Dispose()
 }
 
 } // namespace Controls::Devices::EQ
+
+#include "moc_Renderer.cpp"

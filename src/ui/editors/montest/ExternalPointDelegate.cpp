@@ -30,3 +30,5 @@ void ExternalPointDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
 }
 
 } // namespace Controls::Devices::MonTest
+
+#include "moc_ExternalPointDelegate.cpp"

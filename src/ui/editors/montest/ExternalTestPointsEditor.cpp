@@ -48,3 +48,5 @@ void ExternalTestPointsEditor::showPoints()
 }
 
 } // namespace Controls::Devices::MonTest
+
+#include "moc_ExternalTestPointsEditor.cpp"

@@ -225,3 +225,5 @@ void MonTestEditor::showRun(int index)
 }
 
 } // namespace Controls::Devices::MonTest
+
+#include "moc_MonTestEditor.cpp"

@@ -101,3 +101,5 @@ void MonTestRunEditor::showRun()
 }
 
 } // namespace Controls::Devices::MonTest
+
+#include "moc_MonTestRunEditor.cpp"

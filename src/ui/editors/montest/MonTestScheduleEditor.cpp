@@ -126,3 +126,5 @@ void MonTestScheduleEditor::refresh()
 }
 
 } // namespace Controls::Devices::MonTest
+
+#include "moc_MonTestScheduleEditor.cpp"

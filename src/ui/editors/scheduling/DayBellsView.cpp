@@ -449,3 +449,5 @@ void DayBellsView::updatePlayColumn()
 }
 
 } // namespace Controls::Scheduling
+
+#include "moc_DayBellsView.cpp"

@@ -244,3 +244,5 @@ void ToneTemplateScheduleDialog::updatePrimary()
 }
 
 } // namespace Controls::Scheduling
+
+#include "moc_ToneTemplateScheduleDialog.cpp"

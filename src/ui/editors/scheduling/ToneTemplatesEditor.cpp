@@ -192,3 +192,5 @@ QCoro::Task<> ToneTemplatesEditor::DeleteTemplateAsync()
 }
 
 } // namespace Controls::Scheduling
+
+#include "moc_ToneTemplatesEditor.cpp"

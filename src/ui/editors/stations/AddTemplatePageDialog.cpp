@@ -102,3 +102,5 @@ void AddTemplatePageDialog::cmbType_SelectionChanged()
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_AddTemplatePageDialog.cpp"

@@ -157,3 +157,5 @@ void MicColorPicker::mouseReleaseEvent(QMouseEvent* event)
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_MicColorPicker.cpp"

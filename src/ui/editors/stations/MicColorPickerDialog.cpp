@@ -130,3 +130,5 @@ void MicColorPickerDialog::OnClosing(Platform::ContentDialogResult result)
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_MicColorPickerDialog.cpp"

@@ -282,3 +282,5 @@ void MicM33PreviewWindow::paintEvent(QPaintEvent*)
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_MicM33PreviewWindow.cpp"

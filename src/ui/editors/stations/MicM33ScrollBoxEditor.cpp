@@ -223,3 +223,5 @@ void MicM33ScrollBoxEditor::RemoveAction_Click(const ItemPtr& row)
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_MicM33ScrollBoxEditor.cpp"

@@ -44,3 +44,5 @@ void MicM33TemplateTextEditor::SetEditTemplate(const TemplatePtr& value)
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_MicM33TemplateTextEditor.cpp"

@@ -60,3 +60,5 @@ void ZoneGroupSelectorDialog::selectedZoneGroupChanged()
 }
 
 } // namespace Controls::MicTemplates
+
+#include "moc_ZoneGroupSelectorDialog.cpp"

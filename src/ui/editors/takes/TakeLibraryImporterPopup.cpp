@@ -444,3 +444,5 @@ void TakeLibraryImporterPopup::done(int result)
 }
 
 } // namespace Controls
+
+#include "moc_TakeLibraryImporterPopup.cpp"

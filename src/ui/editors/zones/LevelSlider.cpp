@@ -193,3 +193,5 @@ GUI::DataForm::PropertyBinding* BindLevelSlider(LevelSlider& slider, GUI::QivVie
 }
 
 } // namespace Controls::Devices
+
+#include "moc_LevelSlider.cpp"

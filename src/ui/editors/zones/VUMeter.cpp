@@ -209,3 +209,5 @@ void VUMeter::paintEvent(QPaintEvent*)
 }
 
 } // namespace Controls::Devices
+
+#include "moc_VUMeter.cpp"

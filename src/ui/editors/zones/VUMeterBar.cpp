@@ -55,3 +55,5 @@ void VUMeterBar::paintEvent(QPaintEvent*)
 }
 
 } // namespace Controls::Devices
+
+#include "moc_VUMeterBar.cpp"

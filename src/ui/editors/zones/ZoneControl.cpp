@@ -297,3 +297,5 @@ void ZoneControl::showMeterRange()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_ZoneControl.cpp"

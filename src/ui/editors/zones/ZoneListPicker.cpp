@@ -185,3 +185,5 @@ bool ZoneListPicker::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace Controls::Devices
+
+#include "moc_ZoneListPicker.cpp"

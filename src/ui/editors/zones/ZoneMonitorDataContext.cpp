@@ -104,3 +104,5 @@ void ZoneMonitorDataContext::open()
 }
 
 } // namespace Controls::Devices
+
+#include "moc_ZoneMonitorDataContext.cpp"

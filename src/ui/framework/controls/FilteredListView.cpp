@@ -52,3 +52,5 @@ void FilteredListView::SetSelectedItem(const SourceItem& item)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_FilteredListView.cpp"

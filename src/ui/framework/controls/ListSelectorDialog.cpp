@@ -84,3 +84,5 @@ void ListSelectorDialog::SetSelectedItem(const QVariant& value)
 }
 
 } // namespace Shared::Controls
+
+#include "moc_ListSelectorDialog.cpp"

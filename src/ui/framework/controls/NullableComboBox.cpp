@@ -84,3 +84,5 @@ void NullableComboBox::SetEnum(bool on)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_NullableComboBox.cpp"

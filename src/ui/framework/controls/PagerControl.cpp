@@ -108,3 +108,5 @@ void PagerControl::fillPages()
 }
 
 } // namespace Controls
+
+#include "moc_PagerControl.cpp"

@@ -96,3 +96,5 @@ void QivComboBox::SetSelectedItem(const SourceItem& item)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_QivComboBox.cpp"

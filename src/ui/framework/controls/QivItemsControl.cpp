@@ -8,3 +8,5 @@ QivItemsControl::QivItemsControl(QWidget* parent)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_QivItemsControl.cpp"

@@ -10,3 +10,5 @@ QivItemsRepeater::QivItemsRepeater(QWidget* parent)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_QivItemsRepeater.cpp"

@@ -8,3 +8,5 @@ QivListBox::QivListBox(QWidget* parent)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_QivListBox.cpp"

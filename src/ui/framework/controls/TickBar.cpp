@@ -119,3 +119,5 @@ void TickBar::paintEvent(QPaintEvent*)
 }
 
 } // namespace Controls
+
+#include "moc_TickBar.cpp"

@@ -99,3 +99,5 @@ void UnreachableIPResolverDialog::OnClosing(Platform::ContentDialogResult result
 }
 
 } // namespace Controls
+
+#include "moc_UnreachableIPResolverDialog.cpp"

@@ -80,3 +80,5 @@ QWidget* DataField::TakeContent()
 }
 
 } // namespace GUI::DataForm
+
+#include "moc_DataField.cpp"

@@ -35,3 +35,5 @@ QString DescriptionViewer::Text() const
 }
 
 } // namespace GUI::DataForm
+
+#include "moc_DescriptionViewer.cpp"

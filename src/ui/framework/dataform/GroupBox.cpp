@@ -17,3 +17,5 @@ void GroupBox::SetHeader(const QString& value)
 }
 
 } // namespace GUI::Controls
+
+#include "moc_GroupBox.cpp"

@@ -45,3 +45,5 @@ IpLocationEditor::IpLocationEditor(std::shared_ptr<Tools::IpLocation> location, 
 }
 
 } // namespace GUI::DataForm
+
+#include "moc_IpLocationEditor.cpp"

@@ -84,3 +84,5 @@ void PropertyBinding::Write(const QVariant& value)
 }
 
 } // namespace GUI::DataForm
+
+#include "moc_PropertyBinding.cpp"

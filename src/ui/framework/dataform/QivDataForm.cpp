@@ -532,3 +532,5 @@ void QivDataForm::showValidationResults()
 }
 
 } // namespace GUI::DataForm
+
+#include "moc_QivDataForm.cpp"

@@ -67,3 +67,5 @@ void TemplateHost::setDataContext(ViewModelPtr dataContext)
 }
 
 } // namespace GUI::DataForm
+
+#include "moc_TemplateHost.cpp"

@@ -242,3 +242,5 @@ Qt::ItemFlags FilteredItemsModel::flags(const QModelIndex& index) const
 }
 
 } // namespace GUI::DataGrid
+
+#include "moc_FilteredItemsModel.cpp"

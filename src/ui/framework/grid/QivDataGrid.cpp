@@ -190,3 +190,5 @@ void QivDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
 }
 
 } // namespace GUI::DataGrid
+
+#include "moc_QivDataGrid.cpp"

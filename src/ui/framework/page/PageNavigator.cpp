@@ -114,3 +114,5 @@ QivPageBase* PageNavigator::CurrentPage() const { return qobject_cast<QivPageBas
 QString PageNavigator::CurrentTag() const { return m_visits.isEmpty() ? QString() : m_visits.last().Tag; }
 
 } // namespace Controls::Page
+
+#include "moc_PageNavigator.cpp"

@@ -141,3 +141,5 @@ void QivPageBase::applyOnlineVisibility()
 }
 
 } // namespace Controls::Page
+
+#include "moc_QivPageBase.cpp"

@@ -160,3 +160,5 @@ void PagedListViewModel::firstPage()
 }
 
 } // namespace ViewModels
+
+#include "moc_PagedListViewModel.cpp"

@@ -471,3 +471,5 @@ void AnnouncementActivity::grdAnnouncements_DoubleClicked()
 }
 
 } // namespace Views::ActivityMonitor
+
+#include "moc_AnnouncementActivity.cpp"

@@ -595,3 +595,5 @@ QCoro::Task<> DevicesView::sendResolveAsync(DeviceClassPtr device, std::optional
 }
 
 } // namespace Views::ActivityMonitor
+
+#include "moc_DevicesView.cpp"

@@ -460,3 +460,5 @@ QCoro::Task<> FaultsView::UpdatedSystemSupervisionConfigAsync()
 }
 
 } // namespace Views::ActivityMonitor
+
+#include "moc_FaultsView.cpp"

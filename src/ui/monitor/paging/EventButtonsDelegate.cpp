@@ -86,3 +86,5 @@ bool EventButtonsDelegate::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace Views::ActivityMonitor
+
+#include "moc_EventButtonsDelegate.cpp"

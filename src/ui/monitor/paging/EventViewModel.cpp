@@ -119,3 +119,5 @@ QCoro::Task<> EventViewModel::runAsync(const Request& request)
 }
 
 } // namespace ViewModels
+
+#include "moc_EventViewModel.cpp"

@@ -218,3 +218,5 @@ void PagingConsole::updateCommands()
 }
 
 } // namespace Views::ActivityMonitor
+
+#include "moc_PagingConsole.cpp"

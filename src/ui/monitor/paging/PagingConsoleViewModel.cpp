@@ -306,3 +306,5 @@ void PagingConsoleViewModel::messageEnded(qint32 announcementId)
 }
 
 } // namespace ViewModels
+
+#include "moc_PagingConsoleViewModel.cpp"

@@ -48,3 +48,5 @@ void AnnouncementTile::lookChanged()
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_AnnouncementTile.cpp"

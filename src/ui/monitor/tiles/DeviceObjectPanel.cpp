@@ -124,3 +124,5 @@ bool DeviceObjectPanel::event(QEvent* event)
 }
 
 } // namespace Controls::Devices
+
+#include "moc_DeviceObjectPanel.cpp"

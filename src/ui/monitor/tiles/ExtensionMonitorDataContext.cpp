@@ -55,3 +55,5 @@ bool ExtensionMonitorDataContext::evaluateFaults() const
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_ExtensionMonitorDataContext.cpp"

@@ -69,3 +69,5 @@ void ExtensionsMonitorControlDataContext::MatchContexts()
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_ExtensionsMonitorControlDataContext.cpp"

@@ -35,3 +35,5 @@ QString InputMonitorDataContext::BaseText() const
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_InputMonitorDataContext.cpp"

@@ -76,3 +76,5 @@ void InputsMonitorControlDataContext::MatchContexts()
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_InputsMonitorControlDataContext.cpp"

@@ -89,3 +89,5 @@ void ZoneSelectionDataContext::setBaseOpacity(double value)
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_ZoneSelectionDataContext.cpp"

@@ -68,3 +68,5 @@ void ZonesDeviceMonitorDataContext::matchHeader()
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_ZonesDeviceMonitorDataContext.cpp"

@@ -44,3 +44,5 @@ void ZonesDeviceSelectionDataContext::matchHeader()
 }
 
 } // namespace ViewModels::Devices
+
+#include "moc_ZonesDeviceSelectionDataContext.cpp"

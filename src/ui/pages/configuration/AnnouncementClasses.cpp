@@ -85,3 +85,5 @@ std::optional<QString> AnnouncementClasses::RemovalRefused(const GUI::ViewModelP
 }
 
 } // namespace Views::Configuration
+
+#include "moc_AnnouncementClasses.cpp"

@@ -28,3 +28,5 @@ QString CallerIdDialog::Text() const { return m_editor->text(); }
 void CallerIdDialog::SetText(const QString& value) { m_editor->setText(value); }
 
 } // namespace Views::Configuration
+
+#include "moc_CallerIdDialog.cpp"

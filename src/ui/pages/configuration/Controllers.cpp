@@ -393,3 +393,5 @@ QCoro::Task<> Controllers::deleteConfigAsync()
 }
 
 } // namespace Views::Configuration
+
+#include "moc_Controllers.cpp"

@@ -345,3 +345,5 @@ QCoro::Task<> Devices::importDevicesAsync()
 }
 
 } // namespace Views::Configuration
+
+#include "moc_Devices.cpp"

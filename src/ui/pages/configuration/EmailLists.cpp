@@ -101,3 +101,5 @@ void EmailLists::BtnRemoveEmailListAddress_Click(const AddressPtr& address)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_EmailLists.cpp"

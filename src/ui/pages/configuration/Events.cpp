@@ -22,3 +22,5 @@ void Events::ApplyContext(ContextPtr context)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_Events.cpp"

@@ -315,3 +315,5 @@ QCoro::Task<> MicPasswords::removeCallerIdAsync(QString callerId)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_MicPasswords.cpp"

@@ -1279,3 +1279,5 @@ QCoro::Task<> MicTemplates::SendAllTemplatesAsync()
 }
 
 } // namespace Views::Configuration
+
+#include "moc_MicTemplates.cpp"

@@ -194,3 +194,5 @@ QCoro::Task<> RootListPage::removeAsync(GUI::ViewModelPtr item)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_RootListPage.cpp"

@@ -77,3 +77,5 @@ QCoro::Task<> SkerritedSystem::forceAsync()
 }
 
 } // namespace Views::Configuration
+
+#include "moc_SkerritedSystem.cpp"

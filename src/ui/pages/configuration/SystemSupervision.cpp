@@ -225,3 +225,5 @@ QCoro::Task<> SystemSupervision::removeAsync(std::size_t row, GUI::ViewModelPtr 
 }
 
 } // namespace Views::Configuration
+
+#include "moc_SystemSupervision.cpp"

@@ -87,3 +87,5 @@ void TouchPageCanvas::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_TouchPageCanvas.cpp"

@@ -42,3 +42,5 @@ RootListPage::Row groupsRow()
 UserGroups::UserGroups(QWidget* parent) : RootListPage(groupsRow(), parent) {}
 
 } // namespace Views::Configuration
+
+#include "moc_UserGroups.cpp"

@@ -383,3 +383,5 @@ QCoro::Task<> VisualAlerts::PreviewAsync(ImagePtr tag)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_VisualAlerts.cpp"

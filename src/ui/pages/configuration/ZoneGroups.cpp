@@ -301,3 +301,5 @@ void ZoneGroups::BtnClearAllZones_Click(const DevicePtr& device)
 }
 
 } // namespace Views::Configuration
+
+#include "moc_ZoneGroups.cpp"

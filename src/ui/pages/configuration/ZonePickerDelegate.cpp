@@ -164,3 +164,5 @@ void ZonePickerDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
 }
 
 } // namespace Views::Configuration
+
+#include "moc_ZonePickerDelegate.cpp"

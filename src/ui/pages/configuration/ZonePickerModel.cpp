@@ -312,3 +312,5 @@ Qt::ItemFlags ZonePickerModel::flags(const QModelIndex& index) const
 }
 
 } // namespace Views::Configuration
+
+#include "moc_ZonePickerModel.cpp"

@@ -54,3 +54,5 @@ void ActionEditorForm::SetEditAction(ActionPtr value)
 }
 
 } // namespace Views::Common
+
+#include "moc_ActionEditorForm.cpp"

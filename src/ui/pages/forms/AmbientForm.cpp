@@ -427,3 +427,5 @@ void AmbientForm::btnCancel_Click()
 }
 
 } // namespace Views::Common
+
+#include "moc_AmbientForm.cpp"

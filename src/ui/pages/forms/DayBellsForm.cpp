@@ -168,3 +168,5 @@ void DayBellsForm::goBack()
 }
 
 } // namespace Views::Common
+
+#include "moc_DayBellsForm.cpp"

@@ -282,3 +282,5 @@ QCoro::Task<> DeviceActionsEditor::deleteActionAsync(ActionPtr action)
 }
 
 } // namespace Views::Common
+
+#include "moc_DeviceActionsEditor.cpp"

@@ -124,3 +124,5 @@ void DeviceEditorForm::DataForm_EditEnded(const GUI::DataForm::DataFormEditEnded
 }
 
 } // namespace Views::Common
+
+#include "moc_DeviceEditorForm.cpp"

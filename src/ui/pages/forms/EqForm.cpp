@@ -436,3 +436,5 @@ void EqForm::OnNavigatedFrom(const Controls::Page::NavigationEventArgs& e)
 }
 
 } // namespace Views::Common
+
+#include "moc_EqForm.cpp"

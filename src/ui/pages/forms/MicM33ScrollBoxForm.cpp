@@ -132,3 +132,5 @@ void MicM33ScrollBoxForm::goBack()
 }
 
 } // namespace Views::Common
+
+#include "moc_MicM33ScrollBoxForm.cpp"

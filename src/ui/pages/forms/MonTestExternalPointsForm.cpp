@@ -64,3 +64,5 @@ void MonTestExternalPointsForm::btnOK_Click()
 }
 
 } // namespace Views::Common
+
+#include "moc_MonTestExternalPointsForm.cpp"

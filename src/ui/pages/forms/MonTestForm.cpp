@@ -499,3 +499,5 @@ void MonTestForm::MonTestCtrl_OnExternalPointsClicked()
 }
 
 } // namespace Views::Common
+
+#include "moc_MonTestForm.cpp"

@@ -557,3 +557,5 @@ void ZoneForm::liveDataFeed_MeterReceived(const LiveFeed::MeterMessageReceivedEv
 }
 
 } // namespace Views::Common
+
+#include "moc_ZoneForm.cpp"

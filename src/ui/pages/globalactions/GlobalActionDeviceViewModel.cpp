@@ -61,3 +61,5 @@ void GlobalActionDeviceViewModel::CancelEdit()
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_GlobalActionDeviceViewModel.cpp"

@@ -212,3 +212,5 @@ void GlobalActionInputViewModel::Clear()
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_GlobalActionInputViewModel.cpp"

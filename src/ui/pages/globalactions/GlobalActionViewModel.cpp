@@ -124,3 +124,5 @@ void GlobalActionViewModel::CancelEdit()
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_GlobalActionViewModel.cpp"

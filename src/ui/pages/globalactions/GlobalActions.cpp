@@ -217,3 +217,5 @@ void GlobalActions::ButtonBase_OnClick(const std::shared_ptr<GlobalActionDeviceV
 }
 
 } // namespace Views::Configuration
+
+#include "moc_GlobalActions.cpp"

@@ -101,3 +101,5 @@ QCoro::Task<> GlobalActionsConfigurationViewModel::RemoveGlobalActionAsync()
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_GlobalActionsConfigurationViewModel.cpp"

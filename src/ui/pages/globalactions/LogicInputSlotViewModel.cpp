@@ -33,3 +33,5 @@ QString LogicInputSlotViewModel::DisplayString()
 }
 
 } // namespace ViewModels::Configuration
+
+#include "moc_LogicInputSlotViewModel.cpp"

@@ -127,3 +127,5 @@ QCoro::Task<> Calendar::scheduleAsync(Mode mode)
 }
 
 } // namespace Views::Schedule
+
+#include "moc_Calendar.cpp"

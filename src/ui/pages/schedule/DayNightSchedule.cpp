@@ -141,3 +141,5 @@ void DayNightSchedule::btnMatchDayNightSchedule_Click()
 }
 
 } // namespace Views::Schedule
+
+#include "moc_DayNightSchedule.cpp"

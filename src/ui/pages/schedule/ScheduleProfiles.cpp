@@ -25,3 +25,5 @@ void ScheduleProfiles::ApplyContext(ContextPtr context)
 bool ScheduleProfiles::Authorized() { return Context() && Context()->UserHasRole(QStringLiteral("WQR Users")); }
 
 } // namespace Views::Schedule
+
+#include "moc_ScheduleProfiles.cpp"

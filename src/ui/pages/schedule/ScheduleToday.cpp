@@ -115,3 +115,5 @@ void ScheduleToday::LiveDataFeed_ScheduledToneReceived(const QObject*, const Liv
 }
 
 } // namespace Views::Schedule
+
+#include "moc_ScheduleToday.cpp"

@@ -66,3 +66,5 @@ void ScheduledActions::EditScheduledAction()
 }
 
 } // namespace Views::Schedule
+
+#include "moc_ScheduledActions.cpp"

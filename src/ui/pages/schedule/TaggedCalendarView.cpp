@@ -57,3 +57,5 @@ void TaggedCalendarView::paintCell(QPainter* painter, const QRect& rect, QDate d
 }
 
 } // namespace Views::Schedule
+
+#include "moc_TaggedCalendarView.cpp"

@@ -212,3 +212,5 @@ void ToneTemplateScheduleViewModel::Commit()
 }
 
 } // namespace ViewModels::Scheduling
+
+#include "moc_ToneTemplateScheduleViewModel.cpp"
