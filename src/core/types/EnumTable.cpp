@@ -1,6 +1,7 @@
 #include "core/types/EnumTable.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Types {
 namespace {
@@ -137,10 +138,18 @@ std::optional<int> EnumTable::parse(QStringView text, bool acceptNumbers, Qt::Ca
 
 std::optional<int> EnumTable::parseUtf8(const char* text, qsizetype length, bool acceptNumbers) const
 {
+    // The exact name first, told apart by length and first letter before the bytes are compared:
+    // a document names its members exactly nearly always.
+    if (length > 0)
+        for (const Member& member : m_members)
+            if (member.name.size() == length && member.name.constData()[0] == text[0]
+                && std::memcmp(member.name.constData() + 1, text + 1, size_t(length - 1)) == 0)
+                return member.value;
     const QLatin1StringView view(text, length);
-    for (const Member& member : m_members)
-        if (QLatin1StringView(member.name) == view)
-            return member.value;
+    if (length == 0)
+        for (const Member& member : m_members)
+            if (member.name.isEmpty())
+                return member.value;
     for (const Member& member : m_members)
         if (QLatin1StringView(member.name).compare(view, Qt::CaseInsensitive) == 0)
             return member.value;

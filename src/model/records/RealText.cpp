@@ -181,6 +181,21 @@ template <class T, class Char> std::optional<T> parseReal(const Char* begin, con
                 whole = whole * 10 + (*digit - Char('0'));
             if (digit == end)
                 return negative ? -T(whole) : T(whole);
+            // A short decimal fraction ("-2.5"): its digits as a whole number and a power of ten
+            // are both exact doubles, so their quotient is the nearest double, as from_chars gives.
+            if constexpr (std::is_same_v<T, double>) {
+                if (*digit == Char('.') && digit > begin + (negative || *begin == Char('+') ? 1 : 0) && digit + 1 < end) {
+                    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                    const Char* fraction = digit + 1;
+                    const Char* at = fraction;
+                    for (; at < end && *at >= Char('0') && *at <= Char('9'); ++at)
+                        whole = whole * 10 + (*at - Char('0'));
+                    if (at == end) {
+                        const double value = double(whole) / powers[end - fraction];
+                        return negative ? -value : value;
+                    }
+                }
+            }
         }
     }
     if (const auto special = specialValue<T>(begin, end))

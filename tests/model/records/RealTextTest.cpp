@@ -110,3 +110,33 @@ TEST(RealText, SpecialValues)
         EXPECT_EQ(RealText::format(c.value, buffer, RealText::Point::Always), c.always);
     }
 }
+
+// Short decimal fractions, which the reader divides out itself, read as from_chars reads them,
+// to the bit; so do the forms it leaves to from_chars.
+TEST(RealText, ReadsDecimalsAsFromChars)
+{
+    std::vector<std::string> texts = {"0.1", "-0.0", "+2.5", "1.", ".5", "-.5", "0.30000000000001", "99999999999999.9",
+                                      "1.00000000000000", "123456789.12345", "9007199254740.993", "1e5", "-1.5e-3"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(random() % 14);
+        const int point = int(random() % std::uint64_t(digits + 1));
+        std::string text = random() % 2 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const auto read = RealText::parseDoubleAscii(text);
+        const std::string_view digits = text[0] == '+' ? std::string_view(text).substr(1) : std::string_view(text);
+        double expected{};
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+        ASSERT_EQ(read.has_value(), result.ec == std::errc() && result.ptr == digits.data() + digits.size()) << text;
+        if (read) {
+            ASSERT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0) << text;
+        }
+    }
+}

@@ -27,7 +27,9 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include <pugixml.hpp>
 
@@ -39,24 +41,6 @@ struct XmlWalkedParts {
     const char* item;
     std::array<const char*, 2> parts;
 
-    // Whether `element` is such a part of such an item.
-    bool holds(pugi::xml_node element) const
-    {
-        const XmlTreeSteps::Node* node = XmlTreeSteps::of(element);
-        if (!node || !XmlTreeSteps::isElement(node))
-            return false;
-        const char* name = XmlTreeSteps::nameOf(node);
-        for (size_t level = 0; level < parts.size() && parts[level]; ++level) {
-            if (!same(name, parts[level]))
-                continue;
-            const XmlTreeSteps::Node* up = node->parent;
-            for (size_t above = level; above-- > 0 && up; up = up->parent)
-                if (!same(XmlTreeSteps::nameOf(up), parts[above]))
-                    return false;
-            return up && same(XmlTreeSteps::nameOf(up), item);
-        }
-        return false;
-    }
     // Compared in line, letter by letter: the names are short, and a call costs more than they do.
     static bool same(const char* a, const char* b)
     {
@@ -67,8 +51,44 @@ struct XmlWalkedParts {
     }
 };
 
-// The function a repeat check counts the parts of P by.
-template <const XmlWalkedParts& P> bool isWalkedPart(pugi::xml_node element) { return P.holds(element); }
+namespace XmlWalkDetail {
+
+// Whether `name` is the `N` letters at `text`, told letter by letter in line: with `text` known
+// when compiled, a comparison is a few instructions.
+template <std::size_t N> bool isLiteral(const char* name, const char* text)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return ((name[I] == text[I]) && ...) && name[N] == '\0';
+    }(std::make_index_sequence<N>());
+}
+
+} // namespace XmlWalkDetail
+
+// The function a repeat check counts the parts of P by: whether `element` is such a part of such an
+// item. The names are compared in line: a check asks for every element its readers look at.
+template <const XmlWalkedParts& P> bool isWalkedPart(pugi::xml_node element)
+{
+    using XmlWalkDetail::isLiteral;
+    constexpr const char* item = P.item;
+    constexpr const char* first = P.parts[0];
+    constexpr const char* second = P.parts[1];
+    static_assert(first != nullptr);
+    constexpr std::size_t itemLength = std::char_traits<char>::length(item);
+    constexpr std::size_t firstLength = std::char_traits<char>::length(first);
+    const XmlTreeSteps::Node* node = XmlTreeSteps::of(element);
+    if (!node || !node->name || !XmlTreeSteps::isElement(node))
+        return false;
+    const XmlTreeSteps::Node* up = node->parent;
+    const auto isItem = [](const XmlTreeSteps::Node* at) { return at && at->name && isLiteral<itemLength>(at->name, item); };
+    if (isLiteral<firstLength>(node->name, first))
+        return isItem(up);
+    if constexpr (second != nullptr) {
+        constexpr std::size_t secondLength = std::char_traits<char>::length(second);
+        if (isLiteral<secondLength>(node->name, second))
+            return up && up->name && isLiteral<firstLength>(up->name, first) && isItem(up->parent);
+    }
+    return false;
+}
 
 // Whether the walk looks at every element's attributes itself, or leaves the read items' parts to
 // their reader.

@@ -324,10 +324,13 @@ qsizetype XmlValues::toUtf8(QStringView text, ShortUtf8& utf8)
 
 std::optional<QString> XmlValues::ReadAttributeValue(pugi::xml_node element, const char* attribute)
 {
-    const pugi::xml_attribute found = element.attribute(attribute);
-    if (!found)
-        return std::nullopt;
-    return XmlUtf8Text::Read(found.value());
+    // The first attribute of that name, as pugixml finds it, without a call per attribute: most
+    // names differ from the one wanted in their first letter.
+    const XmlTreeSteps::Node* const node = XmlTreeSteps::of(element);
+    for (const XmlTreeSteps::Attribute* at = node ? node->firstAttribute : nullptr; at; at = at->next)
+        if (at->name && at->name[0] == attribute[0] && std::strcmp(at->name, attribute) == 0)
+            return XmlUtf8Text::Read(XmlTreeSteps::valueOf(at));
+    return std::nullopt;
 }
 
 std::optional<QString> XmlValues::ReadInstanceValueString(pugi::xml_node element, const char* child,
