@@ -191,7 +191,6 @@ public:
                 return i;
         return m_setup.names.size();
     }
-    size_t readSlot() const { return m_readSlot; }
 
     // With `readItems`, the items of setup.read found are read too (Gathered::reads).
     Gathered gather(pugi::xml_node root, XmlWalkCheck check, bool readItems = false) const
