@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <type_traits>
+#include <unordered_set>
+#include <vector>
 
 namespace TestSupport {
 
@@ -47,18 +50,18 @@ void clearFields(Device& device, std::initializer_list<const char*> names)
     device.Fields(visit);
 }
 
-/// The named fields that `read` lacks, cleared in `written`.
-void clearWhereAbsent(Device& written, const Device& read, std::initializer_list<const char*> names)
+/// The fields of a set of names that `read` lacks, cleared in `written`: one walk of each (a walk
+/// per row of names, over the thousands of devices of a large site, took seconds).
+void clearWhereAbsent(Device& written, const Device& read, const std::unordered_set<std::string_view>& names)
 {
-    QSet<QByteArray> absent;
+    // Both walks visit the same fields in the same order: the first notes by position what the second clears.
+    std::vector<bool> absent;
     Device copy = read;
-    auto note = [&](const char* name, auto& field) {
-        if (named(name, names) && !holds(field))
-            absent.insert(name);
-    };
+    auto note = [&](const char* name, auto& field) { absent.push_back(names.contains(name) && !holds(field)); };
     copy.Fields(note);
-    auto clear = [&](const char* name, auto& field) {
-        if (absent.contains(name))
+    std::size_t at = 0;
+    auto clear = [&](const char*, auto& field) {
+        if (absent[at++])
             field = std::decay_t<decltype(field)>{};
     };
     written.Fields(clear);
@@ -311,12 +314,16 @@ void ClearDeviceFieldsNotSent(Model::Morv& site)
 
 void StripDeviceAdditions(Model::Morv& written, const Model::Morv& read)
 {
-    eachWithStored(written.Devices, read.Devices, byID, [](Device& device, const Device& stored) {
-        for (const auto& row : added) {
-            clearWhereAbsent(device, stored, row.Fields);
+    // The named rows come first and each clears only what the read record lacks, so their fields
+    // are cleared together before the steps run.
+    std::unordered_set<std::string_view> fields;
+    for (const auto& row : added)
+        fields.insert(row.Fields.begin(), row.Fields.end());
+    eachWithStored(written.Devices, read.Devices, byID, [&](Device& device, const Device& stored) {
+        clearWhereAbsent(device, stored, fields);
+        for (const auto& row : added)
             if (row.Strip)
                 row.Strip(device, stored);
-        }
     });
 }
 

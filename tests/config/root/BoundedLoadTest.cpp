@@ -59,51 +59,54 @@ Model::Morv siteOf(qint32 count, const std::function<void(Model::Devices::Device
 }
 
 // Thousands of devices that still have to choose their zone numbers, each choice once a search
-// inside the other's, and owner chains as long: loads and reads as deep as a short chain.
-TEST_F(BoundedLoadTest, LongChainsOfDevicesStayShallow)
+// inside the other's, and owner chains as long: loads and reads as deep as a short chain (each
+// case a test of its own, so that the three long loads run beside each other).
+constexpr qint32 kChainLength = 8000;
+
+TEST_F(BoundedLoadTest, LongChainsOfDevicesStayShallowChoosingZoneNumbers)
 {
-    constexpr qint32 kCount = 8000;
-    {
-        SCOPED_TRACE("zones without a start");
-        auto root = TestSupport::LoadObjects(siteOf(kCount, [](Model::Devices::Device& device, qint32) {
-            device.Type = Types::DeviceTypes::NetAmpA;
-        }));
-        // Every device took a block of its own.
-        QSet<qint32> numbers;
-        qsizetype zones = 0;
-        for (const auto& device : root->DeviceList()) {
-            for (const auto& zone : dynamic_cast<ConfigurationObjects::Devices::Device&>(*device).Zones()) {
-                numbers.insert(zone->ZoneNumber());
-                ++zones;
-            }
+    // Zones without a start.
+    auto root = TestSupport::LoadObjects(siteOf(kChainLength, [](Model::Devices::Device& device, qint32) {
+        device.Type = Types::DeviceTypes::NetAmpA;
+    }));
+    // Every device took a block of its own.
+    QSet<qint32> numbers;
+    qsizetype zones = 0;
+    for (const auto& device : root->DeviceList()) {
+        for (const auto& zone : dynamic_cast<ConfigurationObjects::Devices::Device&>(*device).Zones()) {
+            numbers.insert(zone->ZoneNumber());
+            ++zones;
         }
-        EXPECT_GT(zones, 0);
-        EXPECT_EQ(numbers.size(), zones);
     }
-    {
-        SCOPED_TRACE("internal devices, each owned by the next");
-        auto root = TestSupport::LoadObjects(siteOf(kCount, [](Model::Devices::Device& device, qint32 index) {
-            device.Type = Types::DeviceTypes::InternalAudioDevice;
-            device.DeviceName = QStringLiteral("d");
-            if (index + 1 < kCount)
-                device.OwnerDeviceID = index + 2;
-        }));
-        const QString name = root->DeviceList().at(kCount - 4)->DisplayString();
-        EXPECT_TRUE(name.endsWith(QStringLiteral(" (Internal:d) (Internal:d) (Internal:d)"))) << name.toStdString();
-        EXPECT_EQ(root->DeviceList().at(0)->DisplayString().count(QStringLiteral("(Internal:d)")), kCount - 1);
-    }
-    {
-        SCOPED_TRACE("addresses taken from the owner");
-        // Each owned by the next, so that the load itself asks no chain (every read of an address
-        // works the chain out again, which makes a load along a chain as long as this quadratic).
-        auto root = TestSupport::LoadObjects(siteOf(kCount, [](Model::Devices::Device& device, qint32 index) {
-            device.Type = Types::DeviceTypes::NetAmpA;
-            device.Start = index * 8;
-            if (index + 1 < kCount)
-                device.OwnerDeviceID = index + 2;
-        }));
-        EXPECT_EQ(root->DeviceList().at(0)->IP(), root->DeviceList().at(root->DeviceList().size() - 1)->IP());
-    }
+    EXPECT_GT(zones, 0);
+    EXPECT_EQ(numbers.size(), zones);
+}
+
+TEST_F(BoundedLoadTest, LongChainsOfDevicesStayShallowNamingOwners)
+{
+    // Internal devices, each owned by the next.
+    auto root = TestSupport::LoadObjects(siteOf(kChainLength, [](Model::Devices::Device& device, qint32 index) {
+        device.Type = Types::DeviceTypes::InternalAudioDevice;
+        device.DeviceName = QStringLiteral("d");
+        if (index + 1 < kChainLength)
+            device.OwnerDeviceID = index + 2;
+    }));
+    const QString name = root->DeviceList().at(kChainLength - 4)->DisplayString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(" (Internal:d) (Internal:d) (Internal:d)"))) << name.toStdString();
+    EXPECT_EQ(root->DeviceList().at(0)->DisplayString().count(QStringLiteral("(Internal:d)")), kChainLength - 1);
+}
+
+TEST_F(BoundedLoadTest, LongChainsOfDevicesStayShallowTakingTheOwnersAddress)
+{
+    // Each owned by the next, so that the load itself asks no chain (every read of an address
+    // works the chain out again, which makes a load along a chain as long as this quadratic).
+    auto root = TestSupport::LoadObjects(siteOf(kChainLength, [](Model::Devices::Device& device, qint32 index) {
+        device.Type = Types::DeviceTypes::NetAmpA;
+        device.Start = index * 8;
+        if (index + 1 < kChainLength)
+            device.OwnerDeviceID = index + 2;
+    }));
+    EXPECT_EQ(root->DeviceList().at(0)->IP(), root->DeviceList().at(root->DeviceList().size() - 1)->IP());
 }
 
 // A device's SIP extensions listed as none and not listed at all are two records, and each comes
