@@ -4,7 +4,8 @@
 #
 #   PROGRAM, EXECUTABLE, WORKING_DIRECTORY, CTEST_FILE, RESULTS, OWN_PROCESS (a regex, may be
 #   empty), TESTS_PER_SHARD (0 or empty: suites are never split), TESTS_PER_ENTRY (the least
-#   number of tests small suites are gathered to; 1 or empty: a suite per entry), SUITE_SECONDS
+#   number of tests small suites are gathered to; 1 or empty: a suite per entry),
+#   SECONDS_PER_ENTRY (and the least seconds they took; 0 or empty: tests only), SUITE_SECONDS
 #   (a table of "<program> <suite> <seconds>" and "<program> <suite>.<test> <seconds>" lines:
 #   tests/suite-seconds.txt)
 #
@@ -32,6 +33,11 @@ if(NOT TESTS_PER_SHARD)
 endif()
 if(NOT TESTS_PER_ENTRY)
   set(TESTS_PER_ENTRY 1)
+endif()
+if(SECONDS_PER_ENTRY)
+  math(EXPR entry_ms "${SECONDS_PER_ENTRY} * 1000")
+else()
+  set(entry_ms 0)
 endif()
 
 # Suite lines end in "." (a typed suite's comment follows); test lines are indented. Disabled
@@ -130,7 +136,9 @@ macro(ms_as_seconds ms out)
 endmacro()
 
 # Small suites, in the order GoogleTest lists them (by source file, mostly), share an entry until
-# it holds TESTS_PER_ENTRY tests: "<program>:<first suite>+<how many more>". The tests of theirs
+# it holds TESTS_PER_ENTRY tests that took SECONDS_PER_ENTRY (a sanitizer process costs about
+# half a second of processor time to start and end, which for entries of a second or two was a
+# fifth of the run): "<program>:<first suite>+<how many more>". The tests of theirs
 # that run in entries of their own are left out ("-<suite>.<test>" in the filter).
 set(pending "")
 set(pending_count 0)
@@ -223,7 +231,7 @@ foreach(suite IN LISTS suites)
       list(APPEND pending_apart ${apart})
       math(EXPR pending_count "${pending_count} + ${count}")
       math(EXPR pending_ms "${pending_ms} + ${ms}")
-      if(pending_count GREATER_EQUAL TESTS_PER_ENTRY)
+      if(pending_count GREATER_EQUAL TESTS_PER_ENTRY AND pending_ms GREATER_EQUAL entry_ms)
         flush_pending()
       endif()
     endif()

@@ -3,7 +3,9 @@
 # Registers a GoogleTest program with CTest as a process per suite or per few suites, instead of
 # one per test: a sanitizer build spends most of a second starting each process, which for a
 # thousand tests was most of the run. An entry runs one suite, "<program>:<suite>", or small
-# suites next to each other until it holds MORV_TESTS_PER_ENTRY tests, "<program>:<first>+<more>".
+# suites next to each other until it holds MORV_TESTS_PER_ENTRY tests that took
+# MORV_SECONDS_PER_ENTRY seconds in the last run, "<program>:<first>+<more>". A test of at least
+# 4 s in a suite of several runs apart, "<program>:<suite>.<test>".
 # A suite of more than MORV_TESTS_PER_SHARD tests is split into shards of GoogleTest's own
 # (GTEST_TOTAL_SHARDS), "<program>:<suite>#<i>/<n>", so that no single entry holds up the others.
 # Suites whose tests each need a fresh process match one of the OWN_PROCESS regular expressions
@@ -32,6 +34,7 @@ function(morv_test_suites program)
             -D OWN_PROCESS=${own_process}
             -D TESTS_PER_SHARD=${MORV_TESTS_PER_SHARD}
             -D TESTS_PER_ENTRY=${MORV_TESTS_PER_ENTRY}
+            -D SECONDS_PER_ENTRY=${MORV_SECONDS_PER_ENTRY}
             -D SUITE_SECONDS=${CMAKE_SOURCE_DIR}/tests/suite-seconds.txt
             -P ${_morv_list_suites_script}
     BYPRODUCTS ${ctest_file}

@@ -7,7 +7,8 @@
 #
 #   python3 tools/source/suite_seconds.py [--least S] [--least-test T] [--keep TABLE] BUILD > new-table
 #
-# Lists the suites that took at least S seconds (default 2), "<program> <suite> <seconds>", and the
+# Lists the suites that took at least S seconds (default 0: every suite, so that a fresh build
+# gathers small suites into entries as a later run does), "<program> <suite> <seconds>", and the
 # tests of at least T seconds (default 2) of suites of more than one test,
 # "<program> <suite>.<test> <seconds>", longest first. --keep TABLE keeps the rows of an earlier table
 # whose suite no report holds (the object-load driver, which scripts/test leaves to its fuzz
@@ -22,7 +23,7 @@ import xml.etree.ElementTree as ET
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('build')
-    parser.add_argument('--least', type=float, default=2.0)
+    parser.add_argument('--least', type=float, default=0.0)
     parser.add_argument('--least-test', type=float, default=2.0)
     parser.add_argument('--keep', help='an earlier table whose rows of suites that did not run are kept')
     args = parser.parse_args()
