@@ -105,104 +105,33 @@ public:
     using Ptr = std::shared_ptr<T>;
 
     explicit ChildList(QivViewModelBase& owner, ChildListHooks<T> hooks = {}) : Base(owner), m_hooks(std::move(hooks)) {}
+    ~ChildList();
 
     /// Appends `child` unless it is null or listed already; true when it was appended.
     bool Add(const Ptr& child) { return Insert(m_list.size(), child); }
 
     /// Inserts `child` at `index` unless it is null, listed already or `index` lies past the end;
     /// true when it was inserted. A negative index is a programming error (std::out_of_range).
-    bool Insert(qsizetype index, const Ptr& child)
-    {
-        if (index < 0)
-            throw std::out_of_range("ChildList::Insert: index " + std::to_string(index) + " is negative");
-        if (!child || find(*child, child) >= 0 || duplicates(*child) || index > m_list.size())
-            return false;
-        if (m_hooks.Adopt)
-            m_hooks.Adopt(child);
-        m_list.Insert(index, child);
-        changed(false);
-        return true;
-    }
+    bool Insert(qsizetype index, const Ptr& child);
 
     /// Takes `child` (with `Same`, the first equal child) out of the list; true when one was there.
-    bool Remove(const Ptr& child)
-    {
-        if (!child)
-            return false;
-        const qsizetype index = find(*child, child);
-        if (index < 0)
-            return false;
-        if (m_hooks.RecordsDeletions) {
-            if (auto object = m_hooks.AsObject(m_list.at(index)))
-                m_owner.AddDeletedObject(object);
-        }
-        const Ptr removed = m_list.at(index);
-        m_list.RemoveAt(index);
-        changed(!m_hooks.RecordsDeletions);
-        if (m_hooks.Removed)
-            m_hooks.Removed(removed);
-        return true;
-    }
+    bool Remove(const Ptr& child);
 
     /// Empties the list; true when it held any child.
-    bool Clear()
-    {
-        if (m_list.isEmpty())
-            return false;
-        if (m_hooks.ClearRecordsDeletions) {
-            ViewModelList deleted;
-            AppendOwned(deleted);
-            m_owner.AddDeletedObjects(deleted);
-        }
-        m_list.Clear();
-        changed(false);
-        return true;
-    }
+    bool Clear();
 
     /// The list becomes `children`: cleared, then each added in order (a record read, a cancel).
-    void Assign(const QList<Ptr>& children)
-    {
-        Clear();
-        for (const auto& child : children)
-            Add(child);
-    }
+    void Assign(const QList<Ptr>& children);
 
     /// The list becomes `children` in one change (a cancel of an edit that kept the children's
     /// values too); true when it changed.
-    bool Reset(const QList<Ptr>& children)
-    {
-        if (m_list.items() == children)
-            return false;
-        m_list.Reset(children);
-        changed(false);
-        return true;
-    }
+    bool Reset(const QList<Ptr>& children);
 
     /// Appends the children that are configuration objects to `owned`, in list order.
-    void AppendOwned(ViewModelList& owned) const
-    {
-        for (const auto& child : m_list) {
-            if (auto object = m_hooks.AsObject(child))
-                owned.append(std::move(object));
-        }
-    }
+    void AppendOwned(ViewModelList& owned) const;
 
     /// Puts back the children an edit began with; those the edit removed leave the pending deletions.
-    void Restore(const QList<Ptr>& children)
-    {
-        if (m_list.items() == children)
-            return;
-        if (m_hooks.RestoresInOneChange)
-            Reset(children);
-        else
-            Assign(children);
-        if (!m_hooks.RecordsDeletions && !m_hooks.ClearRecordsDeletions)
-            return;
-        for (const auto& child : children) {
-            if (auto object = m_hooks.AsObject(child))
-                m_owner.RemoveDeletedObject(object);
-        }
-    }
+    void Restore(const QList<Ptr>& children);
 
 private:
     /// After a change: marks the owner dirty as the list's `Dirty` says; `unrecordedRemoval`: the
@@ -213,30 +142,135 @@ private:
                       || (m_hooks.Dirty == ChildListDirty::UnrecordedRemovals && unrecordedRemoval));
     }
 
-    bool duplicates(const T& child) const
-    {
-        if (!m_hooks.Duplicate)
-            return false;
-        for (const auto& listed : m_list) {
-            if (m_hooks.Duplicate(*listed, child))
-                return true;
-        }
-        return false;
-    }
-
-    qsizetype find(const T& child, const Ptr& pointer) const
-    {
-        if (!m_hooks.Same)
-            return m_list.contains(pointer) ? m_list.indexOf(pointer) : -1;
-        for (qsizetype i = 0; i < m_list.size(); ++i) {
-            if (m_hooks.Same(*m_list.at(i), child))
-                return i;
-        }
-        return -1;
-    }
+    bool duplicates(const T& child) const;
+    qsizetype find(const T& child, const Ptr& pointer) const;
 
     ChildListHooks<T> m_hooks;
 };
+
+// The members are defined apart from the class, and not inline, so that the child lists a layer
+// instantiates explicitly (QIV_CHILD_LIST_EXTERN below) are compiled once, in that layer, and not
+// again in every unit that includes their owner.
+
+template <class T>
+ChildList<T>::~ChildList() = default;
+
+template <class T>
+bool ChildList<T>::Insert(qsizetype index, const Ptr& child)
+{
+    if (index < 0)
+        throw std::out_of_range("ChildList::Insert: index " + std::to_string(index) + " is negative");
+    if (!child || find(*child, child) >= 0 || duplicates(*child) || index > m_list.size())
+        return false;
+    if (m_hooks.Adopt)
+        m_hooks.Adopt(child);
+    m_list.Insert(index, child);
+    changed(false);
+    return true;
+}
+
+template <class T>
+bool ChildList<T>::Remove(const Ptr& child)
+{
+    if (!child)
+        return false;
+    const qsizetype index = find(*child, child);
+    if (index < 0)
+        return false;
+    if (m_hooks.RecordsDeletions) {
+        if (auto object = m_hooks.AsObject(m_list.at(index)))
+            m_owner.AddDeletedObject(object);
+    }
+    const Ptr removed = m_list.at(index);
+    m_list.RemoveAt(index);
+    changed(!m_hooks.RecordsDeletions);
+    if (m_hooks.Removed)
+        m_hooks.Removed(removed);
+    return true;
+}
+
+template <class T>
+bool ChildList<T>::Clear()
+{
+    if (m_list.isEmpty())
+        return false;
+    if (m_hooks.ClearRecordsDeletions) {
+        ViewModelList deleted;
+        AppendOwned(deleted);
+        m_owner.AddDeletedObjects(deleted);
+    }
+    m_list.Clear();
+    changed(false);
+    return true;
+}
+
+template <class T>
+void ChildList<T>::Assign(const QList<Ptr>& children)
+{
+    Clear();
+    for (const auto& child : children)
+        Add(child);
+}
+
+template <class T>
+bool ChildList<T>::Reset(const QList<Ptr>& children)
+{
+    if (m_list.items() == children)
+        return false;
+    m_list.Reset(children);
+    changed(false);
+    return true;
+}
+
+template <class T>
+void ChildList<T>::AppendOwned(ViewModelList& owned) const
+{
+    for (const auto& child : m_list) {
+        if (auto object = m_hooks.AsObject(child))
+            owned.append(std::move(object));
+    }
+}
+
+template <class T>
+void ChildList<T>::Restore(const QList<Ptr>& children)
+{
+    if (m_list.items() == children)
+        return;
+    if (m_hooks.RestoresInOneChange)
+        Reset(children);
+    else
+        Assign(children);
+    if (!m_hooks.RecordsDeletions && !m_hooks.ClearRecordsDeletions)
+        return;
+    for (const auto& child : children) {
+        if (auto object = m_hooks.AsObject(child))
+            m_owner.RemoveDeletedObject(object);
+    }
+}
+
+template <class T>
+bool ChildList<T>::duplicates(const T& child) const
+{
+    if (!m_hooks.Duplicate)
+        return false;
+    for (const auto& listed : m_list) {
+        if (m_hooks.Duplicate(*listed, child))
+            return true;
+    }
+    return false;
+}
+
+template <class T>
+qsizetype ChildList<T>::find(const T& child, const Ptr& pointer) const
+{
+    if (!m_hooks.Same)
+        return m_list.contains(pointer) ? m_list.indexOf(pointer) : -1;
+    for (qsizetype i = 0; i < m_list.size(); ++i) {
+        if (m_hooks.Same(*m_list.at(i), child))
+            return i;
+    }
+    return -1;
+}
 
 /// The owned objects of the given child lists, list after list.
 template <class... Lists>
@@ -256,6 +290,20 @@ EditedPart ChildListPart(ChildList<T> Owner::*member)
 }
 
 } // namespace GUI
+
+/// The explicit instantiation of the child list of `Type` (named in full: it stands at global
+/// scope). The header of each class that declares such a list declares it after the class's
+/// namespace, `QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IZone)`, and one
+/// source of the layer that owns `Type` compiles it once, `QIV_CHILD_LIST_INSTANTIATE(...)`: no
+/// other unit instantiates the list's members (its list, items and edits) again.
+#define QIV_CHILD_LIST_EXTERN(Type)                                                                              \
+    extern template class GUI::ObservableList<std::shared_ptr<Type>>;                                           \
+    extern template class GUI::ChildListItems<std::shared_ptr<Type>>;                                           \
+    extern template class GUI::ChildList<Type>;
+#define QIV_CHILD_LIST_INSTANTIATE(Type)                                                                         \
+    template class GUI::ObservableList<std::shared_ptr<Type>>;                                                  \
+    template class GUI::ChildListItems<std::shared_ptr<Type>>;                                                  \
+    template class GUI::ChildList<Type>;
 
 // The view getter, Add, Remove and Clear of one child list and its member, leaving the class at `public:`.
 #define QIV_CHILD_LIST_IMPL(Type, Singular, Plural, Member, ViewQualifier, EditQualifier, ...)                     \

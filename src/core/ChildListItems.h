@@ -44,7 +44,7 @@ public:
 
 protected:
     explicit ChildListItems(QivViewModelBase& owner) : m_owner(owner) {}
-    ~ChildListItems() = default;
+    ~ChildListItems();
 
     /// After a change of the list: the owner is dirty, unless the list is its view state.
     void changed(bool marksDirty)
@@ -59,6 +59,10 @@ protected:
 private:
     View m_view{m_list};
 };
+
+// Apart from the class, so that an explicit instantiation of the list compiles it once.
+template <class Item>
+ChildListItems<Item>::~ChildListItems() = default;
 
 /// The edit snapshot's part of a declared list `member` (a ChildList or a ChildListOfValues): the
 /// items an edit begins with, put back by the list's Restore on cancel.

@@ -55,73 +55,98 @@ class ChildListOfValues : public ChildListItems<T> {
 
 public:
     explicit ChildListOfValues(QivViewModelBase& owner, ValueListHooks hooks = {}) : Base(owner), m_hooks(hooks) {}
+    ~ChildListOfValues();
 
     /// Appends `value` unless the list is unique and holds it; true when it was appended.
-    bool Add(const T& value)
-    {
-        if ((m_hooks.Accepts && !m_hooks.Accepts()) || (m_hooks.Unique && m_list.contains(value)))
-            return false;
-        m_list.Append(value);
-        changed();
-        return true;
-    }
+    bool Add(const T& value);
 
     /// Takes the first `value` out of the list; true when one was there.
-    bool Remove(const T& value)
-    {
-        if (!m_list.Remove(value))
-            return false;
-        changed();
-        return true;
-    }
+    bool Remove(const T& value);
 
     /// Puts `value` in the place of the entry at `index` (a listed value that changed); true when
     /// it changed the list, nothing for an index outside it.
-    bool Replace(qsizetype index, const T& value)
-    {
-        if (index < 0 || index >= m_list.size() || m_list.at(index) == value)
-            return false;
-        m_list.Replace(index, value);
-        changed();
-        return true;
-    }
+    bool Replace(qsizetype index, const T& value);
 
     /// Empties the list; true when it held any value.
-    bool Clear()
-    {
-        if (m_list.isEmpty())
-            return false;
-        m_list.Clear();
-        changed();
-        return true;
-    }
+    bool Clear();
 
     /// The list becomes `values`: cleared, then each added in order (a record read).
-    void Assign(const QList<T>& values)
-    {
-        Clear();
-        for (const auto& value : values)
-            Add(value);
-    }
+    void Assign(const QList<T>& values);
 
     /// The list becomes `values` again (a cancel, a merge); nothing when it holds them.
-    void Restore(const QList<T>& values)
-    {
-        if (m_list.items() == values)
-            return;
-        if (!m_hooks.RestoresInOneChange) {
-            Assign(values);
-            return;
-        }
-        m_list.Reset(values);
-        changed();
-    }
+    void Restore(const QList<T>& values);
 
 private:
     void changed() { Base::changed(m_hooks.MarksDirty); }
 
     ValueListHooks m_hooks;
 };
+
+// Apart from the class, and not inline, so that a list of values instantiated explicitly (below,
+// and QIV_VALUE_LIST_EXTERN for a layer's own value types) is compiled once.
+
+template <class T>
+ChildListOfValues<T>::~ChildListOfValues() = default;
+
+template <class T>
+bool ChildListOfValues<T>::Add(const T& value)
+{
+    if ((m_hooks.Accepts && !m_hooks.Accepts()) || (m_hooks.Unique && m_list.contains(value)))
+        return false;
+    m_list.Append(value);
+    changed();
+    return true;
+}
+
+template <class T>
+bool ChildListOfValues<T>::Remove(const T& value)
+{
+    if (!m_list.Remove(value))
+        return false;
+    changed();
+    return true;
+}
+
+template <class T>
+bool ChildListOfValues<T>::Replace(qsizetype index, const T& value)
+{
+    if (index < 0 || index >= m_list.size() || m_list.at(index) == value)
+        return false;
+    m_list.Replace(index, value);
+    changed();
+    return true;
+}
+
+template <class T>
+bool ChildListOfValues<T>::Clear()
+{
+    if (m_list.isEmpty())
+        return false;
+    m_list.Clear();
+    changed();
+    return true;
+}
+
+template <class T>
+void ChildListOfValues<T>::Assign(const QList<T>& values)
+{
+    Clear();
+    for (const auto& value : values)
+        Add(value);
+}
+
+template <class T>
+void ChildListOfValues<T>::Restore(const QList<T>& values)
+{
+    if (m_list.items() == values)
+        return;
+    if (!m_hooks.RestoresInOneChange) {
+        Assign(values);
+        return;
+    }
+    m_list.Reset(values);
+    changed();
+}
 
 /// What a list of values' record step does beyond the plain behaviour.
 struct ValueListRecords {
@@ -173,6 +198,24 @@ EditedPart ValueListPart(ChildListOfValues<T> Owner::*member)
 }
 
 } // namespace GUI
+
+// The lists of plain values, compiled once in core/ChildListOfValues.cpp; a layer declares the lists
+// of its own value types with QIV_VALUE_LIST_EXTERN after its namespace and compiles them with
+// QIV_VALUE_LIST_INSTANTIATE in one of its sources (as core/ChildList.h's QIV_CHILD_LIST_EXTERN).
+#define QIV_VALUE_LIST_EXTERN(Type)                                                                              \
+    extern template class GUI::ObservableList<Type>;                                                            \
+    extern template class GUI::ChildListItems<Type>;                                                            \
+    extern template class GUI::ChildListOfValues<Type>;
+#define QIV_VALUE_LIST_INSTANTIATE(Type)                                                                         \
+    template class GUI::ObservableList<Type>;                                                                   \
+    template class GUI::ChildListItems<Type>;                                                                   \
+    template class GUI::ChildListOfValues<Type>;
+extern template class GUI::ChildListItems<qint32>;
+extern template class GUI::ChildListOfValues<qint32>;
+extern template class GUI::ChildListItems<quint16>;
+extern template class GUI::ChildListOfValues<quint16>;
+extern template class GUI::ChildListItems<QString>;
+extern template class GUI::ChildListOfValues<QString>;
 
 // The view getter, Add, Remove and Clear of one list of values and its member, leaving the class at `public:`.
 #define QIV_VALUE_LIST_IMPL(Type, Singular, Plural, Member, ViewQualifier, EditQualifier, ...)                     \

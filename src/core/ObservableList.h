@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <algorithm>
 #include <functional>
@@ -76,6 +77,7 @@ public:
     explicit ObservableList(QList<T> items) : m_items(std::move(items)) {}
     ObservableList(const ObservableList&) = delete;
     ObservableList& operator=(const ObservableList&) = delete;
+    ~ObservableList();
 
     // Reading.
     qsizetype size() const { return m_items.size(); }
@@ -88,143 +90,30 @@ public:
     const_iterator begin() const { return m_items.cbegin(); }
     const_iterator end() const { return m_items.cend(); }
     qsizetype indexOf(const T& item) const { return m_items.indexOf(item); }
-    bool contains(const T& item) const
-    {
-        if constexpr (IsSharedPointer<T>::value) {
-            if (m_counts)
-                return m_counts->contains(item.get());
-            if (m_items.size() >= CountedFrom) {
-                m_counts.emplace();
-                m_counts->reserve(m_items.size());
-                for (const auto& listed : m_items)
-                    ++(*m_counts)[listed.get()];
-                return m_counts->contains(item.get());
-            }
-        }
-        return m_items.contains(item);
-    }
+    bool contains(const T& item) const;
     const QList<T>& items() const { return m_items; }
 
     // Changing.
     void Append(const T& item) { Insert(m_items.size(), item); }
-    void Insert(qsizetype index, const T& item)
-    {
-        if (index < 0 || index > m_items.size())
-            throw std::out_of_range("ObservableList::Insert: index out of range");
-        ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, {item}, {}};
-        notify(change);
-        m_items.insert(index, item);
-        counted(item, 1);
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
+    void Insert(qsizetype index, const T& item);
     /// Inserts `items` in their order at `index` with one Insert notification for all of them;
     /// nothing is told when there are none.
-    void InsertRange(qsizetype index, QList<T> items)
-    {
-        if (index < 0 || index > m_items.size())
-            throw std::out_of_range("ObservableList::InsertRange: index out of range");
-        if (items.isEmpty())
-            return;
-        ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, std::move(items), {}};
-        notify(change);
-        if (m_items.isEmpty()) {
-            m_items = change.Items;
-        } else {
-            QList<T> joined;
-            joined.reserve(m_items.size() + change.Items.size());
-            joined.append(m_items.first(index));
-            joined.append(change.Items);
-            joined.append(m_items.sliced(index));
-            m_items = std::move(joined);
-        }
-        for (const auto& item : std::as_const(change.Items))
-            counted(item, 1);
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
+    void InsertRange(qsizetype index, QList<T> items);
     void AppendRange(QList<T> items) { InsertRange(m_items.size(), std::move(items)); }
-    void RemoveAt(qsizetype index)
-    {
-        if (index < 0 || index >= m_items.size())
-            throw std::out_of_range("ObservableList::RemoveAt: index out of range");
-        ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, {m_items.at(index)}, {}};
-        notify(change);
-        counted(m_items.at(index), -1);
-        m_items.removeAt(index);
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
+    void RemoveAt(qsizetype index);
     /// Removes the `count` items from `index` on with one Remove notification for all of them;
     /// nothing is told when there are none.
-    void RemoveRange(qsizetype index, qsizetype count)
-    {
-        if (index < 0 || count < 0 || index + count > m_items.size())
-            throw std::out_of_range("ObservableList::RemoveRange: range out of bounds");
-        if (count == 0)
-            return;
-        ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, m_items.mid(index, count), {}};
-        notify(change);
-        for (const auto& item : std::as_const(change.Items))
-            counted(item, -1);
-        m_items.remove(index, count);
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
+    void RemoveRange(qsizetype index, qsizetype count);
     /// Removes the first item equal to `item`; returns whether one was found.
-    bool Remove(const T& item)
-    {
-        if (!contains(item))
-            return false;
-        const auto index = m_items.indexOf(item);
-        if (index < 0)
-            return false;
-        RemoveAt(index);
-        return true;
-    }
-    void Replace(qsizetype index, const T& item)
-    {
-        if (index < 0 || index >= m_items.size())
-            throw std::out_of_range("ObservableList::Replace: index out of range");
-        ListChange<T> change{ListChangeAction::Replace, ListChangePhase::Before, index, index, {item}, {m_items.at(index)}};
-        notify(change);
-        counted(m_items.at(index), -1);
-        m_items.replace(index, item);
-        counted(item, 1);
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
-    void Move(qsizetype from, qsizetype to)
-    {
-        if (from < 0 || from >= m_items.size() || to < 0 || to >= m_items.size())
-            throw std::out_of_range("ObservableList::Move: index out of range");
-        if (from == to)
-            return;
-        ListChange<T> change{ListChangeAction::Move, ListChangePhase::Before, from, to, {m_items.at(from)}, {}};
-        notify(change);
-        m_items.move(from, to);
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
+    bool Remove(const T& item);
+    void Replace(qsizetype index, const T& item);
+    void Move(qsizetype from, qsizetype to);
     /// Replaces the whole content with one Reset notification.
-    void Reset(QList<T> items = {})
-    {
-        ListChange<T> change{ListChangeAction::Reset, ListChangePhase::Before, 0, 0, {}, {}};
-        notify(change);
-        m_items = std::move(items);
-        m_counts.reset();
-        change.Phase = ListChangePhase::After;
-        notify(change);
-    }
+    void Reset(QList<T> items = {});
     void Clear() { Reset({}); }
 
     /// Calls `listener` for every change while `context` lives and the handle is connected.
-    ListSubscription Subscribe(const QObject* context, Listener listener) const
-    {
-        auto active = std::make_shared<bool>(true);
-        m_listeners.push_back({QPointer<const QObject>(context), context != nullptr, active, std::move(listener)});
-        return ListSubscription(active);
-    }
+    ListSubscription Subscribe(const QObject* context, Listener listener) const;
 
 private:
     struct Registration {
@@ -235,34 +124,10 @@ private:
         bool alive() const { return *Active && (!HasContext || !Context.isNull()); }
     };
 
-    void notify(const ListChange<T>& change) const
-    {
-        if (m_listeners.empty())
-            return;
-        std::erase_if(m_listeners, [](const Registration& r) { return !r.alive(); });
-        // A listener may subscribe or disconnect others while we deliver: work on a snapshot.
-        const auto snapshot = m_listeners;
-        for (const auto& registration : snapshot) {
-            if (registration.alive())
-                registration.Callback(change);
-        }
-    }
+    void notify(const ListChange<T>& change) const;
 
     /// Keeps the count of `item` in step with a change of the list, once there is a count.
-    void counted(const T& item, int delta)
-    {
-        if constexpr (IsSharedPointer<T>::value) {
-            if (!m_counts)
-                return;
-            if (delta > 0) {
-                ++(*m_counts)[item.get()];
-                return;
-            }
-            const auto it = m_counts->find(item.get());
-            if (it != m_counts->end() && --*it == 0)
-                m_counts->erase(it);
-        }
-    }
+    void counted(const T& item, int delta);
 
     /// The length from which `contains` counts instead of walking.
     static constexpr qsizetype CountedFrom = 32;
@@ -272,6 +137,186 @@ private:
     using CountKey = const void*;
     mutable std::optional<QHash<CountKey, qsizetype>> m_counts;
 };
+
+// The members that do more than read are defined apart from the class, and not inline: a list type
+// that a layer instantiates explicitly (QIV_OBSERVABLE_LIST_EXTERN below) is then compiled once,
+// not again in every unit that uses it.
+
+template <class T>
+ObservableList<T>::~ObservableList() = default;
+
+template <class T>
+bool ObservableList<T>::contains(const T& item) const
+{
+    if constexpr (IsSharedPointer<T>::value) {
+        if (m_counts)
+            return m_counts->contains(item.get());
+        if (m_items.size() >= CountedFrom) {
+            m_counts.emplace();
+            m_counts->reserve(m_items.size());
+            for (const auto& listed : m_items)
+                ++(*m_counts)[listed.get()];
+            return m_counts->contains(item.get());
+        }
+    }
+    return m_items.contains(item);
+}
+
+template <class T>
+void ObservableList<T>::Insert(qsizetype index, const T& item)
+{
+    if (index < 0 || index > m_items.size())
+        throw std::out_of_range("ObservableList::Insert: index out of range");
+    ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, {item}, {}};
+    notify(change);
+    m_items.insert(index, item);
+    counted(item, 1);
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+void ObservableList<T>::InsertRange(qsizetype index, QList<T> items)
+{
+    if (index < 0 || index > m_items.size())
+        throw std::out_of_range("ObservableList::InsertRange: index out of range");
+    if (items.isEmpty())
+        return;
+    ListChange<T> change{ListChangeAction::Insert, ListChangePhase::Before, index, index, std::move(items), {}};
+    notify(change);
+    if (m_items.isEmpty()) {
+        m_items = change.Items;
+    } else {
+        QList<T> joined;
+        joined.reserve(m_items.size() + change.Items.size());
+        joined.append(m_items.first(index));
+        joined.append(change.Items);
+        joined.append(m_items.sliced(index));
+        m_items = std::move(joined);
+    }
+    for (const auto& item : std::as_const(change.Items))
+        counted(item, 1);
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+void ObservableList<T>::RemoveAt(qsizetype index)
+{
+    if (index < 0 || index >= m_items.size())
+        throw std::out_of_range("ObservableList::RemoveAt: index out of range");
+    ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, {m_items.at(index)}, {}};
+    notify(change);
+    counted(m_items.at(index), -1);
+    m_items.removeAt(index);
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+void ObservableList<T>::RemoveRange(qsizetype index, qsizetype count)
+{
+    if (index < 0 || count < 0 || index + count > m_items.size())
+        throw std::out_of_range("ObservableList::RemoveRange: range out of bounds");
+    if (count == 0)
+        return;
+    ListChange<T> change{ListChangeAction::Remove, ListChangePhase::Before, index, index, m_items.mid(index, count), {}};
+    notify(change);
+    for (const auto& item : std::as_const(change.Items))
+        counted(item, -1);
+    m_items.remove(index, count);
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+bool ObservableList<T>::Remove(const T& item)
+{
+    if (!contains(item))
+        return false;
+    const auto index = m_items.indexOf(item);
+    if (index < 0)
+        return false;
+    RemoveAt(index);
+    return true;
+}
+
+template <class T>
+void ObservableList<T>::Replace(qsizetype index, const T& item)
+{
+    if (index < 0 || index >= m_items.size())
+        throw std::out_of_range("ObservableList::Replace: index out of range");
+    ListChange<T> change{ListChangeAction::Replace, ListChangePhase::Before, index, index, {item}, {m_items.at(index)}};
+    notify(change);
+    counted(m_items.at(index), -1);
+    m_items.replace(index, item);
+    counted(item, 1);
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+void ObservableList<T>::Move(qsizetype from, qsizetype to)
+{
+    if (from < 0 || from >= m_items.size() || to < 0 || to >= m_items.size())
+        throw std::out_of_range("ObservableList::Move: index out of range");
+    if (from == to)
+        return;
+    ListChange<T> change{ListChangeAction::Move, ListChangePhase::Before, from, to, {m_items.at(from)}, {}};
+    notify(change);
+    m_items.move(from, to);
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+void ObservableList<T>::Reset(QList<T> items)
+{
+    ListChange<T> change{ListChangeAction::Reset, ListChangePhase::Before, 0, 0, {}, {}};
+    notify(change);
+    m_items = std::move(items);
+    m_counts.reset();
+    change.Phase = ListChangePhase::After;
+    notify(change);
+}
+
+template <class T>
+ListSubscription ObservableList<T>::Subscribe(const QObject* context, Listener listener) const
+{
+    auto active = std::make_shared<bool>(true);
+    m_listeners.push_back({QPointer<const QObject>(context), context != nullptr, active, std::move(listener)});
+    return ListSubscription(active);
+}
+
+template <class T>
+void ObservableList<T>::notify(const ListChange<T>& change) const
+{
+    if (m_listeners.empty())
+        return;
+    std::erase_if(m_listeners, [](const Registration& r) { return !r.alive(); });
+    // A listener may subscribe or disconnect others while we deliver: work on a snapshot.
+    const auto snapshot = m_listeners;
+    for (const auto& registration : snapshot) {
+        if (registration.alive())
+            registration.Callback(change);
+    }
+}
+
+template <class T>
+void ObservableList<T>::counted(const T& item, int delta)
+{
+    if constexpr (IsSharedPointer<T>::value) {
+        if (!m_counts)
+            return;
+        if (delta > 0) {
+            ++(*m_counts)[item.get()];
+            return;
+        }
+        const auto it = m_counts->find(item.get());
+        if (it != m_counts->end() && --*it == 0)
+            m_counts->erase(it);
+    }
+}
 
 /// A live read-only view of an ObservableList: sees every change, cannot make one.
 template <class T>
@@ -300,3 +345,11 @@ private:
 };
 
 } // namespace GUI
+
+// The lists of plain values the configuration objects keep (IDs, numbers, texts), compiled once in
+// core/ObservableList.cpp. A layer does the same for the lists of its own types
+// (`extern template class GUI::ObservableList<T>;` where the list is declared, the definition in
+// one source of the layer; core/ChildList.h's QIV_CHILD_LIST_EXTERN for a child list).
+extern template class GUI::ObservableList<qint32>;
+extern template class GUI::ObservableList<quint16>;
+extern template class GUI::ObservableList<QString>;

@@ -64,3 +64,6 @@ public:
 };
 
 } // namespace ConfigurationObjects
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::EmailAddress)

@@ -103,3 +103,6 @@ public:
 };
 
 } // namespace ConfigurationObjects
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::RemoteZoneGroup)

@@ -235,3 +235,7 @@ public:
 };
 
 } // namespace ConfigurationObjects::Controllers
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::AudioBusEntry)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::TtsVoice)

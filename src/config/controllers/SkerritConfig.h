@@ -66,3 +66,6 @@ public:
 };
 
 } // namespace ConfigurationObjects
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IRemoteMorvSystem)

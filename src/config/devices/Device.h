@@ -1177,3 +1177,7 @@ public:
 };
 
 } // namespace ConfigurationObjects::Devices
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IDanteModule)
+QIV_VALUE_LIST_EXTERN(ConfigurationObjects::Devices::GlimsyPlaylist)

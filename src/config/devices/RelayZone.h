@@ -61,3 +61,6 @@ public:
 };
 
 } // namespace ConfigurationObjects::Devices
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey)

@@ -90,3 +90,7 @@ private:
 };
 
 } // namespace ConfigurationObjects::Faults
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Faults::FaultDescription)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::ISnmpEndpoint)

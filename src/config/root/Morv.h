@@ -660,3 +660,27 @@ private:
 };
 
 } // namespace ConfigurationObjects
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MorvAction)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IAlertImageCategory)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IAnnouncementClass)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::DayNightEntry)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MicTemplates::IMicM33Template)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MicTemplates::ITouchMicTemplate)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IZoneGroup)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IAlertImage)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IMorvTake)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Controllers::IController)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IDevice)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IEmailList)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IEvent)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::DisplayFault)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IGlobalAction)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::ILanguageEntry)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IMicPassword)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IScheduledAction)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Telephone::ITelephoneTemplate)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Interfaces::IUserGroup)

@@ -128,3 +128,7 @@ public:
 };
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::ToneSchedules::DayTemplate)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::ToneSchedules::Tone)

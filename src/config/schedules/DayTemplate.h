@@ -66,3 +66,6 @@ public:
 };
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::ToneSchedules::ToneChange)

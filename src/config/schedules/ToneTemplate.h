@@ -103,3 +103,6 @@ public:
 };
 
 } // namespace ConfigurationObjects::ToneSchedules
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::ToneSchedules::Tone)

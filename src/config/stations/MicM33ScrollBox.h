@@ -88,3 +88,6 @@ public:
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MicTemplates::StationM33::MicM33ScrollItem)

@@ -112,3 +112,7 @@ public:
 };
 
 } // namespace ConfigurationObjects::MicTemplates::StationM33
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MicTemplates::StationM33::MicM33Button)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MicTemplates::StationM33::MicM33TextTableEntry)

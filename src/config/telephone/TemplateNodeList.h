@@ -69,3 +69,6 @@ private:
 };
 
 } // namespace ConfigurationObjects::Telephone::Templates
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Telephone::Templates::ITelephoneTemplateNode)

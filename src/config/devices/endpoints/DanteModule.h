@@ -105,3 +105,7 @@ public:
 };
 
 } // namespace ConfigurationObjects::Devices
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IDanteReceiver)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IDanteTransmitter)

@@ -111,3 +111,6 @@ private:
 };
 
 } // namespace ConfigurationObjects::Devices
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IVisScreenMessage)

@@ -87,3 +87,17 @@ protected:
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IAmpSlot)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IAudioSource)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IIntercomButtonAction)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::CoController)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IExtM920Zone)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::ILogicInput)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IBrantisNoiseSensorGroup)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::ICobranetReceiver)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::ISipExtension)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::ICobranetTransmitter)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IVisScreen)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IZone)

@@ -97,3 +97,7 @@ public:
 };
 
 } // namespace ConfigurationObjects::Devices
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IMonitorTestRun)
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IBrantisMonitorPoint)

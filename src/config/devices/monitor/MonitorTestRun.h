@@ -144,3 +144,6 @@ public:
 };
 
 } // namespace ConfigurationObjects::Devices
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::Devices::Interfaces::IMonitorTestSubEntry)

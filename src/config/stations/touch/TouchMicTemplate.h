@@ -268,3 +268,6 @@ public:
 };
 
 } // namespace ConfigurationObjects::MicTemplates::Touch
+
+// Compiled once, in config/ChildListInstances.cpp.
+QIV_CHILD_LIST_EXTERN(ConfigurationObjects::MicTemplates::Touch::TouchMicTemplatePage)
