@@ -59,4 +59,43 @@ TEST(EnumTable, NamesCombinationsWithTheFirstDeclaredOfEqualValues)
     EXPECT_EQ(modes().name(5), QByteArray("Auto, Fast"));
 }
 
+// Found by name through the table's index: many members, names that are prefixes of others or
+// differ only in case, an empty name, and texts that are none of them.
+TEST(EnumTable, FindsEachNameAndOnlyItsOwn)
+{
+    QList<EnumTable::Member> members{{-1, ""}, {7, "Zone"}, {8, "Zones"}, {9, "zone"}, {10, "Z"}};
+    for (int i = 0; i < 60; ++i)
+        members.append({100 + i, "Member" + QByteArray::number(i)});
+    const EnumTable table{members, false, QStringLiteral("test")};
+    struct Case {
+        QString text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Zone"), 7},
+        {QStringLiteral("Zones"), 8},
+        {QStringLiteral("zone"), 9},       // its own, not the earlier one in another case
+        {QStringLiteral("ZONE"), 7},       // in any case: the first declared
+        {QStringLiteral("Zon"), std::nullopt}, // a prefix of a name
+        {QStringLiteral("Zoned"), std::nullopt},
+        {QStringLiteral("Z"), 10},
+        {QStringLiteral("Zé"), std::nullopt},
+        {QStringLiteral("Member0"), 100},
+        {QStringLiteral("Member59"), 159},
+        {QStringLiteral("Member6"), 106},
+        {QStringLiteral("Member60"), std::nullopt},
+        {QStringLiteral("member17"), 117},
+        {QStringLiteral("Memberé"), std::nullopt},
+        {QStringLiteral("42"), 42},
+    };
+    for (const Case& c : cases) {
+        const QByteArray utf8 = c.text.toUtf8();
+        EXPECT_EQ(table.parseUtf8(utf8.constData(), utf8.size()), c.expected) << c.text.toStdString() << " (UTF-8)";
+        EXPECT_EQ(table.parse(c.text), c.expected) << c.text.toStdString();
+    }
+    EXPECT_EQ(table.parseUtf8("", 0), -1); // the empty name is a member's
+    EXPECT_EQ(table.parse(u"zone", true, Qt::CaseSensitive), 9);
+    EXPECT_EQ(table.parse(u"ZONE", true, Qt::CaseSensitive), std::nullopt);
+}
+
 } // namespace

@@ -19,6 +19,15 @@ inline quint32 xmlNamePrefix(const char* name)
     return prefix;
 }
 
+// The same for the first eight bytes (zero past the end, reading no further): names that agree
+// there and end there are the same; names of eight bytes and more agree on the rest when
+// `std::strcmp(a + 8, b + 8)` says so.
+inline quint64 xmlNamePrefix8(const char* name)
+{
+    const quint32 head = xmlNamePrefix(name);
+    return (head >> 24) != 0 ? head | quint64(xmlNamePrefix(name + 4)) << 32 : head;
+}
+
 // One bit of 64 picked by a prefix: a set of names as a mask, which a name whose bit is clear is
 // not in. The upper half is folded in before the multiplication, whose top bits depend little on
 // the top byte: names that differ only in their fourth byte ("BGMLevel", "BGMChannel") get

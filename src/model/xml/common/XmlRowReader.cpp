@@ -109,26 +109,36 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     if (count == 0)
         return;
     const char* const* const rowNames = names.names.constData();
+    const quint64* const rowPrefixes = names.namePrefixes.constData();
+    const qsizetype* const slotIndexes = names.slotIndexes.constData();
+    // Names compared by their first eight bytes, the rest (of the few that agree there) by strcmp.
+    const auto sameRest = [](quint64 prefix, const char* a, const char* b) {
+        return (prefix >> 56) == 0 || std::strcmp(a + 8, b + 8) == 0;
+    };
     qsizetype next = 0;         // the row after the last one matched
     const char* last = nullptr; // the name of the last child matched
+    quint64 lastPrefix = 0;
     for (Steps::Node* child = node ? node->firstChild : nullptr; child; child = child->nextSibling) {
         if (!Steps::isElement(child))
             continue;
         const char* name = Steps::nameOf(child);
+        const quint64 prefix = xmlNamePrefix8(name);
         // Children of one name usually stand together: the first of them is the one rows read.
-        if (last && sameName(name, last))
+        if (last && prefix == lastPrefix && sameRest(prefix, name, last))
             continue;
         last = nullptr;
-        for (qsizetype looked = 0, at = next; looked < count; ++looked, at = at + 1 == count ? 0 : at + 1) {
-            const char* rowName = rowNames[at];
-            if (!sameName(rowName, name))
-                continue;
-            pugi::xml_node_struct*& slot = m_found[names.slotIndexes[at]];
-            if (!slot)
-                slot = reinterpret_cast<pugi::xml_node_struct*>(child);
-            next = at + 1 == count ? 0 : at + 1;
-            last = rowName;
-            break;
+        for (qsizetype looked = 0, at = next; looked < count; ++looked) {
+            if (rowPrefixes[at] == prefix && sameRest(prefix, rowNames[at], name)) {
+                pugi::xml_node_struct*& slot = m_found[slotIndexes[at]];
+                if (!slot)
+                    slot = reinterpret_cast<pugi::xml_node_struct*>(child);
+                last = rowNames[at];
+                lastPrefix = prefix;
+                next = at + 1 == count ? 0 : at + 1;
+                break;
+            }
+            if (++at == count)
+                at = 0;
         }
     }
 }

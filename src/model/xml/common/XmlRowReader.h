@@ -75,6 +75,7 @@ struct XmlNameWords {
 // The child names a table reads, in row order, and the slot of each distinct one.
 struct XmlChildNames {
     QList<const char*> names;     // in row order; a name may come more than once
+    QList<quint64> namePrefixes;  // xmlNamePrefix8 of names[i]
     QList<qsizetype> slotIndexes; // the slot of names[i]
     QList<const char*> distinct;  // by slot
     QList<qsizetype> rowSlots;    // by row: its child's slot (-1 for none), its attribute's, or its hook set in hookSlots
@@ -107,6 +108,7 @@ struct XmlChildNames {
         if (added)
             distinct.append(name);
         names.append(name);
+        namePrefixes.append(xmlNamePrefix8(name));
         slotIndexes.append(at->second);
         return at->second;
     }

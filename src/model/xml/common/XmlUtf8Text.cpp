@@ -8,26 +8,24 @@ QString XmlUtf8Text::Read(const char* utf8)
 {
     const auto* const bytes = reinterpret_cast<const unsigned char*>(utf8);
     const qsizetype size = qsizetype(std::strlen(utf8));
-    // The ASCII start, eight bytes at a time.
-    qsizetype ascii = 0;
-    for (quint64 word = 0; ascii + 8 <= size; ascii += 8) {
-        std::memcpy(&word, bytes + ascii, 8);
-        if (word & 0x8080808080808080u)
-            break;
-    }
-    while (ascii < size && bytes[ascii] < 0x80)
-        ++ascii;
-    if (ascii == size)
-        return QString::fromLatin1(utf8, size);
+    if (size == 0)
+        return QString::fromLatin1(utf8, 0);
 
-    // No more characters than bytes; every two-byte sequence (a lead C2-DF, a continuation
-    // 80-BF) is one character, and any other sequence is left to Qt.
+    // No more characters than bytes: the string is made at the text's size and decoded into in
+    // one pass, the ASCII start eight bytes at a time. Every two-byte sequence (a lead C2-DF, a
+    // continuation 80-BF) is one character; any other sequence is left to Qt.
     QString text(size, Qt::Uninitialized);
     auto* const begin = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < ascii; ++i)
-        begin[i] = bytes[i];
-    char16_t* out = begin + ascii;
-    for (qsizetype i = ascii; i < size;) {
+    char16_t* out = begin;
+    qsizetype i = 0;
+    for (quint64 word = 0; i + 8 <= size; i += 8, out += 8) {
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080u)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[k] = char16_t(bytes[i + k]);
+    }
+    while (i < size) {
         const unsigned char c = bytes[i];
         if (c < 0x80) {
             *out++ = c;
@@ -39,7 +37,8 @@ QString XmlUtf8Text::Read(const char* utf8)
             return QString::fromUtf8(utf8, size);
         }
     }
-    text.truncate(out - begin);
+    if (out - begin != size)
+        text.truncate(out - begin);
     return text;
 }
 
