@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 namespace Types {
 namespace {
@@ -24,57 +23,6 @@ QString describe(const char* enumName)
     return words;
 }
 
-// A hash of a name's length and three of its characters (bytes or UTF-16 units; a member name is
-// Latin-1): a few instructions, and the names of one enumeration seldom agree in all four.
-template <class C> quint32 hashOf(const C* text, qsizetype length)
-{
-    if (length == 0)
-        return 0;
-    const auto at = [text](qsizetype i) { return quint32(std::make_unsigned_t<C>(text[i])); };
-    const quint32 hash = quint32(length) * 0x9E3779B1u ^ at(0) * 0x85EBCA6Bu ^ at(length - 1) * 0xC2B2AE35u
-                         ^ at(length / 2) * 0x27D4EB2Fu;
-    return hash ^ (hash >> 15);
-}
-
-// Whether the `length` bytes at `a` and `b` agree, compared in line: names are short, eight bytes
-// at a time (the last word overlapping the one before it), shorter ones four or one at a time.
-bool sameBytes(const char* a, const char* b, qsizetype length)
-{
-    const auto same = [a, b]<class Word>(Word, qsizetype at) {
-        Word x, y;
-        std::memcpy(&x, a + at, sizeof x);
-        std::memcpy(&y, b + at, sizeof y);
-        return x == y;
-    };
-    if (length >= 8) {
-        for (qsizetype at = 0; at + 8 < length; at += 8)
-            if (!same(quint64(), at))
-                return false;
-        return same(quint64(), length - 8);
-    }
-    if (length >= 4)
-        return same(quint32(), 0) && same(quint32(), length - 4);
-    for (qsizetype i = 0; i < length; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-template <class C> bool sameName(const QByteArray& name, const C* text, qsizetype length)
-{
-    if (name.size() != length)
-        return false;
-    if constexpr (sizeof(C) == 1) {
-        return sameBytes(name.constData(), text, length);
-    } else {
-        const char* const own = name.constData();
-        for (qsizetype i = 0; i < length; ++i)
-            if (char16_t(static_cast<unsigned char>(own[i])) != text[i])
-                return false;
-        return true;
-    }
-}
-
 } // namespace
 
 EnumTable::EnumTable(QList<Member> members, bool isFlag, QString description)
@@ -83,23 +31,6 @@ EnumTable::EnumTable(QList<Member> members, bool isFlag, QString description)
     for (qsizetype i = 0; i < m_members.size(); ++i)
         if (m_members[i].value != 0)
             m_byValueDown.append(i);
-    // Open addressing over a power of two at least twice the members; the first declared of equal
-    // names keeps the place.
-    qsizetype places = 4;
-    while (places < 2 * m_members.size())
-        places *= 2;
-    m_byName.fill(-1, places);
-    for (qsizetype i = 0; i < m_members.size(); ++i) {
-        const QByteArray& name = m_members[i].name;
-        for (qsizetype at = hashOf(name.constData(), name.size()) & (places - 1);; at = (at + 1) & (places - 1)) {
-            if (m_byName[at] < 0) {
-                m_byName[at] = qint32(i);
-                break;
-            }
-            if (m_members[m_byName[at]].name == name)
-                break;
-        }
-    }
     std::stable_sort(m_byValueDown.begin(), m_byValueDown.end(),
                      [this](qsizetype a, qsizetype b) { return unsigned(m_members[a].value) > unsigned(m_members[b].value); });
 }
@@ -167,23 +98,14 @@ QString EnumTable::toString(int value) const
     return QString::number(value);
 }
 
-template <class C> qsizetype EnumTable::exactMember(const C* text, qsizetype length) const
-{
-    const qsizetype mask = m_byName.size() - 1;
-    for (qsizetype at = hashOf(text, length) & mask;; at = (at + 1) & mask) {
-        const qint32 index = m_byName[at];
-        if (index < 0 || sameName(m_members[index].name, text, length))
-            return index;
-    }
-}
-
 std::optional<int> EnumTable::parseOne(QStringView piece, bool acceptNumbers, Qt::CaseSensitivity nameCase) const
 {
     piece = piece.trimmed();
     if (piece.isEmpty())
         return std::nullopt;
-    if (const qsizetype index = exactMember(piece.utf16(), piece.size()); index >= 0)
-        return m_members[index].value;
+    for (const Member& member : m_members)
+        if (QLatin1StringView(member.name) == piece)
+            return member.value;
     if (nameCase == Qt::CaseInsensitive)
         for (const Member& member : m_members)
             if (QLatin1StringView(member.name).compare(piece, Qt::CaseInsensitive) == 0)
@@ -216,10 +138,18 @@ std::optional<int> EnumTable::parse(QStringView text, bool acceptNumbers, Qt::Ca
 
 std::optional<int> EnumTable::parseUtf8(const char* text, qsizetype length, bool acceptNumbers) const
 {
-    // The exact name first, found by its hash: a document names its members exactly nearly always.
-    if (const qsizetype index = exactMember(text, length); index >= 0)
-        return m_members[index].value;
+    // The exact name first, told apart by length and first letter before the bytes are compared:
+    // a document names its members exactly nearly always.
+    if (length > 0)
+        for (const Member& member : m_members)
+            if (member.name.size() == length && member.name.constData()[0] == text[0]
+                && std::memcmp(member.name.constData() + 1, text + 1, size_t(length - 1)) == 0)
+                return member.value;
     const QLatin1StringView view(text, length);
+    if (length == 0)
+        for (const Member& member : m_members)
+            if (member.name.isEmpty())
+                return member.value;
     for (const Member& member : m_members)
         if (QLatin1StringView(member.name).compare(view, Qt::CaseInsensitive) == 0)
             return member.value;

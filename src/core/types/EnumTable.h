@@ -53,11 +53,9 @@ public:
 
 private:
     std::optional<int> parseOne(QStringView piece, bool acceptNumbers, Qt::CaseSensitivity nameCase) const;
-    template <class C> qsizetype exactMember(const C* text, qsizetype length) const;
 
     QList<Member> m_members;        // declaration order: the first of equal values names them
     QList<qsizetype> m_byValueDown; // indexes of the nonzero members, largest value first
-    QList<qint32> m_byName;         // member indexes hashed by name (EnumTable.cpp), -1 for none
     bool m_isFlag = false;
     QString m_description;
 };
