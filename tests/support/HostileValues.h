@@ -198,19 +198,19 @@ template <class T> struct Values<std::optional<T>> {
     static QString describe(const std::optional<T>& value) { return value ? Values<T>::describe(*value) : QStringLiteral("absent"); }
 };
 
-template <class K, class V> struct Values<Model::OrderedMap<K, V>> {
+template <class K, class V, qsizetype N> struct Values<Model::OrderedMap<K, V, N>> {
     static constexpr const char* kind = "map";
-    static QList<Model::OrderedMap<K, V>> all()
+    static QList<Model::OrderedMap<K, V, N>> all()
     {
-        QList<Model::OrderedMap<K, V>> maps;
+        QList<Model::OrderedMap<K, V, N>> maps;
         for (const K& key : Values<K>::all()) {
-            Model::OrderedMap<K, V> map;
+            Model::OrderedMap<K, V, N> map;
             map.insert(key, V());
             maps.append(map);
         }
         return maps;
     }
-    static QString describe(const Model::OrderedMap<K, V>& value)
+    static QString describe(const Model::OrderedMap<K, V, N>& value)
     {
         QStringList keys;
         for (auto it = value.cbegin(); it != value.cend(); ++it)
@@ -223,7 +223,7 @@ template <class T> struct IsRecordHolder : std::bool_constant<Model::Record<T>> 
 template <class T> struct IsRecordHolder<Model::Nested<T>> : std::true_type {};
 template <class T> struct IsRecordHolder<std::optional<T>> : IsRecordHolder<T> {};
 template <class T> struct IsRecordHolder<QList<T>> : IsRecordHolder<T> {};
-template <class K, class V> struct IsRecordHolder<Model::OrderedMap<K, V>> : IsRecordHolder<V> {};
+template <class K, class V, qsizetype N> struct IsRecordHolder<Model::OrderedMap<K, V, N>> : IsRecordHolder<V> {};
 
 inline QString join(const QString& path, std::string_view name)
 {

@@ -497,7 +497,7 @@ void AudioZone::parseLevels(const Model::Zone& record)
 
 void AudioZone::applyLevels(Model::Zone& record)
 {
-    Model::OrderedMap<QString, Model::Level> levels;
+    Model::ZoneLevels levels;
     for (const auto& [key, level] : LevelsDictionary().entries()) {
         if (auto* typed = dynamic_cast<Level*>(level.get())) {
             Model::Level written;

@@ -10,15 +10,23 @@
 //
 // It offers the part of QMap's interface that the JSON codec and the value comparison use, and
 // declares itself a map to them, so a record field of this type has the JSON form of a dictionary.
+//
+// With `Inline` above 0 the first that many entries are held in the map itself, not on the heap:
+// for maps that every one of thousands of records holds with a few entries (a zone's levels).
+// Maps of other capacities convert to it, so a map can be given as `OrderedMap<K, V>{...}`.
 #include "model/records/Record.h"
 
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
+#include <type_traits>
 #include <utility>
 
 namespace Model {
 
-template <class K, class V> class OrderedMap {
+template <class K, class V, qsizetype Inline = 0> class OrderedMap {
+    using Entries = std::conditional_t<Inline == 0, QList<std::pair<K, V>>, QVarLengthArray<std::pair<K, V>, Inline>>;
+
 public:
     using key_type = K;
     using mapped_type = V;
@@ -38,8 +46,8 @@ public:
 
     private:
         friend class OrderedMap;
-        explicit const_iterator(typename QList<std::pair<K, V>>::const_iterator it) : m_it(it) {}
-        typename QList<std::pair<K, V>>::const_iterator m_it{};
+        explicit const_iterator(typename Entries::const_iterator it) : m_it(it) {}
+        typename Entries::const_iterator m_it{};
     };
 
     OrderedMap() = default;
@@ -47,6 +55,14 @@ public:
     {
         for (const auto& entry : entries)
             insert(entry.first, entry.second);
+    }
+    template <qsizetype Other>
+        requires(Other != Inline)
+    OrderedMap(const OrderedMap<K, V, Other>& other)
+    {
+        reserve(other.size());
+        for (const auto& [key, value] : other.entries())
+            append(key, value); // the keys are distinct already
     }
 
     qsizetype size() const { return m_entries.size(); }
@@ -113,7 +129,7 @@ public:
     }
 
     // The entries as (key, value) pairs, in insertion order.
-    const QList<std::pair<K, V>>& entries() const { return m_entries; }
+    const Entries& entries() const { return m_entries; }
 
     const_iterator cbegin() const { return const_iterator(m_entries.cbegin()); }
     const_iterator cend() const { return const_iterator(m_entries.cend()); }
@@ -146,11 +162,11 @@ private:
         return m_entries.last().second;
     }
 
-    QList<std::pair<K, V>> m_entries;
+    Entries m_entries;
     QHash<K, qsizetype> m_index; // filled only beyond IndexFrom entries
 };
 
 // The JSON codec and the value comparison treat it as a dictionary.
-template <class K, class V> struct IsMap<OrderedMap<K, V>> : std::true_type {};
+template <class K, class V, qsizetype Inline> struct IsMap<OrderedMap<K, V, Inline>> : std::true_type {};
 
 } // namespace Model

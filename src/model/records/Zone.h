@@ -15,6 +15,10 @@
 
 namespace Model {
 
+// A zone's levels by name, in their written order. Most zones have one or two (a BGM and an
+// overall level, say), held in the record itself; more go to the heap as one block.
+using ZoneLevels = OrderedMap<QString, Level, 2>;
+
 // One output zone of a device (audio, relay and display zones alike).
 struct Zone {
     qint32 ID = 0;
@@ -29,7 +33,7 @@ struct Zone {
     qint32 BGMChannelIndex = 0;
     std::optional<bool> BGMEnable;
     std::optional<QString> Description;
-    std::optional<OrderedMap<QString, Level>> LevelsDictionary;
+    std::optional<ZoneLevels> LevelsDictionary;
     Nested<Devices::Ambient> Ambient;
     Nested<EQ> Eq;
     Nested<SoundMaskEQ> SoundMaskEq;

@@ -3,11 +3,14 @@
 #include "model/xml/devices/AmbientXmlSerializer.h"
 #include "model/xml/common/ArgumentError.h"
 #include "model/xml/devices/EQXmlSerializer.h"
+#include "model/xml/faults/FaultFileDeviceID.h"
 #include "model/xml/faults/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/common/XmlTreeSteps.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -78,28 +81,69 @@ pugi::xml_document ZoneXmlSerializer::BuildXml(bool fullForm) const
 
 namespace {
 
-// The names the controller uses for nearly every zone, each with its one string, in the order of
-// commonLevels below.
-const std::array<std::pair<std::string_view, QString>, 6>& commonKeys()
+// The level names the controller uses for nearly every zone, with the names of their two
+// attributes: such a name needs no check, no conversion when it is written, and is read into one
+// shared string. Those of one first letter stand together.
+struct CommonLevel {
+    QStringView key;
+    const char* level;
+    const char* boost;
+};
+constexpr std::array<CommonLevel, 9> commonLevels = {{
+    {u"PagingLevel", "PagingLevel", "PagingBoost"},
+    {u"BGMLevel", "BGMLevel", "BGMBoost"},
+    {u"EmergencyLevel", "EmergencyLevel", "EmergencyBoost"},
+    {u"NightLevel", "NightLevel", "NightBoost"},
+    {u"InputLevel", "InputLevel", "InputBoost"},
+    {u"OutputLevel", "OutputLevel", "OutputBoost"},
+    {u"OverallLevel", "OverallLevel", "OverallBoost"},
+    {u"DuckLevel", "DuckLevel", "DuckBoost"},
+    {u"ToneLevel", "ToneLevel", "ToneBoost"},
+}};
+
+// The dictionary key of each of commonLevels: a literal, copied without a count to keep.
+const std::array<QString, commonLevels.size()>& commonKeys()
 {
-    static const std::array<std::pair<std::string_view, QString>, 6> common = {{
-        {"PagingLevel", QStringLiteral("PagingLevel")},
-        {"BGMLevel", QStringLiteral("BGMLevel")},
-        {"EmergencyLevel", QStringLiteral("EmergencyLevel")},
-        {"NightLevel", QStringLiteral("NightLevel")},
-        {"InputLevel", QStringLiteral("InputLevel")},
-        {"OutputLevel", QStringLiteral("OutputLevel")},
-    }};
-    return common;
+    static const std::array<QString, commonLevels.size()> keys = {
+        QStringLiteral("PagingLevel"), QStringLiteral("BGMLevel"),   QStringLiteral("EmergencyLevel"),
+        QStringLiteral("NightLevel"),  QStringLiteral("InputLevel"), QStringLiteral("OutputLevel"),
+        QStringLiteral("OverallLevel"), QStringLiteral("DuckLevel"), QStringLiteral("ToneLevel"),
+    };
+    return keys;
+}
+
+// Per ASCII character, where the common levels with it as first letter begin in commonLevels
+// (counted from 1; 0 for none).
+constexpr std::array<quint8, 128> commonByLetter = [] {
+    std::array<quint8, 128> first{};
+    for (size_t i = commonLevels.size(); i-- > 0;)
+        first[size_t(commonLevels[i].level[0])] = quint8(i + 1);
+    return first;
+}();
+
+// The common level an attribute name is the level or (`boost` set) the boost of; -1 for another name.
+int commonLevelOf(const char* name, bool& boost)
+{
+    const auto letter = static_cast<unsigned char>(name[0]);
+    if (letter >= 128 || !commonByLetter[letter])
+        return -1;
+    for (size_t i = commonByLetter[letter] - 1u; i < commonLevels.size() && commonLevels[i].level[0] == name[0]; ++i) {
+        const CommonLevel& common = commonLevels[i];
+        if (std::strcmp(name, common.level) == 0 || std::strcmp(name, common.boost) == 0) {
+            boost = name[common.key.size() - 5] == 'B'; // the names differ only in their last word
+            return int(i);
+        }
+    }
+    return -1;
 }
 
 } // namespace
 
 QString ZoneXmlSerializer::LevelKey(std::string_view utf8)
 {
-    for (const auto& [name, key] : commonKeys())
-        if (name == utf8)
-            return key;
+    for (size_t i = 0; i < commonLevels.size(); ++i)
+        if (utf8 == commonLevels[i].level)
+            return commonKeys()[i];
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
@@ -131,22 +175,6 @@ constexpr std::array<quint8, 128> plainNameCharacters = [] {
     }
     return table;
 }();
-
-// The level names the controller uses for nearly every zone, with the names of their two
-// attributes: such a name needs no check, and no conversion when it is written.
-struct CommonLevel {
-    QStringView key;
-    const char* level;
-    const char* boost;
-};
-constexpr std::array<CommonLevel, 6> commonLevels = {{
-    {u"PagingLevel", "PagingLevel", "PagingBoost"},
-    {u"BGMLevel", "BGMLevel", "BGMBoost"},
-    {u"EmergencyLevel", "EmergencyLevel", "EmergencyBoost"},
-    {u"NightLevel", "NightLevel", "NightBoost"},
-    {u"InputLevel", "InputLevel", "InputBoost"},
-    {u"OutputLevel", "OutputLevel", "OutputBoost"},
-}};
 
 const CommonLevel* commonLevel(const QString& key)
 {
@@ -279,37 +307,40 @@ bool isBoostOf(std::string_view boost, std::string_view level)
 }
 
 // The levels of a zone whose other attributes all have common level names, as nearly every
-// zone's have, read as readLevels below reads them: each name is told by its first letter and
-// one comparison. False, and nothing read, for any other zone or one with boosts but no level.
+// zone's have, read as readLevels below reads them. False, and nothing read, for any other zone
+// or one with boosts but no level.
 bool readCommonLevels(std::span<const XmlRowReader::NamedAttribute> others, Zone& zone)
 {
-    static constexpr char letters[] = "PBENIO"; // the first letters of commonLevels
-    std::array<std::optional<double>, commonLevels.size()> values;
+    struct Read {
+        int common;
+        double value;
+    };
+    QVarLengthArray<Read, commonLevels.size()> levels; // by their first place
     std::array<qint32, commonLevels.size()> boosts{};
-    QVarLengthArray<size_t, commonLevels.size()> order; // the levels by their first place
     bool anyBoost = false;
     for (const XmlRowReader::NamedAttribute& other : others) {
-        const char* letter = other.name[0] ? std::strchr(letters, other.name[0]) : nullptr;
-        if (!letter)
+        bool boost = false;
+        const int i = commonLevelOf(other.name, boost);
+        if (i < 0)
             return false;
-        const size_t i = size_t(letter - letters);
-        if (std::strcmp(other.name, commonLevels[i].level) == 0) {
-            if (!values[i])
-                order.append(i);
-            values[i] = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0); // the last value
-        } else if (std::strcmp(other.name, commonLevels[i].boost) == 0) {
-            boosts[i] = X::ParseIntUtf8(other.value).value_or(0);
+        if (boost) {
+            boosts[size_t(i)] = X::ParseIntUtf8(other.value).value_or(0);
             anyBoost = true;
-        } else {
-            return false;
+            continue;
         }
+        const double value = ZoneXmlSerializer::ParseLevelUtf8(other.value).value_or(0.0); // the last value
+        auto same = std::find_if(levels.begin(), levels.end(), [i](const Read& level) { return level.common == i; });
+        if (same != levels.end())
+            same->value = value;
+        else
+            levels.append({i, value});
     }
-    if (order.isEmpty())
+    if (levels.isEmpty())
         return !anyBoost;
-    OrderedMap<QString, ::Model::Level>& map = zone.LevelsDictionary.emplace();
-    map.reserve(order.size());
-    for (const size_t i : order)
-        map.add(commonKeys()[i].second, {*values[i], boosts[i]});
+    ::Model::ZoneLevels& map = zone.LevelsDictionary.emplace();
+    map.reserve(levels.size());
+    for (const Read& level : levels)
+        map.add(commonKeys()[size_t(level.common)], {level.value, boosts[size_t(level.common)]});
     return true;
 }
 
@@ -355,11 +386,77 @@ void readLevels(XmlRowReader& reader, Zone& zone)
     }
     if (!levels.isEmpty()) {
         // Made in place: the names are distinct already.
-        OrderedMap<QString, ::Model::Level>& map = zone.LevelsDictionary.emplace();
+        ::Model::ZoneLevels& map = zone.LevelsDictionary.emplace();
         map.reserve(levels.size());
         for (const ReadLevel& level : levels)
             map.add(ZoneXmlSerializer::LevelKey(level.name), {level.value, level.boost});
     }
+}
+
+constexpr char triggerName[] = "trigger";
+
+// The triggers as a list row of FaultTriggerKeyXmlSerializer writes them.
+template <class Element> void writeTriggersTo(Element& element, const Zone& zone)
+{
+    if (zone.FaultTriggerKeys)
+        for (const ::Model::FaultTriggerKey& key : *zone.FaultTriggerKeys) {
+            if constexpr (std::is_same_v<Element, XmlTextElement>)
+                FaultTriggerKeyXmlSerializer(key).AppendXmlText(element);
+            else
+                FaultTriggerKeyXmlSerializer(key).AppendXml(element);
+        }
+}
+void writeTriggers(pugi::xml_node element, const Zone& zone, bool) { writeTriggersTo(element, zone); }
+void writeTriggersText(XmlTextElement& element, const Zone& zone, bool) { writeTriggersTo(element, zone); }
+
+// One value of a trigger as written, "*" for any; false for a text its form does not read.
+template <class Form, class T> bool readOrAny(const char* text, std::optional<T>& field)
+{
+    if (text[0] == '*' && text[1] == '\0')
+        return true;
+    field = Form::read(text);
+    return field.has_value();
+}
+
+// A trigger as the controller writes it, its four attributes in their written order and no other,
+// read without a row reader: a site has tens of thousands. False, and the trigger is left to its
+// serializer (which words every refusal), for any other element or a value that does not read.
+bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& key)
+{
+    static constexpr std::array<const char*, 4> names = {"deviceId", "faultNumber", "faultType", "deviceFaultType"};
+    std::array<const char*, 4> values{};
+    const XmlTreeSteps::Attribute* attribute = XmlTreeSteps::isElement(node) ? node->firstAttribute : nullptr;
+    for (size_t i = 0; i < names.size(); ++i, attribute = attribute->next) {
+        if (!attribute || !attribute->name || std::strcmp(attribute->name, names[i]) != 0)
+            return false;
+        values[i] = XmlTreeSteps::valueOf(attribute);
+    }
+    if (attribute || !readOrAny<FaultFileDeviceID>(values[0], key.DeviceID) || !readOrAny<XmlForms::Int>(values[1], key.FaultNumber)
+        || !readOrAny<XmlForms::Int>(values[2], key.FaultType)
+        || !readOrAny<XmlForms::Name<Types::DeviceTypes>>(values[3], key.DeviceFaultType))
+        return false;
+    if (XmlRepeatCheck* const check = XmlRepeatCheck::current())
+        check->lookedAt(XmlTreeSteps::handle(const_cast<XmlTreeSteps::Node*>(node)));
+    return true;
+}
+
+// The first trigger and every later sibling of its name, as a list row reads them.
+void readTriggers(XmlRowReader& reader, Zone& zone)
+{
+    XmlTreeSteps::Node* const first = XmlTreeSteps::of(reader.first(triggerName));
+    if (!first)
+        return;
+    QVarLengthArray<XmlTreeSteps::Node*, 8> nodes{first};
+    for (XmlTreeSteps::Node* child = first->nextSibling; child; child = child->nextSibling)
+        if (child->name && std::strcmp(child->name, triggerName) == 0)
+            nodes.append(child);
+    QList<::Model::FaultTriggerKey> keys(nodes.size());
+    for (qsizetype i = 0; i < nodes.size(); ++i)
+        if (!readPlainTrigger(nodes[i], keys[i])) {
+            keys[i] = {};
+            FaultTriggerKeyXmlSerializer::LoadXml(keys[i], XmlTreeSteps::handle(nodes[i]));
+        }
+    zone.FaultTriggerKeys = std::move(keys);
 }
 
 // The full form's documents: the ambient document, the EQ and the sound-masking EQ.
@@ -433,7 +530,7 @@ const auto& zoneRows()
         attribute("Delay", &Zone::DelayMS),
         attribute("ActivationType", &Zone::ActivationType, {.read = XmlRead::WhenRead, .strict = true}),
         attribute("IsReversedPolarity", &Zone::IsReversedPolarity),
-        list<FaultTriggerKeyXmlSerializer>("trigger", &Zone::FaultTriggerKeys),
+        hook(triggerName, writeTriggers, writeTriggersText, readTriggers),
         hook("Ambient", writeDocuments, writeDocumentsText, readDocuments, {"EQ"}));
     return table;
 }

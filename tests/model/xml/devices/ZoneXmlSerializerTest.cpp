@@ -4,7 +4,10 @@
 #include "model/xml/devices/AudioFeedXmlSerializer.h"
 #include "model/xml/devices/ExternalM920ZoneXmlSerializer.h"
 #include "model/xml/common/XmlReadError.h"
+#include "model/xml/common/XmlRepeatCheck.h"
+#include "model/xml/faults/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/devices/ZoneXmlSerializer.h"
+#include "support/RecordCompare.h"
 #include "support/XmlTestText.h"
 #include "support/ZoneFamilyFixtures.h"
 
@@ -134,6 +137,9 @@ TEST(ZoneXmlSerializer, CommonLevelNamesReadAsAnyOtherLevelNames)
         R"(OutputLevel="1.5" OutputBoost="x" InputLevel="-0" InputBoost="99999999999" NightLevel="2.5")",
         R"(EmergencyLevel="" NightBoost="4" NightLevel="q" EmergencyBoost="-3")",
         R"(PagingLevels="1" PagingLevel="2" Paging="3")",
+        // Two names of one first letter, and more levels than a zone holds in itself.
+        R"(OverallLevel="-6" OutputLevel="2" OverallBoost="3" OutputBoost="1" DuckLevel="-20" ToneLevel="-3" ToneBoost="2")",
+        R"(ToneLevels="1" DuckBoost="5" DuckLevel="4" OverallLevelX="2" OverallLevel="7" Tone="1")",
     };
     for (const char* levels : cases) {
         const std::string plain = std::string(R"(<Zone ID="1" )") + levels + "/>";
@@ -148,6 +154,47 @@ TEST(ZoneXmlSerializer, CommonLevelNamesReadAsAnyOtherLevelNames)
             EXPECT_EQ(level.CurrentValue, other.LevelsDictionary->value(key).CurrentValue) << levels << " " << key.toStdString();
             EXPECT_EQ(level.CurrentBoost, other.LevelsDictionary->value(key).CurrentBoost) << levels << " " << key.toStdString();
         }
+    }
+}
+
+// A zone's triggers are read without their serializer where they have its four attributes in
+// order; every case must read as the serializer reads it, and be counted by an open repeat check.
+TEST(ZoneXmlSerializer, TriggersReadAsTheirSerializerReadsThem)
+{
+    const char* const triggers[] = {
+        R"(<trigger deviceId="0" faultNumber="9" faultType="3" deviceFaultType="StationM33"/>)",
+        R"(<trigger deviceId="*" faultNumber="*" faultType="*" deviceFaultType="*"/>)",
+        R"(<trigger faultNumber="1" deviceId="12" faultType="2" deviceFaultType="*"/>)",
+        R"(<trigger deviceId="12" faultNumber="1" faultType="2" deviceFaultType="*" extra="1"/>)",
+        R"(<trigger deviceId="12" faultNumber="x" faultType="2" deviceFaultType="NoSuchType"/>)",
+        R"(<trigger deviceId="12"/>)",
+        R"(<trigger/>)",
+    };
+    std::string all = R"(<Zone ID="1">)";
+    QList<Model::FaultTriggerKey> expected;
+    for (const char* trigger : triggers) {
+        all += trigger;
+        expected.append(load<FaultTriggerKeyXmlSerializer>(trigger));
+    }
+    const auto document = XmlTest::parse((all + "<other/></Zone>").c_str());
+    Model::Zone zone;
+    XmlRepeatCheck check([](pugi::xml_node element) { return std::strcmp(element.name(), "trigger") == 0; });
+    ZoneXmlSerializer(zone).LoadXml(document.document_element());
+    ASSERT_TRUE(zone.FaultTriggerKeys);
+    ASSERT_EQ(zone.FaultTriggerKeys->size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(TestSupport::RecordsEqual((*zone.FaultTriggerKeys)[i], expected[i])) << triggers[i];
+    EXPECT_EQ(check.count(), size_t(expected.size()));
+    // Written back as their serializer writes them, and none gives an absent list.
+    EXPECT_NE(build<ZoneXmlSerializer>(zone).find(triggers[0]), std::string::npos);
+    EXPECT_EQ(load<ZoneXmlSerializer>(R"(<Zone ID="1"/>)").FaultTriggerKeys, std::nullopt);
+
+    const auto twice = XmlTest::parse(R"(<Zone ID="1"><trigger deviceId="1" deviceId="2" faultType="3" deviceFaultType="*"/></Zone>)");
+    try {
+        ZoneXmlSerializer(zone).LoadXml(twice.document_element());
+        ADD_FAILURE() << "a trigger with an attribute twice was read";
+    } catch (const XmlReadError& error) {
+        EXPECT_EQ(error.message(), u"the element `trigger` has the attribute `deviceId` twice"_qs);
     }
 }
 
