@@ -9,6 +9,14 @@ namespace TestSupport {
 namespace Capability = ConfigurationObjects::Devices::Capability;
 using ConfigurationObjects::Devices::DeviceTypeCatalogue;
 
+// Out of line: its lists and views are built in one unit, not in every test that makes a device.
+FakeDevice::FakeDevice(ConfigurationObjects::IMorv* system, std::optional<Types::DeviceTypes> type, qint32 id, bool isDefault)
+    : m_system(system), m_type(type), m_id(id), m_isDefault(isDefault)
+{
+}
+
+FakeDevice::~FakeDevice() = default;
+
 FakeDevice::ActionPtr FakeDevice::NewAction(std::optional<qint32> entryCode)
 {
     auto action = std::make_shared<ConfigurationObjects::MorvAction>(m_system, this, entryCode);

@@ -25,10 +25,8 @@ public:
     using ButtonActionPtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IIntercomButtonAction>;
     using DanteModulePtr = std::shared_ptr<ConfigurationObjects::Devices::Interfaces::IDanteModule>;
 
-    FakeDevice(ConfigurationObjects::IMorv* system, std::optional<Types::DeviceTypes> type, qint32 id = 0, bool isDefault = false)
-        : m_system(system), m_type(type), m_id(id), m_isDefault(isDefault)
-    {
-    }
+    FakeDevice(ConfigurationObjects::IMorv* system, std::optional<Types::DeviceTypes> type, qint32 id = 0, bool isDefault = false);
+    ~FakeDevice() override;
 
     /// A new action of this device, added to its own list and to the root's.
     ActionPtr NewAction(std::optional<qint32> entryCode = std::nullopt);

@@ -42,6 +42,17 @@
 
 namespace TestSupport {
 
+namespace {
+// The root's list rule: an item is listed once.
+template <class T> void addOnce(GUI::ObservableList<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
+{
+    if (item && !list.contains(item))
+        list.Append(item);
+}
+} // namespace
+
+std::shared_ptr<FakeMorv> FakeMorv::Create() { return std::shared_ptr<FakeMorv>(new FakeMorv()); }
+
 FakeMorv::FakeMorv()
     : Sip(std::make_shared<FakeSipConfiguration>()), Ranges(ConfigurationObjects::MorvNumbering::DefaultEntryCodeRanges())
 {
@@ -234,6 +245,127 @@ void FakeMorv::AddLanguage(const std::shared_ptr<ConfigurationObjects::Interface
             return;
     }
     LanguageStore.Append(language);
+}
+
+// Root lists: plain appends and removes on the stores, nothing recorded.
+void FakeMorv::AddToneScheduleDay(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& day)
+{
+    addOnce(ToneScheduleDayStore, day);
+}
+
+void FakeMorv::AddTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take)
+{
+    addOnce(TakeStore, take);
+}
+
+void FakeMorv::RemoveTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take)
+{
+    TakeStore.Remove(take);
+}
+
+void FakeMorv::AddChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime)
+{
+    addOnce(ChimeStore, chime);
+}
+
+void FakeMorv::RemoveChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime)
+{
+    ChimeStore.Remove(chime);
+}
+
+void FakeMorv::AddTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt)
+{
+    addOnce(TelephonePromptStore, prompt);
+}
+
+void FakeMorv::RemoveTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt)
+{
+    TelephonePromptStore.Remove(prompt);
+}
+
+void FakeMorv::AddZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group)
+{
+    addOnce(ZoneGroupStore, group);
+}
+
+void FakeMorv::RemoveZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group)
+{
+    ZoneGroupStore.Remove(group);
+}
+
+void FakeMorv::AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls)
+{
+    addOnce(AnnouncementClassStore, cls);
+}
+
+void FakeMorv::RemoveAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls)
+{
+    AnnouncementClassStore.Remove(cls);
+}
+
+void FakeMorv::AddAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image)
+{
+    addOnce(AlertImageStore, image);
+}
+
+void FakeMorv::RemoveAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image)
+{
+    AlertImageStore.Remove(image);
+}
+
+void FakeMorv::AddEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list)
+{
+    addOnce(EmailListStore, list);
+}
+
+void FakeMorv::RemoveEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list)
+{
+    EmailListStore.Remove(list);
+}
+
+void FakeMorv::AddGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action)
+{
+    addOnce(GlobalActionStore, action);
+}
+
+void FakeMorv::RemoveGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action)
+{
+    GlobalActionStore.Remove(action);
+}
+
+void FakeMorv::AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& value)
+{
+    addOnce(TelephoneTemplateStore, value);
+}
+
+void FakeMorv::AddToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value)
+{
+    addOnce(ToneTemplateStore, value);
+}
+
+void FakeMorv::RemoveToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value)
+{
+    ToneTemplateStore.Remove(value);
+}
+
+void FakeMorv::AddTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value)
+{
+    addOnce(TouchMicTemplateStore, value);
+}
+
+void FakeMorv::RemoveTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value)
+{
+    TouchMicTemplateStore.Remove(value);
+}
+
+void FakeMorv::AddMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value)
+{
+    addOnce(MicTemplateM33Store, value);
+}
+
+void FakeMorv::RemoveMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value)
+{
+    MicTemplateM33Store.Remove(value);
 }
 
 } // namespace TestSupport

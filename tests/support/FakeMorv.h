@@ -32,7 +32,7 @@ public:
     using List = GUI::ObservableList<std::shared_ptr<T>>;
     using IDevice = ConfigurationObjects::Devices::Interfaces::IDevice;
 
-    static std::shared_ptr<FakeMorv> Create() { return std::shared_ptr<FakeMorv>(new FakeMorv()); }
+    static std::shared_ptr<FakeMorv> Create();
     ~FakeMorv() override;
 
     GUI::ViewModelList ControllerList;
@@ -219,11 +219,7 @@ public:
     // Tone schedules, the days: the root's day list and its append rule.
     List<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule> ToneScheduleDayStore;
     const View<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& ToneScheduleDays() override { return m_toneDayView; }
-    void AddToneScheduleDay(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& day) override
-    {
-        if (day && !ToneScheduleDayStore.contains(day))
-            ToneScheduleDayStore.Append(day);
-    }
+    void AddToneScheduleDay(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IDaySchedule>& day) override;
 
     // As the owner of its own actions.
     ConfigurationObjects::IMorv* ParentSystem() override { return this; }
@@ -249,29 +245,29 @@ public:
     std::shared_ptr<IDevice> SelectedDevice;
     QList<std::shared_ptr<IDevice>> GroupedOutputs;
     void AddLanguage(const std::shared_ptr<ConfigurationObjects::Interfaces::ILanguageEntry>& language) override;
-    void AddTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take) override { add(TakeStore, take); }
-    void RemoveTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take) override { TakeStore.Remove(take); }
-    void AddChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime) override { add(ChimeStore, chime); }
-    void RemoveChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime) override { ChimeStore.Remove(chime); }
-    void AddTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt) override { add(TelephonePromptStore, prompt); }
-    void RemoveTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt) override { TelephonePromptStore.Remove(prompt); }
-    void AddZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group) override { add(ZoneGroupStore, group); }
-    void RemoveZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group) override { ZoneGroupStore.Remove(group); }
-    void AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override { add(AnnouncementClassStore, cls); }
-    void RemoveAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override { AnnouncementClassStore.Remove(cls); }
-    void AddAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image) override { add(AlertImageStore, image); }
-    void RemoveAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image) override { AlertImageStore.Remove(image); }
-    void AddEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list) override { add(EmailListStore, list); }
-    void RemoveEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list) override { EmailListStore.Remove(list); }
-    void AddGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action) override { add(GlobalActionStore, action); }
-    void RemoveGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action) override { GlobalActionStore.Remove(action); }
-    void AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& value) override { add(TelephoneTemplateStore, value); }
-    void AddToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value) override { add(ToneTemplateStore, value); }
-    void RemoveToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value) override { ToneTemplateStore.Remove(value); }
-    void AddTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value) override { add(TouchMicTemplateStore, value); }
-    void RemoveTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value) override { TouchMicTemplateStore.Remove(value); }
-    void AddMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value) override { add(MicTemplateM33Store, value); }
-    void RemoveMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value) override { MicTemplateM33Store.Remove(value); }
+    void AddTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take) override;
+    void RemoveTake(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& take) override;
+    void AddChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime) override;
+    void RemoveChime(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& chime) override;
+    void AddTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt) override;
+    void RemoveTelephonePrompt(const std::shared_ptr<ConfigurationObjects::Interfaces::IMorvTake>& prompt) override;
+    void AddZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group) override;
+    void RemoveZoneGroup(const std::shared_ptr<ConfigurationObjects::Interfaces::IZoneGroup>& group) override;
+    void AddAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override;
+    void RemoveAnnouncementClass(const std::shared_ptr<ConfigurationObjects::Interfaces::IAnnouncementClass>& cls) override;
+    void AddAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image) override;
+    void RemoveAlertImage(const std::shared_ptr<ConfigurationObjects::Interfaces::IAlertImage>& image) override;
+    void AddEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list) override;
+    void RemoveEmailList(const std::shared_ptr<ConfigurationObjects::Interfaces::IEmailList>& list) override;
+    void AddGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action) override;
+    void RemoveGlobalAction(const std::shared_ptr<ConfigurationObjects::Interfaces::IGlobalAction>& action) override;
+    void AddTelephoneTemplate(const std::shared_ptr<ConfigurationObjects::Telephone::ITelephoneTemplate>& value) override;
+    void AddToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value) override;
+    void RemoveToneTemplate(const std::shared_ptr<ConfigurationObjects::ToneSchedules::Interfaces::IToneTemplate>& value) override;
+    void AddTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value) override;
+    void RemoveTouchMicTemplate(const std::shared_ptr<ConfigurationObjects::MicTemplates::ITouchMicTemplate>& value) override;
+    void AddMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value) override;
+    void RemoveMicM33Template(const std::shared_ptr<ConfigurationObjects::MicTemplates::IMicM33Template>& value) override;
     QList<std::shared_ptr<IDevice>> GroupedOutputsList() override { return GroupedOutputs; }
     std::shared_ptr<IDevice> CurrentlySelectedDevice() override { return SelectedDevice; }
     void SetCurrentlySelectedDevice(const std::shared_ptr<IDevice>& value) override { SelectedDevice = value; }
@@ -280,12 +276,6 @@ public:
     void ParseToneScheduleModel(const Model::Morv&) override {}
     void ParseMicPasswordsModel(const Model::Morv&) override {}
     void ParseGroupsModel(const Model::Morv&) override {}
-    template <class T>
-    static void add(List<T>& list, const std::shared_ptr<T>& item)
-    {
-        if (item && !list.contains(item))
-            list.Append(item);
-    }
 
 private:
     FakeMorv();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/AudioEnumerations.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,8 @@ namespace Model::Devices {
 
 // The ambient-noise gain control of one zone.
 struct Ambient {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(Ambient);
+
     std::optional<QList<qint32>> NoiseSensorIDs;
     std::optional<qint32> NoiseSensorDeviceID;
     std::optional<qint32> SlaveZoneID;

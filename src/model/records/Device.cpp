@@ -8,6 +8,9 @@
 #include <type_traits>
 
 namespace Model::Devices {
+
+MORV_RECORD_MEMBERS_DEFAULTED(Device)
+
 namespace {
 
 template <class T> struct IsOptionalMap : std::false_type {};

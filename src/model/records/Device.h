@@ -11,6 +11,7 @@
 #include "model/records/NetworkInformation.h"
 #include "model/records/NoiseSensorGroup.h"
 #include "model/records/OrderedMap.h"
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/Receiver.h"
 #include "model/records/Record.h"
 #include "model/records/SipExtension.h"
@@ -33,6 +34,8 @@ namespace Model::Devices {
 // Field names that are also type names (Model, SubUnit, MonitorTest) are why the types below
 // are spelled in full.
 struct Device {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(Device);
+
     qint32 ID = 0;
     bool Disabled = false;
     std::optional<Types::DeviceTypes> Type;

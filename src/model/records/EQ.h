@@ -1,5 +1,6 @@
 #pragma once
 #include "model/records/EQBand.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +11,8 @@ namespace Model {
 
 // One equaliser of a zone or an audio input.
 struct EQ {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(EQ);
+
     qint32 DeviceID = 0;
     qint32 ZoneID = 0;
     std::optional<QList<EQBand>> Bands;

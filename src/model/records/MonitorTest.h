@@ -1,6 +1,7 @@
 #pragma once
 #include "model/records/ExternalMonitorPoint.h"
 #include "model/records/MonitorTestRun.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,8 @@ namespace Model::Devices {
 
 // The monitor-test set-up of one device.
 struct MonitorTest {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(MonitorTest);
+
     std::optional<QList<MonitorTestRun>> TestRuns;
     std::optional<qint32> DeviceHandle;
     std::optional<QString> MacAddress;

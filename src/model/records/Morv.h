@@ -16,6 +16,7 @@
 #include "model/records/MorvAction.h"
 #include "model/records/MorvController.h"
 #include "model/records/MorvTake.h"
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/Record.h"
 #include "model/records/ScheduledAction.h"
 #include "model/records/TelephoneTemplate.h"
@@ -35,6 +36,8 @@ namespace Model {
 // One system's whole configuration: what the controller's data service returns and accepts, and
 // what "morv.json" holds. Member names that are also type names are why those types are spelled in full.
 struct Morv {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(Morv);
+
     std::optional<QList<MicTemplates::TouchMicTemplate>> TouchMicTemplates;
     std::optional<QList<MicTemplates::MicM33Template>> MicM33Templates;
     std::optional<QList<ScheduledAction>> ScheduledActions;

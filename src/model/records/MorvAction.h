@@ -3,6 +3,7 @@
 #include "core/types/ActionEnumerations.h"
 #include "core/types/DeviceEnumerations.h"
 #include "core/types/SystemEnumerations.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +14,8 @@ namespace Model {
 
 // One configured action.
 struct MorvAction {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(MorvAction);
+
     qint32 ID = 0;
     std::optional<QList<qint32>> ZoneNumbers;
     std::optional<QList<qint32>> EmailListIDs;

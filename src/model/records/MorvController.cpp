@@ -4,6 +4,9 @@
 #include "model/records/RecordHash.h"
 
 namespace Model {
+
+MORV_RECORD_MEMBERS_DEFAULTED(MorvController)
+
 namespace {
 
 struct ControllerFieldsEqual {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/types/SystemEnumerations.h"
 #include "model/records/AudioBusEntry.h"
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/RtpTransmitter.h"
 #include "model/records/TtsVoice.h"
 
@@ -13,6 +14,8 @@ namespace Model {
 
 // One controller: the local one, a remote one or a stand-by controller.
 struct MorvController {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(MorvController);
+
     Types::AnnouncementControllerType Type = {};
     qint32 SystemNumber = 0;
     std::optional<bool> IgnoreBrantisMonitorTest;

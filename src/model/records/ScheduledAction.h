@@ -1,6 +1,7 @@
 #pragma once
 #include "core/types/ScheduleEnumerations.h"
 #include "model/records/DateTime.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,8 @@ namespace Model {
 
 // One scheduled action: an action run by a calendar rule.
 struct ScheduledAction {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(ScheduledAction);
+
     std::optional<qint32> ActionID;
     bool Saturday = false;
     bool Friday = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/records/OutOfLineMembers.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -8,6 +10,8 @@ namespace Model {
 
 // One SIP extension of a telephone interface.
 struct SipExtension {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(SipExtension);
+
     std::optional<QString> ErrorOccurredPrompt;
     std::optional<qint32> RegistrationTimeoutSeconds;
     std::optional<QString> CannotStartAnnouncementPrompt;

@@ -4,6 +4,8 @@
 
 namespace Model {
 
+MORV_RECORD_MEMBERS_DEFAULTED(SoundMaskEQ)
+
 namespace {
 // Both absent, or both present at the same instant; the kind of time is not compared.
 bool sameInstant(const std::optional<DateTime>& a, const std::optional<DateTime>& b)

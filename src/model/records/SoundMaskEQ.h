@@ -2,6 +2,7 @@
 #include "core/types/AudioEnumerations.h"
 #include "model/records/DateTime.h"
 #include "model/records/EQBand.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,8 @@ namespace Model {
 
 // The equaliser of a zone's sound-masking noise generator.
 struct SoundMaskEQ {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(SoundMaskEQ);
+
     qint32 DeviceID = 0;
     qint32 ZoneID = 0;
     std::optional<QList<EQBand>> Bands;

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/TelephoneTemplateNode.h"
 
 #include <QList>
@@ -11,6 +12,8 @@ namespace Model {
 // One telephone menu: the prompts it plays (file names of recorded prompts) and its key-press
 // tree. A new template has an empty node list.
 struct TelephoneTemplate {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(TelephoneTemplate);
+
     std::optional<QString> Greeting;
     std::optional<QString> Description;
     qint32 ID = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/records/OutOfLineMembers.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -9,6 +11,8 @@ namespace Model {
 // One node of a telephone menu: the key that selects it and either an action to run, possibly
 // after asking the caller for a zone, zone group, event or access code, or further nodes.
 struct TelephoneTemplateNode {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(TelephoneTemplateNode);
+
     std::optional<QList<TelephoneTemplateNode>> TemplateNodes;
     std::optional<qint32> ActionID;
     std::optional<QString> Take;

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/records/OrderedMap.h"
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/TouchMicTemplatePage.h"
 
 #include <QList>
@@ -12,6 +13,8 @@ namespace Model::MicTemplates {
 // A template of the touch-screen paging station. Colours are "#AARRGGBB"; the alternate
 // templates map template IDs to names in the order the station offers them.
 struct TouchMicTemplate {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(TouchMicTemplate);
+
     std::optional<QString> BackgroundImageHash;
     std::optional<QString> VerticalBackgroundImageHash;
     qint32 ID = 0;

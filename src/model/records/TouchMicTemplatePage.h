@@ -1,4 +1,5 @@
 #pragma once
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/TouchMicTemplateActionButton.h"
 #include "model/records/TouchMicTemplateDataEntry.h"
 #include "model/records/TouchMicTemplateFasWidget.h"
@@ -16,6 +17,8 @@ namespace Model::MicTemplates {
 // kind: "2Button", "4Button", "8Button", "16Button", "ZonePickerW4", "IAccessCodePickerIM",
 // "FasPage" or "IconPanel".
 struct TouchMicTemplatePage {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(TouchMicTemplatePage);
+
     std::optional<QString> PageTypeName;
     qint32 PageNumber = 0;
     std::optional<QList<TouchMicTemplateActionButton>> Buttons;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/TelephoneEnumerations.h"
+#include "model/records/OutOfLineMembers.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -12,6 +13,8 @@ namespace Model {
 // provider. Its JSON and its data-contract XML carry every field, defaults included and absent
 // values as null or nil; the data contract is "Trunk" in the namespace "Qiv.Calderix.Model".
 struct Trunk {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(Trunk);
+
     static constexpr bool JsonWritesDefaults = true;
     static constexpr const char* DataContractName = "Trunk";
     static constexpr const char* DataContractNamespace = "Qiv.Calderix.Model";

@@ -1,0 +1,7 @@
+#include "model/records/Morv.h"
+
+namespace Model {
+
+MORV_RECORD_MEMBERS_DEFAULTED(Morv)
+
+} // namespace Model

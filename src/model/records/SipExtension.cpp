@@ -1,0 +1,7 @@
+#include "model/records/SipExtension.h"
+
+namespace Model {
+
+MORV_RECORD_MEMBERS_DEFAULTED(SipExtension)
+
+} // namespace Model
