@@ -357,7 +357,7 @@ public:
     __VA_OPT__(void __VA_ARGS__(const std::shared_ptr<Type>& child) Qualifier { Member.Add(child); })
 #define QIV_CHILD_LIST_REMOVE_AS(Type, Member, Qualifier, ...)                                                   \
     __VA_OPT__(void __VA_ARGS__(const std::shared_ptr<Type>& child) Qualifier { Member.Remove(child); })
-#define QIV_CHILD_LIST_CLEAR_AS(Member, ...) __VA_OPT__(void __VA_ARGS__() { Member.Clear(); })
+#define QIV_CHILD_LIST_CLEAR_AS(Member, Qualifier, ...) __VA_OPT__(void __VA_ARGS__() Qualifier { Member.Clear(); })
 
 /// A child list whose view, Add, Remove and Clear carry names of their own, each with its own
 /// qualifier (`override` or nothing); a member whose name is left empty is not declared (a list
@@ -366,11 +366,14 @@ public:
 ///     QIV_CHILD_LIST_NAMED(IZoneGroup, m_zoneGroups, , , AddZoneGroup, override, RemoveZoneGroup, override, ClearZoneGroups)
 /// Hooks follow as with the other forms. Leaves the class at `public:`.
 #define QIV_CHILD_LIST_NAMED(Type, Member, View, ViewQualifier, Add, AddQualifier, Remove, RemoveQualifier, Clear, ...) \
+    QIV_CHILD_LIST_NAMED_CLEAR(Type, Member, View, ViewQualifier, Add, AddQualifier, Remove, RemoveQualifier, Clear, , __VA_ARGS__)
+/// The same, for an interface that declares Clear as well (`override` after its name).
+#define QIV_CHILD_LIST_NAMED_CLEAR(Type, Member, View, ViewQualifier, Add, AddQualifier, Remove, RemoveQualifier, Clear, ClearQualifier, ...) \
 public:                                                                                                          \
     QIV_CHILD_LIST_VIEW_AS(Type, Member, ViewQualifier, View)                                                    \
     QIV_CHILD_LIST_ADD_AS(Type, Member, AddQualifier, Add)                                                       \
     QIV_CHILD_LIST_REMOVE_AS(Type, Member, RemoveQualifier, Remove)                                              \
-    QIV_CHILD_LIST_CLEAR_AS(Member, Clear)                                                                       \
+    QIV_CHILD_LIST_CLEAR_AS(Member, ClearQualifier, Clear)                                                       \
                                                                                                                  \
 private:                                                                                                         \
     GUI::ChildList<Type> Member{*this __VA_OPT__(, ) __VA_ARGS__};                                               \

@@ -221,7 +221,7 @@ extern template class GUI::ChildListOfValues<QString>;
 #define QIV_VALUE_LIST_IMPL(Type, Singular, Plural, Member, ViewQualifier, EditQualifier, ...)                     \
 public:                                                                                                          \
     const GUI::ReadOnlyObservableList<Type>& Plural() ViewQualifier { return Member.view(); }                    \
-    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, EditQualifier, __VA_ARGS__)
+    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, EditQualifier, EditQualifier, , __VA_ARGS__)
 
 /// A list of values of the class's own.
 #define QIV_VALUE_LIST(Type, Singular, Plural, Member, ...) \
@@ -234,20 +234,24 @@ public:                                                                         
     QIV_VALUE_LIST_IMPL(Type, Singular, Plural, Member, override, , __VA_ARGS__)
 
 // Add, Remove and Clear of one list of values and its member, for a class whose view getter is its own.
-#define QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, EditQualifier, ...)                             \
+#define QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, AddQualifier, RemoveQualifier, ClearQualifier, ...) \
 public:                                                                                                          \
-    void Add##Singular(GUI::ValueParam<Type> value) EditQualifier { Member.Add(value); }                         \
-    void Remove##Singular(GUI::ValueParam<Type> value) EditQualifier { Member.Remove(value); }                   \
-    void Clear##Plural() { Member.Clear(); }                                                                     \
+    void Add##Singular(GUI::ValueParam<Type> value) AddQualifier { Member.Add(value); }                          \
+    void Remove##Singular(GUI::ValueParam<Type> value) RemoveQualifier { Member.Remove(value); }                 \
+    void Clear##Plural() ClearQualifier { Member.Clear(); }                                                      \
                                                                                                                  \
 private:                                                                                                         \
     GUI::ChildListOfValues<Type> Member{*this __VA_OPT__(, ) __VA_ARGS__};                                       \
                                                                                                                  \
 public:
 #define QIV_VALUE_LIST_EDITS(Type, Singular, Plural, Member, ...) \
-    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, , __VA_ARGS__)
+    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, , , , __VA_ARGS__)
 #define QIV_VALUE_LIST_EDITS_OVERRIDE(Type, Singular, Plural, Member, ...) \
-    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, override, __VA_ARGS__)
+    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, override, override, , __VA_ARGS__)
+/// Add, Remove and Clear each with its own qualifier (`override` or nothing), where an interface
+/// declares Clear or only some of them.
+#define QIV_VALUE_LIST_EDITS_QUALIFIED(Type, Singular, Plural, Member, AddQualifier, RemoveQualifier, ClearQualifier, ...) \
+    QIV_VALUE_LIST_EDITS_IMPL(Type, Singular, Plural, Member, AddQualifier, RemoveQualifier, ClearQualifier, __VA_ARGS__)
 /// A list of values of the class's own with a const view.
 #define QIV_VALUE_LIST_CONST(Type, Singular, Plural, Member, ...) \
     QIV_VALUE_LIST_IMPL(Type, Singular, Plural, Member, const, , __VA_ARGS__)

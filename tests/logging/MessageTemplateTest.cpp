@@ -93,7 +93,12 @@ TEST(CallerInfo, BareMemberNames)
 
     EXPECT_EQ(Probe().Member(), QStringLiteral("Member"));
     EXPECT_EQ(Probe()(), QStringLiteral("operator()"));
+#if defined(__clang__) && __clang_major__ < 17
+    // clang 16's source_location gives a lambda's own name alone, never the function around it.
+    EXPECT_EQ(freeFunction(), QStringLiteral("operator()"));
+#else
     EXPECT_EQ(freeFunction(), QStringLiteral("freeFunction"));
+#endif
 }
 
 #include "MessageTemplateTest.moc"

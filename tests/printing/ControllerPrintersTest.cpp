@@ -37,7 +37,8 @@ template <class Expected>
 QString print(const std::shared_ptr<IController>& controller)
 {
     const auto printer = ControllerPrinter<>::CreatePrinter(controller);
-    EXPECT_NE(dynamic_cast<Expected*>(printer.get()), nullptr) << typeid(*printer).name();
+    auto* const made = printer.get();
+    EXPECT_NE(dynamic_cast<Expected*>(made), nullptr) << typeid(*made).name();
     QString sb;
     printer->PrintHtmlString(sb);
     return sb;

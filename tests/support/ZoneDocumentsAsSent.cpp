@@ -364,11 +364,12 @@ void restoreClamped(Ambient& written, const Ambient& read)
         after = before;
 }
 
-// A tuning value out of its range is stored at the nearest bound.
+// A tuning value out of its range is stored at the nearest bound (bounds as integers: clang 16
+// takes no floating-point template argument).
 constexpr void (*ambientClamps[])(Ambient&, const Ambient&) = {
     restoreClamped<&Ambient::SensorThreshold, 50, 100>,
     restoreClamped<&Ambient::LimitGainRange, 0, 20>,
-    restoreClamped<&Ambient::ScalingConstant, 1.0, 3.0>,
+    restoreClamped<&Ambient::ScalingConstant, 1, 3>,
 };
 
 // A card frame's channel sensor is written with the address of the device it names, else that of

@@ -27,8 +27,9 @@ class ZoneGroup : public GUI::QivViewModelBase,
                   public Interfaces::IZoneGroup,
                   public Interfaces::IModelParser<Model::ZoneGroup> {
     Q_OBJECT
-    QIV_VALUE_LIST_EDITS_OVERRIDE(qint32, Zone, Zones, m_zoneNumbers)
-    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::RemoteZoneGroup, RemoteZoneGroup, RemoteZoneGroups, m_remoteZoneGroups)
+    QIV_VALUE_LIST_EDITS_QUALIFIED(qint32, Zone, Zones, m_zoneNumbers, override, override, override)
+    QIV_CHILD_LIST_NAMED_CLEAR(ConfigurationObjects::RemoteZoneGroup, m_remoteZoneGroups, RemoteZoneGroups, override,
+                               AddRemoteZoneGroup, override, RemoveRemoteZoneGroup, override, ClearRemoteZoneGroups, override)
     QIV_COMPUTED_AS(OVERRIDE, ConfigurationObjects::IMorv*, ParentSystem, m_parentSystem)
     Q_PROPERTY(qint32 ID READ ID WRITE SetID)
     /// Built-in groups answer their fixed names (the stored description while the base reads

@@ -36,7 +36,8 @@ class LocalMorvController : public Controller,
     Q_OBJECT
     QIV_CHILD_LIST_EDITS(ConfigurationObjects::AudioBusEntry, BusEntry, BusEntries, m_busEntries)
     /// AddTtsVoice and ClearTtsVoices are the controller interface's.
-    QIV_CHILD_LIST_EDITS(ConfigurationObjects::TtsVoice, TtsVoice, TtsVoices, m_ttsVoices)
+    QIV_CHILD_LIST_NAMED_CLEAR(ConfigurationObjects::TtsVoice, m_ttsVoices, , , AddTtsVoice, override, RemoveTtsVoice, ,
+                               ClearTtsVoices, override)
     Q_PROPERTY(bool IgnoreUniquenessCheck READ IgnoreUniquenessCheck)
     QIV_PROPERTY(bool, EnableDhcpServer, DhcpLowRangeProperty, DhcpHighRangeProperty)
     QIV_STORED(OVERRIDE, TRACKED, bool, IsM347)

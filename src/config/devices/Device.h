@@ -1108,8 +1108,8 @@ private:
     QIV_CHILD_LIST_NAMED(Interfaces::ILogicInput, m_logicInputs, , , , , , , )
     QIV_CHILD_LIST_NAMED(Interfaces::IBrantisNoiseSensorGroup, m_noiseSensorGroups, , , AddNoiseSensorGroup, , , , ClearNoiseSensorGroups)
     // ClearSipExtensions overrides the owner interface's too.
-    QIV_CHILD_LIST_NAMED(Interfaces::ISipExtension, m_sipExtensions, , , AddSipExtension, override, RemoveSipExtension, override,
-                         ClearSipExtensions)
+    QIV_CHILD_LIST_NAMED_CLEAR(Interfaces::ISipExtension, m_sipExtensions, , , AddSipExtension, override, RemoveSipExtension,
+                               override, ClearSipExtensions, override)
     QIV_CHILD_LIST_NAMED(Interfaces::IVisScreen, m_visScreens, , , AddVisScreen, , RemoveScreen, , ClearVisScreens,
                          {.RecordsDeletions = true})
     QIV_CHILD_LIST_NAMED(Interfaces::IZone, m_zones, , , AddZone, , , , ClearZones,

@@ -158,7 +158,7 @@ template <class Value>
 MergeColumn mergedProperty(int rank, GUI::RowName name, MergeIf when = MergeIf::Present)
 {
     const char* property = name.Name;
-    return MergeColumn{rank, property, [property, when](Device& self, Device& other) {
+    return MergeColumn{rank, property, [=](Device& self, Device& other) {
                      const QMetaProperty meta = deviceProperty(property);
                      Value value = GUI::BindingDetail::readProperty<Value>(other, meta);
                      if (!value)

@@ -23,8 +23,9 @@ class RelayZone : public Zone, public virtual Interfaces::IRelayZone {
     QIV_STORED(OVERRIDE, TRACKED, bool, IsReversedPolarity)
     QIV_COMPUTED(OVERRIDE, QString, TriggerString)
     /// Equal keys collapse into one.
-    QIV_CHILD_LIST_OVERRIDE(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey, TriggerKey, TriggerKeys, m_keys,
-                            {.Duplicate = &RelayZone::equalKeys})
+    QIV_CHILD_LIST_NAMED_CLEAR(ConfigurationObjects::Faults::Interfaces::IFaultTriggerKey, m_keys, TriggerKeys, override,
+                               AddTriggerKey, override, RemoveTriggerKey, override, ClearTriggerKeys, override,
+                               {.Duplicate = &RelayZone::equalKeys})
 
 public:
     /// `owner` is non-owning: the device holds its zones.

@@ -75,7 +75,7 @@ Kind row(const char* objects, Source from, Command sent, const char* prefix, Nam
         Record record = recordOf<Record>(object, objects);
         return Serializer(record).BuildXml();
     };
-    kind.Name = [name](const ViewModelPtr& object) {
+    kind.Name = [=](const ViewModelPtr& object) {
         if constexpr (requires(Object& o) { o.Description(); }) {
             if (name == NameFrom::Description)
                 return std::dynamic_pointer_cast<Object>(object)->Description().value_or(QString());

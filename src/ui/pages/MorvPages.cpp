@@ -60,8 +60,6 @@ Controls::Page::QivPageBase* make()
     return new Page;
 }
 
-constexpr const QMetaObject* Placeholder = &PlaceholderPage::staticMetaObject;
-
 // tag, title, requires a connection, type, factory
 const std::array PageRows{
     Row{"ActivityMonitor.AnnouncementActivity", &Strings::AM_Header_Announcements, true,

@@ -166,7 +166,7 @@ TEST_F(MicM33ButtonTest, AnActionIdWithoutAnActionFailsValidation)
     };
     EXPECT_TRUE(passes([](MicM33Button& b) { b.SetEntryCode(3); }));
     EXPECT_TRUE(passes([](MicM33Button& b) { b.SetIsLogout(true); }));
-    EXPECT_TRUE(passes([this](MicM33Button& b) { b.SetScrollBox(box(b)); }));
+    EXPECT_TRUE(passes([](MicM33Button& b) { b.SetScrollBox(box(b)); }));
 }
 
 TEST_F(MicM33ButtonTest, CancelRestoresTheButtonAfterNestedBeginEdits)

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 
@@ -63,19 +64,25 @@ TEST(OptionalRuleValues, EveryOptionalTypeOfTheRecordsIsSeenThrough)
 
 TEST(OptionalRuleValues, EveryEnumerationIsCovered)
 {
-    QSet<QByteArray> unwrapped;
+    // Compared without namespaces: a type's name is the compiler's, and GCC names the enumeration's
+    // own namespace (std::optional<Types::DeviceEnumerations::DeviceTypes>) where clang names the
+    // alias it was spelled with (std::optional<Types::DeviceTypes>).
+    const auto unqualified = [](const QByteArray& name) {
+        static const QRegularExpression qualifier(QStringLiteral("\\b\\w+::"));
+        return QString::fromLatin1(name).remove(qualifier);
+    };
+    QSet<QString> unwrapped;
     for (const QMetaType& type : GUI::OptionalValues::Types())
-        unwrapped.insert(type.name());
-    // The type names carry the subject's namespace: std::optional<Types::DeviceEnumerations::DeviceTypes>.
+        unwrapped.insert(unqualified(type.name()));
     for (const QMetaObject* scope : Types::EnumerationScopes) {
         for (int e = 0; e < scope->enumeratorCount(); ++e) {
             const QMetaEnum meta = scope->enumerator(e);
             const QByteArray qualified = QByteArray(meta.scope()) + "::" + meta.enumName();
             const QByteArray optional = "std::optional<" + qualified + '>';
-            EXPECT_TRUE(unwrapped.contains(optional)) << optional.toStdString();
+            EXPECT_TRUE(unwrapped.contains(unqualified(optional))) << optional.toStdString();
             if (meta.isFlag()) {
                 const QByteArray flags = "std::optional<QFlags<" + qualified + ">>";
-                EXPECT_TRUE(unwrapped.contains(flags)) << flags.toStdString();
+                EXPECT_TRUE(unwrapped.contains(unqualified(flags))) << flags.toStdString();
             }
         }
     }

@@ -19,7 +19,7 @@ namespace ConfigurationObjects::Devices::Ambient {
 class BrantisAmbient : public AmbientBase, public virtual Interfaces::IBrantisAmbient {
     Q_OBJECT
     /// AddNoiseSensorId and ClearNoiseSensorIds are the ambient interface's.
-    QIV_VALUE_LIST_EDITS(qint32, NoiseSensorId, NoiseSensorIds, m_noiseSensorIDs)
+    QIV_VALUE_LIST_EDITS_QUALIFIED(qint32, NoiseSensorId, NoiseSensorIds, m_noiseSensorIDs, override, , override)
     Q_PROPERTY(std::optional<qint32> NoiseSensorDeviceID READ NoiseSensorDeviceID WRITE SetNoiseSensorDeviceID)
     Q_PROPERTY(std::optional<qint32> SlaveDeviceID READ SlaveDeviceID WRITE SetSlaveDeviceID)
     Q_PROPERTY(std::optional<qint32> SlaveZoneID READ SlaveZoneID WRITE SetSlaveZoneID)

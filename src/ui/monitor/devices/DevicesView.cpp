@@ -224,7 +224,7 @@ template <class Work>
 void DevicesView::queue(Work work)
 {
     QMetaObject::invokeMethod(
-        this, [this, work = std::move(work)]() mutable { ConfigurationObjects::Extensions::AsyncExtensions::Forget(work()); },
+        this, [work = std::move(work)]() mutable { ConfigurationObjects::Extensions::AsyncExtensions::Forget(work()); },
         Qt::QueuedConnection);
 }
 

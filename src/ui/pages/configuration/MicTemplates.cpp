@@ -781,7 +781,7 @@ void MicTemplates::btnAddM33Template_Click()
 
 void MicTemplates::btnRemoveM33Template_Click()
 {
-    runQueued([this, self = QPointer(this)]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->RemoveM33TemplateAsync();
     });
@@ -820,7 +820,7 @@ void MicTemplates::btnAddTemplateButton_Click()
 
 void MicTemplates::btnRemoveTemplateButton_Click()
 {
-    runQueued([this, self = QPointer(this)]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->RemoveTemplateButtonAsync();
     });
@@ -865,7 +865,7 @@ void MicTemplates::btnEditTextTable_Click(const M33Ptr& micTemplate)
 {
     if (!micTemplate)
         return;
-    runQueued([this, self = QPointer(this), micTemplate]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this), micTemplate]() -> QCoro::Task<> {
         if (self)
             co_await self->EditTextTableAsync(micTemplate);
     });
@@ -945,7 +945,7 @@ void MicTemplates::btnAddM61Template_Click()
 
 void MicTemplates::btnRemoveM61Template_Click()
 {
-    runQueued([this, self = QPointer(this)]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->RemoveM61TemplateAsync();
     });
@@ -980,7 +980,7 @@ void MicTemplates::btnAddTemplatePage_Click(const TouchPtr& row)
 {
     if (!row)
         return;
-    runQueued([this, self = QPointer(this), row]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this), row]() -> QCoro::Task<> {
         if (self)
             co_await self->AddTemplatePageAsync(row);
     });
@@ -1024,7 +1024,7 @@ QCoro::Task<> MicTemplates::AddTemplatePageAsync(TouchPtr row)
 
 void MicTemplates::btnDeleteTemplatePage_Click()
 {
-    runQueued([this, self = QPointer(this)]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->DeleteTemplatePageAsync();
     });
@@ -1083,7 +1083,7 @@ void MicTemplates::btnAddZoneToPicker_Click(const PickerPtr& picker)
 {
     if (!picker)
         return;
-    runQueued([this, self = QPointer(this), picker]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this), picker]() -> QCoro::Task<> {
         if (self)
             co_await self->AddZoneToPickerAsync(picker);
     });
@@ -1183,7 +1183,7 @@ void MicTemplates::ChooseTemplateBackgroundImage(const TouchPtr& row)
 {
     if (!row)
         return;
-    runQueued([this, self = QPointer(this), row]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this), row]() -> QCoro::Task<> {
         if (self)
             co_await self->ChooseTemplateBackgroundImageAsync(row);
     });
@@ -1249,7 +1249,7 @@ void MicTemplates::sendAllTemplates_Click()
 {
     if (!ConnectedContext() || !Context() || !Context()->ConfigSystem()->LocalSystem())
         return;
-    runQueued([this, self = QPointer(this)]() -> QCoro::Task<> {
+    runQueued([self = QPointer(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->SendAllTemplatesAsync();
     });
