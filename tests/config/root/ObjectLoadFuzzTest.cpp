@@ -4,8 +4,8 @@
 // A reader may refuse a mutated text; whatever it gives, the objects load without a crash or a
 // sanitizer finding, and what they write reads back and loads again.
 //
-// libFuzzer needs clang, and clang 14 does not build this layer (fuzz/CMakeLists.txt), so this is
-// a deterministic driver run with the tests: the same inputs on every run, a finding reproducible
+// As a libFuzzer target it would compile the model and configuration layers a third time, with
+// coverage instrumentation; it is instead a deterministic driver run with the tests: the same inputs on every run, a finding reproducible
 // from its seed name and step. MORV_OBJECT_LOAD_RUNS sets the mutations per seed (default 24);
 // MORV_OBJECT_LOAD_SECONDS, given by scripts/test's fuzz phase, goes on mutating every seed in
 // turn, step after step, until that many seconds have passed, and prints how many loads ran.
