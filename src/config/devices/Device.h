@@ -59,7 +59,7 @@
 #include "core/annotations/ValidationResult.h"
 // Noise sensors (ambient).
 #include "config/devices/zones/IBrantisNoiseSensor.h"
-#include "model/records/Device.h"
+#include "model/Forward.h"
 #include "model/records/NoiseSensorGroup.h"
 
 #include <QCoro/QCoroTask>

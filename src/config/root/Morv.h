@@ -28,7 +28,7 @@
 #include "core/types/DeviceEnumerations.h"
 #include "core/types/ScheduleEnumerations.h"
 #include "core/types/SystemEnumerations.h"
-#include "model/records/Morv.h"
+#include "model/Forward.h"
 #include "core/ObservableList.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"

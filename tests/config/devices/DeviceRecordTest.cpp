@@ -9,6 +9,7 @@
 #include "config/devices/LevelKeys.h"
 #include "config/devices/endpoints/DanteModule.h"
 #include "core/Messages.h"
+#include "model/records/Device.h"
 #include "support/RecordCompare.h"
 
 #include <QMetaEnum>

@@ -17,6 +17,7 @@
 #include "config/schedules/ToneTemplate.h"
 #include "config/telephone/TelephoneTemplate.h"
 #include "core/Messages.h"
+#include "model/records/Morv.h"
 #include "support/FakeTake.h"
 #include "support/RealRoot.h"
 #include "support/RecordCompare.h"
