@@ -3,6 +3,7 @@
 #include "services/contexts/OnlineFixture.h"
 
 #include "core/IModelParser.h"
+#include "model/records/Device.h"
 #include "support/FakeDevice.h"
 #include "support/ScriptedDialogHost.h"
 
