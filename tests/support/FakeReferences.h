@@ -246,23 +246,16 @@ public:
 /// The local controller of a system: ID 1, "Local", at 10.0.0.1.
 class FakeLocalController : public ConfigurationObjects::Controllers::LocalMorvController {
 public:
-    explicit FakeLocalController(ConfigurationObjects::IMorv* system = nullptr) : LocalMorvController(system)
-    {
-        SetID(1);
-        SetDescription(QStringLiteral("Local"));
-        SetIP(QStringLiteral("10.0.0.1"));
-    }
+    explicit FakeLocalController(ConfigurationObjects::IMorv* system = nullptr);
+    ~FakeLocalController() override;
 };
 
 /// A stand-by system of the local controller: ID 2, "Stand-by". Its devices are the root's devices
 /// owned by the local stand-by system while the local controller names it.
 class FakeStandbyController : public ConfigurationObjects::Controllers::MorvSkerrit {
 public:
-    explicit FakeStandbyController(ConfigurationObjects::IMorv* system = nullptr) : MorvSkerrit(system)
-    {
-        SetID(2);
-        SetDescription(QStringLiteral("Stand-by"));
-    }
+    explicit FakeStandbyController(ConfigurationObjects::IMorv* system = nullptr);
+    ~FakeStandbyController() override;
 };
 
 } // namespace TestSupport

@@ -13,27 +13,15 @@ struct Morv;
 
 namespace TestSupport {
 
+namespace detail {
+// Success without differences; else a failure that names the first 30 and how many there are.
+::testing::AssertionResult describeDifferences(const QList<Difference>& differences);
+} // namespace detail
+
 template <class T>
 ::testing::AssertionResult RecordsEqual(const T& expected, const T& actual)
 {
-    const auto differences = allDifferences(expected, actual);
-    if (differences.isEmpty())
-        return ::testing::AssertionSuccess();
-    constexpr qsizetype shownLines = 30;
-    constexpr qsizetype shownValue = 400;
-    const auto shortened = [](const QString& value) {
-        return (value.size() > shownValue ? value.left(shownValue) + QStringLiteral(" …") : value).toStdString();
-    };
-    auto failure = ::testing::AssertionFailure();
-    failure << "records differ in " << differences.size() << (differences.size() == 1 ? " place" : " places");
-    for (qsizetype i = 0; i < qMin(differences.size(), shownLines); ++i) {
-        const detail::Difference& difference = differences[i];
-        failure << "\n  `" << (difference.path.isEmpty() ? QStringLiteral("(whole value)") : difference.path).toStdString()
-                << "`: " << shortened(difference.expected) << " vs " << shortened(difference.actual);
-    }
-    if (differences.size() > shownLines)
-        failure << "\n  … and " << differences.size() - shownLines << " more";
-    return failure;
+    return detail::describeDifferences(allDifferences(expected, actual));
 }
 
 // Two whole sites' comparison is compiled once, in RecordCompare.cpp, rather than in every test that

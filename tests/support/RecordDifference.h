@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace TestSupport {
 
@@ -51,24 +52,58 @@ struct Difference {
     QString actual;
 };
 
-// The differences found so far; with `all` unset the walk ends at the first.
-struct Differences {
-    QList<Difference> found;
-    bool all = false;
-    bool done() const { return !all && !found.isEmpty(); }
-    void add(const QString& path, QString expected, QString actual) { found.append({path, std::move(expected), std::move(actual)}); }
-};
-
-template <class T> void collectDifferences(const T& a, const T& b, const QString& path, Differences& out);
-
 inline QString joinPath(const QString& head, const QString& tail)
 {
     return head.isEmpty() ? tail : tail.startsWith(u'[') ? head + tail : head + u'.' + tail;
 }
 
+// A place in the walk ("Zones[2].Levels.Gain"): a chain of parts on the stack, written out as
+// text only where a difference is found ("" names the values themselves).
+struct Path {
+    enum class Kind { Whole, Field, Index, Key };
+    const Path* parent = nullptr;
+    Kind kind = Kind::Whole;
+    std::string_view name;
+    qsizetype index = 0;
+    const void* key = nullptr;
+    QString (*keyText)(const void*) = nullptr;
+
+    static Path field(const Path& parent, std::string_view name) { return {&parent, Kind::Field, name}; }
+    static Path element(const Path& parent, qsizetype index) { return {&parent, Kind::Index, {}, index}; }
+    template <class K> static Path entry(const Path& parent, const K& key)
+    {
+        return {&parent, Kind::Key, {}, 0, &key, [](const void* k) { return QVariant::fromValue(*static_cast<const K*>(k)).toString(); }};
+    }
+
+    QString text() const
+    {
+        switch (kind) {
+        case Kind::Whole:
+            return QString();
+        case Kind::Field:
+            return joinPath(parent->text(), QString::fromUtf8(name.data(), qsizetype(name.size())));
+        case Kind::Index:
+            return parent->text() + u'[' + QString::number(index) + u']';
+        case Kind::Key:
+            return parent->text() + u'[' + keyText(key) + u']';
+        }
+        return QString();
+    }
+};
+
+// The differences found so far; with `all` unset the walk ends at the first.
+struct Differences {
+    QList<Difference> found;
+    bool all = false;
+    bool done() const { return !all && !found.isEmpty(); }
+    void add(const Path& path, QString expected, QString actual) { found.append({path.text(), std::move(expected), std::move(actual)}); }
+};
+
+template <class T> void collectDifferences(const T& a, const T& b, const Path& path, Differences& out);
+
 struct DifferenceVisitor {
     const Model::detail::FieldAddresses& other;
-    const QString& path;
+    const Path& path;
     Differences& out;
     qsizetype index = 0;
     template <class T> void operator()(std::string_view name, T& field)
@@ -76,14 +111,14 @@ struct DifferenceVisitor {
         const T& counterpart = *static_cast<const T*>(other.addresses[index++]);
         if (out.done())
             return;
-        collectDifferences(field, counterpart, joinPath(path, QString::fromUtf8(name.data(), qsizetype(name.size()))), out);
+        collectDifferences(field, counterpart, Path::field(path, name), out);
     }
 };
 
-// Adds to `out` each place below `path` where a and b differ ("" names the values themselves).
+// Adds to `out` each place below `path` where a and b differ.
 // A list longer on one side gives, when every difference is wanted, one line per element the
 // other lacks; otherwise the two whole lists.
-template <class T> void collectDifferences(const T& a, const T& b, const QString& path, Differences& out)
+template <class T> void collectDifferences(const T& a, const T& b, const Path& path, Differences& out)
 {
     using namespace Model;
     if constexpr (Model::Record<T>) {
@@ -98,7 +133,7 @@ template <class T> void collectDifferences(const T& a, const T& b, const QString
             collectDifferences(*a, *b, path, out);
     } else if constexpr (IsList<T>::value) {
         for (qsizetype i = 0; i < qMin(a.size(), b.size()) && !out.done(); ++i)
-            collectDifferences(a[i], b[i], path + u'[' + QString::number(i) + u']', out);
+            collectDifferences(a[i], b[i], Path::element(path, i), out);
         if (a.size() == b.size() || out.done())
             return;
         if (!out.all) {
@@ -107,7 +142,7 @@ template <class T> void collectDifferences(const T& a, const T& b, const QString
         }
         static const QString absent = QStringLiteral("(absent)");
         for (qsizetype i = qMin(a.size(), b.size()); i < qMax(a.size(), b.size()); ++i)
-            out.add(path + u'[' + QString::number(i) + u']', i < a.size() ? jsonOf(a[i]) : absent, i < b.size() ? jsonOf(b[i]) : absent);
+            out.add(Path::element(path, i), i < a.size() ? jsonOf(a[i]) : absent, i < b.size() ? jsonOf(b[i]) : absent);
     } else if constexpr (IsMap<T>::value) {
         if (a.size() != b.size()) {
             out.add(path, jsonOf(a), jsonOf(b));
@@ -118,7 +153,8 @@ template <class T> void collectDifferences(const T& a, const T& b, const QString
                 out.add(path, jsonOf(a), jsonOf(b));
                 return;
             }
-            collectDifferences(ia.value(), ib.value(), path + u'[' + QVariant::fromValue(ia.key()).toString() + u']', out);
+            const auto& key = ia.key();
+            collectDifferences(ia.value(), ib.value(), Path::entry(path, key), out);
         }
     } else if (!sameLeaf(a, b)) {
         out.add(path, jsonOf(a), jsonOf(b));
@@ -131,7 +167,7 @@ template <class T> void collectDifferences(const T& a, const T& b, const QString
 template <class T> std::optional<detail::Difference> firstDifference(const T& a, const T& b)
 {
     detail::Differences out;
-    detail::collectDifferences(a, b, QString(), out);
+    detail::collectDifferences(a, b, detail::Path(), out);
     if (out.found.isEmpty())
         return std::nullopt;
     return out.found.first();
@@ -142,7 +178,7 @@ template <class T> QList<detail::Difference> allDifferences(const T& a, const T&
 {
     detail::Differences out;
     out.all = true;
-    detail::collectDifferences(a, b, QString(), out);
+    detail::collectDifferences(a, b, detail::Path(), out);
     return out.found;
 }
 

@@ -7,6 +7,9 @@
 
 namespace TestSupport {
 
+ScriptedDialogHost::ScriptedDialogHost() = default;
+ScriptedDialogHost::~ScriptedDialogHost() = default;
+
 QCoro::Task<Platform::ContentDialogResult> ScriptedDialogHost::ShowAsync(Platform::ContentDialogRequest request)
 {
     Shown.append(request);

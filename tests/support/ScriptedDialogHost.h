@@ -28,6 +28,9 @@ public:
     /// Dialogs shown and not closed yet.
     int Open = 0;
 
+    ScriptedDialogHost();
+    ~ScriptedDialogHost() override;
+
     QCoro::Task<Platform::ContentDialogResult> ShowAsync(Platform::ContentDialogRequest request) override;
     void Hide() override { Answer(Platform::ContentDialogResult::None); }
     /// Closes the open dialogs with `result`.

@@ -17,46 +17,20 @@
 namespace TestSupport {
 
 /// Runs the event loop until `done` holds or the time is up; returns whether it held.
-inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5))
-{
-    QDeadlineTimer deadline(timeout);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+/// Runs the event loop until `ended(task)` holds; throws when it does not in time.
+void waitForTaskEnd(bool (*ended)(const void* task), const void* task, std::chrono::milliseconds timeout);
 
 /// Drives a task to its end on the event loop; throws when it does not finish in time.
 /// An exception of the task reaches the caller.
+// No coroutine of its own: the task runs from its start, ends on its own, and keeps its result
+// (or exception) until it is taken here. A task abandoned at the timeout frees itself when it ends.
 template <class T>
 T awaitTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(5))
 {
-    bool finished = false;
-    std::exception_ptr failure;
-    using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
-    std::optional<Stored> result;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
-                result.emplace(true);
-            } else {
-                result.emplace(co_await std::move(task));
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        finished = true;
-    };
-    auto running = runner();
-    if (!waitUntil([&] { return finished; }, timeout))
-        throw std::runtime_error("task did not finish in time");
-    if (failure)
-        std::rethrow_exception(failure);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
+    waitForTaskEnd([](const void* t) { return static_cast<const QCoro::Task<T>*>(t)->isReady(); }, &task, timeout);
+    return task.operator co_await().await_resume();
 }
 
 /// The same, for call sites that name it qualified (unqualified, QCoro::waitFor competes by ADL).

@@ -5,6 +5,7 @@
 #include "model/records/FaultTriggerKey.h"
 #include "model/records/Level.h"
 #include "model/records/OrderedMap.h"
+#include "model/records/OutOfLineMembers.h"
 #include "model/records/Record.h"
 #include "model/records/SoundMaskEQ.h"
 
@@ -21,6 +22,8 @@ using ZoneLevels = OrderedMap<QString, Level, 2>;
 
 // One output zone of a device (audio, relay and display zones alike).
 struct Zone {
+    MORV_RECORD_MEMBERS_OUT_OF_LINE(Zone);
+
     qint32 ID = 0;
     std::optional<qint32> Number;
     std::optional<QList<FaultTriggerKey>> FaultTriggerKeys;

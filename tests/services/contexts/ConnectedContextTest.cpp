@@ -1,6 +1,6 @@
 // The online context against the test controller: the call wrappers and what counts as an outage,
 // the address and its clients, versions, mode and stand-by, the stand-by check.
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "config/controllers/RemoteMorvSystem.h"
 #include "config/root/Morv.h"

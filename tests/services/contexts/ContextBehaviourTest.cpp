@@ -1,4 +1,4 @@
-#include "services/contexts/ContextFixture.h"
+#include "support/ContextFixture.h"
 
 #include "config/actions/AlertImage.h"
 #include "config/actions/Event.h"

@@ -1,4 +1,4 @@
-#include "services/contexts/ContextFixture.h"
+#include "support/ContextFixture.h"
 
 #include "config/controllers/ILocalMorvController.h"
 #include "config/controllers/RemoteMorvSystem.h"

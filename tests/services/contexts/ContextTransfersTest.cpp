@@ -1,4 +1,4 @@
-#include "services/contexts/ContextFixture.h"
+#include "support/ContextFixture.h"
 
 #include "services/contexts/StorageError.h"
 

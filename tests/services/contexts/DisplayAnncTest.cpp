@@ -3,8 +3,8 @@
 // controller, by role, address and failure; and a row that outlives its context.
 #include "services/contexts/DisplayAnnc.h"
 
-#include "services/contexts/OnlineFixture.h"
 #include "strings/ApplicationStrings.h"
+#include "support/OnlineFixture.h"
 #include "support/TaskWait.h"
 
 #include <gtest/gtest.h>

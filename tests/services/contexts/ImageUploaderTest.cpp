@@ -2,7 +2,7 @@
 // how the completion reports it, what reached the controller). Completion is raised exactly once
 // for every outcome, a failed step included.
 #include "services/contexts/ImageUploader.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 // The online context's controller commands: each reaches its domain operation with its arguments
 // in order; the device-configuration message and the address change with their reports.
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "core/IModelParser.h"
 #include "model/records/Device.h"

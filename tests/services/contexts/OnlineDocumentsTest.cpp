@@ -1,7 +1,7 @@
 // The per-device documents of the online context against the test controller: where each is
 // read and written, what a hostile EQ tag or a negative ID becomes on the wire, and the saves'
 // answers (posted, 404 followed by the SOAP operation, any other failure).
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "model/json/Json.h"
 #include "model/xml/devices/AmbientXmlSerializer.h"

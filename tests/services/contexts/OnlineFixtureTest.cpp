@@ -3,7 +3,7 @@
 // the single-device tests) must not see that switch depend on which tests ran before it.
 
 #include "config/devices/Device.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // small site whose record carries the documents a test asks for, and a load driven to its end,
 // the documents it left running included.
 
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "model/json/Json.h"
 #include "model/records/Morv.h"

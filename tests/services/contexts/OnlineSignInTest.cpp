@@ -1,6 +1,6 @@
 // Sign-in, roles and the inactivity logout of the online context, on the test controller and on
 // shortened timers.
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "core/helpers/DialogExtensions.h"
 #include "logging/LogCapture.h"

@@ -1,7 +1,7 @@
 // The touch-template backgrounds on the test controller: which images are queued, the uploads in
 // chunks of 262,144 bytes, the package and the station update commands; a refusal stops the chain
 // with its entry still queued and its image still marked altered.
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "config/stations/touch/TouchMicTemplate.h"
 

@@ -1,7 +1,7 @@
 // The online context's file transfers against the test controller: whole-file uploads by size and
 // kind (what the controller assembled, the chunks, the closing, the local copy), refusals and
 // failures part way, bare names, downloads by offset and the single file operations.
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "services/contexts/SystemFolder.h"
 

@@ -1,4 +1,4 @@
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "config/stations/touch/TouchMicTemplate.h"
 #include "model/json/Json.h"

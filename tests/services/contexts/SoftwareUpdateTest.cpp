@@ -1,4 +1,4 @@
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "services/contexts/ContextShell.h"
 #include "services/soap/Authorization.h"

@@ -1,6 +1,6 @@
-#include "services/contexts/LocalDataFixture.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/SystemFolder.h"
+#include "support/LocalDataFixture.h"
 
 #include <QDir>
 #include <QDirIterator>

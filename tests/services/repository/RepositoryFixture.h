@@ -6,13 +6,13 @@
 #include "config/root/Morv.h"
 #include "model/json/Json.h"
 #include "services/contexts/ConnectedMorvContext.h"
-#include "services/contexts/ContextFixture.h"
 #include "services/contexts/ContextShell.h"
 #include "services/contexts/StorageError.h"
 #include "services/contexts/StoredSystem.h"
 #include "services/contexts/SystemFolder.h"
 #include "services/http/CommunicationError.h"
 #include "services/repository/MorvRepository.h"
+#include "support/ContextFixture.h"
 
 #include <QDir>
 #include <QDirIterator>

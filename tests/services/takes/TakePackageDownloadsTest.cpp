@@ -1,7 +1,7 @@
 // The downloads of a take package against the test controller: chunks by offset to the end, a
 // refused start that keeps going, an entry without a file name, a missing chunk and the entry cap.
-#include "services/contexts/OnlineFixture.h"
 #include "services/takes/TakePackageDownloads.h"
+#include "support/OnlineFixture.h"
 
 #include <gtest/gtest.h>
 

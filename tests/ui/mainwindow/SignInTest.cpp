@@ -1,6 +1,6 @@
 // Sign-in from the window's header against the test controller: the dialog, what it sends, what
 // the controller's answer makes of the signed-in user, and the login status control.
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 
 #include "platform/ContentDialogHost.h"
 #include "support/Screenshots.h"

@@ -8,7 +8,7 @@
 #include "config/root/Morv.h"
 #include "core/Messages.h"
 #include "services/contexts/ConnectedMorvContext.h"
-#include "services/contexts/LocalDataFixture.h"
+#include "support/LocalDataFixture.h"
 #include "support/FakeConnectedMorvContext.h"
 #include "support/FakeMorvLookup.h"
 #include "support/ScriptedDialogHost.h"

@@ -5,8 +5,8 @@
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
-#include "services/contexts/OnlineFixture.h"
 #include "services/contexts/StorageError.h"
+#include "support/OnlineFixture.h"
 #include "ui/control/takes/TakeLibraryImporterDataContext.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "config/root/Morv.h"
 #include "platform/IMediaPlayer.h"
 #include "services/contexts/ContextShell.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "support/LocalControllerRoot.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedShell.h"

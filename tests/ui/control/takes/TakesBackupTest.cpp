@@ -4,7 +4,7 @@
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "ui/control/takes/TakeLibraryImporterDataContext.h"
 #include "ui/control/takes/TakesBackup.h"
 

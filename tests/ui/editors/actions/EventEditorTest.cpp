@@ -4,7 +4,7 @@
 
 #include "config/actions/Event.h"
 #include "config/actions/MorvAction.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "support/PngBytes.h"
 #include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"

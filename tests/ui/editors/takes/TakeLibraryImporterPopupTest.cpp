@@ -6,8 +6,8 @@
 
 #include "config/actions/MorvTake.h"
 #include "config/root/Morv.h"
-#include "services/contexts/OnlineFixture.h"
 #include "support/LocalControllerRoot.h"
+#include "support/OnlineFixture.h"
 #include "support/Screenshots.h"
 #include "ui/editors/takes/TakeLibraryImporterPopup.h"
 

@@ -6,7 +6,7 @@
 #include "config/devices/Device.h"
 #include "config/devices/endpoints/DanteModule.h"
 #include "config/root/Morv.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "ui/monitor/devices/DeviceDiscovery.h"
 #include "ui/monitor/devices/DeviceMatching.h"
 

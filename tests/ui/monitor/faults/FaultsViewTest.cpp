@@ -6,7 +6,7 @@
 #include "config/faults/DisplayFault.h"
 #include "config/faults/FaultDescription.h"
 #include "config/faults/FaultDescriptionManager.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "support/RecordingWindow.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/Screenshots.h"

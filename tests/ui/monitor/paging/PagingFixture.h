@@ -8,8 +8,8 @@
 #include "config/actions/MorvTake.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/controllers/LocalMorvController.h"
-#include "services/contexts/OnlineFixture.h"
 #include "support/FakeZoneBase.h"
+#include "support/OnlineFixture.h"
 
 #include <pugixml.hpp>
 

@@ -8,7 +8,7 @@
 #include "config/actions/AlertImageCategory.h"
 #include "config/root/Morv.h"
 #include "services/contexts/ContextShell.h"
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "support/PngBytes.h"
 #include "platform/ContentDialog.h"
 #include "support/ScriptedDialogHost.h"

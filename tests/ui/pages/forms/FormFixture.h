@@ -5,8 +5,8 @@
 
 #include "config/devices/Device.h"
 #include "config/root/Morv.h"
-#include "services/contexts/OnlineFixture.h"
 #include "support/FakeMorvLookup.h"
+#include "support/OnlineFixture.h"
 #include "support/TaskWait.h"
 #include "ui/framework/page/PageNavigator.h"
 #include "ui/framework/page/QivPageBase.h"

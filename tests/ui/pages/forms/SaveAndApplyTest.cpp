@@ -4,7 +4,7 @@
 
 #include "ui/pages/forms/SaveAndApply.h"
 
-#include "services/contexts/OnlineFixture.h"
+#include "support/OnlineFixture.h"
 #include "support/TaskWait.h"
 #include "ui/pages/commands/DeviceCommands.h"
 

@@ -8,8 +8,8 @@
 #include "config/root/Morv.h"
 #include "core/Messages.h"
 #include "services/contexts/InMemoryMorvContext.h"
-#include "services/contexts/LocalDataFixture.h"
 #include "services/contexts/SystemFolder.h"
+#include "support/LocalDataFixture.h"
 #include "support/TaskWait.h"
 
 #include <QCoreApplication>
@@ -24,33 +24,16 @@ class ContextFixture : public LocalDataFixture {
 protected:
     static inline const QUuid SiteId = QUuid::fromString(QStringLiteral("{0b6f2a3c-4d5e-4f60-8172-93a4b5c6d7e8}"));
 
-    ContextFixture()
-    {
-        GUI::Messages::RegisterErrorHandler(&m_receiver, [this](const QString& text) { errors.append(text); });
-    }
-    ~ContextFixture() override { ConfigurationObjects::Devices::Device::SetRefreshActionList(m_refreshBefore); }
+    ContextFixture();
+    ~ContextFixture() override;
 
     /// A context over a new, empty root of the system `uid`.
-    static std::unique_ptr<Repositories::InMemoryMorvContext> contextFor(const QUuid& uid = SiteId)
-    {
-        auto root = std::make_shared<ConfigurationObjects::Morv>();
-        root->SetUId(uid);
-        return std::make_unique<Repositories::InMemoryMorvContext>(root);
-    }
+    static std::unique_ptr<Repositories::InMemoryMorvContext> contextFor(const QUuid& uid = SiteId);
     /// A context of the site, loaded from the folder.
-    static std::unique_ptr<Repositories::InMemoryMorvContext> loaded(const QUuid& uid = SiteId)
-    {
-        auto context = contextFor(uid);
-        TestSupport::awaitTask(context->LoadBaseDataAsync(), std::chrono::seconds(30));
-        return context;
-    }
-    QString sitePath(const QString& relative = QString()) const
-    {
-        const QString folder = Repositories::SystemFolder(SiteId).Path();
-        return relative.isEmpty() ? folder : folder + u'/' + relative;
-    }
+    static std::unique_ptr<Repositories::InMemoryMorvContext> loaded(const QUuid& uid = SiteId);
+    QString sitePath(const QString& relative = QString()) const;
     /// Lets queued messages arrive.
-    void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+    void settle();
 
     QStringList errors;
 
