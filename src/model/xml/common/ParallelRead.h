@@ -15,6 +15,8 @@
 // busy pool never leaves the caller waiting for work queued behind its own. (QtConcurrent's
 // blocking map waits for its work to be scheduled in the pool, and from inside a saturated pool
 // it waits for ever.)
+#include "model/xml/common/XmlReadAhead.h"
+
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -132,8 +134,13 @@ template <class Visit> void forEachIndex(size_t count, Visit&& visit, size_t ite
     std::mutex helpersLock;
     std::condition_variable helpersDone;
     size_t running = 0;
+    // What the caller reads ahead of the parse, its helpers read too.
+    const XmlReadAhead* const readAhead = XmlReadAhead::current();
     const auto helperWork = [&] {
-        work();
+        {
+            const XmlReadAhead::Scope carried(readAhead);
+            work();
+        }
         const std::lock_guard lock(helpersLock);
         if (--running == 0)
             helpersDone.notify_one();

@@ -238,7 +238,12 @@ void XmlDocumentText::CheckAttributes(const Steps::Node* element, const char* wh
 
 pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what, Attributes attributes)
 {
-    const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(text, true);
+    return Parse(text, what, attributes, TransferLimits::ScanUtf8(text, true));
+}
+
+pugi::xml_document XmlDocumentText::Parse(QByteArrayView text, const char* what, Attributes attributes,
+                                          const TransferLimits::Utf8Scan& scan)
+{
     if (scan.invalidAt >= 0)
         refuse(what, scan.invalidAt, QStringLiteral("the bytes there are no UTF-8"));
     if (scan.forbiddenAt >= 0)

@@ -5,6 +5,7 @@
 //
 //   pugi::xml_document document = XmlDocumentText::Parse(text, "the root document");
 //   // throws XmlReadError: "the root document is not well-formed XML at offset 812: ..."
+#include "model/records/TransferLimits.h"
 #include "model/xml/common/XmlTreeSteps.h"
 
 #include <QByteArrayView>
@@ -24,6 +25,9 @@ public:
     // references), and an element that carries an attribute twice.
     static pugi::xml_document Parse(QByteArrayView text, const char* what,
                                     Attributes attributes = Attributes::CheckedHere);
+    // The same for a text whose bytes were scanned already (`scan`, ScanUtf8 for XML).
+    static pugi::xml_document Parse(QByteArrayView text, const char* what, Attributes attributes,
+                                    const TransferLimits::Utf8Scan& scan);
     // Refuses an element that carries an attribute twice.
     static void CheckAttributes(pugi::xml_node element, const char* what);
     static void CheckAttributes(const XmlTreeSteps::Node* element, const char* what);

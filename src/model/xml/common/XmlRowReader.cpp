@@ -15,10 +15,10 @@ namespace Steps = XmlTreeSteps;
 namespace {
 
 // Under a repeat check; the document's reader words the error as its own check would.
-[[noreturn]] void refuseRepeated(pugi::xml_node element, const char* name)
+[[noreturn]] void refuseRepeated(const char* element, const char* name)
 {
     throw XmlReadError(QStringLiteral("the element `%1` has the attribute `%2` twice")
-                           .arg(QString::fromUtf8(element.name()), QString::fromUtf8(name)));
+                           .arg(QString::fromUtf8(element), QString::fromUtf8(name)));
 }
 
 // Whether two names are the same. The names of a large document are compared millions of times:
@@ -45,6 +45,52 @@ constexpr qsizetype FewOthers = 16;
 
 } // namespace
 
+// The attribute at `name` (its first `readable` bytes may be read) given to the row whose name it
+// is, or else among the others. `next` is the attribute row after the last one matched.
+inline void XmlRowReader::takeAttribute(const char* name, const char* value, std::size_t readable, qsizetype& next,
+                                        bool refuseRepeats)
+{
+    const XmlChildNames& names = *m_names;
+    const qsizetype count = names.attributes.size();
+    const char* const* const rowNames = names.attributes.constData();
+    const XmlNameWords* const rowWords = names.attributeWords.constData();
+    // A parsed document's name is compared a word at a time where the bytes may be read.
+    const auto sameAsRow = [&](qsizetype row) {
+        return readable >= rowWords[row].bytes ? rowWords[row].sameAs(name) : sameName(rowNames[row], name);
+    };
+    qsizetype at = next; // in the written order, the next row's
+    if (!sameAsRow(at)) {
+        at = -1;
+        if (names.attributeMarks & XmlChildNames::markOf(name))
+            for (qsizetype looked = 1, row = next; looked < count; ++looked) {
+                row = row + 1 == count ? 0 : row + 1;
+                if (sameAsRow(row)) {
+                    at = row;
+                    break;
+                }
+            }
+        if (at < 0) {
+            m_others.append({name, value});
+            return;
+        }
+    }
+    if (!m_attributes[at])
+        m_attributes[at] = value; // never null
+    else if (refuseRepeats)
+        refuseRepeated(elementName(), name);
+    next = at + 1 == count ? 0 : at + 1;
+}
+
+// Under a repeat check, the others told apart pair by pair (a row's name given twice was found on
+// the way, by its slot being taken).
+inline void XmlRowReader::checkOthers() const
+{
+    for (qsizetype i = 1; i < m_others.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (sameName(m_others[j].name, m_others[i].name))
+                refuseRepeated(elementName(), m_others[i].name);
+}
+
 XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                            const void* record)
     : m_element(element), m_names(&names), m_describe(describe), m_table(table),
@@ -55,53 +101,19 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     clear(m_found.data(), m_found.size());
     clear(m_attributes.data(), m_attributes.size());
     const Steps::Node* const node = Steps::of(element);
-    if (const qsizetype count = names.attributes.size()) {
-        const char* const* const rowNames = names.attributes.constData();
-        const XmlNameWords* const rowWords = names.attributeWords.constData();
-        qsizetype next = 0; // the attribute row after the last one matched
-        const auto same = [](const char* rowName, const char* name) { return sameName(rowName, name); };
-        // A parsed document's name is compared a word at a time where the bytes may be read.
-        const auto sameAsRow = [&](qsizetype row, const char* name, std::size_t readable) {
-            return readable >= rowWords[row].bytes ? rowWords[row].sameAs(name) : sameName(rowNames[row], name);
-        };
+    if (names.attributes.size()) {
+        qsizetype next = 0;
         // Under a repeat check, a name that comes twice is found on the way: a row's name by its
         // slot being taken, another among the others afterwards.
         XmlRepeatCheck* const check = XmlRepeatCheck::current();
-        for (const Steps::Attribute* attribute = node ? node->firstAttribute : nullptr; attribute; attribute = attribute->next) {
-            const char* name = Steps::nameOf(attribute);
-            const std::size_t readable = Steps::readableFromName(attribute);
-            qsizetype at = next; // in the written order, the next row's
-            if (!sameAsRow(at, name, readable)) {
-                at = -1;
-                if (names.attributeMarks & XmlChildNames::markOf(name))
-                    for (qsizetype looked = 1, row = next; looked < count; ++looked) {
-                        row = row + 1 == count ? 0 : row + 1;
-                        if (sameAsRow(row, name, readable)) {
-                            at = row;
-                            break;
-                        }
-                    }
-                if (at < 0) {
-                    m_others.append({name, Steps::valueOf(attribute)});
-                    continue;
-                }
-            }
-            if (!m_attributes[at])
-                m_attributes[at] = Steps::valueOf(attribute); // never null
-            else if (check)
-                refuseRepeated(element, name);
-            next = at + 1 == count ? 0 : at + 1;
-        }
+        for (const Steps::Attribute* attribute = node ? node->firstAttribute : nullptr; attribute; attribute = attribute->next)
+            takeAttribute(Steps::nameOf(attribute), Steps::valueOf(attribute), Steps::readableFromName(attribute), next, check != nullptr);
         m_othersTaken = true;
         if (check) {
-            if (m_others.size() > FewOthers) {
+            if (m_others.size() > FewOthers)
                 XmlDocumentText::CheckAttributes(element, "the document");
-            } else {
-                for (qsizetype i = 1; i < m_others.size(); ++i)
-                    for (qsizetype j = 0; j < i; ++j)
-                        if (same(m_others[j].name, m_others[i].name))
-                            refuseRepeated(element, m_others[i].name);
-            }
+            else
+                checkOthers();
             check->lookedAt(element);
         }
     }
@@ -141,6 +153,25 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
                 at = 0;
         }
     }
+}
+
+XmlRowReader::XmlRowReader(std::span<const NamedAttribute> attributes, const char* elementName, const XmlChildNames& names,
+                           Describe describe, const void* table, const void* record)
+    : m_names(&names), m_describe(describe), m_table(table), m_record(record), m_found(names.distinct.size()),
+      m_attributes(names.attributes.size()), m_elementName(elementName)
+{
+    clear(m_found.data(), m_found.size());
+    clear(m_attributes.data(), m_attributes.size());
+    // Repeats are always refused: the element stands in a document whose reader would refuse them.
+    qsizetype next = 0;
+    for (const NamedAttribute& attribute : attributes) {
+        if (names.attributes.isEmpty())
+            m_others.append(attribute);
+        else
+            takeAttribute(attribute.name, attribute.value, std::size_t(attribute.value - attribute.name), next, true);
+    }
+    m_othersTaken = true;
+    checkOthers();
 }
 
 std::span<const XmlRowReader::NamedAttribute> XmlRowReader::otherAttributes() const

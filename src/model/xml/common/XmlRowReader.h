@@ -14,6 +14,7 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRow.h"
 #include "model/xml/common/XmlElementText.h"
+#include "model/xml/common/XmlNamedAttribute.h"
 #include "model/xml/common/XmlNamePrefix.h"
 #include "model/xml/common/XmlTreeSteps.h"
 
@@ -126,6 +127,13 @@ public:
     XmlRowReader(pugi::xml_node element, const XmlChildNames& names, Describe describe, const void* table,
                  const void* record);
 
+    // An element's attributes alone, as a parser gives them (each value after its name in one
+    // buffer, so that the bytes from a name up to its value may be read); no children. Attributes
+    // given twice are refused.
+    using NamedAttribute = XmlNamedAttribute;
+    XmlRowReader(std::span<const NamedAttribute> attributes, const char* elementName, const XmlChildNames& names,
+                 Describe describe, const void* table, const void* record);
+
     pugi::xml_node element() const { return m_element; }
     // The first direct child of that name; a null node when there is none.
     pugi::xml_node first(const char* name) const;
@@ -142,10 +150,6 @@ public:
     // The element's attributes that no row reads, in document order, with their names: what a
     // hook reading attributes by a rule of its own (a zone's levels) looks at. A repeat of an
     // attribute a row reads is not among them.
-    struct NamedAttribute {
-        const char* name;
-        const char* value;
-    };
     std::span<const NamedAttribute> otherAttributes() const;
 
     // "`Zone` 4", or "`device`": who owns the values, for an error text.
@@ -155,8 +159,15 @@ public:
     [[noreturn]] void refuse(XmlPlace place, const char* name, const QString& why, const char* refusedAs = nullptr) const;
 
     template <class Table, class R> static void Read(const Table& table, pugi::xml_node element, R& record);
+    // The table's rows over attributes alone (the constructor above): a row of a child reads none.
+    template <class Table, class R> static void ReadAttributes(const Table& table, std::span<const NamedAttribute> attributes, R& record);
 
 private:
+    const char* elementName() const { return m_elementName ? m_elementName : m_element.name(); }
+    void takeAttribute(const char* name, const char* value, std::size_t readable, qsizetype& next, bool refuseRepeats);
+    void checkOthers() const;
+    template <class Table, class R> void readRows(const Table& table, R& record);
+
     pugi::xml_node firstInSlot(qsizetype slot, const char* name) const
     {
         return slot >= 0 ? pugi::xml_node(m_found[slot]) : m_element.child(name);
@@ -201,6 +212,7 @@ private:
     QVarLengthArray<const char*, 32> m_attributes;
     mutable QVarLengthArray<NamedAttribute, 8> m_others;
     mutable bool m_othersTaken = false; // by the constructor, or else on first use
+    const char* m_elementName = nullptr; // without an element
     struct HookNames {
         const char* child = nullptr;
         std::array<const char*, 4> alsoChildren{};
@@ -213,10 +225,23 @@ template <class Table, class R> void XmlRowReader::Read(const Table& table, pugi
     const Describe describe = [](const void* owner, const void* read) {
         return static_cast<const Table*>(owner)->Describe(*static_cast<const R*>(read));
     };
-    XmlRowReader reader(element, table.childNames(), describe, &table, &record);
+    XmlRowReader(element, table.childNames(), describe, &table, &record).readRows(table, record);
+}
+
+template <class Table, class R>
+void XmlRowReader::ReadAttributes(const Table& table, std::span<const NamedAttribute> attributes, R& record)
+{
+    const Describe describe = [](const void* owner, const void* read) {
+        return static_cast<const Table*>(owner)->Describe(*static_cast<const R*>(read));
+    };
+    XmlRowReader(attributes, table.elementName(), table.childNames(), describe, &table, &record).readRows(table, record);
+}
+
+template <class Table, class R> void XmlRowReader::readRows(const Table& table, R& record)
+{
     const qsizetype* const rowSlots = table.childNames().rowSlots.constData();
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (reader.readRow(std::get<I>(table.rows()), record, rowSlots[I]), ...);
+        (readRow(std::get<I>(table.rows()), record, rowSlots[I]), ...);
     }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(table.rows())>>>());
 }
 

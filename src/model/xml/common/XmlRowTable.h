@@ -77,6 +77,11 @@ public:
         XmlRowWriter::WriteText(*this, element, record, fullForm);
     }
     void Read(pugi::xml_node element, R& record) const { XmlRowReader::Read(*this, element, record); }
+    // The rows over an element's attributes alone, read from its text (XmlRowReader's second constructor).
+    void ReadAttributes(std::span<const XmlRowReader::NamedAttribute> attributes, R& record) const
+    {
+        XmlRowReader::ReadAttributes(*this, attributes, record);
+    }
 
 private:
     template <class Access, class Form, XmlPlace Place> void addNames(const XmlValueRow<R, Access, Form, Place>& row)

@@ -6,8 +6,10 @@
 #include "model/xml/faults/FaultFileDeviceID.h"
 #include "model/xml/faults/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
+#include "model/xml/devices/ZoneReadAhead.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
+#include "model/xml/common/XmlPlainName.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlTreeSteps.h"
@@ -163,19 +165,6 @@ struct PlainLevelName {
     bool hasLevel = false;
     bool hasBoost = false;
 };
-// Per ASCII character: 1 where a plain name may have it, 2 where it may begin with it.
-constexpr std::array<quint8, 128> plainNameCharacters = [] {
-    std::array<quint8, 128> table{};
-    for (int c = 0; c < 128; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (letter || c == '_' || c == ':')
-            table[size_t(c)] = 1 | 2;
-        else if ((c >= '0' && c <= '9') || c == '-' || c == '.')
-            table[size_t(c)] = 1;
-    }
-    return table;
-}();
-
 const CommonLevel* commonLevel(const QString& key)
 {
     for (const CommonLevel& common : commonLevels)
@@ -186,7 +175,7 @@ const CommonLevel* commonLevel(const QString& key)
 
 std::optional<PlainLevelName> plainLevelName(QStringView key)
 {
-    const auto has = [](char16_t c, quint8 kind) { return c < 128 && (plainNameCharacters[c] & kind); };
+    const auto has = [](char16_t c, quint8 kind) { return c < 128 && (XmlPlainName::kinds[c] & kind); };
     if (key.isEmpty() || !has(key[0].unicode(), 2))
         return std::nullopt;
     PlainLevelName plain;
@@ -423,7 +412,7 @@ template <class Form, class T> bool readOrAny(const char* text, std::optional<T>
 // serializer (which words every refusal), for any other element or a value that does not read.
 bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& key)
 {
-    static constexpr std::array<const char*, 4> names = {"deviceId", "faultNumber", "faultType", "deviceFaultType"};
+    const auto& names = ZoneXmlSerializer::PlainTriggerNames;
     std::array<const char*, 4> values{};
     const XmlTreeSteps::Attribute* attribute = XmlTreeSteps::isElement(node) ? node->firstAttribute : nullptr;
     for (size_t i = 0; i < names.size(); ++i, attribute = attribute->next) {
@@ -431,9 +420,7 @@ bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& 
             return false;
         values[i] = XmlTreeSteps::valueOf(attribute);
     }
-    if (attribute || !readOrAny<FaultFileDeviceID>(values[0], key.DeviceID) || !readOrAny<XmlForms::Int>(values[1], key.FaultNumber)
-        || !readOrAny<XmlForms::Int>(values[2], key.FaultType)
-        || !readOrAny<XmlForms::Name<Types::DeviceTypes>>(values[3], key.DeviceFaultType))
+    if (attribute || !ZoneXmlSerializer::ReadPlainTrigger(values, key))
         return false;
     if (XmlRepeatCheck* const check = XmlRepeatCheck::current())
         check->lookedAt(XmlTreeSteps::handle(const_cast<XmlTreeSteps::Node*>(node)));
@@ -549,6 +536,23 @@ void ZoneXmlSerializer::AppendXmlText(XmlTextElement& parent, bool fullForm) con
     zoneRows().AppendText(parent, model(), fullForm);
 }
 
-void ZoneXmlSerializer::LoadXml(pugi::xml_node element) { zoneRows().Read(element, model()); }
+void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    if (const auto* ahead = ZoneReadAhead::Open(); ahead && ahead->TakeInto(element, model()))
+        return;
+    zoneRows().Read(element, model());
+}
+
+void ZoneXmlSerializer::LoadAttributes(std::span<const XmlNamedAttribute> attributes, ::Model::Zone& zone)
+{
+    zoneRows().ReadAttributes(attributes, zone);
+}
+
+bool ZoneXmlSerializer::ReadPlainTrigger(const std::array<const char*, 4>& values, ::Model::FaultTriggerKey& key)
+{
+    return readOrAny<FaultFileDeviceID>(values[0], key.DeviceID) && readOrAny<XmlForms::Int>(values[1], key.FaultNumber)
+           && readOrAny<XmlForms::Int>(values[2], key.FaultType)
+           && readOrAny<XmlForms::Name<Types::DeviceTypes>>(values[3], key.DeviceFaultType);
+}
 
 } // namespace Model::Serialization

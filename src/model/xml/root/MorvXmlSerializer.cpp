@@ -8,6 +8,7 @@
 #include "model/xml/actions/DayNightEntryXmlSerializer.h"
 #include "model/xml/schedules/DayScheduleXmlSerializer.h"
 #include "model/xml/devices/DeviceXmlSerializer.h"
+#include "model/xml/devices/ZoneReadAhead.h"
 #include "model/xml/actions/EmailListXmlSerializer.h"
 #include "model/xml/actions/EventXmlSerializer.h"
 #include "model/xml/actions/GlobalActionXmlSerializer.h"
@@ -28,6 +29,7 @@
 #include "model/xml/common/XmlGuidForm.h"
 #include "model/xml/common/XmlPlacedForm.h"
 #include "model/xml/common/XmlElementText.h"
+#include "model/xml/common/XmlReadAhead.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlRowTable.h"
@@ -167,11 +169,35 @@ QByteArray MorvXmlSerializer::ToXmlText() const
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
 {
+    // The zones read ahead of the parse (ZoneReadAhead) where the text allows. When the document
+    // read with them refuses anything, or did not take each zone where it stood, the original
+    // text is read instead: its refusal, or its record, is the document's.
+    if (const std::unique_ptr<ZoneReadAhead> ahead = ZoneReadAhead::Of(text)) {
+        std::optional<Morv> read;
+        try {
+            pugi::xml_document document = XmlDocumentText::Parse(ahead->text(), DocumentName, XmlDocumentText::Attributes::CheckedByReader, ahead->scan());
+            const XmlReadAhead::Scope open(ahead.get());
+            read = readRoot(document.document_element());
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            read.reset();
+        }
+        if (read && ahead->allTaken()) {
+            model() = std::move(*read);
+            return;
+        }
+    }
     pugi::xml_document document = XmlDocumentText::Parse(text, DocumentName, XmlDocumentText::Attributes::CheckedByReader);
     LoadXml(document.document_element());
 }
 
 void MorvXmlSerializer::LoadXml(pugi::xml_node element)
+{
+    model() = readRoot(element);
+}
+
+Morv MorvXmlSerializer::readRoot(pugi::xml_node element) const
 {
     XmlDocumentText::CheckAttributes(element, DocumentName);
     while (pugi::xml_attribute attribute = element.first_attribute())
@@ -180,7 +206,7 @@ void MorvXmlSerializer::LoadXml(pugi::xml_node element)
     // refused value leaves the record as it was.
     Morv read = model();
     rootDocument().Read(element, read);
-    model() = std::move(read);
+    return read;
 }
 
 // ---- side documents ----

@@ -53,6 +53,10 @@ public:
     void LoadToneScheduleXML(QByteArrayView text);
 
     static pugi::xml_document NormalizeEndTags(pugi::xml_node element) { return XmlValues::NormalizeEndTags(element); }
+
+private:
+    // The record LoadXml makes of `element`; the model is left as it is.
+    ::Model::Morv readRoot(pugi::xml_node element) const;
 };
 
 } // namespace Model::Serialization

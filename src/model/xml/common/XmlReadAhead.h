@@ -1,0 +1,66 @@
+#pragma once
+// Elements of a document read straight from its text before the text is parsed, each left in the
+// text the parser gets as an empty element of its name, a stand-in, at the place it stood. A
+// large site's zones are most of its text: read this way they cost a fraction of a parse and a
+// walk over a tree. Their reader takes the element read ahead for each stand-in it meets.
+//
+//   ZoneReadAhead ahead = ...;                   // the zones read, the text with stand-ins
+//   const XmlReadAhead::Scope open(&ahead);      // on this thread (and ParallelRead's helpers)
+//   ... parse the text with stand-ins, read it: the zone reader asks XmlReadAhead::current() ...
+//   if (!ahead.allTaken()) ...                   // read the original text instead
+//
+// A stand-in is known by the place of its name in the text parsed (pugixml's offset of the
+// node): an element at that place is one the parser made of the stand-in there, so the element
+// read ahead stood at the same place in the document, among the same elements. Each is taken
+// once; a read that took fewer than there are, or one twice, did not read the document as the
+// parse of the original text would have, and its result is not used.
+#include <QtGlobal>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <vector>
+#include <pugixml.hpp>
+
+namespace Model::Serialization {
+
+class XmlReadAhead {
+public:
+    // `standIns`: the offsets of the stand-ins' names in the text parsed, ascending.
+    XmlReadAhead(const char* elementName, std::vector<std::size_t> standIns);
+    XmlReadAhead(const XmlReadAhead&) = delete;
+    XmlReadAhead& operator=(const XmlReadAhead&) = delete;
+
+    const char* elementName() const { return m_elementName; }
+    std::size_t size() const { return m_standIns.size(); }
+
+    // The index of the element read ahead for `element`, taken now; -1 when `element` is no
+    // stand-in, or its element was taken before (the read is then not used: see failed()).
+    qsizetype take(pugi::xml_node element) const;
+    // Whether every element read ahead was taken once, and nothing asked for one that was not.
+    bool allTaken() const;
+
+    // The read-ahead open on this thread, or null.
+    static const XmlReadAhead* current() { return s_current; }
+    // Opens a read-ahead on this thread for its lifetime (null: none).
+    class Scope {
+    public:
+        explicit Scope(const XmlReadAhead* ahead) : m_outer(s_current) { s_current = ahead; }
+        ~Scope() { s_current = m_outer; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const XmlReadAhead* m_outer;
+    };
+
+private:
+    const char* m_elementName;
+    std::vector<std::size_t> m_standIns;
+    std::unique_ptr<std::atomic<bool>[]> m_taken;
+    mutable std::atomic<std::size_t> m_takenCount{0};
+    mutable std::atomic<bool> m_failed{false};
+    // Asked for by every zone reader: one load in the initial-exec model (see XmlRepeatCheck).
+    __attribute__((tls_model("initial-exec"))) static inline thread_local const XmlReadAhead* s_current = nullptr;
+};
+
+} // namespace Model::Serialization
