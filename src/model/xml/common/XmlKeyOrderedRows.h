@@ -64,11 +64,17 @@ template <XmlFixedName Child, auto Field, class Serializer, auto Key> auto keyOr
             }
     };
     const auto read = [](XmlRowReader& reader, R& record) {
-        QList<T> items;
-        reader.each(Child.text, [&items](pugi::xml_node child) { Serializer(items.emplace_back()).LoadXml(child); });
-        if (items.isEmpty())
+        QVarLengthArray<pugi::xml_node, 16> children;
+        XmlValues::EachOfItsName(reader.first(Child.text), [&children](pugi::xml_node child) { children.append(child); });
+        if (children.isEmpty())
             return;
-        std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.*Key < b.*Key; });
+        QList<T> items(children.size());
+        T* const records = items.data();
+        for (qsizetype i = 0; i < children.size(); ++i)
+            Serializer(records[i]).LoadXml(children[i]);
+        const auto byKey = [](const T& a, const T& b) { return a.*Key < b.*Key; };
+        if (!std::is_sorted(items.cbegin(), items.cend(), byKey)) // as written, they are
+            std::stable_sort(items.begin(), items.end(), byKey);
         record.*Field = std::move(items);
     };
     return hook<R>(Child.text, write, writeText, read);
@@ -85,7 +91,7 @@ template <XmlFixedName Child, XmlFixedName Number, auto Field, class Serializer,
     };
     const auto read = [](XmlRowReader& reader, R& record) {
         QVarLengthArray<std::pair<qint32, pugi::xml_node>, 16> numbered;
-        reader.each(Child.text, [&numbered](pugi::xml_node child) {
+        XmlValues::EachOfItsName(reader.first(Child.text), [&numbered](pugi::xml_node child) {
             numbered.append({XmlValues::ReadInt(child, Number.text).value_or(0), child});
         });
         std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

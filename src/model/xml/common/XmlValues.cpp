@@ -559,13 +559,18 @@ void XmlValues::Descendants(pugi::xml_node element, std::span<const char* const>
     const XmlTreeSteps::Node* const root = XmlTreeSteps::of(element);
     if (!root)
         return;
+    // The first letters of the names, a bit each: nearly every node is some other element, told
+    // apart by its first letter alone.
+    quint64 firstLetters[4] = {};
+    for (const char* name : names)
+        firstLetters[quint8(name[0]) >> 6] |= quint64(1) << (quint8(name[0]) & 63);
     for (XmlTreeSteps::Node* node = root->firstChild; node;) {
-        // The name first: nearly every node is some other element, and a node without a name has
-        // "" here.
+        // A node without a name has "" here.
         const char* own = XmlTreeSteps::nameOf(node);
-        for (size_t i = 0; i < names.size(); ++i)
-            if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && XmlTreeSteps::isElement(node))
-                found[i].append(XmlTreeSteps::handle(node));
+        if ((firstLetters[quint8(own[0]) >> 6] >> (quint8(own[0]) & 63)) & 1)
+            for (size_t i = 0; i < names.size(); ++i)
+                if (own[0] == names[i][0] && std::strcmp(own, names[i]) == 0 && XmlTreeSteps::isElement(node))
+                    found[i].append(XmlTreeSteps::handle(node));
         if (node->firstChild) {
             node = node->firstChild;
             continue;

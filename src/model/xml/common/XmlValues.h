@@ -15,6 +15,7 @@
 // "true"/"false" in any case, dates in ISO 8601 or the en-US general form, constant time spans.
 #include "model/records/DateTime.h"
 #include "model/records/TimeSpan.h"
+#include "model/xml/common/XmlTreeSteps.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,6 +25,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -238,6 +240,19 @@ public:
     static void Descendants(pugi::xml_node element, std::span<const char* const> names,
                             std::span<QList<pugi::xml_node>> found);
     static pugi::xml_node FirstDescendant(pugi::xml_node element, const char* name);
+    // `first` and every later sibling of its name, in document order, as pugixml's
+    // next_sibling(name) finds them: a step per sibling, not a call into the library.
+    template <class Use> static void EachOfItsName(pugi::xml_node first, Use use)
+    {
+        XmlTreeSteps::Node* const node = XmlTreeSteps::of(first);
+        if (!node)
+            return;
+        const char* const name = XmlTreeSteps::nameOf(node);
+        use(first);
+        for (XmlTreeSteps::Node* sibling = node->nextSibling; sibling; sibling = sibling->nextSibling)
+            if (sibling->name && sibling->name[0] == name[0] && std::strcmp(sibling->name, name) == 0)
+                use(XmlTreeSteps::handle(sibling));
+    }
 
     // The pieces of "a,b,c", one at a time as a range-for asks for them (no list of them is
     // built: an attribute may hold millions); with `skipEmpty` empty pieces are passed over.

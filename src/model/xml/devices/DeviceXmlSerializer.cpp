@@ -32,6 +32,7 @@
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Model::Serialization::Devices {
 
@@ -114,20 +115,19 @@ template <class Serializer, class T> void appendEach(pugi::xml_node parent, cons
 template <class Serializer, class T, class Elements> QList<T> readEach(const Elements& elements)
 {
     QList<T> records;
-    records.reserve(qsizetype(std::size(elements)));
-    for (const pugi::xml_node element : elements) {
-        T record{};
-        Serializer(record).LoadXml(element);
-        records.append(std::move(record));
-    }
+    if (std::empty(elements))
+        return records;
+    records.resize(qsizetype(std::size(elements)));
+    T* const read = records.data();
+    for (qsizetype i = 0; i < records.size(); ++i)
+        Serializer(read[i]).LoadXml(elements[i]);
     return records;
 }
 
-QList<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
+QVarLengthArray<pugi::xml_node, 8> childrenNamed(pugi::xml_node parent, const char* name)
 {
-    QList<pugi::xml_node> found;
-    for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
-        found.append(child);
+    QVarLengthArray<pugi::xml_node, 8> found;
+    X::EachOfItsName(parent.child(name), [&found](pugi::xml_node child) { found.append(child); });
     return found;
 }
 
@@ -292,7 +292,10 @@ void readDanteSubUnits(XmlRowReader& reader, Device& device)
             QList<::Model::Devices::SubUnit> units;
             if (device.SubUnits)
                 units = device.SubUnits->mid(0, std::max<qsizetype>(0, device.SubUnits->size() - read.size()));
-            units.append(std::move(read));
+            if (units.isEmpty())
+                units = std::move(read);
+            else
+                units.append(std::move(read));
             device.SubUnits = std::move(units);
         } else if (device.SubUnits) {
             // The bridge keeps the sub-units its addresses made; its Dante interfaces (the second
@@ -362,15 +365,21 @@ NetworkInformation& subUnitNetwork(Device& device, qsizetype count, qsizetype in
 void readAddresses(XmlRowReader& reader, Device& device)
 {
     auto& network = device.Network ? *device.Network : device.Network.emplace();
-    network.Name = X::ReadAttributeValue(reader.instance("IP", 1), "name");
+    // Instance 1 gives the name and the first address, each further instance the next address.
+    const auto instances = XmlInstances::consecutiveNodes(reader, "IP");
+    network.Name = instances.isEmpty() ? std::nullopt : X::ReadAttributeValue(instances[0], "name");
     network.SubnetMask = valueOf(reader, "Netmask");
     network.MacAddress = valueOf(reader, "MACAddress");
     network.Gateway = valueOf(reader, "Gateway");
 
-    const QList<QString> addresses = XmlInstances::consecutive(reader, "IP");
     const bool bridge = device.Type == DeviceTypes::AudioBridgeCobranetDante;
-    for (qsizetype i = 0; i < addresses.size(); ++i) {
-        const QString& address = addresses[i];
+    qsizetype count = 0; // the addresses, up to the first instance without one
+    for (const pugi::xml_node instance : instances) {
+        const std::optional<QString> value = X::ReadAttributeValue(instance, "value");
+        if (!value)
+            break;
+        const QString& address = *value;
+        const qsizetype i = count++;
         if (i == 0)
             device.Network->IpAddress = address;
         if (device.Type == DeviceTypes::AudioBridgeCobranet) {
@@ -389,7 +398,7 @@ void readAddresses(XmlRowReader& reader, Device& device)
         }
     }
     const auto& own = *device.Network;
-    if (addresses.isEmpty() && !own.SubnetMask && !own.MacAddress && !own.Gateway && !own.Name)
+    if (count == 0 && !own.SubnetMask && !own.MacAddress && !own.Gateway && !own.Name)
         device.Network.reset();
     if (const auto dynamic = X::ReadBool(reader.first("IsDynamicIP"), "value"); dynamic && device.Network)
         device.Network->IsDynamicIp = *dynamic;
@@ -497,7 +506,7 @@ void readDeepElements(XmlRowReader& reader, Device& device)
     const char* const names[] = {"ButtonAction", "AnnouncementRequestSetting"};
     QList<pugi::xml_node> found[std::size(names)];
     X::Descendants(reader.element(), names, found);
-    for (const pugi::xml_node setting : found[1]) {
+    for (const pugi::xml_node setting : std::as_const(found[1])) {
         const auto type = X::ReadValueAttributeFromChildElement(setting, "Type");
         if (!type || !(type->contains(u"Intercom") || type->contains(u"Monitor")))
             continue;
@@ -598,7 +607,7 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     writer("BackupDanteModules", writeBackupDanteModules),
     value("ExternalSourceBus", &Record::ExternalSourceBus),
     hook("IP", writeAddresses, writeAddressesText, readAddresses, {"Netmask", "MACAddress", "Gateway", "IsDynamicIP"}),
-    reader(nullptr, readDanteSubUnits),
+    reader("DanteModules", readDanteSubUnits, {"BackupDanteModules"}),
     value("LocalSipIp", &Record::LocalSipIpAddress, {.read = WhenRead}),
     value("CommandPort", &Record::CommandPort),
     value("ReportPort", &Record::ReportPort),
@@ -619,7 +628,7 @@ MORV_XML_ELEMENT_ROWS(::Model::Devices::Device, deviceRows, "device",
     value("BGMDeviceID", &Record::BGMDeviceID),
     value("MACAddress", &Record::Network, &NetworkInformation::MacAddress, {.read = Never}),
     value("Model", &Record::Model, {.read = Never}),
-    reader("MicModel", readModel),
+    reader("MicModel", readModel, {"Model"}),
     // Its audio, telephone and station settings, then its zones, inputs and buttons.
     value("MonitorEnabled", &Record::MonitorEnabled),
     value("LocalReceivePort", &Record::LocalReceivePort),

@@ -534,6 +534,15 @@ TEST(DeviceXmlSerializer, AddressesMakeOrDropTheNetwork)
     EXPECT_EQ(named.Network->Name, QStringLiteral("lan"));
     EXPECT_EQ(named.Network->IpAddress, std::nullopt);
     EXPECT_FALSE(named.SubUnits);
+
+    // Name and address both come from the first instance 1, wherever it stands among the others.
+    const Device later = load<DeviceXmlSerializer>(R"(<device><IP instance="2" value="b" name="two"/><Netmask value="255.0.0.0"/>)"
+                                                   R"(<IP value="a" name="one"/><IP instance="1" value="c" name="again"/></device>)");
+    ASSERT_TRUE(later.Network);
+    EXPECT_EQ(later.Network->Name, QStringLiteral("one"));
+    EXPECT_EQ(later.Network->IpAddress, QStringLiteral("a"));
+    ASSERT_TRUE(later.SubUnits);
+    EXPECT_EQ(later.SubUnits->at(0).Network->IpAddress, QStringLiteral("b"));
 }
 
 TEST(DeviceXmlSerializer, BridgeAddressesMakeFourAlternatingSubUnits)
