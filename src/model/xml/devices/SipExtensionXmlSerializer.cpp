@@ -3,6 +3,8 @@
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlElementRegistration.h"
 
+#include <QtNumeric>
+
 namespace Model::Serialization {
 
 namespace {
@@ -15,6 +17,15 @@ struct Uint64 {
     static void write(auto&& node, const char* name, quint64 value) { XmlAttributes::SetNumber(node, name, value); }
     static std::optional<quint64> read(const char* utf8)
     {
+        // Decimal digits and nothing else, nearly every extension, are read in place; any other
+        // text (or a number beyond 64 bits) as a number with white space around it.
+        quint64 number = 0;
+        const char* digit = utf8;
+        for (; *digit >= '0' && *digit <= '9'; ++digit)
+            if (qMulOverflow(number, quint64(10), &number) || qAddOverflow(number, quint64(*digit - '0'), &number))
+                break;
+        if (digit != utf8 && *digit == '\0')
+            return number;
         const QString trimmed = QString::fromUtf8(utf8).trimmed();
         if (trimmed.startsWith(u'-'))
             return std::nullopt;

@@ -59,6 +59,32 @@ TEST(SipExtensionXmlSerializer, ReadsBooleansAndNumbersTolerantly)
     EXPECT_EQ(load<SipExtensionXmlSerializer>(R"(<x extension="18446744073709551616"/>)").Extension, std::nullopt);
 }
 
+// Plain digits are read in place, anything else as a number with white space around it: both
+// give the same numbers, up to the last that 64 bits hold.
+TEST(SipExtensionXmlSerializer, ReadsTheExtensionNumberUpTo64Bits)
+{
+    const struct {
+        const char* text;
+        std::optional<quint64> number;
+    } cases[] = {
+        {"0", 0u},
+        {"2001", 2001u},
+        {"000000000000000000000007", 7u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {" 2001 ", 2001u},
+        {"+5", 5u},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"-0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string(R"(<sip_extension extension=")") + c.text + R"("/>)";
+        EXPECT_EQ(load<SipExtensionXmlSerializer>(xml.c_str()).Extension, c.number) << c.text;
+    }
+}
+
 TEST(IntercomButtonActionXmlSerializer, WritesTheAttributesOfItsType)
 {
     struct Case {
