@@ -15,14 +15,19 @@ XmlReadAhead::XmlReadAhead(const char* elementName, std::vector<std::size_t> sta
 qsizetype XmlReadAhead::take(pugi::xml_node element) const
 {
     const std::ptrdiff_t offset = element.offset_debug();
-    const auto found = std::lower_bound(m_standIns.begin(), m_standIns.end(), std::size_t(offset));
-    if (offset < 0 || found == m_standIns.end() || *found != std::size_t(offset)
-        || m_taken[std::size_t(found - m_standIns.begin())].exchange(true, std::memory_order_relaxed)) {
+    Scope* const scope = s_open && s_open->m_ahead == this ? s_open : nullptr;
+    std::size_t index = scope ? scope->m_next : m_standIns.size();
+    if (offset < 0 || index >= m_standIns.size() || m_standIns[index] != std::size_t(offset))
+        index = std::size_t(std::lower_bound(m_standIns.begin(), m_standIns.end(), std::size_t(offset)) - m_standIns.begin());
+    if (offset < 0 || index == m_standIns.size() || m_standIns[index] != std::size_t(offset)
+        || m_taken[index].exchange(true, std::memory_order_relaxed)) {
         m_failed.store(true, std::memory_order_relaxed);
         return -1;
     }
+    if (scope)
+        scope->m_next = index + 1;
     m_takenCount.fetch_add(1, std::memory_order_relaxed);
-    return qsizetype(found - m_standIns.begin());
+    return qsizetype(index);
 }
 
 bool XmlReadAhead::allTaken() const

@@ -40,17 +40,22 @@ public:
     bool allTaken() const;
 
     // The read-ahead open on this thread, or null.
-    static const XmlReadAhead* current() { return s_current; }
+    static const XmlReadAhead* current() { return s_open ? s_open->m_ahead : nullptr; }
     // Opens a read-ahead on this thread for its lifetime (null: none).
     class Scope {
     public:
-        explicit Scope(const XmlReadAhead* ahead) : m_outer(s_current) { s_current = ahead; }
-        ~Scope() { s_current = m_outer; }
+        explicit Scope(const XmlReadAhead* ahead) : m_ahead(ahead), m_outer(s_open) { s_open = this; }
+        ~Scope() { s_open = m_outer; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
-        const XmlReadAhead* m_outer;
+        friend class XmlReadAhead;
+        const XmlReadAhead* m_ahead;
+        Scope* m_outer;
+        // The stand-in after the one this thread took last: a thread reads its stand-ins in
+        // document order, so it is nearly always the next one asked for.
+        std::size_t m_next = 0;
     };
 
 private:
@@ -60,7 +65,7 @@ private:
     mutable std::atomic<std::size_t> m_takenCount{0};
     mutable std::atomic<bool> m_failed{false};
     // Asked for by every zone reader: one load in the initial-exec model (see XmlRepeatCheck).
-    __attribute__((tls_model("initial-exec"))) static inline thread_local const XmlReadAhead* s_current = nullptr;
+    __attribute__((tls_model("initial-exec"))) static inline thread_local Scope* s_open = nullptr;
 };
 
 } // namespace Model::Serialization

@@ -22,12 +22,17 @@ constexpr char standIn[] = "<Zone/>";
 // More attributes than this on one element, and the element is left to the parse.
 constexpr qsizetype MostAttributes = 48;
 
-// Per byte: what a plain name may have (XmlPlainName), and where a plain value ends or stops
-// being plain ('"', '&', '<', and the terminator after the text: the text holds no other).
+// Per byte: what a plain name may have (XmlPlainName), and where a value's scan stops: at its
+// end ('"'), where it stops being plain ('&', '<', a control character, the terminator after the
+// text), and where a character beyond ASCII begins or goes on (its bytes are checked apart).
 constexpr quint8 NameByte = XmlPlainName::Byte, NameStart = XmlPlainName::Start, ValueStop = 4;
 constexpr std::array<quint8, 256> byteKinds = [] {
     std::array<quint8, 256> kinds = XmlPlainName::kinds;
-    kinds['"'] = kinds['&'] = kinds['<'] = kinds['\0'] = ValueStop;
+    for (int c = 0; c < 0x20; ++c)
+        kinds[std::size_t(c)] = ValueStop;
+    for (int c = 0x80; c < 0x100; ++c)
+        kinds[std::size_t(c)] = ValueStop;
+    kinds['"'] = kinds['&'] = kinds['<'] = ValueStop;
     return kinds;
 }();
 bool is(char c, quint8 kind) { return byteKinds[static_cast<unsigned char>(c)] & kind; }
@@ -55,13 +60,32 @@ template <std::size_t N> bool startsWith(const char* at, const char* end, const 
 }
 
 // The value from `at` (just after its opening quote) ended in place; null for a value that is
-// not plain (a reference or markup in it, or no end to it).
-char* endValue(char*& at)
+// not plain (a reference, markup or a control character in it, bytes that are no UTF-8 or a
+// character XML forbids, or no end to it).
+inline __attribute__((always_inline)) char* endValue(char*& at)
 {
     char* const value = at;
-    at = passOver(at, [](char c) { return !is(c, ValueStop); });
+    bool checkBytes = false;
+    for (;;) {
+        at = passOver(at, [](char c) { return !is(c, ValueStop); });
+        const auto lead = static_cast<unsigned char>(*at);
+        if (lead < 0x80)
+            break;
+        // Two bytes of Latin text ("é") are a character XML allows; the rest is checked below.
+        if (lead >= 0xC2 && lead <= 0xDF && (static_cast<unsigned char>(at[1]) & 0xC0) == 0x80) {
+            at += 2;
+            continue;
+        }
+        checkBytes = true;
+        ++at;
+    }
     if (*at != '"')
         return nullptr;
+    if (checkBytes) {
+        const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(QByteArrayView(value, at - value), true);
+        if (scan.invalidAt >= 0 || scan.forbiddenAt >= 0)
+            return nullptr;
+    }
     *at++ = '\0';
     return value;
 }
@@ -181,12 +205,11 @@ ZoneReadAhead::ZoneReadAhead(QByteArray text, const TransferLimits::Utf8Scan& sc
 
 std::unique_ptr<ZoneReadAhead> ZoneReadAhead::Of(QByteArrayView text)
 {
-    const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(text, true);
-    if (scan.invalidAt >= 0 || scan.forbiddenAt >= 0 || scan.whiteSpaceControls)
-        return nullptr;
     // The zones are read in a copy of the text, in place, and the text around them is moved
     // down over what they took: a zone is no shorter than its stand-in, so what is moved never
-    // overtakes what is still to be read.
+    // overtakes what is still to be read. Every byte of a zone read is looked at on the way (its
+    // names are ASCII, its values checked as UTF-8), so the scan of the whole text the parse
+    // needs is made of the rest alone, afterwards.
     QByteArray cut = text.toByteArray();
     char* const begin = cut.data();
     const char* const end = begin + cut.size();
@@ -211,6 +234,9 @@ std::unique_ptr<ZoneReadAhead> ZoneReadAhead::Of(QByteArrayView text)
     }
     std::memmove(written, copied, std::size_t(end - copied));
     cut.truncate(written - begin + (end - copied));
+    const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(cut, true);
+    if (scan.invalidAt >= 0 || scan.forbiddenAt >= 0 || scan.whiteSpaceControls)
+        return nullptr;
     return std::unique_ptr<ZoneReadAhead>(new ZoneReadAhead(std::move(cut), scan, std::move(standIns), std::move(zones)));
 }
 

@@ -27,8 +27,8 @@ public:
     // The zones of `text` read, or none (see above); none too for a text without zones.
     static std::unique_ptr<ZoneReadAhead> Of(QByteArrayView text);
 
-    // The document with each zone read ahead made a stand-in "<Zone/>", and what the scan of
-    // the original text found (XmlDocumentText::Parse; the stand-ins add nothing to it).
+    // The document with each zone read ahead made a stand-in "<Zone/>", and what the scan of it
+    // for XmlDocumentText::Parse found (the zones' own bytes were checked as they were read).
     QByteArrayView text() const { return m_text; }
     const TransferLimits::Utf8Scan& scan() const { return m_scan; }
 

@@ -58,7 +58,8 @@ void expectReadAsParsed(const QByteArray& text)
 
 TEST(ZoneReadAhead, PlainZonesBecomeStandIns)
 {
-    const QByteArray text = document(plainZone + R"(<Zone ID="2"/><Zone></Zone>)", R"(<zonegroups><ZoneGroup id="1"/></zonegroups>)");
+    const QByteArray text = document(plainZone + R"(<Zone ID="2" Description="€ 5, ½ étage, 𝄞"/><Zone></Zone>)",
+                                     R"(<zonegroups><ZoneGroup id="1"/></zonegroups>)");
     const std::unique_ptr<ZoneReadAhead> ahead = ZoneReadAhead::Of(text);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->size(), 3u);
@@ -91,7 +92,12 @@ TEST(ZoneReadAhead, OtherTextsAreLeftToTheParse)
         {"a trigger's value it does not read",
          document(R"(<Zone ID="1"><trigger deviceId="0" faultNumber="x" faultType="3" deviceFaultType="*"/></Zone>)")},
         {"no end", R"(<QIVMorvConfig><devices><device id="1"><Zone ID="1")"},
-        {"bytes that are no UTF-8", document("<Zone ID=\"1\" Description=\"\xff\"/>")},
+        {"bytes that are no UTF-8 in a zone", document("<Zone ID=\"1\" Description=\"\xc2" "A\"/>")},
+        {"a lead byte alone in a zone", document("<Zone ID=\"1\" Description=\"\xe2\x82\"/>")},
+        {"bytes that are no UTF-8 elsewhere", document(R"(<Zone ID="1"/>)", "<zonegroups>\xff</zonegroups>")},
+        {"a character XML forbids in a zone", document("<Zone ID=\"1\" Description=\"\xef\xbf\xbe\"/>")},
+        {"a control character in a zone", document("<Zone ID=\"1\" Description=\"a\x01\"/>")},
+        {"a line end in a zone", document("<Zone ID=\"1\" Description=\"a\nb\"/>")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
