@@ -215,20 +215,10 @@ void checkReferences(QByteArrayView text, const pugi::xml_document& document, co
 
 } // namespace
 
-void XmlDocumentText::CheckAttributes(pugi::xml_node element, const char* what)
+void XmlDocumentText::checkRepeated(const Steps::Node* element, const char* what)
 {
-    CheckAttributes(Steps::of(element), what);
-}
-
-void XmlDocumentText::CheckAttributes(const Steps::Node* element, const char* what)
-{
-    const Steps::Attribute* first = element ? element->firstAttribute : nullptr;
-    if (!first)
-        return;
-    const Steps::Attribute* second = first->next;
-    if (!second) // most value elements
-        return;
-    if (const char* repeated = repeatedAttribute(first, second)) {
+    const Steps::Attribute* first = element->firstAttribute;
+    if (const char* repeated = repeatedAttribute(first, first->next)) {
         const pugi::xml_node node = Steps::handle(const_cast<Steps::Node*>(element));
         refuse(what, node.offset_debug(),
                QStringLiteral("the element `%1` has the attribute `%2` twice")
