@@ -17,6 +17,7 @@
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/ParallelRead.h"
 #include "model/xml/common/XmlDocumentText.h"
+#include "model/xml/common/XmlNamePrefix.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlTreeSteps.h"
@@ -182,6 +183,8 @@ public:
         m_readSlot = m_setup.read ? slotOf(m_setup.read->item) : m_setup.names.size();
         if (m_setup.read)
             m_parts = m_setup.read->parts;
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_partPrefixes[i] = m_parts[i] ? xmlNamePrefix8(m_parts[i]) : 0;
     }
 
     size_t slotOf(const char* name) const
@@ -242,7 +245,7 @@ private:
             return 0;
         Level level = 0;
         if (check == XmlWalkCheck::LeavingReadParts && parent != 0 && parent <= m_parts.size() && m_parts[parent - 1]
-            && XmlWalkedParts::same(name, m_parts[parent - 1]) && XmlTreeSteps::isElement(node)) {
+            && name[0] == m_parts[parent - 1][0] && isPart(name, parent - 1) && XmlTreeSteps::isElement(node)) {
             ++gathered.leftToReaders;
             level = parent < m_parts.size() ? Level(parent + 1) : Level(0);
         } else {
@@ -259,6 +262,13 @@ private:
                 break;
             }
         return level;
+    }
+
+    // Whether `name` is m_parts[at], told by the first eight bytes (a part's name is rarely longer).
+    bool isPart(const char* name, size_t at) const
+    {
+        const quint64 prefix = xmlNamePrefix8(name);
+        return prefix == m_partPrefixes[at] && ((prefix >> 56) == 0 || std::strcmp(name + 8, m_parts[at] + 8) == 0);
     }
 
     // Reads the items found since the last call, each under a repeat check, until one is refused.
@@ -387,6 +397,7 @@ private:
     std::vector<size_t> m_lettered;
     size_t m_readSlot;
     std::array<const char*, 2> m_parts{}; // of the read items, none without them
+    std::array<quint64, 2> m_partPrefixes{}; // their first eight bytes (xmlNamePrefix8)
 };
 
 } // namespace Model::Serialization
