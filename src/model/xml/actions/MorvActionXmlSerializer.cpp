@@ -3,6 +3,9 @@
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/common/XmlTreeSteps.h"
+
+#include <cstring>
 
 namespace Model::Serialization {
 
@@ -39,10 +42,42 @@ template <class E> E requireMember(const QString& text, const char* child)
                            .arg(QLatin1StringView(child), Types::enumTable<E>().notAMember(text)));
 }
 
+// The text without any "Prompt_" in it; most texts hold none and are taken as they are.
+template <class Parse> auto withoutMarkers(QStringView text, Parse parse)
+{
+    return text.contains(u"Prompt_") ? parse(text.toString().remove(QStringLiteral("Prompt_"))) : parse(text);
+}
+
 // A number after every "Prompt_" is removed.
 std::optional<qint32> withoutPromptMarker(QStringView text)
 {
-    return X::ParseInt(text.toString().remove(QStringLiteral("Prompt_")));
+    return withoutMarkers(text, [](QStringView rest) { return X::ParseInt(rest); });
+}
+
+// The document's own text of the first attribute "value" of `element` (null for none), as
+// ReadAttributeValue finds it before making a string of it.
+const char* valueText(pugi::xml_node element)
+{
+    const XmlTreeSteps::Node* const node = XmlTreeSteps::of(element);
+    for (const XmlTreeSteps::Attribute* at = node ? node->firstAttribute : nullptr; at; at = at->next)
+        if (at->name && std::strcmp(at->name, "value") == 0)
+            return XmlTreeSteps::valueOf(at);
+    return nullptr;
+}
+
+// Whether a value's text is none or only white space, as IsBlank tells of its string: plain
+// ASCII in place, any other text by its string.
+bool isBlankText(const char* text)
+{
+    if (!text)
+        return true;
+    for (const char* at = text; *at; ++at) {
+        if (static_cast<unsigned char>(*at) >= 0x80)
+            return X::IsBlank(QString::fromUtf8(text));
+        if (*at != ' ' && (*at < '\t' || *at > '\r'))
+            return false;
+    }
+    return true;
 }
 
 // The number of a byte: a greater number keeps its low byte.
@@ -72,12 +107,12 @@ void writeTakes(pugi::xml_node element, const MorvAction& action, bool)
 
 void readTakes(XmlRowReader& reader, MorvAction& action)
 {
-    auto takes = X::ReadAttributeValue(reader.first("TakeList"), "value");
+    const char* takes = valueText(reader.first("TakeList"));
     if (!takes)
-        takes = X::ReadAttributeValue(reader.first("SignTake"), "value");
-    if (X::IsBlank(takes))
+        takes = valueText(reader.first("SignTake"));
+    if (isBlankText(takes))
         return;
-    if (auto ids = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes->toUtf8().constData()))
+    if (auto ids = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes))
         action.TakeIDs = std::move(ids);
 }
 
@@ -149,7 +184,7 @@ void readDestination(XmlRowReader& reader, MorvAction& action)
     if (const auto groups = X::ReadAttributeValue(reader.first("ZoneGroupID"), "value"); !X::IsBlank(groups)) {
         action.ZoneGroupIDs = QList<qint32>();
         for (QStringView piece : X::SplitList(*groups)) {
-            const auto number = X::ParseUint(piece.toString().remove(QStringLiteral("Prompt_")));
+            const auto number = withoutMarkers(piece, [](QStringView rest) { return X::ParseUint(rest); });
             if (!number || *number > 0xFFFF)
                 continue;
             if (piece.contains(u"Prompt")) {
@@ -178,8 +213,10 @@ void readDestination(XmlRowReader& reader, MorvAction& action)
         action.ZoneNumbers = std::move(numbers);
     }
 
-    if (const auto destination = X::ReadAttributeValue(reader.first("DestinationType"), "value"); !X::IsBlank(destination))
-        action.DestinationType = requireMember<ActionDestinationTypes>(*destination, "DestinationType");
+    if (const char* destination = valueText(reader.first("DestinationType")); !isBlankText(destination)) {
+        const auto type = Types::enumParseUtf8<ActionDestinationTypes>(destination);
+        action.DestinationType = type ? *type : requireMember<ActionDestinationTypes>(QString::fromUtf8(destination), "DestinationType");
+    }
 }
 
 // The event prompt's marker, or the event.

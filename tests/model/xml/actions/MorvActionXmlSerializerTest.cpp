@@ -171,3 +171,20 @@ TEST(MorvActionXmlSerializer, RefusesBadGenderDestinationAndEmailLists)
         }
     }
 }
+
+TEST(MorvActionXmlSerializer, PassesOverBlankTakesAndDestinations)
+{
+    // White space, ASCII or not, is no value: the takes stay unread, the zones' destination stands.
+    for (const char* blank : {"", " \t", "\u00a0", " \u2003 "}) {
+        const std::string takes = std::string(R"(<action><TakeList value=")") + blank + R"("/><SignTake value="3"/></action>)";
+        EXPECT_EQ(load(takes.c_str()).TakeIDs, std::nullopt) << blank;
+        const std::string destination =
+            std::string(R"(<action><ZoneID value="4"/><DestinationType value=")") + blank + R"("/></action>)";
+        EXPECT_EQ(load(destination.c_str()).DestinationType, ActionDestinationTypes::Zone) << blank;
+    }
+    // A list element without a value gives way to the older name; a text about the numbers is theirs.
+    EXPECT_EQ(load(R"(<action><TakeList/><SignTake value="3"/></action>)").TakeIDs, QList<qint32>{3});
+    EXPECT_EQ(load("<action><TakeList value=\"\u00a05, 6\"/></action>").TakeIDs, (QList<qint32>{5, 6}));
+    EXPECT_EQ(load(R"(<action><ZoneGroupID value="7,Prompt_2"/></action>)").DestinationType,
+              ActionDestinationTypes::PromptForZoneGroup);
+}
