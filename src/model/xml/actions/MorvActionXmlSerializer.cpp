@@ -4,6 +4,7 @@
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
 #include "model/xml/common/XmlTreeSteps.h"
+#include "model/xml/common/XmlUtf8Text.h"
 
 #include <cstring>
 
@@ -80,6 +81,30 @@ bool isBlankText(const char* text)
     return true;
 }
 
+// The numbers of a list as the writer writes it, plain decimal numbers between commas ("1,2"),
+// read in place; none for any other text, which the rules for strings read. A number of nine
+// digits at most reads the same either way.
+std::optional<QList<qint32>> plainNumbers(const char* text)
+{
+    QList<qint32> numbers;
+    qint32 value = 0;
+    int digits = 0;
+    for (const char* at = text;; ++at) {
+        if (*at >= '0' && *at <= '9' && digits < 9) {
+            value = value * 10 + (*at - '0');
+            ++digits;
+            continue;
+        }
+        if ((*at != ',' && *at != '\0') || digits == 0)
+            return std::nullopt;
+        numbers.append(value);
+        if (*at == '\0')
+            return numbers;
+        value = 0;
+        digits = 0;
+    }
+}
+
 // The number of a byte: a greater number keeps its low byte.
 struct LowByte {
     using Value = quint8;
@@ -112,8 +137,10 @@ void readTakes(XmlRowReader& reader, MorvAction& action)
         takes = valueText(reader.first("SignTake"));
     if (isBlankText(takes))
         return;
-    if (auto ids = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes))
+    if (auto ids = plainNumbers(takes))
         action.TakeIDs = std::move(ids);
+    else if (auto read = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes))
+        action.TakeIDs = std::move(read);
 }
 
 // A gender element without a value fails the document, as one that names no gender does.
@@ -179,38 +206,61 @@ void writeDestination(pugi::xml_node element, const MorvAction& action, bool)
 
 // The zone groups and zones set the destination type as they are read; a "DestinationType"
 // element, written before them, is read after them and has the last word.
+void readGroups(const QString& groups, MorvAction& action)
+{
+    for (QStringView piece : X::SplitList(groups)) {
+        const auto number = withoutMarkers(piece, [](QStringView rest) { return X::ParseUint(rest); });
+        if (!number || *number > 0xFFFF)
+            continue;
+        if (piece.contains(u"Prompt")) {
+            action.DestinationType = ActionDestinationTypes::PromptForZoneGroup;
+        } else {
+            action.DestinationType = ActionDestinationTypes::ZoneGroup;
+            action.ZoneGroupIDs->append(qint32(*number));
+        }
+    }
+}
+
+void readZones(const QString& zones, MorvAction& action)
+{
+    const bool prompt = zones.contains(u"Prompt");
+    QList<qint32> numbers;
+    for (QStringView piece : X::SplitList(zones)) {
+        const auto number = withoutPromptMarker(piece);
+        if (!number)
+            continue;
+        if (prompt) {
+            action.DestinationType = ActionDestinationTypes::PromptForZone;
+        } else {
+            action.DestinationType = ActionDestinationTypes::Zone;
+            numbers.append(*number);
+        }
+    }
+    action.ZoneNumbers = std::move(numbers);
+}
+
 void readDestination(XmlRowReader& reader, MorvAction& action)
 {
-    if (const auto groups = X::ReadAttributeValue(reader.first("ZoneGroupID"), "value"); !X::IsBlank(groups)) {
+    if (const char* groups = valueText(reader.first("ZoneGroupID")); !isBlankText(groups)) {
         action.ZoneGroupIDs = QList<qint32>();
-        for (QStringView piece : X::SplitList(*groups)) {
-            const auto number = withoutMarkers(piece, [](QStringView rest) { return X::ParseUint(rest); });
-            if (!number || *number > 0xFFFF)
-                continue;
-            if (piece.contains(u"Prompt")) {
-                action.DestinationType = ActionDestinationTypes::PromptForZoneGroup;
-            } else {
-                action.DestinationType = ActionDestinationTypes::ZoneGroup;
-                action.ZoneGroupIDs->append(qint32(*number));
-            }
+        if (const auto ids = plainNumbers(groups)) {
+            for (const qint32 id : *ids)
+                if (id <= 0xFFFF) {
+                    action.DestinationType = ActionDestinationTypes::ZoneGroup;
+                    action.ZoneGroupIDs->append(id);
+                }
+        } else {
+            readGroups(XmlUtf8Text::Read(groups), action);
         }
     }
 
-    if (const auto zones = X::ReadAttributeValue(reader.first("ZoneID"), "value"); !X::IsBlank(zones)) {
-        const bool prompt = zones->contains(u"Prompt");
-        QList<qint32> numbers;
-        for (QStringView piece : X::SplitList(*zones)) {
-            const auto number = withoutPromptMarker(piece);
-            if (!number)
-                continue;
-            if (prompt) {
-                action.DestinationType = ActionDestinationTypes::PromptForZone;
-            } else {
-                action.DestinationType = ActionDestinationTypes::Zone;
-                numbers.append(*number);
-            }
+    if (const char* zones = valueText(reader.first("ZoneID")); !isBlankText(zones)) {
+        if (auto numbers = plainNumbers(zones)) {
+            action.DestinationType = ActionDestinationTypes::Zone;
+            action.ZoneNumbers = std::move(numbers);
+        } else {
+            readZones(XmlUtf8Text::Read(zones), action);
         }
-        action.ZoneNumbers = std::move(numbers);
     }
 
     if (const char* destination = valueText(reader.first("DestinationType")); !isBlankText(destination)) {

@@ -188,3 +188,30 @@ TEST(MorvActionXmlSerializer, PassesOverBlankTakesAndDestinations)
     EXPECT_EQ(load(R"(<action><ZoneGroupID value="7,Prompt_2"/></action>)").DestinationType,
               ActionDestinationTypes::PromptForZoneGroup);
 }
+
+TEST(MorvActionXmlSerializer, ReadsListsOfNumbersWrittenAnyWay)
+{
+    using Ids = std::optional<QList<qint32>>;
+    const struct {
+        const char* list;
+        Ids takes, zones, groups;
+    } cases[] = {
+        {"1,2", QList<qint32>{1, 2}, QList<qint32>{1, 2}, QList<qint32>{1, 2}},
+        {"007,0", QList<qint32>{7, 0}, QList<qint32>{7, 0}, QList<qint32>{7, 0}},
+        {"3, 4 ", QList<qint32>{3, 4}, QList<qint32>{3, 4}, QList<qint32>{3, 4}},
+        {"1,,2", std::nullopt, QList<qint32>{1, 2}, QList<qint32>{1, 2}},
+        {"5,", std::nullopt, QList<qint32>{5}, QList<qint32>{5}},
+        {"1234567890,70000", QList<qint32>{1234567890, 70000}, QList<qint32>{1234567890, 70000}, QList<qint32>{}},
+        {"99999999999,8", std::nullopt, QList<qint32>{8}, QList<qint32>{8}},
+        {"-3,+4", QList<qint32>{-3, 4}, QList<qint32>{-3, 4}, QList<qint32>{4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const auto withValue = [&c](const char* element) {
+            return std::string("<action><") + element + " value=\"" + c.list + "\"/></action>";
+        };
+        EXPECT_EQ(load(withValue("TakeList").c_str()).TakeIDs, c.takes);
+        EXPECT_EQ(load(withValue("ZoneID").c_str()).ZoneNumbers, c.zones);
+        EXPECT_EQ(load(withValue("ZoneGroupID").c_str()).ZoneGroupIDs, c.groups);
+    }
+}
