@@ -11,6 +11,8 @@
 namespace Model::Serialization {
 
 using X = XmlValues;
+using XmlForms::isBlankText;
+using XmlForms::plainIds;
 using Types::ActionDestinationTypes;
 using ::Model::MorvAction;
 
@@ -66,45 +68,6 @@ const char* valueText(pugi::xml_node element)
     return nullptr;
 }
 
-// Whether a value's text is none or only white space, as IsBlank tells of its string: plain
-// ASCII in place, any other text by its string.
-bool isBlankText(const char* text)
-{
-    if (!text)
-        return true;
-    for (const char* at = text; *at; ++at) {
-        if (static_cast<unsigned char>(*at) >= 0x80)
-            return X::IsBlank(QString::fromUtf8(text));
-        if (*at != ' ' && (*at < '\t' || *at > '\r'))
-            return false;
-    }
-    return true;
-}
-
-// The numbers of a list as the writer writes it, plain decimal numbers between commas ("1,2"),
-// read in place; none for any other text, which the rules for strings read. A number of nine
-// digits at most reads the same either way.
-std::optional<QList<qint32>> plainNumbers(const char* text)
-{
-    QList<qint32> numbers;
-    qint32 value = 0;
-    int digits = 0;
-    for (const char* at = text;; ++at) {
-        if (*at >= '0' && *at <= '9' && digits < 9) {
-            value = value * 10 + (*at - '0');
-            ++digits;
-            continue;
-        }
-        if ((*at != ',' && *at != '\0') || digits == 0)
-            return std::nullopt;
-        numbers.append(value);
-        if (*at == '\0')
-            return numbers;
-        value = 0;
-        digits = 0;
-    }
-}
-
 // The number of a byte: a greater number keeps its low byte.
 struct LowByte {
     using Value = quint8;
@@ -137,10 +100,8 @@ void readTakes(XmlRowReader& reader, MorvAction& action)
         takes = valueText(reader.first("SignTake"));
     if (isBlankText(takes))
         return;
-    if (auto ids = plainNumbers(takes))
+    if (auto ids = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes))
         action.TakeIDs = std::move(ids);
-    else if (auto read = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes))
-        action.TakeIDs = std::move(read);
 }
 
 // A gender element without a value fails the document, as one that names no gender does.
@@ -243,7 +204,7 @@ void readDestination(XmlRowReader& reader, MorvAction& action)
 {
     if (const char* groups = valueText(reader.first("ZoneGroupID")); !isBlankText(groups)) {
         action.ZoneGroupIDs = QList<qint32>();
-        if (const auto ids = plainNumbers(groups)) {
+        if (const auto ids = plainIds(groups)) {
             for (const qint32 id : *ids)
                 if (id <= 0xFFFF) {
                     action.DestinationType = ActionDestinationTypes::ZoneGroup;
@@ -255,7 +216,7 @@ void readDestination(XmlRowReader& reader, MorvAction& action)
     }
 
     if (const char* zones = valueText(reader.first("ZoneID")); !isBlankText(zones)) {
-        if (auto numbers = plainNumbers(zones)) {
+        if (auto numbers = plainIds(zones)) {
             action.DestinationType = ActionDestinationTypes::Zone;
             action.ZoneNumbers = std::move(numbers);
         } else {
