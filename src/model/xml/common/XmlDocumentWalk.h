@@ -212,7 +212,8 @@ public:
             const XmlWalkedPart& part = m_setup.read->parts[i];
             Below& below = m_below[size_t(part.parent + 2)];
             below.letters |= letterBit(part.name);
-            below.parts[below.count++] = {part.name, xmlNamePrefix8(part.name), Level(i + 2), part.checked};
+            below.parts[below.count++] = {part.name, xmlNamePrefix8(part.name), Level(i + 2), part.checked,
+                                          slotOf(part.name) < m_setup.names.size()};
         }
     }
 
@@ -274,16 +275,18 @@ private:
             return 0;
         Level level = 0;
         bool left = false;
+        bool gatheredName = true; // whether the name may be one of those gathered
         if (check == XmlWalkCheck::LeavingReadParts && parent != 0 && (m_below[parent].letters & letterBit(name)))
             if (const Part* part = partNamed(m_below[parent], name); part && XmlTreeSteps::isElement(node)) {
                 level = part->level;
                 left = part->checked;
+                gatheredName = part->gathered;
             }
         if (left)
             ++gathered.leftToReaders;
         else
             XmlDocumentText::CheckAttributes(node, m_setup.document);
-        const Letter candidates = m_byLetter[static_cast<unsigned char>(name[0])];
+        const Letter candidates = gatheredName ? m_byLetter[static_cast<unsigned char>(name[0])] : Letter{};
         for (size_t at = candidates.first, end = at + candidates.count; at < end; ++at)
             if (const size_t i = m_lettered[at]; XmlWalkedParts::same(name + 1, m_setup.names[i] + 1)) {
                 if (XmlTreeSteps::isElement(node)) {
@@ -303,6 +306,7 @@ private:
         quint64 prefix = 0;
         Level level = 0;
         bool checked = false;
+        bool gathered = false; // its name is one of those gathered
     };
     struct Below {
         quint64 letters = 0; // letterBit of each part's name
