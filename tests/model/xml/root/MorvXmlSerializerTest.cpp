@@ -398,6 +398,10 @@ TEST(MorvDocument, AttributesGivenTwiceInDevicesAreReportedFirst)
          R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ><EQ/></InputEQ><InputEQ><EQ gain="1" gain="2"/></InputEQ>)"
          R"(</ChannelDescription></device></devices>)",
          "the root document is not well-formed XML at offset 100: the element `EQ` has the attribute `gain` twice"},
+        {"an equaliser read through a response wrapper",
+         R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ><response><EQ gain="1" gain="2"/></response></InputEQ>)"
+         R"(</ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 86: the element `EQ` has the attribute `gain` twice"},
         {"a wrapper's", R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ a="1" a="2"><EQ/></InputEQ></ChannelDescription></device></devices>)",
          "the root document is not well-formed XML at offset 67: the element `InputEQ` has the attribute `a` twice"},
         {"a band's after a zone that fails to read",
