@@ -6,7 +6,8 @@
 #
 # OUT/general: GENERAL documents with one to three mutations each (values, attributes removed,
 # renamed, reordered or given twice, bytes, elements removed or doubled, deep nesting).
-# OUT/repeats: REPEATS documents whose device zones or triggers (in a document without them, any
+# OUT/repeats: REPEATS documents whose device parts that the device reader checks (zones,
+# triggers, audio feeds, equalisers, bands, SIP extensions; in a document without them, any
 # element) carry an attribute twice, mixed with refused values, deep nesting and repeats elsewhere,
 # in either order: the first error must stay the first. SEEDS may be a folder of side documents
 # alone (no file over 10,000 bytes, no fixture.xml).
@@ -89,7 +90,7 @@ def repeats(seeds_dir, out_dir, count):
     seeds = [open(os.path.join(seeds_dir, n), 'rb').read() for n in (names or sorted(os.listdir(seeds_dir)))]
     rng = random.Random(1616)
     attr_re = re.compile(rb'\s([A-Za-z_][\w.:-]*)="([^"<]*)"')
-    part_re = re.compile(rb'<(Zone|trigger)(\s[^<>]*?)(/?)>')
+    part_re = re.compile(rb'<(Zone|trigger|ChannelDescription|EQ|band|sip_extension)(\s[^<>]*?)(/?)>')
     any_re = re.compile(rb'<([A-Za-z_][\w.:-]*)(\s[^<>]*?)(/?)>')
     def dup(t, regex):
         ms = [m for m in regex.finditer(t) if attr_re.search(m.group(2))]

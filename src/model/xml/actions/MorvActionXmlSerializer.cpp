@@ -3,10 +3,16 @@
 #include "core/types/EnumTable.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlElementRegistration.h"
+#include "model/xml/common/XmlTreeSteps.h"
+#include "model/xml/common/XmlUtf8Text.h"
+
+#include <cstring>
 
 namespace Model::Serialization {
 
 using X = XmlValues;
+using XmlForms::isBlankText;
+using XmlForms::plainIds;
 using Types::ActionDestinationTypes;
 using ::Model::MorvAction;
 
@@ -39,10 +45,27 @@ template <class E> E requireMember(const QString& text, const char* child)
                            .arg(QLatin1StringView(child), Types::enumTable<E>().notAMember(text)));
 }
 
+// The text without any "Prompt_" in it; most texts hold none and are taken as they are.
+template <class Parse> auto withoutMarkers(QStringView text, Parse parse)
+{
+    return text.contains(u"Prompt_") ? parse(text.toString().remove(QStringLiteral("Prompt_"))) : parse(text);
+}
+
 // A number after every "Prompt_" is removed.
 std::optional<qint32> withoutPromptMarker(QStringView text)
 {
-    return X::ParseInt(text.toString().remove(QStringLiteral("Prompt_")));
+    return withoutMarkers(text, [](QStringView rest) { return X::ParseInt(rest); });
+}
+
+// The document's own text of the first attribute "value" of `element` (null for none), as
+// ReadAttributeValue finds it before making a string of it.
+const char* valueText(pugi::xml_node element)
+{
+    const XmlTreeSteps::Node* const node = XmlTreeSteps::of(element);
+    for (const XmlTreeSteps::Attribute* at = node ? node->firstAttribute : nullptr; at; at = at->next)
+        if (at->name && std::strcmp(at->name, "value") == 0)
+            return XmlTreeSteps::valueOf(at);
+    return nullptr;
 }
 
 // The number of a byte: a greater number keeps its low byte.
@@ -72,12 +95,12 @@ void writeTakes(pugi::xml_node element, const MorvAction& action, bool)
 
 void readTakes(XmlRowReader& reader, MorvAction& action)
 {
-    auto takes = X::ReadAttributeValue(reader.first("TakeList"), "value");
+    const char* takes = valueText(reader.first("TakeList"));
     if (!takes)
-        takes = X::ReadAttributeValue(reader.first("SignTake"), "value");
-    if (X::IsBlank(takes))
+        takes = valueText(reader.first("SignTake"));
+    if (isBlankText(takes))
         return;
-    if (auto ids = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes->toUtf8().constData()))
+    if (auto ids = XmlForms::IdList<XmlForms::BadPiece::Fail>::read(takes))
         action.TakeIDs = std::move(ids);
 }
 
@@ -144,42 +167,67 @@ void writeDestination(pugi::xml_node element, const MorvAction& action, bool)
 
 // The zone groups and zones set the destination type as they are read; a "DestinationType"
 // element, written before them, is read after them and has the last word.
+void readGroups(const QString& groups, MorvAction& action)
+{
+    for (QStringView piece : X::SplitList(groups)) {
+        const auto number = withoutMarkers(piece, [](QStringView rest) { return X::ParseUint(rest); });
+        if (!number || *number > 0xFFFF)
+            continue;
+        if (piece.contains(u"Prompt")) {
+            action.DestinationType = ActionDestinationTypes::PromptForZoneGroup;
+        } else {
+            action.DestinationType = ActionDestinationTypes::ZoneGroup;
+            action.ZoneGroupIDs->append(qint32(*number));
+        }
+    }
+}
+
+void readZones(const QString& zones, MorvAction& action)
+{
+    const bool prompt = zones.contains(u"Prompt");
+    QList<qint32> numbers;
+    for (QStringView piece : X::SplitList(zones)) {
+        const auto number = withoutPromptMarker(piece);
+        if (!number)
+            continue;
+        if (prompt) {
+            action.DestinationType = ActionDestinationTypes::PromptForZone;
+        } else {
+            action.DestinationType = ActionDestinationTypes::Zone;
+            numbers.append(*number);
+        }
+    }
+    action.ZoneNumbers = std::move(numbers);
+}
+
 void readDestination(XmlRowReader& reader, MorvAction& action)
 {
-    if (const auto groups = X::ReadAttributeValue(reader.first("ZoneGroupID"), "value"); !X::IsBlank(groups)) {
+    if (const char* groups = valueText(reader.first("ZoneGroupID")); !isBlankText(groups)) {
         action.ZoneGroupIDs = QList<qint32>();
-        for (QStringView piece : X::SplitList(*groups)) {
-            const auto number = X::ParseUint(piece.toString().remove(QStringLiteral("Prompt_")));
-            if (!number || *number > 0xFFFF)
-                continue;
-            if (piece.contains(u"Prompt")) {
-                action.DestinationType = ActionDestinationTypes::PromptForZoneGroup;
-            } else {
-                action.DestinationType = ActionDestinationTypes::ZoneGroup;
-                action.ZoneGroupIDs->append(qint32(*number));
-            }
+        if (const auto ids = plainIds(groups)) {
+            for (const qint32 id : *ids)
+                if (id <= 0xFFFF) {
+                    action.DestinationType = ActionDestinationTypes::ZoneGroup;
+                    action.ZoneGroupIDs->append(id);
+                }
+        } else {
+            readGroups(XmlUtf8Text::Read(groups), action);
         }
     }
 
-    if (const auto zones = X::ReadAttributeValue(reader.first("ZoneID"), "value"); !X::IsBlank(zones)) {
-        const bool prompt = zones->contains(u"Prompt");
-        QList<qint32> numbers;
-        for (QStringView piece : X::SplitList(*zones)) {
-            const auto number = withoutPromptMarker(piece);
-            if (!number)
-                continue;
-            if (prompt) {
-                action.DestinationType = ActionDestinationTypes::PromptForZone;
-            } else {
-                action.DestinationType = ActionDestinationTypes::Zone;
-                numbers.append(*number);
-            }
+    if (const char* zones = valueText(reader.first("ZoneID")); !isBlankText(zones)) {
+        if (auto numbers = plainIds(zones)) {
+            action.DestinationType = ActionDestinationTypes::Zone;
+            action.ZoneNumbers = std::move(numbers);
+        } else {
+            readZones(XmlUtf8Text::Read(zones), action);
         }
-        action.ZoneNumbers = std::move(numbers);
     }
 
-    if (const auto destination = X::ReadAttributeValue(reader.first("DestinationType"), "value"); !X::IsBlank(destination))
-        action.DestinationType = requireMember<ActionDestinationTypes>(*destination, "DestinationType");
+    if (const char* destination = valueText(reader.first("DestinationType")); !isBlankText(destination)) {
+        const auto type = Types::enumParseUtf8<ActionDestinationTypes>(destination);
+        action.DestinationType = type ? *type : requireMember<ActionDestinationTypes>(QString::fromUtf8(destination), "DestinationType");
+    }
 }
 
 // The event prompt's marker, or the event.

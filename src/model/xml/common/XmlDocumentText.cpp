@@ -1,7 +1,6 @@
 #include "model/xml/common/XmlDocumentText.h"
 
 #include "model/records/TransferLimits.h"
-#include "model/xml/common/XmlNamePrefix.h"
 #include "model/xml/common/XmlReadError.h"
 
 #include <QString>
@@ -46,28 +45,27 @@ quint32 hashOf(const char* name)
 }
 
 // The name of an attribute (from `first`, followed by `second`) that an earlier one has too, or
-// null. A few are compared pair by pair on their prefixes, many through a table.
+// null. A few are told apart by their first letters, compared in full only where those agree;
+// many through a table.
 const char* repeatedAttribute(const Steps::Attribute* first, const Steps::Attribute* second)
 {
     constexpr int Few = 16;
     const char* names[Few] = {Steps::nameOf(first)};
-    quint32 prefixes[Few] = {xmlNamePrefix(names[0])};
-    // A bit per prefix seen (by a hash of it): a name whose bit is clear is compared with none.
-    quint64 seenPrefixes = xmlPrefixMark(prefixes[0]);
+    // A bit per first letter seen (its low six bits): a name whose bit is clear is compared with none.
+    const auto letterBit = [](const char* name) { return quint64(1) << (static_cast<unsigned char>(name[0]) & 63); };
+    quint64 seenLetters = letterBit(names[0]);
     int count = 1;
     const Steps::Attribute* attribute = second;
     for (; attribute && count < Few; attribute = attribute->next, ++count) {
         const char* name = Steps::nameOf(attribute);
-        const quint32 prefix = xmlNamePrefix(name);
-        const quint64 bit = xmlPrefixMark(prefix);
-        if (seenPrefixes & bit) {
+        const quint64 bit = letterBit(name);
+        if (seenLetters & bit) {
             for (int j = 0; j < count; ++j)
-                if (prefixes[j] == prefix && (prefix >> 24 == 0 || std::strcmp(names[j] + 4, name + 4) == 0))
+                if (names[j][0] == name[0] && std::strcmp(names[j], name) == 0)
                     return name;
         }
-        seenPrefixes |= bit;
+        seenLetters |= bit;
         names[count] = name;
-        prefixes[count] = prefix;
     }
     if (!attribute)
         return nullptr;
@@ -215,20 +213,10 @@ void checkReferences(QByteArrayView text, const pugi::xml_document& document, co
 
 } // namespace
 
-void XmlDocumentText::CheckAttributes(pugi::xml_node element, const char* what)
+void XmlDocumentText::checkRepeated(const Steps::Node* element, const char* what)
 {
-    CheckAttributes(Steps::of(element), what);
-}
-
-void XmlDocumentText::CheckAttributes(const Steps::Node* element, const char* what)
-{
-    const Steps::Attribute* first = element ? element->firstAttribute : nullptr;
-    if (!first)
-        return;
-    const Steps::Attribute* second = first->next;
-    if (!second) // most value elements
-        return;
-    if (const char* repeated = repeatedAttribute(first, second)) {
+    const Steps::Attribute* first = element->firstAttribute;
+    if (const char* repeated = repeatedAttribute(first, first->next)) {
         const pugi::xml_node node = Steps::handle(const_cast<Steps::Node*>(element));
         refuse(what, node.offset_debug(),
                QStringLiteral("the element `%1` has the attribute `%2` twice")

@@ -29,8 +29,18 @@ public:
     static pugi::xml_document Parse(QByteArrayView text, const char* what, Attributes attributes,
                                     const TransferLimits::Utf8Scan& scan);
     // Refuses an element that carries an attribute twice.
-    static void CheckAttributes(pugi::xml_node element, const char* what);
-    static void CheckAttributes(const XmlTreeSteps::Node* element, const char* what);
+    static void CheckAttributes(pugi::xml_node element, const char* what) { CheckAttributes(XmlTreeSteps::of(element), what); }
+    static void CheckAttributes(const XmlTreeSteps::Node* element, const char* what)
+    {
+        // Most elements carry one attribute or none, told here without a call: a document's
+        // walk asks for every element.
+        if (element && element->firstAttribute && element->firstAttribute->next)
+            checkRepeated(element, what);
+    }
+
+private:
+    // The same for an element with two attributes or more.
+    static void checkRepeated(const XmlTreeSteps::Node* element, const char* what);
 };
 
 } // namespace Model::Serialization

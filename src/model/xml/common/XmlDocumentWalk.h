@@ -17,6 +17,7 @@
 #include "model/records/TransferLimits.h"
 #include "model/xml/common/ParallelRead.h"
 #include "model/xml/common/XmlDocumentText.h"
+#include "model/xml/common/XmlNamePrefix.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlTreeSteps.h"
@@ -35,11 +36,29 @@
 
 namespace Model::Serialization {
 
-// The items read as the walk goes, and the parts of each that their reader checks itself: the
-// children named parts[0], and their children named parts[1] (null for none).
+// One part of the items read as the walk goes: the elements named `name` below the item
+// (`parent` -1) or below another part (its index). A part whose reader checks its attributes itself
+// is `checked`; a wrapper that no reader checks is only the way to its own parts.
+struct XmlWalkedPart {
+    const char* name = nullptr;
+    int parent = -1;
+    bool checked = true;
+};
+
+// The items read as the walk goes, and their parts (the first Most at the latest, up to the
+// first without a name). A part's parent comes before it.
 struct XmlWalkedParts {
+    static constexpr std::size_t Most = 8;
     const char* item;
-    std::array<const char*, 2> parts;
+    std::array<XmlWalkedPart, Most> parts;
+
+    constexpr std::size_t count() const
+    {
+        std::size_t used = 0;
+        while (used < Most && parts[used].name)
+            ++used;
+        return used;
+    }
 
     // Compared in line, letter by letter: the names are short, and a call costs more than they do.
     static bool same(const char* a, const char* b)
@@ -53,41 +72,47 @@ struct XmlWalkedParts {
 
 namespace XmlWalkDetail {
 
-// Whether `name` is the `N` letters at `text`, told letter by letter in line: with `text` known
-// when compiled, a comparison is a few instructions.
-template <std::size_t N> bool isLiteral(const char* name, const char* text)
+// Whether `node` is named as part `I` of P is (the item for -1), told letter by letter in line:
+// with the name known when compiled, a comparison is a few instructions.
+template <const XmlWalkedParts& P, int I> bool isNamedAs(const XmlTreeSteps::Node* node)
 {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return ((name[I] == text[I]) && ...) && name[N] == '\0';
-    }(std::make_index_sequence<N>());
+    constexpr const char* text = I < 0 ? P.item : P.parts[I].name;
+    constexpr std::size_t length = std::char_traits<char>::length(text);
+    if (!node || !node->name)
+        return false;
+    const char* name = node->name;
+    return [name]<std::size_t... K>(std::index_sequence<K...>) {
+        return ((name[K] == text[K]) && ...) && name[length] == '\0';
+    }(std::make_index_sequence<length>());
+}
+
+// Whether the element `node` stands where part `I` of P does: named so, below its parent part
+// or below an item.
+template <const XmlWalkedParts& P, int I> bool standsAt(const XmlTreeSteps::Node* node)
+{
+    constexpr int parent = P.parts[I].parent;
+    static_assert(parent < I, "a part's parent comes before it");
+    if (!isNamedAs<P, I>(node))
+        return false;
+    if constexpr (parent < 0)
+        return isNamedAs<P, -1>(node->parent);
+    else
+        return standsAt<P, parent>(node->parent);
 }
 
 } // namespace XmlWalkDetail
 
 // The function a repeat check counts the parts of P by: whether `element` is such a part of such an
-// item. The names are compared in line: a check asks for every element its readers look at.
+// item, one that its reader checks. The names are compared in line: a check asks for every element
+// its readers look at.
 template <const XmlWalkedParts& P> bool isWalkedPart(pugi::xml_node element)
 {
-    using XmlWalkDetail::isLiteral;
-    constexpr const char* item = P.item;
-    constexpr const char* first = P.parts[0];
-    constexpr const char* second = P.parts[1];
-    static_assert(first != nullptr);
-    constexpr std::size_t itemLength = std::char_traits<char>::length(item);
-    constexpr std::size_t firstLength = std::char_traits<char>::length(first);
     const XmlTreeSteps::Node* node = XmlTreeSteps::of(element);
     if (!node || !node->name || !XmlTreeSteps::isElement(node))
         return false;
-    const XmlTreeSteps::Node* up = node->parent;
-    const auto isItem = [](const XmlTreeSteps::Node* at) { return at && at->name && isLiteral<itemLength>(at->name, item); };
-    if (isLiteral<firstLength>(node->name, first))
-        return isItem(up);
-    if constexpr (second != nullptr) {
-        constexpr std::size_t secondLength = std::char_traits<char>::length(second);
-        if (isLiteral<secondLength>(node->name, second))
-            return up && up->name && isLiteral<firstLength>(up->name, first) && isItem(up->parent);
-    }
-    return false;
+    return [node]<std::size_t... I>(std::index_sequence<I...>) {
+        return ((P.parts[I].checked && XmlWalkDetail::standsAt<P, int(I)>(node)) || ...);
+    }(std::make_index_sequence<P.count()>());
 }
 
 // Whether the walk looks at every element's attributes itself, or leaves the read items' parts to
@@ -180,8 +205,16 @@ public:
             m_byLetter[letter].count = quint16(m_lettered.size() - m_byLetter[letter].first);
         }
         m_readSlot = m_setup.read ? slotOf(m_setup.read->item) : m_setup.names.size();
-        if (m_setup.read)
-            m_parts = m_setup.read->parts;
+        // By level (1 for an item, 2 on for its parts), the parts that stand below it and a
+        // bit for each of their first letters.
+        const size_t parts = m_setup.read ? m_setup.read->count() : 0;
+        for (size_t i = 0; i < parts; ++i) {
+            const XmlWalkedPart& part = m_setup.read->parts[i];
+            Below& below = m_below[size_t(part.parent + 2)];
+            below.letters |= letterBit(part.name);
+            below.parts[below.count++] = {part.name, xmlNamePrefix8(part.name), Level(i + 2), part.checked,
+                                          slotOf(part.name) < m_setup.names.size()};
+        }
     }
 
     size_t slotOf(const char* name) const
@@ -217,7 +250,7 @@ public:
 
 private:
     // What a node is to the check left to the item reader, as the parent of the nodes below: 0 for
-    // nothing, 1 for a read item, 2 for its part parts[0], and so on.
+    // nothing, 1 for a read item, 2 + i for its part parts[i].
     using Level = quint8;
 
     // A section with this many children (the devices of a large site) is walked on several threads.
@@ -241,14 +274,19 @@ private:
         if (name[0] == '\0')
             return 0;
         Level level = 0;
-        if (check == XmlWalkCheck::LeavingReadParts && parent != 0 && parent <= m_parts.size() && m_parts[parent - 1]
-            && XmlWalkedParts::same(name, m_parts[parent - 1]) && XmlTreeSteps::isElement(node)) {
+        bool left = false;
+        bool gatheredName = true; // whether the name may be one of those gathered
+        if (check == XmlWalkCheck::LeavingReadParts && parent != 0 && (m_below[parent].letters & letterBit(name)))
+            if (const Part* part = partNamed(m_below[parent], name); part && XmlTreeSteps::isElement(node)) {
+                level = part->level;
+                left = part->checked;
+                gatheredName = part->gathered;
+            }
+        if (left)
             ++gathered.leftToReaders;
-            level = parent < m_parts.size() ? Level(parent + 1) : Level(0);
-        } else {
+        else
             XmlDocumentText::CheckAttributes(node, m_setup.document);
-        }
-        const Letter candidates = m_byLetter[static_cast<unsigned char>(name[0])];
+        const Letter candidates = gatheredName ? m_byLetter[static_cast<unsigned char>(name[0])] : Letter{};
         for (size_t at = candidates.first, end = at + candidates.count; at < end; ++at)
             if (const size_t i = m_lettered[at]; XmlWalkedParts::same(name + 1, m_setup.names[i] + 1)) {
                 if (XmlTreeSteps::isElement(node)) {
@@ -259,6 +297,35 @@ private:
                 break;
             }
         return level;
+    }
+
+    // A part by level: its name, the name's first eight bytes (xmlNamePrefix8), its own level, and
+    // whether its reader checks it.
+    struct Part {
+        const char* name = nullptr;
+        quint64 prefix = 0;
+        Level level = 0;
+        bool checked = false;
+        bool gathered = false; // its name is one of those gathered
+    };
+    struct Below {
+        quint64 letters = 0; // letterBit of each part's name
+        size_t count = 0;
+        std::array<Part, XmlWalkedParts::Most> parts{};
+    };
+
+    static quint64 letterBit(const char* name) { return quint64(1) << (static_cast<unsigned char>(name[0]) & 63); }
+
+    // The part of `below` named `name`, or null; told by the first eight bytes (a part's name is
+    // rarely longer).
+    static const Part* partNamed(const Below& below, const char* name)
+    {
+        const quint64 prefix = xmlNamePrefix8(name);
+        for (size_t i = 0; i < below.count; ++i)
+            if (const Part& part = below.parts[i];
+                prefix == part.prefix && ((prefix >> 56) == 0 || std::strcmp(name + 8, part.name + 8) == 0))
+                return &part;
+        return nullptr;
     }
 
     // Reads the items found since the last call, each under a repeat check, until one is refused.
@@ -386,7 +453,7 @@ private:
     std::array<Letter, 256> m_byLetter{};
     std::vector<size_t> m_lettered;
     size_t m_readSlot;
-    std::array<const char*, 2> m_parts{}; // of the read items, none without them
+    std::array<Below, XmlWalkedParts::Most + 2> m_below{}; // by level, the parts below it
 };
 
 } // namespace Model::Serialization

@@ -59,9 +59,10 @@ template <XmlFixedName Wrapper, auto Field, class Serializer, auto Describe> aut
                 sole = child;
         if (elements != 1)
             throw XmlReadError(QStringLiteral("`%1` of %2 must hold exactly one element").arg(QLatin1StringView(Wrapper.text), Describe(record)));
-        Serializer nestedReader;
-        nestedReader.LoadXml(sole);
-        record.*Field = std::move(nestedReader.model());
+        // Read where it is kept: one record made, none moved.
+        std::remove_cvref_t<decltype(record.*Field)> nested;
+        Serializer(nested.emplace()).LoadXml(sole);
+        record.*Field = std::move(nested);
     };
     return hook<R>(Wrapper.text, write, writeText, read);
 }

@@ -175,6 +175,45 @@ enum class BlankList : quint8 {
     BlankIsNone, // an empty or blank text reads as none
 };
 
+// Whether a text is none or only white space, as XmlValues::IsBlank tells of its string: plain
+// ASCII in place, any other text by its string.
+inline bool isBlankText(const char* text)
+{
+    if (!text)
+        return true;
+    for (const char* at = text; *at; ++at) {
+        if (static_cast<unsigned char>(*at) >= 0x80)
+            return XmlValues::IsBlank(QString::fromUtf8(text));
+        if (*at != ' ' && (*at < '\t' || *at > '\r'))
+            return false;
+    }
+    return true;
+}
+
+// The numbers of a list as the writer writes it, plain decimal numbers between commas ("4,6,9"),
+// read in place; none for any other text, which the rules for strings read. A number of nine
+// digits at most reads the same either way, whatever a list does with other pieces.
+inline std::optional<QList<qint32>> plainIds(const char* text)
+{
+    QList<qint32> ids;
+    qint32 value = 0;
+    int digits = 0;
+    for (const char* at = text;; ++at) {
+        if (*at >= '0' && *at <= '9' && digits < 9) {
+            value = value * 10 + (*at - '0');
+            ++digits;
+            continue;
+        }
+        if ((*at != ',' && *at != '\0') || digits == 0)
+            return std::nullopt;
+        ids.append(value);
+        if (*at == '\0')
+            return ids;
+        value = 0;
+        digits = 0;
+    }
+}
+
 // Whole numbers joined by ",": "4,6,9".
 template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Reads> struct IdList {
     using Value = QList<qint32>;
@@ -187,12 +226,14 @@ template <BadPiece Bad, bool SkipEmpty = false, BlankList Blank = BlankList::Rea
         if constexpr (Blank == BlankList::EmptyIsNone)
             return text[0] == '\0';
         else if constexpr (Blank == BlankList::BlankIsNone)
-            return XmlValues::IsBlank(QString::fromUtf8(text));
+            return isBlankText(text);
         else
             return false;
     }
     static std::optional<QList<qint32>> read(const char* text)
     {
+        if (auto ids = plainIds(text))
+            return ids;
         const QString list = QString::fromUtf8(text);
         QList<qint32> ids;
         for (QStringView piece : XmlValues::SplitList(list, SkipEmpty)) {

@@ -93,9 +93,18 @@ pugi::xml_node appendCondensed(pugi::xml_node parent, const ::Model::MicTemplate
     return MicTemplates::MicM33TemplateXmlSerializer(buttonTemplate).AppendCondensedXml(parent);
 }
 
-// The devices are read as the walk over the document goes; their zones and the zones' triggers
-// are checked for repeated attributes by the device reader.
-constexpr XmlWalkedParts DeviceParts{"device", {"Zone", "trigger"}};
+// The devices are read as the walk over the document goes; their zones and the zones' triggers,
+// their audio feeds with their equalisers and bands, and their SIP extensions are checked for
+// repeated attributes by the device reader. The wrappers between are checked by the walk.
+constexpr XmlWalkedParts DeviceParts{"device",
+                                     {{{"Zone"},
+                                       {"trigger", 0},
+                                       {"ChannelDescription"},
+                                       {"InputEQ", 2, false},
+                                       {"EQ", 3},
+                                       {"band", 4},
+                                       {"sip_extensions", -1, false},
+                                       {"sip_extension", 6}}}};
 
 // The root document in written order; each row's number is the step the reader takes it at, those
 // from 7 on after one walk over the whole document. Missing text-to-speech defaults keep the

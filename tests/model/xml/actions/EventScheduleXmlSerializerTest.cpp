@@ -31,6 +31,18 @@ TEST(EventXmlSerializer, SortsActionIdsAndDropsUnreadablePieces)
     EXPECT_EQ(load<EventXmlSerializer>(R"(<event id="1"><actionID value="3,,x,5"/></event>)").ActionIDs,
               (QList<qint32>{3, 5}));
     EXPECT_EQ(load<EventXmlSerializer>(R"(<event id="1"><actionID value="9,2"/></event>)").ActionIDs, (QList<qint32>{9, 2}));
+    // Plain lists and any other text read alike; a blank one, ASCII or not, is none.
+    const struct {
+        const char* list;
+        std::optional<QList<qint32>> ids;
+    } lists[] = {
+        {"1234567890,007", QList<qint32>{1234567890, 7}}, {"99999999999,5", QList<qint32>{5}}, {" 4 ,+6", QList<qint32>{4, 6}},
+        {"8,", QList<qint32>{8}},                          {" ", std::nullopt},                {"\u00a0", std::nullopt},
+    };
+    for (const auto& c : lists) {
+        const std::string text = std::string(R"(<event id="1"><actionID value=")") + c.list + R"("/></event>)";
+        EXPECT_EQ(load<EventXmlSerializer>(text.c_str()).ActionIDs, c.ids) << c.list;
+    }
 
     Model::Event withoutActions;
     withoutActions.ActionIDs = QList<qint32>();

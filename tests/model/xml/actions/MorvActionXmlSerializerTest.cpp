@@ -171,3 +171,47 @@ TEST(MorvActionXmlSerializer, RefusesBadGenderDestinationAndEmailLists)
         }
     }
 }
+
+TEST(MorvActionXmlSerializer, PassesOverBlankTakesAndDestinations)
+{
+    // White space, ASCII or not, is no value: the takes stay unread, the zones' destination stands.
+    for (const char* blank : {"", " \t", "\u00a0", " \u2003 "}) {
+        const std::string takes = std::string(R"(<action><TakeList value=")") + blank + R"("/><SignTake value="3"/></action>)";
+        EXPECT_EQ(load(takes.c_str()).TakeIDs, std::nullopt) << blank;
+        const std::string destination =
+            std::string(R"(<action><ZoneID value="4"/><DestinationType value=")") + blank + R"("/></action>)";
+        EXPECT_EQ(load(destination.c_str()).DestinationType, ActionDestinationTypes::Zone) << blank;
+    }
+    // A list element without a value gives way to the older name; a text about the numbers is theirs.
+    EXPECT_EQ(load(R"(<action><TakeList/><SignTake value="3"/></action>)").TakeIDs, QList<qint32>{3});
+    EXPECT_EQ(load("<action><TakeList value=\"\u00a05, 6\"/></action>").TakeIDs, (QList<qint32>{5, 6}));
+    EXPECT_EQ(load(R"(<action><ZoneGroupID value="7,Prompt_2"/></action>)").DestinationType,
+              ActionDestinationTypes::PromptForZoneGroup);
+}
+
+TEST(MorvActionXmlSerializer, ReadsListsOfNumbersWrittenAnyWay)
+{
+    using Ids = std::optional<QList<qint32>>;
+    const struct {
+        const char* list;
+        Ids takes, zones, groups;
+    } cases[] = {
+        {"1,2", QList<qint32>{1, 2}, QList<qint32>{1, 2}, QList<qint32>{1, 2}},
+        {"007,0", QList<qint32>{7, 0}, QList<qint32>{7, 0}, QList<qint32>{7, 0}},
+        {"3, 4 ", QList<qint32>{3, 4}, QList<qint32>{3, 4}, QList<qint32>{3, 4}},
+        {"1,,2", std::nullopt, QList<qint32>{1, 2}, QList<qint32>{1, 2}},
+        {"5,", std::nullopt, QList<qint32>{5}, QList<qint32>{5}},
+        {"1234567890,70000", QList<qint32>{1234567890, 70000}, QList<qint32>{1234567890, 70000}, QList<qint32>{}},
+        {"99999999999,8", std::nullopt, QList<qint32>{8}, QList<qint32>{8}},
+        {"-3,+4", QList<qint32>{-3, 4}, QList<qint32>{-3, 4}, QList<qint32>{4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const auto withValue = [&c](const char* element) {
+            return std::string("<action><") + element + " value=\"" + c.list + "\"/></action>";
+        };
+        EXPECT_EQ(load(withValue("TakeList").c_str()).TakeIDs, c.takes);
+        EXPECT_EQ(load(withValue("ZoneID").c_str()).ZoneNumbers, c.zones);
+        EXPECT_EQ(load(withValue("ZoneGroupID").c_str()).ZoneGroupIDs, c.groups);
+    }
+}

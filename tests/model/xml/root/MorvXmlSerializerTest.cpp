@@ -350,10 +350,11 @@ TEST(MorvDocument, DocumentsThatAreNotWellFormedAreRefusedWhole)
     EXPECT_THROW(reader.LoadToneScheduleXML("<schedule_data>\x02</schedule_data>"), XmlReadError);
 }
 
-// The devices' zones and triggers are checked for attributes given twice by the device readers,
-// in the walk that reads them. The read still reports what a check of the whole document first
-// would: the first attribute given twice in the document (or its first level nested too deep),
-// before any value that fails to read, wherever the two stand.
+// The devices' zones and triggers, audio feeds, equalisers, bands and SIP extensions are checked
+// for attributes given twice by the device readers, in the walk that reads them. The read still
+// reports what a check of the whole document first would: the first attribute given twice in the
+// document (or its first level nested too deep), before any value that fails to read, wherever
+// the two stand.
 TEST(MorvDocument, AttributesGivenTwiceInDevicesAreReportedFirst)
 {
     const QByteArray deep = QByteArray("<n>").repeated(300) + QByteArray("</n>").repeated(300);
@@ -380,6 +381,33 @@ TEST(MorvDocument, AttributesGivenTwiceInDevicesAreReportedFirst)
          "the root document is not well-formed XML at offset 40: the element `Zone` has the attribute `ID` twice"},
         {"after a level too deep", "<events>" + deep + R"(</events><devices><device id="1"><Zone ID="1" ID="2"/></device></devices>)",
          "`QIVMorvConfig`: the document nests deeper than 260 levels"},
+        {"a band's",
+         R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ><EQ gain="1"><band id="1" gain="2" id="3"/></EQ></InputEQ>)"
+         R"(</ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 89: the element `band` has the attribute `id` twice"},
+        {"an equaliser's",
+         R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ><EQ gain="1" bypass="True" gain="2"/></InputEQ>)"
+         R"(</ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 76: the element `EQ` has the attribute `gain` twice"},
+        {"an audio feed's", R"(<devices><device id="1"><ChannelDescription ID="1" Description="a" ID="2"/></device></devices>)",
+         "the root document is not well-formed XML at offset 40: the element `ChannelDescription` has the attribute `ID` twice"},
+        {"a SIP extension's",
+         R"(<devices><device id="1"><sip_extensions><sip_extension id="4" user="u" id="5"/></sip_extensions></device></devices>)",
+         "the root document is not well-formed XML at offset 56: the element `sip_extension` has the attribute `id` twice"},
+        {"an equaliser in a wrapper no reader reads",
+         R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ><EQ/></InputEQ><InputEQ><EQ gain="1" gain="2"/></InputEQ>)"
+         R"(</ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 100: the element `EQ` has the attribute `gain` twice"},
+        {"an equaliser read through a response wrapper",
+         R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ><response><EQ gain="1" gain="2"/></response></InputEQ>)"
+         R"(</ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 86: the element `EQ` has the attribute `gain` twice"},
+        {"a wrapper's", R"(<devices><device id="1"><ChannelDescription ID="1"><InputEQ a="1" a="2"><EQ/></InputEQ></ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 67: the element `InputEQ` has the attribute `a` twice"},
+        {"a band's after a zone that fails to read",
+         "<devices>" + blinking + R"(<device id="2"><ChannelDescription ID="1"><InputEQ><EQ><band id="1" id="3"/></EQ></InputEQ>)"
+         R"(</ChannelDescription></device></devices>)",
+         "the root document is not well-formed XML at offset 141: the element `band` has the attribute `id` twice"},
         {"none: the value is refused", "<devices>" + blinking + "</devices>",
          "`device` #1 (id \"1\"): attribute `ActivationType` of `Zone` 1: 'blink' is not a relay type"},
     };
