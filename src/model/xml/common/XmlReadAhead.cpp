@@ -19,8 +19,9 @@ qsizetype XmlReadAhead::take(pugi::xml_node element) const
     std::size_t index = scope ? scope->m_next : m_standIns.size();
     if (offset < 0 || index >= m_standIns.size() || m_standIns[index] != std::size_t(offset))
         index = std::size_t(std::lower_bound(m_standIns.begin(), m_standIns.end(), std::size_t(offset)) - m_standIns.begin());
-    if (offset < 0 || index == m_standIns.size() || m_standIns[index] != std::size_t(offset)
-        || m_taken[index].exchange(true, std::memory_order_relaxed)) {
+    if (offset < 0 || index == m_standIns.size() || m_standIns[index] != std::size_t(offset))
+        return -1; // an element of the text as it stood
+    if (m_taken[index].exchange(true, std::memory_order_relaxed)) {
         m_failed.store(true, std::memory_order_relaxed);
         return -1;
     }

@@ -34,9 +34,10 @@ public:
     std::size_t size() const { return m_standIns.size(); }
 
     // The index of the element read ahead for `element`, taken now; -1 when `element` is no
-    // stand-in, or its element was taken before (the read is then not used: see failed()).
+    // stand-in (an element the text holds as it stood, read from the tree), or its element was
+    // taken before (the read is then not used: see allTaken()).
     qsizetype take(pugi::xml_node element) const;
-    // Whether every element read ahead was taken once, and nothing asked for one that was not.
+    // Whether every element read ahead was taken, none of them twice.
     bool allTaken() const;
 
     // The read-ahead open on this thread, or null.

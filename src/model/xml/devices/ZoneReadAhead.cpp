@@ -6,6 +6,7 @@
 #include "model/xml/devices/ZoneXmlSerializer.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <exception>
@@ -223,8 +224,14 @@ std::unique_ptr<ZoneReadAhead> ZoneReadAhead::Of(QByteArrayView text)
     const char* copied = begin; // the text up to here is there
     for (; found; found = nextZone(found, end)) {
         char* at = found + 5; // after "<Zone"
-        if (!readZone(at, end, attributes, zones.add()))
-            return nullptr;
+        if (!readZone(at, end, attributes, zones.add())) {
+            // Left in the text as it stands, for the zone reader to read from the tree: the
+            // bytes read in place are put back (none beyond `at` was touched).
+            zones.dropLast();
+            std::memcpy(found, text.data() + (found - begin), std::size_t(std::min<const char*>(at + 1, end) - found));
+            ++found;
+            continue;
+        }
         std::memmove(written, copied, std::size_t(found - copied));
         written += found - copied;
         standIns.push_back(std::size_t(written - begin) + 1); // the stand-in's name
@@ -232,6 +239,8 @@ std::unique_ptr<ZoneReadAhead> ZoneReadAhead::Of(QByteArrayView text)
         written += sizeof standIn - 1;
         copied = found = at;
     }
+    if (standIns.empty())
+        return nullptr;
     std::memmove(written, copied, std::size_t(end - copied));
     cut.truncate(written - begin + (end - copied));
     const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(cut, true);

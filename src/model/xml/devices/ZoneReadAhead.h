@@ -5,10 +5,11 @@
 //
 // Only plain zones are read ahead: a "Zone" start tag of ASCII names and double-quoted values
 // without references, one blank between attributes, and children that are plain triggers (their
-// four attributes in the written order) and nothing else. A document with any other zone, a
-// value a zone's rows refuse, or bytes the parse would look at differently (no UTF-8, control
-// characters, tabs or line ends) is not read ahead at all: its reader reads the original text,
-// and words every refusal as it always has.
+// four attributes in the written order) and nothing else. Any other zone, or one whose values
+// its rows refuse, stays in the text as it stands, and the zone reader reads it from the tree. A
+// text with bytes the parse would look at differently (no UTF-8, characters XML forbids, tabs or
+// line ends) is not read ahead at all, and neither is one without a plain zone: the reader reads
+// the original text and words every refusal as it always has.
 #include "model/records/TransferLimits.h"
 #include "model/records/Zone.h"
 #include "model/xml/common/XmlReadAhead.h"
@@ -35,7 +36,8 @@ public:
     // The zone reader's question: the zones read ahead on this thread, if any.
     static const ZoneReadAhead* Open();
     // The zone read ahead for the stand-in `element`, moved into `zone`; false when `element` is
-    // no stand-in (or its zone was taken before: the read is then not used).
+    // no stand-in (a zone left in the text), or its zone was taken before (the read is then not
+    // used).
     bool TakeInto(pugi::xml_node element, ::Model::Zone& zone) const;
 
 private:
@@ -48,6 +50,7 @@ private:
                 m_blocks.emplace_back().reserve(BlockSize);
             return m_blocks.back().emplace_back();
         }
+        void dropLast() { m_blocks.back().pop_back(); }
         ::Model::Zone& at(std::size_t index) { return m_blocks[index / BlockSize][index % BlockSize]; }
 
     private:

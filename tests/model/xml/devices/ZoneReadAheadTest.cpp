@@ -106,6 +106,28 @@ TEST(ZoneReadAhead, OtherTextsAreLeftToTheParse)
     }
 }
 
+// A zone that is not plain stays in the text, and is read from the tree among the zones read
+// ahead; one that is refused there refuses the document as its parse does.
+TEST(ZoneReadAhead, ZonesThatAreNotPlainStayInTheText)
+{
+    const QByteArray kept[] = {
+        R"(<Zone ID="2" Description="A &amp; B"/>)",
+        R"(<Zone ID='2'/>)",
+        R"(<Zone ID="2"><trigger deviceId="0" faultNumber="x" faultType="3" deviceFaultType="*"/></Zone>)",
+        R"(<Zone ID="2" ActivationType="blink"/>)",
+        R"(<Zone ID="2" Delay="3" Delay="4"/>)",
+    };
+    for (const QByteArray& zone : kept) {
+        SCOPED_TRACE(zone.toStdString());
+        const QByteArray text = document(plainZone + zone + plainZone);
+        const std::unique_ptr<ZoneReadAhead> ahead = ZoneReadAhead::Of(text);
+        ASSERT_TRUE(ahead);
+        EXPECT_EQ(ahead->size(), 2u);
+        EXPECT_EQ(ahead->text().toByteArray(), document("<Zone/>" + zone + "<Zone/>"));
+        expectReadAsParsed(text);
+    }
+}
+
 // A stand-in the parse does not make an element of a device's (a zone in a comment, in a value
 // or outside the devices) leaves its zone untaken: the original text is read instead.
 TEST(ZoneReadAhead, ZonesNotReadWhereTheyStoodAreReadFromTheOriginal)
