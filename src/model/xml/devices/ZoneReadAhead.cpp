@@ -243,6 +243,7 @@ std::unique_ptr<ZoneReadAhead> ZoneReadAhead::Of(QByteArrayView text)
         return nullptr;
     std::memmove(written, copied, std::size_t(end - copied));
     cut.truncate(written - begin + (end - copied));
+    cut.squeeze(); // a quarter of the text is left: the rest goes back to the allocator now
     const TransferLimits::Utf8Scan scan = TransferLimits::ScanUtf8(cut, true);
     if (scan.invalidAt >= 0 || scan.forbiddenAt >= 0 || scan.whiteSpaceControls)
         return nullptr;
