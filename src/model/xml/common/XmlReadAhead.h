@@ -14,8 +14,13 @@
 // read ahead stood at the same place in the document, among the same elements. Each is taken
 // once; a read that took fewer than there are, or one twice, did not read the document as the
 // parse of the original text would have, and its result is not used.
+#include "model/records/TransferLimits.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
 #include <atomic>
+#include <optional>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -25,13 +30,15 @@ namespace Model::Serialization {
 
 class XmlReadAhead {
 public:
-    // `standIns`: the offsets of the stand-ins' names in the text parsed, ascending.
-    XmlReadAhead(const char* elementName, std::vector<std::size_t> standIns);
     XmlReadAhead(const XmlReadAhead&) = delete;
     XmlReadAhead& operator=(const XmlReadAhead&) = delete;
 
     const char* elementName() const { return m_elementName; }
     std::size_t size() const { return m_standIns.size(); }
+    // The document with a stand-in ("<Zone/>") for each element read ahead, and what the scan of
+    // it for XmlDocumentText::Parse found (the elements' own bytes were checked as they were read).
+    QByteArrayView text() const { return m_text; }
+    const TransferLimits::Utf8Scan& scan() const { return m_scan; }
 
     // The index of the element read ahead for `element`, taken now; -1 when `element` is no
     // stand-in (an element the text holds as it stood, read from the tree), or its element was
@@ -59,8 +66,31 @@ public:
         std::size_t m_next = 0;
     };
 
+protected:
+    // `standIns`: the offsets of the stand-ins' names in `text`, ascending.
+    XmlReadAhead(const char* elementName, QByteArray text, const TransferLimits::Utf8Scan& scan, std::vector<std::size_t> standIns);
+
+    // The steps of reading elements ahead (XmlReadAheadOf::Of) in a copy of the text, in place,
+    // while the text around them moves down over what they took: an element is no shorter than
+    // its stand-in, so what moves never overtakes what is still to be read.
+    //
+    // The next "<name" from `from` followed by what may follow an element's name; null for none.
+    static char* nextElement(char* from, const char* end, const char* name, std::size_t nameLength);
+    // The bytes from `found` up to `at` (and the one there) as `original` holds them: what a read
+    // that gave up had ended in place.
+    static void putBack(char* found, const char* at, const char* end, const char* original);
+    // Moves the text from `copied` up to `found` down to `written`, and a stand-in after it: where
+    // the stand-in's name now stands, and the end of what is written.
+    static std::size_t writeStandIn(char* begin, char*& written, const char* copied, const char* found, const char* name,
+                                    std::size_t nameLength);
+    // Moves the rest of the text down and gives back what it no longer takes: the scan of the
+    // text made, none when the parse would look at its bytes differently.
+    static std::optional<TransferLimits::Utf8Scan> finish(QByteArray& cut, char* written, const char* copied);
+
 private:
     const char* m_elementName;
+    QByteArray m_text;
+    TransferLimits::Utf8Scan m_scan;
     std::vector<std::size_t> m_standIns;
     std::unique_ptr<std::atomic<bool>[]> m_taken;
     mutable std::atomic<std::size_t> m_takenCount{0};

@@ -6,10 +6,10 @@
 #include "model/xml/faults/FaultFileDeviceID.h"
 #include "model/xml/faults/FaultTriggerKeyXmlSerializer.h"
 #include "model/xml/devices/SoundMaskEQXmlSerializer.h"
-#include "model/xml/devices/ZoneReadAhead.h"
 #include "model/xml/common/XmlRowTable.h"
 #include "model/xml/common/XmlAttributes.h"
 #include "model/xml/common/XmlPlainName.h"
+#include "model/xml/common/XmlPlainText.h"
 #include "model/xml/common/XmlReadError.h"
 #include "model/xml/common/XmlRepeatCheck.h"
 #include "model/xml/common/XmlTreeSteps.h"
@@ -382,6 +382,7 @@ void readLevels(XmlRowReader& reader, Zone& zone)
     }
 }
 
+constexpr char zoneName[] = "Zone";
 constexpr char triggerName[] = "trigger";
 
 // The triggers as a list row of FaultTriggerKeyXmlSerializer writes them.
@@ -410,9 +411,21 @@ template <class Form, class T> bool readOrAny(const char* text, std::optional<T>
 // A trigger as the controller writes it, its four attributes in their written order and no other,
 // read without a row reader: a site has tens of thousands. False, and the trigger is left to its
 // serializer (which words every refusal), for any other element or a value that does not read.
+// The attributes of a trigger as the controller writes it, in their order.
+constexpr std::array<const char*, 4> plainTriggerNames = {"deviceId", "faultNumber", "faultType", "deviceFaultType"};
+
+// The values of such a trigger read into `key`; false for one that does not read (the trigger's
+// serializer then words why).
+bool readPlainTriggerValues(const std::array<const char*, 4>& values, ::Model::FaultTriggerKey& key)
+{
+    return readOrAny<FaultFileDeviceID>(values[0], key.DeviceID) && readOrAny<XmlForms::Int>(values[1], key.FaultNumber)
+           && readOrAny<XmlForms::Int>(values[2], key.FaultType)
+           && readOrAny<XmlForms::Name<Types::DeviceTypes>>(values[3], key.DeviceFaultType);
+}
+
 bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& key)
 {
-    const auto& names = ZoneXmlSerializer::PlainTriggerNames;
+    const auto& names = plainTriggerNames;
     std::array<const char*, 4> values{};
     const XmlTreeSteps::Attribute* attribute = XmlTreeSteps::isElement(node) ? node->firstAttribute : nullptr;
     for (size_t i = 0; i < names.size(); ++i, attribute = attribute->next) {
@@ -420,7 +433,7 @@ bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& 
             return false;
         values[i] = XmlTreeSteps::valueOf(attribute);
     }
-    if (attribute || !ZoneXmlSerializer::ReadPlainTrigger(values, key))
+    if (attribute || !readPlainTriggerValues(values, key))
         return false;
     if (XmlRepeatCheck* const check = XmlRepeatCheck::current())
         check->lookedAt(XmlTreeSteps::handle(const_cast<XmlTreeSteps::Node*>(node)));
@@ -504,7 +517,7 @@ const auto& zoneRows()
 {
     using namespace XmlRows;
     static const auto table = XmlRowTable<Zone>::Of(
-        "Zone", describe,
+        zoneName, describe,
         attribute("ID", &Zone::ID),
         attribute("IsEnabled", &Zone::IsEnabled),
         attribute("Number", &Zone::Number),
@@ -538,21 +551,47 @@ void ZoneXmlSerializer::AppendXmlText(XmlTextElement& parent, bool fullForm) con
 
 void ZoneXmlSerializer::LoadXml(pugi::xml_node element)
 {
-    if (const auto* ahead = ZoneReadAhead::Open(); ahead && ahead->TakeInto(element, model()))
+    if (const auto* ahead = XmlReadAheadOf<::Model::Zone>::Open(zoneName); ahead && ahead->TakeInto(element, model()))
         return;
     zoneRows().Read(element, model());
 }
 
-void ZoneXmlSerializer::LoadAttributes(std::span<const XmlNamedAttribute> attributes, ::Model::Zone& zone)
+namespace {
+
+// A plain zone from just after its name (ZoneXmlSerializer::ReadAhead); false for any other.
+bool readPlainZone(char*& at, const char* end, ::Model::Zone& zone)
 {
-    zoneRows().ReadAttributes(attributes, zone);
+    XmlPlainText::Attributes attributes;
+    bool empty = false;
+    if (!XmlPlainText::readTag(at, attributes, empty))
+        return false;
+    try {
+        zoneRows().ReadAttributes({attributes.constData(), std::size_t(attributes.size())}, zone);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return false; // the reader of the tree words the refusal
+    }
+    if (empty)
+        return true;
+    QVarLengthArray<::Model::FaultTriggerKey, 8> triggers;
+    while (!XmlPlainText::readEndTag(at, end, zoneName)) {
+        std::array<const char*, 4> values{};
+        if (!XmlPlainText::readEmptyElement<plainTriggerNames>(at, end, triggerName, values)
+            || !readPlainTriggerValues(values, triggers.emplace_back()))
+            return false;
+    }
+    if (!triggers.isEmpty())
+        zone.FaultTriggerKeys = QList<::Model::FaultTriggerKey>(std::make_move_iterator(triggers.begin()),
+                                                                 std::make_move_iterator(triggers.end()));
+    return true;
 }
 
-bool ZoneXmlSerializer::ReadPlainTrigger(const std::array<const char*, 4>& values, ::Model::FaultTriggerKey& key)
+} // namespace
+
+std::unique_ptr<XmlReadAheadOf<::Model::Zone>> ZoneXmlSerializer::ReadAhead(QByteArrayView text)
 {
-    return readOrAny<FaultFileDeviceID>(values[0], key.DeviceID) && readOrAny<XmlForms::Int>(values[1], key.FaultNumber)
-           && readOrAny<XmlForms::Int>(values[2], key.FaultType)
-           && readOrAny<XmlForms::Name<Types::DeviceTypes>>(values[3], key.DeviceFaultType);
+    return XmlReadAheadOf<::Model::Zone>::Of(text, zoneName, readPlainZone);
 }
 
 } // namespace Model::Serialization

@@ -1,11 +1,10 @@
 #pragma once
 #include "model/records/Zone.h"
 #include "model/xml/common/CalderixXmlSerializer.h"
-#include "model/xml/common/XmlNamedAttribute.h"
+#include "model/xml/common/XmlReadAheadOf.h"
 #include "model/xml/common/XmlTextElement.h"
 
-#include <array>
-#include <span>
+#include <memory>
 #include <string_view>
 
 namespace Model::Serialization {
@@ -30,13 +29,12 @@ public:
     // The dictionary key for a level attribute's name; the common names share one string each.
     static QString LevelKey(std::string_view utf8);
 
-    // A zone read from its element's attributes alone, as LoadXml reads them (its children are
-    // read apart); throws as LoadXml does.
-    static void LoadAttributes(std::span<const XmlNamedAttribute> attributes, ::Model::Zone& zone);
-    // A trigger whose attributes are PlainTriggerNames, in that order and no other: its values
-    // read into `key`. False for a value that does not read; the trigger's serializer then words why.
-    static constexpr std::array<const char*, 4> PlainTriggerNames = {"deviceId", "faultNumber", "faultType", "deviceFaultType"};
-    static bool ReadPlainTrigger(const std::array<const char*, 4>& values, ::Model::FaultTriggerKey& key);
+    // The root document's plain zones, read straight from its text ahead of the parse (three
+    // quarters of a large site's text; XmlReadAheadOf): a "Zone" start tag of plain names and
+    // values (XmlPlainText) and children that are plain triggers (their four attributes in the
+    // written order) and nothing else, read as LoadXml reads the element. Any other zone, or one
+    // whose values its rows refuse, stays in the text, and LoadXml reads it from the tree.
+    static std::unique_ptr<XmlReadAheadOf<::Model::Zone>> ReadAhead(QByteArrayView text);
 };
 
 } // namespace Model::Serialization

@@ -8,7 +8,7 @@
 #include "model/xml/actions/DayNightEntryXmlSerializer.h"
 #include "model/xml/schedules/DayScheduleXmlSerializer.h"
 #include "model/xml/devices/DeviceXmlSerializer.h"
-#include "model/xml/devices/ZoneReadAhead.h"
+#include "model/xml/devices/ZoneXmlSerializer.h"
 #include "model/xml/actions/EmailListXmlSerializer.h"
 #include "model/xml/actions/EventXmlSerializer.h"
 #include "model/xml/actions/GlobalActionXmlSerializer.h"
@@ -178,10 +178,10 @@ QByteArray MorvXmlSerializer::ToXmlText() const
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
 {
-    // The zones read ahead of the parse (ZoneReadAhead) where the text allows. When the document
+    // The zones read ahead of the parse (ZoneXmlSerializer::ReadAhead) where the text allows. When the document
     // read with them refuses anything, or did not take each zone where it stood, the original
     // text is read instead: its refusal, or its record, is the document's.
-    if (const std::unique_ptr<ZoneReadAhead> ahead = ZoneReadAhead::Of(text)) {
+    if (const auto ahead = ZoneXmlSerializer::ReadAhead(text)) {
         std::optional<Morv> read;
         try {
             pugi::xml_document document = XmlDocumentText::Parse(ahead->text(), DocumentName, XmlDocumentText::Attributes::CheckedByReader, ahead->scan());

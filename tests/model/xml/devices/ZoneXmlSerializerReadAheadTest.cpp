@@ -2,7 +2,7 @@
 // and that every text reads to the same record, or the same refusal, as its parse read alone.
 #include "model/xml/common/XmlDocumentText.h"
 #include "model/xml/common/XmlReadError.h"
-#include "model/xml/devices/ZoneReadAhead.h"
+#include "model/xml/devices/ZoneXmlSerializer.h"
 #include "model/xml/root/MorvXmlSerializer.h"
 #include "support/ConfigurationFixture.h"
 #include "support/RecordCompare.h"
@@ -60,7 +60,7 @@ TEST(ZoneReadAhead, PlainZonesBecomeStandIns)
 {
     const QByteArray text = document(plainZone + R"(<Zone ID="2" Description="€ 5, ½ étage, 𝄞"/><Zone></Zone>)",
                                      R"(<zonegroups><ZoneGroup id="1"/></zonegroups>)");
-    const std::unique_ptr<ZoneReadAhead> ahead = ZoneReadAhead::Of(text);
+    const auto ahead = ZoneXmlSerializer::ReadAhead(text);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->size(), 3u);
     EXPECT_EQ(ahead->text().toByteArray(), document("<Zone/><Zone/><Zone/>", R"(<zonegroups><ZoneGroup id="1"/></zonegroups>)"));
@@ -101,7 +101,7 @@ TEST(ZoneReadAhead, OtherTextsAreLeftToTheParse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(ZoneReadAhead::Of(c.text));
+        EXPECT_FALSE(ZoneXmlSerializer::ReadAhead(c.text));
         expectReadAsParsed(c.text);
     }
 }
@@ -120,7 +120,7 @@ TEST(ZoneReadAhead, ZonesThatAreNotPlainStayInTheText)
     for (const QByteArray& zone : kept) {
         SCOPED_TRACE(zone.toStdString());
         const QByteArray text = document(plainZone + zone + plainZone);
-        const std::unique_ptr<ZoneReadAhead> ahead = ZoneReadAhead::Of(text);
+        const auto ahead = ZoneXmlSerializer::ReadAhead(text);
         ASSERT_TRUE(ahead);
         EXPECT_EQ(ahead->size(), 2u);
         EXPECT_EQ(ahead->text().toByteArray(), document("<Zone/>" + zone + "<Zone/>"));
@@ -157,6 +157,6 @@ TEST(ZoneReadAhead, LargeSiteReadsAsParsed)
             for (Zone& zone : *device.Zones)
                 zone.Description = QStringLiteral("Zone %1 étage").arg(zone.ID);
     const QByteArray text = MorvXmlSerializer(site).ToXmlText();
-    ASSERT_TRUE(ZoneReadAhead::Of(text));
+    ASSERT_TRUE(ZoneXmlSerializer::ReadAhead(text));
     expectReadAsParsed(text);
 }
