@@ -17,7 +17,8 @@ XmlReadAhead::XmlReadAhead(const char* elementName, QByteArray text, const Trans
 char* XmlReadAhead::nextElement(char* from, const char* end, const char* name, std::size_t nameLength)
 {
     for (char* at = from; (at = static_cast<char*>(std::memchr(at, '<', std::size_t(end - at)))); ++at)
-        if (std::size_t(end - at) > nameLength && std::memcmp(at + 1, name, nameLength) == 0) {
+        // Most elements are told apart by their first letter, without a call.
+        if (std::size_t(end - at) > nameLength && at[1] == name[0] && std::memcmp(at + 1, name, nameLength) == 0) {
             const char* after = at + 1 + nameLength;
             if (after == end || *after == ' ' || *after == '/' || *after == '>')
                 return at;
