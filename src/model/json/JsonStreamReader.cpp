@@ -131,7 +131,7 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
         if (!m_frames.empty() && m_frames.back().kind == Frame::Kind::Skip)
             ++m_frames.back().skipped;
         else
-            m_frames.push_back({Frame::Kind::Skip, nullptr, nullptr, nullptr, 0, 1, 0, 0});
+            m_frames.push_back({Frame::Kind::Skip, nullptr, nullptr, nullptr, 0, 1, nullptr, 0, 0, 0});
         return true;
     }
     const Sink& sink = *where.sink;
@@ -157,19 +157,20 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
             patterns[way].fields = &fields;
             patterns[way].named.clear();
         }
-        m_frames.push_back({Frame::Kind::Record, sink.open(where.target), &sink, &fields, m_found.size(), 0, 0, way});
+        m_frames.push_back({Frame::Kind::Record, sink.open(where.target), &sink, &fields, m_found.size(), 0, nullptr, 0, way, 0});
         m_found.resize(m_found.size() + (fields.list.size() + 63) / 64, 0);
         return true;
     }
     case Sink::Holder::List: {
         void* list = sink.open(where.target);
-        if (const qsizetype last = m_lastListSize.value(&sink); last > 0)
+        const void* place = where.field ? static_cast<const void*>(where.field) : &sink;
+        if (const qsizetype last = m_lastListSize.value(place); last > 0)
             sink.reserve(list, last);
-        m_frames.push_back({Frame::Kind::List, list, &sink, nullptr, 0, 0, 0, 0});
+        m_frames.push_back({Frame::Kind::List, list, &sink, nullptr, 0, 0, place, 0, 0, 0});
         return true;
     }
     case Sink::Holder::Map:
-        m_frames.push_back({Frame::Kind::Map, sink.open(where.target), &sink, nullptr, 0, 0, 0, 0});
+        m_frames.push_back({Frame::Kind::Map, sink.open(where.target), &sink, nullptr, 0, 0, nullptr, 0, 0, 0});
         return true;
     }
     return false;
@@ -189,7 +190,7 @@ bool JsonStreamReader::close()
         m_patterns[m_frames.size() - 1][top.pattern].named.resize(top.named);
     }
     else if (top.kind == Frame::Kind::List) {
-        m_lastListSize[top.sink] = top.items;
+        m_lastListSize[top.place] = top.items;
         top.sink->close(top.target);
     }
     m_frames.pop_back();
@@ -205,7 +206,7 @@ bool JsonStreamReader::Key(const char* text, rapidjson::SizeType length, bool)
         void* entry = top.sink->entry(*this, top.target, text, length);
         if (!entry)
             return false; // a key twice, or a key that is no number of the map's
-        m_next = {top.sink->item, entry};
+        m_next = {top.sink->item, entry, nullptr};
         return true;
     }
     const Fields& fields = *top.fields;
@@ -228,7 +229,7 @@ bool JsonStreamReader::Key(const char* text, rapidjson::SizeType length, bool)
         if (word & bit)
             return false; // named twice
         word |= bit;
-        m_next = {field->sink, static_cast<char*>(top.target) + field->offset};
+        m_next = {field->sink, static_cast<char*>(top.target) + field->offset, field};
         return true;
     }
     // A member no field takes is passed over; one whose name is a field's in other letters is

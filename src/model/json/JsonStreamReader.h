@@ -152,6 +152,7 @@ private:
         const Fields* fields; // a record's
         size_t found = 0;     // a record's: where its fields' flags start in m_found
         size_t skipped = 0;   // a skipped value's: the objects and arrays open in it
+        const void* place = nullptr; // a list's: its key in m_lastListSize
         quint32 named = 0;    // a record's: the members that named a field so far
         quint32 pattern = 0;  // a record's: its way in m_patterns at its depth
         qsizetype items = 0;  // a list's: the items read so far
@@ -166,14 +167,18 @@ private:
     static constexpr size_t PatternWays = 4; // record types read at one depth in turn
     std::vector<std::array<Pattern, PatternWays>> m_patterns; // by depth
     std::vector<quint8> m_nextPatternWay;                     // by depth: the way a new type takes
-    // The items of the last list read of each list type. The lists of a type mostly hold as many
-    // items as the last one (the bands of every zone): a list is given that room when it opens,
-    // instead of growing an item at a time through several copies and leaving room unused.
-    QHash<const Sink*, qsizetype> m_lastListSize;
-    // Where the next value goes: its sink and target, or nowhere (a member no field takes).
+    // The items of the last list read in each place: a field of a record type (its slot), or else
+    // a list type (its sink). The lists of one field mostly hold as many items as the last one (the
+    // bands of every zone's EQ): a list is given that room when it opens, instead of growing an
+    // item at a time through several copies and leaving room unused. Two fields of one list type
+    // (the bands of an EQ and of a sound-masking EQ) are told apart, as their sizes differ.
+    QHash<const void*, qsizetype> m_lastListSize;
+    // Where the next value goes: its sink and target, or nowhere (a member no field takes), and the
+    // field that names it, if a record's member does.
     struct Next {
         const Sink* sink = nullptr;
         void* target = nullptr;
+        const Fields::Slot* field = nullptr;
     };
 
     bool scalar(const rapidjson::Value& value);
