@@ -85,7 +85,7 @@ bool JsonStreamReader::run(QByteArrayView text, bool followedByNul, const Sink& 
     return !result.IsError();
 }
 
-JsonStreamReader::Next JsonStreamReader::next()
+inline JsonStreamReader::Next JsonStreamReader::next()
 {
     if (m_frames.empty())
         return m_next; // the root
@@ -103,7 +103,7 @@ JsonStreamReader::Next JsonStreamReader::next()
     return {};
 }
 
-bool JsonStreamReader::scalar(const rapidjson::Value& value)
+inline bool JsonStreamReader::scalar(const rapidjson::Value& value)
 {
     const Next where = next();
     return !where.sink || where.sink->scalar(*this, where.target, value);
@@ -200,38 +200,55 @@ bool JsonStreamReader::close()
 bool JsonStreamReader::Key(const char* text, rapidjson::SizeType length, bool)
 {
     Frame& top = m_frames.back();
+    if (top.kind != Frame::Kind::Record)
+        return otherKey(top, text, length);
+    // Nearly always the member names the field that the last record of the type named next: the
+    // look-up and what follows a member no field takes stay out of this path.
+    const NameWords words = NameWords::of(text, length);
+    const std::vector<const Fields::Slot*>& named = m_patterns[m_frames.size() - 1][top.pattern].named;
+    const Fields::Slot* field = top.named < named.size() ? named[top.named] : nullptr;
+    if (!field || !field->names(words, text, length, top.fields->list)) {
+        field = lookUp(top, words, text, length);
+        if (!field)
+            return unknownMember(*top.fields, text, length);
+    }
+    ++top.named;
+    quint64& word = m_found[top.found + size_t(field->index) / 64];
+    const quint64 bit = quint64(1) << (field->index % 64);
+    if (word & bit)
+        return false; // named twice
+    word |= bit;
+    m_next = {field->sink, static_cast<char*>(top.target) + field->offset, field};
+    return true;
+}
+
+bool JsonStreamReader::otherKey(Frame& top, const char* text, rapidjson::SizeType length)
+{
     if (top.kind == Frame::Kind::Skip)
         return true;
-    if (top.kind == Frame::Kind::Map) {
-        void* entry = top.sink->entry(*this, top.target, text, length);
-        if (!entry)
-            return false; // a key twice, or a key that is no number of the map's
-        m_next = {top.sink->item, entry, nullptr};
-        return true;
-    }
-    const Fields& fields = *top.fields;
-    const NameWords words = NameWords::of(text, length);
-    std::vector<const Fields::Slot*>& named = m_patterns[m_frames.size() - 1][top.pattern].named;
-    const Fields::Slot* field = top.named < named.size() ? named[top.named] : nullptr;
-    if (!field || !field->names(words, text, length, fields.list)) {
-        field = fields.find(words, text, length);
-        if (field) {
-            if (top.named < named.size())
-                named[top.named] = field;
-            else
-                named.push_back(field);
-        }
-    }
+    void* entry = top.sink->entry(*this, top.target, text, length);
+    if (!entry)
+        return false; // a key twice, or a key that is no number of the map's
+    m_next = {top.sink->item, entry, nullptr};
+    return true;
+}
+
+const JsonStreamReader::Fields::Slot* JsonStreamReader::lookUp(const Frame& top, const NameWords& words,
+                                                               const char* text, rapidjson::SizeType length)
+{
+    const Fields::Slot* field = top.fields->find(words, text, length);
     if (field) {
-        ++top.named;
-        quint64& word = m_found[top.found + size_t(field->index) / 64];
-        const quint64 bit = quint64(1) << (field->index % 64);
-        if (word & bit)
-            return false; // named twice
-        word |= bit;
-        m_next = {field->sink, static_cast<char*>(top.target) + field->offset, field};
-        return true;
+        std::vector<const Fields::Slot*>& named = m_patterns[m_frames.size() - 1][top.pattern].named;
+        if (top.named < named.size())
+            named[top.named] = field;
+        else
+            named.push_back(field);
     }
+    return field;
+}
+
+bool JsonStreamReader::unknownMember(const Fields& fields, const char* text, rapidjson::SizeType length)
+{
     // A member no field takes is passed over; one whose name is a field's in other letters is
     // matched by the rules of the document reader.
     const rapidjson::Value name(rapidjson::StringRef(text, length));

@@ -186,6 +186,13 @@ private:
     bool close();
     // The sink and target of the value that comes now; none when it goes nowhere.
     Next next();
+    // The parts of Key off its usual path, kept out of it: a key of a map or of a skipped value; a
+    // field found by its name (and remembered for the next record of the type); a member no field
+    // takes.
+    bool otherKey(Frame& top, const char* text, rapidjson::SizeType length);
+    [[gnu::noinline]] const Fields::Slot* lookUp(const Frame& top, const NameWords& words, const char* text,
+                                                 rapidjson::SizeType length);
+    [[gnu::noinline]] bool unknownMember(const Fields& fields, const char* text, rapidjson::SizeType length);
     bool depthAllowed(const Fields* fields) const;
 
     // Objects and arrays open: the parse runs on the stack, a few hundred bytes a level. Records
