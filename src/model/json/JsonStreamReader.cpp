@@ -131,7 +131,7 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
         if (!m_frames.empty() && m_frames.back().kind == Frame::Kind::Skip)
             ++m_frames.back().skipped;
         else
-            m_frames.push_back({Frame::Kind::Skip, nullptr, nullptr, nullptr, 0, 1, nullptr, 0, 0, 0});
+            m_frames.push_back({.kind = Frame::Kind::Skip, .skipped = 1});
         return true;
     }
     const Sink& sink = *where.sink;
@@ -157,7 +157,12 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
             patterns[way].fields = &fields;
             patterns[way].named.clear();
         }
-        m_frames.push_back({Frame::Kind::Record, sink.open(where.target), &sink, &fields, m_found.size(), 0, nullptr, 0, way, 0});
+        m_frames.push_back({.kind = Frame::Kind::Record,
+                            .target = sink.open(where.target),
+                            .sink = &sink,
+                            .fields = &fields,
+                            .found = m_found.size(),
+                            .pattern = way});
         m_found.resize(m_found.size() + (fields.list.size() + 63) / 64, 0);
         return true;
     }
@@ -166,11 +171,11 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
         const void* place = where.field ? static_cast<const void*>(where.field) : &sink;
         if (const qsizetype last = m_lastListSize.value(place); last > 0)
             sink.reserve(list, last);
-        m_frames.push_back({Frame::Kind::List, list, &sink, nullptr, 0, 0, place, 0, 0, 0});
+        m_frames.push_back({.kind = Frame::Kind::List, .target = list, .sink = &sink, .place = place});
         return true;
     }
     case Sink::Holder::Map:
-        m_frames.push_back({Frame::Kind::Map, sink.open(where.target), &sink, nullptr, 0, 0, nullptr, 0, 0, 0});
+        m_frames.push_back({.kind = Frame::Kind::Map, .target = sink.open(where.target), .sink = &sink});
         return true;
     }
     return false;

@@ -147,12 +147,12 @@ private:
 
     struct Frame {
         enum class Kind : quint8 { Record, List, Map, Skip } kind;
-        void* target;         // the record, list or map
-        const Sink* sink;     // its own
-        const Fields* fields; // a record's
-        size_t found = 0;     // a record's: where its fields' flags start in m_found
-        size_t skipped = 0;   // a skipped value's: the objects and arrays open in it
-        const void* place = nullptr; // a list's: its key in m_lastListSize
+        quint32 skipped = 0;            // a skipped value's: the objects and arrays open in it
+        void* target = nullptr;         // the record, list or map
+        const Sink* sink = nullptr;     // its own
+        const Fields* fields = nullptr; // a record's
+        size_t found = 0;               // a record's: where its fields' flags start in m_found
+        const void* place = nullptr;    // a list's: its key in m_lastListSize
         quint32 named = 0;    // a record's: the members that named a field so far
         quint32 pattern = 0;  // a record's: its way in m_patterns at its depth
         qsizetype items = 0;  // a list's: the items read so far
