@@ -161,8 +161,8 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
                             .target = sink.open(where.target),
                             .sink = &sink,
                             .fields = &fields,
-                            .found = m_found.size(),
-                            .pattern = way});
+                            .pattern = &patterns[way],
+                            .found = quint32(m_found.size())});
         m_found.resize(m_found.size() + (fields.list.size() + 63) / 64, 0);
         return true;
     }
@@ -192,7 +192,7 @@ bool JsonStreamReader::close()
     }
     if (top.kind == Frame::Kind::Record) {
         m_found.resize(top.found);
-        m_patterns[m_frames.size() - 1][top.pattern].named.resize(top.named);
+        top.pattern->named.resize(top.named);
     }
     else if (top.kind == Frame::Kind::List) {
         m_lastListSize[top.place] = top.items;
@@ -210,7 +210,7 @@ bool JsonStreamReader::Key(const char* text, rapidjson::SizeType length, bool)
     // Nearly always the member names the field that the last record of the type named next: the
     // look-up and what follows a member no field takes stay out of this path.
     const NameWords words = NameWords::of(text, length);
-    const std::vector<const Fields::Slot*>& named = m_patterns[m_frames.size() - 1][top.pattern].named;
+    const std::vector<const Fields::Slot*>& named = top.pattern->named;
     const Fields::Slot* field = top.named < named.size() ? named[top.named] : nullptr;
     if (!field || !field->names(words, text, length, top.fields->list)) {
         field = lookUp(top, words, text, length);
@@ -219,7 +219,7 @@ bool JsonStreamReader::Key(const char* text, rapidjson::SizeType length, bool)
     }
     ++top.named;
     quint64& word = m_found[top.found + size_t(field->index) / 64];
-    const quint64 bit = quint64(1) << (field->index % 64);
+    const quint64 bit = quint64(1) << (size_t(field->index) % 64);
     if (word & bit)
         return false; // named twice
     word |= bit;
@@ -243,7 +243,7 @@ const JsonStreamReader::Fields::Slot* JsonStreamReader::lookUp(const Frame& top,
 {
     const Fields::Slot* field = top.fields->find(words, text, length);
     if (field) {
-        std::vector<const Fields::Slot*>& named = m_patterns[m_frames.size() - 1][top.pattern].named;
+        std::vector<const Fields::Slot*>& named = top.pattern->named;
         if (top.named < named.size())
             named[top.named] = field;
         else
