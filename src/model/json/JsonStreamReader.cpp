@@ -59,16 +59,20 @@ QString JsonStreamReader::text(const char* utf8, rapidjson::SizeType length)
     if (length > SharedTextLength)
         return QString::fromUtf8(utf8, qsizetype(length));
     // A few places per hash, so that two texts used in turn do not keep putting each other out.
-    const size_t set = hashOf(NameWords::of(utf8, length), length) % (SharedTexts / SharedTextWays) * SharedTextWays;
+    // The words cover sixteen bytes; a longer text is compared in between as well.
+    const NameWords words = NameWords::of(utf8, length);
+    const size_t set = hashOf(words, length) % (SharedTexts / SharedTextWays) * SharedTextWays;
     for (size_t way = set; way < set + SharedTextWays; ++way) {
         const SharedText& shared = m_texts[way];
-        if (shared.length == length && !shared.text.isNull() && std::memcmp(shared.utf8, utf8, length) == 0)
+        if (shared.words == words && shared.length == length && !shared.text.isNull()
+            && (length <= 16 || std::memcmp(shared.utf8 + 8, utf8 + 8, length - 16) == 0))
             return shared.text;
     }
     quint8& oldest = m_oldestWay[set / SharedTextWays];
     SharedText& shared = m_texts[set + oldest];
     oldest = quint8((oldest + 1) % SharedTextWays);
     shared.text = QString::fromUtf8(utf8, qsizetype(length));
+    shared.words = words;
     shared.length = quint8(length);
     std::memcpy(shared.utf8, utf8, length);
     return shared.text;

@@ -213,6 +213,7 @@ private:
     static constexpr size_t SharedTexts = 1024;
     static constexpr size_t SharedTextWays = 4;
     struct SharedText {
+        NameWords words; // of its bytes, compared first
         quint8 length = 0;
         char utf8[SharedTextLength];
         QString text;
