@@ -59,16 +59,20 @@ QString JsonStreamReader::text(const char* utf8, rapidjson::SizeType length)
     if (length > SharedTextLength)
         return QString::fromUtf8(utf8, qsizetype(length));
     // A few places per hash, so that two texts used in turn do not keep putting each other out.
-    const size_t set = hashOf(NameWords::of(utf8, length), length) % (SharedTexts / SharedTextWays) * SharedTextWays;
+    // The words cover sixteen bytes; a longer text is compared in between as well.
+    const NameWords words = NameWords::of(utf8, length);
+    const size_t set = hashOf(words, length) % (SharedTexts / SharedTextWays) * SharedTextWays;
     for (size_t way = set; way < set + SharedTextWays; ++way) {
         const SharedText& shared = m_texts[way];
-        if (shared.length == length && !shared.text.isNull() && std::memcmp(shared.utf8, utf8, length) == 0)
+        if (shared.words == words && shared.length == length && !shared.text.isNull()
+            && (length <= 16 || std::memcmp(shared.utf8 + 8, utf8 + 8, length - 16) == 0))
             return shared.text;
     }
     quint8& oldest = m_oldestWay[set / SharedTextWays];
     SharedText& shared = m_texts[set + oldest];
     oldest = quint8((oldest + 1) % SharedTextWays);
     shared.text = QString::fromUtf8(utf8, qsizetype(length));
+    shared.words = words;
     shared.length = quint8(length);
     std::memcpy(shared.utf8, utf8, length);
     return shared.text;
@@ -85,7 +89,7 @@ bool JsonStreamReader::run(QByteArrayView text, bool followedByNul, const Sink& 
     return !result.IsError();
 }
 
-JsonStreamReader::Next JsonStreamReader::next()
+inline JsonStreamReader::Next JsonStreamReader::next()
 {
     if (m_frames.empty())
         return m_next; // the root
@@ -103,7 +107,7 @@ JsonStreamReader::Next JsonStreamReader::next()
     return {};
 }
 
-bool JsonStreamReader::scalar(const rapidjson::Value& value)
+inline bool JsonStreamReader::scalar(const rapidjson::Value& value)
 {
     const Next where = next();
     return !where.sink || where.sink->scalar(*this, where.target, value);
@@ -131,7 +135,7 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
         if (!m_frames.empty() && m_frames.back().kind == Frame::Kind::Skip)
             ++m_frames.back().skipped;
         else
-            m_frames.push_back({Frame::Kind::Skip, nullptr, nullptr, nullptr, 0, 1, 0, 0});
+            m_frames.push_back({.kind = Frame::Kind::Skip, .skipped = 1});
         return true;
     }
     const Sink& sink = *where.sink;
@@ -157,19 +161,25 @@ bool JsonStreamReader::open(Sink::Holder Sink::*holder)
             patterns[way].fields = &fields;
             patterns[way].named.clear();
         }
-        m_frames.push_back({Frame::Kind::Record, sink.open(where.target), &sink, &fields, m_found.size(), 0, 0, way});
+        m_frames.push_back({.kind = Frame::Kind::Record,
+                            .target = sink.open(where.target),
+                            .sink = &sink,
+                            .fields = &fields,
+                            .pattern = &patterns[way],
+                            .found = quint32(m_found.size())});
         m_found.resize(m_found.size() + (fields.list.size() + 63) / 64, 0);
         return true;
     }
     case Sink::Holder::List: {
         void* list = sink.open(where.target);
-        if (const qsizetype last = m_lastListSize.value(&sink); last > 0)
+        const void* place = where.field ? static_cast<const void*>(where.field) : &sink;
+        if (const qsizetype last = m_lastListSize.value(place); last > 0)
             sink.reserve(list, last);
-        m_frames.push_back({Frame::Kind::List, list, &sink, nullptr, 0, 0, 0, 0});
+        m_frames.push_back({.kind = Frame::Kind::List, .target = list, .sink = &sink, .place = place});
         return true;
     }
     case Sink::Holder::Map:
-        m_frames.push_back({Frame::Kind::Map, sink.open(where.target), &sink, nullptr, 0, 0, 0, 0});
+        m_frames.push_back({.kind = Frame::Kind::Map, .target = sink.open(where.target), .sink = &sink});
         return true;
     }
     return false;
@@ -186,10 +196,10 @@ bool JsonStreamReader::close()
     }
     if (top.kind == Frame::Kind::Record) {
         m_found.resize(top.found);
-        m_patterns[m_frames.size() - 1][top.pattern].named.resize(top.named);
+        top.pattern->named.resize(top.named);
     }
     else if (top.kind == Frame::Kind::List) {
-        m_lastListSize[top.sink] = top.items;
+        m_lastListSize[top.place] = top.items;
         top.sink->close(top.target);
     }
     m_frames.pop_back();
@@ -199,38 +209,55 @@ bool JsonStreamReader::close()
 bool JsonStreamReader::Key(const char* text, rapidjson::SizeType length, bool)
 {
     Frame& top = m_frames.back();
+    if (top.kind != Frame::Kind::Record)
+        return otherKey(top, text, length);
+    // Nearly always the member names the field that the last record of the type named next: the
+    // look-up and what follows a member no field takes stay out of this path.
+    const NameWords words = NameWords::of(text, length);
+    const std::vector<const Fields::Slot*>& named = top.pattern->named;
+    const Fields::Slot* field = top.named < named.size() ? named[top.named] : nullptr;
+    if (!field || !field->names(words, text, length, top.fields->list)) {
+        field = lookUp(top, words, text, length);
+        if (!field)
+            return unknownMember(*top.fields, text, length);
+    }
+    ++top.named;
+    quint64& word = m_found[top.found + size_t(field->index) / 64];
+    const quint64 bit = quint64(1) << (size_t(field->index) % 64);
+    if (word & bit)
+        return false; // named twice
+    word |= bit;
+    m_next = {field->sink, static_cast<char*>(top.target) + field->offset, field};
+    return true;
+}
+
+bool JsonStreamReader::otherKey(Frame& top, const char* text, rapidjson::SizeType length)
+{
     if (top.kind == Frame::Kind::Skip)
         return true;
-    if (top.kind == Frame::Kind::Map) {
-        void* entry = top.sink->entry(*this, top.target, text, length);
-        if (!entry)
-            return false; // a key twice, or a key that is no number of the map's
-        m_next = {top.sink->item, entry};
-        return true;
-    }
-    const Fields& fields = *top.fields;
-    const NameWords words = NameWords::of(text, length);
-    std::vector<const Fields::Slot*>& named = m_patterns[m_frames.size() - 1][top.pattern].named;
-    const Fields::Slot* field = top.named < named.size() ? named[top.named] : nullptr;
-    if (!field || !field->names(words, text, length, fields.list)) {
-        field = fields.find(words, text, length);
-        if (field) {
-            if (top.named < named.size())
-                named[top.named] = field;
-            else
-                named.push_back(field);
-        }
-    }
+    void* entry = top.sink->entry(*this, top.target, text, length);
+    if (!entry)
+        return false; // a key twice, or a key that is no number of the map's
+    m_next = {top.sink->item, entry, nullptr};
+    return true;
+}
+
+const JsonStreamReader::Fields::Slot* JsonStreamReader::lookUp(const Frame& top, const NameWords& words,
+                                                               const char* text, rapidjson::SizeType length)
+{
+    const Fields::Slot* field = top.fields->find(words, text, length);
     if (field) {
-        ++top.named;
-        quint64& word = m_found[top.found + size_t(field->index) / 64];
-        const quint64 bit = quint64(1) << (field->index % 64);
-        if (word & bit)
-            return false; // named twice
-        word |= bit;
-        m_next = {field->sink, static_cast<char*>(top.target) + field->offset};
-        return true;
+        std::vector<const Fields::Slot*>& named = top.pattern->named;
+        if (top.named < named.size())
+            named[top.named] = field;
+        else
+            named.push_back(field);
     }
+    return field;
+}
+
+bool JsonStreamReader::unknownMember(const Fields& fields, const char* text, rapidjson::SizeType length)
+{
     // A member no field takes is passed over; one whose name is a field's in other letters is
     // matched by the rules of the document reader.
     const rapidjson::Value name(rapidjson::StringRef(text, length));

@@ -24,7 +24,9 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Model::Json {
@@ -145,17 +147,6 @@ private:
     explicit JsonStreamReader(const Sink& sink, void* target);
     static bool run(QByteArrayView text, bool followedByNul, const Sink& sink, void* target);
 
-    struct Frame {
-        enum class Kind : quint8 { Record, List, Map, Skip } kind;
-        void* target;         // the record, list or map
-        const Sink* sink;     // its own
-        const Fields* fields; // a record's
-        size_t found = 0;     // a record's: where its fields' flags start in m_found
-        size_t skipped = 0;   // a skipped value's: the objects and arrays open in it
-        quint32 named = 0;    // a record's: the members that named a field so far
-        quint32 pattern = 0;  // a record's: its way in m_patterns at its depth
-        qsizetype items = 0;  // a list's: the items read so far
-    };
     // The fields that the members of the last record of a type named, in their order, by the
     // depth it stood at: the next record of the type there (the next zone, the next band) names
     // them again, and is compared with them before its names are looked up.
@@ -163,17 +154,34 @@ private:
         const Fields* fields = nullptr;
         std::vector<const Fields::Slot*> named;
     };
+    struct Frame {
+        enum class Kind : quint8 { Record, List, Map, Skip } kind;
+        quint32 skipped = 0;            // a skipped value's: the objects and arrays open in it
+        void* target = nullptr;         // the record, list or map
+        const Sink* sink = nullptr;     // its own
+        const Fields* fields = nullptr; // a record's
+        Pattern* pattern = nullptr;     // a record's: the one of its type at its depth
+        const void* place = nullptr;    // a list's: its key in m_lastListSize
+        quint32 found = 0;              // a record's: where its fields' flags start in m_found
+        quint32 named = 0;              // a record's: the members that named a field so far
+        qsizetype items = 0;            // a list's: the items read so far
+    };
     static constexpr size_t PatternWays = 4; // record types read at one depth in turn
-    std::vector<std::array<Pattern, PatternWays>> m_patterns; // by depth
+    // By depth; a deque, so that an open record's pattern stays where it is as the text goes deeper.
+    std::deque<std::array<Pattern, PatternWays>> m_patterns;
     std::vector<quint8> m_nextPatternWay;                     // by depth: the way a new type takes
-    // The items of the last list read of each list type. The lists of a type mostly hold as many
-    // items as the last one (the bands of every zone): a list is given that room when it opens,
-    // instead of growing an item at a time through several copies and leaving room unused.
-    QHash<const Sink*, qsizetype> m_lastListSize;
-    // Where the next value goes: its sink and target, or nowhere (a member no field takes).
+    // The items of the last list read in each place: a field of a record type (its slot), or else
+    // a list type (its sink). The lists of one field mostly hold as many items as the last one (the
+    // bands of every zone's EQ): a list is given that room when it opens, instead of growing an
+    // item at a time through several copies and leaving room unused. Two fields of one list type
+    // (the bands of an EQ and of a sound-masking EQ) are told apart, as their sizes differ.
+    QHash<const void*, qsizetype> m_lastListSize;
+    // Where the next value goes: its sink and target, or nowhere (a member no field takes), and the
+    // field that names it, if a record's member does.
     struct Next {
         const Sink* sink = nullptr;
         void* target = nullptr;
+        const Fields::Slot* field = nullptr;
     };
 
     bool scalar(const rapidjson::Value& value);
@@ -181,6 +189,13 @@ private:
     bool close();
     // The sink and target of the value that comes now; none when it goes nowhere.
     Next next();
+    // The parts of Key off its usual path, kept out of it: a key of a map or of a skipped value; a
+    // field found by its name (and remembered for the next record of the type); a member no field
+    // takes.
+    bool otherKey(Frame& top, const char* text, rapidjson::SizeType length);
+    [[gnu::noinline]] const Fields::Slot* lookUp(const Frame& top, const NameWords& words, const char* text,
+                                                 rapidjson::SizeType length);
+    [[gnu::noinline]] bool unknownMember(const Fields& fields, const char* text, rapidjson::SizeType length);
     bool depthAllowed(const Fields* fields) const;
 
     // Objects and arrays open: the parse runs on the stack, a few hundred bytes a level. Records
@@ -198,6 +213,7 @@ private:
     static constexpr size_t SharedTexts = 1024;
     static constexpr size_t SharedTextWays = 4;
     struct SharedText {
+        NameWords words; // of its bytes, compared first
         quint8 length = 0;
         char utf8[SharedTextLength];
         QString text;
@@ -257,6 +273,12 @@ template <class T> const JsonStreamReader::Sink& JsonStreamReader::sinkOf()
             if constexpr (std::is_same_v<Inner, QString>) {
                 if (value.IsString()) {
                     Held::open(*static_cast<T*>(target)) = reader.text(value.GetString(), value.GetStringLength());
+                    return true;
+                }
+            } else if constexpr (std::is_integral_v<Inner> && !std::is_same_v<Inner, bool>) {
+                // A whole number in range, as the document reader takes it; anything else goes there.
+                if (value.IsInt64() && std::in_range<Inner>(value.GetInt64())) {
+                    Held::open(*static_cast<T*>(target)) = Inner(value.GetInt64());
                     return true;
                 }
             }

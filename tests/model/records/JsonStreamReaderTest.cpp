@@ -10,6 +10,7 @@
 #include "support/ConfigurationFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -137,4 +138,37 @@ TEST(JsonStreamReader, ReadsAWholeSiteWithoutTheDocument)
     const auto read = throughStream<Model::Morv>(text);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, "read " + text.toStdString());
+}
+
+// Whole numbers at the edges of 32 and 64 bits read exactly; a fraction, an exponent or more than
+// 64 bits make a real.
+TEST(JsonStreamReader, ReadsNumbersOfEveryLengthExactly)
+{
+    const struct {
+        const char* json;
+        qint64 big;
+        quint64 huge;
+        double real;
+    } cases[] = {
+        {R"({"Big":-0,"Huge":0,"Real":-0})", 0, 0, 0},
+        {R"({"Big":-2147483648,"Huge":4294967295,"Real":4294967296})", -2147483648LL, 4294967295ULL, 4294967296.0},
+        {R"({"Big":-2147483649,"Huge":4294967296,"Real":-2147483649})", -2147483649LL, 4294967296ULL, -2147483649.0},
+        {R"({"Big":-999999999999999999,"Huge":999999999999999999})", -999999999999999999LL, 999999999999999999ULL, 0},
+        {R"({"Big":-1000000000000000000,"Huge":1000000000000000000})", -1000000000000000000LL, 1000000000000000000ULL, 0},
+        {R"({"Big":-9223372036854775808,"Huge":18446744073709551615})", std::numeric_limits<qint64>::min(),
+         std::numeric_limits<quint64>::max(), 0},
+        {R"({"Big":9223372036854775807,"Real":18446744073709551616})", std::numeric_limits<qint64>::max(), 0,
+         18446744073709551616.0},
+        {R"({"Real":123456789012345678,"Big":12.0,"Huge":1e3})", 12, 1000, 123456789012345678.0},
+        {R"({"Real":-0.5e-3})", 0, 0, -0.0005},
+    };
+    for (const auto& c : cases) {
+        const JsonTest::Everything read = Model::Json::Read<JsonTest::Everything>(QByteArray(c.json));
+        EXPECT_EQ(read.Big, c.big) << c.json;
+        EXPECT_EQ(read.Huge, c.huge) << c.json;
+        EXPECT_EQ(read.Real, c.real) << c.json;
+    }
+    for (const char* json : {R"({"Number":2147483648})", R"({"Number":-2147483649})", R"({"Huge":-1})",
+                             R"({"Big":9223372036854775808})", R"({"Huge":18446744073709551616})"})
+        expectSameRead<JsonTest::Everything>(json, false);
 }
