@@ -60,11 +60,14 @@ std::optional<TransferLimits::Utf8Scan> XmlReadAhead::finish(QByteArray& cut, ch
 qsizetype XmlReadAhead::take(pugi::xml_node element) const
 {
     const std::ptrdiff_t offset = element.offset_debug();
+    if (offset < 0)
+        return -1;
+    const auto isAt = [&](std::size_t index) { return index < m_standIns.size() && m_standIns[index] == std::size_t(offset); };
     Scope* const scope = s_open && s_open->m_ahead == this ? s_open : nullptr;
     std::size_t index = scope ? scope->m_next : m_standIns.size();
-    if (offset < 0 || index >= m_standIns.size() || m_standIns[index] != std::size_t(offset))
+    if (!isAt(index))
         index = std::size_t(std::lower_bound(m_standIns.begin(), m_standIns.end(), std::size_t(offset)) - m_standIns.begin());
-    if (offset < 0 || index == m_standIns.size() || m_standIns[index] != std::size_t(offset))
+    if (!isAt(index))
         return -1; // an element of the text as it stood
     if (m_taken[index].exchange(true, std::memory_order_relaxed)) {
         m_failed.store(true, std::memory_order_relaxed);
@@ -72,13 +75,17 @@ qsizetype XmlReadAhead::take(pugi::xml_node element) const
     }
     if (scope)
         scope->m_next = index + 1;
-    m_takenCount.fetch_add(1, std::memory_order_relaxed);
     return qsizetype(index);
 }
 
 bool XmlReadAhead::allTaken() const
 {
-    return !m_failed.load(std::memory_order_relaxed) && m_takenCount.load(std::memory_order_relaxed) == m_standIns.size();
+    if (m_failed.load(std::memory_order_relaxed))
+        return false;
+    for (std::size_t i = 0; i < m_standIns.size(); ++i)
+        if (!m_taken[i].load(std::memory_order_relaxed))
+            return false;
+    return true;
 }
 
 } // namespace Model::Serialization

@@ -4,10 +4,10 @@
 // large site's zones are most of its text: read this way they cost a fraction of a parse and a
 // walk over a tree. Their reader takes the element read ahead for each stand-in it meets.
 //
-//   ZoneReadAhead ahead = ...;                   // the zones read, the text with stand-ins
-//   const XmlReadAhead::Scope open(&ahead);      // on this thread (and ParallelRead's helpers)
-//   ... parse the text with stand-ins, read it: the zone reader asks XmlReadAhead::current() ...
-//   if (!ahead.allTaken()) ...                   // read the original text instead
+//   auto ahead = XmlReadAheadOf<Zone>::Of(text, ...); // the zones read, the text with stand-ins
+//   const XmlReadAhead::Scope open(ahead.get());     // on this thread (and ParallelRead's helpers)
+//   ... parse ahead->text(), read it: the zone reader asks XmlReadAheadOf<Zone>::Open() ...
+//   if (!ahead->allTaken()) ...                      // read the original text instead
 //
 // A stand-in is known by the place of its name in the text parsed (pugixml's offset of the
 // node): an element at that place is one the parser made of the stand-in there, so the element
@@ -20,9 +20,9 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 #include <atomic>
-#include <optional>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <pugixml.hpp>
 
@@ -92,9 +92,8 @@ private:
     QByteArray m_text;
     TransferLimits::Utf8Scan m_scan;
     std::vector<std::size_t> m_standIns;
-    std::unique_ptr<std::atomic<bool>[]> m_taken;
-    mutable std::atomic<std::size_t> m_takenCount{0};
-    mutable std::atomic<bool> m_failed{false};
+    std::unique_ptr<std::atomic<bool>[]> m_taken; // by stand-in
+    mutable std::atomic<bool> m_failed{false};    // one was asked for twice
     // Asked for by every zone reader: one load in the initial-exec model (see XmlRepeatCheck).
     __attribute__((tls_model("initial-exec"))) static inline thread_local Scope* s_open = nullptr;
 };

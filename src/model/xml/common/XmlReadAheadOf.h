@@ -37,7 +37,7 @@ public:
         const char* copied = begin; // the text up to here is there
         for (char* found = nextElement(begin, end, name, nameLength); found; found = nextElement(found, end, name, nameLength)) {
             char* at = found + 1 + nameLength;
-            if (!read(at, static_cast<const char*>(end), records.add())) {
+            if (!read(at, end, records.add())) {
                 records.dropLast();
                 putBack(found, at, end, text.data() + (found - begin));
                 ++found;

@@ -178,19 +178,19 @@ QByteArray MorvXmlSerializer::ToXmlText() const
 
 void MorvXmlSerializer::LoadXmlText(QByteArrayView text)
 {
-    // The zones read ahead of the parse (ZoneXmlSerializer::ReadAhead) where the text allows. When the document
-    // read with them refuses anything, or did not take each zone where it stood, the original
-    // text is read instead: its refusal, or its record, is the document's.
+    // The zones read ahead of the parse (ZoneXmlSerializer::ReadAhead) where the text allows.
+    // When the document read with them refuses anything, or did not take each zone where it
+    // stood, the original text is read instead: its refusal, or its record, is the document's.
     if (const auto ahead = ZoneXmlSerializer::ReadAhead(text)) {
         std::optional<Morv> read;
         try {
-            pugi::xml_document document = XmlDocumentText::Parse(ahead->text(), DocumentName, XmlDocumentText::Attributes::CheckedByReader, ahead->scan());
+            pugi::xml_document document =
+                XmlDocumentText::Parse(ahead->text(), DocumentName, XmlDocumentText::Attributes::CheckedByReader, ahead->scan());
             const XmlReadAhead::Scope open(ahead.get());
             read = readRoot(document.document_element());
         } catch (const std::bad_alloc&) {
             throw;
-        } catch (...) {
-            read.reset();
+        } catch (...) { // left unread: the original text below words the refusal
         }
         if (read && ahead->allTaken()) {
             model() = std::move(*read);
