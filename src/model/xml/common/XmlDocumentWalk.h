@@ -323,7 +323,7 @@ private:
         const quint64 prefix = xmlNamePrefix8(name);
         for (size_t i = 0; i < below.count; ++i)
             if (const Part& part = below.parts[i];
-                prefix == part.prefix && ((prefix >> 56) == 0 || std::strcmp(name + 8, part.name + 8) == 0))
+                prefix == part.prefix && xmlSameAfterPrefix8(prefix, name, part.name))
                 return &part;
         return nullptr;
     }

@@ -4,6 +4,7 @@
 // attributes of one element mostly differ there ("BGMLevel", "BGMBoost", "BGMChannel"), so the
 // readers tell names apart by it before comparing them.
 #include <QtGlobal>
+#include <cstring>
 
 namespace Model::Serialization {
 
@@ -26,6 +27,13 @@ inline quint64 xmlNamePrefix8(const char* name)
 {
     const quint32 head = xmlNamePrefix(name);
     return (head >> 24) != 0 ? head | quint64(xmlNamePrefix(name + 4)) << 32 : head;
+}
+
+// Whether two names whose xmlNamePrefix8 are both `prefix` are the same: told by the prefix
+// alone when a name ends within it, else by the rest.
+inline bool xmlSameAfterPrefix8(quint64 prefix, const char* a, const char* b)
+{
+    return (prefix >> 56) == 0 || std::strcmp(a + 8, b + 8) == 0;
 }
 
 // One bit of 64 picked by a prefix: a set of names as a mask, which a name whose bit is clear is

@@ -124,9 +124,6 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
     const quint64* const rowPrefixes = names.namePrefixes.constData();
     const qsizetype* const slotIndexes = names.slotIndexes.constData();
     // Names compared by their first eight bytes, the rest (of the few that agree there) by strcmp.
-    const auto sameRest = [](quint64 prefix, const char* a, const char* b) {
-        return (prefix >> 56) == 0 || std::strcmp(a + 8, b + 8) == 0;
-    };
     qsizetype next = 0;         // the row after the last one matched
     const char* last = nullptr; // the name of the last child matched
     quint64 lastPrefix = 0;
@@ -136,11 +133,11 @@ XmlRowReader::XmlRowReader(pugi::xml_node element, const XmlChildNames& names, D
         const char* name = Steps::nameOf(child);
         const quint64 prefix = xmlNamePrefix8(name);
         // Children of one name usually stand together: the first of them is the one rows read.
-        if (last && prefix == lastPrefix && sameRest(prefix, name, last))
+        if (last && prefix == lastPrefix && xmlSameAfterPrefix8(prefix, name, last))
             continue;
         last = nullptr;
         for (qsizetype looked = 0, at = next; looked < count; ++looked) {
-            if (rowPrefixes[at] == prefix && sameRest(prefix, rowNames[at], name)) {
+            if (rowPrefixes[at] == prefix && xmlSameAfterPrefix8(prefix, rowNames[at], name)) {
                 pugi::xml_node_struct*& slot = m_found[slotIndexes[at]];
                 if (!slot)
                     slot = reinterpret_cast<pugi::xml_node_struct*>(child);

@@ -17,6 +17,7 @@
 #include "model/xml/common/XmlNamedAttribute.h"
 #include "model/xml/common/XmlNamePrefix.h"
 #include "model/xml/common/XmlTreeSteps.h"
+#include "model/xml/common/XmlValues.h"
 
 #include <QList>
 #include <QString>
@@ -141,11 +142,7 @@ public:
     // without a readable "instance" counts as instance 1.
     pugi::xml_node instance(const char* name, qint32 instance) const;
     // Every direct child of that name, in document order.
-    template <class Use> void each(const char* name, Use use) const
-    {
-        for (pugi::xml_node child = first(name); child; child = child.next_sibling(name))
-            use(child);
-    }
+    template <class Use> void each(const char* name, Use use) const { XmlValues::EachOfItsName(first(name), use); }
 
     // The element's attributes that no row reads, in document order, with their names: what a
     // hook reading attributes by a rule of its own (a zone's levels) looks at. A repeat of an
@@ -324,13 +321,8 @@ void XmlRowReader::readRow(const XmlListRow<R, Serializer, T>& row, R& record, q
     if (row.anyDepth) {
         for (const pugi::xml_node found : XmlValues::Descendants(m_element, row.name))
             nodes.append(found);
-    } else if (XmlTreeSteps::Node* first = XmlTreeSteps::of(firstInSlot(slot, row.name))) {
-        // The first and every later sibling of its name, as pugixml's next_sibling(name) finds them.
-        const char* name = XmlTreeSteps::nameOf(first);
-        nodes.append(XmlTreeSteps::handle(first));
-        for (XmlTreeSteps::Node* child = first->nextSibling; child; child = child->nextSibling)
-            if (child->name && std::strcmp(child->name, name) == 0)
-                nodes.append(XmlTreeSteps::handle(child));
+    } else {
+        XmlValues::EachOfItsName(firstInSlot(slot, row.name), [&nodes](pugi::xml_node node) { nodes.append(node); });
     }
     if (nodes.isEmpty())
         return;

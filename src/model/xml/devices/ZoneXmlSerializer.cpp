@@ -176,14 +176,14 @@ const CommonLevel* commonLevel(const QString& key)
 std::optional<PlainLevelName> plainLevelName(QStringView key)
 {
     const auto has = [](char16_t c, quint8 kind) { return c < 128 && (XmlPlainName::kinds[c] & kind); };
-    if (key.isEmpty() || !has(key[0].unicode(), 2))
+    if (key.isEmpty() || !has(key[0].unicode(), XmlPlainName::Start))
         return std::nullopt;
     PlainLevelName plain;
     const char16_t* const text = key.utf16();
     const qsizetype size = key.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i];
-        if (!has(c, 1))
+        if (!has(c, XmlPlainName::Byte))
             return std::nullopt;
         // Compared in place: every zone's levels are checked on every write.
         const auto wordAt = [&](const char16_t(&word)[6]) {
@@ -408,9 +408,6 @@ template <class Form, class T> bool readOrAny(const char* text, std::optional<T>
     return field.has_value();
 }
 
-// A trigger as the controller writes it, its four attributes in their written order and no other,
-// read without a row reader: a site has tens of thousands. False, and the trigger is left to its
-// serializer (which words every refusal), for any other element or a value that does not read.
 // The attributes of a trigger as the controller writes it, in their order.
 constexpr std::array<const char*, 4> plainTriggerNames = {"deviceId", "faultNumber", "faultType", "deviceFaultType"};
 
@@ -423,6 +420,9 @@ bool readPlainTriggerValues(const std::array<const char*, 4>& values, ::Model::F
            && readOrAny<XmlForms::Name<Types::DeviceTypes>>(values[3], key.DeviceFaultType);
 }
 
+// A trigger as the controller writes it, its four attributes in their written order and no other,
+// read without a row reader: a site has tens of thousands. False, and the trigger is left to its
+// serializer (which words every refusal), for any other element or a value that does not read.
 bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& key)
 {
     const auto& names = plainTriggerNames;
@@ -443,18 +443,15 @@ bool readPlainTrigger(const XmlTreeSteps::Node* node, ::Model::FaultTriggerKey& 
 // The first trigger and every later sibling of its name, as a list row reads them.
 void readTriggers(XmlRowReader& reader, Zone& zone)
 {
-    XmlTreeSteps::Node* const first = XmlTreeSteps::of(reader.first(triggerName));
-    if (!first)
+    QVarLengthArray<pugi::xml_node, 8> nodes;
+    X::EachOfItsName(reader.first(triggerName), [&nodes](pugi::xml_node node) { nodes.append(node); });
+    if (nodes.isEmpty())
         return;
-    QVarLengthArray<XmlTreeSteps::Node*, 8> nodes{first};
-    for (XmlTreeSteps::Node* child = first->nextSibling; child; child = child->nextSibling)
-        if (child->name && std::strcmp(child->name, triggerName) == 0)
-            nodes.append(child);
     QList<::Model::FaultTriggerKey> keys(nodes.size());
     for (qsizetype i = 0; i < nodes.size(); ++i)
-        if (!readPlainTrigger(nodes[i], keys[i])) {
+        if (!readPlainTrigger(XmlTreeSteps::of(nodes[i]), keys[i])) {
             keys[i] = {};
-            FaultTriggerKeyXmlSerializer::LoadXml(keys[i], XmlTreeSteps::handle(nodes[i]));
+            FaultTriggerKeyXmlSerializer::LoadXml(keys[i], nodes[i]);
         }
     zone.FaultTriggerKeys = std::move(keys);
 }
