@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSet>
 #include <QVarLengthArray>
 
@@ -44,6 +45,78 @@ qint64 codeKey(const std::optional<qint32>& code) { return code ? qint64(*code) 
 constexpr std::initializer_list<DeviceTypes> pushToTalkOnlyInheritors{DeviceTypes::TouchStationM61, DeviceTypes::NomraTouchStation,
                                                                       DeviceTypes::StationM36Cobranet, DeviceTypes::StationM36Dante};
 
+} // namespace
+
+/// Every station of a kind inherits the same actions of its default device: which of them are
+/// considered and which share their entry code with another is the same for each, and worked out
+/// once. It holds while the actions carry the codes and types it was made from (their order and
+/// number included), which every use checks first.
+struct InheritancePlan {
+    struct Step {
+        bool Present = false;
+        std::optional<qint32> Code;
+        ActionTypes Type = ActionTypes::Unused;
+        /// Weighed against the device's list at all: a defined action, push-to-talk, or any of a
+        /// StationM33.
+        bool Considered = false;
+        /// Another considered action carries the same entry code.
+        bool Repeated = false;
+    };
+    bool StationM33 = false;
+    std::vector<Step> Steps;
+    /// The considered actions that go through their code's bucket whatever the device holds:
+    /// push-to-talk and the codes that more than one of them carries. In list order.
+    std::vector<qsizetype> Weighed;
+    /// The other considered actions, by their code (one each): such an action is appended as it
+    /// stands unless the device holds its code.
+    QHash<qint64, qsizetype> PlainByCode;
+
+    bool plain(qsizetype index) const
+    {
+        const Step& step = Steps[std::size_t(index)];
+        return step.Considered && !step.Repeated && codeKey(step.Code) != 0;
+    }
+};
+
+/// The effective actions of a first build, kept as what they are made of until they are read: the
+/// device's own, then the default device's list as the build found it with the plain actions the
+/// plan names (less those whose code the device holds) and the weighed ones the build kept, in the
+/// order of that list. A site's stations each inherit thousands of actions; a load builds every
+/// station and reads none, and the lists are only made for the stations that are read.
+struct DeferredEffectiveActions {
+    QList<std::shared_ptr<MorvAction>> Own;
+    QList<std::shared_ptr<MorvAction>> Inherited;
+    std::shared_ptr<const InheritancePlan> Plan;
+    std::vector<qsizetype> Kept;     // weighed and kept, in list order
+    std::vector<qsizetype> Excluded; // plain but weighed, as the device holds their code; in list order
+    /// The effective actions are the inherited list itself.
+    bool Whole = false;
+
+    QList<std::shared_ptr<MorvAction>> list() const
+    {
+        if (Whole)
+            return Inherited;
+        QList<std::shared_ptr<MorvAction>> made;
+        made.reserve(Own.size() + Plan->PlainByCode.size() - qsizetype(Excluded.size()) + qsizetype(Kept.size()));
+        made.append(Own);
+        auto kept = Kept.cbegin();
+        auto excluded = Excluded.cbegin();
+        for (qsizetype index = 0; index < Inherited.size(); ++index) {
+            // An excluded action may be kept all the same, once weighed.
+            while (excluded != Excluded.cend() && *excluded < index)
+                ++excluded;
+            const bool isKept = kept != Kept.cend() && *kept == index;
+            if (isKept)
+                ++kept;
+            if (isKept || (Plan->plain(index) && (excluded == Excluded.cend() || *excluded != index)))
+                made.append(Inherited.at(index));
+        }
+        return made;
+    }
+};
+
+namespace {
+
 /// A device's effective actions, worked out on a draft and published at the end. The list only
 /// grows at its end, so the result is what stays of the list in its order followed by what was
 /// appended: published that way, every removal is told as before and the new actions come with
@@ -53,7 +126,10 @@ constexpr std::initializer_list<DeviceTypes> pushToTalkOnlyInheritors{DeviceType
 /// The draft holds the places of its actions in the lists they come from (the list as it was, the
 /// device's own actions, the inherited ones), which stay as they are until it is published: a
 /// station of a large site inherits thousands of actions, and the draft copies none of them until
-/// the end, and then none at all when it holds just the inherited list.
+/// the end, and then none at all when it holds just the inherited list. A draft of an empty list
+/// does not even hold the inherited actions that are appended as they stand (`takePlain`): it
+/// keeps the place in the inherited list of each action it appends from there, and the plan says
+/// which others go between them.
 class EffectiveDraft {
 public:
     using ActionPtr = std::shared_ptr<MorvAction>;
@@ -64,42 +140,101 @@ public:
         m_items.reserve(std::size_t(m_start.size()));
         for (const auto& action : std::as_const(m_start))
             m_items.push_back(&action);
+        m_places.assign(m_items.size(), NotInherited);
     }
 
+    bool startedEmpty() const { return m_startedEmpty; }
     const Items& items() const { return m_items; }
-    void reserve(qsizetype size) { m_items.reserve(std::size_t(size)); }
-    /// `action` is an item of a list that stays as it is until the draft is published.
-    void append(const ActionPtr& action)
+    void reserve(qsizetype size)
+    {
+        m_items.reserve(std::size_t(size));
+        m_places.reserve(std::size_t(size));
+    }
+    /// `action` is an item of a list that stays as it is until the draft is published; `place`, its
+    /// index when that list is the inherited one.
+    void append(const ActionPtr& action, qsizetype place = NotInherited)
     {
         m_items.push_back(&action);
+        m_places.push_back(place);
         if (!m_startedEmpty)
             m_appended.insert(action.get());
     }
     void remove(const MorvAction* action)
     {
         const auto at = std::find_if(m_items.begin(), m_items.end(), [action](const ActionPtr* item) { return item->get() == action; });
-        if (at != m_items.end())
+        if (at != m_items.end()) {
+            m_places.erase(m_places.begin() + (at - m_items.begin()));
             m_items.erase(at);
+        }
     }
     template <class Pred>
     void removeIf(Pred pred)
     {
-        std::erase_if(m_items, [&](const ActionPtr* item) { return pred(*item); });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (pred(*m_items[i]))
+                continue;
+            m_items[kept] = m_items[i];
+            m_places[kept] = m_places[i];
+            ++kept;
+        }
+        m_items.resize(kept);
+        m_places.resize(kept);
+    }
+    /// Of a draft of an empty list: the actions of `inherited` that `plan` appends as they stand go
+    /// in too, all but `excluded` (in list order), each at its place among the inherited actions
+    /// appended one by one.
+    void takePlain(const QList<ActionPtr>& inherited, std::shared_ptr<const InheritancePlan> plan, std::vector<qsizetype> excluded)
+    {
+        Q_ASSERT(m_startedEmpty);
+        if (qsizetype(excluded.size()) < plan->PlainByCode.size())
+            m_plain = Plain{inherited, std::move(plan), std::move(excluded)};
     }
     /// Publishes `source` itself when the draft holds just what it holds: a station that inherits
     /// every action of its default device then shares that list instead of holding a copy.
     void shareWith(const QList<ActionPtr>& source)
     {
-        const bool same = std::size_t(source.size()) == m_items.size()
-                       && std::equal(m_items.begin(), m_items.end(), source.cbegin(),
-                                     [](const ActionPtr* item, const ActionPtr& other) { return item->get() == other.get(); });
+        bool same = false;
+        if (m_plain) {
+            // The plain actions and the ones appended from the list in between make it up when
+            // they are as many as it holds.
+            const bool onlyInherited = std::none_of(m_places.begin(), m_places.end(), [](qsizetype place) { return place == NotInherited; });
+            same = onlyInherited
+                && m_plain->Plan->PlainByCode.size() - qsizetype(m_plain->Excluded.size()) + qsizetype(m_items.size()) == source.size();
+        } else {
+            same = std::size_t(source.size()) == m_items.size()
+                && std::equal(m_items.begin(), m_items.end(), source.cbegin(),
+                              [](const ActionPtr* item, const ActionPtr& other) { return item->get() == other.get(); });
+        }
         if (same)
             m_shared = source;
     }
 
+    bool takesPlain() const { return m_plain.has_value(); }
+    /// Of a draft that takes plain actions: what it comes to, to be made into the list when it is read.
+    std::unique_ptr<DeferredEffectiveActions> deferred() const
+    {
+        Q_ASSERT(m_plain);
+        auto made = std::make_unique<DeferredEffectiveActions>();
+        made->Inherited = m_plain->Inherited;
+        if (m_shared) {
+            made->Whole = true;
+            return made;
+        }
+        made->Plan = m_plain->Plan;
+        made->Excluded = m_plain->Excluded;
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (m_places[i] == NotInherited)
+                made->Own.append(*m_items[i]);
+            else
+                made->Kept.push_back(m_places[i]);
+        }
+        return made;
+    }
+
     void publish(GUI::ObservableList<ActionPtr>& list) const
     {
-        const QList<ActionPtr> drafted = m_shared ? *m_shared : copied();
+        const QList<ActionPtr> drafted = m_shared ? *m_shared : m_plain ? deferred()->list() : copied();
         if (m_startedEmpty && list.isEmpty()) {
             list.AppendRange(drafted);
             return;
@@ -129,6 +264,13 @@ public:
     }
 
 private:
+    static constexpr qsizetype NotInherited = -1;
+    struct Plain {
+        QList<ActionPtr> Inherited;
+        std::shared_ptr<const InheritancePlan> Plan;
+        std::vector<qsizetype> Excluded;
+    };
+
     QList<ActionPtr> copied() const
     {
         QList<ActionPtr> list;
@@ -140,36 +282,15 @@ private:
 
     const QList<ActionPtr> m_start;
     Items m_items;
+    std::vector<qsizetype> m_places; // of each item: its index in the inherited list, or NotInherited
     bool m_startedEmpty;
     QSet<const MorvAction*> m_appended;
     std::optional<QList<ActionPtr>> m_shared;
+    std::optional<Plain> m_plain;
 };
 
 /// The effective actions of one entry code (mostly one): no allocation per code.
 using CodeBucket = QVarLengthArray<MorvAction*, 2>;
-
-} // namespace
-
-/// Every station of a kind inherits the same actions of its default device: which of them are
-/// considered and which share their entry code with another is the same for each, and worked out
-/// once. It holds while the actions carry the codes and types it was made from (their order and
-/// number included), which every use checks first.
-struct InheritancePlan {
-    struct Step {
-        bool Present = false;
-        std::optional<qint32> Code;
-        ActionTypes Type = ActionTypes::Unused;
-        /// Weighed against the device's list at all: a defined action, push-to-talk, or any of a
-        /// StationM33.
-        bool Considered = false;
-        /// Another considered action carries the same entry code.
-        bool Repeated = false;
-    };
-    bool StationM33 = false;
-    std::vector<Step> Steps;
-};
-
-namespace {
 
 InheritancePlan makePlan(const QList<std::shared_ptr<MorvAction>>& inherited, bool stationM33)
 {
@@ -190,8 +311,16 @@ InheritancePlan makePlan(const QList<std::shared_ptr<MorvAction>>& inherited, bo
         }
         plan.Steps.push_back(step);
     }
-    for (auto& step : plan.Steps)
+    for (std::size_t i = 0; i < plan.Steps.size(); ++i) {
+        auto& step = plan.Steps[i];
         step.Repeated = step.Considered && considered.value(codeKey(step.Code)) > 1;
+        if (!step.Considered)
+            continue;
+        if (step.Repeated || codeKey(step.Code) == 0)
+            plan.Weighed.push_back(qsizetype(i));
+        else
+            plan.PlainByCode.insert(codeKey(step.Code), qsizetype(i));
+    }
     return plan;
 }
 
@@ -236,16 +365,30 @@ DeviceActionSlots::~DeviceActionSlots()
 
 void DeviceActionSlots::watchEffectiveActions()
 {
-    // The action text is announced on the UI thread after the change, not inside it, and through
-    // TrackPropertyChanged, which drops the text held before: a listener reads the new one. The job
-    // has the device as its context: once it is gone the job is dropped.
-    GUI::QivViewModelBase* object = &m_object;
-    m_effectiveActions.Subscribe(object, [object](const GUI::ListChange<ActionPtr>& change) {
-        if (change.Phase != GUI::ListChangePhase::After)
-            return;
-        QMetaObject::invokeMethod(
-            object, [object] { object->TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty); }, Qt::QueuedConnection);
+    m_effectiveActions.Subscribe(&m_object, [this](const GUI::ListChange<ActionPtr>& change) {
+        if (change.Phase == GUI::ListChangePhase::After && !m_makingDeferred)
+            announceActionStringLater();
     });
+}
+
+void DeviceActionSlots::announceActionStringLater()
+{
+    // Through TrackPropertyChanged, which drops the text held before: a listener reads the new one.
+    // The job has the device as its context: once it is gone the job is dropped.
+    GUI::QivViewModelBase* object = &m_object;
+    QMetaObject::invokeMethod(
+        object, [object] { object->TrackPropertyChanged(false, Interfaces::IDevice::ActionStringProperty); }, Qt::QueuedConnection);
+}
+
+void DeviceActionSlots::makeDeferredEffectiveActions()
+{
+    if (!m_deferredEffective)
+        return;
+    // Announced when they were built: made now, they are not told again.
+    const std::unique_ptr<const DeferredEffectiveActions> deferred = std::move(m_deferredEffective);
+    m_makingDeferred = true;
+    const auto done = qScopeGuard([this] { m_makingDeferred = false; });
+    m_effectiveActions.AppendRange(deferred->list());
 }
 
 void DeviceActionSlots::watchOwnActions()
@@ -365,11 +508,13 @@ const DeviceActionSlots::ActionView& DeviceActionSlots::Actions()
 QList<DeviceActionSlots::ActionPtr> DeviceActionSlots::EffectiveActions()
 {
     BuildEffectiveActions();
+    makeDeferredEffectiveActions();
     return m_effectiveActions.items();
 }
 
 void DeviceActionSlots::SetEffectiveActions(const QList<ActionPtr>& value)
 {
+    m_deferredEffective.reset();
     m_effectiveActions.Reset(value);
     m_object.TrackPropertyChanged(false, Interfaces::IDevice::EffectiveActionsProperty);
 }
@@ -508,11 +653,11 @@ DeviceActionSlots* DeviceActionSlots::defaultSlots()
     return nullptr;
 }
 
-const InheritancePlan& DeviceActionSlots::inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33)
+const std::shared_ptr<const InheritancePlan>& DeviceActionSlots::inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33)
 {
     if (!m_inheritancePlan || !planHolds(*m_inheritancePlan, inherited, stationM33))
         m_inheritancePlan = std::make_shared<const InheritancePlan>(makePlan(inherited, stationM33));
-    return *m_inheritancePlan;
+    return m_inheritancePlan;
 }
 
 DeviceActionSlots::ActionPtr DeviceActionSlots::newSlot() { return std::make_shared<MorvAction>(m_device.ParentSystem(), &m_owner); }
@@ -656,6 +801,7 @@ void DeviceActionSlots::trimToStationKeys()
 
 void DeviceActionSlots::BuildEffectiveActions()
 {
+    makeDeferredEffectiveActions();
     EffectiveDraft effective(m_effectiveActions.items());
     // Only what the list held before this build can have left both the device's actions and the
     // default device's since: whatever is appended below comes from one of the two.
@@ -692,7 +838,6 @@ void DeviceActionSlots::BuildEffectiveActions()
     if (defaults) {
         inherited = defaults->Actions().items();
         m_inheritedGeneration = defaults->m_actionsGeneration;
-        effective.reserve(qsizetype(effective.items().size()) + inherited.size());
         const auto type = m_device.Type();
         const bool m33 = type == DeviceTypes::StationM33;
         const bool pushToTalkOnly = isOneOf(type, pushToTalkOnlyInheritors);
@@ -709,24 +854,11 @@ void DeviceActionSlots::BuildEffectiveActions()
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
             held.push_back(it.key());
         std::sort(held.begin(), held.end());
-        const InheritancePlan& plan = defaults->inheritancePlan(inherited, m33);
-        for (qsizetype index = 0; index < inherited.size(); ++index) {
+        const std::shared_ptr<const InheritancePlan> plan = defaults->inheritancePlan(inherited, m33);
+        const auto weigh = [&](qsizetype index) {
             const auto& candidate = inherited.at(index);
-            if (!candidate)
-                continue;
-            if (!stale.isEmpty())
-                stale.remove(candidate.get());
-            const auto& step = plan.Steps[std::size_t(index)];
-            if (!step.Considered)
-                continue;
-            const auto code = step.Code;
-            const qint64 key = codeKey(code);
-            if (!step.Repeated && key != 0 && !std::binary_search(held.begin(), held.end(), key)) {
-                if (!pushToTalkOnly)
-                    effective.append(candidate);
-                continue;
-            }
-            auto& bucket = byCode[key];
+            const auto code = plan->Steps[std::size_t(index)].Code;
+            auto& bucket = byCode[codeKey(code)];
             // An own empty slot gives way to the default's action.
             for (qsizetype i = bucket.size() - 1; i >= 0; --i) {
                 if (bucket.at(i)->Type() == ActionTypes::Unused) {
@@ -736,13 +868,49 @@ void DeviceActionSlots::BuildEffectiveActions()
             }
             if (bucket.isEmpty()) {
                 if (code == 0 || !pushToTalkOnly) {
-                    effective.append(candidate);
+                    effective.append(candidate, index);
                     bucket.append(candidate.get());
                 }
             } else if (bucket.size() > 1 && bucket.contains(candidate.get())) {
                 // An own action defined since the last build overrides the default one taken then.
                 effective.remove(candidate.get());
                 bucket.removeAll(candidate.get());
+            }
+        };
+        if (effective.startedEmpty()) {
+            // Nothing is stale in an empty list, and the plain actions meet empty buckets unless the
+            // device holds their code: only the weighed ones and those go through their buckets,
+            // in list order, and the rest are taken as they stand.
+            std::vector<qsizetype> excluded;
+            for (const qint64 key : held) {
+                if (const auto at = plan->PlainByCode.constFind(key); at != plan->PlainByCode.cend())
+                    excluded.push_back(*at);
+            }
+            std::sort(excluded.begin(), excluded.end());
+            std::vector<qsizetype> order;
+            order.reserve(plan->Weighed.size() + excluded.size());
+            std::merge(plan->Weighed.begin(), plan->Weighed.end(), excluded.begin(), excluded.end(), std::back_inserter(order));
+            for (const qsizetype index : order)
+                weigh(index);
+            if (!pushToTalkOnly)
+                effective.takePlain(inherited, plan, std::move(excluded));
+        } else {
+            effective.reserve(qsizetype(effective.items().size()) + inherited.size());
+            for (qsizetype index = 0; index < inherited.size(); ++index) {
+                const auto& candidate = inherited.at(index);
+                if (!candidate)
+                    continue;
+                if (!stale.isEmpty())
+                    stale.remove(candidate.get());
+                const auto& step = plan->Steps[std::size_t(index)];
+                if (!step.Considered)
+                    continue;
+                if (plan->plain(index) && !std::binary_search(held.begin(), held.end(), codeKey(step.Code))) {
+                    if (!pushToTalkOnly)
+                        effective.append(candidate, index);
+                    continue;
+                }
+                weigh(index);
             }
         }
         // The device's own defined push-to-talk beats the default one.
@@ -760,6 +928,15 @@ void DeviceActionSlots::BuildEffectiveActions()
         effective.removeIf([&](const ActionPtr& action) { return stale.contains(action.get()); });
     if (!inherited.isEmpty())
         effective.shareWith(inherited);
+    // A build inside this one (making the slots reads the actions) may have left its list, which
+    // this one's replaces.
+    m_deferredEffective.reset();
+    if (effective.takesPlain() && m_effectiveActions.isEmpty()) {
+        m_deferredEffective = effective.deferred();
+        // Told as the list would tell it, were it made now.
+        announceActionStringLater();
+        return;
+    }
     effective.publish(m_effectiveActions);
 }
 
@@ -775,6 +952,7 @@ QString DeviceActionSlots::ActionString()
     const auto type = m_device.Type();
     if (type != DeviceTypes::TelephoneInterface && (m_device.IsDigitalMicStation() || HasDeviceActions(type))) {
         BuildEffectiveActions();
+        makeDeferredEffectiveActions();
         const auto& effective = m_effectiveActions;
         const auto count = std::count_if(effective.begin(), effective.end(),
                                          [](const ActionPtr& a) { return a && a->Type() != ActionTypes::Unused; });

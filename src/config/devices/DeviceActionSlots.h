@@ -49,6 +49,8 @@ class IDeviceActionSlotsHost;
 /// What inheriting a default device's actions takes, worked out once for the list as it stands
 /// (DeviceActionSlots.cpp); held by the default device.
 struct InheritancePlan;
+/// Effective actions built and not yet read, as what they are made of (DeviceActionSlots.cpp).
+struct DeferredEffectiveActions;
 
 /// What the slot layout of a type holds.
 struct ActionSlotLayout {
@@ -117,6 +119,11 @@ private:
     /// reported.
     void trimToStationKeys();
     void watchEffectiveActions();
+    /// What the list tells its watcher: the action text is announced on the UI thread after the
+    /// change, not inside it.
+    void announceActionStringLater();
+    /// Makes the list of effective actions that a build left as what they are made of, if one did.
+    void makeDeferredEffectiveActions();
     /// Keeps one watch on the type of each action of the device's own list.
     void watchOwnActions();
     void watchType(const ActionPtr& action);
@@ -136,7 +143,7 @@ private:
     DeviceActionSlots* defaultSlots();
     /// The plan for inheriting `inherited`, this default device's actions: the one it holds while
     /// the actions still carry the codes and types it was made for, else a new one.
-    const InheritancePlan& inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33);
+    const std::shared_ptr<const InheritancePlan>& inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33);
 
     GUI::QivViewModelBase& m_object;
     Interfaces::IDevice& m_device;
@@ -144,6 +151,10 @@ private:
     Interfaces::IDeviceActionSlotsHost& m_host;
     GUI::ObservableList<ActionPtr> m_actions;
     GUI::ObservableList<ActionPtr> m_effectiveActions;
+    /// Set while the list is empty and holds no more than the effective actions it stands for
+    /// (read through makeDeferredEffectiveActions before the list is).
+    std::unique_ptr<const DeferredEffectiveActions> m_deferredEffective;
+    bool m_makingDeferred = false;
     ActionView m_actionsView{m_actions};
     bool m_builtActionSlots = false;
     bool m_builtActions = false;

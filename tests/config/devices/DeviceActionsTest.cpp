@@ -279,6 +279,72 @@ TEST_F(DeviceActionsTest, EveryStationWeighsTheInheritedActionsAsTheyAreNow)
     EXPECT_EQ(amplifier->EffectiveActions(), QList<ActionPtr>{own}) << "an own defined action keeps its code";
 }
 
+// A device's first build (every build at a load) leaves the plain inherited actions out of its
+// draft and takes them by their places in the default device's list; a build over a list weighs
+// every inherited action in turn. Both come to the same list, for every kind of inheritance.
+TEST_F(DeviceActionsTest, AFirstBuildComesToWhatABuildOverAListComesTo)
+{
+    struct Action {
+        qint32 code;
+        ActionTypes type = ActionTypes::Live;
+    };
+    struct Case {
+        const char* what;
+        DeviceTypes type;
+        QList<Action> inherited;
+        QList<Action> own;
+        QList<qint32> expected; // the codes of the effective actions
+    };
+    const Case cases[] = {
+        {"all plain", DeviceTypes::NetAmpA, {{21}, {22}, {23}}, {}, {21, 22, 23}},
+        {"own codes first, a held code not inherited", DeviceTypes::NetAmpA, {{21}, {22}, {23}}, {{22}, {5}}, {22, 5, 21, 23}},
+        {"a code given twice and push-to-talk weighed among the plain", DeviceTypes::NetAmpA,
+         {{21}, {0}, {24}, {22}, {24}, {23}}, {}, {21, 0, 24, 22, 23}},
+        {"an empty default slot is left out, an own empty slot gives way", DeviceTypes::NetAmpA,
+         {{21, ActionTypes::Unused}, {22}, {23}}, {{22, ActionTypes::Unused}}, {22, 23}},
+        {"of two held codes the first gives way", DeviceTypes::NetAmpA, {{21}, {22}, {23}, {24}},
+         {{22, ActionTypes::Unused}, {23}}, {23, 21, 22, 24}},
+        {"a paging station weighs empty default slots too", DeviceTypes::StationM33,
+         {{31, ActionTypes::Unused}, {32}, {33}}, {}, {31, 32, 33, 0}}, // the default device's own push-to-talk slot last
+        {"a touch station takes push-to-talk alone", DeviceTypes::TouchStationM61, {{21}, {0}, {22}}, {}, {0}},
+        {"own push-to-talk beats the default one", DeviceTypes::NetAmpA, {{21}, {0}, {22}}, {{0}}, {0, 21, 22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root = TestSupport::FakeMorv::Create();
+        const auto defaults = addDefault(c.type);
+        for (const Action& a : c.inherited)
+            stored(*defaults, a.code, a.type);
+        const auto device = add(c.type);
+        for (const Action& a : c.own)
+            stored(*device, a.code, a.type);
+
+        device->SetEffectiveActions({});
+        const auto first = device->EffectiveActions();
+        EXPECT_EQ(codes(first), c.expected);
+        const auto stranger = std::make_shared<MorvAction>(root.get(), root.get(), 9999);
+        device->SetEffectiveActions({stranger});
+        EXPECT_EQ(device->EffectiveActions(), first);
+    }
+}
+
+TEST_F(DeviceActionsTest, AFirstBuildIsAnnouncedAndReadingItAnnouncesNothingMore)
+{
+    const auto defaults = addDefault(DeviceTypes::NetAmpA);
+    const QList<ActionPtr> inherited{stored(*defaults, 21), stored(*defaults, 22), stored(*defaults, 23)};
+    const auto amplifier = add(DeviceTypes::NetAmpA);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(announced(*amplifier, [&] {
+                    amplifier->BuildEffectiveActions();
+                    QCoreApplication::processEvents();
+                }).contains(QStringLiteral("ActionString")));
+    EXPECT_EQ(announced(*amplifier, [&] {
+                  EXPECT_EQ(amplifier->EffectiveActions(), inherited);
+                  QCoreApplication::processEvents();
+              }),
+              QStringList{});
+}
+
 TEST_F(DeviceActionsTest, WhileRefreshIsOffAddingLeavesTheEffectiveActionsAlone)
 {
     const auto phone = add(DeviceTypes::TelephoneInterface);
