@@ -4,10 +4,13 @@
 // skipped, and every number converted
 // here rather than by RapidJSON, whose own full-precision conversion reads outside its tables for
 // numbers such as 0.(400 zeros)1. Numbers arrive as text and go on to `Handler` as its Int, Uint,
-// Int64, Uint64 or Double; every other event goes on unchanged.
+// Int64, Uint64 or Double; every other event goes on unchanged (but for where a string's bytes
+// are read from, in the parse in place).
 //
 //   JsonNumberCheck<rapidjson::Document> check(document);
 //   const rapidjson::ParseResult result = check.parse(text);  // check.refusal() says why it stopped, if it did
+#include "model/json/JsonInPlaceStream.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <rapidjson/encodedstream.h>
@@ -17,6 +20,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace Model::Json {
 
@@ -31,16 +35,18 @@ public:
     // events.
     rapidjson::ParseResult parseRecursively(QByteArrayView text) { return parse<rapidjson::kParseDefaultFlags>(text); }
     // The same for a text followed by a NUL byte, which spares checking for its end at every
-    // byte: the parse stops at the NUL as at the end.
+    // byte: the parse stops at the NUL as at the end. Strings and numbers are not copied but
+    // given where they stand in the text (JsonInPlaceStream), not followed by a NUL byte; a
+    // string with an escape is given decoded, from a buffer of this check's, to be copied.
     rapidjson::ParseResult parseRecursivelyUpToNul(const char* text)
     {
         // A byte-order mark skipped byte by byte, as the stream of the others skips it.
         for (const unsigned char mark : {0xEFu, 0xBBu, 0xBFu})
             if (static_cast<unsigned char>(*text) == mark)
                 ++text;
-        rapidjson::Reader reader;
-        rapidjson::StringStream stream(text);
-        return reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
+        rapidjson::GenericReader<JsonInPlaceStream::Encoding, JsonInPlaceStream::Encoding> reader;
+        JsonInPlaceStream stream(text, m_unescaped);
+        return reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
     }
 
     // Why the check stopped the parse, when it did: a number beyond the range of reals.
@@ -53,9 +59,15 @@ public:
     bool Int64(int64_t i) { return m_handler.Int64(i); }
     bool Uint64(uint64_t i) { return m_handler.Uint64(i); }
     bool Double(double d) { return m_handler.Double(d); }
-    bool String(const char* text, rapidjson::SizeType length, bool copy) { return m_handler.String(text, length, copy); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return m_unescaped.empty() ? m_handler.String(text, length, copy) : m_handler.String(m_unescaped.data(), length, true);
+    }
     bool StartObject() { return m_handler.StartObject(); }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_handler.Key(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return m_unescaped.empty() ? m_handler.Key(text, length, copy) : m_handler.Key(m_unescaped.data(), length, true);
+    }
     bool EndObject(rapidjson::SizeType count) { return m_handler.EndObject(count); }
     bool StartArray() { return m_handler.StartArray(); }
     bool EndArray(rapidjson::SizeType count) { return m_handler.EndArray(count); }
@@ -104,6 +116,9 @@ private:
 
     Handler& m_handler;
     QString m_refusal;
+    // In a parse in place, the string being given when it has an escape, decoded (the handler
+    // copies it, as it copies a string of the other parses); empty otherwise.
+    std::string m_unescaped;
 };
 
 } // namespace Model::Json

@@ -112,6 +112,32 @@ TEST(JsonStreamReader, ReadsWhatTheDocumentReaderReads)
         expectSameRead<JsonTest::Everything>(c.json, c.streamed);
 }
 
+// Strings are read where they stand in the text, and only one with an escape is decoded: each
+// reads as the document reader decodes it, wherever its escapes stand, and the strings after it
+// read from the text again.
+TEST(JsonStreamReader, DecodesEscapesWhereverTheyStand)
+{
+    const struct {
+        const char* json;
+        bool streamed;
+    } cases[] = {
+        {R"({"Text":"\nab"})", true},
+        {R"({"Text":"ab\t"})", true},
+        {R"({"Text":"\\"})", true},
+        {R"({"Text":"\"\"","Names":["\/","x","",""]})", true},
+        {R"({"Text":"a\u0000b","Names":["a\u00e9b","\ud83d\ude00","\u20AC","plain"]})", true},
+        {R"({"Names":["x\ny","x\ny","xy"],"Text":"x\ny"})", true},
+        {R"({"N\u0075mber":5,"Text":"after"})", true},
+        {R"({"Text":"\u0041","Number":7,"ByName":{"k\"ey":1,"key":2}})", true},
+        {R"({"Hue":"deep\u0042LUE","When":"2024-03-05T06:07:08\u005a"})", true},
+        {R"({"Text":"\x"})", false},
+        {R"({"Text":"\ud800"})", false},
+        {R"({"Text":"ab)", false},
+    };
+    for (const auto& c : cases)
+        expectSameRead<JsonTest::Everything>(c.json, c.streamed);
+}
+
 TEST(JsonStreamReader, ListsOfRecordsAndRecordsThatWriteEveryField)
 {
     expectSameRead<JsonTest::Holder>(R"({"Devices":[{"Number":1},{"Items":[{"Count":2}]},{}],"Sip":{"Host":null,"Port":5060}})", true);
