@@ -20,6 +20,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Model::Json {
@@ -95,6 +96,8 @@ public:
                 return m_handler.Uint64(value);
             }
         }
+        if (const auto value = shortDecimal(text, end))
+            return m_handler.Double(*value);
         double value = 0;
         const auto result = std::from_chars(text, end, value);
         if (result.ec == std::errc::result_out_of_range) {
@@ -106,6 +109,34 @@ public:
     }
 
 private:
+    // A real with a point and no exponent, of up to 19 digits that make a whole number of at most
+    // 2^53, most reals of a configuration: that number and the power of ten of its fraction are
+    // exact as doubles, so their quotient is rounded once, to the nearest, as from_chars rounds.
+    // (A whole number comes here only beyond 64 bits: its digits may wrap, and it is refused.)
+    static std::optional<double> shortDecimal(const char* text, const char* end)
+    {
+        static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                                 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+        const bool minus = *text == '-';
+        const char* at = text + (minus ? 1 : 0);
+        if (end - at > 20)
+            return std::nullopt;
+        uint64_t digits = 0;
+        const char* point = nullptr;
+        for (; at != end; ++at) {
+            if (*at == '.')
+                point = at;
+            else if (*at >= '0' && *at <= '9')
+                digits = digits * 10 + uint64_t(*at - '0');
+            else
+                return std::nullopt; // an exponent
+        }
+        if (!point || digits > uint64_t(1) << 53)
+            return std::nullopt;
+        const double value = double(digits) / powersOfTen[end - point - 1];
+        return minus ? -value : value;
+    }
+
     template <unsigned Flags> rapidjson::ParseResult parse(QByteArrayView text)
     {
         rapidjson::Reader reader;
