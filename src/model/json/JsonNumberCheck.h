@@ -4,10 +4,13 @@
 // skipped, and every number converted
 // here rather than by RapidJSON, whose own full-precision conversion reads outside its tables for
 // numbers such as 0.(400 zeros)1. Numbers arrive as text and go on to `Handler` as its Int, Uint,
-// Int64, Uint64 or Double; every other event goes on unchanged.
+// Int64, Uint64 or Double; every other event goes on unchanged (but for where a string's bytes
+// are read from, in the parse in place).
 //
 //   JsonNumberCheck<rapidjson::Document> check(document);
 //   const rapidjson::ParseResult result = check.parse(text);  // check.refusal() says why it stopped, if it did
+#include "model/json/JsonInPlaceStream.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <rapidjson/encodedstream.h>
@@ -17,6 +20,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace Model::Json {
 
@@ -31,16 +36,18 @@ public:
     // events.
     rapidjson::ParseResult parseRecursively(QByteArrayView text) { return parse<rapidjson::kParseDefaultFlags>(text); }
     // The same for a text followed by a NUL byte, which spares checking for its end at every
-    // byte: the parse stops at the NUL as at the end.
+    // byte: the parse stops at the NUL as at the end. Strings and numbers are not copied but
+    // given where they stand in the text (JsonInPlaceStream), not followed by a NUL byte; a
+    // string with an escape is given decoded, from a buffer of this check's, to be copied.
     rapidjson::ParseResult parseRecursivelyUpToNul(const char* text)
     {
         // A byte-order mark skipped byte by byte, as the stream of the others skips it.
         for (const unsigned char mark : {0xEFu, 0xBBu, 0xBFu})
             if (static_cast<unsigned char>(*text) == mark)
                 ++text;
-        rapidjson::Reader reader;
-        rapidjson::StringStream stream(text);
-        return reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
+        rapidjson::GenericReader<JsonInPlaceStream::Encoding, JsonInPlaceStream::Encoding> reader;
+        JsonInPlaceStream stream(text, m_unescaped);
+        return reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, *this);
     }
 
     // Why the check stopped the parse, when it did: a number beyond the range of reals.
@@ -53,9 +60,15 @@ public:
     bool Int64(int64_t i) { return m_handler.Int64(i); }
     bool Uint64(uint64_t i) { return m_handler.Uint64(i); }
     bool Double(double d) { return m_handler.Double(d); }
-    bool String(const char* text, rapidjson::SizeType length, bool copy) { return m_handler.String(text, length, copy); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return m_unescaped.empty() ? m_handler.String(text, length, copy) : m_handler.String(m_unescaped.data(), length, true);
+    }
     bool StartObject() { return m_handler.StartObject(); }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_handler.Key(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return m_unescaped.empty() ? m_handler.Key(text, length, copy) : m_handler.Key(m_unescaped.data(), length, true);
+    }
     bool EndObject(rapidjson::SizeType count) { return m_handler.EndObject(count); }
     bool StartArray() { return m_handler.StartArray(); }
     bool EndArray(rapidjson::SizeType count) { return m_handler.EndArray(count); }
@@ -83,6 +96,8 @@ public:
                 return m_handler.Uint64(value);
             }
         }
+        if (const auto value = shortDecimal(text, end))
+            return m_handler.Double(*value);
         double value = 0;
         const auto result = std::from_chars(text, end, value);
         if (result.ec == std::errc::result_out_of_range) {
@@ -94,6 +109,34 @@ public:
     }
 
 private:
+    // A real with a point and no exponent, of up to 19 digits that make a whole number of at most
+    // 2^53, most reals of a configuration: that number and the power of ten of its fraction are
+    // exact as doubles, so their quotient is rounded once, to the nearest, as from_chars rounds.
+    // (A whole number comes here only beyond 64 bits: its digits may wrap, and it is refused.)
+    static std::optional<double> shortDecimal(const char* text, const char* end)
+    {
+        static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                                 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+        const bool minus = *text == '-';
+        const char* at = text + (minus ? 1 : 0);
+        if (end - at > 20)
+            return std::nullopt;
+        uint64_t digits = 0;
+        const char* point = nullptr;
+        for (; at != end; ++at) {
+            if (*at == '.')
+                point = at;
+            else if (*at >= '0' && *at <= '9')
+                digits = digits * 10 + uint64_t(*at - '0');
+            else
+                return std::nullopt; // an exponent
+        }
+        if (!point || digits > uint64_t(1) << 53)
+            return std::nullopt;
+        const double value = double(digits) / powersOfTen[end - point - 1];
+        return minus ? -value : value;
+    }
+
     template <unsigned Flags> rapidjson::ParseResult parse(QByteArrayView text)
     {
         rapidjson::Reader reader;
@@ -104,6 +147,9 @@ private:
 
     Handler& m_handler;
     QString m_refusal;
+    // In a parse in place, the string being given when it has an escape, decoded (the handler
+    // copies it, as it copies a string of the other parses); empty otherwise.
+    std::string m_unescaped;
 };
 
 } // namespace Model::Json

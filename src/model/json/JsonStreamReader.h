@@ -36,7 +36,7 @@ public:
     template <Record R> static bool Read(QByteArrayView text, R& record) { return run(text, false, sinkOf<R>(), &record); }
     // The same for the bytes of a byte array, which Qt follows with a NUL unless they are raw data
     // (QByteArray::fromRawData): the parse then stops at the NUL rather than checking for the end
-    // at every byte.
+    // at every byte, and reads strings and numbers where they stand rather than copying them.
     template <Record R> static bool Read(const QByteArray& text, R& record)
     {
         const bool followedByNul = text.capacity() >= text.size(); // raw data has no capacity

@@ -10,9 +10,13 @@
 #include "support/ConfigurationFixture.h"
 
 #include <gtest/gtest.h>
+#include <bit>
+#include <charconv>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +116,32 @@ TEST(JsonStreamReader, ReadsWhatTheDocumentReaderReads)
         expectSameRead<JsonTest::Everything>(c.json, c.streamed);
 }
 
+// Strings are read where they stand in the text, and only one with an escape is decoded: each
+// reads as the document reader decodes it, wherever its escapes stand, and the strings after it
+// read from the text again.
+TEST(JsonStreamReader, DecodesEscapesWhereverTheyStand)
+{
+    const struct {
+        const char* json;
+        bool streamed;
+    } cases[] = {
+        {R"({"Text":"\nab"})", true},
+        {R"({"Text":"ab\t"})", true},
+        {R"({"Text":"\\"})", true},
+        {R"({"Text":"\"\"","Names":["\/","x","",""]})", true},
+        {R"({"Text":"a\u0000b","Names":["a\u00e9b","\ud83d\ude00","\u20AC","plain"]})", true},
+        {R"({"Names":["x\ny","x\ny","xy"],"Text":"x\ny"})", true},
+        {R"({"N\u0075mber":5,"Text":"after"})", true},
+        {R"({"Text":"\u0041","Number":7,"ByName":{"k\"ey":1,"key":2}})", true},
+        {R"({"Hue":"deep\u0042LUE","When":"2024-03-05T06:07:08\u005a"})", true},
+        {R"({"Text":"\x"})", false},
+        {R"({"Text":"\ud800"})", false},
+        {R"({"Text":"ab)", false},
+    };
+    for (const auto& c : cases)
+        expectSameRead<JsonTest::Everything>(c.json, c.streamed);
+}
+
 TEST(JsonStreamReader, ListsOfRecordsAndRecordsThatWriteEveryField)
 {
     expectSameRead<JsonTest::Holder>(R"({"Devices":[{"Number":1},{"Items":[{"Count":2}]},{}],"Sip":{"Host":null,"Port":5060}})", true);
@@ -171,4 +201,35 @@ TEST(JsonStreamReader, ReadsNumbersOfEveryLengthExactly)
     for (const char* json : {R"({"Number":2147483648})", R"({"Number":-2147483649})", R"({"Huge":-1})",
                              R"({"Big":9223372036854775808})", R"({"Huge":18446744073709551616})"})
         expectSameRead<JsonTest::Everything>(json, false);
+}
+
+// Every real reads as from_chars rounds it, to the bit, short decimals (which the reader divides
+// out itself) as well as the rest: at the edges of an exact quotient and at random.
+TEST(JsonStreamReader, ReadsRealsAsFromCharsRoundsThem)
+{
+    std::vector<std::string> reals = {"0.0", "-0.0", "0.1", "-2.5", "1.7976931348623157", "9007199254740992.0",
+                                      "9007199254740993.0", "900719925474099.3", "1234567890.123456789",
+                                      "0.0000000000000000001", "-0.000000000000000001", "12345678901234567890.5",
+                                      "0.30000000000000004", "1.5e3", "2E-2", "4.9e-324", "1.0000000000000002"};
+    std::mt19937_64 random(20240305);
+    for (int i = 0; i < 4000; ++i) {
+        const int digits = 1 + int(random() % 21);
+        std::string number = random() % 4 == 0 ? "-" : "";
+        const int point = 1 + int(random() % std::uint64_t(digits));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                number += '.';
+            number += char('0' + (d == 0 && point > 1 ? 1 + random() % 9 : random() % 10));
+        }
+        reals.push_back(point == digits ? number + ".5" : number);
+    }
+    for (const std::string& real : reals) {
+        double expected = 0;
+        std::from_chars(real.data(), real.data() + real.size(), expected);
+        const QByteArray text = QByteArray("{\"Real\":") + real.c_str() + "}";
+        const double streamed = Model::Json::Read<JsonTest::Everything>(text).Real;
+        const double throughDocument = Model::Json::ReadThroughDocument<JsonTest::Everything>(text).Real;
+        EXPECT_EQ(std::bit_cast<quint64>(streamed), std::bit_cast<quint64>(expected)) << real;
+        EXPECT_EQ(std::bit_cast<quint64>(throughDocument), std::bit_cast<quint64>(expected)) << real;
+    }
 }
