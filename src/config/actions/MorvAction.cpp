@@ -255,7 +255,7 @@ bool MorvAction::typeIn(std::initializer_list<ActionTypes> types) const
 
 Devices::Interfaces::IDevice* MorvAction::ownerDevice() const
 {
-    return dynamic_cast<IDevice*>(Parent());
+    return m_ownerDevice(Parent());
 }
 
 std::optional<DeviceTypes> MorvAction::ownerDeviceType() const
@@ -277,12 +277,12 @@ bool MorvAction::ownerIsTouchStation() const
 
 bool MorvAction::ownerIsGlobalAction() const
 {
-    return dynamic_cast<Interfaces::IGlobalAction*>(Parent()) != nullptr;
+    return m_ownerGlobalAction(Parent()) != nullptr;
 }
 
 bool MorvAction::ownerIsScheduledOrEvent() const
 {
-    return dynamic_cast<Interfaces::IScheduledAction*>(Parent()) || dynamic_cast<Interfaces::IEvent*>(Parent());
+    return m_ownerScheduledAction(Parent()) || m_ownerEvent(Parent());
 }
 
 MorvAction::IActionOwner* MorvAction::Parent() const
@@ -320,7 +320,7 @@ qint32 MorvAction::ID()
 
 void MorvAction::SetDescription(const std::optional<QString>& value)
 {
-    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(Parent()); scheduled && !isBlank(value))
+    if (auto* scheduled = m_ownerScheduledAction(Parent()); scheduled && !isBlank(value))
         scheduled->SetDescription(value);
     SetProperty(m_description, value, DescriptionProperty, {DisplayStringProperty});
 }

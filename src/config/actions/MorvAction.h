@@ -11,6 +11,7 @@
 // The root and the owner are reached through non-owning pointers: both outlive the action (the owner
 // holds it, the root holds the owner).
 
+#include "core/CachedCast.h"
 #include "config/tools/slots/EmailListSlotWrapper.h"
 #include "config/tools/slots/SlotCollectionOf.h"
 #include "config/tools/slots/TakeSlotWrapper.h"
@@ -44,6 +45,7 @@ class IAlertImageCategory;
 class IAnnouncementClass;
 class IEvent;
 class IGlobalAction;
+class IScheduledAction;
 }
 namespace Devices::Interfaces {
 class IDevice;
@@ -325,6 +327,11 @@ private:
 
     IMorv* m_system;
     IActionOwner* m_parent = nullptr;
+    // The parent as each kind of owner an action asks about.
+    mutable GUI::CachedCast<Devices::Interfaces::IDevice> m_ownerDevice;
+    mutable GUI::CachedCast<Interfaces::IScheduledAction> m_ownerScheduledAction;
+    mutable GUI::CachedCast<Interfaces::IGlobalAction> m_ownerGlobalAction;
+    mutable GUI::CachedCast<Interfaces::IEvent> m_ownerEvent;
     // Every owner is an object of the tree: the guard tells when it has gone.
     QPointer<QObject> m_parentObject;
     bool m_parentGuarded = false;

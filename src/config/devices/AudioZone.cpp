@@ -70,7 +70,7 @@ AudioZone::AudioZone(ConfigurationObjects::IMorv*) : AudioZone(nullptr, 0, std::
 
 AudioZone::~AudioZone() = default;
 
-Interfaces::IAudioZoneOwner* AudioZone::AudioOwner() { return dynamic_cast<Interfaces::IAudioZoneOwner*>(Owner()); }
+Interfaces::IAudioZoneOwner* AudioZone::AudioOwner() { return m_audioOwner(Owner()); }
 
 // ---- Levels ----
 

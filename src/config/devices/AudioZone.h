@@ -163,6 +163,7 @@ public:
 
 private:
     static const GUI::RecordBinding<AudioZone, Model::Zone> recordBinding;
+    GUI::CachedCast<Interfaces::IAudioZoneOwner> m_audioOwner;
     void parseLevels(const Model::Zone& record);
     void applyLevels(Model::Zone& record);
     void applyBgmEnable(Model::Zone& record);

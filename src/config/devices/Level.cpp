@@ -38,7 +38,7 @@ void Level::SetCurrentValue(qint32 value)
     if (m_currentValue == value)
         return;
     m_currentValue = value;
-    if (dynamic_cast<Interfaces::IAudioSource*>(m_owner))
+    if (m_ownerSource(m_owner))
         m_owner->TrackPropertyChanged(false, Interfaces::IAudioSource::EnablePhantomPowerProperty);
     TrackPropertyChanged(true, CurrentValueProperty);
 }

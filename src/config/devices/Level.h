@@ -4,6 +4,7 @@
 // carry anything); every read brings it back into the range.
 
 #include "config/devices/interfaces/ILevel.h"
+#include "core/CachedCast.h"
 #include "core/Forward.h"
 #include "core/IModelParser.h"
 #include "core/PropertyDeclaration.h"
@@ -16,6 +17,10 @@
 #include <memory>
 
 namespace ConfigurationObjects::Devices {
+
+namespace Interfaces {
+class IAudioSource;
+}
 
 class Level : public GUI::QivViewModelBase,
               public Interfaces::ILevel,
@@ -67,6 +72,7 @@ private:
     static const GUI::RecordBinding<Level, Model::Level> recordBinding;
 
     GUI::IQivViewModelBase* m_owner;
+    GUI::CachedCast<Interfaces::IAudioSource> m_ownerSource;
     QString m_name;
     qint32 m_minimum;
     qint32 m_maximum;

@@ -40,7 +40,7 @@ Zone::Zone(Interfaces::IZoneOwner* owner, qint32 id, std::optional<QString> desc
 
 Zone::~Zone() = default;
 
-Interfaces::IDevice* Zone::ownerDevice() const { return dynamic_cast<Interfaces::IDevice*>(m_owner); }
+Interfaces::IDevice* Zone::ownerDevice() const { return m_ownerDevice(m_owner); }
 
 std::optional<Types::DeviceTypes> Zone::ownerType() const
 {
@@ -50,7 +50,7 @@ std::optional<Types::DeviceTypes> Zone::ownerType() const
 
 void Zone::raiseOnOwner(const QString& name) const
 {
-    if (auto* owner = dynamic_cast<GUI::IQivViewModelBase*>(m_owner))
+    if (auto* owner = m_ownerObject(m_owner))
         owner->TrackPropertyChanged(false, name);
 }
 

@@ -2,6 +2,7 @@
 // What every zone of a device has: its ID within the device, its system-wide number, its name,
 // whether it is in use, and its display texts. The zone kinds derive from it.
 
+#include "core/CachedCast.h"
 #include "config/devices/interfaces/IZone.h"
 #include "core/Forward.h"
 #include "core/IModelParser.h"
@@ -77,6 +78,8 @@ private:
     std::optional<bool> inUseBySlots();
 
     Interfaces::IZoneOwner* m_owner;
+    mutable GUI::CachedCast<Interfaces::IDevice> m_ownerDevice;
+    mutable GUI::CachedCast<GUI::IQivViewModelBase> m_ownerObject;
     bool m_isEnabled = true;
 
 public:
