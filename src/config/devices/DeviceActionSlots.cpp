@@ -337,6 +337,101 @@ bool planHolds(const InheritancePlan& plan, const QList<std::shared_ptr<MorvActi
     return true;
 }
 
+/// The inherited actions of one build, weighed into its draft against the buckets of their codes.
+class Inheritance {
+public:
+    using ActionPtr = std::shared_ptr<MorvAction>;
+
+    Inheritance(EffectiveDraft& effective, const QList<ActionPtr>& inherited, std::shared_ptr<const InheritancePlan> plan,
+                QHash<qint64, CodeBucket>& byCode, bool pushToTalkOnly)
+        : m_effective(effective), m_inherited(inherited), m_plan(std::move(plan)), m_byCode(byCode), m_pushToTalkOnly(pushToTalkOnly)
+    {
+        // An inherited action whose code nothing in the list holds and no other inherited action
+        // carries meets an empty bucket that nothing asks again: it only needs appending. The others
+        // go through their code's bucket; so does push-to-talk, which is weighed once more after.
+        // The codes held are few (a station's slots and own actions) and asked once per inherited
+        // action: a sorted array answers faster than a hash of them.
+        m_held.reserve(std::size_t(byCode.size()));
+        for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
+            m_held.push_back(it.key());
+        std::sort(m_held.begin(), m_held.end());
+    }
+
+    /// Nothing is stale in an empty list, and the plain actions meet empty buckets unless the
+    /// device holds their code: only the weighed ones and those go through their buckets, in list
+    /// order, and the rest are taken as they stand.
+    void intoEmptyList()
+    {
+        std::vector<qsizetype> excluded;
+        for (const qint64 key : m_held) {
+            if (const auto at = m_plan->PlainByCode.constFind(key); at != m_plan->PlainByCode.cend())
+                excluded.push_back(*at);
+        }
+        std::sort(excluded.begin(), excluded.end());
+        std::vector<qsizetype> order;
+        order.reserve(m_plan->Weighed.size() + excluded.size());
+        std::merge(m_plan->Weighed.begin(), m_plan->Weighed.end(), excluded.begin(), excluded.end(), std::back_inserter(order));
+        for (const qsizetype index : order)
+            weigh(index);
+        if (!m_pushToTalkOnly)
+            m_effective.takePlain(m_inherited, m_plan, std::move(excluded));
+    }
+
+    /// Each inherited action in turn; those still inherited are no longer stale.
+    void intoList(QSet<const MorvAction*>& stale)
+    {
+        m_effective.reserve(qsizetype(m_effective.items().size()) + m_inherited.size());
+        for (qsizetype index = 0; index < m_inherited.size(); ++index) {
+            const auto& candidate = m_inherited.at(index);
+            if (!candidate)
+                continue;
+            if (!stale.isEmpty())
+                stale.remove(candidate.get());
+            const auto& step = m_plan->Steps[std::size_t(index)];
+            if (!step.Considered)
+                continue;
+            if (m_plan->plain(index) && !std::binary_search(m_held.begin(), m_held.end(), codeKey(step.Code))) {
+                if (!m_pushToTalkOnly)
+                    m_effective.append(candidate, index);
+                continue;
+            }
+            weigh(index);
+        }
+    }
+
+private:
+    void weigh(qsizetype index)
+    {
+        const auto& candidate = m_inherited.at(index);
+        const auto code = m_plan->Steps[std::size_t(index)].Code;
+        auto& bucket = m_byCode[codeKey(code)];
+        // An own empty slot gives way to the default's action.
+        for (qsizetype i = bucket.size() - 1; i >= 0; --i) {
+            if (bucket.at(i)->Type() == ActionTypes::Unused) {
+                m_effective.remove(bucket.at(i));
+                bucket.remove(i);
+            }
+        }
+        if (bucket.isEmpty()) {
+            if (code == 0 || !m_pushToTalkOnly) {
+                m_effective.append(candidate, index);
+                bucket.append(candidate.get());
+            }
+        } else if (bucket.size() > 1 && bucket.contains(candidate.get())) {
+            // An own action defined since the last build overrides the default one taken then.
+            m_effective.remove(candidate.get());
+            bucket.removeAll(candidate.get());
+        }
+    }
+
+    EffectiveDraft& m_effective;
+    const QList<ActionPtr>& m_inherited;
+    const std::shared_ptr<const InheritancePlan> m_plan;
+    QHash<qint64, CodeBucket>& m_byCode;
+    const bool m_pushToTalkOnly;
+    std::vector<qint64> m_held;
+};
+
 QString logicSlotDescription(const std::optional<qint32>& logicId, LogicStates state)
 {
     const QString number = logicId ? QString::number(*logicId) : QString();
@@ -844,75 +939,11 @@ void DeviceActionSlots::BuildEffectiveActions()
         QHash<qint64, CodeBucket> byCode;
         for (const auto* action : effective.items())
             byCode[codeKey((*action)->EntryCode())].append(action->get());
-        // An inherited action whose code nothing in the list holds and no other inherited action
-        // carries meets an empty bucket that nothing asks again: it only needs appending. The others
-        // go through their code's bucket; so does push-to-talk, which is weighed once more below.
-        // The codes held are few (a station's slots and own actions) and asked once per inherited
-        // action: a sorted array answers faster than a hash of them.
-        std::vector<qint64> held;
-        held.reserve(std::size_t(byCode.size()));
-        for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
-            held.push_back(it.key());
-        std::sort(held.begin(), held.end());
-        const std::shared_ptr<const InheritancePlan> plan = defaults->inheritancePlan(inherited, m33);
-        const auto weigh = [&](qsizetype index) {
-            const auto& candidate = inherited.at(index);
-            const auto code = plan->Steps[std::size_t(index)].Code;
-            auto& bucket = byCode[codeKey(code)];
-            // An own empty slot gives way to the default's action.
-            for (qsizetype i = bucket.size() - 1; i >= 0; --i) {
-                if (bucket.at(i)->Type() == ActionTypes::Unused) {
-                    effective.remove(bucket.at(i));
-                    bucket.remove(i);
-                }
-            }
-            if (bucket.isEmpty()) {
-                if (code == 0 || !pushToTalkOnly) {
-                    effective.append(candidate, index);
-                    bucket.append(candidate.get());
-                }
-            } else if (bucket.size() > 1 && bucket.contains(candidate.get())) {
-                // An own action defined since the last build overrides the default one taken then.
-                effective.remove(candidate.get());
-                bucket.removeAll(candidate.get());
-            }
-        };
-        if (effective.startedEmpty()) {
-            // Nothing is stale in an empty list, and the plain actions meet empty buckets unless the
-            // device holds their code: only the weighed ones and those go through their buckets,
-            // in list order, and the rest are taken as they stand.
-            std::vector<qsizetype> excluded;
-            for (const qint64 key : held) {
-                if (const auto at = plan->PlainByCode.constFind(key); at != plan->PlainByCode.cend())
-                    excluded.push_back(*at);
-            }
-            std::sort(excluded.begin(), excluded.end());
-            std::vector<qsizetype> order;
-            order.reserve(plan->Weighed.size() + excluded.size());
-            std::merge(plan->Weighed.begin(), plan->Weighed.end(), excluded.begin(), excluded.end(), std::back_inserter(order));
-            for (const qsizetype index : order)
-                weigh(index);
-            if (!pushToTalkOnly)
-                effective.takePlain(inherited, plan, std::move(excluded));
-        } else {
-            effective.reserve(qsizetype(effective.items().size()) + inherited.size());
-            for (qsizetype index = 0; index < inherited.size(); ++index) {
-                const auto& candidate = inherited.at(index);
-                if (!candidate)
-                    continue;
-                if (!stale.isEmpty())
-                    stale.remove(candidate.get());
-                const auto& step = plan->Steps[std::size_t(index)];
-                if (!step.Considered)
-                    continue;
-                if (plan->plain(index) && !std::binary_search(held.begin(), held.end(), codeKey(step.Code))) {
-                    if (!pushToTalkOnly)
-                        effective.append(candidate, index);
-                    continue;
-                }
-                weigh(index);
-            }
-        }
+        Inheritance inheritance(effective, inherited, defaults->inheritancePlan(inherited, m33), byCode, pushToTalkOnly);
+        if (effective.startedEmpty())
+            inheritance.intoEmptyList();
+        else
+            inheritance.intoList(stale);
         // The device's own defined push-to-talk beats the default one.
         const CodeBucket pushToTalk = byCode.value(0);
         const bool ownPushToTalk = std::any_of(pushToTalk.begin(), pushToTalk.end(), [](MorvAction* a) { return a->DeviceID().has_value(); });
