@@ -113,6 +113,10 @@ public:
     /// The action IDs that ScheduledActions name, each with how many name it, as the root keeps
     /// them between changes; none where a root keeps none (then the numbering walks the list).
     virtual const QHash<qint32, qsizetype>* ScheduledActionIDsInUse() { return nullptr; }
+    /// While a load rebuilds every device's actions, a number of that pass (never 0), else 0. In a
+    /// pass nothing changes an action's entry code or type without telling it, so a default
+    /// device's plan for its inheritors, checked once, holds for the pass while its list stays.
+    virtual quint64 ActionRebuildPass() const { return 0; }
     virtual const View<Interfaces::IAnnouncementClass>& AnnouncementClasses() = 0;
     virtual const View<Interfaces::IAlertImageCategory>& AllAlertImageCategories() = 0;
     /// The categories the operator edits; the first read makes sure the built-in slots 1 to 8 exist.

@@ -81,6 +81,9 @@ public:
     bool BundlesExhausted = false;
     /// Looking up the actions fails, as a root does whose list is being replaced.
     bool ActionLookupFails = false;
+    /// The number of a load's rebuild of the devices' actions, while one runs.
+    quint64 RebuildPass = 0;
+    quint64 ActionRebuildPass() const override { return RebuildPass; }
 
     GUI::ViewModelList Controllers() override { return ControllerList; }
     GUI::ViewModelList Events() override { return EventList; }

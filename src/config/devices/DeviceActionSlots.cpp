@@ -528,6 +528,8 @@ void DeviceActionSlots::watchType(const ActionPtr& action)
         return;
     m_typeWatches.insert(action.get(), QObject::connect(action.get(), &GUI::QivViewModelBase::PropertyChanged, &m_object,
                                                         [this](const QString& name) {
+                                                            if (name == MorvAction::TypeProperty || name == MorvAction::EntryCodeProperty)
+                                                                m_planCheckedInPass = 0;
                                                             if (name == MorvAction::TypeProperty)
                                                                 ownActionTypeChanged();
                                                         }));
@@ -750,8 +752,19 @@ DeviceActionSlots* DeviceActionSlots::defaultSlots()
 
 const std::shared_ptr<const InheritancePlan>& DeviceActionSlots::inheritancePlan(const QList<ActionPtr>& inherited, bool stationM33)
 {
+    // Within a load's rebuild of the devices' actions, a plan checked once against this device's
+    // list holds while the list has not changed since (every change counts in m_actionsGeneration)
+    // and no action of it has told of a new code or type (watchType forgets the check).
+    IMorv* root = m_device.ParentSystem();
+    const quint64 pass = root ? root->ActionRebuildPass() : 0;
+    const bool ownList = inherited.constData() == m_actions.items().constData() && inherited.size() == m_actions.size();
+    if (m_inheritancePlan && pass != 0 && ownList && m_planCheckedInPass == pass && m_planCheckedGeneration == m_actionsGeneration
+        && m_inheritancePlan->StationM33 == stationM33)
+        return m_inheritancePlan;
     if (!m_inheritancePlan || !planHolds(*m_inheritancePlan, inherited, stationM33))
         m_inheritancePlan = std::make_shared<const InheritancePlan>(makePlan(inherited, stationM33));
+    m_planCheckedInPass = ownList ? pass : 0;
+    m_planCheckedGeneration = m_actionsGeneration;
     return m_inheritancePlan;
 }
 

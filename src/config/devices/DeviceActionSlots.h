@@ -160,6 +160,10 @@ private:
     bool m_builtActions = false;
     /// Of a default device: how its actions are inherited, kept while they stay as they were.
     std::shared_ptr<const InheritancePlan> m_inheritancePlan;
+    /// The load's rebuild pass in which the plan was last checked against the list, and the
+    /// count of the list's changes then.
+    quint64 m_planCheckedInPass = 0;
+    quint64 m_planCheckedGeneration = 0;
     /// The watches on the type of the actions of the own list. An inherited action is watched once,
     /// by its default device, which tells the devices that inherit it: a site's stations would
     /// otherwise each watch every action of their default device.

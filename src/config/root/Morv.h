@@ -226,6 +226,7 @@ public:
     GUI::ViewModelList Events() override;
     /// Counted as the list changes; counted afresh after a listed schedule's ActionID changed.
     const QHash<qint32, qsizetype>* ScheduledActionIDsInUse() override;
+    quint64 ActionRebuildPass() const override { return m_actionRebuildPass; }
 
     // Lists completed on every read with their built-in members.
     const View<IAlertImageCategory>& AlertImageCategories() override;
@@ -473,6 +474,9 @@ private:
     std::optional<QDateTime> m_currentSystemTime;
     Clock m_clock;
     std::optional<QUuid> m_uid;
+    /// The devices' action rebuild of a load: its number while it runs, else 0.
+    quint64 m_actionRebuildPass = 0;
+    quint64 m_actionRebuildPasses = 0;
     Types::CalderixNumberingScheme m_numberingScheme = Types::CalderixNumberingScheme::sm32Group;
     QList<EntryCodeRangeEntry> m_entryCodeRanges;
     TtsVoiceDefaults m_voiceDefaults;

@@ -33,6 +33,7 @@
 #include "model/records/Morv.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -368,6 +369,8 @@ void MorvRecordReader::attachActionsToOwners()
 
 void MorvRecordReader::rebuildDevices()
 {
+    m_root.m_actionRebuildPass = ++m_root.m_actionRebuildPasses;
+    const auto passOver = qScopeGuard([this] { m_root.m_actionRebuildPass = 0; });
     const auto devices = m_root.DeviceList().items();
     for (const auto& device : devices) {
         if (isGroupDevice(device->Type()))

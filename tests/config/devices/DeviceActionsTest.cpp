@@ -260,9 +260,14 @@ TEST_F(DeviceActionsTest, ABuildAnnouncesItsNewEffectiveActionsOnceInOrder)
 }
 
 // What stations of a kind inherit is worked out once for all of them; a default action that changes
-// its code or its type since is weighed as it is now by the next station that builds.
-TEST_F(DeviceActionsTest, EveryStationWeighsTheInheritedActionsAsTheyAreNow)
+// its code or its type since is weighed as it is now by the next station that builds, also within a
+// load's rebuild of the devices' actions, where the default device checks its plan only once.
+class InheritedActionsTest : public DeviceActionsTest, public ::testing::WithParamInterface<quint64> {};
+INSTANTIATE_TEST_SUITE_P(OutsideAndWithinARebuild, InheritedActionsTest, ::testing::Values(quint64(0), quint64(7)));
+
+TEST_P(InheritedActionsTest, EveryStationWeighsTheInheritedActionsAsTheyAreNow)
 {
+    root->RebuildPass = GetParam();
     const auto defaults = addDefault(DeviceTypes::NetAmpA);
     const QList<ActionPtr> inherited{stored(*defaults, 21), stored(*defaults, 22), stored(*defaults, 23)};
     EXPECT_EQ(add(DeviceTypes::NetAmpA)->EffectiveActions(), inherited);
