@@ -1173,9 +1173,9 @@ QString MorvAction::ActionSlotString()
             return QStringLiteral("Action specific to device: ") + device->DisplayString();
         return QString(QLatin1String(""));
     }
-    if (auto* event = dynamic_cast<Interfaces::IEvent*>(Parent()))
+    if (auto* event = m_ownerEvent(Parent()))
         return QStringLiteral("Action belonging to event: ") + event->DisplayString();
-    if (auto* scheduled = dynamic_cast<Interfaces::IScheduledAction*>(Parent()))
+    if (auto* scheduled = m_ownerScheduledAction(Parent()))
         return QStringLiteral("Action for scheduled action: ") + scheduled->DisplayString();
     return QString(QLatin1String(""));
 }
