@@ -253,10 +253,21 @@ bool MorvAction::typeIn(std::initializer_list<ActionTypes> types) const
     return contains(types, m_type);
 }
 
-Devices::Interfaces::IDevice* MorvAction::ownerDevice() const
+template <> Devices::Interfaces::IDevice* MorvAction::ParentAs<Devices::Interfaces::IDevice>() const
 {
     return m_ownerDevice(Parent());
 }
+template <> Interfaces::IEvent* MorvAction::ParentAs<Interfaces::IEvent>() const { return m_ownerEvent(Parent()); }
+template <> Interfaces::IScheduledAction* MorvAction::ParentAs<Interfaces::IScheduledAction>() const
+{
+    return m_ownerScheduledAction(Parent());
+}
+template <> Interfaces::IGlobalAction* MorvAction::ParentAs<Interfaces::IGlobalAction>() const
+{
+    return m_ownerGlobalAction(Parent());
+}
+
+Devices::Interfaces::IDevice* MorvAction::ownerDevice() const { return ParentAs<Devices::Interfaces::IDevice>(); }
 
 std::optional<DeviceTypes> MorvAction::ownerDeviceType() const
 {

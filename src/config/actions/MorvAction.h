@@ -148,6 +148,9 @@ public:
     }
     /// The owner, or none once the owner has been destroyed.
     IActionOwner* Parent() const;
+    /// The owner as a device, an event, a scheduled or a global action, or none when it is not one.
+    /// The answer is remembered for the owner it was worked out for.
+    template <class Owner> Owner* ParentAs() const;
     void SetParent(IActionOwner* owner);
     bool IsDefaultAction();
 
@@ -391,5 +394,10 @@ public:
     QIV_PROPERTY_NAME(SingleZoneSelection)
     QIV_PROPERTY_NAME(EmailLists)
 };
+
+template <> Devices::Interfaces::IDevice* MorvAction::ParentAs<Devices::Interfaces::IDevice>() const;
+template <> Interfaces::IEvent* MorvAction::ParentAs<Interfaces::IEvent>() const;
+template <> Interfaces::IScheduledAction* MorvAction::ParentAs<Interfaces::IScheduledAction>() const;
+template <> Interfaces::IGlobalAction* MorvAction::ParentAs<Interfaces::IGlobalAction>() const;
 
 } // namespace ConfigurationObjects

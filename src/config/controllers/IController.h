@@ -13,6 +13,8 @@
 
 namespace ConfigurationObjects::Controllers {
 
+class ILocalMorvController;
+
 class IController : public virtual GUI::IQivViewModelBase {
 public:
     QIV_PROPERTY_NAME(DeviceList)
@@ -32,6 +34,9 @@ public:
     virtual std::optional<Tools::IPv4Address> TypedIP() = 0;
     /// Whether this is the system's own controller.
     virtual bool IsMe() = 0;
+    /// This controller as the system's own, or none for any other kind. Asked at nearly every read
+    /// of a device's address, where a cast would search the whole class hierarchy.
+    virtual ILocalMorvController* AsLocal() { return nullptr; }
 };
 
 } // namespace ConfigurationObjects::Controllers

@@ -27,6 +27,8 @@ public:
     using DevicePtr = std::shared_ptr<Devices::Interfaces::IDevice>;
     using ClassPtr = std::shared_ptr<Interfaces::IAnnouncementClass>;
 
+    ILocalMorvController* AsLocal() final { return this; }
+
     /// The addresses device discovery found, in the order found.
     virtual QStringList DiscoveredIpAddresses() = 0;
     /// "0.0.0.0" (stored on the first read) when never set.

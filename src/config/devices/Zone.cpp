@@ -65,7 +65,7 @@ qint32 Zone::ID()
 
 std::optional<bool> Zone::inUseBySlots()
 {
-    auto* frame = dynamic_cast<Interfaces::IAmpSlotOwner*>(m_owner);
+    auto* frame = m_ownerSlots(m_owner);
     if (!frame || frame->AmpSlots().isEmpty())
         return std::nullopt;
     const auto zones = m_owner->Zones();

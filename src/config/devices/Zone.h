@@ -19,6 +19,7 @@
 namespace ConfigurationObjects::Devices {
 
 namespace Interfaces {
+class IAmpSlotOwner;
 class IDevice;
 }
 
@@ -80,6 +81,7 @@ private:
     Interfaces::IZoneOwner* m_owner;
     mutable GUI::CachedCast<Interfaces::IDevice> m_ownerDevice;
     mutable GUI::CachedCast<GUI::IQivViewModelBase> m_ownerObject;
+    mutable GUI::CachedCast<Interfaces::IAmpSlotOwner> m_ownerSlots;
     bool m_isEnabled = true;
 
 public:

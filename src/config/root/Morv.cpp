@@ -156,8 +156,8 @@ QUuid Morv::UId()
 std::shared_ptr<Controllers::ILocalMorvController> Morv::LocalSystem()
 {
     for (const auto& controller : m_controllers) {
-        if (auto local = std::dynamic_pointer_cast<Controllers::ILocalMorvController>(controller))
-            return local;
+        if (auto* local = controller ? controller->AsLocal() : nullptr)
+            return {controller, local};
     }
     return nullptr;
 }

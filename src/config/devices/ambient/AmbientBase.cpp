@@ -60,7 +60,7 @@ std::vector<GUI::BindingRow<Record>> AmbientBase::BaseRows()
 
 Devices::Interfaces::IAudioZoneOwner* AmbientBase::Owner()
 {
-    return m_parentZone ? dynamic_cast<Devices::Interfaces::IAudioZoneOwner*>(m_parentZone->Owner()) : nullptr;
+    return m_parentZone ? m_owner(m_parentZone->Owner()) : nullptr;
 }
 
 IMorv* AmbientBase::system()

@@ -7,6 +7,7 @@
 // (ScalingConstant 1.0 … 3.0, SensorThreshold 50 … 100, LimitGainRange 0 … 20).
 
 #include "config/devices/ambient/interfaces/IAmbient.h"
+#include "core/CachedCast.h"
 #include "core/Forward.h"
 #include "core/PropertyDeclaration.h"
 #include "core/QivViewModelBase.h"
@@ -108,6 +109,7 @@ private:
     std::optional<double> m_scalingConstant;
     std::optional<qint32> m_sensorThreshold;
     Interfaces::IAmbientOwner* m_parentZone;
+    mutable GUI::CachedCast<Devices::Interfaces::IAudioZoneOwner> m_owner;
 };
 
 } // namespace ConfigurationObjects::Devices::Ambient
