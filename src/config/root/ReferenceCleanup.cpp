@@ -71,12 +71,13 @@ public:
         removeUnusedDefaults(defaultDevice(DeviceTypes::TouchStationM61), touchActions); // 3
         removeOrphansAndUnfittedPorts();                                           // 4
         clearGoneBridgeDevices();                                                  // 5
-        removeActionsOfGone<Interfaces::IEvent>(m_root.EventList());               // 6
-        removeActionsOfGone<Interfaces::IScheduledAction>(m_root.ScheduledActions());
-        removeActionsOfGone<Interfaces::IGlobalAction>(m_root.GlobalActions());
+        const GoneOwners gone = actionsOfGoneOwners();
+        m_root.RemoveActions(gone.OfEvents);                                       // 6
+        m_root.RemoveActions(gone.OfScheduledActions);
+        m_root.RemoveActions(gone.OfGlobalActions);
         const QSet<qint32> zoneGroupIds = removeMissingZones();                    // 7
         removeMissingPickerGroups(zoneGroupIds);                                   // 8
-        removeActionsOfGoneDevices();                                              // 9
+        m_root.RemoveActions(gone.OfDevices);                                      // 9
         const QSet<qint32> chimeIds = removeMissingTakesAndChimes();               // 10
         clearMissingToneChangeChimes(chimeIds);                                    // 11
         clearMissingToneChimes(chimeIds);                                          // 12
@@ -158,16 +159,13 @@ private:
     /// Every action a node of any telephone menu starts, at any depth of the menu.
     ActionSet telephoneActionsInUse()
     {
-        // A node's action is the first action of the list with the node's action ID.
-        QHash<qint32, const MorvAction*> firstById;
-        for (const auto& action : actions()) {
-            if (action && !firstById.contains(action->ID()))
-                firstById.insert(action->ID(), action.get());
-        }
+        // A node's action is the first action of the list with the node's action ID. Every action
+        // is asked for its ID, also once all are found: the first read numbers an unnumbered one.
+        QSet<qint32> wanted = MorvNumbering::TelephoneMenuActionIDs(m_root);
         ActionSet used;
-        for (const qint32 id : MorvNumbering::TelephoneMenuActionIDs(m_root)) {
-            if (firstById.contains(id))
-                used.insert(firstById.value(id));
+        for (const auto& action : actions()) {
+            if (action && wanted.remove(action->ID()))
+                used.insert(action.get());
         }
         return used;
     }
@@ -188,35 +186,56 @@ private:
         }
     }
 
-    void removeOrphansAndUnfittedPorts()
+    /// The entry codes of each station's accessory ports that are not fitted, port by port, in the
+    /// order of the device list.
+    using PortCodes = const std::array<qint32, 4>*;
+    QList<std::pair<qint32, QList<PortCodes>>> unfittedPorts() const
     {
-        auto* rootOwner = static_cast<IActionOwner*>(&m_root);
-        const QList<ActionPtr> all = actions();
-        QList<ActionPtr> doomed;
-        for (const auto& action : all) {
-            if (action && (!action->Parent() || (action->Parent() == rootOwner && !action->InputType())))
-                doomed.append(action);
-        }
-        // The actions of each device, so that every station looks only at its own.
-        QHash<qint32, QList<ActionPtr>> byDevice;
-        for (const auto& action : all) {
-            if (const auto id = action ? action->DeviceID() : std::nullopt)
-                byDevice[*id].append(action);
-        }
+        QList<std::pair<qint32, QList<PortCodes>>> stations;
         const auto devices = m_root.DeviceList().items();
         for (const auto& device : devices) {
             if (!device || device->Type() != DeviceTypes::StationM33)
                 continue;
-            const std::array<std::pair<std::optional<Types::PalloType>, const std::array<qint32, 4>*>, 3> ports{{
+            const std::array<std::pair<std::optional<Types::PalloType>, PortCodes>, 3> ports{{
                 {device->PalloType1(), &Devices::Interfaces::Pallo1EntryCodes},
                 {device->PalloType2(), &Devices::Interfaces::Pallo2EntryCodes},
                 {device->PalloType3(), &Devices::Interfaces::Pallo3EntryCodes},
             }};
             const qint32 id = device->ID();
+            QList<PortCodes> unfitted;
             for (const auto& [kind, codes] : ports) {
-                if (kind == Types::PalloType::Pallo)
-                    continue;
-                for (const auto& action : byDevice.value(id)) {
+                if (kind != Types::PalloType::Pallo)
+                    unfitted.append(codes);
+            }
+            if (!unfitted.isEmpty())
+                stations.append({id, unfitted});
+        }
+        return stations;
+    }
+
+    void removeOrphansAndUnfittedPorts()
+    {
+        const auto stations = unfittedPorts();
+        QSet<qint32> stationIds;
+        for (const auto& station : stations)
+            stationIds.insert(station.first);
+        // One walk: the orphans in list order, and the actions of those stations, so that each
+        // station looks only at its own.
+        auto* rootOwner = static_cast<IActionOwner*>(&m_root);
+        QList<ActionPtr> doomed;
+        QHash<qint32, QList<ActionPtr>> byDevice;
+        for (const auto& action : actions()) {
+            if (!action)
+                continue;
+            if (!action->Parent() || (action->Parent() == rootOwner && !action->InputType()))
+                doomed.append(action);
+            if (const auto id = action->DeviceID(); id && stationIds.contains(*id))
+                byDevice[*id].append(action);
+        }
+        for (const auto& [id, ports] : stations) {
+            const QList<ActionPtr> own = byDevice.value(id);
+            for (const PortCodes codes : ports) {
+                for (const auto& action : own) {
                     if (holds(*codes, action->EntryCode().value_or(0)))
                         doomed.append(action);
                 }
@@ -235,20 +254,50 @@ private:
         }
     }
 
-    /// Removes the actions whose owner is of kind `Owner` but no longer in `owners`.
+    /// The actions of owners that are gone, for steps 6 and 9, found in one walk over the actions:
+    /// none of steps 6 to 8 changes an action's owner or a list of owners.
+    struct GoneOwners {
+        QList<ActionPtr> OfEvents;
+        QList<ActionPtr> OfScheduledActions;
+        QList<ActionPtr> OfGlobalActions;
+        QList<ActionPtr> OfDevices;
+    };
+
     template <class Owner, class List>
-    void removeActionsOfGone(const List& owners)
+    static QSet<const Owner*> listed(const List& owners)
     {
         QSet<const Owner*> present;
         for (const auto& owner : owners)
             present.insert(owner.get());
-        QList<ActionPtr> doomed;
+        return present;
+    }
+
+    /// An action goes with the first of those steps that finds its owner gone (an event, a
+    /// scheduled action, a global action or a device that is no longer listed), as if each step
+    /// walked the actions the one before left.
+    GoneOwners actionsOfGoneOwners()
+    {
+        const auto events = listed<Interfaces::IEvent>(m_root.EventList());
+        const auto scheduled = listed<Interfaces::IScheduledAction>(m_root.ScheduledActions());
+        const auto global = listed<Interfaces::IGlobalAction>(m_root.GlobalActions());
+        const auto devices = listed<IDevice>(m_root.DeviceList());
+        const auto isGone = [](const auto* owner, const auto& present) { return owner && !present.contains(owner); };
+        GoneOwners gone;
         for (const auto& action : actions()) {
-            const auto* owner = action ? dynamic_cast<const Owner*>(action->Parent()) : nullptr;
-            if (owner && !present.contains(owner))
-                doomed.append(action);
+            if (!action)
+                continue;
+            if (isGone(action->ParentAs<Interfaces::IEvent>(), events)) {
+                gone.OfEvents.append(action);
+            } else if (isGone(action->ParentAs<Interfaces::IScheduledAction>(), scheduled)) {
+                gone.OfScheduledActions.append(action);
+            } else if (isGone(action->ParentAs<Interfaces::IGlobalAction>(), global)) {
+                gone.OfGlobalActions.append(action);
+            } else if (auto* device = action->ParentAs<IDevice>();
+                       device && !device->IsDefault() && !devices.contains(device)) {
+                gone.OfDevices.append(action);
+            }
         }
-        m_root.RemoveActions(doomed);
+        return gone;
     }
 
     /// Step 7; answers the zone-group IDs for step 8.
@@ -312,20 +361,6 @@ private:
                 }
             }
         }
-    }
-
-    void removeActionsOfGoneDevices()
-    {
-        QSet<const IDevice*> listed;
-        for (const auto& device : m_root.DeviceList())
-            listed.insert(device.get());
-        QList<ActionPtr> doomed;
-        for (const auto& action : actions()) {
-            auto* device = action ? dynamic_cast<IDevice*>(action->Parent()) : nullptr;
-            if (device && !device->IsDefault() && !listed.contains(device))
-                doomed.append(action);
-        }
-        m_root.RemoveActions(doomed);
     }
 
     /// Step 10; answers the chime IDs for steps 11 and 12.

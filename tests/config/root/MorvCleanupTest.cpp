@@ -4,6 +4,7 @@
 #include "config/actions/GlobalAction.h"
 #include "config/actions/MorvAction.h"
 #include "config/actions/MorvTake.h"
+#include "config/actions/ScheduledAction.h"
 #include "config/actions/ZoneGroup.h"
 #include "config/faults/DisplayFault.h"
 #include "config/interfaces/IZoneGroup.h"
@@ -606,6 +607,51 @@ TEST(CleanupTest, TheCleanupLeavesWhatRemovingOneActionAtATimeLeft)
     singleRecord.UId = batchedRecord.UId; // each root is a configuration of its own
     EXPECT_EQ(Model::Json::Write(batchedRecord).toStdString(), Model::Json::Write(singleRecord).toStdString());
     EXPECT_EQ(joined(built.zoned->ZoneNumbers().items()), QString::number(single.zoned->Zones().at(0)->ZoneNumber()));
+}
+
+// The save deletes what the clean-up removes step by step, whatever the order of the list: the
+// orphans, then the actions of gone events, scheduled actions and global actions, then those of
+// gone devices. An owner that is still listed keeps its actions.
+TEST(CleanupTest, TheSaveDeletesTheActionsOfGoneOwnersInTheOrderOfTheSteps)
+{
+    Site site;
+    site.root.CleanupReferences();
+    const auto ghost = site.device(DeviceTypes::StationM33, 50);
+    const auto event = std::make_shared<ConfigurationObjects::Event>(&site.root);
+    const auto scheduled = std::make_shared<ConfigurationObjects::ScheduledAction>(&site.root);
+    const auto global = std::make_shared<ConfigurationObjects::GlobalAction>(&site.root);
+    const auto listedEvent = std::make_shared<ConfigurationObjects::Event>(&site.root);
+    site.root.AddEvent(event);
+    site.root.AddEvent(listedEvent);
+    site.root.AddScheduledAction(scheduled);
+    site.root.AddGlobalAction(global);
+    const auto add = [&site](IActionOwner* owner, qint32 code) {
+        auto action = std::make_shared<MorvAction>(&site.root, owner);
+        action->SetEntryCode(code);
+        site.root.AddAction(action);
+        return action;
+    };
+    add(ghost.get(), 1)->SetDeviceID(50);
+    add(global.get(), 2);
+    add(listedEvent.get(), 6);
+    add(scheduled.get(), 3);
+    add(event.get(), 4);
+    add(nullptr, 5);
+    add(ghost.get(), 7)->SetDeviceID(50);
+    site.root.RemoveEvent(event);
+    site.root.RemoveScheduledAction(scheduled);
+    site.root.RemoveGlobalAction(global);
+    site.root.MarkClean();
+
+    site.root.CleanupReferences();
+    QList<ActionPtr> deleted;
+    for (const auto& object : site.root.MyDeletedObjects()) {
+        if (auto action = std::dynamic_pointer_cast<MorvAction>(object))
+            deleted.append(action);
+    }
+    // "none" is the scheduled action's own action, listed after the one added for it.
+    EXPECT_EQ(codes(deleted).toStdString(), "5 4 3 none 2 1 7");
+    EXPECT_TRUE(codes(site.root.ActionList().items()).split(u' ').contains(QStringLiteral("6")));
 }
 
 TEST(RemoveDeviceTest, TakesTheDeviceItsDevicesDownToAnyDepthAndAllTheirActions)
