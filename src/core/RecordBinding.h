@@ -329,6 +329,18 @@ FieldRow<Record, Field> fieldRow(RowName property, QMetaType propertyType, Field
 
 namespace BindingDetail {
 
+/// Calls the getter or setter of `meta` with `argv`. The call goes straight to the class that
+/// declares the property: QMetaObject::metacall would hand it down every class of the object's
+/// hierarchy, each counting its properties, and a record of a large site reads millions.
+inline void callProperty(QObject& object, const QMetaProperty& meta, QMetaObject::Call call, void** argv)
+{
+    const QMetaObject* declaring = meta.enclosingMetaObject();
+    if (declaring && declaring->d.static_metacall)
+        declaring->d.static_metacall(&object, call, meta.relativePropertyIndex(), argv);
+    else
+        QMetaObject::metacall(&object, call, meta.propertyIndex(), argv);
+}
+
 /// The property's value, read by its getter straight into a value of its type (the row checked
 /// the type when the binding was built): no variant between getter and field.
 template <class T>
@@ -337,7 +349,7 @@ T readProperty(QObject& object, const QMetaProperty& meta)
     T value{};
     int status = -1;
     void* argv[] = {&value, nullptr, &status};
-    QMetaObject::metacall(&object, QMetaObject::ReadProperty, meta.propertyIndex(), argv);
+    callProperty(object, meta, QMetaObject::ReadProperty, argv);
     return value;
 }
 
@@ -349,7 +361,7 @@ void writeProperty(QObject& object, const QMetaProperty& meta, T value)
     int status = -1;
     int flags = 0;
     void* argv[] = {&value, nullptr, &status, &flags};
-    QMetaObject::metacall(&object, QMetaObject::WriteProperty, meta.propertyIndex(), argv);
+    callProperty(object, meta, QMetaObject::WriteProperty, argv);
 }
 
 } // namespace BindingDetail
