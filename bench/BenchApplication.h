@@ -2,8 +2,8 @@
 // What a benchmark of the configuration objects needs before its first timed iteration: the
 // application object, a dialog host that answers every dialog with nothing (a load that asks
 // goes on unattended), and the allocator's settings. Freed memory stays in the process between
-// iterations: otherwise every iteration pays a page fault per 4 KiB of a site handed back to the
-// system the iteration before.
+// iterations, large blocks' too: otherwise every iteration pays a page fault per 4 KiB of a site
+// handed back to the system the iteration before.
 //   Bench::prepareApplication();
 // A benchmark of widgets calls Bench::prepareWidgetApplication() instead: the same, with a
 // QApplication on the offscreen platform unless the caller chose another, and shows the widget
@@ -39,7 +39,11 @@ inline void prepareApplication()
         if (!QCoreApplication::instance())
             static QCoreApplication app(argc, argv);
         GUI::Messages::SetDialogHost(std::make_shared<SilentDialogHost>());
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        // No block is mapped on its own either. glibc maps every block over its mapping threshold
+        // (32 MiB at most) afresh and unmaps it when freed: the device and action lists a
+        // 20,000-device save writes (38 and 59 MB) would fault their pages in at every iteration,
+        // where those of a 5,000-device save are reused.
+        mallopt(M_MMAP_MAX, 0);
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
         return true;
     }();
