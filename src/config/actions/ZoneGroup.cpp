@@ -2,7 +2,6 @@
 
 #include "config/actions/ObjectValidation.h"
 #include "config/devices/interfaces/IDevice.h"
-#include "config/devices/interfaces/IRelayZone.h"
 #include "config/devices/interfaces/IZoneOwner.h"
 #include "core/ChildListStep.h"
 #include "core/RecordBinding.h"
@@ -142,11 +141,11 @@ QList<qint32> ZoneGroup::currentOutputZones()
     // Each number once, in the order first met: a site has as many zones as numbers.
     QSet<qint32> seen;
     for (const auto& device : m_parentSystem->DeviceList()) {
-        auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get());
+        auto* owner = device ? device->AsZoneOwner() : nullptr;
         if (!owner)
             continue;
         for (const auto& zone : owner->Zones()) {
-            if (!zone || dynamic_cast<Devices::Interfaces::IRelayZone*>(zone.get()))
+            if (!zone || zone->IsRelayZone())
                 continue;
             if (const qint32 number = zone->ZoneNumber(); !seen.contains(number)) {
                 seen.insert(number);

@@ -306,7 +306,7 @@ private:
         QSet<qint32> zones;
         const auto devices = m_root.DeviceList().items();
         for (const auto& device : devices) {
-            if (auto* owner = dynamic_cast<Devices::Interfaces::IZoneOwner*>(device.get())) {
+            if (auto* owner = device ? device->AsZoneOwner() : nullptr) {
                 for (const auto& zone : owner->Zones()) {
                     if (zone)
                         zones.insert(zone->ZoneNumber());

@@ -8,6 +8,7 @@ namespace ConfigurationObjects::Devices::Interfaces {
 
 class IAudioZoneOwner : public virtual IDevice, public virtual IZoneOwner {
 public:
+    IZoneOwner* AsZoneOwner() final { return this; }
     // Audio inputs: whether the zones play background music from a BGM device.
     virtual bool ListensToBgm() = 0;
     /// The CobraNet bundle the device's monitor audio travels on; none without one.

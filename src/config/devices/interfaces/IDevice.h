@@ -5,6 +5,7 @@
 #include "config/Forward.h"
 #include "config/devices/endpoints/IDanteModule.h"
 #include "config/devices/endpoints/IIntercomButtonAction.h"
+#include "config/devices/interfaces/IZoneOwner.h"
 #include "config/interfaces/IIPv4Device.h"
 #include "core/Forward.h"
 #include "core/IModelParser.h"
@@ -78,6 +79,9 @@ public:
     /// The devices that belong to this one.
     virtual QList<std::shared_ptr<IDevice>> DeviceList() = 0;
     virtual std::shared_ptr<IDevice> OwnerDevice() = 0;
+    /// The device as the owner of its zones, or none. A device with audio zones answers itself;
+    /// any other device is cast, which searches its whole class hierarchy.
+    virtual IZoneOwner* AsZoneOwner() { return dynamic_cast<IZoneOwner*>(this); }
     virtual void SetOwnerDevice(const std::shared_ptr<IDevice>& value) = 0;
     virtual std::optional<bool> IsOutputDevice() = 0;
     virtual std::optional<bool> MonitorEnabled() = 0;

@@ -19,6 +19,8 @@ class IRelayZone : public virtual IZone {
 public:
     using KeyPtr = std::shared_ptr<Faults::Interfaces::IFaultTriggerKey>;
 
+    bool IsRelayZone() final { return true; }
+
     /// None while the zone has no trigger keys; `Solid` unless set otherwise with them.
     QIV_INTERFACE_PROPERTY(std::optional<Types::RelayTypes>, ActivationType)
     QIV_INTERFACE_PROPERTY(bool, IsReversedPolarity)

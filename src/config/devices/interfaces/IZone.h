@@ -29,6 +29,9 @@ public:
     virtual IZoneOwner* Owner() = 0;
     /// Re-parents the zone, without a notification.
     virtual void SetOwner(IZoneOwner* owner) = 0;
+    /// Whether this is a relay zone: an IRelayZone says so itself. Asked of every zone of a site
+    /// where a failed cast would search the whole class hierarchy.
+    virtual bool IsRelayZone() { return false; }
 };
 
 } // namespace ConfigurationObjects::Devices::Interfaces
