@@ -91,31 +91,39 @@ AudioZone* AudioZone::lender()
     return nullptr;
 }
 
+/// The level keys the zone rules manage, in the order a fitted zone lists them.
+const QStringList& AudioZone::managedLevelKeys()
+{
+    static const QStringList keys{QString::fromLatin1(LevelBGM),     QString::fromLatin1(LevelOverall), QString::fromLatin1(LevelPaging),
+                                  QString::fromLatin1(LevelDuck),    QString::fromLatin1(LevelEmergency), QString::fromLatin1(LevelVideo),
+                                  QString::fromLatin1(LevelTone),    QString::fromLatin1(LevelHandset), QString::fromLatin1(LevelLineout)};
+    return keys;
+}
+
 void AudioZone::fitLevels()
 {
     const QStringList wanted = AudioZoneRules::LevelKeys(ownerType());
+    const QStringList& order = managedLevelKeys();
+    const auto unwanted = [&](const QString& key) {
+        return order.contains(key) && !wanted.contains(key) && !AudioZoneRules::IsKeptLevelKey(key);
+    };
+    const auto missing = [&](const QString& key) { return wanted.contains(key) && !m_levels.contains(key); };
+    // Read at nearly every use of the levels, and they nearly always fit already.
+    const auto& entries = m_levels.entries();
+    if (std::none_of(entries.begin(), entries.end(), [&](const auto& entry) { return unwanted(entry.first); })
+        && std::none_of(order.begin(), order.end(), missing))
+        return;
     // Rebuilt in the rules' order: each kept level keeps its object and value.
-    const QStringList order{QString::fromLatin1(LevelBGM),     QString::fromLatin1(LevelOverall), QString::fromLatin1(LevelPaging),
-                            QString::fromLatin1(LevelDuck),    QString::fromLatin1(LevelEmergency), QString::fromLatin1(LevelVideo),
-                            QString::fromLatin1(LevelTone),    QString::fromLatin1(LevelHandset), QString::fromLatin1(LevelLineout)};
     Interfaces::LevelDictionary fitted;
-    bool changed = false;
-    for (const auto& [key, level] : m_levels.entries()) {
-        const bool managed = order.contains(key);
-        if (managed && !wanted.contains(key) && !AudioZoneRules::IsKeptLevelKey(key)) {
-            changed = true;
-            continue;
-        }
-        fitted.insert(key, level);
+    for (const auto& [key, level] : entries) {
+        if (!unwanted(key))
+            fitted.insert(key, level);
     }
     for (const auto& key : order) {
-        if (wanted.contains(key) && !fitted.contains(key)) {
+        if (wanted.contains(key) && !fitted.contains(key))
             fitted.insert(key, CreateLevel(key));
-            changed = true;
-        }
     }
-    if (changed)
-        m_levels = std::move(fitted);
+    m_levels = std::move(fitted);
 }
 
 const Interfaces::LevelDictionary& AudioZone::LevelsDictionary()
@@ -155,7 +163,7 @@ std::shared_ptr<Level> AudioZone::CreateLevel(const QString& key)
 
 QString AudioZone::GetLevelName(const QString& key) { return AudioZoneRules::LevelName(key); }
 
-bool AudioZone::hasLevelKey(const char* key) { return AudioZoneRules::LevelKeys(ownerType()).contains(QString::fromLatin1(key)); }
+bool AudioZone::hasLevelKey(const char* key) { return AudioZoneRules::LevelKeys(ownerType()).contains(QLatin1StringView(key)); }
 
 bool AudioZone::HasOverallLevel() { return hasLevelKey(LevelOverall); }
 

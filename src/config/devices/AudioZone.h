@@ -171,6 +171,7 @@ private:
     void restoreLevelStates(const QList<LevelState>& states);
     /// The zone of the group device that lends its levels; null when the zone keeps its own.
     AudioZone* lender();
+    static const QStringList& managedLevelKeys();
     void fitLevels();
     bool hasLevelKey(const char* key);
     std::optional<qint32> clampedOffset(std::optional<qint32>& field, bool applies, qint32 unset);
