@@ -823,6 +823,7 @@ void DeviceRecordSteps::applyMicNumbers(Device& device, Record& record)
     // Every input slot, so a Dante device's inputs 17 to 32 keep their numbers; no number is 0,
     // and the zeros at the end are left off.
     QList<qint32> numbers;
+    numbers.reserve(device.StoredMicNumbers().size());
     for (qint32 index = 1; index <= qint32(device.StoredMicNumbers().size()); ++index)
         numbers.append(device.GetMicNumber(index).value_or(0));
     while (!numbers.isEmpty() && numbers.last() == 0)

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace ConfigurationObjects {
 
@@ -54,6 +55,13 @@ template <class Range, class Value>
 bool holds(const Range& range, const Value& value)
 {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+/// Whether `code` is the entry code of a button of any accessory port.
+bool isPortCode(qint32 code)
+{
+    using namespace Devices::Interfaces;
+    return holds(Pallo1EntryCodes, code) || holds(Pallo2EntryCodes, code) || holds(Pallo3EntryCodes, code);
 }
 
 /// An action without an entry code counts as one whose code is not 0.
@@ -186,13 +194,20 @@ private:
         }
     }
 
-    /// The entry codes of each station's accessory ports that are not fitted, port by port, in the
-    /// order of the device list.
+    /// A station and the entry codes of its accessory ports that are not fitted, port by port.
     using PortCodes = const std::array<qint32, 4>*;
-    QList<std::pair<qint32, QList<PortCodes>>> unfittedPorts() const
+    struct UnfittedPorts {
+        qint32 StationId = 0;
+        std::array<PortCodes, 3> Ports{};
+        qsizetype Count = 0;
+    };
+
+    /// The stations with a port that is not fitted, in the order of the device list.
+    std::vector<UnfittedPorts> unfittedPorts() const
     {
-        QList<std::pair<qint32, QList<PortCodes>>> stations;
+        std::vector<UnfittedPorts> stations;
         const auto devices = m_root.DeviceList().items();
+        stations.reserve(std::size_t(devices.size()));
         for (const auto& device : devices) {
             if (!device || device->Type() != DeviceTypes::StationM33)
                 continue;
@@ -201,14 +216,13 @@ private:
                 {device->PalloType2(), &Devices::Interfaces::Pallo2EntryCodes},
                 {device->PalloType3(), &Devices::Interfaces::Pallo3EntryCodes},
             }};
-            const qint32 id = device->ID();
-            QList<PortCodes> unfitted;
+            UnfittedPorts unfitted{.StationId = device->ID()};
             for (const auto& [kind, codes] : ports) {
                 if (kind != Types::PalloType::Pallo)
-                    unfitted.append(codes);
+                    unfitted.Ports[unfitted.Count++] = codes;
             }
-            if (!unfitted.isEmpty())
-                stations.append({id, unfitted});
+            if (unfitted.Count > 0)
+                stations.push_back(unfitted);
         }
         return stations;
     }
@@ -217,10 +231,11 @@ private:
     {
         const auto stations = unfittedPorts();
         QSet<qint32> stationIds;
+        stationIds.reserve(qsizetype(stations.size()));
         for (const auto& station : stations)
-            stationIds.insert(station.first);
-        // One walk: the orphans in list order, and the actions of those stations, so that each
-        // station looks only at its own.
+            stationIds.insert(station.StationId);
+        // One walk: the orphans in list order, and those stations' actions with a port's entry
+        // code, so that each station looks only at its own.
         auto* rootOwner = static_cast<IActionOwner*>(&m_root);
         QList<ActionPtr> doomed;
         QHash<qint32, QList<ActionPtr>> byDevice;
@@ -229,12 +244,14 @@ private:
                 continue;
             if (!action->Parent() || (action->Parent() == rootOwner && !action->InputType()))
                 doomed.append(action);
-            if (const auto id = action->DeviceID(); id && stationIds.contains(*id))
+            const auto id = action->DeviceID();
+            if (id && stationIds.contains(*id) && isPortCode(action->EntryCode().value_or(0)))
                 byDevice[*id].append(action);
         }
-        for (const auto& [id, ports] : stations) {
-            const QList<ActionPtr> own = byDevice.value(id);
-            for (const PortCodes codes : ports) {
+        for (const auto& station : stations) {
+            const QList<ActionPtr> own = byDevice.value(station.StationId);
+            for (qsizetype port = 0; port < station.Count; ++port) {
+                const PortCodes codes = station.Ports[port];
                 for (const auto& action : own) {
                     if (holds(*codes, action->EntryCode().value_or(0)))
                         doomed.append(action);

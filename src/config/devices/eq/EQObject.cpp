@@ -194,12 +194,14 @@ void EQObject::parseBandRecords(const std::optional<QList<Model::EQBand>>& recor
 
 QList<Model::EQBand> EQObject::bandRecords()
 {
+    const auto bands = Bands();
     QList<Model::EQBand> records;
-    for (const auto& band : Bands()) {
+    records.reserve(bands.size());
+    for (const auto& band : bands) {
         if (auto* typed = dynamic_cast<EQBand*>(band.get())) {
             Model::EQBand record;
             typed->ApplyToModel(record);
-            records.append(record);
+            records.append(std::move(record));
         }
     }
     return records;
