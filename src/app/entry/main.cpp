@@ -14,6 +14,7 @@
 #include "app/entry/StartupTrace.h"
 #include "app/startpage/MainViewModel.h"
 #include "app/startpage/MainWindow.h"
+#include "app/testhook/TestHook.h"
 #include "core/AsyncExtensions.h"
 #include "core/Messages.h"
 #include "platform/ContentDialogHost.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // The one way out is the application object's: it saves before it ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The road test's way in (tests/road/), off unless MORV_TEST_HOOK names a socket; before the
+    // activation's look-up, so that the test sees what the console shows while it waits.
+    Shell::TestHook testHook;
+    if (!testHook.StartFromEnvironment())
+        return 1;
 
     const Shell::Activation activation = Shell::Activation::Parse(QApplication::arguments().mid(1), QDir::currentPath());
     auto fetch = std::make_shared<Shell::ControllerUidFetch>();
